@@ -7,6 +7,7 @@
 #include "match/model/BoardContext.h"
 #include "match/model/rules/SwapItemLogic.h"
 #include "match/session/runner/LevelBot.h"
+#include "match/session/procedure/ProcedureMiniGame.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -125,13 +126,14 @@ private:
     Match::Int2 m_To;
 };
 
-// The board of the player's level flow, while one is up.
+// The board of the player's level flow or of the mini-game, while one is up.
 Match::MatchThreeGame* PlayerBoard()
 {
     Platform::ProcedureComponent* procedures = Framework::HasProcedure();
-    auto* procedure =
-        procedures != nullptr ? dynamic_cast<Match::ProcedureGame*>(procedures->CurrentProcedure()) : nullptr;
-    return procedure != nullptr ? procedure->CurrentGame() : nullptr;
+    Platform::ProcedureBase* current = procedures != nullptr ? procedures->CurrentProcedure() : nullptr;
+    if (auto* level = dynamic_cast<Match::ProcedureGame*>(current)) return level->CurrentGame();
+    if (auto* mini = dynamic_cast<Match::ProcedureMiniGame*>(current)) return mini->CurrentGame();
+    return nullptr;
 }
 
 // The same bot as the headless runs; its gestures on the session's pointer are turned into

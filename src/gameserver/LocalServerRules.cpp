@@ -108,6 +108,23 @@ std::string LocalServerRules::NewPlayerState(const RuleContext& context)
     return TextOf(model);
 }
 
+namespace
+{
+// The login answer of the game server carries the player's stored mini-games (the device's own
+// offline answer leaves them out): the device's copy is rebuilt from it at every login.
+void AddStoredMiniGames(TypedResponse& answer, const ServerModel& model)
+{
+    if (answer.type != typeid(Communication::InitResponseBean) || !answer.data || !model.ServerMiniGameInfoValue)
+        return;
+    auto init = std::make_shared<Communication::InitResponseBean>(
+        static_cast<const Communication::InitResponseBean&>(*answer.data));
+    init->MiniGameList.emplace();
+    for (const Communication::MiniGameRef& game : model.ServerMiniGameInfoValue->MiniGameList)
+        init->MiniGameList->push_back(game);
+    answer.data = std::move(init);
+}
+} // namespace
+
 std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, const TypedRequest& request,
                                                    std::string& state, const RuleContext& context)
 {
@@ -158,6 +175,7 @@ std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, co
         LocalServer::MessageContext messageContext{model, *m_World, context.nowMs};
         LocalServer::MessageAnswer message = LocalServer::HandleMessage(method, request, messageContext);
         answer = message.success ? RuleAnswer{0, message.response} : RuleAnswer{message.code, {}};
+        if (method == "init" && answer.code == 0) AddStoredMiniGames(answer.data, model);
     }
     else
         return std::nullopt;

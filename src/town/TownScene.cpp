@@ -7,6 +7,7 @@
 #include "frame/hotupdate/UpdateManager.h"
 #include "frame/timer/TimerMgr.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineRandom.h"
 #include "platform/engine/EventTrigger.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/Render.h"
@@ -259,10 +260,22 @@ bool PanelLayerBusy()
     return ui != nullptr && ui->GetOpenUICount(UIConfig::UILayer::Panel) > 0;
 }
 
+// The town's own draws, apart from the engine's (the boards' stay as they are): seeded the same
+// way in every headless run, so a headless town places its characters alike each time.
+Platform::EngineRandom g_TownDraws;
+bool g_TownSeeded = false;
+
 int32_t TownRandom(int32_t count)
 {
-    static std::mt19937 generator(std::random_device{}());
-    return int32_t(std::uniform_int_distribution<int32_t>(0, count - 1)(generator));
+    if (!g_TownSeeded)
+    {
+        const Platform::Engine* engine = Platform::Engine::Current();
+        g_TownDraws.InitState(engine == nullptr || engine->IsHeadless()
+                                  ? Platform::EngineRandom::HeadlessSeed
+                                  : static_cast<int32_t>(std::random_device{}() & 0x7FFFFFFF));
+        g_TownSeeded = true;
+    }
+    return count <= 1 ? 0 : g_TownDraws.Range(0, count);
 }
 
 void ListTownTables(std::vector<Platform::SeamSlot>& out)
@@ -408,6 +421,7 @@ void ExitMap()
 void InstallTownScene(TownSceneHooks hooks)
 {
     g_Hooks = std::move(hooks);
+    g_TownSeeded = false; // a new game draws its town afresh
     TownEntityFactory factory;
     factory.makeTile =
         Platform::StandIn("TownEntityFactory.makeTile", "no tile art: the tile map is drawn cell by cell",

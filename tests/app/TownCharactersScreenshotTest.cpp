@@ -161,8 +161,6 @@ TEST_F(TownCharactersScreenshotTest, TheLeadCharacterIsDrawnWhereTheCameraLooks)
 TEST_F(TownCharactersScreenshotTest, AStorysActorsAreDrawnInItsCamera)
 {
     // Story_101 plays the lead and a passer-by.
-    GTEST_SKIP() << "the actors' drawn places still vary from run to run (one in three runs finds an actor "
-                    "not drawn at its place); kept until the story's walk is tied to the frame clock";
     // at a fixed moment: which events open (and what they pop over the story) follows the hour
     Boot({"--cutscene", "1", "--clock", "2027-01-18T02:00:00Z"}, {"2D_RoleId_1", "2D_RoleId_6"});
     Platform::Camera* camera = Platform::Camera::Main(*engine);

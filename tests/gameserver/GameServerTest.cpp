@@ -397,6 +397,36 @@ TEST(GameServerTest, AnOrderIsGrantedByTheServerOnceAndKeptAtTheNextInit)
     EXPECT_EQ(init.User->Coin, coins) << "taken back once";
 }
 
+// A mini-game's status is the server's: the next login answer carries it, so the device
+// offers an unlocked mini-game again after a restart.
+TEST(GameServerTest, TheLoginAnswerCarriesTheStoredMiniGames)
+{
+    auto server = MemoryServer();
+    GameServerClient client(*server);
+    client.Register("device-1");
+    ASSERT_EQ(client.Login(), 0);
+    Orvik::Communication::InitResponseBean init = client.Init();
+    EXPECT_TRUE(!init.MiniGameList || init.MiniGameList->empty());
+    Orvik::Communication::MiniGameRequestBean unlock;
+    unlock.Id = 1;
+    unlock.Status = 0;
+    ASSERT_EQ(client.Call("miniGame", Typed(unlock)).first, 0);
+    unlock.Id = 2;
+    ASSERT_EQ(client.Call("miniGame", Typed(unlock)).first, 0);
+
+    ASSERT_EQ(client.Login(), 0); // the next start
+    init = client.Init();
+    ASSERT_TRUE(init.MiniGameList);
+    ASSERT_EQ(init.MiniGameList->size(), 2u);
+    for (int32_t id : {1, 2})
+    {
+        const auto& game = (*init.MiniGameList)[static_cast<size_t>(id - 1)];
+        ASSERT_TRUE(game);
+        EXPECT_EQ(game->Id, id);
+        EXPECT_EQ(game->Status, 0);
+    }
+}
+
 TEST(GameServerTest, TheMailboxIsTheServersOwnAndAReadGrantsItsRecordOnce)
 {
     namespace Comm = Orvik::Communication;

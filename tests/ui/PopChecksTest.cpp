@@ -137,12 +137,16 @@ TEST_F(PopChecksTest, TheGiftPopsAfterTwoLevelsWonTheSameDay)
     ASSERT_TRUE(Root().DataTable().ParseData(created, "Giftreward.txt", "\t1\ta\t\t5\t\t\n\t2\tb\t\t6\t\t\n", error))
         << error;
     int top = 10;
-    seams.checkCondition = [](int) { return true; };
+    bool firstHolds = false;
+    seams.checkCondition = [&firstHolds](int condition) { return condition != 5 || firstHolds; };
     seams.topLevel = [&top] { return std::optional<int>(top); };
     CheckPanelPopMgr::SetSeams(seams);
-    EXPECT_TRUE(Visit().empty()) << "no first gift yet";
-    Analytics::Set("Giftreward_1", "1");
-    EXPECT_TRUE(Visit().empty()) << "the day's first visit starts the record";
+    EXPECT_TRUE(Visit().empty()) << "the first gift's condition does not hold";
+    EXPECT_EQ(Analytics::Get("Giftreward_1"), "");
+    EXPECT_EQ(Analytics::Get("Giftreward_2_Date"), "");
+    firstHolds = true;
+    EXPECT_TRUE(Visit().empty()) << "the first gift is recorded, the day's first visit starts the record";
+    EXPECT_FALSE(Analytics::Get("Giftreward_1").empty());
     EXPECT_EQ(Analytics::Get("Giftreward_2_Level"), "10");
     top = 11;
     EXPECT_TRUE(Visit().empty());

@@ -225,13 +225,16 @@ void CheckPanelPopMgr::CheckGiftReward()
     if (table == nullptr || !g_Seams.checkCondition || !g_Seams.topLevel) return;
     const std::vector<const DRGiftreward*> rows = table->GetAllDataRows();
     if (rows.size() < 2 || !g_Seams.checkCondition(rows[0]->Active_condition())) return;
-    if (Analytics::Get(fmt::format("Giftreward_{0}", rows[0]->Id())).empty()) return;
+    const DateTime now = WallClock::Now();
+    const std::string today = fmt::format("{:04}/{:02}/{:02}", now.Year(), now.Month(), now.Day());
+    // The first gift has no screen of its own: it counts as given at the first visit its
+    // condition holds, which opens the daily gift's record.
+    const std::string first = fmt::format("Giftreward_{0}", rows[0]->Id());
+    if (Analytics::Get(first).empty()) Analytics::Set(first, today);
     if (!g_Seams.checkCondition(rows[1]->Active_condition())) return;
     const std::optional<int> top = g_Seams.topLevel();
     if (!top) return;
     const std::string key = fmt::format("Giftreward_{0}", rows[1]->Id());
-    const DateTime now = WallClock::Now();
-    const std::string today = fmt::format("{:04}/{:02}/{:02}", now.Year(), now.Month(), now.Day());
     if (Analytics::Get(key + "_Date") != today)
     {
         // The first visit of a day only starts the day's record.

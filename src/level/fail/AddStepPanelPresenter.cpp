@@ -10,7 +10,9 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/LayoutGroup.h"
+#include "player/PurchaseEvents.h"
 #include "ui/core/StaticData.h"
+#include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
@@ -131,8 +133,17 @@ void AddStepPanelPresenter::InitClickEvent()
         wire(uiView->ButBtnIce->ClickBtn,
              [this]
              {
-                 if (m_Pack) m_Pack->Buy();
+                 if (!m_Pack || !m_Pack->Buy()) return;
+                 if (UIHelp) UIHelp->SubscribeEvent(BuyShopItemEventArgs::EventId, this, &AddStepPanelPresenter::OnBuyShopItem);
              });
+}
+
+void AddStepPanelPresenter::OnBuyShopItem(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    if (UIHelp) UIHelp->UnsubscribeEvent(BuyShopItemEventArgs::EventId, this, &AddStepPanelPresenter::OnBuyShopItem);
+    const auto& result = static_cast<const BuyShopItemEventArgs&>(e);
+    // The store's codes and the pack's are the same numbers.
+    BuyOver(result.id, static_cast<PayResult>(static_cast<int>(result.result)));
 }
 
 namespace

@@ -233,7 +233,8 @@ private:
                 for (int c = 0; c < Match::BoardCols; ++c)
                 {
                     if (!board.IsTileEnable(r, c) || !Match::MatchCoverLogic::CanDestroyByHammer(board, r, c)) continue;
-                    const int away = std::abs(2 * r - (Match::BoardRows - 1)) + std::abs(2 * c - (Match::BoardCols - 1));
+                    const int away =
+                        std::abs(2 * r - (Match::BoardRows - 1)) + std::abs(2 * c - (Match::BoardCols - 1));
                     if (best >= 0 && away >= best) continue;
                     best = away;
                     m_PropCell = Match::Int2(r, c);
@@ -277,9 +278,9 @@ private:
     std::unique_ptr<Match::LevelBot> m_Bot;
     std::unique_ptr<LosingBot> m_Loser;
     bool m_WasOver = false;
-    bool m_Holding = false; // a gesture of the bot is under way
+    bool m_Holding = false;                // a gesture of the bot is under way
     std::optional<Match::Int2> m_PropCell; // an armed booster's cell, pressed and not yet let go
-    int m_ArmedFrames = 0;                  // frames the armed booster's overlay has been open
+    int m_ArmedFrames = 0;                 // frames the armed booster's overlay has been open
     static constexpr int kOverlayReadFrames = 30;
     uint32_t m_Boards = 0;
 };

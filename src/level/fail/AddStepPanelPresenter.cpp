@@ -134,7 +134,8 @@ void AddStepPanelPresenter::InitClickEvent()
              [this]
              {
                  if (!m_Pack || !m_Pack->Buy()) return;
-                 if (UIHelp) UIHelp->SubscribeEvent(BuyShopItemEventArgs::EventId, this, &AddStepPanelPresenter::OnBuyShopItem);
+                 if (UIHelp)
+                     UIHelp->SubscribeEvent(BuyShopItemEventArgs::EventId, this, &AddStepPanelPresenter::OnBuyShopItem);
              });
 }
 

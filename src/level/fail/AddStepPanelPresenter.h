@@ -43,6 +43,11 @@ public:
 
 private:
     void OnBuyShopItem(Platform::EventSender sender, const Platform::EventArgsBase& e);
+    void CloseIceGift(Platform::EventSender sender, const Platform::EventArgsBase& e);
+    void SetIceBagUI();
+    void InitItem(const SingleArrayItemInfoRef& item);
+    void MoveInGiftIce();
+    void MoveOutGiftIce();
     void InitData(const std::any& data);
     void InitClickEvent();
     void InitStaticUI();

@@ -123,31 +123,6 @@ PanelScene* Scene(benchmark::State& state)
     return g_Scene;
 }
 
-// Hands the frame on with the clear colour alternating, so each frame differs from the last.
-class ChangingFrame final : public Platform::IRenderer
-{
-public:
-    explicit ChangingFrame(Platform::IRenderer& inner) : m_Inner(inner) {}
-    std::optional<Platform::Vector2> ImageSize(const std::string& p) override { return m_Inner.ImageSize(p); }
-    Platform::Vector2 MeasureText(const std::string& t, const std::string& f, int s) override
-    {
-        return m_Inner.MeasureText(t, f, s);
-    }
-    void BeginFrame(Platform::Vector2Int screen, Platform::Color clear) override
-    {
-        m_Odd = !m_Odd;
-        if (m_Odd) clear.r = clear.r > 0.5f ? clear.r - 1.0f / 255.0f : clear.r + 1.0f / 255.0f;
-        m_Inner.BeginFrame(screen, clear);
-    }
-    void Draw(const Platform::DrawItem& item) override { m_Inner.Draw(item); }
-    void EndFrame() override { m_Inner.EndFrame(); }
-    bool SaveScreenshot(const std::string& path) override { return m_Inner.SaveScreenshot(path); }
-
-private:
-    Platform::IRenderer& m_Inner;
-    bool m_Odd = false;
-};
-
 void Counters(benchmark::State& state, const PanelScene& scene)
 {
     state.counters["items"] = static_cast<double>(scene.recorder->items.size());
@@ -157,7 +132,7 @@ void BM_ThreePanels_Engine_Changed(benchmark::State& state)
 {
     PanelScene* scene = Scene(state);
     if (scene == nullptr) return;
-    ChangingFrame changing(*scene->engine->Renderer());
+    Bench::ChangingFrame changing(*scene->engine->Renderer());
     for (auto _ : state)
         scene->engine->DrawFrameTo(changing);
     Counters(state, *scene);

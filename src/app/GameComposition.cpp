@@ -676,9 +676,10 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         // The drawn board; it answers the logic exactly as the headless one does.
         static Orvik::Match::BoardViewPresentation presentation;
         hooks.presentation = &presentation;
-        // The headless level road draws its board only for --screenshot; without a view it
-        // plays as the plain developer run does.
-        const bool drawn = !RoadRun(engine) || !engine.Config().screenshotPath.empty();
+        // The headless level road draws its board only for --screenshot or --stats (which counts
+        // what a player would see); without a view it plays as the plain developer run does.
+        const bool drawn =
+            !RoadRun(engine) || !engine.Config().screenshotPath.empty() || !engine.Config().statsPath.empty();
         if (drawn) hooks.makeView = presentation.ViewFactory();
         // The primary pointer (first touch or left mouse button) as a board cell: screen to
         // world with the main camera, into the local space of the board object "Game", then

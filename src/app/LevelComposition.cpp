@@ -7,6 +7,7 @@
 #include "config/datatable/rows/DRGoods.h"
 #include "config/datatable/rows/DRItem.h"
 #include "frame/analytics/Analytics.h"
+#include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "liveops/collect/CollectInstall.h"
@@ -323,8 +324,12 @@ void FillFailSeams()
     };
     seams.GetAddMovesGoods = [] { return AddMovesGoodsRows(); };
     seams.GetItemRows = [] { return ItemRows(); };
+    // The panels set it as a sprite: the asset path, not the goal's bare name.
     seams.GoalIcon = [](int goalType)
-    { return Constant::GetTargetImg(static_cast<Constant::LevelTargetType>(goalType)); };
+    {
+        const std::string name = Constant::GetTargetImg(static_cast<Constant::LevelTargetType>(goalType));
+        return name.empty() ? name : AssetUtility::GetMatchSpriteAsset(name);
+    };
     seams.OwnedFiveMoves = []
     { return static_cast<int>(ItemModel::Instance().GetItemNumByID(Level::FailChainRules::PropId)); };
     seams.OpenTryAgainPanel = [] { Bridge().OpenTryAgainPanel(); };

@@ -11,6 +11,7 @@
 #include "config/datatable/rows/DRPackagelifefill.h"
 #include "config/datatable/rows/DRTeamconfig.h"
 #include "frame/analytics/Analytics.h"
+#include "frame/asset/AssetUtility.h"
 #include "frame/condition/ConditionMgr.h"
 #include "frame/core/Framework.h"
 #include "frame/guide/GuideEvents.h"
@@ -299,7 +300,7 @@ void FillFailChainOffers(Level::FailPanelSeams& seams)
         const auto pushOff = static_cast<Constant::LevelTargetType>(Collect::PushOffTargetType());
         if (auto it = helper->ActivityChessMap.find(pushOff); it != helper->ActivityChessMap.end())
         {
-            figures.PushOffIcon = Constant::GetTargetImg(pushOff);
+            figures.PushOffIcon = AssetUtility::GetMatchSpriteAsset(Constant::GetTargetImg(pushOff));
             figures.PushOffCount = it->second;
         }
         const auto chef = static_cast<Constant::LevelTargetType>(RankedLevel::MasterChefTargetType());

@@ -13,7 +13,8 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           there, e.g. a mail), each statement in one transaction
              "online": true,              the run talks to orvik-server (--orvik-server) on loopback,
                                           serving the game server's store of the data folder
-             "expect_exit": 0}],
+             "expect_exit": 0}],              (every run also writes --stats; an image drawn as a
+                                          placeholder fails the journey)
    "checks": [
      {"panel_opened": "TownMainUI"},      a panel open line in the UI dump
      {"node_reached": "_PlayBtn"},        a dumped node (path suffix) a tap at its centre reaches
@@ -192,9 +193,11 @@ def main():
     for number, run in enumerate(journey["runs"], 1):
         dump = os.path.join(args.work, "ui-dump-{0}.jsonl".format(number))
         shot = os.path.join(args.work, "last-{0}.png".format(number))
+        stats = os.path.join(args.work, "stats-{0}.json".format(number))
         command = [args.orvik, "--headless", "--data-dir", data, "--frames", str(run.get("frames", 6000)),
                    "--input", os.path.join(here, run["steps"]), "--ui-dump", dump] + \
-                  (["--bot-board"] if run.get("bot_board", True) else []) + ["--screenshot", shot] + run.get("args", [])
+                  (["--bot-board"] if run.get("bot_board", True) else []) + ["--screenshot", shot, "--stats", stats] + \
+                  run.get("args", [])
         if run.get("server_setup"):
             db = os.path.join(data, "GameServer", "GameServer.db")
             try:
@@ -230,6 +233,16 @@ def main():
         dumps.append(dump)
         with open(os.path.join(args.work, "run-{0}.log".format(number)), "w", encoding="utf-8") as f:
             f.write(out)
+        # Every image a journey shows has art: none is drawn as a placeholder.
+        try:
+            with open(stats, encoding="utf-8") as f:
+                counted = json.load(f)
+            if counted.get("placeholders", 0) != 0:
+                failures.append("run {0}: {1} images drawn as placeholders: {2}".format(
+                    number, counted["placeholders"], ", ".join(counted.get("placeholderNames", []))))
+        except (OSError, ValueError) as e:
+            if code == run.get("expect_exit", 0):
+                failures.append("run {0}: no stats written ({1})".format(number, e))
         if code != run.get("expect_exit", 0):
             steps = [l for l in out.splitlines() if "input script line" in l or "[ERROR]" in l]
             failures.append("run {0}: exit status {1}, not {2}{3}".format(

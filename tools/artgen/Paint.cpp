@@ -918,6 +918,168 @@ bool PaintLogo(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
     return true;
 }
 
+// [chests] ------------------------------------------------------------------------------------
+
+// A band of metal of the trim colour, lit from above.
+void Band(cairo_t* cr, const Style& style, const Rgba& trim, double x, double y, double w, double h, double r)
+{
+    RoundRect(cr, x, y, w, h, r);
+    VerticalGradient(cr, y, y + h, trim.Lighter(0.35), trim.Darker(0.25));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 0.7);
+    cairo_stroke(cr);
+}
+
+// The arched lid of a closed chest over [x0, x1], its rim at y.
+void LidPath(cairo_t* cr, double x0, double x1, double y, double rise)
+{
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, y);
+    cairo_line_to(cr, x0, y - rise * 0.45);
+    cairo_curve_to(cr, x0, y - rise * 1.15, x1, y - rise * 1.15, x1, y - rise * 0.45);
+    cairo_line_to(cr, x1, y);
+    cairo_close_path(cr);
+}
+
+// A treasure chest, closed or open (its lid thrown back, coins and light inside). A paid chest
+// ("gem") wears a jewel on its lock; the body and trim colours set wood, silver, gold, ...
+bool PaintChest(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    const bool open = Flag(p.params, "open");
+    const Rgba body = style.Color(Str(p.params, "color", "wood"));
+    const Rgba trim = style.Color(Str(p.params, "trim", "gold"));
+    const std::string gem = Str(p.params, "gem", "");
+    const double w = p.w, h = p.h, ow = style.outlineWidth;
+    const double x0 = w * 0.12, x1 = w * 0.88, rim = h * 0.5, bottom = h * 0.86, rise = h * 0.3;
+    Shadow(cr, w / 2, bottom + h * 0.03, w * 0.42, h * 0.07, 0.4);
+    if (open)
+    {
+        // The light from inside, behind everything.
+        cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, rim, 0, w / 2, rim, w * 0.5);
+        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.95, 0.6, 0.9);
+        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.9, 0.4, 0);
+        cairo_set_source(cr, glow);
+        cairo_paint(cr);
+        cairo_pattern_destroy(glow);
+        // The lid thrown back: its inside shows, darker.
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0, rim - h * 0.04);
+        cairo_line_to(cr, x0 + w * 0.06, h * 0.08);
+        cairo_line_to(cr, x1 - w * 0.06, h * 0.08);
+        cairo_line_to(cr, x1, rim - h * 0.04);
+        cairo_close_path(cr);
+        VerticalGradient(cr, h * 0.08, rim, body.Darker(0.45), body.Darker(0.2));
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow);
+        cairo_stroke(cr);
+        Band(cr, style, trim, x0 + w * 0.04, h * 0.06, x1 - x0 - w * 0.08, h * 0.06, h * 0.02);
+        // Coins heaped above the rim.
+        const Rgba coin = style.Color("gold");
+        for (int i = 0; i < 7; ++i)
+        {
+            const double cx = w * (0.24 + 0.086 * i), cy = rim - h * (0.02 + 0.05 * ((i * 3) % 4 == 1));
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy);
+            cairo_scale(cr, 1.0, 0.72);
+            cairo_arc(cr, 0, 0, w * 0.075, 0, 2 * Pi);
+            cairo_restore(cr);
+            VerticalGradient(cr, cy - w * 0.06, cy + w * 0.06, coin.Lighter(0.45), coin.Darker(0.15));
+            cairo_fill_preserve(cr);
+            SetColor(cr, coin.Darker(0.45));
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+        }
+    }
+    // The body.
+    RoundRect(cr, x0, rim, x1 - x0, bottom - rim, w * 0.05);
+    VerticalGradient(cr, rim, bottom, body.Lighter(0.12), body.Darker(0.25));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow);
+    cairo_stroke(cr);
+    // Planks.
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
+    cairo_set_line_width(cr, 1.5);
+    for (int i = 1; i < 3; ++i)
+    {
+        const double y = rim + (bottom - rim) * i / 3.0;
+        cairo_move_to(cr, x0 + ow, y);
+        cairo_line_to(cr, x1 - ow, y);
+    }
+    cairo_stroke(cr);
+    if (!open)
+    {
+        LidPath(cr, x0, x1, rim, rise);
+        VerticalGradient(cr, rim - rise, rim, body.Lighter(0.3), body.Darker(0.05));
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow);
+        cairo_stroke(cr);
+        // The lid's gloss.
+        cairo_save(cr);
+        LidPath(cr, x0 + w * 0.06, x1 - w * 0.06, rim - rise * 0.5, rise * 0.4);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        // The straps over the lid.
+        for (const double bx : {0.27, 0.73})
+        {
+            cairo_save(cr);
+            LidPath(cr, x0, x1, rim, rise);
+            cairo_clip(cr);
+            Band(cr, style, trim, w * bx - w * 0.045, rim - rise * 1.1, w * 0.09, rise * 1.1, 0);
+            cairo_restore(cr);
+        }
+    }
+    for (const double bx : {0.27, 0.73})
+        Band(cr, style, trim, w * bx - w * 0.045, rim, w * 0.09, bottom - rim, 0);
+    // The rim between lid and body.
+    Band(cr, style, trim, x0 - w * 0.02, rim - h * 0.035, x1 - x0 + w * 0.04, h * 0.07, h * 0.02);
+    // The lock plate with its keyhole; a paid chest's jewel above it.
+    const double lw = w * 0.15, lh = h * 0.17, lx = w / 2 - lw / 2, ly = rim - lh * 0.3;
+    Band(cr, style, trim, lx, ly, lw, lh, w * 0.03);
+    if (open)
+    {
+        cairo_arc(cr, w / 2, ly + lh * 0.45, lw * 0.18, 0, 2 * Pi);
+        SetColor(cr, trim.Darker(0.5));
+        cairo_fill(cr);
+    }
+    else
+    {
+        cairo_arc(cr, w / 2, ly + lh * 0.38, lw * 0.14, 0, 2 * Pi);
+        cairo_move_to(cr, w / 2 - lw * 0.08, ly + lh * 0.42);
+        cairo_line_to(cr, w / 2 + lw * 0.08, ly + lh * 0.42);
+        cairo_line_to(cr, w / 2 + lw * 0.05, ly + lh * 0.75);
+        cairo_line_to(cr, w / 2 - lw * 0.05, ly + lh * 0.75);
+        cairo_close_path(cr);
+        SetColor(cr, style.outline);
+        cairo_fill(cr);
+    }
+    if (!gem.empty())
+    {
+        const Rgba g = style.Color(gem);
+        const double gx = w / 2, gy = open ? ly + lh + h * 0.09 : rim - rise * 0.62, gr = w * 0.07;
+        cairo_new_path(cr);
+        cairo_move_to(cr, gx, gy - gr);
+        cairo_line_to(cr, gx + gr, gy);
+        cairo_line_to(cr, gx, gy + gr);
+        cairo_line_to(cr, gx - gr, gy);
+        cairo_close_path(cr);
+        VerticalGradient(cr, gy - gr, gy + gr, g.Lighter(0.5), g.Darker(0.2));
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 0.7);
+        cairo_stroke(cr);
+        cairo_arc(cr, gx - gr * 0.3, gy - gr * 0.3, gr * 0.2, 0, 2 * Pi);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+        cairo_fill(cr);
+    }
+    if (open) Glyph(cr, style, "\u2728", w * 0.8, h * 0.3, w * 0.18);
+    return true;
+}
+
 bool PaintBurst(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
 {
     const double cx = p.w / 2, cy = p.h / 2, r = std::min(p.w, p.h) / 2;
@@ -972,6 +1134,7 @@ bool Paint(cairo_t* cr, const Style& style, const Picture& picture, Insets& inse
         {"frame", PaintFrame},   {"icon", PaintIcon},         {"toggle", PaintToggle},   {"ground", PaintGround},
         {"object", PaintObject}, {"backdrop", PaintBackdrop}, {"picture", PaintPicture}, {"portrait", PaintPortrait},
         {"logo", PaintLogo},     {"burst", PaintBurst},       {"plain", PaintPlain},     {"bar", PaintBar},
+        {"chest", PaintChest},
     };
     insets = {0, 0, 0, 0};
     const std::string kind = Str(picture.params, "draw", "");

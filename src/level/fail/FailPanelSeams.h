@@ -66,8 +66,8 @@ struct FailPanelSeams
     std::function<int()> PushOffOpenId;                                 // 0: no push-off event open
     std::function<FailChainRules::VideoGate()> AddMovesVideoGate;       // unfilled: no video
     std::function<std::vector<std::pair<int, int>>()> GetConditionData; // goal type, remaining
-    std::function<std::string(int goalType)> GoalIcon;
-    std::function<int()> OwnedFiveMoves; // the +5 token shows what the player holds
+    std::function<std::string(int goalType)> GoalIcon;                  // the goal's sprite, an asset path
+    std::function<int()> OwnedFiveMoves;                                // the +5 token shows what the player holds
     std::function<std::vector<GiftItemRow>()> GetItemRows;
     std::function<std::optional<GiftPackChoice>()> ChooseGiftPack;
     std::function<std::vector<SingleArrayItemInfoRef>(int shopId)> PackClaimItems;

@@ -33,4 +33,42 @@ TEST(CaptionTest, ALongCaptionTakesTwoLinesAtItsSizeBeforeItShrinks)
         EXPECT_NEAR(fit.size, c.size, 1e-9) << c.text << " in " << c.maxWidth << "x" << c.maxHeight;
     }
 }
+
+// A character of three or four UTF-8 bytes (CJK) is a full em wide, any other half an em.
+double CjkEm(const std::string& text, double size)
+{
+    double ems = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ems += c >= 0xE0 ? 1.0 : 0.5;
+    return ems * size;
+}
+
+TEST(CaptionTest, ChineseWrapsBetweenCharactersBeforeItShrinks)
+{
+    struct Case
+    {
+        std::string text;
+        double maxWidth;
+        std::vector<std::string> lines;
+        double size;
+    };
+    const Case cases[] = {
+        // no space anywhere: two balanced lines at full size, not one line shrunk to half
+        {"可是老旅馆破败不堪小镇也冷冷清清", 170, {"可是老旅馆破败不", "堪小镇也冷冷清清"}, 20},
+        // a line never starts with a comma or a full stop; the break moves next to it
+        {"一二三四五，六七八九十。", 140, {"一二三四五，", "六七八九十。"}, 20},
+        // a break after a comma wins over the most even one while its line is at most a tenth wider
+        {"一二三四五六七，八九十甲乙丙", 170, {"一二三四五六七，", "八九十甲乙丙"}, 20},
+        // Latin inside Chinese stays whole: the break falls beside the word
+        {"欢迎来到Orvik小镇", 110, {"欢迎来到", "Orvik小镇"}, 20},
+        // English still breaks only at spaces
+        {"Welcome to Orvik", 110, {"Welcome", "to Orvik"}, 20},
+    };
+    for (const Case& c : cases)
+    {
+        const ArtGen::CaptionFit fit = ArtGen::FitCaption(c.text, 20, c.maxWidth, 100, CjkEm);
+        EXPECT_EQ(fit.lines, c.lines) << c.text;
+        EXPECT_NEAR(fit.size, c.size, 1e-9) << c.text;
+    }
+}
 } // namespace

@@ -5,6 +5,7 @@
 #include "match/session/operation/SessionPointer.h"
 #include "match/session/procedure/LevelProcedures.h"
 #include "match/model/BoardContext.h"
+#include "match/model/rules/MatchCoverLogic.h"
 #include "match/model/rules/SwapItemLogic.h"
 #include "match/session/runner/LevelBot.h"
 #include "match/session/procedure/ProcedureMiniGame.h"
@@ -13,12 +14,16 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptedPress.h"
+#include "platform/engine/UiDump.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/ProcedureComponent.h"
+#include "ui/core/UGUIComponent.h"
 #include "ui/core/UIEvents.h"
 #include "ui/core/UINameTables.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <optional>
@@ -27,6 +32,7 @@ namespace Orvik::App
 {
 namespace
 {
+constexpr const char* kAimingOverlayMask = "PropMaskPanel/Panel/_mask";
 bool g_BotBoard = false;
 int g_LoseBoard = 0;                  // the board of the run (1 for the first) played to be lost; 0: none
 Platform::Engine* g_Engine = nullptr; // borrowed: the engine outlives the wiring
@@ -144,7 +150,7 @@ class BoardBotInput final : public Platform::IInputSource
 public:
     explicit BoardBotInput(Platform::Engine& engine) : m_Engine(engine) {}
 
-    void Poll(int64_t, int screenHeight, Platform::Input& input) override
+    void Poll(int64_t frame, int screenHeight, Platform::Input& input) override
     {
         Match::MatchThreeGame* game = PlayerBoard();
         // A retried level may build its board where the lost one was: an ended board that
@@ -155,6 +161,9 @@ public:
         if (game != m_Game || replayed)
         {
             m_Game = game;
+            m_Holding = false;
+            m_PropCell.reset();
+            m_ArmedFrames = 0;
             if (game != nullptr) ++m_Boards;
             m_Bot = std::make_unique<Match::LevelBot>(m_Boards);
             m_Loser.reset();
@@ -165,6 +174,10 @@ public:
             }
         }
         if (game == nullptr || game->GameOver() || game->CurrentPeriodName() != "IdlePeriod") return;
+        // The script means to tap the screens (a booster, the settings): no new move starts,
+        // so the board comes to rest under the tap as it does under a player's hand.
+        if (!m_Holding && Platform::ScriptedPress::LastFrame() == frame) return;
+        if (ArmedBooster(*game, input)) return;
         Match::SessionPointer& pointer = game->Pointer();
         const Match::SessionPointer kept = pointer;
         if (m_Loser)
@@ -183,11 +196,13 @@ public:
         (void)screenHeight;
         if (wanted.down)
         {
+            m_Holding = true;
             input.FeedMouseButton(0, true, *at);
             input.FeedTouch(0, Platform::TouchPhase::Began, *at);
         }
         else if (wanted.up)
         {
+            m_Holding = false;
             input.FeedMouseButton(0, false, *at);
             input.FeedTouch(0, Platform::TouchPhase::Ended, *at);
         }
@@ -199,6 +214,54 @@ public:
     }
 
 private:
+    // A booster armed from the bar wants its cell: a player taps one (down and up in place, so
+    // the overlay's mask hears a tap too), the hittable cell nearest the board's middle. The
+    // shuffle waits for its own button. True while the booster holds the bot.
+    bool ArmedBooster(Match::MatchThreeGame& game, Platform::Input& input)
+    {
+        Match::BoardContext& board = game.Context();
+        const Constant::PropType armed = board.UsePropId;
+        if (armed == Constant::PropType::None && !m_PropCell) return false;
+        if (armed == Constant::PropType::Refresh) return true;
+        if (!m_PropCell)
+        {
+            // The cell is tapped on the overlay, once it has been seen a moment.
+            const UGUIComponent* ui = Framework::HasUGUI();
+            m_ArmedFrames = ui != nullptr && ui->IsOpenView(UIName::PropMaskPanel) ? m_ArmedFrames + 1 : 0;
+            if (m_ArmedFrames < kOverlayReadFrames) return true;
+            m_ArmedFrames = 0;
+            int best = -1;
+            for (int r = 0; r < Match::BoardRows; ++r)
+                for (int c = 0; c < Match::BoardCols; ++c)
+                {
+                    if (!board.IsTileEnable(r, c) || !Match::MatchCoverLogic::CanDestroyByHammer(board, r, c)) continue;
+                    const int away =
+                        std::abs(2 * r - (Match::BoardRows - 1)) + std::abs(2 * c - (Match::BoardCols - 1));
+                    if (best >= 0 && away >= best) continue;
+                    best = away;
+                    m_PropCell = Match::Int2(r, c);
+                }
+            const std::optional<Platform::Vector2> at = m_PropCell ? CellOnScreen(*m_PropCell) : std::nullopt;
+            if (!at)
+            {
+                m_PropCell.reset();
+                return true;
+            }
+            Platform::Log::Info("--bot-board: the armed booster {0} is used on ({1}, {2})", static_cast<int>(armed),
+                                m_PropCell->x, m_PropCell->y);
+            input.FeedMouseButton(0, true, *at);
+            input.FeedTouch(0, Platform::TouchPhase::Began, *at);
+            return true;
+        }
+        if (const std::optional<Platform::Vector2> at = CellOnScreen(*m_PropCell))
+        {
+            input.FeedMouseButton(0, false, *at);
+            input.FeedTouch(0, Platform::TouchPhase::Ended, *at);
+        }
+        m_PropCell.reset();
+        return true;
+    }
+
     // A cell's centre in screen pixels (origin bottom-left): the board's cell layout in the
     // local space of "Game", through the main camera.
     std::optional<Platform::Vector2> CellOnScreen(Match::Int2 cell) const
@@ -217,6 +280,10 @@ private:
     std::unique_ptr<Match::LevelBot> m_Bot;
     std::unique_ptr<LosingBot> m_Loser;
     bool m_WasOver = false;
+    bool m_Holding = false;                // a gesture of the bot is under way
+    std::optional<Match::Int2> m_PropCell; // an armed booster's cell, pressed and not yet let go
+    int m_ArmedFrames = 0;                 // frames the armed booster's overlay has been open
+    static constexpr int kOverlayReadFrames = 30;
     uint32_t m_Boards = 0;
 };
 } // namespace
@@ -245,6 +312,18 @@ bool ParseDriveOption(const std::vector<std::string>& args, size_t& i, std::stri
     g_BotBoard = true;
     g_LoseBoard = board;
     return true;
+}
+
+bool PressKeptFromBoard(Platform::Engine& engine)
+{
+    static bool throughOverlay = false;
+    const Platform::Input& input = engine.GetInput();
+    if (input.PointerDown())
+    {
+        const Platform::SceneObject* hit = engine.Pointer().TapTargetAt(input.PointerPosition());
+        throughOverlay = hit != nullptr && Platform::UiInspect::PathMatches(hit->Path(), kAimingOverlayMask);
+    }
+    return engine.Pointer().PressOverUi() && !throughOverlay;
 }
 
 bool BotBoard()

@@ -21,4 +21,8 @@ bool ParseDriveOption(const std::vector<std::string>& args, size_t& i, std::stri
 bool BotBoard();
 // Panel open and close lines into --ui-dump, and the board bot's input.
 void WireDrive(Platform::Engine& engine);
+// Whether the press held now (or let go this frame) is kept from the board: one that began on
+// the HUD or a panel. A press on the aiming overlay's mask reaches the board as well (its cell
+// is the armed booster's target), while the mask takes the tap as its own close.
+bool PressKeptFromBoard(Platform::Engine& engine);
 } // namespace Orvik::App

@@ -689,7 +689,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
             {
                 const Platform::Input& input = engine.GetInput();
                 // A press that began on the HUD or a panel is theirs, not the board's.
-                const bool overUi = engine.Pointer().PressOverUi();
+                const bool overUi = Orvik::App::PressKeptFromBoard(engine);
                 pointer.down = input.PointerDown() && !overUi;
                 pointer.up = input.PointerUp() && !overUi;
                 pointer.realTime = Platform::Time::RealtimeSinceStartup();

@@ -361,6 +361,13 @@ void FillGiftPackOffer(Level::FailPanelSeams& seams)
             ShopConstantsMgr::HasInstance() ? ShopConstantsMgr::Instance().GetShopConstData(shopId) : nullptr;
         return row != nullptr && row->claimItems ? *row->claimItems : std::vector<SingleArrayItemInfoRef>{};
     };
+    seams.PackFace = [](int shopId) -> std::optional<Level::GiftPackFace>
+    {
+        const ShopConstantsHelp::ShopConstantData* row =
+            ShopConstantsMgr::HasInstance() ? ShopConstantsMgr::Instance().GetShopConstData(shopId) : nullptr;
+        if (row == nullptr) return std::nullopt;
+        return Level::GiftPackFace{row->description, row->price};
+    };
     Level::GiftPackPurchaseStore& store = seams.PackStore;
     store.SendBuyRequestById = [](int shopId)
     {
@@ -515,6 +522,7 @@ void RegisterLevelSeamLists()
                             SEAM_SLOT(out, t, s, GetItemRows);
                             SEAM_SLOT(out, t, s, ChooseGiftPack);
                             SEAM_SLOT(out, t, s, PackClaimItems);
+                            SEAM_SLOT(out, t, s, PackFace);
                             SEAM_SLOT(out, t, s, BattlePassOffered);
                             SEAM_SLOT(out, t, s, ShowRewardVideoAd);
                             SEAM_SLOT(out, t, s, AddMovesVideoWatched);

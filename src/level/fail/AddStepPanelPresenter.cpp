@@ -9,11 +9,17 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/LayoutGroup.h"
+#include "player/PurchaseEvents.h"
 #include "ui/core/StaticData.h"
+#include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -40,6 +46,7 @@ void AddStepPanelPresenter::Init(const std::any& data)
 {
     PresenterBase::Init(data);
     InitData(data);
+    if (UIHelp) UIHelp->SubscribeEvent(BuyIceBagsEventArgs::EventId, this, &AddStepPanelPresenter::CloseIceGift);
     InitClickEvent();
     InitStaticUI();
     InitDynamicUI();
@@ -131,8 +138,18 @@ void AddStepPanelPresenter::InitClickEvent()
         wire(uiView->ButBtnIce->ClickBtn,
              [this]
              {
-                 if (m_Pack) m_Pack->Buy();
+                 if (!m_Pack || !m_Pack->Buy()) return;
+                 if (UIHelp)
+                     UIHelp->SubscribeEvent(BuyShopItemEventArgs::EventId, this, &AddStepPanelPresenter::OnBuyShopItem);
              });
+}
+
+void AddStepPanelPresenter::OnBuyShopItem(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    if (UIHelp) UIHelp->UnsubscribeEvent(BuyShopItemEventArgs::EventId, this, &AddStepPanelPresenter::OnBuyShopItem);
+    const auto& result = static_cast<const BuyShopItemEventArgs&>(e);
+    // The store's codes and the pack's are the same numbers.
+    BuyOver(result.id, static_cast<PayResult>(static_cast<int>(result.result)));
 }
 
 namespace
@@ -252,7 +269,7 @@ void AddStepPanelPresenter::InitDynamicUI()
     Show(uiView->BattlePass, m_BattlePass);
     if (isShowIce)
     {
-        if (uiView->info != nullptr) uiView->info->SetText(Localized("Shop.Package_8_2"));
+        SetIceBagUI();
         SetIceGiftAnim(0);
         auto alive = m_Lifetime.Token();
         IceWaitTimes = TimerMgr::LoopFrames(
@@ -268,8 +285,90 @@ void AddStepPanelPresenter::InitDynamicUI()
         if (uiView->text != nullptr) uiView->text->SetText(Localized("battle_pass_10"));
         if (uiView->TextInfo != nullptr) uiView->TextInfo->SetText(Localized("battle_pass_13"));
     }
+    if (isShowIce || m_BattlePass) MoveInGiftIce();
     if (uiView->panel != nullptr)
         uiView->panel->Object()->SetLocalPosition({0, isShowIce || m_BattlePass ? 121.0f : 0.0f, 0});
+}
+
+void AddStepPanelPresenter::SetIceBagUI()
+{
+    const FailPanelSeams& seams = FailPanelSeams::Current();
+    const std::optional<GiftPackFace> face = seams.PackFace ? seams.PackFace(_shopId) : std::nullopt;
+    if (!face) Platform::Log::Error("AddStepPanel: no product for the pack {0}; its frame shows no price", _shopId);
+    if (face && uiView->TitletxtIce != nullptr) uiView->TitletxtIce->SetText(Localized(face->description));
+    if (uiView->info != nullptr) uiView->info->SetText(Localized("Shop.Package_8_2"));
+    if (face && uiView->ButBtnIce != nullptr && uiView->ButBtnIce->TextInfo != nullptr)
+        uiView->ButBtnIce->TextInfo->SetText(fmt::format("${}", face->price));
+    for (const SingleArrayItemInfoRef& item :
+         seams.PackClaimItems ? seams.PackClaimItems(_shopId) : std::vector<SingleArrayItemInfoRef>{})
+    {
+        if (item.itemId == 1001)
+        {
+            if (uiView->BigGoldIce != nullptr) uiView->BigGoldIce->SetText(std::to_string(item.num));
+            continue;
+        }
+        InitItem(item);
+    }
+}
+
+void AddStepPanelPresenter::InitItem(const SingleArrayItemInfoRef& item)
+{
+    if (uiView->IceBagsItem == nullptr || uiView->itemContentIce == nullptr) return;
+    Platform::SceneObject* cell = uiView->IceBagsItem->Object()->GetEngine().Instantiate(
+        *uiView->IceBagsItem->Object(), uiView->itemContentIce->Object());
+    cell->SetActive(true);
+    cell->SetName("IceBagsItem" + std::to_string(item.itemId));
+    // A pack holds up to five cells; they shrink to share the row.
+    cell->SetLocalScale({0.7f, 0.7f, 1.0f});
+    const FailPanelSeams& seams = FailPanelSeams::Current();
+    std::string icon;
+    for (const GiftItemRow& row : seams.GetItemRows ? seams.GetItemRows() : std::vector<GiftItemRow>{})
+        if (row.Id == item.itemId) icon = row.Icon;
+    auto sprite = [this, cell](const char* child, const std::string& path)
+    {
+        if (Platform::SceneObject* node = cell->FindDeep(child))
+            if (auto* image = node->GetComponent<Platform::SpriteRenderer>(); image != nullptr && UIHelp)
+                UIHelp->LoadSprite(path, image, nullptr, true);
+    };
+    sprite("_Effect", "Assets/GameMain/Sprites/Item/icon_" + std::to_string(item.itemId) + ".png");
+    if (!icon.empty()) sprite("_icon", "Assets/GameMain/Sprites/Item/" + icon + ".png");
+    if (Platform::SceneObject* infinite = cell->FindDeep("_Infinite"))
+        infinite->SetActive(item.second >= 1 && item.itemId != 2001);
+    if (Platform::SceneObject* time = cell->FindDeep("_TimeTxt"))
+        if (auto* label = time->GetComponent<Platform::TextLabel>())
+            label->SetText(item.second < 1 ? "x" + std::to_string(item.num)
+                                           : ViewHelp::GetTimeBySecondToHOrM(item.second));
+}
+
+// The side offer's frame rises from below the screen to its place under the main block.
+void AddStepPanelPresenter::MoveInGiftIce()
+{
+    Platform::SpriteRenderer* frame = isShowIce ? uiView->GiftFrameIce : uiView->BattlePass;
+    if (frame == nullptr) return;
+    Platform::SceneObject* object = frame->Object();
+    Platform::TweenManager& tweens = object->GetEngine().Tweens();
+    auto* group = object->GetOrAddComponent<Platform::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    tweens.MoveLocalAxis(object, 1, -286.0f, 0.8f).SetEase(Platform::Ease::InOutBack);
+    tweens.Float(group->Alpha(), 1.0f, 0.8f, [group](float a) { group->SetAlpha(a); }).SetTarget(object->Id());
+}
+
+void AddStepPanelPresenter::MoveOutGiftIce()
+{
+    Platform::SpriteRenderer* frame = isShowIce ? uiView->GiftFrameIce : uiView->BattlePass;
+    if (frame == nullptr) return;
+    Platform::SceneObject* object = frame->Object();
+    Platform::TweenManager& tweens = object->GetEngine().Tweens();
+    auto* group = object->GetOrAddComponent<Platform::CanvasGroup>();
+    tweens.MoveLocalAxis(object, 1, -595.0f, 0.4f).SetEase(Platform::Ease::OutSine);
+    tweens.Float(group->Alpha(), 0.0f, 0.8f, [group](float a) { group->SetAlpha(a); }).SetTarget(object->Id());
+    if (uiView->panel != nullptr) tweens.MoveLocalAxis(uiView->panel->Object(), 1, 0.0f, 0.4f);
+}
+
+void AddStepPanelPresenter::CloseIceGift(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    StopCountdown();
+    if (uiView != nullptr) MoveOutGiftIce();
 }
 
 void AddStepPanelPresenter::SetIceGiftAnim(float delta)
@@ -280,7 +379,7 @@ void AddStepPanelPresenter::SetIceGiftAnim(float delta)
     if (IceCountDownTime < 0)
     {
         StopCountdown();
-        Show(uiView ? uiView->GiftFrameIce : nullptr, false);
+        if (uiView != nullptr) MoveOutGiftIce();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "level/fail/FailPanelSeams.h"
 #include "level/fail/GiftPackPurchase.h"
 #include "platform/core/Lifetime.h"
+#include "platform/framework/EventComponent.h"
 #include "ui/core/PresenterBase.h"
 
 #include <memory>
@@ -31,7 +32,8 @@ public:
     void Init(const std::any& data) override;
     void OnClose() override;
 
-    // The store's purchase result (BuyShopItemEventArgs), forwarded by its owner.
+    // The store's purchase result of the pack (BuyShopItemEventArgs, heard from the pack's buy
+    // press until its result comes).
     void BuyOver(int shopId, PayResult result);
 
     bool isShowIce = false;
@@ -40,6 +42,12 @@ public:
     float IceCountDownTime = 0;
 
 private:
+    void OnBuyShopItem(Platform::EventSender sender, const Platform::EventArgsBase& e);
+    void CloseIceGift(Platform::EventSender sender, const Platform::EventArgsBase& e);
+    void SetIceBagUI();
+    void InitItem(const SingleArrayItemInfoRef& item);
+    void MoveInGiftIce();
+    void MoveOutGiftIce();
     void InitData(const std::any& data);
     void InitClickEvent();
     void InitStaticUI();

@@ -25,6 +25,13 @@ struct LossFigures
     int ChefCount = 0;
 };
 
+// What the pack's frame shows of its product.
+struct GiftPackFace
+{
+    std::string description; // a dictionary key
+    float price = 0.0f;      // dollars
+};
+
 // The store side of the pack purchase; the reward list opens through the panel manager.
 struct GiftPackPurchaseStore
 {
@@ -64,6 +71,7 @@ struct FailPanelSeams
     std::function<std::vector<GiftItemRow>()> GetItemRows;
     std::function<std::optional<GiftPackChoice>()> ChooseGiftPack;
     std::function<std::vector<SingleArrayItemInfoRef>(int shopId)> PackClaimItems;
+    std::function<std::optional<GiftPackFace>(int shopId)> PackFace; // its title key and price
     GiftPackPurchaseStore PackStore;
     std::function<bool()> BattlePassOffered; // no VIP pass and the battle pass event open
     std::function<void(std::function<void()> rewarded, std::function<void()> failed)> ShowRewardVideoAd;

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Folders.h"
+#include "platform/engine/ScriptedPress.h"
 #include "platform/engine/UiDump.h"
 
 #include <fmt/format.h>
@@ -12,6 +13,15 @@
 
 namespace Platform
 {
+namespace
+{
+int64_t g_ScriptedPressFrame = -1;
+} // namespace
+
+int64_t ScriptedPress::LastFrame()
+{
+    return g_ScriptedPressFrame;
+}
 
 bool Input::GetMouseButtonDown(int button) const
 {
@@ -396,6 +406,7 @@ void ScriptedInputSource::RunSteps(int64_t frame, int screenHeight, Input& input
     // A press of this step is held: let it go when due.
     if (m_ReleaseAt >= 0)
     {
+        if (step.kind == Step::Kind::Tap || step.kind == Step::Kind::LongPress) g_ScriptedPressFrame = frame;
         if (step.kind == Step::Kind::Drag && m_ReleaseAt > m_PressFrom)
         {
             const float t = static_cast<float>(std::min(frame, m_ReleaseAt) - m_PressFrom) /
@@ -454,10 +465,14 @@ void ScriptedInputSource::RunSteps(int64_t frame, int screenHeight, Input& input
         // Reachable for a few frames running, as a player's eye needs: a pop-up chain leaves
         // the screen bare for a frame between two panels.
         m_ReadyFrames = found && onScreen && found->Reachable() ? m_ReadyFrames + 1 : 0;
+        if (m_ReadyFrames > 0) g_ScriptedPressFrame = frame;
         ready = m_ReadyFrames > step.settle;
     }
     else if (step.kind == Kind::LongPress)
+    {
         ready = found && onScreen && (found->hit == nullptr || found->hit == found->object);
+        if (ready) g_ScriptedPressFrame = frame;
+    }
     else if (step.kind == Kind::Drag && found)
     {
         // From the centre, away from the node, kept on the screen.

@@ -5,6 +5,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "player/PurchaseEvents.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 
@@ -191,6 +192,38 @@ TEST_F(AddStepPanelPresenterTest, PackOfferGrantsOnlyForItsOwnPurchase)
     Presenter()->BuyOver(12, PayResult::Success); // someone else's pack
     EXPECT_TRUE(UI().IsOpenView(UIName::AddStepPanel));
     Presenter()->BuyOver(11, PayResult::Success);
+    Settle();
+    EXPECT_EQ(log, (std::vector<std::string>{"store 11", "AddStep"}));
+    EXPECT_FALSE(UI().IsOpenView(UIName::AddStepPanel));
+    EXPECT_TRUE(UI().IsOpenView(UIName::LevelGetRewardPanel));
+}
+
+TEST_F(AddStepPanelPresenterTest, PackShowsItsProductSlidesInAndHearsTheStoresResult)
+{
+    FailPanelSeams s = Seams();
+    s.ChooseGiftPack = [] { return GiftPackChoice{11, 3500}; };
+    s.PackClaimItems = [](int) {
+        return std::vector<SingleArrayItemInfoRef>{Item("1001,500"), Item("3004,1"), Item("2001,0,3600")};
+    };
+    s.PackFace = [](int shopId) {
+        return std::optional<GiftPackFace>(GiftPackFace{"Pack." + std::to_string(shopId), 1.99f});
+    };
+    s.PackStore.SendBuyRequestById = [this](int id) { log.push_back("store " + std::to_string(id)); };
+    FailPanelSeams::Set(std::move(s));
+    auto* view = OpenPanel(1);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->ButBtnIce->TextInfo->Text(), "$1.99");
+    EXPECT_EQ(view->BigGoldIce->Text(), "500");
+    EXPECT_EQ(view->itemContentIce->Object()->ChildCount(), 2); // the coins are the amount, not a cell
+    const float start = view->GiftFrameIce->Object()->LocalPosition().y;
+    Engine().RunFrames(60); // the 0.8 s slide
+    EXPECT_NE(start, -286.0f);
+    EXPECT_NEAR(view->GiftFrameIce->Object()->LocalPosition().y, -286.0f, 0.5f);
+    // The store's result reaches the panel by its event, once the pack's purchase is under way.
+    Root().Event().FireNow(nullptr, BuyShopItemEventArgs::Create(11, Orvik::PayResult::Success));
+    EXPECT_TRUE(UI().IsOpenView(UIName::AddStepPanel));
+    view->ButBtnIce->ClickBtn->Press();
+    Root().Event().FireNow(nullptr, BuyShopItemEventArgs::Create(11, Orvik::PayResult::Success));
     Settle();
     EXPECT_EQ(log, (std::vector<std::string>{"store 11", "AddStep"}));
     EXPECT_FALSE(UI().IsOpenView(UIName::AddStepPanel));

@@ -5,6 +5,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptedPress.h"
 #include "platform/engine/UiDump.h"
 
 #include <nlohmann/json.hpp>
@@ -136,6 +137,25 @@ TEST_F(InputStepsTest, ATapWaitsUntilItsNodeStaysReachable)
     engine->RunFrames(5);
     EXPECT_EQ(buys, 1);
     EXPECT_EQ(script->StepsDone(), 1u);
+}
+
+TEST_F(InputStepsTest, APendingTapIsMarkedForAStandInPlayerOnlyWhileItsNodeIsReachable)
+{
+    // A stand-in player on the board holds its moves while the script means to tap.
+    Cover();
+    Script("{\"wait\":\"_CloseBtn\"}\n{\"tap\":\"_BuyBtn\",\"settle\":20}\n");
+    engine->RunFrames(5);
+    const int64_t covered = ScriptedPress::LastFrame();
+    EXPECT_NE(covered, engine->Clock().FrameCount()); // the wait is done; the tap's node is covered
+    SceneObject* cover = engine->Find("Cover");
+    ASSERT_NE(cover, nullptr);
+    cover->SetActive(false);
+    engine->RunFrames(3);
+    EXPECT_EQ(ScriptedPress::LastFrame(), engine->Clock().FrameCount()); // reachable, not yet pressed
+    EXPECT_EQ(buys, 0);
+    engine->RunFrames(30);
+    EXPECT_EQ(buys, 1);
+    EXPECT_NE(ScriptedPress::LastFrame(), engine->Clock().FrameCount()); // tapped: the board is free again
 }
 
 TEST_F(InputStepsTest, AWaitingStepTapsWhatItClearsOutOfTheWay)

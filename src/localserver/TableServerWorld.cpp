@@ -17,6 +17,7 @@
 #include "config/datatable/rows/DRLevelactivityrewards.h"
 #include "config/datatable/rows/DRWeekleaderboardrewards.h"
 #include "config/datatable/rows/DRWheelreward.h"
+#include "config/datatable/rows/DRWheelspin.h"
 #include "config/datatable/rows/DREventendlesstreasure.h"
 #include "config/datatable/rows/DRMapskin.h"
 #include "config/datatable/rows/DRMinigame.h"
@@ -244,6 +245,14 @@ std::optional<std::map<std::string, std::vector<WheelSlotRow>>> TableServerWorld
                                     Cells(r->AbandonReward())});
     if (groups.empty()) return std::nullopt; // no table loaded
     return groups;
+}
+
+std::optional<int32_t> TableServerWorld::WheelVideoSpinsMax() const
+{
+    std::optional<int32_t> most;
+    for (const DRWheelspin* r : Rows<DRWheelspin>())
+        most = std::max(most.value_or(0), r->VideoSpin() == 1 ? std::max(r->VideoSpinCount(), 0) : 0);
+    return most; // none: no table loaded
 }
 
 std::optional<std::map<std::pair<int32_t, int32_t>, EndlessChestRow>> TableServerWorld::EndlessChests() const

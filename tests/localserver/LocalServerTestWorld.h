@@ -73,6 +73,8 @@ public:
         return wheelSlots;
     }
     std::optional<std::map<std::string, std::vector<WheelSlotRow>>> wheelSlots;
+    std::optional<int32_t> WheelVideoSpinsMax() const override { return wheelVideoSpins; }
+    std::optional<int32_t> wheelVideoSpins;
     std::optional<std::map<std::pair<int32_t, int32_t>, EndlessChestRow>> EndlessChests() const override
     {
         return endlessChests;

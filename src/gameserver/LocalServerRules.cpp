@@ -4,6 +4,7 @@
 #include "gameserver/GameServerCodes.h"
 #include "gameserver/LeaderboardRule.h"
 #include "gameserver/LiveEventRules.h"
+#include "gameserver/RuleEffects.h"
 #include "localserver/LocalServerMessage.h"
 #include "localserver/ServerModelJson.h"
 #include "localserver/ServerModelKeys.h"
@@ -112,6 +113,9 @@ std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, co
                                                    std::string& state, const RuleContext& context)
 {
     ServerModel model = ModelOf(state, context);
+    RuleEffects own;
+    RuleEffects& effects = context.effects != nullptr ? *context.effects : own;
+    EffectsWorld world(*m_World, effects);
     RuleAnswer answer;
     if (method == "syncEnd")
         answer = RuleAnswer{0, TypedResponse{std::make_shared<Communication::SyncEndResponseBean>(),
@@ -129,39 +133,40 @@ std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, co
             return RuleAnswer{Codes::LogicError, {}};
         const auto& order = static_cast<const Communication::OrderRequestBean&>(*request.data);
         if (order.ShopId <= 0) return RuleAnswer{Codes::LogicError, {}};
-        const std::optional<std::string> id = model.BookOrder(order.ShopId, *m_World, context.nowMs, context.playerId);
+        const std::optional<std::string> id = model.BookOrder(order.ShopId, world, context.nowMs, context.playerId);
         if (!id) return RuleAnswer{Codes::ConfigError, {}};
         auto response = std::make_shared<Communication::OrderResponseBean>();
         response->OrederId = *id;
         answer = RuleAnswer{0, TypedResponse{response, typeid(Communication::OrderResponseBean)}};
     }
     else if (method == "clientRefresh")
-        answer = ClientRefresh(request, model, *m_World, context.nowMs);
+        answer = ClientRefresh(request, model, world, context.nowMs);
     else if (method == "payFailed")
     {
         // Each booked order is taken back once; a repeat or an unknown id changes nothing.
         if (request.type != typeid(Communication::PayFailedRequestBean) || !request.data)
             return RuleAnswer{Codes::LogicError, {}};
         const auto& failed = static_cast<const Communication::PayFailedRequestBean&>(*request.data);
-        if (!model.RefundOrder(failed.OrderId.value_or(""), *m_World, context.nowMs))
+        if (!model.RefundOrder(failed.OrderId.value_or(""), world, context.nowMs))
             Platform::Log::Info("Game server: payFailed for order {0}, not open; nothing taken back",
                                 failed.OrderId.value_or(""));
         answer = RuleAnswer{0, TypedResponse{std::make_shared<Communication::PayFailedResponseBean>(),
                                              typeid(Communication::PayFailedResponseBean)}};
     }
-    else if (std::optional<RuleAnswer> board = HandleLeaderboard(method, request, model, *m_World, context.nowMs))
+    else if (std::optional<RuleAnswer> board = HandleLeaderboard(method, request, model, world, context.nowMs))
         answer = std::move(*board);
-    else if (std::optional<RuleAnswer> event = HandleLiveEvent(method, request, model, *m_World, context))
+    else if (std::optional<RuleAnswer> event = HandleLiveEvent(method, request, model, world, context))
         answer = std::move(*event);
     else if (LocalServer::HasMessageHandler(method))
     {
-        LocalServer::MessageContext messageContext{model, *m_World, context.nowMs};
+        LocalServer::MessageContext messageContext{model, world, context.nowMs};
         LocalServer::MessageAnswer message = LocalServer::HandleMessage(method, request, messageContext);
         answer = message.success ? RuleAnswer{0, message.response} : RuleAnswer{message.code, {}};
     }
     else
         return std::nullopt;
     if (answer.code == 0) state = TextOf(model);
+    if (answer.code == 0 && &effects == &own) own.Run();
     return answer;
 }
 

@@ -145,6 +145,15 @@ std::vector<Row> Table()
     chest.ActivityId = 3;
     EndlessTreasureRequestBean greedyChest = chest;
     greedyChest.Rewards = std::vector<std::optional<RewardRef>>{RewardRef{1001, 50000, 0}};
+    // The second chest is bought (product 141, row 14: 800 coins and one 3001); its contents
+    // are 3004 and 80 coins.
+    EndlessTreasureRequestBean bought = chest;
+    bought.Index = 2;
+    bought.Rewards = std::vector<std::optional<RewardRef>>{RewardRef{3004, 1, 0}, RewardRef{1001, 80, 0}};
+    EndlessTreasureRequestBean taken = bought;
+    taken.Rewards.reset();
+    ExchangeEnergyRequestBean lives;
+    lives.Index = std::vector<int32_t>{0, 1};
     return {
         {"an order books its goods", "order", Typed(OrderRequestBean{{}, 1}), 0,
          [](const json& s)
@@ -170,6 +179,25 @@ std::vector<Row> Table()
          [](const json& s) { EXPECT_EQ(Coins(s), 1100); }},
         {"a chest pays once", "endlessTreasure", Typed(chest), Codes::LogicError,
          [](const json& s) { EXPECT_EQ(Coins(s), 1100); }},
+        {"a bought chest without its order stays closed", "endlessTreasure", Typed(bought), Codes::LogicError,
+         [](const json& s) { EXPECT_EQ(Coins(s), 1100); }},
+        {"the chest's product is ordered", "order", Typed(OrderRequestBean{{}, 14}), 0,
+         [](const json& s) { EXPECT_EQ(Coins(s), 1900); }},
+        {"the bought chest moves the chain on its order", "endlessTreasure", Typed(taken), 0,
+         [](const json& s)
+         {
+             EXPECT_EQ(Coins(s), 1900);
+             EXPECT_EQ(ItemCount(s, 3004), 0);
+             EXPECT_TRUE(s["ServerUserActionInfo"]["PaidOrders"][1].value("OpensChest", false));
+         }},
+        {"its contents are not paid again", "endlessTreasure", Typed(bought), Codes::LogicError,
+         [](const json& s)
+         {
+             EXPECT_EQ(Coins(s), 1900);
+             EXPECT_EQ(ItemCount(s, 3004), 0);
+         }},
+        {"gifted lives no bag of this server holds are refused", "exchangeEnergy", Typed(lives), Codes::LogicError,
+         [](const json& s) { EXPECT_EQ(Coins(s), 1900); }},
         {"the league is joined", "islandLeagueBegin", Typed(IslandLeagueBeginRequestBean{}), 0,
          [](const json& s) { EXPECT_TRUE(s["ServerUserInfo"]["IslandLeagueDataRef"].is_string()); }},
         {"no gift codes", "giftCode", Typed(GiftCodeRequestBean{}), Codes::ConfigError, [](const json& s) {}},
@@ -185,7 +213,7 @@ void RunTable(GameServerClient& client, const std::function<std::string(int64_t 
     ASSERT_EQ(client.Login(), 0);
     std::vector<Row> rows = Table();
     if (const int32_t cycle = OpenRaceCycle(); cycle > 0)
-        for (Row& row : RaceRows(cycle, 1100))
+        for (Row& row : RaceRows(cycle, 1900))
             rows.push_back(std::move(row));
     else
         std::printf("No round of the race is open now: its rows are left out\n");

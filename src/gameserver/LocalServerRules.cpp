@@ -10,11 +10,13 @@
 #include "localserver/ServerModelKeys.h"
 #include "localserver/ServerWorld.h"
 #include "localserver/handlers/ProfileHandlers.h"
+#include "net/protocol/records/RaceBeans.h"
 #include "net/protocol/records/LoginBeans.h"
 #include "platform/core/Log.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 
 namespace Orvik::GameServer
@@ -60,6 +62,37 @@ template <class Model, class F> void EachPart(Model& model, F f)
     f(SignKey, model.ServerSignInfoValue);
     f(SkinKey, model.ServerSkinInfoValue);
     f(UserActionKey, model.ServerUserActionInfo);
+}
+
+// A bought chest of the chain opens on a paid order of its product, one chest per order: the
+// order booked the goods here, the chest only moves the chain. None: the request may go on
+// (not such a chest, or one taken before, which the chain's own rule refuses).
+std::optional<RuleAnswer> BoughtChestOrder(const TypedRequest& request, ServerModel& model,
+                                           const LocalServer::ServerWorld& world)
+{
+    if (request.type != typeid(Communication::EndlessTreasureRequestBean) || !request.data) return std::nullopt;
+    const auto& chest = static_cast<const Communication::EndlessTreasureRequestBean&>(*request.data);
+    const auto chests = world.EndlessChests();
+    if (!chests) return std::nullopt;
+    const auto row = chests->find({chest.ActivityId, chest.Index});
+    if (row == chests->end() || row->second.ChestType == 0) return std::nullopt;
+    LocalServer::ServerUserActionInfo& action = LocalServer::ActionPart(model);
+    if (std::any_of(action.PaidChests.begin(), action.PaidChests.end(),
+                    [&](const LocalServer::ServerPaidChest& c)
+                    { return c.ActivityId == chest.ActivityId && c.Index == chest.Index; }))
+        return std::nullopt;
+    const auto order = std::find_if(action.PaidOrders.begin(), action.PaidOrders.end(),
+                                    [&](const LocalServer::ServerPaidOrder& o)
+                                    { return o.ShopId == row->second.ChestShopId && !o.Refunded && !o.OpensChest; });
+    if (order == action.PaidOrders.end())
+    {
+        Platform::Log::Warning("Game server: bought chest {0} of activity {1} has no paid order of product {2}; it "
+                               "stays closed",
+                               chest.Index, chest.ActivityId, row->second.ChestShopId);
+        return RuleAnswer{Codes::LogicError, {}};
+    }
+    order->OpensChest = true;
+    return std::nullopt;
 }
 
 bool Number(const std::string& text, int32_t& value)
@@ -116,6 +149,8 @@ std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, co
     RuleEffects own;
     RuleEffects& effects = context.effects != nullptr ? *context.effects : own;
     EffectsWorld world(*m_World, effects);
+    if (method == "endlessTreasure")
+        if (std::optional<RuleAnswer> refused = BoughtChestOrder(request, model, world)) return refused;
     RuleAnswer answer;
     if (method == "syncEnd")
         answer = RuleAnswer{0, TypedResponse{std::make_shared<Communication::SyncEndResponseBean>(),

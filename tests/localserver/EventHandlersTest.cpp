@@ -575,7 +575,6 @@ struct TableChestCase
     bool pays;
     int32_t coin;
     int32_t item3004;
-    bool ordered = false; // a paid order of the bought chest's product is booked
 };
 
 class TableChestTest : public testing::TestWithParam<TableChestCase>
@@ -588,7 +587,6 @@ TEST_P(TableChestTest, PaysOnlyTheTablesRowOnce)
     EventRig rig;
     rig.world.endlessChests = std::map<std::pair<int32_t, int32_t>, EndlessChestRow>{
         {{2, 1}, {0, 0, Cells("1001,50")}}, {{2, 2}, {1, 141, Cells("3004,1|1001,80")}}};
-    if (c.ordered) ActionPart(rig.model).PaidOrders.push_back({"o-1", 141, Now - Second});
     const Comm::EndlessTreasureRequestBean request{{}, {}, c.index, Rewards(c.rewards), c.cycle, 2};
     const MessageAnswer answer = rig.Run("endlessTreasure", request);
     EXPECT_EQ(answer.success, c.pays);
@@ -603,25 +601,17 @@ TEST_P(TableChestTest, PaysOnlyTheTablesRowOnce)
     EXPECT_EQ(rig.Count(3004), c.item3004);
 }
 
-// One paid order opens one bought chest: its delivery by the purchase and again by a purchase
-// remark (another cycle number) takes it once; a refunded order opens none.
-TEST(EndlessTreasureTest, ABoughtChestIsTakenOncePerPaidOrder)
+// A bought chest is taken once, whatever delivers it (the purchase, then a purchase remark
+// under another cycle number), and its goods are never paid here: its purchase paid them.
+TEST(EndlessTreasureTest, ABoughtChestIsTakenOnceAndPaysNothing)
 {
     EventRig rig;
-    rig.world.endlessChests =
-        std::map<std::pair<int32_t, int32_t>, EndlessChestRow>{{{2, 1}, {0, 0, Cells("1001,50")}},
-                                                               {{2, 2}, {1, 141, Cells("3004,1|1001,80")}},
-                                                               {{2, 3}, {1, 141, Cells("1001,90")}}};
-    ServerUserActionInfo& action = ActionPart(rig.model);
-    action.PaidOrders.push_back({"o-1", 141, Now - Second});
-    action.PaidOrders.push_back({"o-2", 141, Now - Second, false, true});
+    rig.world.endlessChests = std::map<std::pair<int32_t, int32_t>, EndlessChestRow>{
+        {{2, 1}, {0, 0, Cells("1001,50")}}, {{2, 2}, {1, 141, Cells("3004,1|1001,80")}}};
     ASSERT_TRUE(rig.Run("endlessTreasure", Comm::EndlessTreasureRequestBean{{}, {}, 2, {}, 0, 2}).success);
-    EXPECT_TRUE(ActionPart(rig.model).PaidOrders[0].OpensChest);
     const MessageAnswer remark =
         rig.Run("endlessTreasure", Comm::EndlessTreasureRequestBean{{}, {}, 2, Rewards({{1001, 80, 0}}), 4, 2});
     EXPECT_FALSE(remark.success);
-    // The next bought chest needs an order of its own: the refunded one does not count.
-    EXPECT_FALSE(rig.Run("endlessTreasure", Comm::EndlessTreasureRequestBean{{}, {}, 3, {}, 0, 2}).success);
     EXPECT_EQ(rig.User().Coin, 0);
     EXPECT_EQ(ServerActivity::GetDataById<Comm::EndlessTreasureDataRef>(rig.model, 2)->Index, 2);
     EXPECT_EQ(ActionPart(rig.model).PaidChests.size(), 1u);
@@ -632,12 +622,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TableChestCase{"FreeChestPaysItsContent", 1, 0, {{1001, 50, 0}}, true, 50, -1},
                     TableChestCase{"GreedyChest", 1, 0, {{1001, 5000, 0}}, false, 0, -1},
                     TableChestCase{"ContentOfAnotherChest", 1, 0, {{3004, 1, 0}, {1001, 80, 0}}, false, 0, -1},
-                    TableChestCase{"BoughtChestOpenedForFree", 2, 0, {{3004, 1, 0}, {1001, 80, 0}}, false, 0, -1},
-                    TableChestCase{
-                        "BoughtChestDeliveredWithoutAnOrder", 2, 4, {{3004, 1, 0}, {1001, 80, 0}}, false, 0, -1},
-                    // The order paid the goods: the delivery moves the chain and pays nothing more.
-                    TableChestCase{"BoughtChestDelivered", 2, 4, {{3004, 1, 0}, {1001, 80, 0}}, true, 0, -1, true},
-                    TableChestCase{"BoughtChestTakenOnItsOrder", 2, 0, {}, true, 0, -1, true},
+                    // A bought chest's goods came with its purchase: taking it moves the chain only.
+                    TableChestCase{"BoughtChestNamingItsContent", 2, 0, {{3004, 1, 0}, {1001, 80, 0}}, true, 0, -1},
+                    TableChestCase{"BoughtChestDelivered", 2, 4, {{3004, 1, 0}, {1001, 80, 0}}, true, 0, -1},
+                    TableChestCase{"BoughtChestTaken", 2, 0, {}, true, 0, -1},
                     TableChestCase{"UnknownChest", 9, 0, {{1001, 50, 0}}, false, 0, -1}),
     [](const testing::TestParamInfo<TableChestCase>& info) { return std::string(info.param.name); });
 

@@ -170,8 +170,9 @@ bool ChestListMatches(const EndlessTreasureRequestBean& request, const std::vect
 
 namespace
 {
-// A bought chest of the table's chain: its purchase's order paid the goods, so taking the chest
-// only moves the chain, once per paid order of its product that has not opened a chest yet.
+// A bought chest of the table's chain: its purchase paid the goods, so taking the chest only
+// moves the chain, once. (The game server, which books the orders, also wants a paid order of
+// the chest's product for it.)
 std::optional<MessageAnswer> TakeBoughtChest(const EndlessTreasureRequestBean& request, int32_t open,
                                              MessageContext& context)
 {
@@ -192,20 +193,10 @@ std::optional<MessageAnswer> TakeBoughtChest(const EndlessTreasureRequestBean& r
                                request.Index, request.ActivityId);
         return MessageAnswer::Failure(Code(eMessageCode::LogicError));
     }
-    const auto order = std::find_if(action.PaidOrders.begin(), action.PaidOrders.end(),
-                                    [&](const ServerPaidOrder& o)
-                                    { return o.ShopId == row.ChestShopId && !o.Refunded && !o.OpensChest; });
-    if (order == action.PaidOrders.end())
-    {
-        Platform::Log::Warning("endlessTreasure: bought chest {0} of activity {1} has no paid order of product {2}; "
-                               "it stays closed",
-                               request.Index, request.ActivityId, row.ChestShopId);
-        return MessageAnswer::Failure(Code(eMessageCode::LogicError));
-    }
     if (request.Rewards && !request.Rewards->empty())
-        Platform::Log::Info("endlessTreasure: bought chest {0} came with order {1}; its goods are not paid again",
-                            request.Index, order->Id);
-    order->OpensChest = true;
+        Platform::Log::Info("endlessTreasure: bought chest {0} (product {1}) came with its purchase; its goods are "
+                            "not paid again",
+                            request.Index, row.ChestShopId);
     action.PaidChests.push_back({request.ActivityId, request.Cycle, request.Index});
     record.Index = request.Index;
     ServerActivity::SetDataById(context.model, open, record);

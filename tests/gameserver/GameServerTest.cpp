@@ -778,3 +778,33 @@ TEST(GameServerTest, ARequestRunAgainOnChangedStateTakesItsLivesOnce)
     EXPECT_EQ(world.takes, 1);
     EXPECT_EQ(world.bag.size(), 1u);
 }
+
+// A bought chest of the shipped chain (activity 3, chest 2, product 141 at row 14) opens on a paid
+// order of its product, one chest per order; a refunded order opens none, and its goods are
+// the order's, paid once.
+TEST(GameServerTest, ABoughtChestOpensOnOnePaidOrderOfItsProduct)
+{
+    auto server = MemoryServer();
+    GameServerClient client(*server);
+    client.Register("device-1");
+    ASSERT_EQ(client.Login(), 0);
+    const int32_t coins = client.Init().User->Coin;
+    Orvik::Communication::EndlessTreasureRequestBean chest;
+    chest.Index = 2;
+    chest.ActivityId = 3;
+    Orvik::Communication::OrderRequestBean order;
+    order.ShopId = 14;
+    const auto refunded = client.Call("order", Typed(order));
+    ASSERT_EQ(refunded.first, 0);
+    Orvik::Communication::PayFailedRequestBean failed;
+    failed.OrderId = static_cast<const Orvik::Communication::OrderResponseBean&>(*refunded.second.data).OrederId;
+    ASSERT_EQ(client.Call("payFailed", Typed(failed)).first, 0);
+    EXPECT_EQ(client.Call("endlessTreasure", Typed(chest)).first, Codes::LogicError);
+
+    ASSERT_EQ(client.Call("order", Typed(order)).first, 0);
+    EXPECT_EQ(client.Call("endlessTreasure", Typed(chest)).first, 0);
+    chest.Rewards = std::vector<std::optional<Orvik::Communication::RewardRef>>{
+        Orvik::Communication::RewardRef{3004, 1, 0}, Orvik::Communication::RewardRef{1001, 80, 0}};
+    EXPECT_EQ(client.Call("endlessTreasure", Typed(chest)).first, Codes::LogicError);
+    EXPECT_EQ(client.Init().User->Coin, coins + 800);
+}

@@ -67,6 +67,7 @@ public:
         return m_World.WheelSlotsByGroup();
     }
     std::optional<int32_t> WheelVideoSpinsMax() const override { return m_World.WheelVideoSpinsMax(); }
+    std::optional<int32_t> WheelSpinsMax() const override { return m_World.WheelSpinsMax(); }
     std::optional<std::map<std::pair<int32_t, int32_t>, LocalServer::EndlessChestRow>> EndlessChests() const override
     {
         return m_World.EndlessChests();

@@ -161,6 +161,8 @@ public:
     // Wheelspin: the most advert spins a day any player group's row gives (0 where no row gives
     // advert spins); none: the world has no such table and advert spins are not counted.
     virtual std::optional<int32_t> WheelVideoSpinsMax() const = 0;
+    // Wheelspin: the most spins won levels give a day in any player group's row; none: no table.
+    virtual std::optional<int32_t> WheelSpinsMax() const = 0;
     // Eventendlesstreasure: the chests of each activity by ChestOrder; none: the world has no
     // such table and the request's list is taken.
     virtual std::optional<std::map<std::pair<int32_t, int32_t>, EndlessChestRow>> EndlessChests() const = 0;
@@ -261,6 +263,7 @@ public:
         return std::nullopt;
     }
     std::optional<int32_t> WheelVideoSpinsMax() const override { return std::nullopt; }
+    std::optional<int32_t> WheelSpinsMax() const override { return std::nullopt; }
     std::optional<int32_t> PassKeysPerWinMax() const override { return std::nullopt; }
     std::optional<ItemCells> ShopClaimItems(int32_t shopId) const override { return std::nullopt; }
     std::optional<int32_t> ShopIdOfProductRow(int32_t rowId) const override { return std::nullopt; }

@@ -274,6 +274,14 @@ std::vector<LeaderboardBotRow> TableServerWorld::LeaderboardBots() const
     return bots;
 }
 
+std::optional<int32_t> TableServerWorld::WheelSpinsMax() const
+{
+    std::optional<int32_t> most;
+    for (const DRWheelspin* r : Rows<DRWheelspin>())
+        most = std::max(most.value_or(0), std::max(r->SpinCount(), 0));
+    return most; // none: no table loaded
+}
+
 std::optional<int32_t> TableServerWorld::WheelVideoSpinsMax() const
 {
     std::optional<int32_t> most;

@@ -73,7 +73,7 @@ RuleAnswer Delegate(const std::string& method, const TypedRequest& request, Serv
 {
     LocalServer::MessageContext context{model, world, nowMs};
     LocalServer::MessageAnswer message = LocalServer::HandleMessage(method, request, context);
-    return message.success ? RuleAnswer{0, message.response} : RuleAnswer{message.code, {}};
+    return message.success ? RuleAnswer{0, message.response} : RuleAnswer{Codes::Refusal(message.code), {}};
 }
 
 RuleAnswer Update(const UpdateLeaderboardRequestBean& update, const TypedRequest& request, ServerModel& model,

@@ -196,7 +196,7 @@ std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, co
     {
         LocalServer::MessageContext messageContext{model, world, context.nowMs};
         LocalServer::MessageAnswer message = LocalServer::HandleMessage(method, request, messageContext);
-        answer = message.success ? RuleAnswer{0, message.response} : RuleAnswer{message.code, {}};
+        answer = message.success ? RuleAnswer{0, message.response} : RuleAnswer{Codes::Refusal(message.code), {}};
     }
     else
         return std::nullopt;

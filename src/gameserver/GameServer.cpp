@@ -2,6 +2,7 @@
 
 #include "frame/util/Base64Helper.h"
 #include "gameserver/GameServerCodes.h"
+#include "gameserver/RuleEffects.h"
 #include "net/protocol/CommunicationConvertor.h"
 #include "net/protocol/ProtocolEnvelope.h"
 #include "net/protocol/ProtocolFacade.h"
@@ -394,7 +395,9 @@ GameServer::Applied GameServer::Apply(const std::string& method, const TypedRequ
 GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const ProtocolRequestBody& body, int64_t now)
 {
     const std::string method = body.Method.value_or("");
-    const RuleContext context{account.uid, account.playerId, now, m_Settings.env};
+    // What the rules do outside the state happens once, after the outcome is stored.
+    RuleEffects effects;
+    const RuleContext context{account.uid, account.playerId, now, m_Settings.env, &effects};
     // What the request needs is read, the rules run on a copy without holding the store, and the
     // outcome is written in one transaction, so other players' requests use the store meanwhile.
     // Only this player's batches (one at a time) write this player's rows here.
@@ -419,23 +422,28 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const Prot
     Applied applied = Apply(method, body.Data, read, context);
     if (applied.code != 0) return {applied.code, {}}; // a refusal changes nothing
 
-    std::lock_guard lock(m_StoreMutex);
-    GameServerStore::Transaction transaction(*m_Store);
-    if (!transaction.Ok()) return {Codes::LogicError, {}};
-    // Another connection to the same file (the team server's charges in the game's process)
-    // may have changed the state since it was read: the rules run again on the state as it is
-    // now, held by the transaction.
-    if (std::optional<std::string> current = m_Store->LoadState(account.playerId); current != read)
     {
-        applied = Apply(method, body.Data, current, context);
-        if (applied.code != 0) return {applied.code, {}};
+        std::lock_guard lock(m_StoreMutex);
+        GameServerStore::Transaction transaction(*m_Store);
+        if (!transaction.Ok()) return {Codes::LogicError, {}};
+        // Another connection to the same file (the team server's charges in the game's process)
+        // may have changed the state since it was read: the rules run again on the state as it
+        // is now, held by the transaction, and only that run's effects stay.
+        if (std::optional<std::string> current = m_Store->LoadState(account.playerId); current != read)
+        {
+            effects.Forget();
+            applied = Apply(method, body.Data, current, context);
+            if (applied.code != 0) return {applied.code, {}};
+        }
+        const std::optional<std::string> data = ProtocolEnvelope::EncodeResponseData(method, applied.data);
+        if (!data || !m_Store->SaveState(account.playerId, applied.state)) return {Codes::LogicError, {}};
+        if (body.Sequence != 0 && (!m_Store->SaveAnswer(account.playerId, body.Sequence, {method, 0, *data}) ||
+                                   !m_Store->SetSequence(account.uid, body.Sequence)))
+            return {Codes::LogicError, {}};
+        if (!transaction.Commit()) return {Codes::LogicError, {}};
     }
-    const std::optional<std::string> data = ProtocolEnvelope::EncodeResponseData(method, applied.data);
-    if (!data || !m_Store->SaveState(account.playerId, applied.state)) return {Codes::LogicError, {}};
-    if (body.Sequence != 0 && (!m_Store->SaveAnswer(account.playerId, body.Sequence, {method, 0, *data}) ||
-                               !m_Store->SetSequence(account.uid, body.Sequence)))
-        return {Codes::LogicError, {}};
-    if (!transaction.Commit()) return {Codes::LogicError, {}};
+    // Outside the store's lock: the team server takes the store while it holds its own.
+    effects.Run();
     return {0, std::move(applied.data)};
 }
 

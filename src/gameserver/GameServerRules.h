@@ -10,6 +10,8 @@
 
 namespace Orvik::GameServer
 {
+class RuleEffects;
+
 struct RuleAnswer
 {
     int32_t code = 0;   // 0: success with data; else a failure code, and the state change is dropped
@@ -22,6 +24,9 @@ struct RuleContext
     int64_t playerId = 0;
     int64_t nowMs = 0; // server time, Unix ms
     std::string env;   // "test", "dev", "qa", "pre" or "pro"
+    // Where the request's effects outside the state wait for its stored outcome; none: they
+    // happen when the rules answer success.
+    RuleEffects* effects = nullptr;
 };
 
 class IGameServerRules

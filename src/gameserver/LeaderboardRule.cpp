@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace Orvik::GameServer
 {
@@ -72,7 +73,7 @@ RuleAnswer Delegate(const std::string& method, const TypedRequest& request, Serv
 {
     LocalServer::MessageContext context{model, world, nowMs};
     LocalServer::MessageAnswer message = LocalServer::HandleMessage(method, request, context);
-    return message.success ? RuleAnswer{0, message.response} : RuleAnswer{message.code, {}};
+    return message.success ? RuleAnswer{0, message.response} : RuleAnswer{Codes::Refusal(message.code), {}};
 }
 
 RuleAnswer Update(const UpdateLeaderboardRequestBean& update, const TypedRequest& request, ServerModel& model,
@@ -98,6 +99,64 @@ RuleAnswer Update(const UpdateLeaderboardRequestBean& update, const TypedRequest
     return answer;
 }
 
+// The lowest score a bot of the row has reached by the start of the round's last day, as the
+// device grows it (a day's growth near its peak, an hour's between): the device's board can
+// only stand above it, whatever clock or time zone it ran by.
+int64_t BotFloor(const LocalServer::LeaderboardBotRow& bot, int32_t roundSeconds)
+{
+    const int64_t day = std::max<int64_t>(roundSeconds / 86400 - 1, 0);
+    if (day == 0) return 0;
+    if (day <= 6) return day * std::max(bot.Peak - 10, 0);
+    return (day - 1) * bot.Peak + std::max(bot.Peak - 20, 0);
+}
+
+// The board an ended round is paid by: the stored rivals and the player's stored score in score
+// order (at equal scores the rivals first), or, where that places the player better than the
+// table's own bots at their lowest would, those bots instead. Neither the list's order nor its
+// rivals rank the player above what the server knows.
+std::vector<LeaderboardUserRef> PaidBoard(const ServerModel& model, const ServerWorld& world, int32_t id, int32_t score)
+{
+    using Board = std::vector<LeaderboardUserRef>;
+    const int64_t uid = model.ServerUserInfoValue ? model.ServerUserInfoValue->Uid : 0;
+    Board stored;
+    try
+    {
+        if (const auto board = ServerActivity::GetLeaderBoardData<RecordArray<LeaderboardUserRef>>(model);
+            board && *board)
+            for (const auto& r : **board)
+                if (r && r->Uid != uid) stored.push_back(*r);
+    }
+    catch (const std::exception& e)
+    {
+        Platform::Log::Error("Game server: the stored board of event {0} does not read ({1}); the bots rank it", id,
+                             e.what());
+    }
+    Board floors;
+    const std::optional<LocalServer::ActivityRow> row = world.Activity(id);
+    int64_t bot = 1;
+    for (const LocalServer::LeaderboardBotRow& r : world.LeaderboardBots())
+    {
+        const int64_t floor = BotFloor(r, row ? row->Activity_time : 0);
+        floors.push_back({bot++, std::string(), static_cast<int32_t>(std::min<int64_t>(floor, INT32_MAX)), {}, {}});
+    }
+    const auto ahead = [score](const Board& rivals)
+    {
+        return std::count_if(rivals.begin(), rivals.end(),
+                             [score](const LeaderboardUserRef& r) { return r.Score >= score; });
+    };
+    const bool byBots = ahead(floors) > ahead(stored);
+    if (byBots)
+        Platform::Log::Warning("Game server: the stored board of event {0} ranks the player above the table's bots; "
+                               "the bots rank the reward",
+                               id);
+    Board paid = byBots ? floors : stored;
+    paid.push_back({uid, std::string(), score, {}, {}});
+    std::stable_sort(paid.begin(), paid.end(),
+                     [uid](const LeaderboardUserRef& a, const LeaderboardUserRef& b)
+                     { return a.Score != b.Score ? a.Score > b.Score : (a.Uid != uid && b.Uid == uid); });
+    return paid;
+}
+
 RuleAnswer Reward(const LeaderboardRewardRequestBean& claim, const TypedRequest& request, ServerModel& model,
                   ServerWorld& world, int64_t nowMs)
 {
@@ -115,6 +174,13 @@ RuleAnswer Reward(const LeaderboardRewardRequestBean& claim, const TypedRequest&
                                "with its reward untaken",
                                claim.ActivityId, claim.Cycle);
         return RuleAnswer{Codes::LogicError, {}};
+    }
+    if (paying)
+    {
+        const auto board = PaidBoard(model, world, claim.ActivityId, round->record->Score);
+        ServerActivity::SetLeaderBoardData(
+            model, RecordArray<LeaderboardUserRef>(
+                       std::vector<std::optional<LeaderboardUserRef>>(board.begin(), board.end())));
     }
     RuleAnswer answer = Delegate("leaderboardReward", request, model, world, nowMs);
     if (answer.code == 0)

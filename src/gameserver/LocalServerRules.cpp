@@ -4,16 +4,19 @@
 #include "gameserver/GameServerCodes.h"
 #include "gameserver/LeaderboardRule.h"
 #include "gameserver/LiveEventRules.h"
+#include "gameserver/RuleEffects.h"
 #include "localserver/LocalServerMessage.h"
 #include "localserver/ServerModelJson.h"
 #include "localserver/ServerModelKeys.h"
 #include "localserver/ServerWorld.h"
 #include "localserver/handlers/ProfileHandlers.h"
+#include "net/protocol/records/RaceBeans.h"
 #include "net/protocol/records/LoginBeans.h"
 #include "platform/core/Log.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 
 namespace Orvik::GameServer
@@ -59,6 +62,37 @@ template <class Model, class F> void EachPart(Model& model, F f)
     f(SignKey, model.ServerSignInfoValue);
     f(SkinKey, model.ServerSkinInfoValue);
     f(UserActionKey, model.ServerUserActionInfo);
+}
+
+// A bought chest of the chain opens on a paid order of its product, one chest per order: the
+// order booked the goods here, the chest only moves the chain. None: the request may go on
+// (not such a chest, or one taken before, which the chain's own rule refuses).
+std::optional<RuleAnswer> BoughtChestOrder(const TypedRequest& request, ServerModel& model,
+                                           const LocalServer::ServerWorld& world)
+{
+    if (request.type != typeid(Communication::EndlessTreasureRequestBean) || !request.data) return std::nullopt;
+    const auto& chest = static_cast<const Communication::EndlessTreasureRequestBean&>(*request.data);
+    const auto chests = world.EndlessChests();
+    if (!chests) return std::nullopt;
+    const auto row = chests->find({chest.ActivityId, chest.Index});
+    if (row == chests->end() || row->second.ChestType == 0) return std::nullopt;
+    LocalServer::ServerUserActionInfo& action = LocalServer::ActionPart(model);
+    if (std::any_of(action.PaidChests.begin(), action.PaidChests.end(),
+                    [&](const LocalServer::ServerPaidChest& c)
+                    { return c.ActivityId == chest.ActivityId && c.Index == chest.Index; }))
+        return std::nullopt;
+    const auto order = std::find_if(action.PaidOrders.begin(), action.PaidOrders.end(),
+                                    [&](const LocalServer::ServerPaidOrder& o)
+                                    { return o.ShopId == row->second.ChestShopId && !o.Refunded && !o.OpensChest; });
+    if (order == action.PaidOrders.end())
+    {
+        Platform::Log::Warning("Game server: bought chest {0} of activity {1} has no paid order of product {2}; it "
+                               "stays closed",
+                               chest.Index, chest.ActivityId, row->second.ChestShopId);
+        return RuleAnswer{Codes::LogicError, {}};
+    }
+    order->OpensChest = true;
+    return std::nullopt;
 }
 
 bool Number(const std::string& text, int32_t& value)
@@ -129,6 +163,11 @@ std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, co
                                                    std::string& state, const RuleContext& context)
 {
     ServerModel model = ModelOf(state, context);
+    RuleEffects own;
+    RuleEffects& effects = context.effects != nullptr ? *context.effects : own;
+    EffectsWorld world(*m_World, effects);
+    if (method == "endlessTreasure")
+        if (std::optional<RuleAnswer> refused = BoughtChestOrder(request, model, world)) return refused;
     RuleAnswer answer;
     if (method == "syncEnd")
         answer = RuleAnswer{0, TypedResponse{std::make_shared<Communication::SyncEndResponseBean>(),
@@ -146,40 +185,41 @@ std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, co
             return RuleAnswer{Codes::LogicError, {}};
         const auto& order = static_cast<const Communication::OrderRequestBean&>(*request.data);
         if (order.ShopId <= 0) return RuleAnswer{Codes::LogicError, {}};
-        const std::optional<std::string> id = model.BookOrder(order.ShopId, *m_World, context.nowMs, context.playerId);
+        const std::optional<std::string> id = model.BookOrder(order.ShopId, world, context.nowMs, context.playerId);
         if (!id) return RuleAnswer{Codes::ConfigError, {}};
         auto response = std::make_shared<Communication::OrderResponseBean>();
         response->OrederId = *id;
         answer = RuleAnswer{0, TypedResponse{response, typeid(Communication::OrderResponseBean)}};
     }
     else if (method == "clientRefresh")
-        answer = ClientRefresh(request, model, *m_World, context.nowMs);
+        answer = ClientRefresh(request, model, world, context.nowMs);
     else if (method == "payFailed")
     {
         // Each booked order is taken back once; a repeat or an unknown id changes nothing.
         if (request.type != typeid(Communication::PayFailedRequestBean) || !request.data)
             return RuleAnswer{Codes::LogicError, {}};
         const auto& failed = static_cast<const Communication::PayFailedRequestBean&>(*request.data);
-        if (!model.RefundOrder(failed.OrderId.value_or(""), *m_World, context.nowMs))
+        if (!model.RefundOrder(failed.OrderId.value_or(""), world, context.nowMs))
             Platform::Log::Info("Game server: payFailed for order {0}, not open; nothing taken back",
                                 failed.OrderId.value_or(""));
         answer = RuleAnswer{0, TypedResponse{std::make_shared<Communication::PayFailedResponseBean>(),
                                              typeid(Communication::PayFailedResponseBean)}};
     }
-    else if (std::optional<RuleAnswer> board = HandleLeaderboard(method, request, model, *m_World, context.nowMs))
+    else if (std::optional<RuleAnswer> board = HandleLeaderboard(method, request, model, world, context.nowMs))
         answer = std::move(*board);
-    else if (std::optional<RuleAnswer> event = HandleLiveEvent(method, request, model, *m_World, context))
+    else if (std::optional<RuleAnswer> event = HandleLiveEvent(method, request, model, world, context))
         answer = std::move(*event);
     else if (LocalServer::HasMessageHandler(method))
     {
-        LocalServer::MessageContext messageContext{model, *m_World, context.nowMs};
+        LocalServer::MessageContext messageContext{model, world, context.nowMs};
         LocalServer::MessageAnswer message = LocalServer::HandleMessage(method, request, messageContext);
-        answer = message.success ? RuleAnswer{0, message.response} : RuleAnswer{message.code, {}};
+        answer = message.success ? RuleAnswer{0, message.response} : RuleAnswer{Codes::Refusal(message.code), {}};
         if (method == "init" && answer.code == 0) AddStoredMiniGames(answer.data, model);
     }
     else
         return std::nullopt;
     if (answer.code == 0) state = TextOf(model);
+    if (answer.code == 0 && &effects == &own) own.Run();
     return answer;
 }
 

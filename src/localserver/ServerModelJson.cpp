@@ -423,13 +423,23 @@ ojson ToJson(const ServerUserActionInfo& p)
     if (p.WinCoinsToDouble != 0) j["WinCoinsToDouble"] = p.WinCoinsToDouble;
     ojson orders = ojson::array();
     for (const ServerPaidOrder& o : p.PaidOrders)
-        orders.push_back(ojson{
-            {"Id", o.Id}, {"ShopId", o.ShopId}, {"TimeMs", o.TimeMs}, {"SetVip", o.SetVip}, {"Refunded", o.Refunded}});
+        orders.push_back(ojson{{"Id", o.Id},
+                               {"ShopId", o.ShopId},
+                               {"TimeMs", o.TimeMs},
+                               {"SetVip", o.SetVip},
+                               {"Refunded", o.Refunded},
+                               {"OpensChest", o.OpensChest}});
     if (!orders.empty()) j["PaidOrders"] = std::move(orders);
     ojson chests = ojson::array();
     for (const ServerPaidChest& c : p.PaidChests)
         chests.push_back(ojson{{"ActivityId", c.ActivityId}, {"Cycle", c.Cycle}, {"Index", c.Index}});
     if (!chests.empty()) j["PaidChests"] = std::move(chests);
+    if (p.Wheel)
+        j["WheelDay"] = ojson{{"ActivityId", p.Wheel->ActivityId},
+                              {"Day", p.Wheel->Day},
+                              {"VideoSpins", p.Wheel->VideoSpins},
+                              {"Doublings", p.Wheel->Doublings},
+                              {"OfferOpen", p.Wheel->OfferOpen}};
     return j;
 }
 
@@ -505,6 +515,7 @@ void FromJson(const json& j, ServerUserActionInfo& p)
                        ReadInt(e, "TimeMs", order.TimeMs);
                        flag(e, "SetVip", order.SetVip);
                        flag(e, "Refunded", order.Refunded);
+                       flag(e, "OpensChest", order.OpensChest);
                    });
     ReadRecordList(j, "PaidChests", p.PaidChests,
                    [](const json& e, ServerPaidChest& chest)
@@ -513,5 +524,33 @@ void FromJson(const json& j, ServerUserActionInfo& p)
                        ReadInt(e, "Cycle", chest.Cycle);
                        ReadInt(e, "Index", chest.Index);
                    });
+    if (const json* wheel = Member(j, "WheelDay"))
+    {
+        // What the wheel left open does not read: nothing is open, and the day's count starts again.
+        try
+        {
+            Object(*wheel, "WheelDay");
+            ServerWheelDay day;
+            ReadInt(*wheel, "ActivityId", day.ActivityId);
+            ReadInt(*wheel, "Day", day.Day);
+            ReadInt(*wheel, "VideoSpins", day.VideoSpins);
+            if (const json* slots = Member(*wheel, "Doublings"))
+            {
+                if (!slots->is_array()) Bad("Doublings", "not a list");
+                for (const json& slot : *slots)
+                {
+                    if (!slot.is_number_integer()) Bad("Doublings", "not a slot number");
+                    day.Doublings.push_back(slot.get<int32_t>());
+                }
+            }
+            flag(*wheel, "OfferOpen", day.OfferOpen);
+            p.Wheel = std::move(day);
+        }
+        catch (const ServerModelJsonError& error)
+        {
+            Platform::Log::Error("ServerUserActionInfo: the stored wheel day does not read ({0}); nothing is open",
+                                 error.what());
+        }
+    }
 }
 } // namespace Orvik::LocalServer

@@ -155,8 +155,9 @@ struct ServerPaidOrder
     std::string Id;
     int32_t ShopId = 0;
     int64_t TimeMs = 0;
-    bool SetVip = false;   // the grant made the open pass's record VIP
-    bool Refunded = false; // taken back after a failed or cancelled payment
+    bool SetVip = false;     // the grant made the open pass's record VIP
+    bool Refunded = false;   // taken back after a failed or cancelled payment
+    bool OpensChest = false; // a bought chest of a chain was taken on this order
     bool operator==(const ServerPaidOrder&) const = default;
 };
 
@@ -168,6 +169,19 @@ struct ServerPaidChest
     int32_t Cycle = 0;
     int32_t Index = 0;
     bool operator==(const ServerPaidChest&) const = default;
+};
+
+// The lucky wheel's day on this server: the advert spins used, and what the last spin left
+// open (one doubling of each slot it paid, the coins instead of an offer it hit), so each is
+// granted once.
+struct ServerWheelDay
+{
+    int32_t ActivityId = 0;
+    int32_t Day = 0;
+    int32_t VideoSpins = 0;
+    std::vector<int32_t> Doublings;
+    bool OfferOpen = false;
+    bool operator==(const ServerWheelDay&) const = default;
 };
 
 struct ServerUserActionInfo
@@ -182,6 +196,7 @@ struct ServerUserActionInfo
     int32_t WinCoinsToDouble = 0;
     std::vector<ServerPaidOrder> PaidOrders;
     std::vector<ServerPaidChest> PaidChests;
+    std::optional<ServerWheelDay> Wheel;
     bool operator==(const ServerUserActionInfo&) const = default;
 };
 } // namespace Orvik::LocalServer

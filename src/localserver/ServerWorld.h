@@ -107,6 +107,16 @@ struct EndlessChestRow
     int32_t ChestShopId = 0;
     ItemCells ChestContent;
 };
+// One Weekleaderboardai row: a bot's starting score range, its hourly growth range and its
+// peak (the most it grows in one day).
+struct LeaderboardBotRow
+{
+    int32_t InitialLo = 0;
+    int32_t InitialHi = 0;
+    int32_t ChangeLo = 0;
+    int32_t ChangeHi = 0;
+    int32_t Peak = 0;
+};
 struct MapskinRow
 {
     int32_t Id = 0;
@@ -143,9 +153,16 @@ public:
     // Weekleaderboardrewards: the rewards of a rank (a later row of one rank replaces an
     // earlier); none: the world has no such table and the request's list is taken.
     virtual std::optional<std::map<int32_t, ItemCells>> LeaderboardRewardsByRank() const = 0;
+    // The weekly leaderboard's bots, one per row that reads, in table order; empty without a table.
+    virtual std::vector<LeaderboardBotRow> LeaderboardBots() const = 0;
     // Wheelreward: each player group's (Tag) slots in table order; none: the world has no such
     // table and the request's list is taken.
     virtual std::optional<std::map<std::string, std::vector<WheelSlotRow>>> WheelSlotsByGroup() const = 0;
+    // Wheelspin: the most advert spins a day any player group's row gives (0 where no row gives
+    // advert spins); none: the world has no such table and advert spins are not counted.
+    virtual std::optional<int32_t> WheelVideoSpinsMax() const = 0;
+    // Wheelspin: the most spins won levels give a day in any player group's row; none: no table.
+    virtual std::optional<int32_t> WheelSpinsMax() const = 0;
     // Eventendlesstreasure: the chests of each activity by ChestOrder; none: the world has no
     // such table and the request's list is taken.
     virtual std::optional<std::map<std::pair<int32_t, int32_t>, EndlessChestRow>> EndlessChests() const = 0;
@@ -236,6 +253,7 @@ public:
     std::optional<int32_t> ItemType(int32_t itemId) const override { return std::nullopt; }
     std::vector<IslandpassRow> Islandpass() const override { return {}; }
     std::optional<std::map<int32_t, ItemCells>> LeaderboardRewardsByRank() const override { return std::nullopt; }
+    std::vector<LeaderboardBotRow> LeaderboardBots() const override { return {}; }
     std::optional<std::map<std::string, std::vector<WheelSlotRow>>> WheelSlotsByGroup() const override
     {
         return std::nullopt;
@@ -244,6 +262,8 @@ public:
     {
         return std::nullopt;
     }
+    std::optional<int32_t> WheelVideoSpinsMax() const override { return std::nullopt; }
+    std::optional<int32_t> WheelSpinsMax() const override { return std::nullopt; }
     std::optional<int32_t> PassKeysPerWinMax() const override { return std::nullopt; }
     std::optional<ItemCells> ShopClaimItems(int32_t shopId) const override { return std::nullopt; }
     std::optional<int32_t> ShopIdOfProductRow(int32_t rowId) const override { return std::nullopt; }

@@ -15,8 +15,10 @@
 #include "config/datatable/rows/DRIslandpass.h"
 #include "config/datatable/rows/DRItem.h"
 #include "config/datatable/rows/DRLevelactivityrewards.h"
+#include "config/datatable/rows/DRWeekleaderboardai.h"
 #include "config/datatable/rows/DRWeekleaderboardrewards.h"
 #include "config/datatable/rows/DRWheelreward.h"
+#include "config/datatable/rows/DRWheelspin.h"
 #include "config/datatable/rows/DREventendlesstreasure.h"
 #include "config/datatable/rows/DRMapskin.h"
 #include "config/datatable/rows/DRMinigame.h"
@@ -244,6 +246,48 @@ std::optional<std::map<std::string, std::vector<WheelSlotRow>>> TableServerWorld
                                     Cells(r->AbandonReward())});
     if (groups.empty()) return std::nullopt; // no table loaded
     return groups;
+}
+
+std::vector<LeaderboardBotRow> TableServerWorld::LeaderboardBots() const
+{
+    const auto number = [](std::string_view text, int32_t& out)
+    {
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+    };
+    const auto range = [&](const std::string& text, int32_t& lo, int32_t& hi)
+    {
+        const size_t dash = text.find('-', 1); // a leading minus belongs to the first number
+        return dash != std::string::npos && number(std::string_view(text).substr(0, dash), lo) &&
+               number(std::string_view(text).substr(dash + 1), hi);
+    };
+    std::vector<LeaderboardBotRow> bots;
+    for (const DRWeekleaderboardai* r : Rows<DRWeekleaderboardai>())
+    {
+        LeaderboardBotRow row;
+        if (range(r->Ai_initial(), row.InitialLo, row.InitialHi) && range(r->Ai_change(), row.ChangeLo, row.ChangeHi) &&
+            number(r->Ai_peak(), row.Peak))
+            bots.push_back(row);
+        else
+            Platform::Log::Error("Weekleaderboardai row {0} does not read; the server leaves its bot out", r->Id());
+    }
+    return bots;
+}
+
+std::optional<int32_t> TableServerWorld::WheelSpinsMax() const
+{
+    std::optional<int32_t> most;
+    for (const DRWheelspin* r : Rows<DRWheelspin>())
+        most = std::max(most.value_or(0), std::max(r->SpinCount(), 0));
+    return most; // none: no table loaded
+}
+
+std::optional<int32_t> TableServerWorld::WheelVideoSpinsMax() const
+{
+    std::optional<int32_t> most;
+    for (const DRWheelspin* r : Rows<DRWheelspin>())
+        most = std::max(most.value_or(0), r->VideoSpin() == 1 ? std::max(r->VideoSpinCount(), 0) : 0);
+    return most; // none: no table loaded
 }
 
 std::optional<std::map<std::pair<int32_t, int32_t>, EndlessChestRow>> TableServerWorld::EndlessChests() const

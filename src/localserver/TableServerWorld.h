@@ -34,6 +34,9 @@ public:
     std::optional<std::map<int32_t, ItemCells>> LeaderboardRewardsByRank() const override;
     std::optional<std::map<std::string, std::vector<WheelSlotRow>>> WheelSlotsByGroup() const override;
     std::optional<std::map<std::pair<int32_t, int32_t>, EndlessChestRow>> EndlessChests() const override;
+    std::optional<int32_t> WheelVideoSpinsMax() const override;
+    std::optional<int32_t> WheelSpinsMax() const override;
+    std::vector<LeaderboardBotRow> LeaderboardBots() const override;
     std::optional<int32_t> PassKeysPerWinMax() const override;
     // The task coins of a won level: the Basic row "pass_level_star" (0 without a number).
     int32_t BonusTaskCoin() const override;

@@ -55,6 +55,87 @@ int32_t ItemCount(const json& state, int32_t id)
     return 0;
 }
 
+// Whether the shipped row of this id is open now and for the next minutes.
+bool RowOpenAWhile(const char* id)
+{
+    std::ifstream in(std::filesystem::path(ORVIK_CONTENT_DIR) / "tables" / "Activity.txt");
+    std::vector<std::string> header;
+    for (std::string line; std::getline(in, line);)
+    {
+        std::vector<std::string> cells;
+        std::stringstream split(line);
+        for (std::string cell; std::getline(split, cell, '\t');)
+            cells.push_back(cell);
+        if (!cells.empty() && cells[0] == "#")
+        {
+            header = cells;
+            continue;
+        }
+        auto at = [&](const char* name)
+        {
+            const auto it = std::find(header.begin(), header.end(), name);
+            const size_t i = static_cast<size_t>(it - header.begin());
+            return it != header.end() && i < cells.size() ? cells[i] : std::string();
+        };
+        if (at("Id") != id) continue;
+        Orvik::LocalServer::ActivityRow row;
+        row.Id = std::atoi(id);
+        row.Type = std::atoi(at("Type").c_str());
+        row.StartUtcMs = Orvik::LocalServer::ParseUtcDateTimeMs(at("Start_time")).value_or(0);
+        row.Period = std::atoi(at("Period").c_str());
+        row.Switch = std::atoi(at("Switch").c_str());
+        row.Activity_time = std::atoi(at("Activity_time").c_str());
+        const int64_t now =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        using Orvik::LocalServer::ServerActivity::IsRowOpen;
+        return IsRowOpen(row, now) && IsRowOpen(row, now + 10 * 60 * 1000);
+    }
+    return false;
+}
+
+// The shipped wheel (activity 8) after the won level stored its day 0 with no spin: slot 0 pays
+// 50, 80 and 120 coins by level and doubles; each group gets two advert spins a day; an offer
+// slot's coins instead are 30.
+std::vector<Row> WheelRows(const std::shared_ptr<int32_t>& base)
+{
+    auto spin = [](int32_t type, std::optional<std::vector<int32_t>> positions,
+                   std::optional<std::vector<int32_t>> levels, int32_t coins)
+    {
+        return Typed(WheelSpinRequestBean{
+            {}, 0, type, positions, levels, std::vector<std::optional<RewardRef>>{RewardRef{1001, coins, 0}}, 0, 8});
+    };
+    const std::vector<int32_t> slot0{0};
+    BeginLevelRequestBean begin;
+    begin.LevelId = 2;
+    EndLevelRequestBean won;
+    won.LevelId = 2;
+    return {
+        {"the events are opened", "init", Typed(InitRequestBean{}), 0, [](const json& s) {}},
+        {"the next level begins", "beginLevel", Typed(begin), 0, [](const json& s) {}},
+        {"a won level stores the wheel's day", "endLevel", Typed(won), 0, [base](const json& s) { *base = Coins(s); }},
+        {"an ordinary spin with none left is refused", "wheelSpin", spin(0, slot0, std::vector<int32_t>{1}, 50),
+         Codes::LogicError, [base](const json& s) { EXPECT_EQ(Coins(s), *base); }},
+        {"coins instead of an offer no spin hit are refused", "wheelSpin", spin(2, std::nullopt, std::nullopt, 30),
+         Codes::LogicError, [base](const json& s) { EXPECT_EQ(Coins(s), *base); }},
+        {"an advert spin pays its slot", "wheelSpin", spin(1, slot0, std::vector<int32_t>{1}, 50), 0,
+         [base](const json& s) { EXPECT_EQ(Coins(s), *base + 50); }},
+        {"its win doubles once", "wheelSpin", spin(1, slot0, std::vector<int32_t>{1}, 50), 0,
+         [base](const json& s) { EXPECT_EQ(Coins(s), *base + 100); }},
+        {"a second doubling is refused", "wheelSpin", spin(1, slot0, std::vector<int32_t>{1}, 50), Codes::LogicError,
+         [base](const json& s) { EXPECT_EQ(Coins(s), *base + 100); }},
+        {"the day's second advert spin pays", "wheelSpin", spin(1, slot0, std::vector<int32_t>{2}, 80), 0,
+         [base](const json& s) { EXPECT_EQ(Coins(s), *base + 180); }},
+        {"a third advert spin of the day is refused", "wheelSpin", spin(1, slot0, std::vector<int32_t>{3}, 120),
+         Codes::LogicError,
+         [base](const json& s)
+         {
+             EXPECT_EQ(Coins(s), *base + 180);
+             *base = Coins(s);
+         }},
+    };
+}
+
 // The round of the shipped race (activity 9) open now and for the next minutes; 0 when none is.
 int32_t OpenRaceCycle()
 {
@@ -97,7 +178,7 @@ int32_t OpenRaceCycle()
 
 // A race round won and its prize claimed: the server pays the race table's first stage
 // (100 coins and one 3004), once, and refuses a claim naming other rewards.
-std::vector<Row> RaceRows(int32_t cycle, int32_t coinsBefore)
+std::vector<Row> RaceRows(int32_t cycle, const std::shared_ptr<int32_t>& base)
 {
     WinStreakRewardRequestBean claim;
     claim.Id = 9;
@@ -108,21 +189,21 @@ std::vector<Row> RaceRows(int32_t cycle, int32_t coinsBefore)
         {"the race is joined", "winStreakBegin", Typed(WinStreakBeginRequestBean{{}, 9, cycle, 1}), 0,
          [](const json& s) {}},
         {"a race not yet won pays nothing", "winStreakReward", Typed(claim), Codes::LogicError,
-         [=](const json& s) { EXPECT_EQ(Coins(s), coinsBefore); }},
+         [base](const json& s) { EXPECT_EQ(Coins(s), *base); }},
         {"the race is won", "winStreakUsersGet", Typed(WinStreakUsersGetRequestBean{{}, 9, cycle, 3, 3}), 0,
          [](const json& s) {}},
         {"a race claim of rewards the table does not give is refused", "winStreakReward", Typed(greedy),
-         Codes::LogicError, [=](const json& s) { EXPECT_EQ(Coins(s), coinsBefore); }},
+         Codes::LogicError, [base](const json& s) { EXPECT_EQ(Coins(s), *base); }},
         {"the won race pays its stage from the server's table", "winStreakReward", Typed(claim), 0,
-         [=](const json& s)
+         [base](const json& s)
          {
-             EXPECT_EQ(Coins(s), coinsBefore + 100);
+             EXPECT_EQ(Coins(s), *base + 100);
              EXPECT_EQ(ItemCount(s, 3004), 1);
          }},
         {"the race pays once", "winStreakReward", Typed(claim), Codes::LogicError,
-         [=](const json& s)
+         [base](const json& s)
          {
-             EXPECT_EQ(Coins(s), coinsBefore + 100);
+             EXPECT_EQ(Coins(s), *base + 100);
              EXPECT_EQ(ItemCount(s, 3004), 1);
          }},
     };
@@ -145,6 +226,15 @@ std::vector<Row> Table()
     chest.ActivityId = 3;
     EndlessTreasureRequestBean greedyChest = chest;
     greedyChest.Rewards = std::vector<std::optional<RewardRef>>{RewardRef{1001, 50000, 0}};
+    // The second chest is bought (product 141, row 14: 800 coins and one 3001); its contents
+    // are 3004 and 80 coins.
+    EndlessTreasureRequestBean bought = chest;
+    bought.Index = 2;
+    bought.Rewards = std::vector<std::optional<RewardRef>>{RewardRef{3004, 1, 0}, RewardRef{1001, 80, 0}};
+    EndlessTreasureRequestBean taken = bought;
+    taken.Rewards.reset();
+    ExchangeEnergyRequestBean lives;
+    lives.Index = std::vector<int32_t>{0, 1};
     return {
         {"an order books its goods", "order", Typed(OrderRequestBean{{}, 1}), 0,
          [](const json& s)
@@ -170,6 +260,35 @@ std::vector<Row> Table()
          [](const json& s) { EXPECT_EQ(Coins(s), 1100); }},
         {"a chest pays once", "endlessTreasure", Typed(chest), Codes::LogicError,
          [](const json& s) { EXPECT_EQ(Coins(s), 1100); }},
+        {"a bought chest without its order stays closed", "endlessTreasure", Typed(bought), Codes::LogicError,
+         [](const json& s) { EXPECT_EQ(Coins(s), 1100); }},
+        {"the chest's product is ordered", "order", Typed(OrderRequestBean{{}, 14}), 0,
+         [](const json& s) { EXPECT_EQ(Coins(s), 1900); }},
+        {"the bought chest moves the chain on its order", "endlessTreasure", Typed(taken), 0,
+         [](const json& s)
+         {
+             EXPECT_EQ(Coins(s), 1900);
+             EXPECT_EQ(ItemCount(s, 3004), 0);
+             EXPECT_TRUE(s["ServerUserActionInfo"]["PaidOrders"][1].value("OpensChest", false));
+         }},
+        {"its contents are not paid again", "endlessTreasure", Typed(bought), Codes::LogicError,
+         [](const json& s)
+         {
+             EXPECT_EQ(Coins(s), 1900);
+             EXPECT_EQ(ItemCount(s, 3004), 0);
+         }},
+        {"coins instead of an offer the server never saw are refused", "wheelSpin",
+         Typed(WheelSpinRequestBean{{},
+                                    0,
+                                    2,
+                                    std::nullopt,
+                                    std::nullopt,
+                                    std::vector<std::optional<RewardRef>>{RewardRef{1001, 30, 0}},
+                                    0,
+                                    8}),
+         Codes::LogicError, [](const json& s) { EXPECT_EQ(Coins(s), 1900); }},
+        {"gifted lives no bag of this server holds are refused", "exchangeEnergy", Typed(lives), Codes::LogicError,
+         [](const json& s) { EXPECT_EQ(Coins(s), 1900); }},
         {"the league is joined", "islandLeagueBegin", Typed(IslandLeagueBeginRequestBean{}), 0,
          [](const json& s) { EXPECT_TRUE(s["ServerUserInfo"]["IslandLeagueDataRef"].is_string()); }},
         {"no gift codes", "giftCode", Typed(GiftCodeRequestBean{}), Codes::ConfigError, [](const json& s) {}},
@@ -184,8 +303,15 @@ void RunTable(GameServerClient& client, const std::function<std::string(int64_t 
     ASSERT_EQ(client.Register("device-1").value("result", 0), 1);
     ASSERT_EQ(client.Login(), 0);
     std::vector<Row> rows = Table();
+    // Where the wheel rows run, the race's coins follow theirs.
+    auto coins = std::make_shared<int32_t>(1900);
+    if (RowOpenAWhile("8"))
+        for (Row& row : WheelRows(coins))
+            rows.push_back(std::move(row));
+    else
+        std::printf("The wheel is closed now: its rows are left out\n");
     if (const int32_t cycle = OpenRaceCycle(); cycle > 0)
-        for (Row& row : RaceRows(cycle, 1100))
+        for (Row& row : RaceRows(cycle, coins))
             rows.push_back(std::move(row));
     else
         std::printf("No round of the race is open now: its rows are left out\n");

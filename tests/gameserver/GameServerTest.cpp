@@ -2,6 +2,9 @@
 #include "gameserver/GameServerCodes.h"
 #include "gameserver/OpenGameServer.h"
 #include "gameserver/GameServerClient.h"
+#include "gameserver/LocalServerRules.h"
+#include "gameserver/StoredItemCharge.h"
+#include "localserver/ServerWorld.h"
 #include "localserver/WonLevelBonus.h"
 #include "platform/core/SaveFailures.h"
 #include "support/LogCapture.h"
@@ -729,3 +732,109 @@ TEST(GameServerHttpTest, QueriesAreSplitAndDecoded)
     EXPECT_EQ(fields["bad"], "%zz");
 }
 } // namespace
+
+namespace
+{
+// A bag of two gifted lives kept beside the server. The first look into it stands for the team
+// server charging the same player on its own connection while the rules run, so the server
+// runs the request's rules a second time on the changed state.
+class ChargedBagWorld final : public Orvik::LocalServer::NullServerWorld
+{
+public:
+    std::vector<std::string> bag{"Ann", "Bo"};
+    int takes = 0;
+    mutable std::function<void()> onFirstLook;
+
+    bool KeepsLifeBag() const override { return true; }
+    std::vector<std::string> LifeBagNames(int64_t) const override
+    {
+        if (onFirstLook) std::exchange(onFirstLook, nullptr)();
+        return bag;
+    }
+    std::vector<std::string> TakeLives(int64_t, const std::vector<int32_t>& indexes) override
+    {
+        ++takes;
+        std::vector<std::string> taken;
+        for (auto it = indexes.rbegin(); it != indexes.rend(); ++it)
+            if (*it >= 0 && static_cast<size_t>(*it) < bag.size())
+            {
+                taken.push_back(bag[static_cast<size_t>(*it)]);
+                bag.erase(bag.begin() + *it);
+            }
+        return taken;
+    }
+};
+} // namespace
+
+TEST(GameServerTest, ARequestRunAgainOnChangedStateTakesItsLivesOnce)
+{
+    Testing::TempFolder folder;
+    std::filesystem::create_directories(folder.path);
+    const std::string path = (folder.path / "server.db").string();
+    auto store = std::make_unique<GameServerStore>();
+    ASSERT_TRUE(store->Open(path));
+    auto owned = std::make_unique<ChargedBagWorld>();
+    ChargedBagWorld& world = *owned;
+    GameServer server(std::move(store), std::make_unique<LocalServerRules>(std::move(owned)),
+                      GameServerSettings{"test", {}});
+    server.clock = [] { return T0; };
+    GameServerClient client(server);
+    client.Register("device-1");
+    ASSERT_EQ(client.Login(), 0);
+
+    // The other connection: one life left and 100 coins, then 10 coins charged mid-request.
+    GameServerStore other;
+    ASSERT_TRUE(other.Open(path));
+    nlohmann::json state = nlohmann::json::parse(other.LoadState(client.playerId).value());
+    state["ServerUserInfo"]["Energy"] = 1;
+    state["ServerUserInfo"]["UTime"] = T0;
+    state["ServerUserInfo"]["Coin"] = 100;
+    ASSERT_TRUE(other.SaveState(client.playerId, state.dump()));
+    world.onFirstLook = [&] { EXPECT_EQ(ChargeStoredItem(other, client.uid, 1001, 10), ChargeResult::Charged); };
+
+    Orvik::Communication::ExchangeEnergyRequestBean request;
+    request.Index = std::vector<int32_t>{0, 1};
+    EXPECT_EQ(client.Call("exchangeEnergy", Typed(request)).first, 0);
+    EXPECT_EQ(world.takes, 1);
+    EXPECT_TRUE(world.bag.empty());
+    const nlohmann::json after = nlohmann::json::parse(server.Store().LoadState(client.playerId).value());
+    EXPECT_EQ(after["ServerUserInfo"]["Energy"], 3);
+    EXPECT_EQ(after["ServerUserInfo"]["Coin"], 90); // the other connection's charge is kept
+
+    // A refused request takes nothing out of the bag.
+    world.bag = {"Cy"};
+    request.Index = std::vector<int32_t>{4};
+    EXPECT_NE(client.Call("exchangeEnergy", Typed(request)).first, 0);
+    EXPECT_EQ(world.takes, 1);
+    EXPECT_EQ(world.bag.size(), 1u);
+}
+
+// A bought chest of the shipped chain (activity 3, chest 2, product 141 at row 14) opens on a paid
+// order of its product, one chest per order; a refunded order opens none, and its goods are
+// the order's, paid once.
+TEST(GameServerTest, ABoughtChestOpensOnOnePaidOrderOfItsProduct)
+{
+    auto server = MemoryServer();
+    GameServerClient client(*server);
+    client.Register("device-1");
+    ASSERT_EQ(client.Login(), 0);
+    const int32_t coins = client.Init().User->Coin;
+    Orvik::Communication::EndlessTreasureRequestBean chest;
+    chest.Index = 2;
+    chest.ActivityId = 3;
+    Orvik::Communication::OrderRequestBean order;
+    order.ShopId = 14;
+    const auto refunded = client.Call("order", Typed(order));
+    ASSERT_EQ(refunded.first, 0);
+    Orvik::Communication::PayFailedRequestBean failed;
+    failed.OrderId = static_cast<const Orvik::Communication::OrderResponseBean&>(*refunded.second.data).OrederId;
+    ASSERT_EQ(client.Call("payFailed", Typed(failed)).first, 0);
+    EXPECT_EQ(client.Call("endlessTreasure", Typed(chest)).first, Codes::LogicError);
+
+    ASSERT_EQ(client.Call("order", Typed(order)).first, 0);
+    EXPECT_EQ(client.Call("endlessTreasure", Typed(chest)).first, 0);
+    chest.Rewards = std::vector<std::optional<Orvik::Communication::RewardRef>>{
+        Orvik::Communication::RewardRef{3004, 1, 0}, Orvik::Communication::RewardRef{1001, 80, 0}};
+    EXPECT_EQ(client.Call("endlessTreasure", Typed(chest)).first, Codes::LogicError);
+    EXPECT_EQ(client.Init().User->Coin, coins + 800);
+}

@@ -65,6 +65,10 @@ protected:
         if (playerScore > rivalScore) std::swap(list[0], list[1]);
         return client->Call("updateLeaderboard", Typed(UpdateLeaderboardRequestBean{{}, BoardId, cycle, list})).first;
     }
+    int Send(std::vector<std::optional<LeaderboardUserRef>> list)
+    {
+        return client->Call("updateLeaderboard", Typed(UpdateLeaderboardRequestBean{{}, BoardId, cycle, list})).first;
+    }
     int Claim(bool withRewards)
     {
         LeaderboardRewardRequestBean claim{{}, BoardId, cycle, std::nullopt, 0};
@@ -124,5 +128,30 @@ TEST_F(LeaderboardRuleTest, ARoundNeverScoredOrOfAnotherCycleIsNotPaid)
     EXPECT_EQ(kept, cycle + 1) << "a board of an ended round with no record starts the running one";
     cycle += 1;
     EXPECT_EQ(Claim(true), Codes::LogicError); // the running round
+}
+// The rank paid is the stored scores', not the place the list gives the player.
+TEST_F(LeaderboardRuleTest, TheRankPaidComesFromTheScoresNotTheListsOrder)
+{
+    ASSERT_EQ(Send({LeaderboardUserRef{client->uid, "Me", 480, {}, {}}, LeaderboardUserRef{7, "Vera", 900, {}, {}}}),
+              0);
+    now += WeekMs;
+    const int32_t before = Coin();
+    EXPECT_EQ(Claim(true), 0);
+    EXPECT_EQ(Coin(), before + 900); // rank 2's row
+}
+
+// A board sent with weak or no rivals does not rank the player above the table's bots at the
+// lowest they reach by the round's last day (the shipped bots: 450, 350 and 250, sixteen or
+// seventeen of each): 400 points stand seventeenth, where no reward is paid.
+TEST_F(LeaderboardRuleTest, WeakRivalsDoNotRaiseThePlayerAboveTheTablesBots)
+{
+    ASSERT_EQ(Send({LeaderboardUserRef{client->uid, "Me", 400, {}, {}}, LeaderboardUserRef{7, "Vera", 1, {}, {}}}), 0);
+    now += WeekMs;
+    const int32_t before = Coin();
+    EXPECT_EQ(Claim(true), 0);
+    EXPECT_EQ(Coin(), before);
+    EXPECT_EQ(Claim(true), Codes::LogicError); // the round is closed all the same
+    ASSERT_TRUE(Round().second);
+    EXPECT_EQ(Round().second->Reward, 1);
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "LocalServerTestWorld.h"
 #include "localserver/ServerActivity.h"
 #include "localserver/eMessageCode.h"
+#include "localserver/handlers/ProfileHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -317,7 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<WheelCase>& info) { return std::string(info.param.name); });
 
 // A wheel of one group: slot 0 coins that double, 1 an item that does not, 2 a random slot,
-// 3 a shop offer, 4 to 7 items. Slots 0 and 1 stand at prize level 1.
+// 3 a shop offer, 4 to 7 items. Slots 0 and 1 stand at prize level 1; the last spin paid
+// slot 0, and an offer waits for its answer.
 struct TableWheelRig : EventRig
 {
     TableWheelRig(int32_t spinsUsed = 1)
@@ -337,8 +339,63 @@ struct TableWheelRig : EventRig
         world.wheelSlots = std::map<std::string, std::vector<WheelSlotRow>>{{"1", slots}};
         ServerActivity::SetDataById(model, 4,
                                     Comm::WheelRef{7, 3, 2, spinsUsed, std::vector<int32_t>{1, 1, 0, 0, 0, 0, 0, 0}});
+        ActionPart(model).Wheel = ServerWheelDay{4, 7, 0, {0}, true};
+    }
+    MessageAnswer Spin(int32_t type, std::vector<int32_t> positions, std::vector<int32_t> levels,
+                       std::vector<Comm::RewardRef> rewards, int32_t shopId = 0)
+    {
+        return Run("wheelSpin",
+                   Comm::WheelSpinRequestBean{{}, 7, type, positions, levels, Rewards(rewards), shopId, 4});
     }
 };
+
+// The day's advert spins stop at the table's count; the next day has its own.
+TEST(TableWheelTest, AdvertSpinsStopAtTheTablesCountADay)
+{
+    TableWheelRig rig;
+    rig.world.wheelVideoSpins = 2;
+    ASSERT_TRUE(rig.Spin(1, {0}, {2}, {{1001, 80, 0}}).success);
+    ASSERT_TRUE(rig.Spin(1, {0}, {3}, {{1001, 120, 0}}).success);
+    const MessageAnswer third = rig.Spin(1, {0}, {3}, {{1001, 120, 0}});
+    EXPECT_FALSE(third.success);
+    EXPECT_EQ(third.code, 110);
+    EXPECT_EQ(rig.User().Coin, 200);
+    EXPECT_EQ(ActionPart(rig.model).Wheel->VideoSpins, 2);
+
+    auto wheel = *ServerActivity::GetDataById<Comm::WheelRef>(rig.model, 4);
+    wheel.Day = 8;
+    ServerActivity::SetDataById(rig.model, 4, wheel);
+    EXPECT_TRUE(
+        rig.Run("wheelSpin",
+                Comm::WheelSpinRequestBean{
+                    {}, 8, 1, std::vector<int32_t>{0}, std::vector<int32_t>{3}, Rewards({{1001, 120, 0}}), 0, 4})
+            .success);
+    EXPECT_EQ(rig.User().Coin, 320);
+}
+
+// A win is doubled once, and only the last spin's; the coins instead of an offer are paid once.
+TEST(TableWheelTest, EachWinDoublesOnceAndAnOffersCoinsArePaidOnce)
+{
+    TableWheelRig rig;
+    // The slot the spin before paid is doubled once.
+    ASSERT_TRUE(rig.Spin(1, {0}, {1}, {{1001, 50, 0}}).success);
+    EXPECT_FALSE(rig.Spin(1, {0}, {1}, {{1001, 50, 0}}).success);
+    // A random slot's companions double, each once.
+    ASSERT_TRUE(rig.Spin(0, {2, 1, 0}, {1, 2, 2}, {{3004, 1, 0}, {1001, 80, 0}}).success);
+    EXPECT_TRUE(rig.Spin(1, {0}, {2}, {{1001, 80, 0}}).success);
+    EXPECT_FALSE(rig.Spin(1, {0}, {2}, {{1001, 80, 0}}).success);
+    EXPECT_EQ(rig.User().Coin, 210);
+
+    ASSERT_TRUE(rig.Spin(2, {}, {}, {{1001, 30, 0}}).success);
+    const MessageAnswer again = rig.Spin(2, {}, {}, {{1001, 30, 0}});
+    EXPECT_FALSE(again.success);
+    EXPECT_EQ(again.code, 110);
+    EXPECT_EQ(rig.User().Coin, 240);
+    // An offer hit by a spin opens its coins again.
+    ASSERT_TRUE(rig.Spin(1, {3}, {1}, {{151, 0, 0}}, 151).success);
+    EXPECT_TRUE(rig.Spin(2, {}, {}, {{1001, 30, 0}}).success);
+    EXPECT_EQ(rig.User().Coin, 270);
+}
 
 struct TableWheelCase
 {
@@ -544,13 +601,31 @@ TEST_P(TableChestTest, PaysOnlyTheTablesRowOnce)
     EXPECT_EQ(rig.Count(3004), c.item3004);
 }
 
+// A bought chest is taken once, whatever delivers it (the purchase, then a purchase remark
+// under another cycle number), and its goods are never paid here: its purchase paid them.
+TEST(EndlessTreasureTest, ABoughtChestIsTakenOnceAndPaysNothing)
+{
+    EventRig rig;
+    rig.world.endlessChests = std::map<std::pair<int32_t, int32_t>, EndlessChestRow>{
+        {{2, 1}, {0, 0, Cells("1001,50")}}, {{2, 2}, {1, 141, Cells("3004,1|1001,80")}}};
+    ASSERT_TRUE(rig.Run("endlessTreasure", Comm::EndlessTreasureRequestBean{{}, {}, 2, {}, 0, 2}).success);
+    const MessageAnswer remark =
+        rig.Run("endlessTreasure", Comm::EndlessTreasureRequestBean{{}, {}, 2, Rewards({{1001, 80, 0}}), 4, 2});
+    EXPECT_FALSE(remark.success);
+    EXPECT_EQ(rig.User().Coin, 0);
+    EXPECT_EQ(ServerActivity::GetDataById<Comm::EndlessTreasureDataRef>(rig.model, 2)->Index, 2);
+    EXPECT_EQ(ActionPart(rig.model).PaidChests.size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, TableChestTest,
     testing::Values(TableChestCase{"FreeChestPaysItsContent", 1, 0, {{1001, 50, 0}}, true, 50, -1},
                     TableChestCase{"GreedyChest", 1, 0, {{1001, 5000, 0}}, false, 0, -1},
                     TableChestCase{"ContentOfAnotherChest", 1, 0, {{3004, 1, 0}, {1001, 80, 0}}, false, 0, -1},
-                    TableChestCase{"BoughtChestOpenedForFree", 2, 0, {{3004, 1, 0}, {1001, 80, 0}}, false, 0, -1},
-                    TableChestCase{"BoughtChestDelivered", 2, 4, {{3004, 1, 0}, {1001, 80, 0}}, true, 80, 1},
+                    // A bought chest's goods came with its purchase: taking it moves the chain only.
+                    TableChestCase{"BoughtChestNamingItsContent", 2, 0, {{3004, 1, 0}, {1001, 80, 0}}, true, 0, -1},
+                    TableChestCase{"BoughtChestDelivered", 2, 4, {{3004, 1, 0}, {1001, 80, 0}}, true, 0, -1},
+                    TableChestCase{"BoughtChestTaken", 2, 0, {}, true, 0, -1},
                     TableChestCase{"UnknownChest", 9, 0, {{1001, 50, 0}}, false, 0, -1}),
     [](const testing::TestParamInfo<TableChestCase>& info) { return std::string(info.param.name); });
 

@@ -94,20 +94,6 @@ TEST(ItemHandlersTest, ReturnedBoostersStack)
     EXPECT_EQ(rig.Count(3001), 2);
 }
 
-TEST(ItemHandlersTest, EnergyBagAddsOneLifePerEntryUpToTheCap)
-{
-    LocalServerRig rig;
-    rig.User().Energy = 4;
-    Comm::ExchangeEnergyRequestBean request;
-    request.Index = std::vector<int32_t>{0, 1, 2};
-    EXPECT_TRUE(rig.Run("exchangeEnergy", request).success);
-    EXPECT_EQ(rig.User().Energy, 5);
-    EXPECT_EQ(rig.User().UTime, Now);
-    const MessageAnswer absent = rig.Run("exchangeEnergy", Comm::ExchangeEnergyRequestBean{});
-    ASSERT_FALSE(absent.success);
-    EXPECT_EQ(absent.code, 110);
-}
-
 TEST(ItemHandlersTest, AdvertRewardGrantsServerRowsOnly)
 {
     LocalServerRig rig;
@@ -291,4 +277,43 @@ TEST(ItemHandlersTest, TheBagOfLivesIsAnsweredOnTheDeviceAndEachLifeIsTakenOnce)
     const MessageAnswer refused = run("exchangeEnergy", again);
     EXPECT_FALSE(refused.success);
     EXPECT_EQ(model.ServerUserInfoValue->Energy, 2);
+}
+
+TEST(ItemHandlersTest, EnergyBagAddsOneLifePerLifeTakenUpToTheCap)
+{
+    BagWorld world;
+    world.bag = {"Ann", "Bo", "Cy"};
+    Testing::LocalServerRig rig;
+    rig.User().Uid = 7;
+    rig.User().Energy = 4;
+    Orvik::TypedRequest typed{std::make_shared<Comm::ExchangeEnergyRequestBean>(),
+                              typeid(Comm::ExchangeEnergyRequestBean)};
+    Comm::ExchangeEnergyRequestBean request;
+    request.Index = std::vector<int32_t>{0, 1, 2};
+    MessageContext context{rig.model, world, Testing::Now};
+    EXPECT_TRUE(HandleMessage("exchangeEnergy",
+                              {std::make_shared<Comm::ExchangeEnergyRequestBean>(request),
+                               typeid(Comm::ExchangeEnergyRequestBean)},
+                              context)
+                    .success);
+    EXPECT_EQ(rig.User().Energy, 5);
+    EXPECT_EQ(rig.User().UTime, Testing::Now);
+    EXPECT_TRUE(world.bag.empty());
+    const MessageAnswer absent = HandleMessage("exchangeEnergy", typed, context);
+    ASSERT_FALSE(absent.success);
+    EXPECT_EQ(absent.code, 110);
+}
+
+// Without a bag kept beside the server (a server with no team server behind it) the count a
+// request names is no gift: nothing is granted.
+TEST(ItemHandlersTest, EnergyBagWithoutAKeptBagGrantsNothing)
+{
+    Testing::LocalServerRig rig;
+    rig.User().Energy = 1;
+    Comm::ExchangeEnergyRequestBean request;
+    request.Index = std::vector<int32_t>{0, 1, 2};
+    const MessageAnswer refused = rig.Run("exchangeEnergy", request);
+    EXPECT_FALSE(refused.success);
+    EXPECT_EQ(refused.code, 110);
+    EXPECT_EQ(rig.User().Energy, 1);
 }

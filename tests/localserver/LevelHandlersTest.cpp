@@ -344,6 +344,29 @@ TEST(EndLevelTest, WonLevelCarriesTheOpenEvents)
     EXPECT_EQ(*wheel->PrizeLevel, std::vector<int32_t>(8, 0));
 }
 
+// Won levels add wheel spins up to the day's count of the table, whatever the client asks for.
+TEST(EndLevelTest, WonLevelsAddWheelSpinsUpToTheTablesCount)
+{
+    LocalServerRig rig;
+    rig.world.open = {4};
+    rig.world.wheelSpins = 2;
+    ServerActivity::InitLocalServerActivities(rig.model, rig.world, Now);
+    ServerActivity::SetDataById(rig.model, 4, Comm::WheelRef{7, 2, 1, 0, std::vector<int32_t>(8, 0)});
+    Comm::EndLevelRequestBean request;
+    request.LevelId = 1;
+    request.Day = 7;
+    request.IncrSpinNum = 1;
+    for (int i = 0; i < 3; ++i)
+    {
+        request.LevelId = i + 1;
+        ASSERT_TRUE(rig.Run("endLevel", request).success);
+    }
+    const auto wheel = ServerActivity::GetDataById<Comm::WheelRef>(rig.model, 4);
+    ASSERT_TRUE(wheel);
+    EXPECT_EQ(wheel->SpinTotal, 2);
+    EXPECT_EQ(wheel->LevelNum, 5);
+}
+
 TEST(EndLevelTest, ClosedCollectionEventLosesItsData)
 {
     LocalServerRig rig;

@@ -73,6 +73,10 @@ public:
         return wheelSlots;
     }
     std::optional<std::map<std::string, std::vector<WheelSlotRow>>> wheelSlots;
+    std::optional<int32_t> WheelVideoSpinsMax() const override { return wheelVideoSpins; }
+    std::optional<int32_t> wheelVideoSpins;
+    std::optional<int32_t> WheelSpinsMax() const override { return wheelSpins; }
+    std::optional<int32_t> wheelSpins;
     std::optional<std::map<std::pair<int32_t, int32_t>, EndlessChestRow>> EndlessChests() const override
     {
         return endlessChests;

@@ -168,6 +168,42 @@ bool ChestListMatches(const EndlessTreasureRequestBean& request, const std::vect
 }
 } // namespace
 
+namespace
+{
+// A bought chest of the table's chain: its purchase paid the goods, so taking the chest only
+// moves the chain, once. (The game server, which books the orders, also wants a paid order of
+// the chest's product for it.)
+std::optional<MessageAnswer> TakeBoughtChest(const EndlessTreasureRequestBean& request, int32_t open,
+                                             MessageContext& context)
+{
+    const auto chests = context.world.EndlessChests();
+    if (!chests) return std::nullopt; // no table: the request's list is taken
+    const auto found = chests->find({request.ActivityId, request.Index});
+    if (found == chests->end() || found->second.ChestType == 0) return std::nullopt;
+    const EndlessChestRow& row = found->second;
+    ServerUserActionInfo& action = ActionPart(context.model);
+    EndlessTreasureDataRef record =
+        ServerActivity::GetDataById<EndlessTreasureDataRef>(context.model, request.ActivityId)
+            .value_or(EndlessTreasureDataRef{});
+    const auto sameChest = [&](const ServerPaidChest& c)
+    { return c.ActivityId == request.ActivityId && c.Index == request.Index; };
+    if (std::any_of(action.PaidChests.begin(), action.PaidChests.end(), sameChest) || record.Index >= request.Index)
+    {
+        Platform::Log::Warning("endlessTreasure: bought chest {0} of activity {1} was taken before; nothing paid",
+                               request.Index, request.ActivityId);
+        return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    }
+    if (request.Rewards && !request.Rewards->empty())
+        Platform::Log::Info("endlessTreasure: bought chest {0} (product {1}) came with its purchase; its goods are "
+                            "not paid again",
+                            request.Index, row.ChestShopId);
+    action.PaidChests.push_back({request.ActivityId, request.Cycle, request.Index});
+    record.Index = request.Index;
+    ServerActivity::SetDataById(context.model, open, record);
+    return MessageAnswer::Success(EndlessTreasureResponseBean{});
+}
+} // namespace
+
 // A stale event or cycle is refused; the claimed index is stored, also on the first claim,
 // and the stored index only grows. The rewards must be the table's for that chest.
 MessageAnswer C2X_EndlessTreasure::Answer(const EndlessTreasureRequestBean& request, MessageContext& context)
@@ -176,6 +212,7 @@ MessageAnswer C2X_EndlessTreasure::Answer(const EndlessTreasureRequestBean& requ
     if (request.Cycle != 0 &&
         (request.ActivityId != open || request.Cycle != context.world.CycleById(open, context.nowMs)))
         return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    if (std::optional<MessageAnswer> bought = TakeBoughtChest(request, open, context)) return std::move(*bought);
     const std::vector<RewardRef> asked = RequestList(request.Rewards);
     // A chest is paid once, whatever the device remembers of its deliveries.
     const bool pays = !asked.empty();
@@ -319,6 +356,83 @@ bool SpinMatches(const WheelSpinRequestBean& request, const std::vector<RewardRe
     }
     return !expected.empty() && asked == expected;
 }
+
+enum class WheelAsk
+{
+    Spin,
+    VideoSpin,
+    Doubling,
+    OfferCoins,
+};
+
+// A video request names one slot at its stored level when it doubles a win, and the slots at
+// their stored level plus one when it spins.
+WheelAsk KindOf(const WheelSpinRequestBean& request, const std::vector<int32_t>& stored)
+{
+    if (request.Type == 2) return WheelAsk::OfferCoins;
+    if (request.Type != 1) return WheelAsk::Spin;
+    const std::vector<int32_t> positions = request.PositionId.value_or(std::vector<int32_t>{});
+    const std::vector<int32_t> levels = request.PrizeLevel.value_or(std::vector<int32_t>{});
+    if (positions.size() == 1 && levels.size() == 1 && positions[0] >= 0 &&
+        static_cast<size_t>(positions[0]) < stored.size() &&
+        levels[0] == std::clamp(stored[static_cast<size_t>(positions[0])], 0, 2))
+        return WheelAsk::Doubling;
+    return WheelAsk::VideoSpin;
+}
+
+// The day's advert spins stay within the table's count, a doubling needs a slot the last spin
+// paid, the coins instead of an offer an offer the last spins hit; each is taken once. None: the
+// request is refused. A new day starts the advert spins again; another event starts afresh.
+std::optional<ServerWheelDay> WheelDayAfter(const WheelSpinRequestBean& request, WheelAsk ask, int32_t id,
+                                            const ServerUserActionInfo& action, const ServerWorld& world)
+{
+    ServerWheelDay day = action.Wheel && action.Wheel->ActivityId == id ? *action.Wheel : ServerWheelDay{id};
+    if (day.Day != request.Day) day.VideoSpins = 0;
+    day.Day = request.Day;
+    const std::vector<int32_t> positions = request.PositionId.value_or(std::vector<int32_t>{});
+    switch (ask)
+    {
+    case WheelAsk::OfferCoins:
+        if (!day.OfferOpen)
+        {
+            Platform::Log::Warning("wheelSpin: no offer is open for its coins; nothing paid");
+            return std::nullopt;
+        }
+        day.OfferOpen = false;
+        return day;
+    case WheelAsk::Doubling:
+    {
+        const auto open = std::find(day.Doublings.begin(), day.Doublings.end(), positions.front());
+        if (open == day.Doublings.end())
+        {
+            Platform::Log::Warning("wheelSpin: slot {0} has no win of the last spin left to double; nothing paid",
+                                   positions.front());
+            return std::nullopt;
+        }
+        day.Doublings.erase(open);
+        return day;
+    }
+    case WheelAsk::VideoSpin:
+        if (const std::optional<int32_t> most = world.WheelVideoSpinsMax(); most && day.VideoSpins >= *most)
+        {
+            Platform::Log::Warning("wheelSpin: the day's {0} advert spins are used; nothing paid", *most);
+            return std::nullopt;
+        }
+        ++day.VideoSpins;
+        [[fallthrough]];
+    case WheelAsk::Spin:
+        // A random slot pays (and doubles) its two companions; an offer pays nothing here.
+        day.Doublings.clear();
+        if (request.ShopId != 0)
+            day.OfferOpen = true;
+        else if (positions.size() > 1)
+            day.Doublings.assign(positions.begin() + 1, positions.end());
+        else
+            day.Doublings = positions;
+        return day;
+    }
+    return std::nullopt;
+}
 } // namespace
 
 // The spin pays its slot's tier from this server's table (any player group's wheel, as the
@@ -331,6 +445,7 @@ MessageAnswer C2X_GetTurnPlateReward::Answer(const WheelSpinRequestBean& request
     if (!wheel || wheel->Day != request.Day) return MessageAnswer::Failure(0);
     if (!wheel->PrizeLevel) wheel->PrizeLevel = std::vector<int32_t>(8, 0);
     const std::vector<RewardRef> asked = RequestList(request.Rewards);
+    std::optional<ServerWheelDay> day;
     if (const auto groups = context.world.WheelSlotsByGroup())
     {
         if (request.Type == 0 && wheel->SpinNum >= wheel->SpinTotal)
@@ -345,6 +460,8 @@ MessageAnswer C2X_GetTurnPlateReward::Answer(const WheelSpinRequestBean& request
             Platform::Log::Warning("wheelSpin: the spin's slots do not pay what the request names; nothing paid");
             return MessageAnswer::Failure(Code(eMessageCode::LogicError));
         }
+        day = WheelDayAfter(request, KindOf(request, *wheel->PrizeLevel), id, ActionPart(context.model), context.world);
+        if (!day) return MessageAnswer::Failure(Code(eMessageCode::LogicError));
     }
     std::vector<std::pair<RewardRef, int32_t>> grants;
     if (request.ShopId == 0)
@@ -387,6 +504,7 @@ MessageAnswer C2X_GetTurnPlateReward::Answer(const WheelSpinRequestBean& request
             context.model.AddSpecialItem(r.ItemId, WindowFromNow(context.nowMs, r.Expire), context.nowMs);
     }
     ServerActivity::SetDataById(context.model, id, *wheel);
+    if (day) ActionPart(context.model).Wheel = std::move(*day);
     return MessageAnswer::Success(WheelSpinResponseBean{});
 }
 

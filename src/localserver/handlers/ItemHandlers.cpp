@@ -76,15 +76,18 @@ MessageAnswer C2X_EnergyBag::Answer(const ExchangeEnergyRequestBean& request, Me
 {
     if (!request.Index) throw std::runtime_error("no bag entries");
     const ServerUserInfo& user = UserPart(context.model);
+    // Only lives a team mate put in the bag the server knows are granted, each once; without
+    // such a bag nothing was given, whatever count the request names.
+    if (!context.world.KeepsLifeBag())
+    {
+        Platform::Log::Error("C2X_EnergyBag: no bag of gifted lives is kept here; {0} lives refused",
+                             request.Index->size());
+        return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    }
     SingleArrayItemInfoRef lives;
     lives.itemId = 1004;
-    lives.num = static_cast<int32_t>(request.Index->size());
-    // where the team server keeps the bag, only lives still in it are granted, each once
-    if (context.world.KeepsLifeBag())
-    {
-        lives.num = static_cast<int32_t>(context.world.TakeLives(user.Uid, *request.Index).size());
-        if (lives.num == 0) throw std::runtime_error("none of these lives is in the bag");
-    }
+    lives.num = static_cast<int32_t>(context.world.TakeLives(user.Uid, *request.Index).size());
+    if (lives.num == 0) throw std::runtime_error("none of these lives is in the bag");
     context.model.AddItem(lives, context.nowMs);
     return MessageAnswer::Success(ExchangeEnergyResponseBean{});
 }

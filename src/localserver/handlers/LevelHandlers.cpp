@@ -249,7 +249,12 @@ void C2X_EndLevel::SetTurnPlateData(int32_t msgDay, int32_t msgIncrSpinNum, int3
         wheel.PrizeLevel = std::vector<int32_t>(8, 0);
     }
     wheel.Day = msgDay;
-    if (msgIncrSpinNum == 1) wheel.SpinTotal += 1;
+    // A won level may add a spin, never beyond the day's count the table gives.
+    const std::optional<int32_t> most = context.world.WheelSpinsMax();
+    if (msgIncrSpinNum == 1 && most && wheel.SpinTotal >= *most)
+        Platform::Log::Warning("endLevel: the day's {0} wheel spins are given; no spin added", *most);
+    else if (msgIncrSpinNum == 1)
+        wheel.SpinTotal += 1;
     if (gameState == 0) wheel.LevelNum += 1;
     ServerActivity::SetDataById(context.model, id, wheel);
 }

@@ -11,14 +11,16 @@
 #include "frame/procedure/StartupFailure.h"
 #include "match/session/SessionSeams.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/sdl/SdlBackend.h"
+#include "platform/engine/BackendModule.h"
 #include "platform/core/SaveFailures.h"
 #include "platform/core/SeamAudit.h"
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace
 {
@@ -69,7 +71,18 @@ int main(int argc, char** argv)
     }
     // Headless runs still draw a frame for --screenshot, through the SDL software surface.
     const bool needsSdl = !config->headless || !config->screenshotPath.empty() || !config->statsPath.empty();
-    Platform::Engine engine(*config, needsSdl ? Platform::MakeSdlBackend(*config) : nullptr);
+    std::unique_ptr<Platform::IBackend> backend;
+    if (needsSdl)
+    {
+        backend = Platform::LoadSdlBackendModule(*config, error);
+        if (!backend)
+        {
+            // A run that was asked to draw and cannot is a failure, not a silent headless run.
+            std::fprintf(stderr, "orvik: cannot draw: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    Platform::Engine engine(*config, std::move(backend));
     // Headless developer runs of a level file or a replay print their result line and end.
     // The content roots are set up by Initialize (the start scene stays empty here). With
     // --screenshot they run in the developer scene instead, drawn. A level number takes the

@@ -286,11 +286,12 @@ void Engine::RunStarts()
 
 void Engine::RunUpdates(bool late)
 {
-    const size_t count = m_Components.size(); // components added in the pass wait for their Start
+    const std::vector<Component*>& steps = late ? m_LateUpdaters : m_Updaters;
+    const size_t count = steps.size(); // components added in the pass wait for their Start
     for (size_t i = 0; i < count; ++i)
     {
-        Component* c = m_Components[i];
-        if (!c || !(late ? c->m_RunsLateUpdate : c->m_RunsUpdate)) continue;
+        Component* c = steps[i];
+        if (!c) continue;
         if (!c->m_Started || !c->m_Enabled || c->m_Destroyed || !c->m_Object->m_ActiveInHierarchy) continue;
         if (late)
             Guarded("LateUpdate", *c, [&] { c->LateUpdate(); });
@@ -344,6 +345,8 @@ void Engine::CompactComponents()
     auto gone = [](Component* c) { return c == nullptr || c->m_Destroyed; };
     std::erase_if(m_Components, gone);
     std::erase_if(m_PendingStart, gone);
+    std::erase_if(m_Updaters, gone);
+    std::erase_if(m_LateUpdaters, gone);
     std::erase_if(m_Renderers, [](Platform::Renderer* r) { return r == nullptr || r->IsDestroyed(); });
     std::erase_if(m_Triggers, [](EventTrigger* t) { return t == nullptr || t->IsDestroyed(); });
     std::erase_if(m_Skeletons, [](SkeletonAnimation* s) { return s == nullptr || s->IsDestroyed(); });

@@ -302,7 +302,11 @@ private:
     std::vector<Slot> m_Slots;
     std::vector<uint32_t> m_FreeSlots;
     size_t m_LiveObjects = 0;
-    std::vector<Component*> m_Components;        // creation order; null when removed (compacted)
+    std::vector<Component*> m_Components; // creation order; null when removed (compacted)
+    // The components with an Update, and those with a LateUpdate, in creation order and compacted
+    // with m_Components: the per-frame passes touch no component without the step.
+    std::vector<Component*> m_Updaters;
+    std::vector<Component*> m_LateUpdaters;
     std::vector<Component*> m_PendingStart;      // awoken, Start owed
     uint64_t m_ActivityEpoch = 1;                // see NoteActivityChanged
     uint64_t m_StartsCheckedAt = 0;              // the epoch of the last pass over m_PendingStart

@@ -296,6 +296,8 @@ void Engine::OnComponentAttached(Component& c)
     if (c.m_Object->m_Template) return;
     c.m_Serial = ++m_NextComponentSerial;
     m_Components.push_back(&c);
+    if (c.m_RunsUpdate) m_Updaters.push_back(&c);
+    if (c.m_RunsLateUpdate) m_LateUpdaters.push_back(&c);
     if (auto* r = dynamic_cast<Platform::Renderer*>(&c)) m_Renderers.push_back(r);
     if (auto* t = dynamic_cast<EventTrigger*>(&c)) m_Triggers.push_back(t);
     if (m_SuppressLifecycle == 0 && c.m_Object->m_ActiveInHierarchy) AwakeComponent(c);

@@ -15,6 +15,7 @@
 #include <random>
 #include <system_error>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Platform
@@ -169,6 +170,35 @@ bool SyncFolder(const fs::path& folder)
     return ok;
 }
 
+// Whether path is already a regular file of exactly these bytes, with no permission bit
+// beyond mode: saving it again would change nothing but cost two syncs. Many saves repeat the
+// store they just wrote.
+bool HoldsBytes(const fs::path& path, std::string_view bytes, unsigned mode)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    struct stat st
+    {
+    };
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) == bytes.size() &&
+                (st.st_mode & 0777 & ~static_cast<mode_t>(mode)) == 0;
+    char buffer[16384];
+    size_t at = 0;
+    while (same && at < bytes.size())
+    {
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, bytes.size() - at));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || bytes.compare(at, static_cast<size_t>(n), buffer, static_cast<size_t>(n)) != 0)
+            same = false;
+        else
+            at += static_cast<size_t>(n);
+    }
+    // Longer than it said: a file still being written by someone else.
+    same = same && ::read(fd, buffer, 1) == 0;
+    ::close(fd);
+    return same;
+}
+
 std::string ErrnoText()
 {
     return std::error_code(errno, std::generic_category()).message();
@@ -210,6 +240,8 @@ bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* 
             Log::Error("{0}", why);
         return false;
     };
+    // A file that already holds exactly these bytes is left as it is.
+    if (HoldsBytes(path, bytes, mode)) return true;
     std::error_code ec;
     const fs::path folder = path.parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);

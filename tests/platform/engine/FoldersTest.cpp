@@ -7,8 +7,11 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 using namespace Platform;
 namespace fs = std::filesystem;
@@ -221,6 +224,60 @@ TEST(WriteFileAtomicTest, ReplacesTheFileAndLeavesNoTemporary)
     ASSERT_TRUE(ReadWholeFile(file, read));
     EXPECT_EQ(read, "second, longer");
     EXPECT_EQ(FileNames(dir / "sub"), std::vector<std::string>{"Save.json"});
+    fs::remove_all(dir);
+}
+
+// A save of the bytes the file already holds leaves it as it is (the same inode: no temporary,
+// no rename, no sync); other bytes, a file too permissive for the mode asked or a link are
+// replaced as usual.
+TEST(WriteFileAtomicTest, TheSameBytesAgainLeaveTheFileAsItIs)
+{
+    const fs::path dir = FreshDir("atomic-same");
+    const fs::path file = dir / "Save.json";
+    auto inode = [](const fs::path& p)
+    {
+        struct stat st
+        {
+        };
+        return ::lstat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    ASSERT_TRUE(WriteFileAtomic(file, "kept"));
+    const auto first = inode(file);
+    ASSERT_TRUE(WriteFileAtomic(file, "kept"));
+    EXPECT_EQ(inode(file), first) << "unchanged bytes are not written again";
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> before;
+        std::string bytes;
+        unsigned mode;
+    };
+    const std::vector<Case> cases = {
+        {"other bytes of the same length", [] {}, "kEpt", 0666},
+        {"a longer file", [] {}, "kEpt and more", 0666},
+        {"wider permissions than asked", [&] { fs::permissions(file, fs::perms(0644)); }, "kEpt and more", 0600},
+        {"a link to a file of the same bytes",
+         [&]
+         {
+             ASSERT_TRUE(WriteFileAtomic(dir / "Other.json", "linked"));
+             fs::remove(file);
+             fs::create_symlink(dir / "Other.json", file);
+         },
+         "linked", 0666},
+    };
+    for (const Case& c : cases)
+    {
+        c.before();
+        const auto was = inode(file);
+        ASSERT_TRUE(WriteFileAtomic(file, c.bytes, nullptr, c.mode)) << c.name;
+        EXPECT_NE(inode(file), was) << c.name;
+        EXPECT_FALSE(fs::is_symlink(file)) << c.name;
+        std::string read;
+        ASSERT_TRUE(ReadWholeFile(file, read));
+        EXPECT_EQ(read, c.bytes) << c.name;
+        EXPECT_EQ(static_cast<unsigned>(fs::status(file).permissions() & fs::perms::all) & ~c.mode, 0u) << c.name;
+    }
     fs::remove_all(dir);
 }
 

@@ -164,20 +164,28 @@ ORVIK_BLEND_CLONES void BlendCopy(const PixelBuffer& target, const PixelRect& ar
         if (Vectors)
         {
 #if defined(__GNUC__) && !defined(__clang__)
-            for (; i + 4 <= to; i += 4)
+            if (blend && a == 255)
             {
-                if (blend && a == 255)
+                // Runs of clear texels leave the target as it is; opaque ones are copied. The
+                // four alphas are read as two words, so the test stays in registers.
+                constexpr uint64_t Alphas = 0xFF000000FF000000ull;
+                for (; i + 4 <= to; i += 4)
                 {
-                    // Runs of clear texels leave the target as it is; opaque ones are copied.
-                    if (((s[i] | s[i + 1] | s[i + 2] | s[i + 3]) >> 24) == 0) continue;
-                    if (!modulated && ((s[i] & s[i + 1] & s[i + 2] & s[i + 3]) >> 24) == 0xFF)
+                    uint64_t p0, p1;
+                    std::memcpy(&p0, s + i, 8);
+                    std::memcpy(&p1, s + i + 2, 8);
+                    if (((p0 | p1) & Alphas) == 0) continue;
+                    if (!modulated && ((p0 & p1) & Alphas) == Alphas)
                     {
                         std::memcpy(d + i, s + i, 16);
                         continue;
                     }
+                    Blend4(s + i, d + i, mods, modulated, true);
                 }
-                Blend4(s + i, d + i, mods, modulated, blend);
             }
+            else
+                for (; i + 4 <= to; i += 4)
+                    Blend4(s + i, d + i, mods, modulated, blend);
 #endif
         }
         for (; i < to; ++i)

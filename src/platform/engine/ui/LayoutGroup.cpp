@@ -93,11 +93,26 @@ float LayoutGroup::AlignmentFraction(int axis) const
 void LayoutGroup::PlaceChild(RectTransform& child, float x, float y, float width, float height, float scaleX,
                              float scaleY)
 {
-    child.SetAnchorMin({0.0f, 1.0f});
-    child.SetAnchorMax({0.0f, 1.0f});
-    child.SetSizeDelta({width, height});
+    // Layouts run every frame and mostly set what is there already: only the values that
+    // differ are set, and the position is applied once when none did (the parent may have
+    // moved or resized). The last setter applies with every value in place, so the result
+    // is the same as setting all four.
+    const Vector2 corner{0.0f, 1.0f};
+    const Vector2 size{width, height};
     const Vector2 pivot = child.Pivot();
-    child.SetAnchoredPosition({x + pivot.x * width * scaleX, -(y + (1.0f - pivot.y) * height * scaleY)});
+    const Vector2 position{x + pivot.x * width * scaleX, -(y + (1.0f - pivot.y) * height * scaleY)};
+    bool applied = false;
+    auto set = [&](Vector2 now, Vector2 wanted, void (RectTransform::*setter)(Vector2))
+    {
+        if (now == wanted) return;
+        (child.*setter)(wanted);
+        applied = true;
+    };
+    set(child.AnchorMin(), corner, &RectTransform::SetAnchorMin);
+    set(child.AnchorMax(), corner, &RectTransform::SetAnchorMax);
+    set(child.SizeDelta(), size, &RectTransform::SetSizeDelta);
+    set(child.AnchoredPosition(), position, &RectTransform::SetAnchoredPosition);
+    if (!applied) child.Apply();
 }
 
 float HorizontalOrVerticalLayoutGroup::ChildSize(const SceneObject& child, int axis, float inner) const

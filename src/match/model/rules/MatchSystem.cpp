@@ -515,6 +515,23 @@ void TakeSnapshot(BoardContext& context, MatchSnapshot& snap)
     take(64, BoardCellCount, 1);
 }
 
+void RetakeSnapshotCell(BoardContext& context, int index, MatchSnapshot& snap)
+{
+    if (!BoardContext::IsCoordInRange(index)) return;
+    const uint64_t bit = uint64_t{1} << (index & 63);
+    const size_t word = static_cast<size_t>(index >> 6);
+    for (auto& set : snap.colorCells)
+        set[word] &= ~bit;
+    // As TakeSnapshot takes the cell.
+    const ItemData& item = context.itemMap[static_cast<size_t>(index)];
+    const bool matchable = item.GetStatus() == ItemStatusType::None && item.HasComponent<Color>() &&
+                           context.boardMap[static_cast<size_t>(index)].CanBeMatch();
+    snap.matchable[index] = matchable;
+    snap.color[index] = matchable ? item.GetComponent<Color>()->Value : BoardColorType::Random;
+    const auto c = static_cast<unsigned>(snap.color[index]);
+    if (matchable && c < 7) snap.colorCells[c][word] |= bit;
+}
+
 CellSet GetColorEqualMap(const MatchSnapshot& snap, BoardColorType color)
 {
     CellSet set;

@@ -98,6 +98,8 @@ namespace MatchSystem
 {
 
 void TakeSnapshot(BoardContext& context, MatchSnapshot& snapshot);
+// Brings one cell of a snapshot up to date with the board (after a trial swap, say).
+void RetakeSnapshotCell(BoardContext& context, int index, MatchSnapshot& snapshot);
 // The colours found at the check points and their colour-equal sets; false when no check
 // point holds a piece that can match.
 // pointCells: every cell of checkPoints as a bit, when known (BoardContext::MatchCheckPointCells):

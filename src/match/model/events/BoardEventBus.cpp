@@ -62,11 +62,12 @@ void BoardHandlerList::Dispatch(const void* sender, const BoardEventArgs& e)
     ++m_DispatchDepth;
     // Handlers added during the dispatch wait for the next event; removed ones are skipped.
     const size_t count = m_Entries.size();
+    const int id = e.Id();
     for (size_t i = 0; i < count && i < m_Entries.size(); ++i)
     {
-        if (m_Entries[i].removed || m_Entries[i].eventId != e.Id()) continue;
-        BoardEventHandler handler = m_Entries[i].handler; // the list may grow while it runs
-        handler(sender, e);
+        const Entry& entry = m_Entries[i];
+        if (entry.removed || entry.eventId != id) continue;
+        entry.handler(sender, e); // entries neither move nor leave while a dispatch runs
     }
     --m_DispatchDepth;
     Compact();

@@ -15,6 +15,7 @@
 #include "platform/framework/EventArgsBase.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -75,7 +76,9 @@ private:
     };
     void Compact();
 
-    std::vector<Entry> m_Entries; // subscription order
+    // Subscription order. A deque keeps every entry in place while handlers subscribe
+    // during a dispatch, so a running handler is called where it stands, not copied.
+    std::deque<Entry> m_Entries;
     int m_DispatchDepth = 0;
 };
 

@@ -115,6 +115,10 @@ bool CalcExploderMatch(const MatchSnapshot& snapshot, const ColorEqualMaps& colo
 bool Update(BoardContext& context);
 
 bool CheckMatchQuick(BoardContext& context, int row, int col, Constant::BoardColorType color);
+// CheckMatchQuick on the board as it would stand with the pieces of cells swapA and swapB
+// exchanged, read without moving them (the move search's trial swaps).
+bool CheckMatchQuickSwapped(BoardContext& context, int row, int col, Constant::BoardColorType color, int swapA,
+                            int swapB);
 bool CheckBoardBlockMatchQuick(BoardContext& context, int row, int col, Constant::BoardColorType color);
 bool IsColorEqual(BoardContext& context, Constant::BoardColorType color, const Int2* coords, int count);
 bool BoardBlockIsColorEqual(BoardContext& context, Constant::BoardColorType color, const Int2* coords, int count);

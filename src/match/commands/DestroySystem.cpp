@@ -26,7 +26,10 @@ int DestroySystem::DestroyRunner(BoardContext& context)
 int DestroySystem::DestroyDecision(BoardContext& context)
 {
     int taken = 0;
-    for (int index = 0; index < BoardContext::MaxTile; ++index)
+    // Only the matched and exploding pieces, in index order (the mask is read again after
+    // every piece: an exploder marks others as it goes).
+    const CellMask& marked = context.ItemMasks.taken;
+    for (int index = marked.Next(0); index < CellMask::Size; index = marked.Next(index + 1))
     {
         ItemData* item = context.GetItem(index);
         const ItemStatusType status = item->GetStatus();

@@ -52,11 +52,19 @@ template <bool keepAlive> int RunEach(BoardContext& context, CommandList& list)
     size_t* first = finished.empty() ? inlineFinished.data() : finished.data();
     size_t* last = finished.empty() ? inlineFinished.data() + inlineCount : finished.data() + finished.size();
     std::sort(first, last);
-    for (size_t* it = last; it != first;)
+    // The finished commands leave in one pass that keeps the order of the rest (as erasing
+    // them one by one from the back would); a position past the end is none.
+    size_t write = *first;
+    for (size_t read = *first; read < list.size(); ++read)
     {
-        --it;
-        if (*it < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(*it));
+        if (first != last && *first == read)
+        {
+            ++first;
+            continue;
+        }
+        list[write++] = std::move(list[read]);
     }
+    if (write < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(write), list.end());
     return static_cast<int>(position);
 }
 } // namespace

@@ -94,6 +94,7 @@ struct ItemCellMasks
     CellMask kindlessByRowFromBottom; // the same cells
     CellMask tempStable;              // status TempStable, by index
     CellMask settling;                // status TempStable or WaitFalling, by index
+    CellMask taken;                   // status BeMatch or BeExploding, by index
 };
 
 } // namespace Orvik::Match

@@ -66,11 +66,12 @@ void ItemData::PublishStateTo(ItemCellMasks& masks)
     const bool kindless = m_ItemType == ItemType::None;
     const bool tempStable = status == ItemStatusType::TempStable;
     const bool settling = tempStable || status == ItemStatusType::WaitFalling;
-    const uint8_t bits =
-        static_cast<uint8_t>(1u | (kindless ? 2u : 0u) | (tempStable ? 4u : 0u) | (settling ? 8u : 0u));
+    const bool taken = status == ItemStatusType::BeMatch || status == ItemStatusType::BeExploding;
+    const uint8_t bits = static_cast<uint8_t>(1u | (kindless ? 2u : 0u) | (tempStable ? 4u : 0u) |
+                                              (settling ? 8u : 0u) | (taken ? 16u : 0u));
     if (bits == m_Published) return; // most changes leave the masks as they are
     // Only the masks whose bit changed are written (all of them the first time).
-    const unsigned changed = m_Published == 0 ? 0xFu : static_cast<unsigned>(bits ^ m_Published);
+    const unsigned changed = m_Published == 0 ? 0x1Fu : static_cast<unsigned>(bits ^ m_Published);
     m_Published = bits;
     const int index = Index();
     if (index < 0 || index >= CellMask::Size) return;
@@ -82,6 +83,7 @@ void ItemData::PublishStateTo(ItemCellMasks& masks)
     }
     if (changed & 4u) masks.tempStable.Set(index, tempStable);
     if (changed & 8u) masks.settling.Set(index, settling);
+    if (changed & 16u) masks.taken.Set(index, taken);
 }
 
 void ItemData::CopyItemData(const ItemData& target)

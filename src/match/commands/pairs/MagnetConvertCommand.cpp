@@ -43,7 +43,6 @@ void MagnetConvertCommand::BeginConvert()
 
 void MagnetConvertCommand::ConvertStep(BoardContext& context)
 {
-    targetQueue = ExplodingMagnetCommand::FindCandidates(context, itemIndex1, targetColor, nullptr);
     ++runningCounter;
     const int partner = Partner();
     currentTargetIndex = -1;
@@ -56,20 +55,25 @@ void MagnetConvertCommand::ConvertStep(BoardContext& context)
             currentTargetIndex = partner;
         }
     }
-    else if (!targetQueue.empty())
+    else
     {
-        const int cell = targetQueue.front();
-        ItemData* item = context.GetItem(cell);
-        item->AddStatus(m_TakenMark);
-        targetTotal.push_back(cell);
-        lastChangeTime = runningCounter;
-        currentTargetIndex = cell;
-        if (cell != itemIndex1 && cell != itemIndex2)
-            context.AddMatchOtherCommand(std::make_shared<NormalChessFlyCommand>(cell, targetColor, context));
-        item->RemoveComponent<Color>();
-        const ExploderType type = ConvertedType(context, cell); // may draw from the board's generator
-        item->AddComponent<Exploder>()->Value = type;
-        item->SetItemType(Constant::ItemType::Exploder);
+        // Only a pick frame takes a candidate, so only a pick frame looks for them.
+        targetQueue = ExplodingMagnetCommand::FindCandidates(context, itemIndex1, targetColor, nullptr);
+        if (!targetQueue.empty())
+        {
+            const int cell = targetQueue.front();
+            ItemData* item = context.GetItem(cell);
+            item->AddStatus(m_TakenMark);
+            targetTotal.push_back(cell);
+            lastChangeTime = runningCounter;
+            currentTargetIndex = cell;
+            if (cell != itemIndex1 && cell != itemIndex2)
+                context.AddMatchOtherCommand(std::make_shared<NormalChessFlyCommand>(cell, targetColor, context));
+            item->RemoveComponent<Color>();
+            const ExploderType type = ConvertedType(context, cell); // may draw from the board's generator
+            item->AddComponent<Exploder>()->Value = type;
+            item->SetItemType(Constant::ItemType::Exploder);
+        }
     }
     targetQueue.clear();
     if (runningCounter >= MaxRunningFrames)

@@ -47,10 +47,11 @@ std::vector<int> ExplodingMagnetCommand::FindCandidates(BoardContext& context, i
     {
         if (!context.IsTileEnable(cell) || cell == fromCell) continue;
         const ItemData* item = context.GetItem(cell);
-        if (exclude && std::find(exclude->begin(), exclude->end(), item) != exclude->end()) continue;
-        if (!context.CanBeExplodingByMagnet(cell)) continue;
+        // The colour rejects most cells; the list of pieces already taken is walked last.
         const Color* c = item->GetComponent<Color>();
         if (!c || c->Value != color) continue;
+        if (!context.CanBeExplodingByMagnet(cell)) continue;
+        if (exclude && std::find(exclude->begin(), exclude->end(), item) != exclude->end()) continue;
         if (item->GetStatus() == ItemStatusType::None)
             first.push_back(cell);
         else if (item->GetStatus() == ItemStatusType::TempStable)
@@ -118,7 +119,10 @@ void ExplodingMagnetCommand::RunningLogic(BoardContext& context)
     }
     else if (status == CommandStatus::Running)
     {
-        CheckTargetItem(context);
+        // Only a pick frame takes a candidate (ExplodeTargetItem counts the frame first).
+        const int frame = time + 1;
+        if (frame >= Match3Const::MagnetPickFrames && frame % Match3Const::MagnetPickFrames == 0)
+            CheckTargetItem(context);
         ExplodeTargetItem(context);
         CheckCommandEnd(context);
     }

@@ -30,43 +30,50 @@ void LocalBoardEventBus::FireDelay(const void* sender, BoardEventPtr e, int fram
 
 bool BoardHandlerList::Add(int eventId, const void* owner, int tag, BoardEventHandler handler)
 {
-    for (const Entry& entry : m_Entries)
-        if (!entry.removed && entry.eventId == eventId && entry.owner == owner && entry.tag == tag) return false;
-    m_Entries.push_back(Entry{eventId, owner, tag, std::move(handler)});
+    List& list = m_ByEvent[eventId];
+    for (const Entry& entry : list)
+        if (!entry.removed && entry.owner == owner && entry.tag == tag) return false;
+    list.push_back(Entry{eventId, owner, tag, std::move(handler)});
     return true;
 }
 
 void BoardHandlerList::Remove(int eventId, const void* owner, int tag)
 {
-    for (Entry& entry : m_Entries)
-        if (entry.eventId == eventId && entry.owner == owner && entry.tag == tag) entry.removed = true;
+    const auto found = m_ByEvent.find(eventId);
+    if (found == m_ByEvent.end()) return;
+    for (Entry& entry : found->second)
+        if (entry.owner == owner && entry.tag == tag) entry.removed = m_Removed = true;
     Compact();
 }
 
 void BoardHandlerList::RemoveAll(const void* owner)
 {
-    for (Entry& entry : m_Entries)
-        if (entry.owner == owner) entry.removed = true;
+    for (auto& [id, list] : m_ByEvent)
+        for (Entry& entry : list)
+            if (entry.owner == owner) entry.removed = m_Removed = true;
     Compact();
 }
 
 size_t BoardHandlerList::Count(int eventId) const
 {
-    return static_cast<size_t>(std::count_if(m_Entries.begin(), m_Entries.end(),
-                                             [&](const Entry& entry)
-                                             { return !entry.removed && entry.eventId == eventId; }));
+    const auto found = m_ByEvent.find(eventId);
+    if (found == m_ByEvent.end()) return 0;
+    return static_cast<size_t>(
+        std::count_if(found->second.begin(), found->second.end(), [](const Entry& entry) { return !entry.removed; }));
 }
 
 void BoardHandlerList::Dispatch(const void* sender, const BoardEventArgs& e)
 {
+    const auto found = m_ByEvent.find(e.Id());
+    if (found == m_ByEvent.end()) return;
     ++m_DispatchDepth;
     // Handlers added during the dispatch wait for the next event; removed ones are skipped.
-    const size_t count = m_Entries.size();
-    for (size_t i = 0; i < count && i < m_Entries.size(); ++i)
+    const List& list = found->second;
+    const size_t count = list.size();
+    for (size_t i = 0; i < count && i < list.size(); ++i)
     {
-        if (m_Entries[i].removed || m_Entries[i].eventId != e.Id()) continue;
-        BoardEventHandler handler = m_Entries[i].handler; // the list may grow while it runs
-        handler(sender, e);
+        const Entry& entry = list[i];
+        if (!entry.removed) entry.handler(sender, e); // entries neither move nor leave while a dispatch runs
     }
     --m_DispatchDepth;
     Compact();
@@ -74,7 +81,10 @@ void BoardHandlerList::Dispatch(const void* sender, const BoardEventArgs& e)
 
 void BoardHandlerList::Compact()
 {
-    if (m_DispatchDepth == 0) std::erase_if(m_Entries, [](const Entry& entry) { return entry.removed; });
+    if (m_DispatchDepth != 0 || !m_Removed) return;
+    for (auto& [id, list] : m_ByEvent)
+        std::erase_if(list, [](const Entry& entry) { return entry.removed; });
+    m_Removed = false;
 }
 
 void LocalBoardEventBus::Subscribe(int eventId, const void* owner, int tag, BoardEventHandler handler)

@@ -15,8 +15,10 @@
 #include "platform/framework/EventArgsBase.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Orvik
@@ -75,7 +77,12 @@ private:
     };
     void Compact();
 
-    std::vector<Entry> m_Entries; // subscription order
+    // The entries of each event id in subscription order, so a dispatch walks only its
+    // own. The map's nodes and a deque's entries stay in place while handlers subscribe
+    // during a dispatch, so a running handler is called where it stands, not copied.
+    using List = std::deque<Entry>;
+    std::unordered_map<int, List> m_ByEvent;
+    bool m_Removed = false; // some entry waits to be compacted away
     int m_DispatchDepth = 0;
 };
 

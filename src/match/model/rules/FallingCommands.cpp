@@ -18,14 +18,15 @@ constexpr float SideGravity = 0.018f;
 constexpr float SideMaxSpeed = 0.422f;
 constexpr float Diagonal = 0.707f;
 
-bool IsInterrupted(const ItemData& item)
+inline bool IsInterrupted(const ItemData& item)
 {
     const ItemStatusType s = item.GetStatus();
     return s == ItemStatusType::BeMatch || s == ItemStatusType::BeExploding || s == ItemStatusType::Destroy;
 }
 
 // Releases the source cell of a fall from rest on the command's second step.
-void DelayRemoveSourcePointBlock(BoardContext& context, int dest, int source, int& topBlockDelayFrame)
+[[gnu::always_inline]] inline void DelayRemoveSourcePointBlock(BoardContext& context, int dest, int source,
+                                                               int& topBlockDelayFrame)
 {
     if (topBlockDelayFrame == 1)
     {
@@ -52,7 +53,7 @@ void Land(BoardContext& context, int index)
 }
 
 // PosY has already been lowered; `before` is the offset before the step. True on landing.
-bool AfterStep(BoardContext& context, int index, const Falling& falling, float before)
+[[gnu::always_inline]] inline bool AfterStep(BoardContext& context, int index, const Falling& falling, float before)
 {
     if (falling.PosY > 0.0f)
     {
@@ -63,7 +64,7 @@ bool AfterStep(BoardContext& context, int index, const Falling& falling, float b
     return true;
 }
 
-bool VerticalStep(BoardContext& context, int index, Falling& falling)
+[[gnu::always_inline]] inline bool VerticalStep(BoardContext& context, int index, Falling& falling)
 {
     const float before = falling.PosY;
     falling.Speed = std::min(falling.Speed + Gravity, MaxSpeed);
@@ -79,7 +80,7 @@ void Follow(Falling& self, const Falling& leader)
 }
 
 // The leader below `dest` (a Falling piece in falling state that came from dest), or null.
-Falling* LeaderBelow(BoardContext& context, int dest)
+[[gnu::always_inline]] inline Falling* LeaderBelow(BoardContext& context, int dest)
 {
     const int row = RowOf(dest);
     const int below = dest + 9;
@@ -109,7 +110,8 @@ bool IsStepping(CommandStatus status)
 
 } // namespace
 
-bool FallingCommandBase::BeginStep(BoardContext& context, Falling*& falling)
+// Every step of every falling command passes here: kept in line with the steps (this file's only).
+[[gnu::always_inline]] inline bool FallingCommandBase::BeginStep(BoardContext& context, Falling*& falling)
 {
     falling = nullptr;
     if (!IsStepping(status)) return false;
@@ -127,8 +129,9 @@ bool FallingCommandBase::BeginStep(BoardContext& context, Falling*& falling)
     return true;
 }
 
-bool FallingCommandBase::BeginMoveIn(BoardContext& context, int fromIndex, int& topBlockDelayFrame, bool overOnLanding,
-                                     Falling*& falling)
+[[gnu::always_inline]] inline bool FallingCommandBase::BeginMoveIn(BoardContext& context, int fromIndex,
+                                                                   int& topBlockDelayFrame, bool overOnLanding,
+                                                                   Falling*& falling)
 {
     DelayRemoveSourcePointBlock(context, itemIndex, fromIndex, topBlockDelayFrame);
     if (!BeginStep(context, falling)) return false;

@@ -294,59 +294,77 @@ bool IsPortalExitNeedSlide(BoardContext& context, int row, int col)
     return false;
 }
 
-std::array<bool, 99> GetTilesCanNotFill(BoardContext& context)
+namespace
 {
-    std::array<bool, 99> dead{};
-    auto deadAt = [&](int r, int c) { return OnBoard(r, c) && dead[static_cast<size_t>(Index(r, c))]; };
-    auto sideDead = [&](int r, int c)
-    { return deadAt(r, c) || (OnBoard(r, c) && context.GetItem(r, c)->HasComponent<BlockerFall>()); };
-    for (int index = 0; index < BoardCellCount; ++index)
+// Whether a cell can no longer be filled from above, worked out on first need: a cell's
+// answer depends only on the cells of the row above it, so a slide pass that asks about a
+// few column starts reads a few cells instead of the board.
+class DeadTiles
+{
+public:
+    explicit DeadTiles(BoardContext& context) : m_Context(context) {}
+
+    bool At(int index)
     {
-        if (!context.IsTileEnable(index)) continue;
-        const ItemData* item = context.GetItem(index);
-        if ((!item->IsEmpty() && !context.IsBlock(index)) || IsFallingState(context, index)) continue;
+        int8_t& known = m_Known[static_cast<size_t>(index)];
+        if (known == 0) known = Compute(index) ? 2 : 1;
+        return known == 2;
+    }
+
+private:
+    bool DeadAt(int r, int c) { return OnBoard(r, c) && At(Index(r, c)); }
+    bool SideDead(int r, int c)
+    {
+        return DeadAt(r, c) || (OnBoard(r, c) && m_Context.GetItem(r, c)->HasComponent<BlockerFall>());
+    }
+    bool Compute(int index)
+    {
+        if (!m_Context.IsTileEnable(index)) return false;
+        const ItemData* item = m_Context.GetItem(index);
+        if ((!item->IsEmpty() && !m_Context.IsBlock(index)) || IsFallingState(m_Context, index)) return false;
         const int row = RowOf(index);
         const int col = ColOf(index);
-        bool isDead = false;
-        switch (context.FallingSourceList[static_cast<size_t>(index)])
+        switch (m_Context.FallingSourceList[static_cast<size_t>(index)])
         {
         case FallingSourceType::None:
-            isDead = true;
-            break;
+            return true;
         case FallingSourceType::Up:
-            isDead = deadAt(row - 1, col);
-            break;
+            return DeadAt(row - 1, col);
         case FallingSourceType::Left:
-            isDead = sideDead(row - 1, col - 1);
-            break;
+            return SideDead(row - 1, col - 1);
         case FallingSourceType::Right:
-            isDead = sideDead(row - 1, col + 1);
-            break;
+            return SideDead(row - 1, col + 1);
         case FallingSourceType::LeftRight:
-            isDead = sideDead(row - 1, col - 1) && sideDead(row - 1, col + 1);
-            break;
+            return SideDead(row - 1, col - 1) && SideDead(row - 1, col + 1);
         case FallingSourceType::UpLeft:
-            isDead = deadAt(row - 1, col) && sideDead(row - 1, col - 1);
-            break;
+            return DeadAt(row - 1, col) && SideDead(row - 1, col - 1);
         case FallingSourceType::UpRight:
-            isDead = deadAt(row - 1, col) && sideDead(row - 1, col + 1);
-            break;
+            return DeadAt(row - 1, col) && SideDead(row - 1, col + 1);
         case FallingSourceType::UpLR:
-            isDead = deadAt(row - 1, col) && sideDead(row - 1, col - 1) && sideDead(row - 1, col + 1);
-            break;
+            return DeadAt(row - 1, col) && SideDead(row - 1, col - 1) && SideDead(row - 1, col + 1);
         case FallingSourceType::Portal:
         case FallingSourceType::PortalLeft:
         case FallingSourceType::PortalRight:
         case FallingSourceType::PortalLR:
-            isDead = IsPortalExitNeedSlide(context, row, col);
-            break;
+            return IsPortalExitNeedSlide(m_Context, row, col);
         case FallingSourceType::Product:
         case FallingSourceType::ProductPortal:
-            isDead = false;
-            break;
+            return false;
         }
-        dead[static_cast<size_t>(index)] = isDead;
+        return false;
     }
+
+    BoardContext& m_Context;
+    std::array<int8_t, BoardCellCount> m_Known{}; // 0: not asked yet, 1: can be filled, 2: dead
+};
+} // namespace
+
+std::array<bool, 99> GetTilesCanNotFill(BoardContext& context)
+{
+    std::array<bool, 99> dead{};
+    DeadTiles tiles(context);
+    for (int index = 0; index < BoardCellCount; ++index)
+        dead[static_cast<size_t>(index)] = tiles.At(index);
     return dead;
 }
 
@@ -370,10 +388,10 @@ std::vector<FallingColumn> GetSlideFallingColumn(BoardContext& context)
 {
     std::vector<FallingColumn> candidates = GetFCNeedCheckSnowSlide(context);
     if (candidates.empty()) return candidates;
-    const std::array<bool, 99> dead = GetTilesCanNotFill(context);
+    DeadTiles dead(context);
     std::vector<FallingColumn> result;
     for (const auto& fc : candidates)
-        if (dead[static_cast<size_t>(fc.startIndex)]) result.push_back(fc);
+        if (dead.At(fc.startIndex)) result.push_back(fc);
     return result;
 }
 

@@ -386,33 +386,41 @@ bool RunFinder(const MatchSnapshot& snap, const ColorEqualMaps& maps, const RunC
     return made;
 }
 
+// The two cells of a trial swap, each read as holding the other's piece (none: -1).
+struct SwapView
+{
+    int a = -1;
+    int b = -1;
+};
+
 // One cell of a quick pattern: on the board, matchable and of the colour (the colour is
 // asked first, as it rejects most cells).
-bool CellFits(BoardContext& context, int row, int col, BoardColorType color, bool floorMatters)
+bool CellFits(BoardContext& context, int row, int col, BoardColorType color, bool floorMatters, SwapView swap)
 {
     if (!OnBoard(row, col)) return false;
     const int index = Index(row, col);
-    const ItemData* item = context.GetItem(index);
+    const ItemData* item = context.GetItem(index == swap.a ? swap.b : (index == swap.b ? swap.a : index));
     if (item == nullptr) return false;
     const Color* c = item->GetComponent<Color>();
     if (c == nullptr || c->Value != color) return false;
-    if (floorMatters) return context.IsTileEnable(index) && context.CanBeMatch(index);
+    if (floorMatters) return context.IsTileEnable(index) && item->CanBeMatch() && context.GetBoard(index)->CanBeMatch();
     return item->CanBeMatch();
 }
 
 bool PatternFits(BoardContext& context, BoardColorType color, const Int2* coords, int count, bool floorMatters)
 {
     for (int i = 0; i < count; ++i)
-        if (!CellFits(context, coords[i].x, coords[i].y, color, floorMatters)) return false;
+        if (!CellFits(context, coords[i].x, coords[i].y, color, floorMatters, {})) return false;
     return true;
 }
 
 // The ten quick patterns (three in a line through the cell, or a 2x2 block with it), each
 // cell asked at most once. Every pattern holds a direct neighbour, so a cell with none of
 // the colour beside it is answered after four looks.
-bool CheckQuickPatterns(BoardContext& context, int row, int col, BoardColorType color, bool floorMatters)
+bool CheckQuickPatterns(BoardContext& context, int row, int col, BoardColorType color, bool floorMatters,
+                        SwapView swap = {})
 {
-    auto fits = [&](int dr, int dc) { return CellFits(context, row + dr, col + dc, color, floorMatters); };
+    auto fits = [&](int dr, int dc) { return CellFits(context, row + dr, col + dc, color, floorMatters, swap); };
     const bool up = fits(-1, 0);
     const bool down = fits(1, 0);
     const bool left = fits(0, -1);
@@ -515,6 +523,23 @@ void TakeSnapshot(BoardContext& context, MatchSnapshot& snap)
     take(64, BoardCellCount, 1);
 }
 
+void RetakeSnapshotCell(BoardContext& context, int index, MatchSnapshot& snap)
+{
+    if (!BoardContext::IsCoordInRange(index)) return;
+    const uint64_t bit = uint64_t{1} << (index & 63);
+    const size_t word = static_cast<size_t>(index >> 6);
+    for (auto& set : snap.colorCells)
+        set[word] &= ~bit;
+    // As TakeSnapshot takes the cell.
+    const ItemData& item = context.itemMap[static_cast<size_t>(index)];
+    const bool matchable = item.GetStatus() == ItemStatusType::None && item.HasComponent<Color>() &&
+                           context.boardMap[static_cast<size_t>(index)].CanBeMatch();
+    snap.matchable[index] = matchable;
+    snap.color[index] = matchable ? item.GetComponent<Color>()->Value : BoardColorType::Random;
+    const auto c = static_cast<unsigned>(snap.color[index]);
+    if (matchable && c < 7) snap.colorCells[c][word] |= bit;
+}
+
 CellSet GetColorEqualMap(const MatchSnapshot& snap, BoardColorType color)
 {
     CellSet set;
@@ -559,6 +584,12 @@ bool BoardBlockIsColorEqual(BoardContext& context, BoardColorType color, const I
 bool CheckMatchQuick(BoardContext& context, int row, int col, BoardColorType color)
 {
     return CheckQuickPatterns(context, row, col, color, true);
+}
+
+bool CheckMatchQuickSwapped(BoardContext& context, int row, int col, BoardColorType color, int swapA, int swapB)
+{
+    if (!BoardContext::IsCoordInRange(swapA) || !BoardContext::IsCoordInRange(swapB)) swapA = swapB = -1;
+    return CheckQuickPatterns(context, row, col, color, true, SwapView{swapA, swapB});
 }
 
 bool CheckBoardBlockMatchQuick(BoardContext& context, int row, int col, BoardColorType color)

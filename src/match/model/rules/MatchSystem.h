@@ -98,6 +98,8 @@ namespace MatchSystem
 {
 
 void TakeSnapshot(BoardContext& context, MatchSnapshot& snapshot);
+// Brings one cell of a snapshot up to date with the board (after a trial swap, say).
+void RetakeSnapshotCell(BoardContext& context, int index, MatchSnapshot& snapshot);
 // The colours found at the check points and their colour-equal sets; false when no check
 // point holds a piece that can match.
 // pointCells: every cell of checkPoints as a bit, when known (BoardContext::MatchCheckPointCells):
@@ -113,6 +115,10 @@ bool CalcExploderMatch(const MatchSnapshot& snapshot, const ColorEqualMaps& colo
 bool Update(BoardContext& context);
 
 bool CheckMatchQuick(BoardContext& context, int row, int col, Constant::BoardColorType color);
+// CheckMatchQuick on the board as it would stand with the pieces of cells swapA and swapB
+// exchanged, read without moving them (the move search's trial swaps).
+bool CheckMatchQuickSwapped(BoardContext& context, int row, int col, Constant::BoardColorType color, int swapA,
+                            int swapB);
 bool CheckBoardBlockMatchQuick(BoardContext& context, int row, int col, Constant::BoardColorType color);
 bool IsColorEqual(BoardContext& context, Constant::BoardColorType color, const Int2* coords, int count);
 bool BoardBlockIsColorEqual(BoardContext& context, Constant::BoardColorType color, const Int2* coords, int count);

@@ -23,24 +23,6 @@ BoardColorType ColorOf(const ItemData& item)
     const Color* color = item.GetComponent<Color>();
     return color ? color->Value : BoardColorType::Random;
 }
-
-// Exchanges the two pieces for the duration of a check and puts them back.
-class TrialSwap
-{
-public:
-    TrialSwap(BoardContext& context, int row1, int col1, int row2, int col2)
-        : m_A(*context.GetItem(row1, col1)), m_B(*context.GetItem(row2, col2))
-    {
-        m_A.ExchangeItemData(m_B);
-    }
-    ~TrialSwap() { m_A.ExchangeItemData(m_B); }
-    TrialSwap(const TrialSwap&) = delete;
-    TrialSwap& operator=(const TrialSwap&) = delete;
-
-private:
-    ItemData& m_A;
-    ItemData& m_B;
-};
 } // namespace
 
 bool CheckMagnetClickValid(BoardContext& context)
@@ -91,11 +73,8 @@ SwapCheck CheckSwapCauseExploding(BoardContext& context, int row1, int col1, int
     if (const Color* color = other.GetComponent<Color>())
     {
         const BoardColorType c = color->Value;
-        bool match = false;
-        {
-            TrialSwap trial(context, row1, col1, row2, col2);
-            match = MatchSystem::CheckMatchQuick(context, sRow, sCol, c);
-        }
+        const bool match =
+            MatchSystem::CheckMatchQuickSwapped(context, sRow, sCol, c, IndexOf(row1, col1), IndexOf(row2, col2));
         if (match) return specialFirst ? SwapCheck{true, 1, 0} : SwapCheck{true, 0, 1};
         return SwapCheck{true, 0, 0};
     }
@@ -107,13 +86,10 @@ SwapCheck CheckSwapCauseThreeMatch(BoardContext& context, int row1, int col1, in
     const BoardColorType c1 = ColorOf(*context.GetItem(row1, col1));
     const BoardColorType c2 = ColorOf(*context.GetItem(row2, col2));
     if (c1 == c2 && context.CanBeMatch(row1, col1) && context.CanBeMatch(row2, col2)) return {};
-    int m1 = 0;
-    int m2 = 0;
-    {
-        TrialSwap trial(context, row1, col1, row2, col2);
-        m1 = MatchSystem::CheckMatchQuick(context, row1, col1, c2) ? 1 : 0;
-        m2 = MatchSystem::CheckMatchQuick(context, row2, col2, c1) ? 1 : 0;
-    }
+    const int i1 = IndexOf(row1, col1);
+    const int i2 = IndexOf(row2, col2);
+    const int m1 = MatchSystem::CheckMatchQuickSwapped(context, row1, col1, c2, i1, i2) ? 1 : 0;
+    const int m2 = MatchSystem::CheckMatchQuickSwapped(context, row2, col2, c1, i1, i2) ? 1 : 0;
     if (m1 == 0 && m2 == 0) return {};
     return SwapCheck{true, m1, m2};
 }

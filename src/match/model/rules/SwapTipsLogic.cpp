@@ -197,23 +197,42 @@ std::vector<int> CheckMatchList(TipsPriority kind, TipsDir dir, const std::vecto
     return out;
 }
 
-void AddMatchTips(BoardContext& context, int indexA, int indexB)
+namespace
+{
+// AddMatchTips with `board`, a snapshot of the board as it stands before the swap (the
+// scan takes one for all its trial swaps), or null.
+void AddMatchTipsOn(BoardContext& context, int indexA, int indexB, const MatchSnapshot* board)
 {
     if (!context.CanBeSwap(indexA) || !context.CanBeSwap(indexB)) return;
     ItemData& a = *context.GetItem(indexA);
     ItemData& b = *context.GetItem(indexB);
     a.ExchangeItemData(b);
-    // One snapshot of the swapped board serves the colour sets and the finders.
+    // One snapshot of the swapped board serves the colour sets and the finders: the
+    // board's with the two swapped cells taken again.
     MatchSnapshot snap;
-    MatchSystem::TakeSnapshot(context, snap);
+    if (board != nullptr)
+    {
+        snap = *board;
+        MatchSystem::RetakeSnapshotCell(context, indexA, snap);
+        MatchSystem::RetakeSnapshotCell(context, indexB, snap);
+    }
+    else
+        MatchSystem::TakeSnapshot(context, snap);
     // Only a group holding one of the two cells makes a tip, and a group has one colour; the
     // colours' finders never touch each other's cells, so the other colours are left out.
     std::array<bool, 7> wanted{};
+    int wantedCount = 0;
     for (int cell : {indexA, indexB})
-        if (snap.matchable[cell] && static_cast<size_t>(snap.color[cell]) < wanted.size())
+        if (snap.matchable[cell] && static_cast<size_t>(snap.color[cell]) < wanted.size() &&
+            !wanted[static_cast<size_t>(snap.color[cell])])
+        {
             wanted[static_cast<size_t>(snap.color[cell])] = true;
+            ++wantedCount;
+        }
     ColorEqualMaps maps;
-    for (int index = 0; index < BoardCellCount; ++index)
+    // A colour is examined when some swappable cell holds it; once every wanted colour is,
+    // the rest of the board cannot change the sets.
+    for (int index = 0; index < BoardCellCount && wantedCount > 0; ++index)
     {
         if (!context.IsTileEnable(index) || !snap.matchable[index] || !context.CanBeSwap(index)) continue;
         const Color* color = context.GetItem(index)->GetComponent<Color>();
@@ -221,6 +240,7 @@ void AddMatchTips(BoardContext& context, int indexA, int indexB)
         const auto c = static_cast<size_t>(color->Value);
         if (c >= wanted.size() || !wanted[c]) continue;
         maps.Set(color->Value) = CellSet::FromWords(snap.colorCells[c][0], snap.colorCells[c][1]);
+        --wantedCount;
     }
     MatchGroupMap groupMap;
     MatchGroupType groupType;
@@ -264,9 +284,19 @@ void AddMatchTips(BoardContext& context, int indexA, int indexB)
     }
 }
 
+} // namespace
+
+void AddMatchTips(BoardContext& context, int indexA, int indexB)
+{
+    AddMatchTipsOn(context, indexA, indexB, nullptr);
+}
+
 void CheckHasValidSwap(BoardContext& context)
 {
     using SwapItemLogic::SwapResult;
+    // The trial swaps leave the board as it was: one snapshot of it serves every tip.
+    MatchSnapshot board;
+    bool haveBoard = false;
     for (int index = 0; index < BoardCellCount; ++index)
     {
         const int row = RowOf(index);
@@ -280,7 +310,9 @@ void CheckHasValidSwap(BoardContext& context)
             switch (SwapItemLogic::CheckSwapCauseMatch(context, row, col, n[0], n[1]).result)
             {
             case SwapResult::ThreeMatch:
-                AddMatchTips(context, index, other);
+                if (!haveBoard) MatchSystem::TakeSnapshot(context, board);
+                haveBoard = true;
+                AddMatchTipsOn(context, index, other, &board);
                 break;
             case SwapResult::ExploderSwap:
                 AddExploderTips(context, index, other);

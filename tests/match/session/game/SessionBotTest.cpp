@@ -12,23 +12,49 @@ namespace Orvik::Match
 {
 namespace
 {
-// Every level of every main variant and of the league pool is played to an outcome.
+// Folds one level's result into a file's chain: a changed outcome, step count, frame
+// count or board digest of any level changes the chain.
+uint64_t Chain(uint64_t chain, const LevelRunResult& result)
+{
+    for (uint64_t v : {result.digest, static_cast<uint64_t>(result.outcome), static_cast<uint64_t>(result.stepsUsed),
+                       static_cast<uint64_t>(result.frames)})
+        for (int b = 0; b < 8; ++b)
+            chain = (chain ^ ((v >> (8 * b)) & 0xFF)) * 0x100000001b3ull;
+    return chain;
+}
+
+// Every level of every main variant and of the league pool is played to an outcome, and
+// the same seeds play the same games: the chained results are those recorded here.
 TEST(SessionBotTest, BotPlaysShippedLevelsToAnOutcome)
 {
-    for (const char* file : {"levelConfigA", "levelConfigB", "levelConfigC", "levelConfigMax"})
+    struct File
     {
-        const auto levels = SessionTesting::ShippedLevels(file);
-        ASSERT_FALSE(levels.empty()) << file;
+        const char* name;
+        uint64_t chain;
+    };
+    static constexpr File Files[] = {
+        {"levelConfigA", 0x8f2aed61ae743dfbull},
+        {"levelConfigB", 0xa8001032ffabe409ull},
+        {"levelConfigC", 0x3f10e94ce3e79469ull},
+        {"levelConfigMax", 0x68128663a80b9ae6ull},
+    };
+    for (const File& file : Files)
+    {
+        const auto levels = SessionTesting::ShippedLevels(file.name);
+        ASSERT_FALSE(levels.empty()) << file.name;
+        uint64_t chain = 0xcbf29ce484222325ull;
         for (size_t i = 0; i < levels.size(); ++i)
         {
-            SCOPED_TRACE(std::string(file) + " level " + std::to_string(i + 1));
+            SCOPED_TRACE(std::string(file.name) + " level " + std::to_string(i + 1));
             LevelRunOptions options;
             options.bot = true;
             options.botSeed = static_cast<uint32_t>(i + 1);
             const LevelRunResult result = RunLevel(levels[i], static_cast<int>(i + 1), options);
             EXPECT_NE(result.outcome, LevelOutcome::None) << result.ToJson();
             EXPECT_FALSE(result.stalled) << result.ToJson();
+            chain = Chain(chain, result);
         }
+        EXPECT_EQ(chain, file.chain) << file.name << std::hex << " 0x" << chain << "ull";
     }
 }
 // A three-colour board cascades through its bonus show until the runner taps it away;

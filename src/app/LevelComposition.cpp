@@ -315,6 +315,9 @@ void FillFailSeams()
     seams.Purchase.BuyPropItem =
         [](int propId, int goodId, int num, std::function<void()> success, std::function<void(bool)> failed)
     { Bridge().BuyPropItem(propId, goodId, num, std::move(success), std::move(failed)); };
+    seams.Purchase.UsePropItem =
+        [](const std::vector<int>& items, std::function<void()> success, std::function<void()> failed)
+    { Bridge().UsePropItem(items, std::move(success), std::move(failed)); };
     seams.Purchase.AddStepNum = [](int n) { Bridge().AddStepNum(n); };
     seams.Purchase.FireAddStep = []
     {

@@ -544,6 +544,7 @@ void RegisterLevelSeamLists()
                             SEAM_SLOT(out, t, s.Purchase, Coins);
                             SEAM_SLOT(out, t, s.Purchase, OpenBuyCoinPanel);
                             SEAM_SLOT(out, t, s.Purchase, BuyPropItem);
+                            SEAM_SLOT(out, t, s.Purchase, UsePropItem);
                             SEAM_SLOT(out, t, s.Purchase, AddStepNum);
                             SEAM_SLOT(out, t, s.Purchase, FireAddStep);
                         });

@@ -54,7 +54,8 @@ public:
                              std::function<void(bool)> failedAction) override;
     void BuyPropItemToService(int itemId, int goodId, int num, std::function<void()> successAction,
                               std::function<void(bool)> failedAction) override;
-    void UsePropItemToService(const std::vector<int>& items, std::function<void()> successAction) override;
+    void UsePropItemToService(const std::vector<int>& items, std::function<void()> successAction,
+                              std::function<void()> failedAction = {}) override;
     void ReBackItem(const std::vector<ExploderType>& kinds) override;
     void SendNotUseItemToService(const std::vector<int>& items, std::function<void()> successAction) override;
     void ReBackItemToLocalService(const std::vector<int>& ids) override;

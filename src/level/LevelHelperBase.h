@@ -115,7 +115,11 @@ public:
                                       std::function<void(bool)> failedAction)
     {
     }
-    virtual void UsePropItemToService(const std::vector<int>& items, std::function<void()> successAction) {}
+    virtual void UsePropItemToService(const std::vector<int>& items, std::function<void()> successAction,
+                                      std::function<void()> failedAction = {})
+    {
+        if (failedAction) failedAction();
+    }
     virtual void ReBackItem(const std::vector<ExploderType>& kinds) {}
     virtual void SendNotUseItemToService(const std::vector<int>& items, std::function<void()> successAction) {}
     virtual void ReBackItemToLocalService(const std::vector<int>& ids) {}

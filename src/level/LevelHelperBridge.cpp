@@ -90,9 +90,13 @@ void LevelHelperBridge::BuyPropItem(int propId, int goodId, int num, std::functi
             { h.BuyPropItemToService(propId, goodId, num, std::move(successAction), std::move(failedAction)); });
 }
 
-void LevelHelperBridge::UsePropItem(const std::vector<int>& items, std::function<void()> successAction)
+void LevelHelperBridge::UsePropItem(const std::vector<int>& items, std::function<void()> successAction,
+                                    std::function<void()> failedAction)
 {
-    Forward([&](LevelHelperBase& h) { h.UsePropItemToService(items, std::move(successAction)); });
+    if (LevelHelperBase* h = Need())
+        h->UsePropItemToService(items, std::move(successAction), std::move(failedAction));
+    else if (failedAction)
+        failedAction(); // no level to use them in
 }
 
 void LevelHelperBridge::ReBackItem(const std::vector<ExploderType>& kinds)

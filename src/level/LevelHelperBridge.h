@@ -39,7 +39,8 @@ public:
     void QuitAndSuccessGame(int gameState, int coin, std::function<void()> successAction);
     void BuyPropItem(int propId, int goodId, int num, std::function<void()> successAction,
                      std::function<void(bool)> failedAction);
-    void UsePropItem(const std::vector<int>& items, std::function<void()> successAction);
+    void UsePropItem(const std::vector<int>& items, std::function<void()> successAction,
+                     std::function<void()> failedAction = {});
     void ReBackItem(const std::vector<ExploderType>& kinds);
 
     // ---- panels

@@ -15,7 +15,8 @@ namespace
 constexpr int OutOfCoinsCode = 20112;
 }
 
-void LevelHelper::UsePropItemToService(const std::vector<int>& items, std::function<void()> successAction)
+void LevelHelper::UsePropItemToService(const std::vector<int>& items, std::function<void()> successAction,
+                                       std::function<void()> failedAction)
 {
     Communication::UseItemsRequestBean request;
     request.Items = items;
@@ -26,6 +27,7 @@ void LevelHelper::UsePropItemToService(const std::vector<int>& items, std::funct
     if (!m_Services.server)
     {
         FireQueued(UseItemEventArgs::Create(false, {}, requestId));
+        if (failedAction) failedAction();
         return;
     }
     std::weak_ptr<char> alive = m_Alive;
@@ -39,11 +41,12 @@ void LevelHelper::UsePropItemToService(const std::vector<int>& items, std::funct
             if (action) action();
             FireQueued(UseItemEventArgs::Create(true, items, requestId));
         },
-        [this, alive, requestId](int)
+        [this, alive, requestId, failed = std::move(failedAction)](int)
         {
             if (alive.expired()) return;
             Platform::Log::Info(Red, "Use Item Failed -->>dev");
             FireQueued(UseItemEventArgs::Create(false, {}, requestId));
+            if (failed) failed();
         });
 }
 

@@ -46,20 +46,44 @@ int Difficulty()
     return d;
 }
 
+// A purchase seam the composition left empty: the panel still answers (no coins, a refusal), and
+// says which seam stood in.
+void Unfilled(const char* seam)
+{
+    Platform::Log::Error("Fail panels: the seam Purchase.{0} is empty; the panel refuses", seam);
+}
+
 AddMovesServices PurchaseServices(const FailPanelSeams& seams)
 {
     AddMovesServices services = seams.Purchase;
-    if (!services.InGame) services.InGame = seams.InGame ? seams.InGame : [] { return false; };
-    if (!services.Coins) services.Coins = [] { return int64_t{0}; };
-    if (!services.OpenBuyCoinPanel) services.OpenBuyCoinPanel = [] {};
+    if (!services.InGame)
+        services.InGame = seams.InGame ? seams.InGame
+                                       : []
+        {
+            Unfilled("InGame");
+            return false;
+        };
+    if (!services.Coins)
+        services.Coins = []
+        {
+            Unfilled("Coins");
+            return int64_t{0};
+        };
+    if (!services.OpenBuyCoinPanel) services.OpenBuyCoinPanel = [] { Unfilled("OpenBuyCoinPanel"); };
     if (!services.BuyPropItem)
         services.BuyPropItem = [](int, int, int, std::function<void()>, std::function<void(bool)> failed)
-        { failed(false); };
+        {
+            Unfilled("BuyPropItem");
+            failed(false);
+        };
     if (!services.UsePropItem)
         services.UsePropItem = [](const std::vector<int>&, std::function<void()>, std::function<void()> failed)
-        { failed(); };
-    if (!services.AddStepNum) services.AddStepNum = [](int) {};
-    if (!services.FireAddStep) services.FireAddStep = [] {};
+        {
+            Unfilled("UsePropItem");
+            failed();
+        };
+    if (!services.AddStepNum) services.AddStepNum = [](int) { Unfilled("AddStepNum"); };
+    if (!services.FireAddStep) services.FireAddStep = [] { Unfilled("FireAddStep"); };
     services.PlaySound = &PlaySound;
     return services;
 }

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -55,8 +56,8 @@ int32_t ItemCount(const json& state, int32_t id)
     return 0;
 }
 
-// Whether the shipped row of this id is open now and for the next minutes.
-bool RowOpenAWhile(const char* id)
+// The shipped row of this id when it is open now (at `now`) and for the next minutes.
+std::optional<Orvik::LocalServer::ActivityRow> RowOpenAWhile(const char* id, int64_t& now)
 {
     std::ifstream in(std::filesystem::path(ORVIK_CONTENT_DIR) / "tables" / "Activity.txt");
     std::vector<std::string> header;
@@ -85,13 +86,13 @@ bool RowOpenAWhile(const char* id)
         row.Period = std::atoi(at("Period").c_str());
         row.Switch = std::atoi(at("Switch").c_str());
         row.Activity_time = std::atoi(at("Activity_time").c_str());
-        const int64_t now =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-                .count();
+        now = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                  .count();
         using Orvik::LocalServer::ServerActivity::IsRowOpen;
-        return IsRowOpen(row, now) && IsRowOpen(row, now + 10 * 60 * 1000);
+        if (!IsRowOpen(row, now) || !IsRowOpen(row, now + 10 * 60 * 1000)) return std::nullopt;
+        return row;
     }
-    return false;
+    return std::nullopt;
 }
 
 // The shipped wheel (activity 8) after the won level stored its day 0 with no spin: slot 0 pays
@@ -139,41 +140,9 @@ std::vector<Row> WheelRows(const std::shared_ptr<int32_t>& base)
 // The round of the shipped race (activity 9) open now and for the next minutes; 0 when none is.
 int32_t OpenRaceCycle()
 {
-    std::ifstream in(std::filesystem::path(ORVIK_CONTENT_DIR) / "tables" / "Activity.txt");
-    std::vector<std::string> header;
-    for (std::string line; std::getline(in, line);)
-    {
-        std::vector<std::string> cells;
-        std::stringstream split(line);
-        for (std::string cell; std::getline(split, cell, '\t');)
-            cells.push_back(cell);
-        if (!cells.empty() && cells[0] == "#")
-        {
-            header = cells;
-            continue;
-        }
-        auto at = [&](const char* name)
-        {
-            const auto it = std::find(header.begin(), header.end(), name);
-            const size_t i = static_cast<size_t>(it - header.begin());
-            return it != header.end() && i < cells.size() ? cells[i] : std::string();
-        };
-        if (at("Id") != "9") continue;
-        Orvik::LocalServer::ActivityRow row;
-        row.Id = 9;
-        row.Type = std::atoi(at("Type").c_str());
-        row.StartUtcMs = Orvik::LocalServer::ParseUtcDateTimeMs(at("Start_time")).value_or(0);
-        row.Period = std::atoi(at("Period").c_str());
-        row.Switch = std::atoi(at("Switch").c_str());
-        row.Activity_time = std::atoi(at("Activity_time").c_str());
-        const int64_t now =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-                .count();
-        using Orvik::LocalServer::ServerActivity::IsRowOpen;
-        if (!IsRowOpen(row, now) || !IsRowOpen(row, now + 10 * 60 * 1000)) return 0;
-        return Orvik::LocalServer::ActivityCycle(row, now);
-    }
-    return 0;
+    int64_t now = 0;
+    const auto row = RowOpenAWhile("9", now);
+    return row ? Orvik::LocalServer::ActivityCycle(*row, now) : 0;
 }
 
 // A race round won and its prize claimed: the server pays the race table's first stage
@@ -305,7 +274,7 @@ void RunTable(GameServerClient& client, const std::function<std::string(int64_t 
     std::vector<Row> rows = Table();
     // Where the wheel rows run, the race's coins follow theirs.
     auto coins = std::make_shared<int32_t>(1900);
-    if (RowOpenAWhile("8"))
+    if (int64_t now = 0; RowOpenAWhile("8", now))
         for (Row& row : WheelRows(coins))
             rows.push_back(std::move(row));
     else

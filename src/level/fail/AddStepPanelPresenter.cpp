@@ -3,6 +3,7 @@
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
 #include "level/fail/LossPageView.h"
+#include "level/panels/hud/BuyPropModel.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/Tween.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/LayoutGroup.h"
+#include "player/PlayerEvents.h"
 #include "player/PurchaseEvents.h"
 #include "ui/core/StaticData.h"
 #include "ui/ViewHelp.h"
@@ -46,7 +48,11 @@ void AddStepPanelPresenter::Init(const std::any& data)
 {
     PresenterBase::Init(data);
     InitData(data);
-    if (UIHelp) UIHelp->SubscribeEvent(BuyIceBagsEventArgs::EventId, this, &AddStepPanelPresenter::CloseIceGift);
+    if (UIHelp)
+    {
+        UIHelp->SubscribeEvent(BuyIceBagsEventArgs::EventId, this, &AddStepPanelPresenter::CloseIceGift);
+        UIHelp->SubscribeEvent(ResChangeEventArg::EventId, this, &AddStepPanelPresenter::ReflushGold);
+    }
     InitClickEvent();
     InitStaticUI();
     InitDynamicUI();
@@ -71,6 +77,7 @@ void AddStepPanelPresenter::InitData(const std::any& data)
     m_TryAgainCount = std::min(index, 5);
     AddMovesServices services = FailPanels::PurchaseServices(seams);
     services.Close = [this] { Close(); };
+    m_Coins = services.Coins;
     m_Purchase = std::make_unique<AddMovesPurchase>(
         std::move(services), seams.GetAddMovesGoods ? seams.GetAddMovesGoods() : std::vector<AddMovesGoods>{},
         m_TryAgainCount, 5, true);
@@ -178,6 +185,20 @@ void AddStepPanelPresenter::InitStaticUI()
     if (uiView->ContentIma != nullptr) uiView->ContentIma->SetSprite(StaticData::difficultyCommonBg[d]);
     if (uiView->MainFrame != nullptr) uiView->MainFrame->SetSprite(StaticData::difficultyBg[d]);
     SetConditionItem();
+    ReflushGold();
+}
+
+void AddStepPanelPresenter::ReflushGold(Platform::EventSender, const Platform::EventArgsBase&)
+{
+    ReflushGold();
+}
+
+void AddStepPanelPresenter::ReflushGold()
+{
+    if (uiView == nullptr || !m_Coins) return;
+    if (Platform::SceneObject* counter = FindChildByName(uiView->GetObject(), "_GoldBtn1"))
+        if (Platform::SceneObject* number = FindChildByName(counter, "_goldNum"))
+            if (auto* label = number->GetComponent<Platform::TextLabel>()) label->SetText(CoinCounter(m_Coins()).text);
 }
 
 void AddStepPanelPresenter::SetConditionItem()

@@ -44,6 +44,9 @@ public:
 private:
     void OnBuyShopItem(Platform::EventSender sender, const Platform::EventArgsBase& e);
     void CloseIceGift(Platform::EventSender sender, const Platform::EventArgsBase& e);
+    // The coin counter: at opening and at every change of the player's resources.
+    void ReflushGold(Platform::EventSender sender, const Platform::EventArgsBase& e);
+    void ReflushGold();
     void SetIceBagUI();
     void InitItem(const SingleArrayItemInfoRef& item);
     void MoveInGiftIce();
@@ -61,6 +64,7 @@ private:
 
     GameMain::UGUI::AddStepPanel* uiView = nullptr;
     std::unique_ptr<AddMovesPurchase> m_Purchase;
+    std::function<int64_t()> m_Coins;
     std::unique_ptr<GiftPackPurchase> m_Pack;
     bool m_BattlePass = false;
     bool m_Leaving = false;

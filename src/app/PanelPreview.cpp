@@ -8,7 +8,9 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/framework/LocalizationComponent.h"
 #include "player/UserInfoModel.h"
+#include "ui/core/PresenterRegistry.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/core/UINameTables.h"
 #include "ui/layout/UILayoutLibrary.h"
@@ -53,6 +55,11 @@ bool ParseNames(const std::string& list, std::vector<UIName>& out, std::string& 
     }
     if (out.empty()) error = "no panel named";
     return !out.empty();
+}
+
+std::string Localized(const std::string& key)
+{
+    return Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(key) : key;
 }
 
 // The open data: the file's JSON, or a sample naming the panel.
@@ -148,7 +155,7 @@ static Match::BoardContext* PreviewBoard(const nlohmann::json& data)
 }
 
 // The open data a built screen expects, made from the JSON: the message box takes "title",
-// "content", "iconUrl" and "count"; the toast "key" (or "tipKey" and "tipValue").
+// "content" (keys), "iconUrl" and "count"; the toast "key" (or "tipKey" and "tipValue").
 static std::any OpenData(const PanelPreviewOptions& options, UIName name)
 {
     nlohmann::json data = PanelData(options, name);
@@ -162,9 +169,12 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
         auto found = data.is_object() ? data.find(key) : data.end();
         return found != data.end() && found->is_number_integer() ? found->get<int>() : fallback;
     };
+    // A panel without a built screen shows its open data as text: the sample is not shown.
+    if (!PresenterRegistry::Has(name) && options.dataFile.empty()) return {};
+    // The message box's "title" and "content" are dictionary keys, as the game's own boxes give.
     if (name == UIName::CommonPopWindow)
-        return PopWindowInfo(text("title", "CommonPopWindow"), text("content", data.dump()), text("iconUrl", ""),
-                             number("count", 1), {}, {}, {}, false);
+        return PopWindowInfo(Localized(text("title", "Shop.Board_3")), Localized(text("content", "Shop.Board_4")),
+                             text("iconUrl", ""), number("count", 1), {}, {}, {}, false);
     // "rewards": [[item id, count, seconds], ...]; three sample rewards without it.
     auto rewardList = [&data]
     {
@@ -223,9 +233,9 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
         if (data.is_object() && data.contains("tipKey")) return TipInfo{text("tipKey", ""), number("tipValue", 0)};
         return text("key", "General.Tip.Connection_Lost");
     }
-    // The error pop-up takes "message"; the mail window shows the sample mailbox (or the
+    // The error pop-up takes "message" (a key); the mail window shows the sample mailbox (or the
     // mail of "rewards" alone) when the mailbox is empty.
-    if (name == UIName::ErrorCodePanel) return text("message", "error_code_title");
+    if (name == UIName::ErrorCodePanel) return Localized(text("message", "error_code_500"));
     // The shop screens list the shipped catalogue (and the cached one) without a login; the
     // failure panel takes "title" and "content".
     if (name == UIName::ShopPanel || name == UIName::IceBagsPanel || name == UIName::ContinuousBoxesPanel ||

@@ -1,3 +1,5 @@
+#include "frame/analytics/Analytics.h"
+#include "frame/time/WallClock.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Folders.h"
 #include "platform/engine/Input.h"
@@ -12,6 +14,7 @@
 #include "shop/PurchasePanels.h"
 #include "shop/ShopConstantsMgr.h"
 #include "shop/ShopConstantsModel.h"
+#include "shop/ShopListRules.h"
 #include "shop/ShopPanelPresenter.h"
 #include "support/frame/EventRecorder.h"
 #include "ui/UIFixture.h"
@@ -42,13 +45,22 @@ protected:
         ShopConstantsMgr::Instance().CachedShopJson = json;
         ShopConstantsMgr::Instance().OfflineInit();
         GetPlayerSeams().isOnlineMode = [] { return true; };
+        // The limited pack runs for three days from the win stored under level 5, half an hour ago.
+        AnalyticsEnvironment environment;
+        environment.prefs = &Engine().Prefs();
+        Analytics::Configure(std::move(environment), nullptr);
+        UserInfoModel::Instance().TopLevel = 6;
+        Analytics::Set("PassLevelTime_5", std::to_string(WallClock::UnixMillisecondsNow() - HalfHourMs));
     }
+    static constexpr int64_t HalfHourMs = 1800 * 1000;
     void TearDown() override
     {
         UI().CloseAllUI(UIConfig::UILayer::Panel);
         Pump();
         GetPlayerSeams().isOnlineMode = nullptr;
         UserInfoModel::Instance().ClearShop();
+        UserInfoModel::Instance().TopLevel = 0;
+        Analytics::ResetForTests();
         ShopConstantsMgr::DestroyInstance();
         ShopConstantsModel::DestroyInstance();
         UIFixture::TearDown();
@@ -65,7 +77,8 @@ TEST_F(ShopPanelTest, AFirstVisitListsTheShippedCatalogueAndABuyerSeesMoreOffers
 {
     ShopPanelPresenter* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
-    // Coin packs 101-104, packs 111 and 112, the one-time 114 and the dated 121; hidden rows are not listed.
+    // Coin packs 101-104, packs 111 and 112, the one-time 114 and the limited 121 (its level won); hidden
+    // rows are not listed.
     EXPECT_EQ(shop->Entries().size(), 8u);
     for (const ShopEntry& e : shop->Entries())
         EXPECT_NE(e.kind, ShopEntryKind::MoreOffers);
@@ -179,11 +192,13 @@ TEST_F(ShopPanelTest, ATimeLimitedPackShowsAClockOnlyWhenItsWindowHasAnEnd)
     {
         const char* name;
         const char* time;
+        int level; // the level whose win opens the window; -1: none
         bool clock;
     };
     const Case cases[] = {
-        {"a dated window", "2024-01-01 00:00:00,2099-01-01 00:00:00", true},
-        {"no window (listed with an end of zero)", "", false},
+        {"a dated window", "2024-01-01 00:00:00,2099-01-01 00:00:00", -1, true},
+        {"no window (listed with an end of zero)", "", -1, false},
+        {"the shipped window: three days from the win of level 5", nullptr, 5, true},
     };
     const std::string shipped = ShopConstantsMgr::Instance().CachedShopJson.value_or(std::string());
     for (const Case& c : cases)
@@ -191,7 +206,11 @@ TEST_F(ShopPanelTest, ATimeLimitedPackShowsAClockOnlyWhenItsWindowHasAnEnd)
         SCOPED_TRACE(c.name);
         nlohmann::json catalogue = nlohmann::json::parse(shipped);
         for (auto& row : catalogue["shop"])
-            if (row.value("shopId", 0) == 121) row["time"] = c.time;
+            if (row.value("shopId", 0) == 121 && c.time != nullptr)
+            {
+                row["time"] = c.time;
+                row["activeCondition"] = c.level;
+            }
         ShopConstantsMgr::Instance().Clear();
         ShopConstantsMgr::Instance().CachedShopJson = catalogue.dump();
         ShopConstantsMgr::Instance().OfflineInit();
@@ -207,6 +226,7 @@ TEST_F(ShopPanelTest, ATimeLimitedPackShowsAClockOnlyWhenItsWindowHasAnEnd)
         ASSERT_NE(item, nullptr);
         ASSERT_NE(item->Time, nullptr);
         EXPECT_EQ(item->Time->Object()->Parent()->ActiveSelf(), c.clock);
+        if (c.time == nullptr) EXPECT_EQ(item->Time->Text(), LimitedCountdownText(3 * 86400 - HalfHourMs / 1000 - 1));
         if (c.clock)
             EXPECT_EQ(item->Time->Text().find(':'), std::string::npos) << "days, not thousands of hours";
         else

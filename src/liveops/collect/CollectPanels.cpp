@@ -63,12 +63,14 @@ void Tip(const std::string& key)
     Platform::Log::Info("collect tip: {0}", key);
 }
 
-std::string CellText(const SingleArrayItemInfoRef& c)
+// A reward as the player reads it: the item's name with its count or, for a timed item, its
+// duration; beside the coin picture, coins by their number alone.
+std::string CellText(const SingleArrayItemInfoRef& c, bool coinPicture = false)
 {
-    if (c.itemId == 1001) return std::to_string(c.num);
-    if (Collect::IsTimedItem(c.itemId))
-        return fmt::format("{0} {1}", c.itemId, ViewHelp::GetTimeBySecondToHOrM(c.second));
-    return fmt::format("{0} X{1}", c.itemId, c.num);
+    if (coinPicture && c.itemId == PushOffModel::CoinId) return std::to_string(c.num);
+    const std::string name = Localized("Item.Title." + std::to_string(c.itemId));
+    if (Collect::IsTimedItem(c.itemId)) return name + " " + ViewHelp::GetTimeBySecondToHOrM(c.second);
+    return fmt::format("{0} X{1}", name, c.num);
 }
 
 std::string CellsText(const std::vector<SingleArrayItemInfoRef>& cells)
@@ -136,7 +138,13 @@ void PushOffGiftPanelPresenter::Init(const std::any& data)
                 if (UGUIComponent* ui = Framework::HasUGUI())
                     ui->OpenUI(UIName::PushOffDetailsPanel, UIConfig::UILayer::Panel, {}, {}, true);
             });
-    SetText(uiView->Title, Localized(fmt::format("Event_Notice_000{0}_1", m_Id)));
+    const DRLevelactivity* row = nullptr;
+    if (Platform::DataTableComponent* store = Framework::HasDataTable())
+        if (const auto* table = store->GetDataTable<DRLevelactivity>()) row = table->GetDataRow(m_Id);
+    if (row != nullptr)
+        SetText(uiView->Title, Localized(row->Title()));
+    else
+        Platform::Log::Error("no Levelactivity row {0}; the tier panel shows no title", m_Id);
     if (uiView->TargetItem)
         uiView->TargetItem->SetSprite(
             fmt::format("Assets/GameMain/MatchRuntime/Sprites/{0}.png",
@@ -146,7 +154,7 @@ void PushOffGiftPanelPresenter::Init(const std::any& data)
             rt->SetSizeDelta({progress.maxValue > 0 ? 337.0f * progress.curProgress / progress.maxValue : 0.0f, 33.0f});
     SetText(uiView->SliderTitle, fmt::format("{0}/{1}", progress.curProgress, progress.maxValue));
     const auto& first = progress.Levelactivityrewards->Reward;
-    SetText(uiView->Num, first.empty() ? "" : CellText(first.front()));
+    SetText(uiView->Num, first.empty() ? "" : CellText(first.front(), true));
     const std::vector<LevelTargetTier>& tiers = m_Model->GetAllRewardsById(m_Id);
     if (tiers.size() > static_cast<size_t>(Rows))
         Platform::Log::Error("level-target {0} has {1} tiers; the ladder shows the first {2}", m_Id, tiers.size(),

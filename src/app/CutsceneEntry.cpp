@@ -44,8 +44,10 @@ struct CutscenePlay
     bool started = false;
     bool ended = false;
     long long startFrame = 0;
+    int townWaitFrames = 0;
     RoutineHandle watch = 0;
 };
+constexpr int TownScreenWaitFrames = 600;
 CutscenePlay g_Play;
 
 void WatchPlay(Platform::Engine& engine)
@@ -57,6 +59,13 @@ void WatchPlay(Platform::Engine& engine)
         const auto* town = procedures != nullptr ? procedures->GetProcedure<Town::ProcedureTown>() : nullptr;
         if (town == nullptr || !procedures->IsCurrent<Town::ProcedureTown>() || !town->IsShown()) return;
         if (!Town::BigMapRoot::Instance().IsLoadEntityComplete()) return;
+        // A player starts a story from the town's screen, which the story's start closes; begun
+        // before that screen opens, the story would play under it.
+        const UGUIComponent* ui = Framework::HasUGUI();
+        if (ui != nullptr && !ui->IsOpenView(UIName::TownMainUI) && ++g_Play.townWaitFrames < TownScreenWaitFrames)
+            return;
+        if (ui == nullptr || !ui->IsOpenView(UIName::TownMainUI))
+            Platform::Log::Warning("--cutscene: the town's screen did not open; the story plays without it");
         g_Play.started = true;
         g_Play.startFrame = Platform::Time::FrameCount();
         Platform::Log::Info("--cutscene: playing {0}", g_Play.script);

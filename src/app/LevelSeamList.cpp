@@ -366,7 +366,8 @@ void FillGiftPackOffer(Level::FailPanelSeams& seams)
         const ShopConstantsHelp::ShopConstantData* row =
             ShopConstantsMgr::HasInstance() ? ShopConstantsMgr::Instance().GetShopConstData(shopId) : nullptr;
         if (row == nullptr) return std::nullopt;
-        return Level::GiftPackFace{row->description, row->price};
+        // One product, one price text: the shop's, not a second form of its own.
+        return Level::GiftPackFace{row->description, ShopConstantsMgr::Instance().GetCurrencyPriceByShopID(shopId)};
     };
     Level::GiftPackPurchaseStore& store = seams.PackStore;
     store.SendBuyRequestById = [](int shopId)

@@ -239,7 +239,7 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     // The shop screens list the shipped catalogue (and the cached one) without a login; the
     // failure panel takes "title" and "content".
     if (name == UIName::ShopPanel || name == UIName::IceBagsPanel || name == UIName::ContinuousBoxesPanel ||
-        name == UIName::TurnPlateShopPanel || name == UIName::GetReMarkPanel)
+        name == UIName::TurnPlateShopPanel || name == UIName::GetReMarkPanel || name == UIName::MatchPassBuyUI)
         ShopConstantsMgr::Instance().OfflineInit();
     if (name == UIName::PayFailedPanel)
         return std::vector<std::string>{text("title", "Purchase Failed"), text("content", "Please try again.")};
@@ -260,9 +260,9 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     if (name == UIName::OneHourMatchPanel) PrepareOneHourMatchPreview(scores({12, 30, 8, 21, 0, 5}));
     // The league's ranking panel shows a joined league of sample rows.
     if (name == UIName::FullLevelPanel) PrepareFullLevelPreview();
-    // The pass screen takes "keys" (45: level 5) and "vip"; it and the season start panel
-    // open in a season that is running.
-    if (name == UIName::MatchPassMainUI || name == UIName::MatchPassStartUI)
+    // The pass screen takes "keys" (45: level 5) and "vip"; it, the season start panel and the
+    // VIP offer open in a season that is running.
+    if (name == UIName::MatchPassMainUI || name == UIName::MatchPassStartUI || name == UIName::MatchPassBuyUI)
         PrepareMatchPassPreview(number("keys", 45), data.is_object() && data.value("vip", false));
     // The collection panels take "spins" and "seed" (the wheel), "collected" (the tier ladder)
     // and "index" (the chain).

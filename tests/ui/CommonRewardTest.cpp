@@ -1,9 +1,12 @@
 #include "frame/asset/AssetUtility.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/PointerRouter.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/UiDump.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "support/frame/EventRecorder.h"
 #include "ui/UIFixture.h"
@@ -129,6 +132,56 @@ TEST_F(CommonRewardTest, OneOrMoreThanEightRewardsStillFindPlaces)
         Frames(2);
     }
     EXPECT_EQ(closeActions, 2) << "closing by other means runs the close action too";
+}
+
+// A press and release at one screen point (bottom-left origin), as a player's tap.
+class TapAt final : public Platform::IInputSource
+{
+public:
+    TapAt(int64_t frame, Platform::Vector2 point) : m_Frame(frame), m_Point(point) {}
+    void Poll(int64_t frame, int, Platform::Input& input) override
+    {
+        if (frame == m_Frame) input.FeedMouseButton(0, true, m_Point);
+        if (frame == m_Frame + 2) input.FeedMouseButton(0, false, m_Point);
+    }
+
+private:
+    int64_t m_Frame;
+    Platform::Vector2 m_Point;
+};
+
+// "Tap to claim": the rewards are pictures, and a tap on one of them (one reward sits at the
+// centre) claims like a tap anywhere else.
+TEST_F(CommonRewardTest, ATapOnARewardOrTheCentreClaims)
+{
+    for (int count : {1, 3})
+    {
+        SCOPED_TRACE(count);
+        closeActions = 0;
+        CommonRewardPresenter* window = Open(count);
+        ASSERT_NE(window, nullptr);
+        Frames(60 * 5);
+        ASSERT_TRUE(window->IsClaimable());
+        auto* view = dynamic_cast<GameMain::UGUI::CommonReward*>(window->GetView());
+        ASSERT_NE(view, nullptr);
+        Platform::SceneObject* claim = view->GetBtn->Object();
+        int onCells = 0;
+        for (const Platform::UiNode& label : Platform::UiInspect::ShownTexts(Engine()))
+        {
+            if (label.path.find("/GiftParent/") == std::string::npos) continue;
+            ++onCells;
+            EXPECT_EQ(label.hit, claim) << label.path << " reaches "
+                                        << (label.hit != nullptr ? label.hit->Path() : std::string("nothing"));
+        }
+        EXPECT_EQ(onCells, count) << "each reward shows its amount";
+        const Platform::Vector2 centre{320, 568};
+        EXPECT_EQ(Engine().Pointer().TapTargetAt(centre), claim);
+        Engine().SetInputSource(std::make_unique<TapAt>(Engine().Clock().FrameCount() + 1, centre));
+        Frames(60 * 2);
+        Engine().SetInputSource(nullptr);
+        EXPECT_FALSE(UI().IsOpenView(UIName::CommonReward)) << "the tap claimed";
+        EXPECT_EQ(closeActions, 1);
+    }
 }
 
 TEST(CommonRewardTextTest, CoinTexts)

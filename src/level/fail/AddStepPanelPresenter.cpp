@@ -21,8 +21,6 @@
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 namespace Orvik::Level
@@ -319,7 +317,7 @@ void AddStepPanelPresenter::SetIceBagUI()
     if (face && uiView->TitletxtIce != nullptr) uiView->TitletxtIce->SetText(Localized(face->description));
     if (uiView->info != nullptr) uiView->info->SetText(Localized("Shop.Package_8_2"));
     if (face && uiView->ButBtnIce != nullptr && uiView->ButBtnIce->TextInfo != nullptr)
-        uiView->ButBtnIce->TextInfo->SetText(fmt::format("${}", face->price));
+        uiView->ButBtnIce->TextInfo->SetText(face->price);
     for (const SingleArrayItemInfoRef& item :
          seams.PackClaimItems ? seams.PackClaimItems(_shopId) : std::vector<SingleArrayItemInfoRef>{})
     {

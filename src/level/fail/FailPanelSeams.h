@@ -29,7 +29,7 @@ struct LossFigures
 struct GiftPackFace
 {
     std::string description; // a dictionary key
-    float price = 0.0f;      // dollars
+    std::string price;       // the price text the shop shows for the product
 };
 
 // The store side of the pack purchase; the reward list opens through the panel manager.

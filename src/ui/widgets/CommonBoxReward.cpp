@@ -205,6 +205,11 @@ void CommonBoxReward::InitList(const std::vector<SingleArrayItemInfoRef>& list, 
         auto* prefab = cell->AddComponent<RewardItemPrefab>();
         prefab->Init();
         InitRewardItem(*prefab, reward);
+        // A reward is a picture: a tap on it goes on to what lies below (the window's claim).
+        std::vector<Platform::SpriteRenderer*> images;
+        cell->GetComponentsInChildren(images, true);
+        for (Platform::SpriteRenderer* image : images)
+            image->SetRaycastTarget(false);
         _list.push_back(cell->Id());
     }
     // Entrance: from inside the chest to the anchors, one after another.

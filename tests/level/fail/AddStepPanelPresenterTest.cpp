@@ -206,13 +206,13 @@ TEST_F(AddStepPanelPresenterTest, PackShowsItsProductSlidesInAndHearsTheStoresRe
         return std::vector<SingleArrayItemInfoRef>{Item("1001,500"), Item("3004,1"), Item("2001,0,3600")};
     };
     s.PackFace = [](int shopId) {
-        return std::optional<GiftPackFace>(GiftPackFace{"Pack." + std::to_string(shopId), 1.99f});
+        return std::optional<GiftPackFace>(GiftPackFace{"Pack." + std::to_string(shopId), "HK$1.99"});
     };
     s.PackStore.SendBuyRequestById = [this](int id) { log.push_back("store " + std::to_string(id)); };
     FailPanelSeams::Set(std::move(s));
     auto* view = OpenPanel(1);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->ButBtnIce->TextInfo->Text(), "$1.99");
+    EXPECT_EQ(view->ButBtnIce->TextInfo->Text(), "HK$1.99");
     EXPECT_EQ(view->BigGoldIce->Text(), "500");
     EXPECT_EQ(view->itemContentIce->Object()->ChildCount(), 2); // the coins are the amount, not a cell
     const float start = view->GiftFrameIce->Object()->LocalPosition().y;

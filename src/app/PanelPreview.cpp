@@ -233,16 +233,17 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
         if (data.is_object() && data.contains("tipKey")) return TipInfo{text("tipKey", ""), number("tipValue", 0)};
         return text("key", "General.Tip.Connection_Lost");
     }
-    // The error pop-up takes "message" (a key); the mail window shows the sample mailbox (or the
-    // mail of "rewards" alone) when the mailbox is empty.
+    // The error pop-up takes "message" (a key); the mail window shows one mail ("title" and
+    // "content" keys, the rewards as above) when the mailbox is empty.
     if (name == UIName::ErrorCodePanel) return Localized(text("message", "error_code_500"));
     // The shop screens list the shipped catalogue (and the cached one) without a login; the
-    // failure panel takes "title" and "content".
+    // failure panel takes "title" and "content" (keys).
     if (name == UIName::ShopPanel || name == UIName::IceBagsPanel || name == UIName::ContinuousBoxesPanel ||
         name == UIName::TurnPlateShopPanel || name == UIName::GetReMarkPanel || name == UIName::MatchPassBuyUI)
         ShopConstantsMgr::Instance().OfflineInit();
     if (name == UIName::PayFailedPanel)
-        return std::vector<std::string>{text("title", "Purchase Failed"), text("content", "Please try again.")};
+        return std::vector<std::string>{Localized(text("title", "Shop.Board_7")),
+                                        Localized(text("content", "Shop.Board_8"))};
     // The race panel takes "scores" (the player first) and "over"; the one-hour ranking "scores".
     auto scores = [&data](std::vector<int> fallback)
     {
@@ -283,21 +284,16 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     }
     if (name == UIName::MailMainUI && MailModel::Instance().GetMailCount() == 0)
     {
-        if (data.is_object() && data.contains("rewards"))
-        {
-            Communication::MailRef mail;
-            mail.Id = "preview";
-            mail.Title = text("title", "Mail");
-            mail.Content = text("content", "");
-            std::vector<std::optional<Communication::RewardRef>> rewards;
-            for (const SingleArrayItemInfoRef& item : rewardList())
-                rewards.push_back(Communication::RewardRef{item.itemId, item.num, item.second});
-            mail.Rewards = std::move(rewards);
-            MailModel::Instance().GetMailIDs() = {"preview"};
-            MailModel::Instance().StoreMailDetails(std::vector<std::optional<Communication::MailRef>>{mail});
-        }
-        else
-            MailModel::Instance().CreateMailData();
+        Communication::MailRef mail;
+        mail.Id = "preview";
+        mail.Title = Localized(text("title", "Mail.Sample.Title"));
+        mail.Content = Localized(text("content", "Mail.Sample.Content"));
+        std::vector<std::optional<Communication::RewardRef>> rewards;
+        for (const SingleArrayItemInfoRef& item : rewardList())
+            rewards.push_back(Communication::RewardRef{item.itemId, item.num, item.second});
+        mail.Rewards = std::move(rewards);
+        MailModel::Instance().GetMailIDs() = {"preview"};
+        MailModel::Instance().StoreMailDetails(std::vector<std::optional<Communication::MailRef>>{mail});
     }
     return data;
 }

@@ -228,6 +228,8 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     if (name == UIName::BuyPropPanel) return number("item", 3004);
     if (name == UIName::GameView) return PreviewBoard(data);
     if (name == UIName::GameStartPanel) return number("level", 1);
+    // The add-moves offer takes its offer number ("offer", 1: the first offer of a level).
+    if (name == UIName::AddStepPanel) return number("offer", 1);
     if (name == UIName::CommonTips)
     {
         if (data.is_object() && data.contains("tipKey")) return TipInfo{text("tipKey", ""), number("tipValue", 0)};

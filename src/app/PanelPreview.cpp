@@ -57,9 +57,12 @@ bool ParseNames(const std::string& list, std::vector<UIName>& out, std::string& 
     return !out.empty();
 }
 
-std::string Localized(const std::string& key)
+// A preview text: the dictionary's text of a key, or the text as given.
+std::string Localized(const std::string& keyOrText)
 {
-    return Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(key) : key;
+    const Platform::LocalizationComponent* dictionary = Framework::HasLocalization();
+    const std::string* text = dictionary != nullptr ? dictionary->GetRawString(keyOrText) : nullptr;
+    return text != nullptr ? *text : keyOrText;
 }
 
 // The open data: the file's JSON, or a sample naming the panel.
@@ -154,8 +157,9 @@ static Match::BoardContext* PreviewBoard(const nlohmann::json& data)
     return board.get();
 }
 
-// The open data a built screen expects, made from the JSON: the message box takes "title",
-// "content" (keys), "iconUrl" and "count"; the toast "key" (or "tipKey" and "tipValue").
+// The open data a built screen expects, made from the JSON (texts as dictionary keys or as
+// they read): the message box takes "title", "content", "iconUrl" and "count"; the toast
+// "key" (or "tipKey" and "tipValue").
 static std::any OpenData(const PanelPreviewOptions& options, UIName name)
 {
     nlohmann::json data = PanelData(options, name);
@@ -171,7 +175,6 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     };
     // A panel without a built screen shows its open data as text: the sample is not shown.
     if (!PresenterRegistry::Has(name) && options.dataFile.empty()) return {};
-    // The message box's "title" and "content" are dictionary keys, as the game's own boxes give.
     if (name == UIName::CommonPopWindow)
         return PopWindowInfo(Localized(text("title", "Shop.Board_3")), Localized(text("content", "Shop.Board_4")),
                              text("iconUrl", ""), number("count", 1), {}, {}, {}, false);
@@ -235,11 +238,11 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
         if (data.is_object() && data.contains("tipKey")) return TipInfo{text("tipKey", ""), number("tipValue", 0)};
         return text("key", "General.Tip.Connection_Lost");
     }
-    // The error pop-up takes "message" (a key); the mail window shows one mail ("title" and
-    // "content" keys, the rewards as above) when the mailbox is empty.
+    // The error pop-up takes "message"; the mail window shows one mail ("title", "content" and
+    // the rewards as above) when the mailbox is empty.
     if (name == UIName::ErrorCodePanel) return Localized(text("message", "error_code_500"));
     // The shop screens list the shipped catalogue (and the cached one) without a login; the
-    // failure panel takes "title" and "content" (keys).
+    // failure panel takes "title" and "content".
     if (name == UIName::ShopPanel || name == UIName::IceBagsPanel || name == UIName::ContinuousBoxesPanel ||
         name == UIName::TurnPlateShopPanel || name == UIName::GetReMarkPanel || name == UIName::MatchPassBuyUI)
         ShopConstantsMgr::Instance().OfflineInit();

@@ -64,10 +64,9 @@ void Tip(const std::string& key)
 }
 
 // A reward as the player reads it: the item's name with its count or, for a timed item, its
-// duration; beside the coin picture, coins by their number alone.
-std::string CellText(const SingleArrayItemInfoRef& c, bool coinPicture = false)
+// duration.
+std::string CellText(const SingleArrayItemInfoRef& c)
 {
-    if (coinPicture && c.itemId == PushOffModel::CoinId) return std::to_string(c.num);
     const std::string name = Localized("Item.Title." + std::to_string(c.itemId));
     if (Collect::IsTimedItem(c.itemId)) return name + " " + ViewHelp::GetTimeBySecondToHOrM(c.second);
     return fmt::format("{0} X{1}", name, c.num);
@@ -153,8 +152,18 @@ void PushOffGiftPanelPresenter::Init(const std::any& data)
         if (auto* rt = uiView->Slider->Object()->GetComponent<Platform::RectTransform>())
             rt->SetSizeDelta({progress.maxValue > 0 ? 337.0f * progress.curProgress / progress.maxValue : 0.0f, 33.0f});
     SetText(uiView->SliderTitle, fmt::format("{0}/{1}", progress.curProgress, progress.maxValue));
-    const auto& first = progress.Levelactivityrewards->Reward;
-    SetText(uiView->Num, first.empty() ? "" : CellText(first.front(), true));
+    // The reward face of the tier in progress: the item's picture with its count or duration;
+    // a chest tier keeps its box.
+    const LevelTargetTier& current = *progress.Levelactivityrewards;
+    const SingleArrayItemInfoRef* first = current.Reward.empty() ? nullptr : &current.Reward.front();
+    const bool chest = current.Reward_type == 3;
+    const bool timed = first != nullptr && !chest && Collect::IsTimedItem(first->itemId);
+    if (first != nullptr && !chest && uiView->Gift != nullptr)
+        uiView->Gift->SetSprite(UIHelp::GetItemImageUrlById(first->itemId));
+    SetText(uiView->Num, first == nullptr || chest || timed      ? ""
+                         : first->itemId == PushOffModel::CoinId ? std::to_string(first->num)
+                                                                 : "X" + std::to_string(first->num));
+    SetText(uiView->GiftTime, timed ? ViewHelp::GetTimeBySecondToHOrM(first->second) : "");
     const std::vector<LevelTargetTier>& tiers = m_Model->GetAllRewardsById(m_Id);
     if (tiers.size() > static_cast<size_t>(Rows))
         Platform::Log::Error("level-target {0} has {1} tiers; the ladder shows the first {2}", m_Id, tiers.size(),

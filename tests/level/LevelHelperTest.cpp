@@ -231,7 +231,8 @@ TEST_F(LevelHelperTest, ABoosterBoughtInItsPanelIsAnnouncedOnce)
             Bridge().BuyPropItem(
                 item, goods, num, [shared] { (*shared)(true, 0); }, [shared](bool) { (*shared)(false, -1); });
         };
-        hooks.buySuccessSelect = [this](int item) { events.FireNow(nullptr, Orvik::BuySuccessSelectEventArgs::Create(item)); };
+        hooks.buySuccessSelect = [this](int item)
+        { events.FireNow(nullptr, Orvik::BuySuccessSelectEventArgs::Create(item)); };
         BuyPropFlow flow(BuyPropModel::Make(3004, {{11010, 200, {{3004, 1}}}}), hooks);
         EXPECT_EQ(flow.CheckMoneyEnough(scene == MatchSceneType::Game, 1000), BuyPropDecision::Buy);
         Dispatch();

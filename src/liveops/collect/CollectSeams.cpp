@@ -418,6 +418,20 @@ void SendEndlessTreasure(const Communication::EndlessTreasureRequestBean& reques
     if (g_Seams.endlessTreasure) return g_Seams.endlessTreasure(request, {}, failed);
     ProtocolFacade::EndlessTreasure(request, {}, failed);
 }
+void SendEndlessTreasure(const Communication::EndlessTreasureRequestBean& request, std::function<void(bool)> taken)
+{
+    auto ok = [taken](const Communication::EndlessTreasureResponseBean&)
+    {
+        if (taken) taken(true);
+    };
+    auto failed = [taken](int code)
+    {
+        Platform::Log::Warning("endlessTreasure failed with code {0}", code);
+        if (taken) taken(false);
+    };
+    if (g_Seams.endlessTreasure) return g_Seams.endlessTreasure(request, std::move(ok), std::move(failed));
+    ProtocolFacade::EndlessTreasure(request, std::move(ok), std::move(failed));
+}
 } // namespace Collect
 
 CollectSeams CollectSeams::Game()

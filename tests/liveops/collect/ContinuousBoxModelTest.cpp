@@ -112,6 +112,60 @@ TEST_F(ContinuousBoxModelTest, FreeChestIsTakenInOrderOnly)
     EXPECT_FALSE(model.TakeFreeChest(chests[1])); // chest 2 is paid
 }
 
+TEST_F(ContinuousBoxModelTest, AFreeChestIsTakenAndGrantedOnlyOnTheServersAnswer)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<int> refusal; // none: the server takes it
+        int index;
+        std::vector<Grant> grants;
+    };
+    const Case cases[] = {
+        {"taken", std::nullopt, 1, {{"coins", 1001, 50}}},
+        {"refused", 110, 0, {}},
+        {"unanswered", -1, 0, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetIndex(0);
+        grants.clear();
+        chests.clear();
+        chestsWaiting.clear();
+        chestAnswer.reset();
+        const TreasureChest chest = model.GetContinuousBoxesData().second.front();
+        std::vector<bool> answers;
+        ASSERT_TRUE(model.TakeFreeChest(chest, [&](bool taken) { answers.push_back(taken); }));
+        EXPECT_FALSE(model.TakeFreeChest(chest)); // a second tap while it is on its way
+        EXPECT_EQ(chests.size(), 1u);
+        EXPECT_EQ(model.CurrentIndex(), 0); // nothing shows before the answer
+        EXPECT_TRUE(grants.empty());
+        ASSERT_EQ(chestsWaiting.size(), 1u);
+        if (c.refusal)
+            chestsWaiting[0].fail(*c.refusal);
+        else
+            chestsWaiting[0].succeed();
+        EXPECT_EQ(answers, (std::vector<bool>{!c.refusal}));
+        EXPECT_EQ(model.CurrentIndex(), c.index);
+        EXPECT_EQ(grants, c.grants);
+        EXPECT_FALSE(model.FreeChestOnItsWay()); // the chest can be asked for again
+    }
+}
+
+TEST_F(ContinuousBoxModelTest, AnAnswerAfterALogoutGrantsNothing)
+{
+    chestAnswer.reset();
+    const TreasureChest chest = model.GetContinuousBoxesData().second.front();
+    ASSERT_TRUE(model.TakeFreeChest(chest));
+    model.Clear();
+    model.Initial(nullptr);
+    ASSERT_EQ(chestsWaiting.size(), 1u);
+    chestsWaiting[0].succeed();
+    EXPECT_TRUE(grants.empty());
+    EXPECT_EQ(model.CurrentIndex(), 0);
+}
+
 struct PurchaseCase
 {
     int32_t productKey;

@@ -251,6 +251,24 @@ TEST_F(ContinuousBoxModelTest, RemarkOfAnUnknownShopIsDroppedAndTheRestPaid)
     EXPECT_EQ(model.CurrentIndex(), 3);
 }
 
+TEST_F(ContinuousBoxModelTest, ARemarkIsShownAndPaidOnlyOnTheServersAnswer)
+{
+    chestAnswer.reset();
+    LoginWith({{1, 10, 1, 2, 141, 3}, {1, 20, 1, 3, 142, 3}});
+    ASSERT_EQ(chestsWaiting.size(), 2u);
+    EXPECT_TRUE(grants.empty());
+    EXPECT_TRUE(model.remarkInfoRef.empty());
+    chestsWaiting[0].fail(110); // paid before: nothing shows
+    chestsWaiting[1].succeed();
+    EXPECT_EQ(grants, (std::vector<Grant>{{"item", 3005, 1}}));
+    ASSERT_EQ(model.remarkInfoRef.size(), 1u);
+    EXPECT_EQ(model.remarkInfoRef[0].ShopId, 142);
+    EXPECT_EQ(model.CurrentIndex(), 3);
+    chests.clear();
+    LoginWith({{1, 10, 1, 2, 141, 3}}); // the refused remark is not asked again
+    EXPECT_TRUE(chests.empty());
+}
+
 TEST_F(ContinuousBoxModelTest, AnswerWithoutChestRemarksShowsNoPanel)
 {
     LoginWith({{2, 10, 1, 2, 141, 3}});

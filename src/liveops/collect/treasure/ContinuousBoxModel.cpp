@@ -287,15 +287,29 @@ void ContinuousBoxModel::InitReMarkData()
         }
         // Marked first: a remark is never paid twice, even if the run stops right here.
         RemarkLedger::MarkDelivered(delivered, key);
-        remarkInfoRef.push_back(*r);
         Communication::EndlessTreasureRequestBean request;
         request.Index = r->Index;
         request.Rewards = Rewards(product->claimItems);
         request.Cycle = r->Cycle;
         request.ActivityId = id;
-        Collect::SendEndlessTreasure(request);
-        GrantCells(product->claimItems);
-        if (r->ActivityId == id && r->Cycle == cycle) ReflushEndlessTreasure(r->Index);
+        const bool current = r->ActivityId == id && r->Cycle == cycle;
+        const int generation = _generation;
+        // Shown and granted on the server's answer: a remark it refuses (paid before) shows nothing.
+        Collect::SendEndlessTreasure(request,
+                                     [this, generation, remark = *r, claims = product->claimItems, current](bool ok)
+                                     {
+                                         if (generation != _generation) return;
+                                         if (!ok)
+                                         {
+                                             Platform::Log::Error("purchase remark {0} of shop {1} was refused; "
+                                                                  "nothing granted",
+                                                                  remark.ReqTime, remark.ShopId);
+                                             return;
+                                         }
+                                         remarkInfoRef.push_back(remark);
+                                         GrantCells(claims);
+                                         if (current) ReflushEndlessTreasure(remark.Index);
+                                     });
     }
     isNeedShowRemarkPanel = true;
 }

@@ -54,6 +54,7 @@ public:
     bool RefreshModel(int shopId);
     void RefreshFreeModel(const TreasureChest& chest);
     const std::vector<Communication::RemarkInfoRef>& GetRemarkData() const { return remarkInfoRef; }
+    // Replays the login's purchase remarks; each is listed and paid on the server's answer.
     void InitReMarkData();
 
     // Taking the next chest. A free chest is asked of the server and taken, its contents

@@ -114,7 +114,11 @@ void AddBuff(int32_t itemId, int32_t seconds)
 }
 static void GameAddItem(int32_t itemId, int32_t num)
 {
-    ItemModel::Instance().AddItemById(itemId, num);
+    // Task coins and diamonds are balances (the wheel pays them so); the item store drops them.
+    if (ItemModel::IsWalletId(itemId))
+        UserInfoModel::Instance().AddResById(itemId, num);
+    else
+        ItemModel::Instance().AddItemById(itemId, num);
 }
 void AddItem(int32_t itemId, int32_t num)
 {

@@ -101,8 +101,9 @@ void LevelHelper::BuyPropItemToService(int itemId, int goodId, int num, std::fun
                     }
             CostCoinTrack(itemId, units, CalBuyPropCost(itemId, goodId));
             if (m_Services.screens) m_Services.screens->PlayUISound(9);
+            // The buy panel announces the bought booster once it has closed; announcing it here
+            // too would arm it twice.
             if (action) action();
-            FireNow(BuySuccessSelectEventArgs::Create(itemId));
             FireQueued(BuyPropItemEventArgs::Create(true));
         },
         [alive, failed](int code)
@@ -116,7 +117,6 @@ void LevelHelper::BuyPropItemForMatch(int itemId, int, int num, std::function<vo
 {
     if (m_Services.player) m_Services.player->SetPropInfo(itemId, num, false);
     if (successAction) successAction();
-    FireNow(BuySuccessSelectEventArgs::Create(itemId));
     FireQueued(BuyPropItemEventArgs::Create(true));
 }
 

@@ -26,6 +26,8 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"screenshot_not_blank": true},
      {"node_text": "_LoopScrollView", "contains": "Hi", "lacks": "x"},  the last dumped node (path
                                           suffix) shows the text, and not the other
+     {"node_text": "_TaskGoldBtn", "equals_server": "SELECT ..."},  ... shows exactly the value
+                                          the server's store gives (what the device shows is stored)
      {"dump_texts": ["A", "B"]},          each text shown by a dumped node (a tappable one or a
                                           shown label), no earlier than the one before it
      {"team_state": ["type: LIFE"], "lacks": ["x"]},  the team server's stored state (its text form,
@@ -104,6 +106,25 @@ def unbase64(text):
         return base64.b64decode(text, validate=True) if isinstance(text, str) else None
     except ValueError:
         return None
+
+
+def server_value(data, query, failures):
+    """The first column of the query's first row in the game server's store; none (and a
+    failure) when the store does not read or the query finds nothing."""
+    db = os.path.join(data, "GameServer", "GameServer.db")
+    try:
+        connection = sqlite3.connect("file:{0}?mode=ro".format(db), uri=True)
+        connection.create_function("unbase64", 1, unbase64, deterministic=True)
+        row = connection.execute(query).fetchone()
+        connection.close()
+        value = row[0] if row else None
+    except (sqlite3.Error, TypeError) as e:
+        failures.append("the server's store {0} cannot be read: {1}".format(db, e))
+        return None
+    if value is None:
+        # A query that finds nothing to compare must not pass as if it had.
+        failures.append("the server's store gives no value for \"{0}\"".format(query))
+    return value
 
 
 def read_dump(path):
@@ -283,19 +304,7 @@ def main():
                     break
                 at = found + len(text)
         elif "server" in check:
-            db = os.path.join(data, "GameServer", "GameServer.db")
-            try:
-                connection = sqlite3.connect("file:{0}?mode=ro".format(db), uri=True)
-                connection.create_function("unbase64", 1, unbase64, deterministic=True)
-                value = connection.execute(check["server"]).fetchone()[0]
-                connection.close()
-            except (sqlite3.Error, TypeError) as e:
-                value = None
-                failures.append("the server's store {0} cannot be read: {1}".format(db, e))
-            else:
-                if value is None:
-                    # A query that finds nothing to compare must not pass as if it had.
-                    failures.append("the server's store gives no value for \"{0}\"".format(check["server"]))
+            value = server_value(data, check["server"], failures)
             if value is not None and value < check.get("at_least", 1):
                 failures.append("the server stored {0} for \"{1}\", at least {2} wanted".format(
                     value, check["server"], check.get("at_least", 1)))
@@ -328,6 +337,10 @@ def main():
                     failures.append("node {0} shows \"{1}\", without \"{2}\"".format(name, text, check["contains"]))
                 if "lacks" in check and check["lacks"] in text:
                     failures.append("node {0} shows \"{1}\", with \"{2}\"".format(name, text, check["lacks"]))
+                if "equals_server" in check:
+                    value = server_value(data, check["equals_server"], failures)
+                    if value is not None and text != str(value):
+                        failures.append("node {0} shows \"{1}\"; the server stored {2}".format(name, text, value))
         elif "dump_texts" in check:
             shown = [l.get("text", "") for l in lines if l.get("event") == "node"]
             at = 0

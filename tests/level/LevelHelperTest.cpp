@@ -2,6 +2,7 @@
 
 #include "level/LevelEvents.h"
 #include "level/LevelTestSupport.h"
+#include "level/panels/hud/BuyPropFlow.h"
 #include "match/session/SessionEvents.h"
 #include "support/frame/EventRecorder.h"
 
@@ -211,6 +212,34 @@ TEST_F(LevelHelperTest, PurchaseCreditsUnitsAndPassesOutOfCoins)
     Bridge().BuyPropItem(3004, 11002, 1, nullptr, [&](bool flag) { outOfCoins = flag; });
     EXPECT_EQ(outOfCoins, true);
     EXPECT_EQ(player.items[3004], 4);
+}
+
+TEST_F(LevelHelperTest, ABoosterBoughtInItsPanelIsAnnouncedOnce)
+{
+    // Each announcement arms the booster on the board and selects it on the start panel.
+    tables.goods = {{11010, 200, {{3004, 1}}}};
+    for (MatchSceneType scene : {MatchSceneType::Game, MatchSceneType::TestMatch})
+    {
+        SCOPED_TRACE(static_cast<int>(scene));
+        Bridge().MatchGameType = scene;
+        Testing::EventRecorder recorder(events);
+        recorder.Watch<Orvik::BuySuccessSelectEventArgs>();
+        BuyPropHooks hooks;
+        hooks.buyPropItem = [](int item, int goods, int num, PanelPress::Done done)
+        {
+            auto shared = std::make_shared<PanelPress::Done>(std::move(done));
+            Bridge().BuyPropItem(
+                item, goods, num, [shared] { (*shared)(true, 0); }, [shared](bool) { (*shared)(false, -1); });
+        };
+        hooks.buySuccessSelect = [this](int item)
+        { events.FireNow(nullptr, Orvik::BuySuccessSelectEventArgs::Create(item)); };
+        BuyPropFlow flow(BuyPropModel::Make(3004, {{11010, 200, {{3004, 1}}}}), hooks);
+        EXPECT_EQ(flow.CheckMoneyEnough(scene == MatchSceneType::Game, 1000), BuyPropDecision::Buy);
+        Dispatch();
+        ASSERT_EQ(recorder.CountOf<Orvik::BuySuccessSelectEventArgs>(), 1);
+        EXPECT_EQ(recorder.All<Orvik::BuySuccessSelectEventArgs>()[0]->GoodId, 3004);
+    }
+    EXPECT_EQ(server.buys.size(), 1u); // the test board buys nothing from the server
 }
 
 TEST_F(LevelHelperTest, UnplacedBoostersGoBackAsTheirIds)

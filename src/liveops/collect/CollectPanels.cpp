@@ -1310,14 +1310,30 @@ void ContinuousBoxesPanelPresenter::ChestClick(int place)
     if (chest.ChestOrder != m_Index + 1) return;
     if (chest.ChestType == 0)
     {
-        if (m_Model->TakeFreeChest(chest))
+        // The chest opens on the server's answer; the panel waits for it.
+        std::weak_ptr<bool> alive = m_Alive;
+        m_CanClick = false;
+        const bool sent = m_Model->TakeFreeChest(
+            chest,
+            [this, alive, place, chest](bool taken)
+            {
+                if (auto a = alive.lock(); !a || !*a) return;
+                if (!taken)
+                {
+                    m_CanClick = true;
+                    Fill();
+                    Tip("General.Tip.Connection_Lost");
+                    return;
+                }
+                Platform::Log::Info("treasure chest {0} taken", chest.ChestOrder);
+                TrackChest("clickProductFree", {{"g_skin_type", m_ActivityId}, {"g_chestID", chest.Id}});
+                Claim(place);
+            });
+        if (!sent)
         {
-            Platform::Log::Info("treasure chest {0} taken", chest.ChestOrder);
-            TrackChest("clickProductFree", {{"g_skin_type", m_ActivityId}, {"g_chestID", chest.Id}});
-            Claim(place);
-        }
-        else
+            m_CanClick = true;
             Fill();
+        }
         return;
     }
     const std::optional<CollectShopProduct> product = Collect::ShopProduct(chest.ChestShopId);

@@ -114,7 +114,11 @@ void AddBuff(int32_t itemId, int32_t seconds)
 }
 static void GameAddItem(int32_t itemId, int32_t num)
 {
-    ItemModel::Instance().AddItemById(itemId, num);
+    // Task coins and diamonds are balances (the wheel pays them so); the item store drops them.
+    if (ItemModel::IsWalletId(itemId))
+        UserInfoModel::Instance().AddResById(itemId, num);
+    else
+        ItemModel::Instance().AddItemById(itemId, num);
 }
 void AddItem(int32_t itemId, int32_t num)
 {
@@ -417,6 +421,20 @@ void SendEndlessTreasure(const Communication::EndlessTreasureRequestBean& reques
     auto failed = [](int code) { Platform::Log::Warning("endlessTreasure failed with code {0}", code); };
     if (g_Seams.endlessTreasure) return g_Seams.endlessTreasure(request, {}, failed);
     ProtocolFacade::EndlessTreasure(request, {}, failed);
+}
+void SendEndlessTreasure(const Communication::EndlessTreasureRequestBean& request, std::function<void(bool)> taken)
+{
+    auto ok = [taken](const Communication::EndlessTreasureResponseBean&)
+    {
+        if (taken) taken(true);
+    };
+    auto failed = [taken](int code)
+    {
+        Platform::Log::Warning("endlessTreasure failed with code {0}", code);
+        if (taken) taken(false);
+    };
+    if (g_Seams.endlessTreasure) return g_Seams.endlessTreasure(request, std::move(ok), std::move(failed));
+    ProtocolFacade::EndlessTreasure(request, std::move(ok), std::move(failed));
 }
 } // namespace Collect
 

@@ -155,6 +155,8 @@ void SendWheelSpin(const Communication::WheelSpinRequestBean& request,
                    std::function<void(const Communication::WheelSpinResponseBean&)> success,
                    std::function<void(int)> failed);
 void SendEndlessTreasure(const Communication::EndlessTreasureRequestBean& request);
+// The same, with the answer: `taken(true)` once the server took the chest, false on a refusal.
+void SendEndlessTreasure(const Communication::EndlessTreasureRequestBean& request, std::function<void(bool)> taken);
 
 // Timed items are the ids whose decimal text begins with "2", the rule of the item model;
 // counted items begin with "3".

@@ -55,8 +55,8 @@ void GameGrant(const RewardRef& r)
 {
     if ((r.ItemId >= 2000 && r.ItemId <= 2999) || LocalServer::IsNameStyleItem(r.ItemId))
         ItemModel::Instance().AddBuff(r.ItemId, std::max(r.Expire, 0));
-    else if (r.ItemId == 1001)
-        UserInfoModel::Instance().AddResById(1001, r.Num);
+    else if (ItemModel::IsWalletId(r.ItemId))
+        UserInfoModel::Instance().AddResById(r.ItemId, r.Num); // task coins too: the server pays them so
     else
         ItemModel::Instance().AddItemById(r.ItemId, r.Num);
 }

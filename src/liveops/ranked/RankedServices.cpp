@@ -273,11 +273,12 @@ void InstallMasterChefServices()
             ItemModel::Instance().AddBuff(r.ItemId, r.Expire);
             ItemModel::Instance().GetItemTrack(r.ItemId, 11, 12, 1, 1);
         }
-        else if (r.ItemId == 1001)
+        else if (ItemModel::IsWalletId(r.ItemId))
         {
+            // Task coins are a balance as the server pays them, not an item.
             if (!UserInfoModel::HasInstance()) return;
-            UserInfoModel::Instance().AddResById(1001, r.Num);
-            UserInfoModel::Instance().GetCoinTrack(1001, 12, r.Num);
+            UserInfoModel::Instance().AddResById(r.ItemId, r.Num);
+            UserInfoModel::Instance().GetCoinTrack(r.ItemId, 12, r.Num);
         }
         else if (ItemModel::HasInstance())
         {

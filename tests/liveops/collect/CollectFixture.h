@@ -95,7 +95,18 @@ protected:
             refreshes.push_back({req, [ok] { ok({}); }, fail});
         };
         s.wheelSpin = [this](const auto& req, auto ok, auto fail) { spins.push_back({req, [ok] { ok({}); }, fail}); };
-        s.endlessTreasure = [this](const auto& req, auto, auto) { chests.push_back(req); };
+        s.endlessTreasure = [this](const auto& req, auto ok, auto fail)
+        {
+            chests.push_back(req);
+            if (!chestAnswer)
+                chestsWaiting.push_back({req, [ok] { ok({}); }, fail});
+            else if (*chestAnswer == 0)
+            {
+                if (ok) ok({});
+            }
+            else if (fail)
+                fail(*chestAnswer);
+        };
     }
     void TearDown() override
     {
@@ -130,5 +141,8 @@ protected:
     std::vector<Pending<Communication::RefreshLevelActivityRequestBean>> refreshes;
     std::vector<Pending<Communication::WheelSpinRequestBean>> spins;
     std::vector<Communication::EndlessTreasureRequestBean> chests;
+    // How "endlessTreasure" is answered: 0 at once, another code refused at once, none held.
+    std::optional<int> chestAnswer = 0;
+    std::vector<Pending<Communication::EndlessTreasureRequestBean>> chestsWaiting;
 };
 } // namespace Orvik::Test

@@ -6,6 +6,8 @@
 #include "liveops/collect/leveltarget/PushOffModel.h"
 #include "liveops/collect/treasure/ContinuousBoxModel.h"
 #include "liveops/collect/wheel/TurnPlateModel.h"
+#include "player/ItemModel.h"
+#include "player/UserInfoModel.h"
 
 namespace Orvik::Test
 {
@@ -51,6 +53,20 @@ TEST_F(CollectInstallTest, LevelFlowAndListingReachTheInstalledModels)
     EXPECT_EQ(Collect::EventFigures(3), (Figures{{"chest", 2}}));
     EXPECT_EQ(Collect::EventFigures(8), (Figures{{"spins_total", 0}, {"spins_used", 0}, {"video_spins", 0}}));
 }
+TEST_F(CollectInstallTest, TheGamesItemGrantPutsTaskCoinsInTheirBalance)
+{
+    CollectSeams::Current().addItem = nullptr; // the game's own
+    UserInfoModel& user = UserInfoModel::Instance();
+    user.TaskCoin = 2;
+    Collect::AddItem(1002, 8);
+    Collect::AddItem(3004, 1);
+    EXPECT_EQ(user.TaskCoin, 10);
+    EXPECT_EQ(ItemModel::Instance().GetItemNumByID(3004), 1);
+    EXPECT_EQ(ItemModel::Instance().GetItemNumByID(1002), 0);
+    UserInfoModel::DestroyInstance();
+    ItemModel::DestroyInstance();
+}
+
 TEST_F(CollectInstallTest, RemarkCheckRunsOncePerLogin)
 {
     Collect::InstallCollectModels();

@@ -45,7 +45,9 @@ SingleArrayItemInfoRef Cell(const char* text)
 struct World : CollectFixture
 {
     void TestBody() override {}
+    using CollectFixture::chestAnswer;
     using CollectFixture::chests;
+    using CollectFixture::chestsWaiting;
     using CollectFixture::grants;
     using CollectFixture::itemTypes;
     using CollectFixture::now;
@@ -233,6 +235,31 @@ TEST_F(ChestPanelTest, TakingAChestBreaksTheNextLockAndSlidesTheColumnBeforeTheN
     // The column moved up: the next chest is at the top, open.
     panel->ChestClick(0);
     EXPECT_EQ(box->CurrentIndex(), 2);
+}
+
+TEST_F(ChestPanelTest, AFreeChestTheServerRefusesStaysShutAndCanBeTappedAgain)
+{
+    Chain(5, 0);
+    Run(0.8f);
+    world.chestAnswer.reset();
+    panel->ChestClick(0);
+    panel->ChestClick(0); // a second tap while the first waits
+    ASSERT_EQ(world.chestsWaiting.size(), 1u);
+    EXPECT_FALSE(panel->CanClick());
+    EXPECT_EQ(box->CurrentIndex(), 0);
+    world.chestsWaiting[0].fail(110);
+    Run(0.5f);
+    EXPECT_TRUE(panel->CanClick());
+    EXPECT_EQ(box->CurrentIndex(), 0);
+    EXPECT_TRUE(world.grants.empty());
+    EXPECT_FALSE(panel->LockShown(0));
+    // taken on the next try
+    panel->ChestClick(0);
+    ASSERT_EQ(world.chestsWaiting.size(), 2u);
+    world.chestsWaiting[1].succeed();
+    EXPECT_EQ(box->CurrentIndex(), 1);
+    EXPECT_EQ(world.grants.size(), 1u);
+    EXPECT_FALSE(panel->CanClick()); // the column slides
 }
 
 TEST_F(ChestPanelTest, ChestsMovingUpCrossFadeToThePictureOfTheirNewPlaceAndTheFourthGrowsIn)

@@ -112,6 +112,60 @@ TEST_F(ContinuousBoxModelTest, FreeChestIsTakenInOrderOnly)
     EXPECT_FALSE(model.TakeFreeChest(chests[1])); // chest 2 is paid
 }
 
+TEST_F(ContinuousBoxModelTest, AFreeChestIsTakenAndGrantedOnlyOnTheServersAnswer)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<int> refusal; // none: the server takes it
+        int index;
+        std::vector<Grant> grants;
+    };
+    const Case cases[] = {
+        {"taken", std::nullopt, 1, {{"coins", 1001, 50}}},
+        {"refused", 110, 0, {}},
+        {"unanswered", -1, 0, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetIndex(0);
+        grants.clear();
+        chests.clear();
+        chestsWaiting.clear();
+        chestAnswer.reset();
+        const TreasureChest chest = model.GetContinuousBoxesData().second.front();
+        std::vector<bool> answers;
+        ASSERT_TRUE(model.TakeFreeChest(chest, [&](bool taken) { answers.push_back(taken); }));
+        EXPECT_FALSE(model.TakeFreeChest(chest)); // a second tap while it is on its way
+        EXPECT_EQ(chests.size(), 1u);
+        EXPECT_EQ(model.CurrentIndex(), 0); // nothing shows before the answer
+        EXPECT_TRUE(grants.empty());
+        ASSERT_EQ(chestsWaiting.size(), 1u);
+        if (c.refusal)
+            chestsWaiting[0].fail(*c.refusal);
+        else
+            chestsWaiting[0].succeed();
+        EXPECT_EQ(answers, (std::vector<bool>{!c.refusal}));
+        EXPECT_EQ(model.CurrentIndex(), c.index);
+        EXPECT_EQ(grants, c.grants);
+        EXPECT_FALSE(model.FreeChestOnItsWay()); // the chest can be asked for again
+    }
+}
+
+TEST_F(ContinuousBoxModelTest, AnAnswerAfterALogoutGrantsNothing)
+{
+    chestAnswer.reset();
+    const TreasureChest chest = model.GetContinuousBoxesData().second.front();
+    ASSERT_TRUE(model.TakeFreeChest(chest));
+    model.Clear();
+    model.Initial(nullptr);
+    ASSERT_EQ(chestsWaiting.size(), 1u);
+    chestsWaiting[0].succeed();
+    EXPECT_TRUE(grants.empty());
+    EXPECT_EQ(model.CurrentIndex(), 0);
+}
+
 struct PurchaseCase
 {
     int32_t productKey;
@@ -195,6 +249,24 @@ TEST_F(ContinuousBoxModelTest, RemarkOfAnUnknownShopIsDroppedAndTheRestPaid)
     LoginWith({{1, 10, 1, 2, 999, 3}, {1, 20, 1, 3, 142, 3}});
     EXPECT_EQ(grants, (std::vector<Grant>{{"item", 3005, 1}}));
     EXPECT_EQ(model.CurrentIndex(), 3);
+}
+
+TEST_F(ContinuousBoxModelTest, ARemarkIsShownAndPaidOnlyOnTheServersAnswer)
+{
+    chestAnswer.reset();
+    LoginWith({{1, 10, 1, 2, 141, 3}, {1, 20, 1, 3, 142, 3}});
+    ASSERT_EQ(chestsWaiting.size(), 2u);
+    EXPECT_TRUE(grants.empty());
+    EXPECT_TRUE(model.remarkInfoRef.empty());
+    chestsWaiting[0].fail(110); // paid before: nothing shows
+    chestsWaiting[1].succeed();
+    EXPECT_EQ(grants, (std::vector<Grant>{{"item", 3005, 1}}));
+    ASSERT_EQ(model.remarkInfoRef.size(), 1u);
+    EXPECT_EQ(model.remarkInfoRef[0].ShopId, 142);
+    EXPECT_EQ(model.CurrentIndex(), 3);
+    chests.clear();
+    LoginWith({{1, 10, 1, 2, 141, 3}}); // the refused remark is not asked again
+    EXPECT_TRUE(chests.empty());
 }
 
 TEST_F(ContinuousBoxModelTest, AnswerWithoutChestRemarksShowsNoPanel)

@@ -14,6 +14,7 @@
 #include "liveops/pass/MatchPassTrack.h"
 #include "localserver/TableServerWorld.h"
 #include "localserver/eMessageCode.h"
+#include "player/ItemModel.h"
 #include "player/UserInfoModel.h"
 #include "PassActivityRow.h"
 
@@ -242,6 +243,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, MatchPassUnclaimedTest,
                                          UnclaimedCase{290, false, 30, -100}, UnclaimedCase{300, false, 31, 0},
                                          UnclaimedCase{300, true, 61, 0}, UnclaimedCase{310, true, 61, 100},
                                          UnclaimedCase{800, true, 61, 5000}));
+
+TEST_F(MatchPassModelTest, ThePaidTaskCoinsOfALevelGoToTheirBalance)
+{
+    // The game's own grant, as the server pays the row: task coins and coins are balances.
+    std::vector<IslandpassRow> rows = Rows();
+    rows[2].Free_reward = {SingleArrayItemInfoRef(std::string_view("1002,5")),
+                           SingleArrayItemInfoRef(std::string_view("3001,2"))};
+    rows[2].Vip_reward = {SingleArrayItemInfoRef(std::string_view("1001,30"))};
+    model.SetIslandpassRows(rows);
+    MatchPassModel::CurrentSeams().grant = nullptr;
+    UserInfoModel& user = UserInfoModel::Instance();
+    user.TaskCoin = 1;
+    user.Coin = 100;
+    Login(BattlePassRef{40, {}, {}, true});
+    model.BattlePassReward(6, 1, 0, V{3}, std::nullopt, nullptr);
+    pending(0);
+    model.BattlePassReward(6, 1, 0, std::nullopt, V{3}, nullptr);
+    pending(0);
+    EXPECT_EQ(user.TaskCoin, 6);
+    EXPECT_EQ(user.Coin, 130);
+    EXPECT_EQ(ItemModel::Instance().GetItemNumByID(3001), 2);
+    EXPECT_EQ(ItemModel::Instance().GetItemNumByID(1002), 0);
+    UserInfoModel::DestroyInstance();
+    ItemModel::DestroyInstance();
+}
 
 TEST_F(MatchPassModelTest, AFailedClaimStaysClaimableAndAPaidOneIsMarkedAndGranted)
 {

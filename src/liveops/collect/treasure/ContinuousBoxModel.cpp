@@ -86,6 +86,8 @@ void ContinuousBoxModel::Clear()
     _eventendlesstreasures.clear();
     remarkInfoRef.clear();
     _pending.reset();
+    _freeOnItsWay = false;
+    ++_generation;
 }
 
 std::vector<TreasureChest>* ContinuousBoxModel::Chests(int activityId)
@@ -175,7 +177,8 @@ void ContinuousBoxModel::RefreshFreeModel(const TreasureChest& chest)
     GrantCells(chest.ChestContent);
 }
 
-void ContinuousBoxModel::Take(const TreasureChest& chest, bool withContent)
+Communication::EndlessTreasureRequestBean ContinuousBoxModel::ChestRequest(const TreasureChest& chest,
+                                                                           bool withContent) const
 {
     Communication::EndlessTreasureRequestBean request;
     request.Index = chest.ChestOrder;
@@ -183,15 +186,33 @@ void ContinuousBoxModel::Take(const TreasureChest& chest, bool withContent)
     if (withContent) request.Rewards = Rewards(chest.ChestContent);
     request.Cycle = 0;
     request.ActivityId = GetActivityId();
-    Collect::SendEndlessTreasure(request);
-    ReflushEndlessTreasure(chest.ChestOrder);
+    return request;
 }
 
-bool ContinuousBoxModel::TakeFreeChest(const TreasureChest& chest)
+bool ContinuousBoxModel::TakeFreeChest(const TreasureChest& chest, std::function<void(bool)> taken)
 {
-    if (chest.ChestType != 0 || chest.ChestOrder != CurrentIndex() + 1 || _pending) return false;
-    Take(chest, true);
-    RefreshFreeModel(chest);
+    if (chest.ChestType != 0 || chest.ChestOrder != CurrentIndex() + 1 || _pending || _freeOnItsWay) return false;
+    _freeOnItsWay = true;
+    const int generation = _generation;
+    Collect::SendEndlessTreasure(
+        ChestRequest(chest, true),
+        [this, chest, generation, taken](bool ok)
+        {
+            if (generation != _generation) return;
+            _freeOnItsWay = false;
+            // What the server refused is neither shown as taken nor granted.
+            if (ok && chest.ChestOrder == CurrentIndex() + 1)
+            {
+                ReflushEndlessTreasure(chest.ChestOrder);
+                RefreshFreeModel(chest);
+            }
+            else if (ok)
+            {
+                Platform::Log::Warning("treasure chest {0} was taken meanwhile; nothing granted", chest.ChestOrder);
+                ok = false;
+            }
+            if (taken) taken(ok);
+        });
     return true;
 }
 
@@ -221,7 +242,8 @@ bool ContinuousBoxModel::OnPurchaseResult(int32_t productKey, int code)
         return false;
     }
     // The purchase itself delivered the shop item's goods; the chest only moves the chain.
-    Take(chest, false);
+    Collect::SendEndlessTreasure(ChestRequest(chest, false));
+    ReflushEndlessTreasure(chest.ChestOrder);
     return true;
 }
 
@@ -265,15 +287,29 @@ void ContinuousBoxModel::InitReMarkData()
         }
         // Marked first: a remark is never paid twice, even if the run stops right here.
         RemarkLedger::MarkDelivered(delivered, key);
-        remarkInfoRef.push_back(*r);
         Communication::EndlessTreasureRequestBean request;
         request.Index = r->Index;
         request.Rewards = Rewards(product->claimItems);
         request.Cycle = r->Cycle;
         request.ActivityId = id;
-        Collect::SendEndlessTreasure(request);
-        GrantCells(product->claimItems);
-        if (r->ActivityId == id && r->Cycle == cycle) ReflushEndlessTreasure(r->Index);
+        const bool current = r->ActivityId == id && r->Cycle == cycle;
+        const int generation = _generation;
+        // Shown and granted on the server's answer: a remark it refuses (paid before) shows nothing.
+        Collect::SendEndlessTreasure(request,
+                                     [this, generation, remark = *r, claims = product->claimItems, current](bool ok)
+                                     {
+                                         if (generation != _generation) return;
+                                         if (!ok)
+                                         {
+                                             Platform::Log::Error("purchase remark {0} of shop {1} was refused; "
+                                                                  "nothing granted",
+                                                                  remark.ReqTime, remark.ShopId);
+                                             return;
+                                         }
+                                         remarkInfoRef.push_back(remark);
+                                         GrantCells(claims);
+                                         if (current) ReflushEndlessTreasure(remark.Index);
+                                     });
     }
     isNeedShowRemarkPanel = true;
 }

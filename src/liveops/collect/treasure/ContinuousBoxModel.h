@@ -9,6 +9,7 @@
 #include "config/datatable/SingleArrayItemRef.h"
 #include "liveops/frame/ActivityBase.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -53,11 +54,15 @@ public:
     bool RefreshModel(int shopId);
     void RefreshFreeModel(const TreasureChest& chest);
     const std::vector<Communication::RemarkInfoRef>& GetRemarkData() const { return remarkInfoRef; }
+    // Replays the login's purchase remarks; each is listed and paid on the server's answer.
     void InitReMarkData();
 
-    // Taking the next chest. A free chest is taken at once; a paid one waits for its
-    // purchase result. Answers false (and does nothing) when `chest` is not the next one.
-    bool TakeFreeChest(const TreasureChest& chest);
+    // Taking the next chest. A free chest is asked of the server and taken, its contents
+    // granted, only on its answer (`taken(true)`; a refusal grants and moves nothing); a paid
+    // one waits for its purchase result. Answers false (and does nothing) when `chest` is not
+    // the next one or a free chest is on its way.
+    bool TakeFreeChest(const TreasureChest& chest, std::function<void(bool taken)> taken = {});
+    bool FreeChestOnItsWay() const { return _freeOnItsWay; }
     bool BeginPurchase(const TreasureChest& chest);
     std::optional<TreasureChest> PendingPurchase() const { return _pending; }
     // A purchase result (the shop id it names; code 0 paid, 1 failed, 2 cancelled, other
@@ -71,12 +76,14 @@ public:
     std::vector<Communication::RemarkInfoRef> remarkInfoRef;
 
 private:
-    void Take(const TreasureChest& chest, bool withContent);
+    Communication::EndlessTreasureRequestBean ChestRequest(const TreasureChest& chest, bool withContent) const;
     void GrantCells(const std::vector<SingleArrayItemInfoRef>& cells);
     std::vector<TreasureChest>* Chests(int activityId);
 
     std::map<int, std::vector<TreasureChest>> _eventendlesstreasures;
     std::optional<std::vector<TreasureChest>> _rows;
     std::optional<TreasureChest> _pending;
+    bool _freeOnItsWay = false;
+    int _generation = 0; // a logout drops the answers of the requests before it
 };
 } // namespace Orvik

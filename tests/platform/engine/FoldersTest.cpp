@@ -373,6 +373,29 @@ TEST(DurableSavesTest, SavesOfAFrameAreSyncedOnceAtItsCommit)
     fs::remove_all(dir);
 }
 
+// The engine holds the saves from start-up to shutdown: saves made in a frame are synced by the
+// end of that frame, once, and the shutdown commits what the last frame left.
+TEST(DurableSavesTest, TheFrameLoopCommitsAtTheEndOfEachFrame)
+{
+    const fs::path dir = FreshDir("durable-engine");
+    EngineConfig config;
+    config.dataDir = dir.string();
+    auto engine = Testing::MakeHeadlessEngine(config);
+    EXPECT_TRUE(DurableSaves::Held());
+    const size_t before = DurableSaves::SyncCount();
+    ASSERT_TRUE(WriteFileAtomic(dir / "Save.json", "one"));
+    ASSERT_TRUE(WriteFileAtomic(dir / "Save.json", "two"));
+    EXPECT_EQ(DurableSaves::SyncCount(), before);
+    engine->RunFrames(1);
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 2); // the file and its folder
+    ASSERT_TRUE(WriteFileAtomic(dir / "Last.json", "last"));
+    engine->Shutdown();
+    EXPECT_FALSE(DurableSaves::Held());
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 4);
+    engine.reset();
+    fs::remove_all(dir);
+}
+
 TEST(WriteFileAtomicTest, TemporaryNamesAreRecognised)
 {
     struct Case

@@ -29,8 +29,8 @@ using Orvik::Constant::LevelTargetType;
 bool PlayRoad(const std::string& dataDir, int level)
 {
     const std::string number = std::to_string(level);
-    return OrvikBench::RunQuietly({ORVIK_GAME_EXECUTABLE, "--headless", "--data-dir", dataDir.c_str(), "--level",
-                                   number.c_str(), "--frames", "40000"});
+    return OrvikBench::RunQuietly({OrvikBench::GameExecutable(ORVIK_GAME_EXECUTABLE), "--headless", "--data-dir",
+                                   dataDir.c_str(), "--level", number.c_str(), "--frames", "40000"});
 }
 
 using OrvikBench::ChildrenCpuSeconds;

@@ -48,19 +48,21 @@ void BM_Start_WarmDataDir(benchmark::State& state)
 {
     const std::string count = std::to_string(state.range(0));
     static const std::string folder = (std::filesystem::temp_directory_path() / "orvik-startup-bench-warm").string();
-    static const bool warm = Run({ORVIK_GAME_EXECUTABLE, "--headless", "--data-dir", folder.c_str(), "--frames", "60"});
+    static const bool warm = Run({OrvikBench::GameExecutable(ORVIK_GAME_EXECUTABLE), "--headless", "--data-dir",
+                                  folder.c_str(), "--frames", "60"});
     if (!warm)
     {
         state.SkipWithError("the warming run failed");
         return;
     }
-    TimeRuns(state, {ORVIK_GAME_EXECUTABLE, "--headless", "--data-dir", folder.c_str(), "--frames", count.c_str()});
+    TimeRuns(state, {OrvikBench::GameExecutable(ORVIK_GAME_EXECUTABLE), "--headless", "--data-dir", folder.c_str(),
+                     "--frames", count.c_str()});
 }
 
 void BM_Start_ThrowawayFolder(benchmark::State& state)
 {
     const std::string count = std::to_string(state.range(0));
-    TimeRuns(state, {ORVIK_GAME_EXECUTABLE, "--headless", "--frames", count.c_str()});
+    TimeRuns(state, {OrvikBench::GameExecutable(ORVIK_GAME_EXECUTABLE), "--headless", "--frames", count.c_str()});
     state.SetLabel("no --data-dir: nothing is synced, less than a player's start");
 }
 

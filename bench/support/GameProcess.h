@@ -7,12 +7,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <vector>
 
 extern char** environ;
 
 namespace OrvikBench
 {
+// The game to run: ORVIK_BENCH_GAME names another build's executable (the baseline of an
+// alternating round, the same benchmark timing both), else the one built beside the benchmark.
+inline const char* GameExecutable(const char* built)
+{
+    const char* other = std::getenv("ORVIK_BENCH_GAME");
+    return other != nullptr && *other != '\0' ? other : built;
+}
+
 // One run with its output thrown away; false when it cannot be started or exits non-zero.
 inline bool RunQuietly(std::vector<const char*> argv)
 {

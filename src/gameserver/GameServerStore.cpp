@@ -2,13 +2,18 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SaveFailures.h"
+#include "platform/engine/Folders.h"
 
 #include "gameserver/SqliteLibrary.h"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -111,19 +116,15 @@ public:
         m_Thread.join();
         Sqlite()->close(m_Db);
     }
-    // The writer's log hook: told the log's size after each commit.
-    static int Committed(void* self, sqlite3*, const char*, int pages)
+    // Told the log's size after each commit.
+    void Committed(int pages)
     {
-        if (pages >= CheckpointPages)
+        if (pages < CheckpointPages) return;
         {
-            auto* checkpointer = static_cast<Checkpointer*>(self);
-            {
-                std::lock_guard lock(checkpointer->m_Mutex);
-                checkpointer->m_Due = true;
-            }
-            checkpointer->m_Wake.notify_one();
+            std::lock_guard lock(m_Mutex);
+            m_Due = true;
         }
-        return SQLITE_OK;
+        m_Wake.notify_one();
     }
 
 private:
@@ -152,6 +153,57 @@ private:
     std::thread m_Thread;
 };
 
+// The log file's durability. With synchronous=NORMAL a commit is in the log (a killed process
+// keeps it) but not yet on the disk; the frame loop's durable commit, or the store's close,
+// syncs the log once for everything committed since, so a power cut cannot keep the device's
+// files of a frame while losing the grants they show.
+class GameServerStore::LogSync
+{
+public:
+    explicit LogSync(std::string path) : m_LogPath(std::move(path) + "-wal")
+    {
+        m_Registration = Platform::DurableSaves::Register([this] { return Sync(); });
+    }
+    ~LogSync() { Platform::DurableSaves::Unregister(m_Registration); }
+    LogSync(const LogSync&) = delete;
+    LogSync& operator=(const LogSync&) = delete;
+
+    void SetCheckpointer(Checkpointer* checkpointer) { m_Checkpointer = checkpointer; }
+
+    // The writer's log hook: after each commit.
+    static int Committed(void* self, sqlite3*, const char*, int pages)
+    {
+        auto* log = static_cast<LogSync*>(self);
+        log->m_Unsynced.store(true, std::memory_order_release);
+        if (log->m_Checkpointer != nullptr) log->m_Checkpointer->Committed(pages);
+        return SQLITE_OK;
+    }
+
+    bool Sync()
+    {
+        if (!m_Unsynced.exchange(false, std::memory_order_acq_rel)) return true;
+        const int fd = ::open(m_LogPath.c_str(), O_RDONLY | O_CLOEXEC);
+        // No log: a checkpoint copied it whole and synced the database itself.
+        if (fd < 0) return errno == ENOENT;
+        const bool ok = ::fdatasync(fd) == 0;
+        const int why = errno;
+        ::close(fd);
+        if (!ok)
+        {
+            m_Unsynced.store(true, std::memory_order_release);
+            Platform::SaveFailures::Report(m_LogPath, "the store's log could not be synced: " +
+                                                          std::error_code(why, std::generic_category()).message());
+        }
+        return ok;
+    }
+
+private:
+    std::string m_LogPath;
+    std::atomic<bool> m_Unsynced{false};
+    Checkpointer* m_Checkpointer = nullptr;
+    int m_Registration = 0;
+};
+
 GameServerStore::Use::~Use()
 {
     if (m_Statement == nullptr) return;
@@ -168,7 +220,11 @@ GameServerStore::~GameServerStore()
 
 void GameServerStore::Close()
 {
-    if (m_Db != nullptr && m_Checkpointer) Sqlite()->wal_hook(m_Db, nullptr, nullptr);
+    if (m_Db != nullptr && m_LogSync) Sqlite()->wal_hook(m_Db, nullptr, nullptr);
+    // The log stays beside the database (no checkpoint at close, two syncs less a run); it is
+    // synced here unless a commit of the frames has done it.
+    if (m_LogSync) m_LogSync->Sync();
+    m_LogSync.reset();
     m_Checkpointer.reset();
     for (const auto& [sql, statement] : m_Statements)
         Sqlite()->finalize(statement);
@@ -206,13 +262,25 @@ bool GameServerStore::Open(const std::string& path, std::string* error)
         Close();
         return false;
     }
+    KeepLogAtClose();
     StartCheckpoints(path);
     return true;
+}
+
+void GameServerStore::KeepLogAtClose()
+{
+    if (m_Path == ":memory:" || m_Path.empty()) return;
+    int set = 0;
+    if (Sqlite()->db_config(m_Db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, &set) == SQLITE_OK && set == 1) return;
+    Platform::Log::Warning("Game server store: the log is copied at close ({0})", Sqlite()->errmsg(m_Db));
 }
 
 void GameServerStore::StartCheckpoints(const std::string& path)
 {
     if (path == ":memory:" || path.empty()) return;
+    m_LogSync = std::make_unique<LogSync>(path);
+    // Replaces SQLite's automatic checkpoint on this connection.
+    Sqlite()->wal_hook(m_Db, &LogSync::Committed, m_LogSync.get());
     sqlite3* db = nullptr;
     if (Sqlite()->open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
     {
@@ -223,8 +291,7 @@ void GameServerStore::StartCheckpoints(const std::string& path)
         return;
     }
     m_Checkpointer = std::make_unique<Checkpointer>(db);
-    // Replaces SQLite's automatic checkpoint on this connection.
-    Sqlite()->wal_hook(m_Db, &Checkpointer::Committed, m_Checkpointer.get());
+    m_LogSync->SetCheckpointer(m_Checkpointer.get());
 }
 
 bool GameServerStore::AddDeviceColumn()

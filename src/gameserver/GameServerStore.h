@@ -4,8 +4,9 @@
 // the player's state and the record that de-duplicates its replay commit together or not at
 // all. One connection, used by one thread at a time (the caller serialises). Its statements
 // are prepared once and kept. The log is copied into the database file (and synced) by a
-// thread of the store's own, on a connection of its own, so no request waits for the disk. A
-// write that fails (a full disk, a read-only folder) is logged
+// thread of the store's own, on a connection of its own, so no request waits for the disk. The
+// log itself is synced by the frame loop's durable commit (one sync for the frame's requests)
+// or at close. A write that fails (a full disk, a read-only folder) is logged
 // with the file's path and counted as a failed save.
 
 #include <cstdint>
@@ -119,11 +120,15 @@ private:
     void RollBack();
     std::optional<Account> ReadAccount(sqlite3_stmt* statement);
 
+    void KeepLogAtClose();
+
     class Checkpointer;
+    class LogSync;
 
     sqlite3* m_Db = nullptr;
     std::string m_Path;
     std::unique_ptr<Checkpointer> m_Checkpointer;
+    std::unique_ptr<LogSync> m_LogSync;
     std::unordered_map<const char*, sqlite3_stmt*> m_Statements;
 };
 } // namespace Orvik::GameServer

@@ -37,6 +37,7 @@ const SqliteLibrary* Sqlite()
         Bind(so, "sqlite3_busy_timeout", lib.busy_timeout, ok);
         Bind(so, "sqlite3_clear_bindings", lib.clear_bindings, ok);
         Bind(so, "sqlite3_close", lib.close, ok);
+        Bind(so, "sqlite3_db_config", lib.db_config, ok);
         Bind(so, "sqlite3_column_blob", lib.column_blob, ok);
         Bind(so, "sqlite3_column_bytes", lib.column_bytes, ok);
         Bind(so, "sqlite3_column_int", lib.column_int, ok);

@@ -16,6 +16,7 @@ struct SqliteLibrary
     decltype(&sqlite3_busy_timeout) busy_timeout = nullptr;
     decltype(&sqlite3_clear_bindings) clear_bindings = nullptr;
     decltype(&sqlite3_close) close = nullptr;
+    decltype(&sqlite3_db_config) db_config = nullptr;
     decltype(&sqlite3_column_blob) column_blob = nullptr;
     decltype(&sqlite3_column_bytes) column_bytes = nullptr;
     decltype(&sqlite3_column_int) column_int = nullptr;

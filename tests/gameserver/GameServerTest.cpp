@@ -528,6 +528,30 @@ TEST(GameServerStoreTest, ATransactionNotCommittedLeavesNothing)
     EXPECT_FALSE(store.FindAnswer(account->playerId, 1));
 }
 
+// The log is not copied into the database at close (two syncs less a run): it stays beside
+// it and the next open reads every commit from it.
+TEST(GameServerStoreTest, CommitsKeptInTheLogAtCloseAreReadByTheNextOpen)
+{
+    Testing::TempFolder folder;
+    std::filesystem::create_directories(folder.path);
+    const std::string path = (folder.path / "store.db").string();
+    int64_t player = 0;
+    {
+        GameServerStore store;
+        ASSERT_TRUE(store.Open(path));
+        auto account = store.CreateAccount("k");
+        ASSERT_TRUE(account);
+        player = account->playerId;
+        GameServerStore::Transaction transaction(store);
+        ASSERT_TRUE(store.SaveState(player, "kept"));
+        ASSERT_TRUE(transaction.Commit());
+    }
+    EXPECT_TRUE(std::filesystem::exists(path + "-wal"));
+    GameServerStore store;
+    ASSERT_TRUE(store.Open(path));
+    EXPECT_EQ(store.LoadState(player).value_or(""), "kept");
+}
+
 TEST(GameServerTest, TheStateOutlivesTheServerInItsDataFolder)
 {
     Testing::TempFolder folder;

@@ -197,7 +197,7 @@ std::shared_ptr<CommunicationComponent::ReplaySet> CommunicationComponent::SendC
         content.IgnoreErrorDesc = true;
         currentChannel->requests.push_back(std::move(content));
     }
-    if (!replay->ids.empty()) SaveOfflineCache(); // the numbers are on disk before anything is sent
+    if (!replay->ids.empty()) SaveOfflineCache(); // the numbers are in the file before anything is sent
     return replay;
 }
 

@@ -115,6 +115,8 @@ bool Engine::Initialize()
     m_Scenes.push_back(SceneInfo{SceneHandle{++m_NextSceneId}, PersistentSceneName, {}});
     m_PersistentScene = m_Scenes.back().handle;
     m_Initialized = true;
+    // From here every save's syncs wait for the end of its frame: one durable commit a frame.
+    DurableSaves::Hold();
     m_StartScene = LoadScene(m_Config.startSceneName);
     m_ActiveScene = m_StartScene;
     m_FrameStart = SteadySeconds();
@@ -179,6 +181,7 @@ void Engine::Shutdown()
         std::error_code ec;
         std::filesystem::remove_all(m_Folders.persistentData, ec);
     }
+    DurableSaves::Release();    // the last frame's saves reach the disk before the lock goes
     m_DataFolderLock.Release(); // every save of this run is done
     s_Current = previous;
 }
@@ -255,6 +258,7 @@ bool Engine::Tick()
     Draw();                // 10
     RunRoutines(true);
     m_Backend->Audio().Update(m_Clock.UnscaledDeltaTime());
+    DurableSaves::Commit();
 
     m_InFrame = false;
     if (last) m_QuitRequested = true;

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <random>
 #include <system_error>
 #include <fcntl.h>
@@ -203,7 +205,135 @@ std::string ErrnoText()
 {
     return std::error_code(errno, std::generic_category()).message();
 }
+
+// The saves whose syncs wait for the frame's end.
+struct Waiting
+{
+    std::mutex mutex;
+    int holds = 0;
+    std::vector<fs::path> files;   // each once, in the order first replaced
+    std::vector<fs::path> folders; // each once
+    // Held while the stores' syncs run, so an unregistered store is never called after.
+    std::mutex storesMutex;
+    std::map<int, std::function<bool()>> stores;
+    int nextStore = 1;
+    size_t syncs = 0;
+};
+
+Waiting& Wait()
+{
+    static Waiting waiting;
+    return waiting;
+}
+
+// True when the syncs of this save were left for the commit.
+bool Defer(const fs::path& file, const fs::path& folder)
+{
+    Waiting& w = Wait();
+    std::lock_guard lock(w.mutex);
+    if (w.holds == 0) return false;
+    if (std::find(w.files.begin(), w.files.end(), file) == w.files.end()) w.files.push_back(file);
+    if (std::find(w.folders.begin(), w.folders.end(), folder) == w.folders.end()) w.folders.push_back(folder);
+    return true;
+}
+
+bool SyncFile(const fs::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // Gone since (replaced by a folder, removed): nothing of it is left to keep.
+    if (fd < 0) return errno == ENOENT;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
 } // namespace
+
+namespace DurableSaves
+{
+void Hold()
+{
+    Waiting& w = Wait();
+    std::lock_guard lock(w.mutex);
+    ++w.holds;
+}
+
+void Release()
+{
+    bool last = false;
+    {
+        Waiting& w = Wait();
+        std::lock_guard lock(w.mutex);
+        if (w.holds > 0) last = --w.holds == 0;
+    }
+    if (last) Commit();
+}
+
+bool Held()
+{
+    Waiting& w = Wait();
+    std::lock_guard lock(w.mutex);
+    return w.holds > 0;
+}
+
+bool Commit()
+{
+    Waiting& w = Wait();
+    std::vector<fs::path> files;
+    std::vector<fs::path> folders;
+    {
+        std::lock_guard lock(w.mutex);
+        files.swap(w.files);
+        folders.swap(w.folders);
+    }
+    bool ok = true;
+    // Files before folders: a folder synced first could name a file whose bytes are not there.
+    for (const fs::path& file : files)
+        if (!SyncFile(file))
+        {
+            ok = false;
+            SaveFailures::Report(file.string(),
+                                 fmt::format("{0} could not be synced: {1}", file.string(), ErrnoText()));
+        }
+    for (const fs::path& folder : folders)
+        if (!SyncFolder(folder))
+        {
+            ok = false;
+            SaveFailures::Report(folder.string(),
+                                 fmt::format("the folder {0} could not be synced: {1}", folder.string(), ErrnoText()));
+        }
+    {
+        std::lock_guard lock(w.storesMutex);
+        for (const auto& [id, sync] : w.stores)
+            ok = sync() && ok;
+    }
+    std::lock_guard lock(w.mutex);
+    w.syncs += files.size() + folders.size();
+    return ok;
+}
+
+int Register(std::function<bool()> sync)
+{
+    Waiting& w = Wait();
+    std::lock_guard lock(w.storesMutex);
+    const int id = w.nextStore++;
+    w.stores.emplace(id, std::move(sync));
+    return id;
+}
+
+void Unregister(int id)
+{
+    Waiting& w = Wait();
+    std::lock_guard lock(w.storesMutex);
+    w.stores.erase(id);
+}
+
+size_t SyncCount()
+{
+    Waiting& w = Wait();
+    std::lock_guard lock(w.mutex);
+    return w.syncs;
+}
+} // namespace DurableSaves
 
 bool IsAtomicWriteTemporary(const fs::path& path)
 {
@@ -258,8 +388,12 @@ bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* 
     }
     if (fd < 0) return fail(fmt::format("cannot write {0}: {1}", tmp.string(), ErrnoText()));
     bool ok = WriteAll(fd, bytes);
-    // A throwaway folder (a headless run's, removed at exit) needs no durability.
-    const bool durable = !InThrowawayFolder(tmp.lexically_normal());
+    // A throwaway folder (a headless run's, removed at exit) needs no durability. In a frame
+    // loop the syncs wait for the frame's commit: a killed process still finds the old file or
+    // the new one, since the rename is atomic either way.
+    bool durable = !InThrowawayFolder(tmp.lexically_normal());
+    const bool deferred = durable && Defer(path, folder);
+    durable = durable && !deferred;
     ok = ok && (!durable || ::fsync(fd) == 0);
     const std::string why = ok ? std::string() : ErrnoText();
     ok = ::close(fd) == 0 && ok;

@@ -7,6 +7,7 @@
 // Asset paths come from hot-updatable data, so every one is confined under the content roots.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,9 +53,11 @@ private:
 };
 
 // The one way a file is saved: the bytes go to a temporary file of a unique name in the same
-// folder ("<name>.<pid>.<n>.tmp"), which is synced, renamed over path and then the folder is
-// synced (folders created first). A crash or power loss leaves the old file or the new one,
-// and two writers of one file each replace it whole. False when any step fails (the old file
+// folder ("<name>.<pid>.<n>.tmp"), which is renamed over path (folders created first). A
+// killed process leaves the old file or the new one, and two writers of one file each replace
+// it whole. Outside a frame loop the temporary file is synced before the rename and the folder
+// after it; while the loop holds DurableSaves, both syncs wait for the frame's end, where
+// every file replaced in the frame is synced once. False when any step fails (the old file
 // is kept): the reason goes to *error when given, else it is logged as an error.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 // The same, the new file created with the permission bits mode (before the umask), such as
@@ -64,5 +67,24 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
 bool IsAtomicWriteTemporary(const std::filesystem::path& path);
 // Whole file into out; false when missing or unreadable.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& out);
+
+// The frame loop's one durable commit per frame. While held, the syncs of saved files wait
+// for Commit, which syncs each file replaced since the last commit once (in the order first
+// replaced), then each of their folders once, then the logs of the stores that registered
+// (a database that committed since). A sync that fails is reported to SaveFailures.
+namespace DurableSaves
+{
+void Hold();    // nested: each Hold has its Release
+void Release(); // the last one commits what is waiting
+bool Held();
+// Syncs what is waiting; false when a sync failed. Thread-safe; a no-op when nothing waits.
+bool Commit();
+// A store's own durable step, run by each Commit (its own "nothing since" check inside).
+// Returns an id for Unregister; the function may run on the committing thread at any commit.
+int Register(std::function<bool()> sync);
+void Unregister(int id);
+// Files and folders synced by commits so far (tests, --stats).
+size_t SyncCount();
+} // namespace DurableSaves
 
 } // namespace Platform

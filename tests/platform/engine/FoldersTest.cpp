@@ -329,6 +329,73 @@ TEST(WriteFileAtomicTest, TwoWritersOfOneFileNeverTearIt)
     fs::remove_all(dir);
 }
 
+// Held by a frame loop, a save replaces the file at once (a reader and a killed process see the
+// new bytes) and its syncs wait for the commit: each file once, each folder once, whatever
+// number of saves; a store's own sync runs at every commit until it is unregistered.
+TEST(DurableSavesTest, SavesOfAFrameAreSyncedOnceAtItsCommit)
+{
+    const fs::path dir = FreshDir("durable");
+    int storeSyncs = 0;
+    const int store = DurableSaves::Register(
+        [&]
+        {
+            ++storeSyncs;
+            return true;
+        });
+    DurableSaves::Hold();
+    const size_t before = DurableSaves::SyncCount();
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(WriteFileAtomic(dir / "Save.json", "save " + std::to_string(i)));
+    ASSERT_TRUE(WriteFileAtomic(dir / "Other.json", "other"));
+    ASSERT_TRUE(WriteFileAtomic(dir / "sub" / "Deep.json", "deep"));
+    std::string read;
+    ASSERT_TRUE(ReadWholeFile(dir / "Save.json", read));
+    EXPECT_EQ(read, "save 4");
+    EXPECT_EQ(DurableSaves::SyncCount(), before);
+    EXPECT_TRUE(DurableSaves::Commit());
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 3 + 2); // three files, two folders
+    EXPECT_EQ(storeSyncs, 1);
+    EXPECT_TRUE(DurableSaves::Commit()); // nothing waits
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 5);
+    DurableSaves::Unregister(store);
+    // A file removed before its commit has nothing left to keep; the release commits the rest.
+    ASSERT_TRUE(WriteFileAtomic(dir / "Gone.json", "gone"));
+    ASSERT_TRUE(WriteFileAtomic(dir / "Kept.json", "kept"));
+    fs::remove(dir / "Gone.json");
+    DurableSaves::Release();
+    EXPECT_FALSE(DurableSaves::Held());
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 5 + 2 + 1);
+    EXPECT_EQ(storeSyncs, 2);
+    // Not held: the save syncs by itself, as before, and nothing waits for a commit.
+    ASSERT_TRUE(WriteFileAtomic(dir / "Save.json", "alone"));
+    EXPECT_TRUE(DurableSaves::Commit());
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 8);
+    fs::remove_all(dir);
+}
+
+// The engine holds the saves from start-up to shutdown: saves made in a frame are synced by the
+// end of that frame, once, and the shutdown commits what the last frame left.
+TEST(DurableSavesTest, TheFrameLoopCommitsAtTheEndOfEachFrame)
+{
+    const fs::path dir = FreshDir("durable-engine");
+    EngineConfig config;
+    config.dataDir = dir.string();
+    auto engine = Testing::MakeHeadlessEngine(config);
+    EXPECT_TRUE(DurableSaves::Held());
+    const size_t before = DurableSaves::SyncCount();
+    ASSERT_TRUE(WriteFileAtomic(dir / "Save.json", "one"));
+    ASSERT_TRUE(WriteFileAtomic(dir / "Save.json", "two"));
+    EXPECT_EQ(DurableSaves::SyncCount(), before);
+    engine->RunFrames(1);
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 2); // the file and its folder
+    ASSERT_TRUE(WriteFileAtomic(dir / "Last.json", "last"));
+    engine->Shutdown();
+    EXPECT_FALSE(DurableSaves::Held());
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 4);
+    engine.reset();
+    fs::remove_all(dir);
+}
+
 TEST(WriteFileAtomicTest, TemporaryNamesAreRecognised)
 {
     struct Case

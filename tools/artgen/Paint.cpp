@@ -558,6 +558,23 @@ bool PaintFrame(cairo_t* cr, const Style& style, const Picture& p, Insets& inset
     const double r = std::min({Num(p.params, "radius", style.Radius(look, 20)), p.w / 2, p.h / 2});
     const double sh = Flag(p.params, "shadow", look == "button") ? style.shadowOffset : 0;
     const double ow = style.outlineWidth, x = ow / 2, y = ow / 2, w = p.w - ow, h = p.h - ow - sh;
+    if (look == "ring")
+    {
+        // A border only: what it frames (a portrait) shows through the middle.
+        const double band = Num(p.params, "band", 10);
+        RoundRect(cr, x, y, w, h, r);
+        RoundRect(cr, x + band, y + band, w - 2 * band, h - 2 * band, std::max(0.0, r - band));
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        VerticalGradient(cr, y, y + h, c.Lighter(0.35), c.Darker(0.2));
+        cairo_fill_preserve(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow);
+        cairo_stroke(cr);
+        const double edge = r + band + ow;
+        insets = {edge, edge, edge, edge};
+        return true;
+    }
     if (sh > 0)
     {
         RoundRect(cr, x, y + sh, w, h, r);
@@ -676,7 +693,9 @@ bool PaintIcon(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
     }
     Glyph(cr, style, Str(p.params, "glyph", ""), cx, cy, g);
     const std::string label = Str(p.params, "label", "");
-    if (!label.empty()) Words(cr, style, label, cx, cy + s * 0.3, s * 0.22, s * 0.9, {1, 1, 1, 1}, style.outline, 3);
+    if (!label.empty())
+        Words(cr, style, label, cx, cy + s * Num(p.params, "labelAt", 0.3), s * Num(p.params, "labelScale", 0.22),
+              s * 0.9, {1, 1, 1, 1}, style.outline, 3);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "Paint.h"
 #include "Recipes.h"
+#include "Slices.h"
 #include "Style.h"
 
 #include <cairo.h>
@@ -153,6 +154,7 @@ bool Draw(const Style& style, const fs::path& out, Job& job)
     cairo_scale(cr, d, d);
     job.ok = Paint(cr, style, job.picture, job.insets, job.error);
     cairo_destroy(cr);
+    FitInsets(job.insets, job.picture.w, job.picture.h);
     if (job.ok)
     {
         const fs::path file = out / ArtPathOf(job.picture.asset);

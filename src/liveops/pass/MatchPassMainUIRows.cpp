@@ -60,6 +60,7 @@ const char* TemplateOf(int32_t kind)
 constexpr int32_t TimedItem = 2001;  // shown by its duration under a clock
 constexpr int32_t CoinReward = 1001; // shown by its bare amount
 constexpr float TwoRewardScale = 1.3f;
+constexpr float HeadFrameScale = 0.62f; // the 120-pixel head frame inside a reward cell 96 high
 
 void ShowNode(Platform::Component* c, bool on)
 {
@@ -300,7 +301,10 @@ bool MatchPassMainUIPresenter::FillVip(MatchSmallPrefab& r, const LocalServer::I
         {
             ShowNode(r.HeadFrameGB, true);
             if (auto* frame = dynamic_cast<GameMain::UGUI::CommonHeadFrame*>(r.CommonHeadFrame))
+            {
                 frame->SetHead(NameStyleModel::Instance().GetUserHead(), item);
+                if (frame->Object() != nullptr) frame->Object()->SetLocalScale({HeadFrameScale, HeadFrameScale, 1.0f});
+            }
             return false;
         }
         if (item >= 6000 && item <= 6999)

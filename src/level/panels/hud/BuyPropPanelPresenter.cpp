@@ -13,6 +13,7 @@
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "ui/generated/UIViews.h"
+#include "ui/util/UIHelp.h"
 
 namespace Orvik::Level
 {
@@ -99,6 +100,10 @@ void BuyPropPanelPresenter::InitView()
     const std::string title = item != nullptr ? LevelPanels::Localized(item->Title()) : std::string();
     const std::string description = item != nullptr ? LevelPanels::Localized(item->Description()) : std::string();
     SetText(uiView->Title, title);
+    // The booster's picture: the layout leaves the image empty, which drew a white box.
+    if (uiView->Icon != nullptr)
+        if (const std::string url = UIHelp::GetItemImageUrlById(m_Model.m_ItemID); !url.empty())
+            uiView->Icon->SetSprite(url);
     const GameMain::UGUI::BuyPropPanel& v = *uiView;
     Platform::TextLabel* tips[] = {v.TipTxt0, v.TipTxt1, v.TipTxt2};
     const LevelPanelServices& s = GetLevelPanelServices();

@@ -82,9 +82,11 @@ RuleAnswer Update(const UpdateLeaderboardRequestBean& update, const TypedRequest
     RuleAnswer answer = Delegate("updateLeaderboard", request, model, world, nowMs);
     if (answer.code != 0 || !IsLeaderboard(world, update.ActivityId)) return answer;
     const int64_t uid = model.ServerUserInfoValue ? model.ServerUserInfoValue->Uid : 0;
+    // The player's score as the handler stored it: no more than the won levels allow.
     std::optional<int32_t> own;
-    for (const auto& row : update.List.value_or(std::vector<std::optional<LeaderboardUserRef>>{}))
-        if (row && row->Uid == uid) own = std::max(row->Score, 0);
+    if (const auto board = ServerActivity::GetLeaderBoardData<RecordArray<LeaderboardUserRef>>(model); board && *board)
+        for (const auto& row : **board)
+            if (row && row->Uid == uid) own = std::max(row->Score, 0);
     if (!own) return answer;
     const std::optional<Round> round = StoredRound(model, update.ActivityId);
     const int32_t running = RunningCycle(world, update.ActivityId, nowMs);

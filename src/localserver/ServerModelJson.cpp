@@ -440,6 +440,8 @@ ojson ToJson(const ServerUserActionInfo& p)
                               {"VideoSpins", p.Wheel->VideoSpins},
                               {"Doublings", p.Wheel->Doublings},
                               {"OfferOpen", p.Wheel->OfferOpen}};
+    if (!p.PaidMiniGames.empty()) j["PaidMiniGames"] = p.PaidMiniGames;
+    if (p.LeaderboardEarned != 0) j["LeaderboardEarned"] = p.LeaderboardEarned;
     return j;
 }
 
@@ -524,6 +526,27 @@ void FromJson(const json& j, ServerUserActionInfo& p)
                        ReadInt(e, "Cycle", chest.Cycle);
                        ReadInt(e, "Index", chest.Index);
                    });
+    // Neither takes the part's orders down with it: a damaged one starts empty (the stored
+    // mini-game list still keeps a played game from paying again).
+    try
+    {
+        ReadIntList(j, "PaidMiniGames", p.PaidMiniGames);
+    }
+    catch (const ServerModelJsonError& error)
+    {
+        Platform::Log::Error("ServerUserActionInfo: the paid mini-games do not read ({0}); none kept", error.what());
+        p.PaidMiniGames.clear();
+    }
+    try
+    {
+        ReadInt(j, "LeaderboardEarned", p.LeaderboardEarned);
+    }
+    catch (const ServerModelJsonError& error)
+    {
+        Platform::Log::Error("ServerUserActionInfo: the board's earned pieces do not read ({0}); none kept",
+                             error.what());
+        p.LeaderboardEarned = 0;
+    }
     if (const json* wheel = Member(j, "WheelDay"))
     {
         // What the wheel left open does not read: nothing is open, and the day's count starts again.

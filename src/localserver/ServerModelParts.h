@@ -197,6 +197,11 @@ struct ServerUserActionInfo
     std::vector<ServerPaidOrder> PaidOrders;
     std::vector<ServerPaidChest> PaidChests;
     std::optional<ServerWheelDay> Wheel;
+    // The mini-games whose won level was paid: each pays its reward once.
+    std::vector<int32_t> PaidMiniGames;
+    // The weekly board's pieces the levels won since the last board update brought, each
+    // bounded by its level's table: the player's own score grows by no more.
+    int32_t LeaderboardEarned = 0;
     bool operator==(const ServerUserActionInfo&) const = default;
 };
 } // namespace Orvik::LocalServer

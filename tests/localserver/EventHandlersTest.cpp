@@ -221,6 +221,33 @@ TEST(EndlessTreasureTest, AnEarlierChestNeverMovesTheIndexBack)
     EXPECT_EQ(ServerActivity::GetDataById<Comm::EndlessTreasureDataRef>(rig.model, 2)->Index, 5);
 }
 
+// The chain's record lives under one id: a request naming a chain that is not the open one
+// (a closed chain, or any while none is open) is refused and changes no record.
+TEST(EndlessTreasureTest, AChainThatIsNotOpenIsRefused)
+{
+    EventRig rig;
+    rig.world.activities.push_back({6, 2, Now - 25 * 24 * Hour, 604800}); // a second chain, closed
+    ServerActivity::setActById(rig.model, 6, 0, Comm::EndlessTreasureDataRef{1});
+    for (const Comm::EndlessTreasureRequestBean& request :
+         {Comm::EndlessTreasureRequestBean{{}, {}, 2, Rewards({{1001, 40, 0}}), 0, 6},
+          Comm::EndlessTreasureRequestBean{{}, {}, 3, {}, 0, 6}})
+    {
+        const MessageAnswer answer = rig.Run("endlessTreasure", request);
+        EXPECT_FALSE(answer.success);
+        EXPECT_EQ(answer.code, 110);
+    }
+    EXPECT_EQ(rig.User().Coin, 0);
+    EXPECT_EQ(ServerActivity::GetDataById<Comm::EndlessTreasureDataRef>(rig.model, 6)->Index, 1);
+    EXPECT_FALSE(ServerActivity::GetDataById<Comm::EndlessTreasureDataRef>(rig.model, 2));
+    EXPECT_TRUE(ActionPart(rig.model).PaidChests.empty());
+
+    rig.world.open = {1, 3, 4}; // no chain open: the chain's own id is refused too
+    EXPECT_FALSE(rig.Run("endlessTreasure", Comm::EndlessTreasureRequestBean{{}, {}, 1, Rewards({{1001, 40, 0}}), 0, 2})
+                     .success);
+    EXPECT_EQ(rig.User().Coin, 0);
+    EXPECT_FALSE(ServerActivity::GetDataById<Comm::EndlessTreasureDataRef>(rig.model, 2));
+}
+
 TEST(LeaderboardTest, StoresTheListAndAnswersWithoutOne)
 {
     EventRig rig;
@@ -270,6 +297,48 @@ TEST(LeaderboardTest, TheRewardIsTheTablesForTheRankOnTheStoredBoardNotTheReques
         EXPECT_TRUE(
             rig.Run("leaderboardReward", Comm::LeaderboardRewardRequestBean{{}, 5, 4, Rewards(c.asked), 20}).success);
         EXPECT_EQ(rig.User().Coin, c.coins);
+    }
+}
+
+// The player's own score on the board grows only by the pieces the levels won since the last
+// update brought: from the stored score of the same round, from 0 in another or a paid one.
+TEST(LeaderboardTest, TheOwnScoreGrowsOnlyByThePiecesWonSinceTheLastUpdate)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t storedCycle;
+        Comm::LeaderboardActivityDataRef record;
+        int32_t earned;
+        int32_t sent;
+        int32_t kept;
+    };
+    const Case cases[] = {{"nothing won", 4, {100, 0}, 0, 150, 100},
+                          {"within what was won", 4, {100, 0}, 30, 120, 120},
+                          {"more than was won", 4, {100, 0}, 30, 500, 130},
+                          {"a lower score", 4, {100, 0}, 0, 60, 60},
+                          {"a new round starts from 0", 3, {100, 0}, 30, 130, 30},
+                          {"a paid round starts from 0", 4, {100, 1}, 30, 130, 30}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EventRig rig;
+        const int64_t uid = rig.User().Uid;
+        ServerActivity::setActById(rig.model, 5, c.storedCycle, c.record);
+        ActionPart(rig.model).LeaderboardEarned = c.earned;
+        ASSERT_TRUE(
+            rig.Run("updateLeaderboard",
+                    Comm::UpdateLeaderboardRequestBean{
+                        {},
+                        5,
+                        4,
+                        Records<Comm::LeaderboardUserRef>({{7, "Ann", 1000, {}, {}}, {uid, "Me", c.sent, {}, {}}})})
+                .success);
+        const auto list = ServerActivity::GetLeaderBoardData<Comm::RecordArray<Comm::LeaderboardUserRef>>(rig.model);
+        ASSERT_TRUE(list && *list && (*list)->size() == 2u);
+        EXPECT_EQ((**list)[0]->Score, 1000); // the rivals are the device's
+        EXPECT_EQ((**list)[1]->Score, c.kept);
+        EXPECT_EQ(ActionPart(rig.model).LeaderboardEarned, 0);
     }
 }
 

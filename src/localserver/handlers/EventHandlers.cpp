@@ -208,9 +208,17 @@ std::optional<MessageAnswer> TakeBoughtChest(const EndlessTreasureRequestBean& r
 // and the stored index only grows. The rewards must be the table's for that chest.
 MessageAnswer C2X_EndlessTreasure::Answer(const EndlessTreasureRequestBean& request, MessageContext& context)
 {
+    // The chain's record is read and written under one id: the open chain's. A request naming
+    // another chain (or none open) takes nothing.
     const int32_t open = context.world.OpenActivityId(ActivityEnum::ContinuousBox);
-    if (request.Cycle != 0 &&
-        (request.ActivityId != open || request.Cycle != context.world.CycleById(open, context.nowMs)))
+    if (open == 0 || request.ActivityId != open)
+    {
+        Platform::Log::Warning("endlessTreasure: chest {0} of activity {1} asked while activity {2} is the open chain; "
+                               "nothing paid",
+                               request.Index, request.ActivityId, open);
+        return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    }
+    if (request.Cycle != 0 && request.Cycle != context.world.CycleById(open, context.nowMs))
         return MessageAnswer::Failure(Code(eMessageCode::LogicError));
     if (std::optional<MessageAnswer> bought = TakeBoughtChest(request, open, context)) return std::move(*bought);
     const std::vector<RewardRef> asked = RequestList(request.Rewards);
@@ -289,10 +297,50 @@ MessageAnswer C2X_LeaderBoardReward::Answer(const LeaderboardRewardRequestBean& 
     return MessageAnswer::Success(LeaderboardRewardResponseBean{});
 }
 
+// The board arrives whole from the device, but the player's own score grows only by the pieces
+// the levels won since the last update brought (as the server booked them): from the stored
+// score of the same round, or from 0 in a new one. A higher score is cut to that, logged.
 MessageAnswer C2X_UpdateLeaderBoard::Answer(const UpdateLeaderboardRequestBean& request, MessageContext& context)
 {
-    UserPart(context.model);
-    ServerActivity::SetLeaderBoardData(context.model, request.List);
+    const int64_t uid = UserPart(context.model).Uid;
+    RecordArray<LeaderboardUserRef> list = request.List;
+    bool own = false;
+    if (list)
+    {
+        int32_t base = 0;
+        if (const ActivityInfoRef* entry = ServerActivity::getActById(context.model, request.ActivityId);
+            entry && entry->Cycle == request.Cycle)
+        {
+            try
+            {
+                const auto record =
+                    ServerActivity::GetDataById<LeaderboardActivityDataRef>(context.model, request.ActivityId);
+                if (record && record->Reward == 0) base = std::max(record->Score, 0);
+            }
+            catch (const std::exception& e)
+            {
+                Platform::Log::Error("updateLeaderboard: the record of event {0} does not read ({1}); the score "
+                                     "starts from 0",
+                                     request.ActivityId, e.what());
+            }
+        }
+        int32_t& earned = ActionPart(context.model).LeaderboardEarned;
+        const int32_t allowed = static_cast<int32_t>(std::min<int64_t>(int64_t{base} + std::max(earned, 0), INT32_MAX));
+        for (auto& row : *list)
+            if (row && row->Uid == uid)
+            {
+                own = true;
+                if (row->Score > allowed)
+                {
+                    Platform::Log::Warning("updateLeaderboard: event {0} sends the player's score {1}; the won "
+                                           "levels since the last update allow {2}, which is stored",
+                                           request.ActivityId, row->Score, allowed);
+                    row->Score = allowed;
+                }
+            }
+        if (own) earned = 0;
+    }
+    ServerActivity::SetLeaderBoardData(context.model, list);
     return MessageAnswer::Success(UpdateLeaderboardResponseBean{});
 }
 

@@ -442,6 +442,7 @@ ojson ToJson(const ServerUserActionInfo& p)
                               {"OfferOpen", p.Wheel->OfferOpen}};
     if (!p.PaidMiniGames.empty()) j["PaidMiniGames"] = p.PaidMiniGames;
     if (p.LeaderboardEarned != 0) j["LeaderboardEarned"] = p.LeaderboardEarned;
+    if (p.LeaderboardCycle != 0) j["LeaderboardCycle"] = p.LeaderboardCycle;
     return j;
 }
 
@@ -540,12 +541,14 @@ void FromJson(const json& j, ServerUserActionInfo& p)
     try
     {
         ReadInt(j, "LeaderboardEarned", p.LeaderboardEarned);
+        ReadInt(j, "LeaderboardCycle", p.LeaderboardCycle);
     }
     catch (const ServerModelJsonError& error)
     {
         Platform::Log::Error("ServerUserActionInfo: the board's earned pieces do not read ({0}); none kept",
                              error.what());
         p.LeaderboardEarned = 0;
+        p.LeaderboardCycle = 0;
     }
     if (const json* wheel = Member(j, "WheelDay"))
     {

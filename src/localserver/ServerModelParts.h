@@ -199,9 +199,10 @@ struct ServerUserActionInfo
     std::optional<ServerWheelDay> Wheel;
     // The mini-games whose won level was paid: each pays its reward once.
     std::vector<int32_t> PaidMiniGames;
-    // The weekly board's pieces the levels won since the last board update brought, each
-    // bounded by its level's table: the player's own score grows by no more.
+    // The weekly board's pieces of round LeaderboardCycle the server booked (each won level's
+    // bounded by its table) beyond the stored score: the player's own score grows by no more.
     int32_t LeaderboardEarned = 0;
+    int32_t LeaderboardCycle = 0;
     bool operator==(const ServerUserActionInfo&) const = default;
 };
 } // namespace Orvik::LocalServer

@@ -292,6 +292,7 @@ std::vector<Row> BoardRows(int32_t cycle, int32_t nextLevel, int64_t uid)
          }},
         {"a score with no level won since stays where it was", "updateLeaderboard", board(20), 0, stored(12)},
         {"a lower score is taken", "updateLeaderboard", board(10), 0, stored(10)},
+        {"and what it left stays booked", "updateLeaderboard", board(13), 0, stored(12)},
     };
 }
 

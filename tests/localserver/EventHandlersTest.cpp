@@ -300,8 +300,9 @@ TEST(LeaderboardTest, TheRewardIsTheTablesForTheRankOnTheStoredBoardNotTheReques
     }
 }
 
-// The player's own score on the board grows only by the pieces the levels won since the last
-// update brought: from the stored score of the same round, from 0 in another or a paid one.
+// The player's own score on the board is at most the stored score of the same round (0 in
+// another or a paid one) and the pieces of that round the won levels brought beyond it; what a
+// lower score leaves stays booked.
 TEST(LeaderboardTest, TheOwnScoreGrowsOnlyByThePiecesWonSinceTheLastUpdate)
 {
     struct Case
@@ -310,15 +311,18 @@ TEST(LeaderboardTest, TheOwnScoreGrowsOnlyByThePiecesWonSinceTheLastUpdate)
         int32_t storedCycle;
         Comm::LeaderboardActivityDataRef record;
         int32_t earned;
+        int32_t earnedCycle;
         int32_t sent;
         int32_t kept;
+        int32_t earnedAfter;
     };
-    const Case cases[] = {{"nothing won", 4, {100, 0}, 0, 150, 100},
-                          {"within what was won", 4, {100, 0}, 30, 120, 120},
-                          {"more than was won", 4, {100, 0}, 30, 500, 130},
-                          {"a lower score", 4, {100, 0}, 0, 60, 60},
-                          {"a new round starts from 0", 3, {100, 0}, 30, 130, 30},
-                          {"a paid round starts from 0", 4, {100, 1}, 30, 130, 30}};
+    const Case cases[] = {{"nothing won", 4, {100, 0}, 0, 4, 150, 100, 0},
+                          {"within what was won", 4, {100, 0}, 30, 4, 120, 120, 10},
+                          {"more than was won", 4, {100, 0}, 30, 4, 500, 130, 0},
+                          {"a lower score", 4, {100, 0}, 0, 4, 60, 60, 40},
+                          {"a new round starts from 0", 3, {100, 0}, 30, 4, 130, 30, 0},
+                          {"a paid round starts from 0", 4, {100, 1}, 30, 4, 130, 30, 0},
+                          {"pieces of an earlier round", 4, {100, 0}, 30, 3, 130, 100, 0}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -326,6 +330,7 @@ TEST(LeaderboardTest, TheOwnScoreGrowsOnlyByThePiecesWonSinceTheLastUpdate)
         const int64_t uid = rig.User().Uid;
         ServerActivity::setActById(rig.model, 5, c.storedCycle, c.record);
         ActionPart(rig.model).LeaderboardEarned = c.earned;
+        ActionPart(rig.model).LeaderboardCycle = c.earnedCycle;
         ASSERT_TRUE(
             rig.Run("updateLeaderboard",
                     Comm::UpdateLeaderboardRequestBean{
@@ -338,8 +343,19 @@ TEST(LeaderboardTest, TheOwnScoreGrowsOnlyByThePiecesWonSinceTheLastUpdate)
         ASSERT_TRUE(list && *list && (*list)->size() == 2u);
         EXPECT_EQ((**list)[0]->Score, 1000); // the rivals are the device's
         EXPECT_EQ((**list)[1]->Score, c.kept);
-        EXPECT_EQ(ActionPart(rig.model).LeaderboardEarned, 0);
+        EXPECT_EQ(ActionPart(rig.model).LeaderboardEarned, c.earnedAfter);
+        EXPECT_EQ(ActionPart(rig.model).LeaderboardCycle, 4);
     }
+    // A board of an ended round leaves the running round's pieces booked.
+    EventRig rig;
+    ActionPart(rig.model).LeaderboardEarned = 30;
+    ActionPart(rig.model).LeaderboardCycle = 5;
+    ASSERT_TRUE(rig.Run("updateLeaderboard",
+                        Comm::UpdateLeaderboardRequestBean{
+                            {}, 5, 4, Records<Comm::LeaderboardUserRef>({{rig.User().Uid, "Me", 30, {}, {}}})})
+                    .success);
+    EXPECT_EQ(ActionPart(rig.model).LeaderboardEarned, 30);
+    EXPECT_EQ(ActionPart(rig.model).LeaderboardCycle, 5);
 }
 
 struct WheelCase

@@ -297,9 +297,10 @@ MessageAnswer C2X_LeaderBoardReward::Answer(const LeaderboardRewardRequestBean& 
     return MessageAnswer::Success(LeaderboardRewardResponseBean{});
 }
 
-// The board arrives whole from the device, but the player's own score grows only by the pieces
-// the levels won since the last update brought (as the server booked them): from the stored
-// score of the same round, or from 0 in a new one. A higher score is cut to that, logged.
+// The board arrives whole from the device, but the player's own score is at most the stored one
+// of the same round (0 in a new one) and the pieces of that round the server booked beyond it.
+// A higher score is cut to that, logged; what a lower one leaves stays booked (the device may
+// send a board before it counts its last level).
 MessageAnswer C2X_UpdateLeaderBoard::Answer(const UpdateLeaderboardRequestBean& request, MessageContext& context)
 {
     const int64_t uid = UserPart(context.model).Uid;
@@ -324,21 +325,29 @@ MessageAnswer C2X_UpdateLeaderBoard::Answer(const UpdateLeaderboardRequestBean& 
                                      request.ActivityId, e.what());
             }
         }
-        int32_t& earned = ActionPart(context.model).LeaderboardEarned;
-        const int32_t allowed = static_cast<int32_t>(std::min<int64_t>(int64_t{base} + std::max(earned, 0), INT32_MAX));
+        ServerUserActionInfo& action = ActionPart(context.model);
+        const int32_t earned = action.LeaderboardCycle == request.Cycle ? std::max(action.LeaderboardEarned, 0) : 0;
+        const int32_t allowed = static_cast<int32_t>(std::min<int64_t>(int64_t{base} + earned, INT32_MAX));
+        int32_t kept = allowed;
         for (auto& row : *list)
             if (row && row->Uid == uid)
             {
                 own = true;
                 if (row->Score > allowed)
                 {
-                    Platform::Log::Warning("updateLeaderboard: event {0} sends the player's score {1}; the won "
-                                           "levels since the last update allow {2}, which is stored",
+                    Platform::Log::Warning("updateLeaderboard: event {0} sends the player's score {1}; the stored "
+                                           "score and the won levels allow {2}, which is stored",
                                            request.ActivityId, row->Score, allowed);
                     row->Score = allowed;
                 }
+                kept = std::max(row->Score, 0);
             }
-        if (own) earned = 0;
+        // A bank of a later round than this board's is that round's own.
+        if (own && action.LeaderboardCycle <= request.Cycle)
+        {
+            action.LeaderboardCycle = request.Cycle;
+            action.LeaderboardEarned = allowed - std::min(kept, allowed);
+        }
     }
     ServerActivity::SetLeaderBoardData(context.model, list);
     return MessageAnswer::Success(UpdateLeaderboardResponseBean{});

@@ -181,10 +181,16 @@ MessageAnswer C2X_EndLevel::Answer(const EndLevelRequestBean& request, MessageCo
         AddClamped(user.Coin, bonus);
         ActionPart(model).WinCoinsToDouble = std::max(bonus, 0);
         SetPushData(request.ClearPiece, context);
-        if (context.world.OpenActivityId(ActivityEnum::MasterChef) != 0)
-            AddClamped(
-                ActionPart(model).LeaderboardEarned,
-                WonLevelBoardPieces(request.LevelId, request.PegTop, context.world.WonLevelFacts(request.LevelId)));
+        if (const int32_t board = context.world.OpenActivityId(ActivityEnum::MasterChef); board != 0)
+        {
+            // Pieces of an earlier round count for none of this one.
+            ServerUserActionInfo& action = ActionPart(model);
+            const int32_t round = context.world.CycleById(board, now);
+            if (action.LeaderboardCycle != round) action.LeaderboardEarned = 0;
+            action.LeaderboardCycle = round;
+            AddClamped(action.LeaderboardEarned, WonLevelBoardPieces(request.LevelId, request.PegTop,
+                                                                     context.world.WonLevelFacts(request.LevelId)));
+        }
         SetMatchPassData(request.ActivityData, context);
         SetTurnPlateData(request.Day, request.IncrSpinNum, request.State, context);
         SetIslandLeagueData(request.IslandLeagueAddNum, context);

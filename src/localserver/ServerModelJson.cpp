@@ -441,8 +441,10 @@ ojson ToJson(const ServerUserActionInfo& p)
                               {"Doublings", p.Wheel->Doublings},
                               {"OfferOpen", p.Wheel->OfferOpen}};
     if (!p.PaidMiniGames.empty()) j["PaidMiniGames"] = p.PaidMiniGames;
-    if (p.LeaderboardEarned != 0) j["LeaderboardEarned"] = p.LeaderboardEarned;
-    if (p.LeaderboardCycle != 0) j["LeaderboardCycle"] = p.LeaderboardCycle;
+    ojson rounds = ojson::array();
+    for (const ServerBoardRound& r : p.BoardRounds)
+        rounds.push_back(ojson{{"Cycle", r.Cycle}, {"Pieces", r.Pieces}});
+    if (!rounds.empty()) j["BoardRounds"] = std::move(rounds);
     return j;
 }
 
@@ -540,15 +542,18 @@ void FromJson(const json& j, ServerUserActionInfo& p)
     }
     try
     {
-        ReadInt(j, "LeaderboardEarned", p.LeaderboardEarned);
-        ReadInt(j, "LeaderboardCycle", p.LeaderboardCycle);
+        ReadRecordList(j, "BoardRounds", p.BoardRounds,
+                       [](const json& e, ServerBoardRound& round)
+                       {
+                           ReadInt(e, "Cycle", round.Cycle);
+                           ReadInt(e, "Pieces", round.Pieces);
+                       });
     }
     catch (const ServerModelJsonError& error)
     {
-        Platform::Log::Error("ServerUserActionInfo: the board's earned pieces do not read ({0}); none kept",
+        Platform::Log::Error("ServerUserActionInfo: the board's booked pieces do not read ({0}); none kept",
                              error.what());
-        p.LeaderboardEarned = 0;
-        p.LeaderboardCycle = 0;
+        p.BoardRounds.clear();
     }
     if (const json* wheel = Member(j, "WheelDay"))
     {

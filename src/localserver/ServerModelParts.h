@@ -161,6 +161,14 @@ struct ServerPaidOrder
     bool operator==(const ServerPaidOrder&) const = default;
 };
 
+// The weekly board's pieces the won levels of one round brought, as the server booked them.
+struct ServerBoardRound
+{
+    int32_t Cycle = 0;
+    int32_t Pieces = 0;
+    bool operator==(const ServerBoardRound&) const = default;
+};
+
 // A chest of a live event this server paid (its activity, cycle and index), so a repeated
 // claim pays nothing.
 struct ServerPaidChest
@@ -199,10 +207,9 @@ struct ServerUserActionInfo
     std::optional<ServerWheelDay> Wheel;
     // The mini-games whose won level was paid: each pays its reward once.
     std::vector<int32_t> PaidMiniGames;
-    // The weekly board's pieces of round LeaderboardCycle the server booked (each won level's
-    // bounded by its table) beyond the stored score: the player's own score grows by no more.
-    int32_t LeaderboardEarned = 0;
-    int32_t LeaderboardCycle = 0;
+    // The weekly board's pieces the server booked in its last two rounds (each won level's
+    // bounded by its table): the player's own score of a round is no more.
+    std::vector<ServerBoardRound> BoardRounds;
     bool operator==(const ServerUserActionInfo&) const = default;
 };
 } // namespace Orvik::LocalServer

@@ -259,8 +259,8 @@ int32_t OwnBoardScore(const json& state, int64_t uid)
     return -1;
 }
 
-// The weekly board (activity 5) in its round open now: the player's own score grows only by the
-// board pieces the levels won since the last update brought, as the server booked them.
+// The weekly board (activity 5) in its round open now: the player's own score is at most the
+// board pieces the round's won levels brought, as the server booked them.
 std::vector<Row> BoardRows(int32_t cycle, int32_t nextLevel, int64_t uid)
 {
     const auto board = [cycle, uid](int32_t own)
@@ -282,17 +282,18 @@ std::vector<Row> BoardRows(int32_t cycle, int32_t nextLevel, int64_t uid)
     return {
         {"the next level begins", "beginLevel", Typed(begin), 0, [](const json& s) {}},
         {"a won level books its board pieces", "endLevel", Typed(won), 0,
-         [](const json& s) { EXPECT_EQ(s["ServerUserActionInfo"].value("LeaderboardEarned", 0), 12); }},
-        {"the board keeps no more of the player's score than the won level brought", "updateLeaderboard", board(5000),
-         0,
-         [uid](const json& s)
+         [cycle](const json& s)
          {
-             EXPECT_EQ(OwnBoardScore(s, uid), 12);
-             EXPECT_FALSE(s["ServerUserActionInfo"].contains("LeaderboardEarned"));
+             const json& rounds = s["ServerUserActionInfo"]["BoardRounds"];
+             ASSERT_TRUE(rounds.is_array() && rounds.size() == 1u);
+             EXPECT_EQ(rounds[0].value("Cycle", 0), cycle);
+             EXPECT_EQ(rounds[0].value("Pieces", 0), 12);
          }},
+        {"the board keeps no more of the player's score than the won level brought", "updateLeaderboard", board(5000),
+         0, stored(12)},
         {"a score with no level won since stays where it was", "updateLeaderboard", board(20), 0, stored(12)},
         {"a lower score is taken", "updateLeaderboard", board(10), 0, stored(10)},
-        {"and what it left stays booked", "updateLeaderboard", board(13), 0, stored(12)},
+        {"and the round's pieces stay booked", "updateLeaderboard", board(13), 0, stored(12)},
     };
 }
 

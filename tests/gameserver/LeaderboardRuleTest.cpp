@@ -178,8 +178,8 @@ TEST_F(LeaderboardRuleTest, WeakRivalsDoNotRaiseThePlayerAboveTheTablesBots)
     EXPECT_EQ(Round().second->Reward, 1);
 }
 
-// The player's own score grows only by what the levels won since the last update brought, each
-// at most what its table allows.
+// The player's own score of a round is at most what the round's won levels brought, each at
+// most what its table allows.
 TEST_F(LeaderboardRuleTest, TheOwnScoreGrowsOnlyByTheWonLevelsPieces)
 {
     const auto send = [this](int32_t own)
@@ -203,7 +203,7 @@ TEST_F(LeaderboardRuleTest, TheOwnScoreGrowsOnlyByTheWonLevelsPieces)
     ASSERT_EQ(send(60), 0); // the same win is not counted twice
     EXPECT_EQ(stored(), 30);
     ASSERT_EQ(Win(5), 0);
-    ASSERT_EQ(Win(7), 0); // an update missed in between: both wins count
+    ASSERT_EQ(Win(7), 0); // no update in between: both wins count
     ASSERT_EQ(send(42), 0);
     EXPECT_EQ(stored(), 42);
     ASSERT_EQ(Win(1'000'000), 0); // more than any level can bring

@@ -300,37 +300,28 @@ TEST(LeaderboardTest, TheRewardIsTheTablesForTheRankOnTheStoredBoardNotTheReques
     }
 }
 
-// The player's own score on the board is at most the stored score of the same round (0 in
-// another or a paid one) and the pieces of that round the won levels brought beyond it; what a
-// lower score leaves stays booked.
-TEST(LeaderboardTest, TheOwnScoreGrowsOnlyByThePiecesWonSinceTheLastUpdate)
+// The player's own score of a round on the board is at most the pieces the server booked for
+// that round's won levels; the rivals are the device's.
+TEST(LeaderboardTest, TheOwnScoreOfARoundIsAtMostThePiecesItsWonLevelsBrought)
 {
     struct Case
     {
         const char* name;
-        int32_t storedCycle;
-        Comm::LeaderboardActivityDataRef record;
-        int32_t earned;
-        int32_t earnedCycle;
+        std::vector<ServerBoardRound> rounds;
         int32_t sent;
         int32_t kept;
-        int32_t earnedAfter;
     };
-    const Case cases[] = {{"nothing won", 4, {100, 0}, 0, 4, 150, 100, 0},
-                          {"within what was won", 4, {100, 0}, 30, 4, 120, 120, 10},
-                          {"more than was won", 4, {100, 0}, 30, 4, 500, 130, 0},
-                          {"a lower score", 4, {100, 0}, 0, 4, 60, 60, 40},
-                          {"a new round starts from 0", 3, {100, 0}, 30, 4, 130, 30, 0},
-                          {"a paid round starts from 0", 4, {100, 1}, 30, 4, 130, 30, 0},
-                          {"pieces of an earlier round", 4, {100, 0}, 30, 3, 130, 100, 0}};
+    const Case cases[] = {{"nothing booked", {}, 150, 0},
+                          {"within the round's pieces", {{4, 120}}, 100, 100},
+                          {"more than the round's pieces", {{4, 120}}, 500, 120},
+                          {"pieces of another round", {{3, 120}}, 50, 0},
+                          {"an ended round's final board", {{4, 30}, {5, 2}}, 30, 30}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         EventRig rig;
         const int64_t uid = rig.User().Uid;
-        ServerActivity::setActById(rig.model, 5, c.storedCycle, c.record);
-        ActionPart(rig.model).LeaderboardEarned = c.earned;
-        ActionPart(rig.model).LeaderboardCycle = c.earnedCycle;
+        ActionPart(rig.model).BoardRounds = c.rounds;
         ASSERT_TRUE(
             rig.Run("updateLeaderboard",
                     Comm::UpdateLeaderboardRequestBean{
@@ -341,21 +332,10 @@ TEST(LeaderboardTest, TheOwnScoreGrowsOnlyByThePiecesWonSinceTheLastUpdate)
                 .success);
         const auto list = ServerActivity::GetLeaderBoardData<Comm::RecordArray<Comm::LeaderboardUserRef>>(rig.model);
         ASSERT_TRUE(list && *list && (*list)->size() == 2u);
-        EXPECT_EQ((**list)[0]->Score, 1000); // the rivals are the device's
+        EXPECT_EQ((**list)[0]->Score, 1000);
         EXPECT_EQ((**list)[1]->Score, c.kept);
-        EXPECT_EQ(ActionPart(rig.model).LeaderboardEarned, c.earnedAfter);
-        EXPECT_EQ(ActionPart(rig.model).LeaderboardCycle, 4);
+        EXPECT_EQ(ActionPart(rig.model).BoardRounds, c.rounds); // an update books nothing
     }
-    // A board of an ended round leaves the running round's pieces booked.
-    EventRig rig;
-    ActionPart(rig.model).LeaderboardEarned = 30;
-    ActionPart(rig.model).LeaderboardCycle = 5;
-    ASSERT_TRUE(rig.Run("updateLeaderboard",
-                        Comm::UpdateLeaderboardRequestBean{
-                            {}, 5, 4, Records<Comm::LeaderboardUserRef>({{rig.User().Uid, "Me", 30, {}, {}}})})
-                    .success);
-    EXPECT_EQ(ActionPart(rig.model).LeaderboardEarned, 30);
-    EXPECT_EQ(ActionPart(rig.model).LeaderboardCycle, 5);
 }
 
 struct WheelCase

@@ -207,8 +207,8 @@ TEST(EndLevelTest, AMiniGamesLevelPaysOnce)
     }
 }
 
-// A won level books the weekly board's pieces it brought while the board is open, at most what
-// its table allows; the board's update then takes no more.
+// A won level books the weekly board's pieces it brought to the open board's round, at most what
+// its table allows; the board's update then takes no more for that round.
 TEST(EndLevelTest, AWonLevelBooksTheBoardsPiecesUpToItsTable)
 {
     struct Case
@@ -236,9 +236,23 @@ TEST(EndLevelTest, AWonLevelBooksTheBoardsPiecesUpToItsTable)
         request.State = c.state;
         request.PegTop = c.pegTop;
         ASSERT_TRUE(rig.Run("endLevel", request).success);
-        EXPECT_EQ(ActionPart(rig.model).LeaderboardEarned, c.earned);
+        const std::vector<ServerBoardRound> expected{{rig.world.CycleById(6, Now), c.earned}};
+        EXPECT_EQ(ActionPart(rig.model).BoardRounds,
+                  c.boardOpen && c.state == 0 ? expected : std::vector<ServerBoardRound>{});
     }
     EXPECT_EQ(most, 2 * (20 + 50 + Orvik::Match::BoardCellCount));
+
+    // A new round's count starts beside the round before it; older rounds are let go.
+    LocalServerRig rig;
+    rig.world.activities.push_back({6, 3, Now - 25 * 24 * Hour, 604800});
+    rig.world.open = {6};
+    const int32_t cycle = rig.world.CycleById(6, Now);
+    ActionPart(rig.model).BoardRounds = {{cycle - 2, 5}, {cycle - 1, 7}};
+    Comm::EndLevelRequestBean request;
+    request.LevelId = 1;
+    request.PegTop = 3;
+    ASSERT_TRUE(rig.Run("endLevel", request).success);
+    EXPECT_EQ(ActionPart(rig.model).BoardRounds, (std::vector<ServerBoardRound>{{cycle - 1, 7}, {cycle, 3}}));
 }
 
 // Mini-game and main level ids share one number space: mini-game levels 1 and 2 here.

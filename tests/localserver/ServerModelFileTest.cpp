@@ -397,21 +397,19 @@ TEST(ServerModelJsonTest, ThePaidMiniGamesAndBookedPiecesRoundTripAndAloneStartE
 {
     ServerUserActionInfo part;
     part.PaidMiniGames = {1, 2};
-    part.LeaderboardEarned = 12;
-    part.LeaderboardCycle = 160;
+    part.BoardRounds = {{159, 4}, {160, 12}};
     ServerUserActionInfo back;
     FromJson(nlohmann::json::parse(ToJson(part).dump()), back);
     EXPECT_EQ(back, part);
 
     Testing::LogCapture log;
     const auto stored = nlohmann::json::parse(R"({"PaySum": 0, "VideoCount": 0, "PaidMiniGames": "x",
-        "LeaderboardEarned": "y", "LeaderboardCycle": 3,
+        "BoardRounds": [{"Cycle": 160, "Pieces": "y"}],
         "PaidOrders": [{"Id": "o1", "ShopId": 101, "TimeMs": 5}]})");
     ServerUserActionInfo read;
     FromJson(stored, read);
     EXPECT_TRUE(read.PaidMiniGames.empty());
-    EXPECT_EQ(read.LeaderboardEarned, 0);
-    EXPECT_EQ(read.LeaderboardCycle, 0);
+    EXPECT_TRUE(read.BoardRounds.empty());
     ASSERT_EQ(read.PaidOrders.size(), 1u);
     EXPECT_EQ(read.PaidOrders[0].Id, "o1");
     EXPECT_EQ(log.Count(Platform::LogLevel::Error), 2);

@@ -297,58 +297,25 @@ MessageAnswer C2X_LeaderBoardReward::Answer(const LeaderboardRewardRequestBean& 
     return MessageAnswer::Success(LeaderboardRewardResponseBean{});
 }
 
-// The board arrives whole from the device, but the player's own score is at most the stored one
-// of the same round (0 in a new one) and the pieces of that round the server booked beyond it.
-// A higher score is cut to that, logged; what a lower one leaves stays booked (the device may
-// send a board before it counts its last level).
+// The board arrives whole from the device, but the player's own score of a round is at most
+// the pieces the server booked for that round's won levels; a higher one is cut to that, logged.
 MessageAnswer C2X_UpdateLeaderBoard::Answer(const UpdateLeaderboardRequestBean& request, MessageContext& context)
 {
     const int64_t uid = UserPart(context.model).Uid;
+    const std::vector<ServerBoardRound>& rounds = ActionPart(context.model).BoardRounds;
+    const auto round =
+        std::find_if(rounds.begin(), rounds.end(), [&](const ServerBoardRound& r) { return r.Cycle == request.Cycle; });
+    const int32_t allowed = round != rounds.end() ? std::max(round->Pieces, 0) : 0;
     RecordArray<LeaderboardUserRef> list = request.List;
-    bool own = false;
     if (list)
-    {
-        int32_t base = 0;
-        if (const ActivityInfoRef* entry = ServerActivity::getActById(context.model, request.ActivityId);
-            entry && entry->Cycle == request.Cycle)
-        {
-            try
-            {
-                const auto record =
-                    ServerActivity::GetDataById<LeaderboardActivityDataRef>(context.model, request.ActivityId);
-                if (record && record->Reward == 0) base = std::max(record->Score, 0);
-            }
-            catch (const std::exception& e)
-            {
-                Platform::Log::Error("updateLeaderboard: the record of event {0} does not read ({1}); the score "
-                                     "starts from 0",
-                                     request.ActivityId, e.what());
-            }
-        }
-        ServerUserActionInfo& action = ActionPart(context.model);
-        const int32_t earned = action.LeaderboardCycle == request.Cycle ? std::max(action.LeaderboardEarned, 0) : 0;
-        const int32_t allowed = static_cast<int32_t>(std::min<int64_t>(int64_t{base} + earned, INT32_MAX));
-        int32_t kept = allowed;
         for (auto& row : *list)
-            if (row && row->Uid == uid)
+            if (row && row->Uid == uid && row->Score > allowed)
             {
-                own = true;
-                if (row->Score > allowed)
-                {
-                    Platform::Log::Warning("updateLeaderboard: event {0} sends the player's score {1}; the stored "
-                                           "score and the won levels allow {2}, which is stored",
-                                           request.ActivityId, row->Score, allowed);
-                    row->Score = allowed;
-                }
-                kept = std::max(row->Score, 0);
+                Platform::Log::Warning("updateLeaderboard: event {0} round {1} sends the player's score {2}; the "
+                                       "levels won in it bring {3}, which is stored",
+                                       request.ActivityId, request.Cycle, row->Score, allowed);
+                row->Score = allowed;
             }
-        // A bank of a later round than this board's is that round's own.
-        if (own && action.LeaderboardCycle <= request.Cycle)
-        {
-            action.LeaderboardCycle = request.Cycle;
-            action.LeaderboardEarned = allowed - std::min(kept, allowed);
-        }
-    }
     ServerActivity::SetLeaderBoardData(context.model, list);
     return MessageAnswer::Success(UpdateLeaderboardResponseBean{});
 }

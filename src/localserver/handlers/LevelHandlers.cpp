@@ -183,13 +183,19 @@ MessageAnswer C2X_EndLevel::Answer(const EndLevelRequestBean& request, MessageCo
         SetPushData(request.ClearPiece, context);
         if (const int32_t board = context.world.OpenActivityId(ActivityEnum::MasterChef); board != 0)
         {
-            // Pieces of an earlier round count for none of this one.
-            ServerUserActionInfo& action = ActionPart(model);
-            const int32_t round = context.world.CycleById(board, now);
-            if (action.LeaderboardCycle != round) action.LeaderboardEarned = 0;
-            action.LeaderboardCycle = round;
-            AddClamped(action.LeaderboardEarned, WonLevelBoardPieces(request.LevelId, request.PegTop,
-                                                                     context.world.WonLevelFacts(request.LevelId)));
+            // The round's own count; the round before it stays for its late final board.
+            std::vector<ServerBoardRound>& rounds = ActionPart(model).BoardRounds;
+            const int32_t cycle = context.world.CycleById(board, now);
+            auto round = std::find_if(rounds.begin(), rounds.end(), [&](const auto& r) { return r.Cycle == cycle; });
+            if (round == rounds.end())
+            {
+                std::erase_if(rounds,
+                              [&](const ServerBoardRound& r) { return r.Cycle < cycle - 1 || r.Cycle > cycle; });
+                rounds.push_back({cycle, 0});
+                round = rounds.end() - 1;
+            }
+            AddClamped(round->Pieces, WonLevelBoardPieces(request.LevelId, request.PegTop,
+                                                          context.world.WonLevelFacts(request.LevelId)));
         }
         SetMatchPassData(request.ActivityData, context);
         SetTurnPlateData(request.Day, request.IncrSpinNum, request.State, context);

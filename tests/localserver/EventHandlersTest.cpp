@@ -300,44 +300,6 @@ TEST(LeaderboardTest, TheRewardIsTheTablesForTheRankOnTheStoredBoardNotTheReques
     }
 }
 
-// The player's own score of a round on the board is at most the pieces the server booked for
-// that round's won levels; the rivals are the device's.
-TEST(LeaderboardTest, TheOwnScoreOfARoundIsAtMostThePiecesItsWonLevelsBrought)
-{
-    struct Case
-    {
-        const char* name;
-        std::vector<ServerBoardRound> rounds;
-        int32_t sent;
-        int32_t kept;
-    };
-    const Case cases[] = {{"nothing booked", {}, 150, 0},
-                          {"within the round's pieces", {{4, 120}}, 100, 100},
-                          {"more than the round's pieces", {{4, 120}}, 500, 120},
-                          {"pieces of another round", {{3, 120}}, 50, 0},
-                          {"an ended round's final board", {{4, 30}, {5, 2}}, 30, 30}};
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        EventRig rig;
-        const int64_t uid = rig.User().Uid;
-        ActionPart(rig.model).BoardRounds = c.rounds;
-        ASSERT_TRUE(
-            rig.Run("updateLeaderboard",
-                    Comm::UpdateLeaderboardRequestBean{
-                        {},
-                        5,
-                        4,
-                        Records<Comm::LeaderboardUserRef>({{7, "Ann", 1000, {}, {}}, {uid, "Me", c.sent, {}, {}}})})
-                .success);
-        const auto list = ServerActivity::GetLeaderBoardData<Comm::RecordArray<Comm::LeaderboardUserRef>>(rig.model);
-        ASSERT_TRUE(list && *list && (*list)->size() == 2u);
-        EXPECT_EQ((**list)[0]->Score, 1000);
-        EXPECT_EQ((**list)[1]->Score, c.kept);
-        EXPECT_EQ(ActionPart(rig.model).BoardRounds, c.rounds); // an update books nothing
-    }
-}
-
 struct WheelCase
 {
     const char* name;

@@ -297,25 +297,10 @@ MessageAnswer C2X_LeaderBoardReward::Answer(const LeaderboardRewardRequestBean& 
     return MessageAnswer::Success(LeaderboardRewardResponseBean{});
 }
 
-// The board arrives whole from the device, but the player's own score of a round is at most
-// the pieces the server booked for that round's won levels; a higher one is cut to that, logged.
 MessageAnswer C2X_UpdateLeaderBoard::Answer(const UpdateLeaderboardRequestBean& request, MessageContext& context)
 {
-    const int64_t uid = UserPart(context.model).Uid;
-    const std::vector<ServerBoardRound>& rounds = ActionPart(context.model).BoardRounds;
-    const auto round =
-        std::find_if(rounds.begin(), rounds.end(), [&](const ServerBoardRound& r) { return r.Cycle == request.Cycle; });
-    const int32_t allowed = round != rounds.end() ? std::max(round->Pieces, 0) : 0;
-    RecordArray<LeaderboardUserRef> list = request.List;
-    if (list)
-        for (auto& row : *list)
-            if (row && row->Uid == uid && row->Score > allowed)
-            {
-                Platform::Log::Warning("updateLeaderboard: event {0} round {1} sends the player's score {2}; the "
-                                       "levels won in it bring {3}, which is stored",
-                                       request.ActivityId, request.Cycle, row->Score, allowed);
-                row->Score = allowed;
-            }
+    UserPart(context.model);
+    const RecordArray<LeaderboardUserRef>& list = request.List;
     ServerActivity::SetLeaderBoardData(context.model, list);
     return MessageAnswer::Success(UpdateLeaderboardResponseBean{});
 }

@@ -76,15 +76,39 @@ RuleAnswer Delegate(const std::string& method, const TypedRequest& request, Serv
     return message.success ? RuleAnswer{0, message.response} : RuleAnswer{Codes::Refusal(message.code), {}};
 }
 
-RuleAnswer Update(const UpdateLeaderboardRequestBean& update, const TypedRequest& request, ServerModel& model,
-                  ServerWorld& world, int64_t nowMs)
+// The board arrives whole from the device, but the player's own score of a round is at most the
+// pieces this server booked for that round's won levels; a higher one is cut to that, logged.
+TypedRequest BoundOwnScore(const UpdateLeaderboardRequestBean& update, const ServerModel& model)
 {
-    RuleAnswer answer = Delegate("updateLeaderboard", request, model, world, nowMs);
+    const int64_t uid = model.ServerUserInfoValue ? model.ServerUserInfoValue->Uid : 0;
+    const std::vector<LocalServer::ServerBoardRound> none;
+    const auto& rounds = model.ServerUserActionInfo ? model.ServerUserActionInfo->BoardRounds : none;
+    const auto round =
+        std::find_if(rounds.begin(), rounds.end(), [&](const auto& r) { return r.Cycle == update.Cycle; });
+    const int32_t allowed = round != rounds.end() ? std::max(round->Pieces, 0) : 0;
+    auto bounded = std::make_shared<UpdateLeaderboardRequestBean>(update);
+    if (bounded->List)
+        for (auto& row : *bounded->List)
+            if (row && row->Uid == uid && row->Score > allowed)
+            {
+                Platform::Log::Warning("Game server: the board of event {0} round {1} gives the player {2}; the "
+                                       "levels won in it bring {3}, which is stored",
+                                       update.ActivityId, update.Cycle, row->Score, allowed);
+                row->Score = allowed;
+            }
+    return TypedRequest{bounded, typeid(UpdateLeaderboardRequestBean)};
+}
+
+RuleAnswer Update(const UpdateLeaderboardRequestBean& update, ServerModel& model, ServerWorld& world, int64_t nowMs)
+{
+    RuleAnswer answer = Delegate("updateLeaderboard", BoundOwnScore(update, model), model, world, nowMs);
     if (answer.code != 0 || !IsLeaderboard(world, update.ActivityId)) return answer;
     const int64_t uid = model.ServerUserInfoValue ? model.ServerUserInfoValue->Uid : 0;
+    // The player's score as the handler stored it: no more than the won levels allow.
     std::optional<int32_t> own;
-    for (const auto& row : update.List.value_or(std::vector<std::optional<LeaderboardUserRef>>{}))
-        if (row && row->Uid == uid) own = std::max(row->Score, 0);
+    if (const auto board = ServerActivity::GetLeaderBoardData<RecordArray<LeaderboardUserRef>>(model); board && *board)
+        for (const auto& row : **board)
+            if (row && row->Uid == uid) own = std::max(row->Score, 0);
     if (!own) return answer;
     const std::optional<Round> round = StoredRound(model, update.ActivityId);
     const int32_t running = RunningCycle(world, update.ActivityId, nowMs);
@@ -196,7 +220,7 @@ std::optional<RuleAnswer> HandleLeaderboard(const std::string& method, const Typ
     if (method == "updateLeaderboard")
     {
         const auto* update = As<UpdateLeaderboardRequestBean>(request);
-        return update ? Update(*update, request, model, world, nowMs) : RuleAnswer{Codes::LogicError, {}};
+        return update ? Update(*update, model, world, nowMs) : RuleAnswer{Codes::LogicError, {}};
     }
     if (method == "leaderboardReward")
     {

@@ -118,6 +118,7 @@ public:
         m_Effects.Later([&world = m_World, init] { world.OnServerRefresh(init); });
     }
     bool IsMiniGameLevel(int32_t levelId) const override { return m_World.IsMiniGameLevel(levelId); }
+    std::vector<std::pair<int32_t, int32_t>> MiniGames() const override { return m_World.MiniGames(); }
     int32_t MiniGameCoinReward(int32_t levelId) const override { return m_World.MiniGameCoinReward(levelId); }
     std::optional<bool> RunningMiniGame() const override { return m_World.RunningMiniGame(); }
     std::optional<int32_t> LeagueLevel() const override { return m_World.LeagueLevel(); }

@@ -440,6 +440,11 @@ ojson ToJson(const ServerUserActionInfo& p)
                               {"VideoSpins", p.Wheel->VideoSpins},
                               {"Doublings", p.Wheel->Doublings},
                               {"OfferOpen", p.Wheel->OfferOpen}};
+    if (!p.PaidMiniGames.empty()) j["PaidMiniGames"] = p.PaidMiniGames;
+    ojson rounds = ojson::array();
+    for (const ServerBoardRound& r : p.BoardRounds)
+        rounds.push_back(ojson{{"Cycle", r.Cycle}, {"Pieces", r.Pieces}});
+    if (!rounds.empty()) j["BoardRounds"] = std::move(rounds);
     return j;
 }
 
@@ -524,6 +529,32 @@ void FromJson(const json& j, ServerUserActionInfo& p)
                        ReadInt(e, "Cycle", chest.Cycle);
                        ReadInt(e, "Index", chest.Index);
                    });
+    // Neither takes the part's orders down with it: a damaged one starts empty (the stored
+    // mini-game list still keeps a played game from paying again).
+    try
+    {
+        ReadIntList(j, "PaidMiniGames", p.PaidMiniGames);
+    }
+    catch (const ServerModelJsonError& error)
+    {
+        Platform::Log::Error("ServerUserActionInfo: the paid mini-games do not read ({0}); none kept", error.what());
+        p.PaidMiniGames.clear();
+    }
+    try
+    {
+        ReadRecordList(j, "BoardRounds", p.BoardRounds,
+                       [](const json& e, ServerBoardRound& round)
+                       {
+                           ReadInt(e, "Cycle", round.Cycle);
+                           ReadInt(e, "Pieces", round.Pieces);
+                       });
+    }
+    catch (const ServerModelJsonError& error)
+    {
+        Platform::Log::Error("ServerUserActionInfo: the board's booked pieces do not read ({0}); none kept",
+                             error.what());
+        p.BoardRounds.clear();
+    }
     if (const json* wheel = Member(j, "WheelDay"))
     {
         // What the wheel left open does not read: nothing is open, and the day's count starts again.

@@ -161,6 +161,14 @@ struct ServerPaidOrder
     bool operator==(const ServerPaidOrder&) const = default;
 };
 
+// The weekly board's pieces the won levels of one round brought, as the server booked them.
+struct ServerBoardRound
+{
+    int32_t Cycle = 0;
+    int32_t Pieces = 0;
+    bool operator==(const ServerBoardRound&) const = default;
+};
+
 // A chest of a live event this server paid (its activity, cycle and index), so a repeated
 // claim pays nothing.
 struct ServerPaidChest
@@ -197,6 +205,11 @@ struct ServerUserActionInfo
     std::vector<ServerPaidOrder> PaidOrders;
     std::vector<ServerPaidChest> PaidChests;
     std::optional<ServerWheelDay> Wheel;
+    // The mini-games whose won level was paid: each pays its reward once.
+    std::vector<int32_t> PaidMiniGames;
+    // The weekly board's pieces the server booked in its last two rounds (each won level's
+    // bounded by its table): the player's own score of a round is no more.
+    std::vector<ServerBoardRound> BoardRounds;
     bool operator==(const ServerUserActionInfo&) const = default;
 };
 } // namespace Orvik::LocalServer

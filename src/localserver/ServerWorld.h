@@ -203,6 +203,8 @@ public:
 
     // ---- the running level (level bridge, mini-game and league models)
     virtual bool IsMiniGameLevel(int32_t levelId) const = 0;
+    // The mini-game rows as (Minigame.Id, Minigame.LevelId); empty when no table is read.
+    virtual std::vector<std::pair<int32_t, int32_t>> MiniGames() const = 0;
     // The coins of the mini-game whose level is levelId (its reward of item 1001); 0 without one.
     virtual int32_t MiniGameCoinReward(int32_t levelId) const = 0;
     // Whether the level this process plays now is a mini-game's; none when it cannot tell
@@ -281,6 +283,7 @@ public:
     void OnPaySumChanged(double diff) override {}
     void OnServerRefresh(const Communication::InitResponseBean& init) override {}
     bool IsMiniGameLevel(int32_t levelId) const override { return false; }
+    std::vector<std::pair<int32_t, int32_t>> MiniGames() const override { return {}; }
     int32_t MiniGameCoinReward(int32_t levelId) const override { return 0; }
     std::optional<bool> RunningMiniGame() const override { return std::nullopt; }
     std::optional<int32_t> LeagueLevel() const override { return std::nullopt; }

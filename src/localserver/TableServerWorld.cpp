@@ -346,6 +346,13 @@ bool TableServerWorld::IsMiniGameLevel(int32_t levelId) const
         if (row->LevelId() == levelId) return true;
     return false;
 }
+std::vector<std::pair<int32_t, int32_t>> TableServerWorld::MiniGames() const
+{
+    std::vector<std::pair<int32_t, int32_t>> rows;
+    for (const DRMinigame* row : Rows<DRMinigame>())
+        rows.emplace_back(row->Id(), row->LevelId());
+    return rows;
+}
 int32_t TableServerWorld::MiniGameCoinReward(int32_t levelId) const
 {
     for (const DRMinigame* row : Rows<DRMinigame>())

@@ -42,6 +42,7 @@ public:
     int32_t BonusTaskCoin() const override;
     // A Minigame row names this level.
     bool IsMiniGameLevel(int32_t levelId) const override;
+    std::vector<std::pair<int32_t, int32_t>> MiniGames() const override;
     int32_t MiniGameCoinReward(int32_t levelId) const override;
     // From RunningLevelHooks, which the level flow of this process fills.
     int32_t BonusCoin() const override;

@@ -29,6 +29,23 @@ int32_t WonLevelBonusMax(const LevelBonusFacts& facts)
     return static_cast<int32_t>(std::min<int64_t>(base + specials * richest, std::numeric_limits<int32_t>::max()));
 }
 
+int32_t WonLevelBoardPiecesMax(const LevelBonusFacts& facts)
+{
+    const int64_t specials =
+        static_cast<int64_t>(std::clamp(facts.numStep, 0, 10000)) + BoughtMovesAllowance + Match::BoardCellCount;
+    return static_cast<int32_t>(2 * specials);
+}
+
+int32_t WonLevelBoardPieces(int32_t levelId, int32_t claimed, const std::optional<LevelBonusFacts>& facts)
+{
+    const int32_t max = WonLevelBoardPiecesMax(facts.value_or(LevelBonusFacts{}));
+    const int32_t booked = std::clamp(claimed, 0, max);
+    if (booked != claimed)
+        Platform::Log::Warning("endLevel: level {0} brings {1} board pieces, at most {2} can be won; {3} booked",
+                               levelId, claimed, max, booked);
+    return booked;
+}
+
 int32_t WonLevelBonus(int32_t levelId, int32_t claimed, const std::optional<LevelBonusFacts>& facts)
 {
     if (!facts)

@@ -19,4 +19,11 @@ int32_t WonLevelBonusMax(const LevelBonusFacts& facts);
 // The coins a won level books: claimed within 0 and the level's maximum; 0 for a level whose
 // table the server cannot read.
 int32_t WonLevelBonus(int32_t levelId, int32_t claimed, const std::optional<LevelBonusFacts>& facts);
+
+// The weekly board's pieces (specials of the board's kind) a won level may bring: one per move
+// and one per board cell at most, twice that on a doubling day. A level without a table counts
+// no moves of its own.
+int32_t WonLevelBoardPiecesMax(const LevelBonusFacts& facts);
+// The pieces a won level books: claimed within 0 and the level's maximum.
+int32_t WonLevelBoardPieces(int32_t levelId, int32_t claimed, const std::optional<LevelBonusFacts>& facts);
 } // namespace Orvik::LocalServer

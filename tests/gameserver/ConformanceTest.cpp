@@ -137,6 +137,174 @@ std::vector<Row> WheelRows(const std::shared_ptr<int32_t>& base)
     };
 }
 
+// The open chain of the shipped chests (activity 3 or 4, whose first chests are alike); 0 when
+// neither is open now and for the next minutes.
+int32_t OpenChain()
+{
+    int64_t now = 0;
+    if (RowOpenAWhile("3", now)) return 3;
+    if (RowOpenAWhile("4", now)) return 4;
+    return 0;
+}
+
+// The first chest of the open chain is free and holds 50 coins; the second is bought (product
+// 141, row 14: 800 coins and one 3001), its contents 3004 and 80 coins. The chain's record
+// lives under the open chain's id: the other chain's is refused.
+std::vector<Row> ChestRows(int32_t chain, const std::shared_ptr<int32_t>& base)
+{
+    EndlessTreasureRequestBean chest;
+    chest.Index = 1;
+    chest.Rewards = std::vector<std::optional<RewardRef>>{RewardRef{1001, 50, 0}};
+    chest.ActivityId = chain;
+    EndlessTreasureRequestBean greedyChest = chest;
+    greedyChest.Rewards = std::vector<std::optional<RewardRef>>{RewardRef{1001, 50000, 0}};
+    EndlessTreasureRequestBean otherChain = chest;
+    otherChain.ActivityId = chain == 3 ? 4 : 3;
+    EndlessTreasureRequestBean bought = chest;
+    bought.Index = 2;
+    bought.Rewards = std::vector<std::optional<RewardRef>>{RewardRef{3004, 1, 0}, RewardRef{1001, 80, 0}};
+    EndlessTreasureRequestBean taken = bought;
+    taken.Rewards.reset();
+    const auto coins = [base](int32_t more)
+    { return [base, more](const json& s) { EXPECT_EQ(Coins(s), *base + more); }; };
+    return {
+        {"a chest naming more than its table row is refused", "endlessTreasure", Typed(greedyChest), Codes::LogicError,
+         coins(0)},
+        {"a chest of the chain that is not open is refused", "endlessTreasure", Typed(otherChain), Codes::LogicError,
+         [base](const json& s)
+         {
+             EXPECT_EQ(Coins(s), *base);
+             EXPECT_FALSE(s["ServerUserActionInfo"].contains("PaidChests"));
+         }},
+        {"a free chest pays its table row", "endlessTreasure", Typed(chest), 0, coins(50)},
+        {"a chest pays once", "endlessTreasure", Typed(chest), Codes::LogicError, coins(50)},
+        {"a bought chest without its order stays closed", "endlessTreasure", Typed(bought), Codes::LogicError,
+         coins(50)},
+        {"the chest's product is ordered", "order", Typed(OrderRequestBean{{}, 14}), 0, coins(850)},
+        {"the bought chest moves the chain on its order", "endlessTreasure", Typed(taken), 0,
+         [base](const json& s)
+         {
+             EXPECT_EQ(Coins(s), *base + 850);
+             EXPECT_EQ(ItemCount(s, 3004), 0);
+             EXPECT_TRUE(s["ServerUserActionInfo"]["PaidOrders"][1].value("OpensChest", false));
+         }},
+        {"its contents are not paid again", "endlessTreasure", Typed(bought), Codes::LogicError,
+         [base](const json& s)
+         {
+             EXPECT_EQ(Coins(s), *base + 850);
+             EXPECT_EQ(ItemCount(s, 3004), 0);
+             *base = Coins(s);
+         }},
+    };
+}
+
+// The status of shipped mini-game id in the stored list; -1 when it is not listed.
+int32_t MiniGameStatus(const json& state, int32_t id)
+{
+    const json& part = state["strServerMiniGameInfoKey"];
+    if (!part.is_object() || !part.contains("MiniGameList")) return -1;
+    for (const json& game : part["MiniGameList"])
+        if (game.value("Id", 0) == id) return game.value("Status", -1);
+    return -1;
+}
+
+// Shipped mini-game 1 plays level 1 (which the main road has passed) and pays 50 coins and one
+// 3004; the coins come with its won level, once, and a game is opened before it ends, once.
+std::vector<Row> MiniGameRows(const std::shared_ptr<int32_t>& base)
+{
+    const auto status = [](int32_t id, int32_t s) { return Typed(MiniGameRequestBean{{}, id, s, {}}); };
+    BeginLevelRequestBean begin;
+    begin.LevelId = 1;
+    EndLevelRequestBean won;
+    won.LevelId = 1;
+    won.Coin = 50;
+    const auto game = [base](int32_t more, int32_t stored)
+    {
+        return [base, more, stored](const json& s)
+        {
+            EXPECT_EQ(Coins(s), *base + more);
+            EXPECT_EQ(MiniGameStatus(s, 1), stored);
+        };
+    };
+    return {
+        {"a mini-game the table does not hold is refused", "miniGame", status(99, 0), Codes::LogicError,
+         [](const json& s) { EXPECT_EQ(MiniGameStatus(s, 99), -1); }},
+        {"a mini-game never opened does not end", "miniGame", status(1, 2), Codes::LogicError, game(0, -1)},
+        {"a mini-game is opened", "miniGame", status(1, 0), 0, game(0, 0)},
+        {"a status the table does not know is refused", "miniGame", status(1, 7), Codes::LogicError, game(0, 0)},
+        {"its level begins", "beginLevel", Typed(begin), 0, game(0, 0)},
+        {"its won level pays its coins", "endLevel", Typed(won), 0, game(50, 0)},
+        {"its level pays once", "endLevel", Typed(won), Codes::LogicError, game(50, 0)},
+        {"it is completed", "miniGame", status(1, 2), 0, game(50, 2)},
+        {"a completed game does not end again", "miniGame", status(1, 1), Codes::LogicError, game(50, 2)},
+        {"a played game is not opened again", "miniGame", status(1, 0), 0,
+         [base](const json& s)
+         {
+             EXPECT_EQ(Coins(s), *base + 50);
+             EXPECT_EQ(MiniGameStatus(s, 1), 2);
+             *base = Coins(s);
+         }},
+    };
+}
+
+// The player's score on the stored weekly board; -1 without one.
+int32_t OwnBoardScore(const json& state, int64_t uid)
+{
+    const json& text = state["ServerUserInfo"]["LeaderBoards"];
+    if (!text.is_string()) return -1;
+    const auto board =
+        Orvik::LocalServer::ServerActivity::Decode<RecordArray<LeaderboardUserRef>>(text.get<std::string>());
+    for (const auto& row : board.value_or(std::vector<std::optional<LeaderboardUserRef>>{}))
+        if (row && row->Uid == uid) return row->Score;
+    return -1;
+}
+
+// The weekly board (activity 5) in its round open now: the player's own score is at most the
+// board pieces the round's won levels brought, as the server booked them.
+std::vector<Row> BoardRows(int32_t cycle, int32_t nextLevel, int64_t uid)
+{
+    const auto board = [cycle, uid](int32_t own)
+    {
+        return Typed(UpdateLeaderboardRequestBean{
+            {},
+            5,
+            cycle,
+            std::vector<std::optional<LeaderboardUserRef>>{LeaderboardUserRef{uid, "Me", own, {}, {}},
+                                                           LeaderboardUserRef{7, "Vera", 4, {}, {}}}});
+    };
+    BeginLevelRequestBean begin;
+    begin.LevelId = nextLevel;
+    EndLevelRequestBean won;
+    won.LevelId = nextLevel;
+    won.PegTop = 12;
+    const auto stored = [uid](int32_t own)
+    { return [uid, own](const json& s) { EXPECT_EQ(OwnBoardScore(s, uid), own); }; };
+    return {
+        {"the next level begins", "beginLevel", Typed(begin), 0, [](const json& s) {}},
+        {"a won level books its board pieces", "endLevel", Typed(won), 0,
+         [cycle](const json& s)
+         {
+             const json& rounds = s["ServerUserActionInfo"]["BoardRounds"];
+             ASSERT_TRUE(rounds.is_array() && rounds.size() == 1u);
+             EXPECT_EQ(rounds[0].value("Cycle", 0), cycle);
+             EXPECT_EQ(rounds[0].value("Pieces", 0), 12);
+         }},
+        {"the board keeps no more of the player's score than the won level brought", "updateLeaderboard", board(5000),
+         0, stored(12)},
+        {"a score with no level won since stays where it was", "updateLeaderboard", board(20), 0, stored(12)},
+        {"a lower score is taken", "updateLeaderboard", board(10), 0, stored(10)},
+        {"and the round's pieces stay booked", "updateLeaderboard", board(13), 0, stored(12)},
+    };
+}
+
+// The round of the shipped weekly board open now and for the next minutes; 0 when none is.
+int32_t OpenBoardCycle()
+{
+    int64_t now = 0;
+    const auto row = RowOpenAWhile("5", now);
+    return row ? Orvik::LocalServer::ActivityCycle(*row, now) : 0;
+}
+
 // The round of the shipped race (activity 9) open now and for the next minutes; 0 when none is.
 int32_t OpenRaceCycle()
 {
@@ -188,20 +356,6 @@ std::vector<Row> Table()
     ahead.LevelId = 5;
     BeginLevelRequestBean begin;
     begin.LevelId = 1;
-    // The first chest of the shipped chain (activity 3) is free and holds 50 coins.
-    EndlessTreasureRequestBean chest;
-    chest.Index = 1;
-    chest.Rewards = std::vector<std::optional<RewardRef>>{RewardRef{1001, 50, 0}};
-    chest.ActivityId = 3;
-    EndlessTreasureRequestBean greedyChest = chest;
-    greedyChest.Rewards = std::vector<std::optional<RewardRef>>{RewardRef{1001, 50000, 0}};
-    // The second chest is bought (product 141, row 14: 800 coins and one 3001); its contents
-    // are 3004 and 80 coins.
-    EndlessTreasureRequestBean bought = chest;
-    bought.Index = 2;
-    bought.Rewards = std::vector<std::optional<RewardRef>>{RewardRef{3004, 1, 0}, RewardRef{1001, 80, 0}};
-    EndlessTreasureRequestBean taken = bought;
-    taken.Rewards.reset();
     ExchangeEnergyRequestBean lives;
     lives.Index = std::vector<int32_t>{0, 1};
     return {
@@ -223,29 +377,6 @@ std::vector<Row> Table()
          }},
         {"a level ahead is refused", "endLevel", Typed(ahead), Codes::LogicError,
          [](const json& s) { EXPECT_EQ(Coins(s), 1050); }},
-        {"a chest naming more than its table row is refused", "endlessTreasure", Typed(greedyChest), Codes::LogicError,
-         [](const json& s) { EXPECT_EQ(Coins(s), 1050); }},
-        {"a free chest pays its table row", "endlessTreasure", Typed(chest), 0,
-         [](const json& s) { EXPECT_EQ(Coins(s), 1100); }},
-        {"a chest pays once", "endlessTreasure", Typed(chest), Codes::LogicError,
-         [](const json& s) { EXPECT_EQ(Coins(s), 1100); }},
-        {"a bought chest without its order stays closed", "endlessTreasure", Typed(bought), Codes::LogicError,
-         [](const json& s) { EXPECT_EQ(Coins(s), 1100); }},
-        {"the chest's product is ordered", "order", Typed(OrderRequestBean{{}, 14}), 0,
-         [](const json& s) { EXPECT_EQ(Coins(s), 1900); }},
-        {"the bought chest moves the chain on its order", "endlessTreasure", Typed(taken), 0,
-         [](const json& s)
-         {
-             EXPECT_EQ(Coins(s), 1900);
-             EXPECT_EQ(ItemCount(s, 3004), 0);
-             EXPECT_TRUE(s["ServerUserActionInfo"]["PaidOrders"][1].value("OpensChest", false));
-         }},
-        {"its contents are not paid again", "endlessTreasure", Typed(bought), Codes::LogicError,
-         [](const json& s)
-         {
-             EXPECT_EQ(Coins(s), 1900);
-             EXPECT_EQ(ItemCount(s, 3004), 0);
-         }},
         {"coins instead of an offer the server never saw are refused", "wheelSpin",
          Typed(WheelSpinRequestBean{{},
                                     0,
@@ -255,9 +386,9 @@ std::vector<Row> Table()
                                     std::vector<std::optional<RewardRef>>{RewardRef{1001, 30, 0}},
                                     0,
                                     8}),
-         Codes::LogicError, [](const json& s) { EXPECT_EQ(Coins(s), 1900); }},
+         Codes::LogicError, [](const json& s) { EXPECT_EQ(Coins(s), 1050); }},
         {"gifted lives no bag of this server holds are refused", "exchangeEnergy", Typed(lives), Codes::LogicError,
-         [](const json& s) { EXPECT_EQ(Coins(s), 1900); }},
+         [](const json& s) { EXPECT_EQ(Coins(s), 1050); }},
         {"the league is joined", "islandLeagueBegin", Typed(IslandLeagueBeginRequestBean{}), 0,
          [](const json& s) { EXPECT_TRUE(s["ServerUserInfo"]["IslandLeagueDataRef"].is_string()); }},
         {"no gift codes", "giftCode", Typed(GiftCodeRequestBean{}), Codes::ConfigError, [](const json& s) {}},
@@ -272,13 +403,30 @@ void RunTable(GameServerClient& client, const std::function<std::string(int64_t 
     ASSERT_EQ(client.Register("device-1").value("result", 0), 1);
     ASSERT_EQ(client.Login(), 0);
     std::vector<Row> rows = Table();
-    // Where the wheel rows run, the race's coins follow theirs.
-    auto coins = std::make_shared<int32_t>(1900);
-    if (int64_t now = 0; RowOpenAWhile("8", now))
-        for (Row& row : WheelRows(coins))
+    // Each group's coins follow the ones before it.
+    auto coins = std::make_shared<int32_t>(1050);
+    const auto add = [&rows](std::vector<Row> group)
+    {
+        for (Row& row : group)
             rows.push_back(std::move(row));
+    };
+    if (const int32_t chain = OpenChain(); chain != 0)
+        add(ChestRows(chain, coins));
+    else
+        std::printf("No chest chain is open now: its rows are left out\n");
+    add(MiniGameRows(coins));
+    int32_t nextLevel = 2;
+    if (int64_t now = 0; RowOpenAWhile("8", now))
+    {
+        add(WheelRows(coins));
+        nextLevel = 3;
+    }
     else
         std::printf("The wheel is closed now: its rows are left out\n");
+    if (const int32_t cycle = OpenBoardCycle(); cycle > 0)
+        add(BoardRows(cycle, nextLevel, client.uid));
+    else
+        std::printf("No round of the weekly board is open now: its rows are left out\n");
     if (const int32_t cycle = OpenRaceCycle(); cycle > 0)
         for (Row& row : RaceRows(cycle, coins))
             rows.push_back(std::move(row));

@@ -56,8 +56,28 @@ protected:
         return {0, std::nullopt};
     }
     int32_t Coin() { return client->Init().User->Coin; }
+    // Wins the next level, bringing pieces for the board.
+    int Win(int32_t pieces)
+    {
+        if (client->Begin(top + 1) != 0) return -1;
+        EndLevelRequestBean end;
+        end.LevelId = top + 1;
+        end.PegTop = pieces;
+        const int code = client->Call("endLevel", Typed(end)).first;
+        if (code == 0) ++top;
+        return code;
+    }
+    // Wins the levels whose pieces take the stored score of the running round up to score.
+    void EarnUpTo(int32_t score)
+    {
+        const auto [stored, record] = Round();
+        const int32_t have = stored == cycle && record && record->Reward == 0 ? record->Score : 0;
+        for (int32_t need = score - have; need > 0; need -= 200)
+            ASSERT_EQ(Win(std::min(need, 200)), 0);
+    }
     int Update(int32_t playerScore, int32_t rivalScore)
     {
+        EarnUpTo(playerScore);
         // Sent in the board's order, best first, as the client sends it.
         std::vector<std::optional<LeaderboardUserRef>> list = {
             LeaderboardUserRef{0, "Vera", rivalScore, {}, {}},
@@ -67,6 +87,8 @@ protected:
     }
     int Send(std::vector<std::optional<LeaderboardUserRef>> list)
     {
+        for (const auto& row : list)
+            if (row && row->Uid == client->uid) EarnUpTo(row->Score);
         return client->Call("updateLeaderboard", Typed(UpdateLeaderboardRequestBean{{}, BoardId, cycle, list})).first;
     }
     int Claim(bool withRewards)
@@ -78,6 +100,7 @@ protected:
 
     int64_t now = Friday;
     int32_t cycle = 0;
+    int32_t top = 0; // the last level won
     std::unique_ptr<GameServer> server;
     std::unique_ptr<GameServerClient> client;
 };
@@ -153,5 +176,39 @@ TEST_F(LeaderboardRuleTest, WeakRivalsDoNotRaiseThePlayerAboveTheTablesBots)
     EXPECT_EQ(Claim(true), Codes::LogicError); // the round is closed all the same
     ASSERT_TRUE(Round().second);
     EXPECT_EQ(Round().second->Reward, 1);
+}
+
+// The player's own score of a round is at most what the round's won levels brought, each at
+// most what its table allows.
+TEST_F(LeaderboardRuleTest, TheOwnScoreGrowsOnlyByTheWonLevelsPieces)
+{
+    const auto send = [this](int32_t own)
+    {
+        return client
+            ->Call("updateLeaderboard",
+                   Typed(UpdateLeaderboardRequestBean{{},
+                                                      BoardId,
+                                                      cycle,
+                                                      std::vector<std::optional<LeaderboardUserRef>>{
+                                                          LeaderboardUserRef{client->uid, "Me", own, {}, {}},
+                                                          LeaderboardUserRef{7, "Vera", 1, {}, {}}}}))
+            .first;
+    };
+    const auto stored = [this] { return Round().second.value_or(LeaderboardActivityDataRef{-1, -1}).Score; };
+    ASSERT_EQ(send(5000), 0); // no level won: nothing to grow by
+    EXPECT_EQ(stored(), 0);
+    ASSERT_EQ(Win(30), 0);
+    ASSERT_EQ(send(1000), 0);
+    EXPECT_EQ(stored(), 30);
+    ASSERT_EQ(send(60), 0); // the same win is not counted twice
+    EXPECT_EQ(stored(), 30);
+    ASSERT_EQ(Win(5), 0);
+    ASSERT_EQ(Win(7), 0); // no update in between: both wins count
+    ASSERT_EQ(send(42), 0);
+    EXPECT_EQ(stored(), 42);
+    ASSERT_EQ(Win(1'000'000), 0); // more than any level can bring
+    ASSERT_EQ(send(1'000'042), 0);
+    EXPECT_GT(stored(), 42);
+    EXPECT_LT(stored(), 42 + 10'000);
 }
 } // namespace

@@ -221,6 +221,33 @@ TEST(EndlessTreasureTest, AnEarlierChestNeverMovesTheIndexBack)
     EXPECT_EQ(ServerActivity::GetDataById<Comm::EndlessTreasureDataRef>(rig.model, 2)->Index, 5);
 }
 
+// The chain's record lives under one id: a request naming a chain that is not the open one
+// (a closed chain, or any while none is open) is refused and changes no record.
+TEST(EndlessTreasureTest, AChainThatIsNotOpenIsRefused)
+{
+    EventRig rig;
+    rig.world.activities.push_back({6, 2, Now - 25 * 24 * Hour, 604800}); // a second chain, closed
+    ServerActivity::setActById(rig.model, 6, 0, Comm::EndlessTreasureDataRef{1});
+    for (const Comm::EndlessTreasureRequestBean& request :
+         {Comm::EndlessTreasureRequestBean{{}, {}, 2, Rewards({{1001, 40, 0}}), 0, 6},
+          Comm::EndlessTreasureRequestBean{{}, {}, 3, {}, 0, 6}})
+    {
+        const MessageAnswer answer = rig.Run("endlessTreasure", request);
+        EXPECT_FALSE(answer.success);
+        EXPECT_EQ(answer.code, 110);
+    }
+    EXPECT_EQ(rig.User().Coin, 0);
+    EXPECT_EQ(ServerActivity::GetDataById<Comm::EndlessTreasureDataRef>(rig.model, 6)->Index, 1);
+    EXPECT_FALSE(ServerActivity::GetDataById<Comm::EndlessTreasureDataRef>(rig.model, 2));
+    EXPECT_TRUE(ActionPart(rig.model).PaidChests.empty());
+
+    rig.world.open = {1, 3, 4}; // no chain open: the chain's own id is refused too
+    EXPECT_FALSE(rig.Run("endlessTreasure", Comm::EndlessTreasureRequestBean{{}, {}, 1, Rewards({{1001, 40, 0}}), 0, 2})
+                     .success);
+    EXPECT_EQ(rig.User().Coin, 0);
+    EXPECT_FALSE(ServerActivity::GetDataById<Comm::EndlessTreasureDataRef>(rig.model, 2));
+}
+
 TEST(LeaderboardTest, StoresTheListAndAnswersWithoutOne)
 {
     EventRig rig;

@@ -2,6 +2,9 @@
 
 #include "LocalServerTestWorld.h"
 #include "localserver/ServerActivity.h"
+#include "localserver/WonLevelBonus.h"
+#include "localserver/handlers/ProfileHandlers.h"
+#include "match/model/BoardGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +169,90 @@ TEST(EndLevelTest, MiniGameLevelAddsTheRequestsCoinsOnly)
     EXPECT_TRUE(rig.Run("endLevel", request).success);
     EXPECT_EQ(rig.User().Coin, 25);
     EXPECT_EQ(rig.model.ServerBaseInfoValue->TopLevel, 0);
+}
+
+// A mini-game's level pays once: a give-up pays nothing and leaves it to play, a game stored as
+// played pays nothing.
+TEST(EndLevelTest, AMiniGamesLevelPaysOnce)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t storedStatus;
+        std::vector<int32_t> states; // the level ends sent, in order
+        std::vector<bool> paid;
+        int32_t coins;
+    };
+    const Case cases[] = {{"won twice", 0, {0, 0}, {true, false}, 50},
+                          {"given up then won", 0, {1, 0, 0}, {true, true, false}, 50},
+                          {"completed before", 2, {0}, {false}, 0},
+                          {"skipped before", 1, {0}, {false}, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LocalServerRig rig;
+        rig.world.miniGames = {{7, 9001}};
+        MiniGamePart(rig.model).MiniGameList = {{7, c.storedStatus}};
+        for (size_t i = 0; i < c.states.size(); ++i)
+        {
+            Comm::EndLevelRequestBean request;
+            request.LevelId = 9001;
+            request.State = c.states[i];
+            request.Coin = 50;
+            const MessageAnswer answer = rig.Run("endLevel", request);
+            EXPECT_EQ(answer.success, c.paid[i]) << "end " << i;
+            if (!answer.success) EXPECT_EQ(answer.code, 110);
+        }
+        EXPECT_EQ(rig.User().Coin, c.coins);
+    }
+}
+
+// A won level books the weekly board's pieces it brought to the open board's round, at most what
+// its table allows; the board's update then takes no more for that round.
+TEST(EndLevelTest, AWonLevelBooksTheBoardsPiecesUpToItsTable)
+{
+    struct Case
+    {
+        const char* name;
+        bool boardOpen;
+        int32_t state;
+        int32_t pegTop;
+        int32_t earned;
+    };
+    const int32_t most = WonLevelBoardPiecesMax(LevelBonusFacts{0, 20});
+    const Case cases[] = {{"won", true, 0, 12, 12},
+                          {"more than the level allows", true, 0, 1'000'000, most},
+                          {"negative", true, 0, -5, 0},
+                          {"lost", true, 1, 12, 0},
+                          {"board closed", false, 0, 12, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LocalServerRig rig;
+        rig.world.activities.push_back({6, 3, Now - 25 * 24 * Hour, 604800});
+        if (c.boardOpen) rig.world.open = {6};
+        Comm::EndLevelRequestBean request;
+        request.LevelId = 1;
+        request.State = c.state;
+        request.PegTop = c.pegTop;
+        ASSERT_TRUE(rig.Run("endLevel", request).success);
+        const std::vector<ServerBoardRound> expected{{rig.world.CycleById(6, Now), c.earned}};
+        EXPECT_EQ(ActionPart(rig.model).BoardRounds,
+                  c.boardOpen && c.state == 0 ? expected : std::vector<ServerBoardRound>{});
+    }
+    EXPECT_EQ(most, 2 * (20 + 50 + Orvik::Match::BoardCellCount));
+
+    // A new round's count starts beside the round before it; older rounds are let go.
+    LocalServerRig rig;
+    rig.world.activities.push_back({6, 3, Now - 25 * 24 * Hour, 604800});
+    rig.world.open = {6};
+    const int32_t cycle = rig.world.CycleById(6, Now);
+    ActionPart(rig.model).BoardRounds = {{cycle - 2, 5}, {cycle - 1, 7}};
+    Comm::EndLevelRequestBean request;
+    request.LevelId = 1;
+    request.PegTop = 3;
+    ASSERT_TRUE(rig.Run("endLevel", request).success);
+    EXPECT_EQ(ActionPart(rig.model).BoardRounds, (std::vector<ServerBoardRound>{{cycle - 1, 7}, {cycle, 3}}));
 }
 
 // Mini-game and main level ids share one number space: mini-game levels 1 and 2 here.

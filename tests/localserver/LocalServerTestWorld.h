@@ -141,6 +141,7 @@ public:
     {
         return std::find(miniGameLevels.begin(), miniGameLevels.end(), levelId) != miniGameLevels.end();
     }
+    std::vector<std::pair<int32_t, int32_t>> MiniGames() const override { return miniGames; }
     int32_t MiniGameCoinReward(int32_t levelId) const override { return IsMiniGameLevel(levelId) ? miniGameCoins : 0; }
     std::optional<bool> RunningMiniGame() const override { return runningMiniGame; }
     std::optional<int32_t> LeagueLevel() const override { return league; }
@@ -181,8 +182,9 @@ public:
     std::optional<LevelBonusFacts> levelFacts = LevelBonusFacts{0, 20};
     int32_t bonusTaskCoin = 0;
     std::vector<int32_t> miniGameLevels = {9001};
-    int32_t miniGameCoins = 50;          // the coin reward of every mini-game above
-    std::optional<bool> runningMiniGame; // none: no client beside the server
+    std::vector<std::pair<int32_t, int32_t>> miniGames; // (id, level); empty: no table read
+    int32_t miniGameCoins = 50;                         // the coin reward of every mini-game above
+    std::optional<bool> runningMiniGame;                // none: no client beside the server
     std::vector<std::string> blockedWords = {"BadWord", "spam"};
     std::vector<std::pair<int32_t, int32_t>> passProgress;
     std::vector<int32_t> oneHourCounts;

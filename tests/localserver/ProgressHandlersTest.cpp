@@ -209,6 +209,47 @@ TEST(MiniGameTest, SetsOrAppendsAndRefusesDuplicates)
     EXPECT_EQ(rig.Run("miniGame", Comm::MiniGameRequestBean{{}, 8, 1, {}}).code, 110);
 }
 
+// With the mini-game table read, the stored list follows it: a game of the table is opened
+// before it ends, ends once, and stays played when the client opens it again.
+TEST(MiniGameTest, FollowsTheTableOpenedThenEndedOnce)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t stored; // -1: not listed
+        int32_t id;
+        int32_t status;
+        bool success;
+        int32_t after; // the stored status of the id afterwards; -1: not listed
+    };
+    const Case cases[] = {{"an id the table does not hold", -1, 99, 0, false, -1},
+                          {"opened", -1, 7, 0, true, 0},
+                          {"opened again", 0, 7, 0, true, 0},
+                          {"completed", 0, 7, 2, true, 2},
+                          {"skipped", 0, 7, 1, true, 1},
+                          {"ended before it was opened", -1, 7, 2, false, -1},
+                          {"completed again", 2, 7, 2, false, 2},
+                          {"skipped after it was completed", 2, 7, 1, false, 2},
+                          {"a played game stays played", 2, 7, 0, true, 2},
+                          {"a status of no game", 0, 7, 5, false, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LocalServerRig rig;
+        rig.world.miniGames = {{7, 9001}, {8, 9002}};
+        auto& list = rig.model.ServerMiniGameInfoValue->MiniGameList;
+        list.clear();
+        if (c.stored >= 0) list.push_back({7, c.stored});
+        const MessageAnswer answer = rig.Run("miniGame", Comm::MiniGameRequestBean{{}, c.id, c.status, {}});
+        EXPECT_EQ(answer.success, c.success);
+        if (!answer.success) EXPECT_EQ(answer.code, 110);
+        const auto found =
+            std::find_if(list.begin(), list.end(), [&](const Comm::MiniGameRef& m) { return m.Id == c.id; });
+        EXPECT_EQ(found == list.end() ? -1 : found->Status, c.after);
+        EXPECT_EQ(rig.User().Coin, 0); // the request pays nothing
+    }
+}
+
 struct BotCase
 {
     const char* name;

@@ -390,4 +390,28 @@ TEST(ServerModelJsonTest, TheMailboxAndGiftClaimsRoundTripAndDamagedEntriesAreLe
     EXPECT_EQ(read.Mails[0].Id, "ok");
     EXPECT_EQ(log.Count(Platform::LogLevel::Error), 3);
 }
+
+// The paid mini-games and the board's booked pieces round trip; a damaged one starts empty
+// without taking the part's paid orders down with it.
+TEST(ServerModelJsonTest, ThePaidMiniGamesAndBookedPiecesRoundTripAndAloneStartEmptyWhenDamaged)
+{
+    ServerUserActionInfo part;
+    part.PaidMiniGames = {1, 2};
+    part.BoardRounds = {{159, 4}, {160, 12}};
+    ServerUserActionInfo back;
+    FromJson(nlohmann::json::parse(ToJson(part).dump()), back);
+    EXPECT_EQ(back, part);
+
+    Testing::LogCapture log;
+    const auto stored = nlohmann::json::parse(R"({"PaySum": 0, "VideoCount": 0, "PaidMiniGames": "x",
+        "BoardRounds": [{"Cycle": 160, "Pieces": "y"}],
+        "PaidOrders": [{"Id": "o1", "ShopId": 101, "TimeMs": 5}]})");
+    ServerUserActionInfo read;
+    FromJson(stored, read);
+    EXPECT_TRUE(read.PaidMiniGames.empty());
+    EXPECT_TRUE(read.BoardRounds.empty());
+    ASSERT_EQ(read.PaidOrders.size(), 1u);
+    EXPECT_EQ(read.PaidOrders[0].Id, "o1");
+    EXPECT_EQ(log.Count(Platform::LogLevel::Error), 2);
+}
 } // namespace

@@ -208,9 +208,17 @@ std::optional<MessageAnswer> TakeBoughtChest(const EndlessTreasureRequestBean& r
 // and the stored index only grows. The rewards must be the table's for that chest.
 MessageAnswer C2X_EndlessTreasure::Answer(const EndlessTreasureRequestBean& request, MessageContext& context)
 {
+    // The chain's record is read and written under one id: the open chain's. A request naming
+    // another chain (or none open) takes nothing.
     const int32_t open = context.world.OpenActivityId(ActivityEnum::ContinuousBox);
-    if (request.Cycle != 0 &&
-        (request.ActivityId != open || request.Cycle != context.world.CycleById(open, context.nowMs)))
+    if (open == 0 || request.ActivityId != open)
+    {
+        Platform::Log::Warning("endlessTreasure: chest {0} of activity {1} asked while activity {2} is the open chain; "
+                               "nothing paid",
+                               request.Index, request.ActivityId, open);
+        return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    }
+    if (request.Cycle != 0 && request.Cycle != context.world.CycleById(open, context.nowMs))
         return MessageAnswer::Failure(Code(eMessageCode::LogicError));
     if (std::optional<MessageAnswer> bought = TakeBoughtChest(request, open, context)) return std::move(*bought);
     const std::vector<RewardRef> asked = RequestList(request.Rewards);
@@ -292,7 +300,8 @@ MessageAnswer C2X_LeaderBoardReward::Answer(const LeaderboardRewardRequestBean& 
 MessageAnswer C2X_UpdateLeaderBoard::Answer(const UpdateLeaderboardRequestBean& request, MessageContext& context)
 {
     UserPart(context.model);
-    ServerActivity::SetLeaderBoardData(context.model, request.List);
+    const RecordArray<LeaderboardUserRef>& list = request.List;
+    ServerActivity::SetLeaderBoardData(context.model, list);
     return MessageAnswer::Success(UpdateLeaderboardResponseBean{});
 }
 

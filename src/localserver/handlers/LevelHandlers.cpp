@@ -112,6 +112,31 @@ MessageAnswer C2X_StartLevel::Answer(const BeginLevelRequestBean& request, Messa
     return MessageAnswer::Success(BeginLevelResponseBean{});
 }
 
+namespace
+{
+// A mini-game's level pays once: not again after that, nor for a game stored as skipped or
+// completed. Without the table the game is not known and its level is paid as it comes.
+bool PayMiniGameOnce(int32_t levelId, MessageContext& context)
+{
+    const auto table = context.world.MiniGames();
+    const auto row = std::find_if(table.begin(), table.end(), [&](const auto& r) { return r.second == levelId; });
+    if (row == table.end()) return true;
+    const int32_t id = row->first;
+    std::vector<int32_t>& paid = ActionPart(context.model).PaidMiniGames;
+    const auto& list = MiniGamePart(context.model).MiniGameList;
+    const bool played =
+        std::any_of(list.begin(), list.end(), [&](const MiniGameRef& m) { return m.Id == id && m.Status != 0; });
+    if (played || std::find(paid.begin(), paid.end(), id) != paid.end())
+    {
+        Platform::Log::Warning("endLevel: mini-game {0} (level {1}) was played and paid before; nothing paid", id,
+                               levelId);
+        return false;
+    }
+    paid.push_back(id);
+    return true;
+}
+} // namespace
+
 MessageAnswer C2X_EndLevel::Answer(const EndLevelRequestBean& request, MessageContext& context)
 {
     ServerModel& model = context.model;
@@ -127,6 +152,8 @@ MessageAnswer C2X_EndLevel::Answer(const EndLevelRequestBean& request, MessageCo
         if (coins != request.Coin)
             Platform::Log::Warning("endLevel: mini-game level {0} asks for {1} coins; {2} booked", request.LevelId,
                                    request.Coin, coins);
+        if (request.State != 1 && !PayMiniGameOnce(request.LevelId, context))
+            return MessageAnswer::Failure(Code(eMessageCode::LogicError));
         AddClamped(user.Coin, coins);
         return MessageAnswer::Success(EndLevelResponseBean{});
     }
@@ -154,6 +181,22 @@ MessageAnswer C2X_EndLevel::Answer(const EndLevelRequestBean& request, MessageCo
         AddClamped(user.Coin, bonus);
         ActionPart(model).WinCoinsToDouble = std::max(bonus, 0);
         SetPushData(request.ClearPiece, context);
+        if (const int32_t board = context.world.OpenActivityId(ActivityEnum::MasterChef); board != 0)
+        {
+            // The round's own count; the round before it stays for its late final board.
+            std::vector<ServerBoardRound>& rounds = ActionPart(model).BoardRounds;
+            const int32_t cycle = context.world.CycleById(board, now);
+            auto round = std::find_if(rounds.begin(), rounds.end(), [&](const auto& r) { return r.Cycle == cycle; });
+            if (round == rounds.end())
+            {
+                std::erase_if(rounds,
+                              [&](const ServerBoardRound& r) { return r.Cycle < cycle - 1 || r.Cycle > cycle; });
+                rounds.push_back({cycle, 0});
+                round = rounds.end() - 1;
+            }
+            AddClamped(round->Pieces, WonLevelBoardPieces(request.LevelId, request.PegTop,
+                                                          context.world.WonLevelFacts(request.LevelId)));
+        }
         SetMatchPassData(request.ActivityData, context);
         SetTurnPlateData(request.Day, request.IncrSpinNum, request.State, context);
         SetIslandLeagueData(request.IslandLeagueAddNum, context);

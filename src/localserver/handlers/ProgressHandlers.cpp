@@ -177,12 +177,47 @@ MessageAnswer C2X_SignReward::Answer(const SignRequestBean& request, MessageCont
     return MessageAnswer::Success(SignResponseBean{});
 }
 
+// With the mini-game table read, the stored list follows it: an id the table does not hold is
+// refused, a game is opened (0) before it is skipped (1) or completed (2), once, and a game
+// played stays played (the client opens every unlocked game again after each won level). The
+// reward comes with the game's won level ("endLevel"), once; this request pays nothing.
 MessageAnswer C2X_MiniGame::Answer(const MiniGameRequestBean& request, MessageContext& context)
 {
+    constexpr int32_t Open = 0;
+    constexpr int32_t Completed = 2;
     auto& list = MiniGamePart(context.model).MiniGameList;
     const auto count =
         std::count_if(list.begin(), list.end(), [&](const MiniGameRef& m) { return m.Id == request.Id; });
     if (count > 1) throw std::runtime_error("mini-game " + std::to_string(request.Id) + " is listed twice");
+    const auto table = context.world.MiniGames();
+    if (!table.empty())
+    {
+        const bool known =
+            std::any_of(table.begin(), table.end(), [&](const auto& row) { return row.first == request.Id; });
+        const auto stored =
+            std::find_if(list.begin(), list.end(), [&](const MiniGameRef& m) { return m.Id == request.Id; });
+        const std::optional<int32_t> was = stored != list.end() ? std::optional<int32_t>(stored->Status) : std::nullopt;
+        if (!known || request.Status < Open || request.Status > Completed)
+        {
+            Platform::Log::Warning("miniGame: game {0} with status {1} is not one of the table's; refused", request.Id,
+                                   request.Status);
+            return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+        }
+        if (request.Status == Open && was && *was != Open)
+        {
+            Platform::Log::Info("miniGame: game {0} was played (status {1}); it is not opened again", request.Id, *was);
+            return MessageAnswer::Success(MiniGameResponseBean{});
+        }
+        if (request.Status != Open && was != Open)
+        {
+            Platform::Log::Warning("miniGame: game {0} goes to status {1} from {2}; only an open game ends, once",
+                                   request.Id, request.Status, was ? std::to_string(*was) : std::string("none"));
+            return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+        }
+    }
+    if (request.Rewards && !request.Rewards->empty())
+        Platform::Log::Warning("miniGame: game {0} names rewards; its won level pays them, so they are not paid here",
+                               request.Id);
     if (count == 0)
         list.push_back({request.Id, request.Status});
     else

@@ -42,7 +42,7 @@ void Paint(BoardContext& board)
         ItemData& item = *board.GetItem(i);
         item.CleanItemData();
         item.SetItemType(Constant::ItemType::Base);
-        item.AddComponent<Color>()->Value = PatternColor(i / 9, i % 9);
+        item.AddComponent<Color>(PatternColor(i / 9, i % 9));
     }
     for (int col = 3; col < 6; ++col)
         board.ChangeItemColor(10 * 9 + col, BoardColorType::Red);

@@ -152,11 +152,14 @@ void BoardContext::InitData()
         item.m_Masks = &ItemMasks;
         item.m_Published = 0; // write the cell's bits afresh
         item.PublishState();
+        item.NoteChangesIn(&MatchSnapshotKept.changed, index);
         boardMap[index].coord = Int2(RowOf(index), ColOf(index));
+        boardMap[index].NoteChangesIn(&MatchSnapshotKept.changed, index);
         StepCountList[index].clear();
         ProducerFallingItemList[index].clear();
     }
 
+    MatchSnapshotKept.whole = true;
     ClearMatchCheckPoints();
     FallingColumns.clear();
     FallingColumnStarts.Clear();

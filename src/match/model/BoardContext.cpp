@@ -36,6 +36,11 @@ BoardContext::BoardContext(const LevelDetailDefinition& config, BoardServices se
 {
     // A column's worth of falls per column fits without regrowing the list mid-cascade.
     fallingCommands.reserve(MaxTile);
+    // The falling bookkeeping holds at most a cell's worth each: sized once, a cascade
+    // allocates nothing for it.
+    FallingStateMap.Reserve(MaxTile);
+    FallingProducerBlockMap.Reserve(MaxTile);
+    FallingItemIndex.reserve(MaxTile);
     InitByConfig(config);
     InitData();
     InitBindAction();

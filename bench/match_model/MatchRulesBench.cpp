@@ -172,6 +172,23 @@ void BM_ResolveFallRefillCycle(benchmark::State& state)
 }
 BENCHMARK(BM_ResolveFallRefillCycle);
 
+// What the cycle's timing holds besides the cycle: the timer's own pause and resume, with
+// the same untimed set-up, and nothing run.
+void BM_ResolveFallRefillCycleTimerFloor(benchmark::State& state)
+{
+    std::unique_ptr<Bench> b;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        b = std::make_unique<Bench>();
+        for (int col = 3; col < 6; ++col)
+            b->board->AddMatchCheckPoint(10 * 9 + col);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(b->board->CountFallingCommand());
+    }
+}
+BENCHMARK(BM_ResolveFallRefillCycleTimerFloor);
+
 // The same cycle, reported per frame.
 void BM_RuleFrameDuringCascade(benchmark::State& state)
 {

@@ -187,7 +187,8 @@ void BM_ResolveFallRefillCycleTimerFloor(benchmark::State& state)
         benchmark::DoNotOptimize(b->board->CountFallingCommand());
     }
 }
-BENCHMARK(BM_ResolveFallRefillCycleTimerFloor);
+// A fixed count: its timed part is short, so a timed minimum would run the set-up for minutes.
+BENCHMARK(BM_ResolveFallRefillCycleTimerFloor)->Iterations(20000);
 
 // The same cycle, reported per frame.
 void BM_RuleFrameDuringCascade(benchmark::State& state)

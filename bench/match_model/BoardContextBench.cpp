@@ -33,7 +33,7 @@ void FillBoard(BoardContext& board)
             continue;
         }
         item.SetItemType(Constant::ItemType::Base);
-        item.AddComponent<Color>()->Value = board.RandomColor();
+        item.AddComponent<Color>(board.RandomColor());
     }
 }
 

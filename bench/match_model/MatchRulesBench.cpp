@@ -42,7 +42,7 @@ void Paint(BoardContext& board)
         ItemData& item = *board.GetItem(i);
         item.CleanItemData();
         item.SetItemType(Constant::ItemType::Base);
-        item.AddComponent<Color>()->Value = PatternColor(i / 9, i % 9);
+        item.AddComponent<Color>(PatternColor(i / 9, i % 9));
     }
     for (int col = 3; col < 6; ++col)
         board.ChangeItemColor(10 * 9 + col, BoardColorType::Red);
@@ -171,6 +171,24 @@ void BM_ResolveFallRefillCycle(benchmark::State& state)
     state.counters["frames"] = frames;
 }
 BENCHMARK(BM_ResolveFallRefillCycle);
+
+// What the cycle's timing holds besides the cycle: the timer's own pause and resume, with
+// the same untimed set-up, and nothing run.
+void BM_ResolveFallRefillCycleTimerFloor(benchmark::State& state)
+{
+    std::unique_ptr<Bench> b;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        b = std::make_unique<Bench>();
+        for (int col = 3; col < 6; ++col)
+            b->board->AddMatchCheckPoint(10 * 9 + col);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(b->board->CountFallingCommand());
+    }
+}
+// A fixed count: its timed part is short, so a timed minimum would run the set-up for minutes.
+BENCHMARK(BM_ResolveFallRefillCycleTimerFloor)->Iterations(20000);
 
 // The same cycle, reported per frame.
 void BM_RuleFrameDuringCascade(benchmark::State& state)

@@ -36,6 +36,11 @@ BoardContext::BoardContext(const LevelDetailDefinition& config, BoardServices se
 {
     // A column's worth of falls per column fits without regrowing the list mid-cascade.
     fallingCommands.reserve(MaxTile);
+    // The falling bookkeeping holds at most a cell's worth each: sized once, a cascade
+    // allocates nothing for it.
+    FallingStateMap.Reserve(MaxTile);
+    FallingProducerBlockMap.Reserve(MaxTile);
+    FallingItemIndex.reserve(MaxTile);
     InitByConfig(config);
     InitData();
     InitBindAction();
@@ -152,11 +157,14 @@ void BoardContext::InitData()
         item.m_Masks = &ItemMasks;
         item.m_Published = 0; // write the cell's bits afresh
         item.PublishState();
+        item.NoteChangesIn(&MatchSnapshotKept.changed, index);
         boardMap[index].coord = Int2(RowOf(index), ColOf(index));
+        boardMap[index].NoteChangesIn(&MatchSnapshotKept.changed, index);
         StepCountList[index].clear();
         ProducerFallingItemList[index].clear();
     }
 
+    MatchSnapshotKept.whole = true;
     ClearMatchCheckPoints();
     FallingColumns.clear();
     FallingColumnStarts.Clear();

@@ -30,6 +30,7 @@
 #include "match/model/IBoardHost.h"
 #include "match/model/Int2.h"
 #include "match/model/ItemData.h"
+#include "match/model/MatchSnapshot.h"
 #include "match/model/OperationResult.h"
 #include "match/model/OrderedDictionary.h"
 #include "match/model/SeededRandom.h"
@@ -615,6 +616,8 @@ public:
     CellMask FallingSideSources;
     // Kind and status masks of the 99 pieces, kept by the pieces (see ItemCellMasks).
     ItemCellMasks ItemMasks;
+    // The match passes' snapshot, kept between them (MatchSystem::KeptSnapshot).
+    KeptMatchSnapshot MatchSnapshotKept;
     OrderedDictionary<int, int> FallingStateMap;
     // FallingStateMap by cell, for the per-frame lookups (the map keeps the order); only
     // FallingSystem's bookkeeping writes either, and always both.

@@ -127,7 +127,7 @@ std::shared_ptr<ItemData> BoardContext::RandomProduceItem(int row, int col)
     {
         auto piece = std::make_shared<ItemData>();
         piece->SetItemType(Constant::ItemType::Base);
-        piece->AddComponent<Color>()->Value = color;
+        piece->AddComponent<Color>(color);
         return piece;
     };
     if (IsBonusState) return makePlain(RandomColorByBonus());

@@ -34,9 +34,11 @@ public:
     bool IsBlock() const { return HasCurtain() || HasChain(); }
     // Read for every cell in every match pass: the slots are tested by their presence bits
     // first, so a plain floor needs no component.
+    // The slots whose components (and their state) decide whether a piece here can match.
+    static constexpr uint64_t MatchCoverSlots = SlotBits<Louver, MetalLouver, CurtainBlocker, Chain>();
     bool CanBeMatch() const
     {
-        if (!HasAnyComponent(SlotBits<Louver, MetalLouver, CurtainBlocker, Chain>())) return true;
+        if (!HasAnyComponent(MatchCoverSlots)) return true;
         return !HasBlockComponentButNotBlock() && !IsBlock();
     }
     bool CanBeExploding() const { return CanBeMatch(); }

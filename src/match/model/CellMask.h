@@ -30,6 +30,13 @@ public:
         word = (word & ~bit) | (bit & (uint64_t{0} - static_cast<uint64_t>(on)));
     }
     void Clear() { m_Words[0] = m_Words[1] = 0; }
+    friend CellMask operator|(const CellMask& a, const CellMask& b)
+    {
+        CellMask both;
+        both.m_Words[0] = a.m_Words[0] | b.m_Words[0];
+        both.m_Words[1] = a.m_Words[1] | b.m_Words[1];
+        return both;
+    }
     bool Any() const { return (m_Words[0] | m_Words[1]) != 0; }
 
     // The first position at or after `from` that is in both masks; Size when none.

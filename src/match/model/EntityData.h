@@ -3,6 +3,7 @@
 // fixed array indexed by ComponentType. Component objects are shared: CopyItemData
 // makes two entities refer to the same objects until one is emptied.
 
+#include "match/model/CellMask.h"
 #include "match/model/components/Component.h"
 
 #include <array>
@@ -58,18 +59,33 @@ public:
     }
     int GetComponentCount() const { return std::popcount(m_Present); }
 
+    // Every later change of the components sets `cell` in `changed` (the board's mask of
+    // cells changed since its kept match snapshot); null: noted nowhere.
+    void NoteChangesIn(CellMask* changed, int cell)
+    {
+        m_Changed = changed;
+        m_ChangedCell = cell;
+    }
+
 protected:
     static_assert(ComponentTypeCount <= 64, "one presence bit per slot");
     static constexpr uint64_t Bit(ComponentType type) { return uint64_t{1} << static_cast<unsigned>(type); }
     void SetPresent(ComponentType type, bool present)
     {
         m_Present = present ? (m_Present | Bit(type)) : (m_Present & ~Bit(type));
+        NoteChange();
+    }
+    void NoteChange()
+    {
+        if (m_Changed != nullptr) m_Changed->Set(m_ChangedCell, true);
     }
 
     std::array<std::shared_ptr<Component>, ComponentTypeCount> m_Components{};
     // One bit per occupied slot, kept with m_Components by every writer: the per-frame
     // emptiness tests read it instead of walking the slots.
     uint64_t m_Present = 0;
+    CellMask* m_Changed = nullptr; // the board's, not owning
+    int m_ChangedCell = 0;
 };
 
 } // namespace Orvik::Match

@@ -5,6 +5,7 @@
 #include "match/model/events/BoardEventBus.h"
 #include "match/model/events/MatchEvents.h"
 
+#include <array>
 #include <bit>
 #include <initializer_list>
 
@@ -61,15 +62,30 @@ void ItemData::AddStatus(ItemStatusType newStatus)
     PublishState();
 }
 
+namespace
+{
+// A status's mask bits as PublishStateTo writes them: 4 TempStable, 8 TempStable or
+// WaitFalling, 16 BeMatch or BeExploding. A value outside the enumeration has none.
+constexpr auto StatusMaskBits = []
+{
+    std::array<uint8_t, StatusCount> bits{};
+    bits[static_cast<size_t>(ItemStatusType::TempStable)] = 4u | 8u;
+    bits[static_cast<size_t>(ItemStatusType::WaitFalling)] = 8u;
+    bits[static_cast<size_t>(ItemStatusType::BeMatch)] = 16u;
+    bits[static_cast<size_t>(ItemStatusType::BeExploding)] = 16u;
+    return bits;
+}();
+} // namespace
+
 void ItemData::PublishStateTo(ItemCellMasks& masks)
 {
+    const auto at = static_cast<unsigned>(status);
     const bool kindless = m_ItemType == ItemType::None;
-    const bool tempStable = status == ItemStatusType::TempStable;
-    const bool settling = tempStable || status == ItemStatusType::WaitFalling;
-    const bool taken = status == ItemStatusType::BeMatch || status == ItemStatusType::BeExploding;
-    const uint8_t bits = static_cast<uint8_t>(1u | (kindless ? 2u : 0u) | (tempStable ? 4u : 0u) |
-                                              (settling ? 8u : 0u) | (taken ? 16u : 0u));
+    const uint8_t bits = static_cast<uint8_t>(1u | (kindless ? 2u : 0u) | (at < StatusCount ? StatusMaskBits[at] : 0u));
     if (bits == m_Published) return; // most changes leave the masks as they are
+    const bool tempStable = (bits & 4u) != 0;
+    const bool settling = (bits & 8u) != 0;
+    const bool taken = (bits & 16u) != 0;
     // Only the masks whose bit changed are written (all of them the first time).
     const unsigned changed = m_Published == 0 ? 0x1Fu : static_cast<unsigned>(bits ^ m_Published);
     m_Published = bits;

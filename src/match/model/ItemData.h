@@ -72,6 +72,7 @@ private:
     // Brings the board's masks up to date with this piece's kind and status.
     void PublishState()
     {
+        NoteChange();
         if (m_Masks != nullptr) PublishStateTo(*m_Masks);
     }
     void PublishStateTo(ItemCellMasks& masks);

@@ -89,6 +89,12 @@ public:
         m_Free.clear();
         m_Count = 0;
     }
+    // Room for `count` keys, so that filling up to it allocates nothing (Clear keeps it).
+    void Reserve(size_t count)
+    {
+        m_Slots.reserve(count);
+        m_Free.reserve(count);
+    }
 
     // Walks used slots in slot order; f(key, value).
     template <class F> void ForEach(F&& f)
@@ -150,6 +156,7 @@ public:
     bool Add(const K& key) { return m_Map.Add(key, true); } // false when present
     bool Remove(const K& key) { return m_Map.Remove(key); }
     void Clear() { m_Map.Clear(); }
+    void Reserve(size_t count) { m_Map.Reserve(count); }
     template <class F> void ForEach(F&& f) const
     {
         m_Map.ForEach([&](const K& k, const bool&) { f(k); });

@@ -59,7 +59,7 @@ bool ApplyPiece(ItemData& item, std::string_view token)
             if (token[0] == c)
             {
                 item.SetItemType(Constant::ItemType::Base);
-                item.AddComponent<Color>()->Value = color;
+                item.AddComponent<Color>(color);
                 return true;
             }
     }

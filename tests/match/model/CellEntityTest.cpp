@@ -63,7 +63,7 @@ TEST(ItemDataTest, ExchangeSwapsContentsNotCoordinates)
 {
     ItemData a(Int2(0, 0)), b(Int2(0, 1));
     a.SetItemType(ItemType::Base);
-    a.AddComponent<Color>()->Value = Constant::BoardColorType::Red;
+    a.AddComponent<Color>(Constant::BoardColorType::Red);
     b.AddStatus(S::BeSwap);
     a.ExchangeItemData(b);
     EXPECT_TRUE(b.HasComponent<Color>());

@@ -37,7 +37,7 @@ void BlackBagFlyToTargetCmd::RunningLogic(BoardContext& context)
             ReportCoveredColor(context, *item, "blackBag");
             item->CleanItemData();
             item->SetItemType(Constant::ItemType::Base);
-            item->AddComponent<Color>()->Value = Constant::BoardColorType::Brown;
+            item->AddComponent<Color>(Constant::BoardColorType::Brown);
             item->AddStatus(ItemStatusType::WaitExploding);
         }
         if (offsetTime >= Duration) NextStatus(CommandStatus::End);

@@ -64,7 +64,7 @@ NormalChessFlyCommand::NormalChessFlyCommand(int index, BoardColorType color, Bo
     }
     newItemData = std::make_unique<ItemData>(coord ? *coord : Int2());
     newItemData->SetItemType(Constant::ItemType::Base);
-    newItemData->AddComponent<Color>()->Value = color;
+    newItemData->AddComponent<Color>(color);
     if (context.CheckBlockCanBeCollect(colorType))
     {
         isAlreadyReduce = true;

@@ -6,6 +6,8 @@
 #include "match/model/components/Component.h"
 
 #include <algorithm>
+#include <atomic>
+#include <type_traits>
 #include <vector>
 
 namespace Orvik::Match
@@ -18,11 +20,42 @@ enum class CollectBlockerState : int32_t
     Destroy = 2,
 };
 
+// A piece's colour. Colour objects are shared between pieces (a copied piece refers to
+// the same one), so a write cannot tell which cells it changes: every assignment counts
+// in Writes(), and a reader keeping colours between passes reads them again once the
+// count moved. Giving a new piece its colour at construction counts nothing.
+class ColorValue
+{
+public:
+    constexpr ColorValue() = default;
+    constexpr explicit ColorValue(Constant::BoardColorType value) : m_Value(value) {}
+    ColorValue(const ColorValue&) = default;
+    ColorValue& operator=(Constant::BoardColorType value)
+    {
+        m_Value = value;
+        s_Writes.fetch_add(1, std::memory_order_relaxed);
+        return *this;
+    }
+    ColorValue& operator=(const ColorValue& other) { return *this = other.m_Value; }
+    constexpr operator Constant::BoardColorType() const { return m_Value; }
+    template <class I>
+    requires std::is_integral_v<I>
+    constexpr explicit operator I() const { return static_cast<I>(m_Value); }
+
+    static uint32_t Writes() { return s_Writes.load(std::memory_order_relaxed); }
+
+private:
+    Constant::BoardColorType m_Value = Constant::BoardColorType::Random;
+    static inline std::atomic<uint32_t> s_Writes{0};
+};
+
 class Color final : public Component
 {
 public:
     static constexpr ComponentType Slot = ComponentType::Color;
-    Constant::BoardColorType Value = Constant::BoardColorType::Random;
+    Color() = default;
+    explicit Color(Constant::BoardColorType value) : Value(value) {}
+    ColorValue Value;
 };
 
 class Exploder final : public Component

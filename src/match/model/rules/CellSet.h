@@ -42,8 +42,17 @@ public:
     {
         CellSet set;
         set.m_Bits = {low, high & ((uint64_t{1} << (BoardCellCount - 64)) - 1)};
-        set.m_Count = std::popcount(set.m_Bits[0]) + std::popcount(set.m_Bits[1]);
+        set.m_Count = CountBits(set.m_Bits[0]) + CountBits(set.m_Bits[1]);
         return set;
+    }
+    // std::popcount is a library call where the build does not enable the popcnt
+    // instruction; the match pass counts a set of every colour it examines.
+    static constexpr int CountBits(uint64_t x)
+    {
+        x = x - ((x >> 1) & 0x5555555555555555ull);
+        x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+        x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+        return static_cast<int>((x * 0x0101010101010101ull) >> 56);
     }
     // All eleven rows as bits 0..8 (see RowBits).
     void RowsInto(uint32_t (&rows)[BoardRows]) const

@@ -61,25 +61,24 @@ bool CheckFallenItems(BoardContext& context)
             (!context.GetBoard(index)->CanBeMatch() || !item->HasComponent<Color>()))
             item->AddStatus(ItemStatusType::None); // rests at once; never a check point
         const ItemStatusType status = item->GetStatus();
-        if (status == ItemStatusType::TempStable || status == ItemStatusType::WaitFalling)
-        {
-            candidates[count++] = index;
-            // A waiting piece cannot become TempStable directly (by None; a TempStable one
-            // would only go there and back).
-            if (status == ItemStatusType::WaitFalling)
-            {
-                item->AddStatus(ItemStatusType::None);
-                item->AddStatus(ItemStatusType::TempStable);
-            }
-        }
+        if (status == ItemStatusType::TempStable || status == ItemStatusType::WaitFalling) candidates[count++] = index;
     }
+    // Every candidate is asked afresh whether it waits, as if TempStable. A waiting one keeps
+    // WaitFalling until it is asked: the probes read the cells above (asked already) and the
+    // cells beside, where TempStable and WaitFalling answer alike. One that stops waiting
+    // becomes TempStable by None (it cannot directly).
     for (int i = 0; i < count; ++i)
     {
         ItemData* item = context.GetItem(candidates[i]);
-        if (item->GetStatus() == ItemStatusType::TempStable && IsItemNeedWaitTopFalling(context, candidates[i]))
+        const bool waits =
+            IsItemNeedWaitTopFalling(context, candidates[i]) || IsItemNeedWaitSideFalling(context, candidates[i]);
+        if (waits)
             item->AddStatus(ItemStatusType::WaitFalling);
-        if (item->GetStatus() == ItemStatusType::TempStable && IsItemNeedWaitSideFalling(context, candidates[i]))
-            item->AddStatus(ItemStatusType::WaitFalling);
+        else if (item->GetStatus() == ItemStatusType::WaitFalling)
+        {
+            item->AddStatus(ItemStatusType::None);
+            item->AddStatus(ItemStatusType::TempStable);
+        }
     }
     bool settled = false;
     for (int i = 0; i < count; ++i)

@@ -8,6 +8,7 @@
 #include "match/model/rules/RuleCommands.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Orvik::Match::MatchSystem
 {
@@ -191,12 +192,17 @@ void MatchSuccess(BoardContext& context, const MatchGroupMap& matchGroupMap, con
 
 void MatchBlockerHandler(BoardContext& context, const MatchGroupMap& matchGroupMap)
 {
+    // A cell has four sides, so at most four matched cells beside it, each once: the
+    // neighbours and their pairs fit in place, and one list carries each neighbour's pairs
+    // to its handlers.
     struct Neighbour
     {
         int cell;
-        std::vector<GroupColor> pairs;
+        int count;
+        GroupColor pairs[4];
     };
-    std::vector<Neighbour> neighbours;
+    std::array<Neighbour, BoardCellCount> neighbours;
+    int neighbourCount = 0;
     for (const auto& entry : matchGroupMap)
     {
         const int cell = entry.cell;
@@ -211,17 +217,26 @@ void MatchBlockerHandler(BoardContext& context, const MatchGroupMap& matchGroupM
             if (rc[0] < 0 || rc[0] >= BoardRows || rc[1] < 0 || rc[1] >= BoardCols) continue;
             const int next = rc[0] * BoardCols + rc[1];
             if (!context.IsTileEnable(next) || matchGroupMap.Contains(next)) continue;
-            auto it = std::find_if(neighbours.begin(), neighbours.end(),
-                                   [next](const Neighbour& n) { return n.cell == next; });
-            if (it == neighbours.end())
-                neighbours.push_back(Neighbour{next, {pair}});
-            else
-                it->pairs.push_back(pair);
+            Neighbour* const end = neighbours.data() + neighbourCount;
+            Neighbour* it = std::find_if(neighbours.data(), end, [next](const Neighbour& n) { return n.cell == next; });
+            if (it == end)
+            {
+                it->cell = next;
+                it->count = 0;
+                ++neighbourCount;
+            }
+            if (it->count < 4) it->pairs[it->count++] = pair;
         }
     }
-    for (const auto& n : neighbours)
-        MatchCoverLogic::MatchBlockerAt(context, n.cell, n.pairs);
-    if (!neighbours.empty())
+    GroupInfo pairs;
+    pairs.reserve(4);
+    for (int i = 0; i < neighbourCount; ++i)
+    {
+        const Neighbour& n = neighbours[static_cast<size_t>(i)];
+        pairs.assign(n.pairs, n.pairs + n.count);
+        MatchCoverLogic::MatchBlockerAt(context, n.cell, pairs);
+    }
+    if (neighbourCount > 0)
     {
         context.ClearMatchJam();
         context.ClearMagnetDic();

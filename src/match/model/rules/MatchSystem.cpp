@@ -540,6 +540,55 @@ void RetakeSnapshotCell(BoardContext& context, int index, MatchSnapshot& snap)
     if (matchable && c < 7) snap.colorCells[c][word] |= bit;
 }
 
+const MatchSnapshot& KeptSnapshot(BoardContext& context)
+{
+    KeptMatchSnapshot& kept = context.MatchSnapshotKept;
+    MatchSnapshot& snap = kept.snapshot;
+    const uint32_t colorWrites = ColorValue::Writes();
+    snap.enabled.fill(true);
+    for (int disabled : context.disableTileIndexes)
+        if (BoardContext::IsCoordInRange(disabled)) snap.enabled[disabled] = false;
+    // A cell's colour bit is in the set of the colour the snapshot holds for it, if any:
+    // a cell read again leaves that set and joins its new colour's.
+    auto read = [&](int i)
+    {
+        const ItemData& item = context.itemMap[static_cast<size_t>(i)];
+        const BoardData& board = context.boardMap[static_cast<size_t>(i)];
+        const bool matchable =
+            item.GetStatus() == ItemStatusType::None && item.HasComponent<Color>() && board.CanBeMatch();
+        const BoardColorType value =
+            matchable ? BoardColorType(item.GetComponent<Color>()->Value) : BoardColorType::Random;
+        const uint64_t bit = uint64_t{1} << (i & 63);
+        const size_t word = static_cast<size_t>(i >> 6);
+        const auto before = static_cast<unsigned>(snap.color[i]);
+        if (snap.matchable[i] && before < 7) snap.colorCells[before][word] &= ~bit;
+        snap.matchable[i] = matchable;
+        snap.color[i] = value;
+        const auto c = static_cast<unsigned>(value);
+        if (matchable && c < 7) snap.colorCells[c][word] |= bit;
+        kept.coverCells.Set(i, board.HasAnyComponent(BoardData::MatchCoverSlots));
+    };
+    if (kept.whole || colorWrites != kept.colorWrites)
+    {
+        snap.matchable.fill(false);
+        snap.color.fill(BoardColorType::Random);
+        for (auto& set : snap.colorCells)
+            set = {0, 0};
+        for (int i = 0; i < BoardCellCount; ++i)
+            read(i);
+    }
+    else
+    {
+        const CellMask stale = kept.changed | kept.coverCells;
+        for (int i = stale.Next(0); i < CellMask::Size; i = stale.Next(i + 1))
+            read(i);
+    }
+    kept.changed.Clear();
+    kept.whole = false;
+    kept.colorWrites = colorWrites;
+    return snap;
+}
+
 CellSet GetColorEqualMap(const MatchSnapshot& snap, BoardColorType color)
 {
     CellSet set;
@@ -637,8 +686,7 @@ bool BuildColorEqualMaps(const MatchSnapshot& snap, const std::vector<int>& chec
 bool Update(BoardContext& context)
 {
     if (context.MatchCheckPoints.empty()) return false;
-    MatchSnapshot snap;
-    TakeSnapshot(context, snap);
+    const MatchSnapshot& snap = KeptSnapshot(context);
     ColorEqualMaps maps;
     if (!BuildColorEqualMaps(snap, context.MatchCheckPoints, maps, context.MatchCheckPointCells()) ||
         !AnyShapePossible(snap, maps))

@@ -7,6 +7,7 @@
 // detection itself.
 
 #include "config/Constant.h"
+#include "match/model/MatchSnapshot.h"
 #include "match/model/rules/CellSet.h"
 
 #include <array>
@@ -84,20 +85,13 @@ private:
     std::array<Constant::ExploderType, BoardCellCount + 1> m_Types{};
 };
 
-// What detection reads of the 99 cells, taken once per pass.
-struct MatchSnapshot
-{
-    std::array<bool, BoardCellCount> enabled{};
-    std::array<bool, BoardCellCount> matchable{};
-    std::array<Constant::BoardColorType, BoardCellCount> color{}; // Random where not matchable
-    // The matchable cells of each colour 0..6, as the words of a CellSet.
-    std::array<std::array<uint64_t, 2>, 7> colorCells{};
-};
-
 namespace MatchSystem
 {
 
 void TakeSnapshot(BoardContext& context, MatchSnapshot& snapshot);
+// The board's kept snapshot brought up to date: the same as TakeSnapshot, reading only the
+// cells changed since the last call.
+const MatchSnapshot& KeptSnapshot(BoardContext& context);
 // Brings one cell of a snapshot up to date with the board (after a trial swap, say).
 void RetakeSnapshotCell(BoardContext& context, int index, MatchSnapshot& snapshot);
 // The colours found at the check points and their colour-equal sets; false when no check

@@ -413,7 +413,7 @@ void GetNormalItem(BoardContext& context, BoardColorType color)
     if (color == BoardColorType::Random) color = context.RandomColor();
     auto item = std::make_shared<ItemData>();
     item->SetItemType(ItemType::Base);
-    item->AddComponent<Color>()->Value = color;
+    item->AddComponent<Color>(color);
     Queue(context, std::move(item));
 }
 
@@ -500,7 +500,7 @@ std::shared_ptr<ItemData> GetNormalItem(BoardContext& context)
 {
     auto item = std::make_shared<ItemData>();
     item->SetItemType(ItemType::Base);
-    item->AddComponent<Color>()->Value = context.RandomColor();
+    item->AddComponent<Color>(context.RandomColor());
     return item;
 }
 
@@ -508,7 +508,7 @@ std::shared_ptr<ItemData> GetNormalItemByBonus(BoardContext& context)
 {
     auto item = std::make_shared<ItemData>();
     item->SetItemType(ItemType::Base);
-    item->AddComponent<Color>()->Value = context.RandomColorByBonus();
+    item->AddComponent<Color>(context.RandomColorByBonus());
     return item;
 }
 

@@ -310,7 +310,7 @@ void CheckHasValidSwap(BoardContext& context)
             switch (SwapItemLogic::CheckSwapCauseMatch(context, row, col, n[0], n[1]).result)
             {
             case SwapResult::ThreeMatch:
-                if (!haveBoard) MatchSystem::TakeSnapshot(context, board);
+                if (!haveBoard) board = MatchSystem::KeptSnapshot(context);
                 haveBoard = true;
                 AddMatchTipsOn(context, index, other, &board);
                 break;

@@ -123,7 +123,7 @@ void ReadItemData(BoardContext& context, ItemData& item, const TilePropertyDefin
         if (const auto* ext = Ext<TilePropertyExtBase>(property))
         {
             item.SetItemType(ItemType::Base);
-            item.AddComponent<Color>()->Value = ext->Color;
+            item.AddComponent<Color>(ext->Color);
             if (ext->Color == BoardColorType::Brown) ++context.BlackBagTargetNum;
         }
         break;

@@ -106,7 +106,7 @@ TEST(FallingGeometryTest, ColumnStabilityForSwaps)
     BoardContext& board = b.Board();
     EXPECT_FALSE(FallingSystem::CheckItemFallingColumnStable(board, 0, 0)); // empty cell below
     board.GetItem(3, 0)->SetItemType(Constant::ItemType::Base);
-    board.GetItem(3, 0)->AddComponent<Color>()->Value = BoardColorType::Green;
+    board.GetItem(3, 0)->AddComponent<Color>(BoardColorType::Green);
     board.GetItem(2, 0)->AddStatus(ItemStatusType::WaitFalling);
     EXPECT_TRUE(FallingSystem::CheckItemFallingColumnStable(board, 0, 0));
     board.GetItem(1, 0)->AddStatus(ItemStatusType::TempStable);

@@ -1,0 +1,126 @@
+// The board's kept match snapshot reads only changed cells: after every kind of write a
+// pass can meet, it must equal a snapshot read whole.
+#include "RulesTestSupport.h"
+
+#include "match/model/rules/MatchSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+using namespace Orvik;
+using namespace Orvik::Match;
+using namespace Testing;
+using Constant::BoardColorType;
+
+namespace
+{
+constexpr const char* Grid = R"(
+    R Y B G R Y B G R
+    Y B G R Y B G R Y
+    B G R Y+chain1 B G R Y B
+    G R Y B G+louver1 R Y B G
+    R Y B G R Y B G R
+)";
+
+void ExpectSameAsWhole(BoardContext& board)
+{
+    const MatchSnapshot& kept = MatchSystem::KeptSnapshot(board);
+    MatchSnapshot whole;
+    MatchSystem::TakeSnapshot(board, whole);
+    for (int i = 0; i < BoardCellCount; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(kept.enabled[i], whole.enabled[i]);
+        EXPECT_EQ(kept.matchable[i], whole.matchable[i]);
+        EXPECT_EQ(kept.color[i], whole.color[i]);
+    }
+    EXPECT_EQ(kept.colorCells, whole.colorCells);
+}
+
+struct WriteCase
+{
+    const char* name;
+    std::function<void(BoardContext&)> write;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class KeptSnapshotTest : public ::testing::TestWithParam<WriteCase>
+{
+};
+} // namespace
+
+TEST_P(KeptSnapshotTest, EqualsAWholeReadAfterTheWrite)
+{
+    RuleBoard b(Grid);
+    BoardContext& board = b.Board();
+    ExpectSameAsWhole(board); // kept from here on
+    GetParam().write(board);
+    ExpectSameAsWhole(board);
+    GetParam().write(board); // and again, from a snapshot that was brought up to date
+    ExpectSameAsWhole(board);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, KeptSnapshotTest,
+    ::testing::Values(
+        WriteCase{"StatusOfAPiece", [](BoardContext& b) { b.GetItem(1, 1)->AddStatus(ItemStatusType::Falling); }},
+        WriteCase{"ColourWrittenInPlace",
+                  [](BoardContext& b) { b.GetItem(0, 0)->GetComponent<Color>()->Value = BoardColorType::Purple; }},
+        // A copied piece shares its colour object: writing it through one cell changes both.
+        WriteCase{"SharedColourWrittenThroughTheOtherCell",
+                  [](BoardContext& b)
+                  {
+                      b.GetItem(4, 8)->CopyItemData(*b.GetItem(4, 0));
+                      b.GetItem(4, 0)->GetComponent<Color>()->Value = BoardColorType::Green;
+                  }},
+        WriteCase{"ColourComponentReplaced",
+                  [](BoardContext& b) { b.GetItem(1, 2)->AddComponent<Color>(BoardColorType::Red); }},
+        WriteCase{"ColourComponentRemoved", [](BoardContext& b) { b.GetItem(1, 3)->RemoveComponent<Color>(); }},
+        WriteCase{"PieceCleaned", [](BoardContext& b) { b.GetItem(0, 4)->CleanItemData(); }},
+        WriteCase{"PieceTakenFromAbove", [](BoardContext& b) { b.GetItem(4, 4)->TakeItemData(*b.GetItem(3, 4)); }},
+        WriteCase{"PiecesExchanged", [](BoardContext& b) { b.GetItem(0, 1)->ExchangeItemData(*b.GetItem(1, 1)); }},
+        // A cover decides by its own state, which it changes without telling the cell.
+        WriteCase{"ChainLevelLowered", [](BoardContext& b) { b.GetBoard(2, 3)->GetComponent<Chain>()->SetLevel(0); }},
+        WriteCase{"ChainLaidOnATile", [](BoardContext& b) { b.GetBoard(0, 7)->AddComponent<Chain>(1); }},
+        WriteCase{"LouverTakenOff", [](BoardContext& b) { b.GetBoard(3, 4)->RemoveComponent<Louver>(); }},
+        WriteCase{"TilesDisabled",
+                  [](BoardContext& b) {
+                      b.SetDisableTiles({2, 40});
+                  }}),
+    [](const ::testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+
+TEST(KeptSnapshotCycleTest, EqualsAWholeReadEveryFrameOfACascade)
+{
+    // A line of three at the bottom resolves, the columns fall and refill; every frame's
+    // snapshot is compared.
+    RuleBoard b(R"(
+        R Y B G R Y B G R
+        Y B G R Y B G R Y
+        B G R Y B G R Y B
+        G R Y B G R Y B G
+        R R R G B Y G B Y
+    )");
+    BoardContext& board = b.Board();
+    for (int col = 0; col < 9; ++col)
+        board.GetBoard(0, col)->AddComponent<Producer>();
+    FallingSystem::BuildFallingHelpData(board);
+    for (int col = 0; col < 3; ++col)
+        board.AddMatchCheckPoint(4 * 9 + col);
+    for (int frame = 0; frame < 200; ++frame)
+    {
+        SCOPED_TRACE(frame);
+        ExpectSameAsWhole(board);
+        if (MatchSystem::Update(board))
+            for (int i = 0; i < BoardCellCount; ++i)
+                if (board.GetItem(i)->GetStatus() == ItemStatusType::BeMatch) board.GetItem(i)->CleanItemData();
+        board.MatchCheckPoints.clear();
+        StepFalling(board);
+        if (HasFailure()) return;
+    }
+}

@@ -16,6 +16,7 @@
 #include "team/TeamServerRequest.h"
 #include "team/ui/TeamFormRules.h"
 #include "team/protocol/CustomNetworkComponent.h"
+#include "teamserver/StoredLifeTakes.h"
 #include "teamserver/TeamServer.h"
 #include "ui/util/UIHelp.h"
 
@@ -70,6 +71,38 @@ std::vector<std::string> BlockedWords()
         for (const DRSensitivewordenglish* row : table->GetAllDataRows())
             words.push_back(row->English());
     return words;
+}
+
+void InstallLifeBag()
+{
+    // The on-device server answers "getEnergyBag" and "exchangeEnergy" from this server's bags.
+    // Lives it grants are stored with the grant in the game server's store and leave the bag
+    // from there, so without that store there is no bag to exchange.
+    if (!g_Store || !g_Server)
+    {
+        Platform::Log::Error("Team server: without the store no lives are exchanged from the bag this run");
+        return;
+    }
+    TeamServer::ApplyStoredLifeTakes(*g_Store, *g_Server); // what a stop before the bag left stored
+    LocalServer::LifeBagHooks& bag = LocalServer::LifeBagHooks::Current();
+    bag.names = [](int64_t uid)
+    {
+        std::vector<std::string> names;
+        if (!g_Server || !g_Store) return names;
+        TeamServer::ApplyStoredLifeTakes(*g_Store, *g_Server);
+        g_Server->WithWorld([&](TeamServer::TeamWorld& world) { names = world.LifeBag(uid); });
+        return names;
+    };
+    bag.applyStored = []
+    {
+        if (g_Server && g_Store) TeamServer::ApplyStoredLifeTakes(*g_Store, *g_Server);
+    };
+    bag.take = [](int64_t uid, const std::vector<int32_t>& indexes)
+    {
+        std::vector<std::string> taken;
+        if (g_Server) g_Server->WithWorld([&](TeamServer::TeamWorld& world) { taken = world.TakeLives(uid, indexes); });
+        return taken;
+    };
 }
 
 // Started on the first connection, when the tables are loaded.
@@ -133,6 +166,22 @@ void EnsureServer()
         else
             Platform::Log::Error("Team server: Teamconfig \"team_create_cost\" is not \"item,amount\"; "
                                  "the server charges nothing for a team");
+        // The reward for a life given is paid into the giver's stored balance here, once per
+        // chat message, so it outlives the device's copy.
+        const Orvik::DRTeamconfig* reward =
+            TeamModel::Instance().GetClubConfigByType(TeamModel::TeamConfig::LifeReward);
+        const std::optional<TeamFormRules::Price> paid =
+            reward != nullptr ? TeamFormRules::ParsePrice(reward->Value()) : std::nullopt;
+        if (paid)
+            options.payGift = [store, pay = *paid](int64_t uid, uint64_t messageId)
+            {
+                if (GameServer::PayStoredGift(*store, uid, messageId, pay.itemId, pay.amount)) return true;
+                // a player the stand-in never registered (--offline) is paid on the device only
+                return g_TrustUnknownAccounts && !store->FindAccountByUid(uid);
+            };
+        else
+            Platform::Log::Error("Team server: Teamconfig \"team_chat_lift_reward\" is not \"item,amount\"; "
+                                 "the server pays nothing for a life given");
     }
     else
     {
@@ -146,20 +195,7 @@ void EnsureServer()
         g_Server.reset();
         return;
     }
-    // the on-device server answers "getEnergyBag" and "exchangeEnergy" from this server's bags
-    LocalServer::LifeBagHooks& bag = LocalServer::LifeBagHooks::Current();
-    bag.names = [](int64_t uid)
-    {
-        std::vector<std::string> names;
-        if (g_Server) g_Server->WithWorld([&](TeamServer::TeamWorld& world) { names = world.LifeBag(uid); });
-        return names;
-    };
-    bag.take = [](int64_t uid, const std::vector<int32_t>& indexes)
-    {
-        std::vector<std::string> taken;
-        if (g_Server) g_Server->WithWorld([&](TeamServer::TeamWorld& world) { taken = world.TakeLives(uid, indexes); });
-        return taken;
-    };
+    InstallLifeBag();
     if (!g_SeedFile.empty())
     {
         std::ifstream in(g_SeedFile, std::ios::binary);

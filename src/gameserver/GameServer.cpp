@@ -440,7 +440,12 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const Prot
         if (body.Sequence != 0 && (!m_Store->SaveAnswer(account.playerId, body.Sequence, {method, 0, *data}) ||
                                    !m_Store->SetSequence(account.uid, body.Sequence)))
             return {Codes::LogicError, {}};
+        // lives granted out of the team server's bag are stored with the grant; the bag lets
+        // them go after the commit, or at the next start when the process stops first
+        for (const RuleEffects::BagTake& take : effects.BagTakes())
+            if (!m_Store->AddLifeTake(take.uid, take.indexes)) return {Codes::LogicError, {}};
         if (!transaction.Commit()) return {Codes::LogicError, {}};
+        effects.BagTakesStored();
     }
     // Outside the store's lock: the team server takes the store while it holds its own.
     effects.Run();

@@ -12,7 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cerrno>
 #include <condition_variable>
 #include <mutex>
@@ -60,6 +62,14 @@ CREATE TABLE IF NOT EXISTS answered (
 CREATE TABLE IF NOT EXISTS team_state (
   id INTEGER PRIMARY KEY CHECK (id = 1),
   data BLOB NOT NULL);
+CREATE TABLE IF NOT EXISTS life_take (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  uid INTEGER NOT NULL,
+  indexes TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS gift_paid (
+  message_id INTEGER NOT NULL,
+  uid INTEGER NOT NULL,
+  PRIMARY KEY (message_id, uid));
 )sql";
 // The statements every request runs, prepared once per connection.
 const char* const SelectAccountBySk =
@@ -78,6 +88,10 @@ const char* const UpsertState = "INSERT INTO player_state (player_id, state) VAL
 const char* const SelectTeamState = "SELECT data FROM team_state WHERE id = 1;";
 const char* const UpsertTeamState = "INSERT INTO team_state (id, data) VALUES (1, ?1) "
                                     "ON CONFLICT(id) DO UPDATE SET data = excluded.data;";
+const char* const InsertLifeTake = "INSERT INTO life_take (uid, indexes) VALUES (?1, ?2) RETURNING id;";
+const char* const SelectLifeTakes = "SELECT id, uid, indexes FROM life_take ORDER BY id;";
+const char* const DeleteLifeTake = "DELETE FROM life_take WHERE id = ?1;";
+const char* const InsertGiftPaid = "INSERT OR IGNORE INTO gift_paid (message_id, uid) VALUES (?1, ?2) RETURNING uid;";
 const char* const SelectAnswer = "SELECT method, code, data FROM answered WHERE player_id = ?1 AND sequence = ?2;";
 const char* const InsertAnswer =
     "INSERT INTO answered (player_id, sequence, method, code, data) VALUES (?1, ?2, ?3, ?4, ?5);";
@@ -476,6 +490,91 @@ bool GameServerStore::SaveTeamState(const std::string& data)
     if (statement)
         Sqlite()->bind_blob(statement.get(), 1, data.data(), static_cast<int>(data.size()), SQLITE_TRANSIENT);
     return Wrote(statement, "store the team state");
+}
+
+std::optional<int64_t> GameServerStore::AddLifeTake(int64_t uid, const std::vector<int32_t>& indexes)
+{
+    std::string text;
+    for (int32_t index : indexes)
+        text += (text.empty() ? "" : ",") + std::to_string(index);
+    Use statement(Prepared(InsertLifeTake));
+    if (!statement)
+    {
+        WriteFailed("store a take from the bag of lives");
+        return std::nullopt;
+    }
+    Sqlite()->bind_int64(statement.get(), 1, uid);
+    BindText(statement.get(), 2, text);
+    if (Sqlite()->step(statement.get()) != SQLITE_ROW)
+    {
+        WriteFailed("store a take from the bag of lives");
+        return std::nullopt;
+    }
+    const int64_t id = Sqlite()->column_int64(statement.get(), 0);
+    if (Sqlite()->step(statement.get()) != SQLITE_DONE)
+    {
+        WriteFailed("store a take from the bag of lives");
+        return std::nullopt;
+    }
+    return id;
+}
+
+std::vector<LifeTake> GameServerStore::PendingLifeTakes()
+{
+    std::vector<LifeTake> takes;
+    Use statement(Prepared(SelectLifeTakes));
+    if (!statement) return takes;
+    while (Sqlite()->step(statement.get()) == SQLITE_ROW)
+    {
+        LifeTake take;
+        take.id = Sqlite()->column_int64(statement.get(), 0);
+        take.uid = Sqlite()->column_int64(statement.get(), 1);
+        const std::string text = ColumnText(statement.get(), 2);
+        bool readable = true;
+        for (size_t start = 0; start < text.size() && readable;)
+        {
+            const size_t comma = std::min(text.find(',', start), text.size());
+            int32_t index = 0;
+            const auto parsed = std::from_chars(text.data() + start, text.data() + comma, index);
+            readable = parsed.ec == std::errc() && parsed.ptr == text.data() + comma;
+            take.indexes.push_back(index);
+            start = comma + 1;
+        }
+        if (!readable)
+        {
+            // kept as it is: what it names cannot be taken, and nothing else is lost
+            Platform::Log::Error("Game server: the stored take {0} from the bag of lives does not read", take.id);
+            continue;
+        }
+        takes.push_back(std::move(take));
+    }
+    return takes;
+}
+
+bool GameServerStore::RemoveLifeTake(int64_t id)
+{
+    Use statement(Prepared(DeleteLifeTake));
+    if (statement) Sqlite()->bind_int64(statement.get(), 1, id);
+    return Wrote(statement, "remove an applied take from the bag of lives");
+}
+
+std::optional<bool> GameServerStore::MarkGiftPaid(int64_t messageId, int64_t uid)
+{
+    Use statement(Prepared(InsertGiftPaid));
+    if (statement)
+    {
+        Sqlite()->bind_int64(statement.get(), 1, messageId);
+        Sqlite()->bind_int64(statement.get(), 2, uid);
+    }
+    // a row comes back only when it was new
+    const int first = statement ? Sqlite()->step(statement.get()) : SQLITE_ERROR;
+    const bool added = first == SQLITE_ROW;
+    if ((first != SQLITE_ROW && first != SQLITE_DONE) || (added && Sqlite()->step(statement.get()) != SQLITE_DONE))
+    {
+        WriteFailed("store a paid life gift");
+        return std::nullopt;
+    }
+    return added;
 }
 
 std::optional<StoredAnswer> GameServerStore::FindAnswer(int64_t playerId, int32_t sequence)

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -29,6 +30,15 @@ struct Account
     std::string device;    // the key the registration sent; accounts made before secrets: sk
     std::string uniqueKey; // empty before the first login
     int32_t sequence = 0;  // the highest request sequence answered
+};
+
+// Lives a stored request took out of the team server's bag, kept until the bag has let them go:
+// the request commits them with its grant, the bag applies them after (once per id).
+struct LifeTake
+{
+    int64_t id = 0;
+    int64_t uid = 0;
+    std::vector<int32_t> indexes;
 };
 
 // An answer kept for a player's request sequence.
@@ -85,6 +95,15 @@ public:
     // The team server stand-in's state, one blob.
     std::optional<std::string> LoadTeamState();
     bool SaveTeamState(const std::string& data);
+
+    // The takes from the bag of lives not yet applied, oldest first.
+    std::optional<int64_t> AddLifeTake(int64_t uid, const std::vector<int32_t>& indexes);
+    std::vector<LifeTake> PendingLifeTakes();
+    bool RemoveLifeTake(int64_t id);
+
+    // The giver's reward of one life gift (a chat message), paid once: true when it was not
+    // recorded before, false when it was; none on a database error.
+    std::optional<bool> MarkGiftPaid(int64_t messageId, int64_t uid);
 
     std::optional<StoredAnswer> FindAnswer(int64_t playerId, int32_t sequence);
     bool SaveAnswer(int64_t playerId, int32_t sequence, const StoredAnswer& answer);

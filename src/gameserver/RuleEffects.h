@@ -15,15 +15,37 @@ namespace Orvik::GameServer
 class RuleEffects
 {
 public:
+    // Lives granted out of the bag: the server stores them in the request's own transaction and
+    // the bag applies the stored takes after the commit, so a stop between the two neither
+    // loses them nor lets them be claimed again. Without a store they are taken at once.
+    struct BagTake
+    {
+        int64_t uid = 0;
+        std::vector<int32_t> indexes;
+        size_t expected = 0;
+    };
+
     void Later(std::function<void()> effect) { m_Later.push_back(std::move(effect)); }
+    void TakeFromBag(LocalServer::ServerWorld& world, BagTake take);
+    const std::vector<BagTake>& BagTakes() const { return m_BagTakes; }
+    // The bag takes are in the store, committed with the outcome.
+    void BagTakesStored() { m_BagTakesStored = true; }
     // The run's outcome is dropped (refused, or run again on newer state).
-    void Forget() { m_Later.clear(); }
+    void Forget()
+    {
+        m_Later.clear();
+        m_BagTakes.clear();
+        m_BagTakesStored = false;
+    }
     // The run's outcome is stored: its effects happen, each once.
     void Run();
-    size_t Waiting() const { return m_Later.size(); }
+    size_t Waiting() const { return m_Later.size() + m_BagTakes.size(); }
 
 private:
     std::vector<std::function<void()>> m_Later;
+    std::vector<BagTake> m_BagTakes;
+    LocalServer::ServerWorld* m_BagWorld = nullptr;
+    bool m_BagTakesStored = false;
 };
 
 class EffectsWorld final : public LocalServer::ServerWorld
@@ -86,6 +108,7 @@ public:
     // The lives at these indexes as the bag holds them now, each once; they leave the bag when
     // the request's outcome is stored.
     std::vector<std::string> TakeLives(int64_t uid, const std::vector<int32_t>& indexes) override;
+    void ApplyStoredLifeTakes() override { m_World.ApplyStoredLifeTakes(); }
     bool IsActivityOpen(int32_t id, LocalServer::ActivityEnum kind) const override
     {
         return m_World.IsActivityOpen(id, kind);

@@ -179,6 +179,9 @@ public:
     virtual std::vector<std::string> LifeBagNames(int64_t uid) const = 0;
     // Takes the lives at these indexes out of the bag, each once; the givers of those taken.
     virtual std::vector<std::string> TakeLives(int64_t uid, const std::vector<int32_t>& indexes) = 0;
+    // Lets the takes the game server stored with their requests' outcomes leave the bag, each
+    // once, also when the process stopped between the request and the bag.
+    virtual void ApplyStoredLifeTakes() = 0;
 
     // ---- live events (the live-event frame)
     virtual bool IsActivityOpen(int32_t id, ActivityEnum kind) const = 0;
@@ -272,6 +275,7 @@ public:
     bool KeepsLifeBag() const override { return false; }
     std::vector<std::string> LifeBagNames(int64_t uid) const override { return {}; }
     std::vector<std::string> TakeLives(int64_t uid, const std::vector<int32_t>& indexes) override { return {}; }
+    void ApplyStoredLifeTakes() override {}
     bool IsActivityOpen(int32_t id, ActivityEnum kind) const override { return false; }
     int32_t OpenActivityId(ActivityEnum kind) const override { return 0; }
     std::optional<int64_t> BattlePassSecondsLeft(int64_t nowMs) const override { return std::nullopt; }

@@ -471,7 +471,8 @@ LifeBagHooks& LifeBagHooks::Current()
 
 bool TableServerWorld::KeepsLifeBag() const
 {
-    return LifeBagHooks::Current().names && LifeBagHooks::Current().take;
+    const LifeBagHooks& hooks = LifeBagHooks::Current();
+    return hooks.names && hooks.take && hooks.applyStored;
 }
 
 std::vector<std::string> TableServerWorld::LifeBagNames(int64_t uid) const
@@ -482,6 +483,11 @@ std::vector<std::string> TableServerWorld::LifeBagNames(int64_t uid) const
 std::vector<std::string> TableServerWorld::TakeLives(int64_t uid, const std::vector<int32_t>& indexes)
 {
     return KeepsLifeBag() ? LifeBagHooks::Current().take(uid, indexes) : std::vector<std::string>{};
+}
+
+void TableServerWorld::ApplyStoredLifeTakes()
+{
+    if (KeepsLifeBag()) LifeBagHooks::Current().applyStored();
 }
 
 // ---------------------------------------------------------------- live events

@@ -64,6 +64,7 @@ public:
     bool KeepsLifeBag() const override;
     std::vector<std::string> LifeBagNames(int64_t uid) const override;
     std::vector<std::string> TakeLives(int64_t uid, const std::vector<int32_t>& indexes) override;
+    void ApplyStoredLifeTakes() override;
     // The tables alone have no client models beside them (the game server's world): the
     // notices for them go nowhere and no league level is played. The device's world says more.
     void OnBattlePassProgress(int32_t, const Communication::BattlePassRef&) override {}
@@ -78,6 +79,7 @@ struct LifeBagHooks
 {
     std::function<std::vector<std::string>(int64_t uid)> names;
     std::function<std::vector<std::string>(int64_t uid, const std::vector<int32_t>& indexes)> take;
+    std::function<void()> applyStored; // the takes the game server's store holds
     static LifeBagHooks& Current();
 };
 

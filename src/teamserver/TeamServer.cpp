@@ -41,6 +41,7 @@ struct TeamServer::Impl
     explicit Impl(TeamServerOptions o) : options(std::move(o)), world(options.rules, options.blockedWords)
     {
         world.SetCreateCharge(options.chargeCreate);
+        world.SetGiftPay(options.payGift);
     }
     void Accept();
     void Deliver(const std::vector<Push>& pushes);

@@ -30,6 +30,10 @@ struct TeamServerOptions
     // Takes the price of a new team at the game server (called under the server's lock, on its
     // I/O thread); false refuses the creation. None: teams are free.
     std::function<bool(int64_t uid)> chargeCreate;
+    // Pays the giver's reward of a life given to the request in that chat message at the game
+    // server, once per message and giver (called under the server's lock, on its I/O thread);
+    // false gives no life. None: no reward is paid by the server.
+    std::function<bool(int64_t uid, uint64_t messageId)> payGift;
     // Where the state lives between runs; none keeps it in memory. saveState is called under
     // the server's lock.
     std::function<std::optional<std::string>()> loadState;

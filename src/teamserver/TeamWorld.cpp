@@ -615,6 +615,8 @@ uint32_t TeamWorld::GiveLife(StoredPlayer& player, const ReqGiveLife& request, O
     if (std::find(givers.begin(), givers.end(), player.uid()) != givers.end()) return EnumMsg::TEAM_GIVE_LIFE_repeated;
     StoredPlayer* receiver = FindPlayer(ask->sender().uid());
     if (receiver == nullptr || receiver->teamid() != player.teamid()) return EnumMsg::TEAM_LIFE_NUM_LIMIT;
+    // the giver's reward is the game server's, paid once per message even if this count is lost
+    if (m_GiftPay && !m_GiftPay(player.uid(), ask->id())) return EnumMsg::UNKNOWN;
     // the life is counted here, once: the giver's helps, the receiver's bag and the request
     Message::Life* life = ask->mutable_life();
     life->add_uids(player.uid());
@@ -671,11 +673,21 @@ std::vector<std::string> TeamWorld::LifeBag(int64_t uid) const
     return {player->lifebag().begin(), player->lifebag().end()};
 }
 
-std::vector<std::string> TeamWorld::TakeLives(int64_t uid, const std::vector<int32_t>& indexes)
+std::vector<std::string> TeamWorld::TakeLives(int64_t uid, const std::vector<int32_t>& indexes, int64_t takeId)
 {
     StoredPlayer* player = FindPlayer(uid);
     std::vector<std::string> taken;
     if (player == nullptr) return taken;
+    if (takeId != 0)
+    {
+        auto* applied = player->mutable_appliedtakes();
+        if (std::find(applied->begin(), applied->end(), takeId) != applied->end()) return taken;
+        // a take is looked for only until its stored record is gone, right after it is applied
+        constexpr int Kept = 16;
+        applied->Add(takeId);
+        if (applied->size() > Kept) applied->erase(applied->begin(), applied->begin() + (applied->size() - Kept));
+        m_Dirty = true;
+    }
     std::vector<int32_t> sorted = indexes;
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());

@@ -78,11 +78,15 @@ public:
 
     // Lives waiting in a player's bag (names of the givers), and taking them out (exchanged).
     std::vector<std::string> LifeBag(int64_t uid) const;
-    std::vector<std::string> TakeLives(int64_t uid, const std::vector<int32_t>& indexes);
+    // takeId: the game server's stored take these lives are; one applied before takes nothing.
+    std::vector<std::string> TakeLives(int64_t uid, const std::vector<int32_t>& indexes, int64_t takeId = 0);
 
     // Takes the price of a new team from the player's balance at the game server, once every
     // other check has passed; false (short, or no such player) makes no team. None: free.
     void SetCreateCharge(std::function<bool(int64_t uid)> charge) { m_CreateCharge = std::move(charge); }
+    // Pays the giver's reward of a life given, once every other check has passed; false (not
+    // stored) gives no life. None: the server pays nothing.
+    void SetGiftPay(std::function<bool(int64_t uid, uint64_t messageId)> pay) { m_GiftPay = std::move(pay); }
 
 private:
     TeamServerState::StoredPlayer* FindPlayer(int64_t uid);
@@ -119,5 +123,6 @@ private:
     TeamServerState::World m_World;
     bool m_Dirty = false;
     std::function<bool(int64_t uid)> m_CreateCharge;
+    std::function<bool(int64_t uid, uint64_t messageId)> m_GiftPay;
 };
 } // namespace Orvik::TeamServer

@@ -768,8 +768,13 @@ public:
     std::vector<std::string> bag{"Ann", "Bo"};
     int takes = 0;
     mutable std::function<void()> onFirstLook;
+    std::function<void()> applyStored; // the takes the server stored, as the team server applies them
 
     bool KeepsLifeBag() const override { return true; }
+    void ApplyStoredLifeTakes() override
+    {
+        if (applyStored) applyStored();
+    }
     std::vector<std::string> LifeBagNames(int64_t) const override
     {
         if (onFirstLook) std::exchange(onFirstLook, nullptr)();
@@ -815,6 +820,14 @@ TEST(GameServerTest, ARequestRunAgainOnChangedStateTakesItsLivesOnce)
     state["ServerUserInfo"]["Coin"] = 100;
     ASSERT_TRUE(other.SaveState(client.playerId, state.dump()));
     world.onFirstLook = [&] { EXPECT_EQ(ChargeStoredItem(other, client.uid, 1001, 10), ChargeResult::Charged); };
+    world.applyStored = [&]
+    {
+        for (const Orvik::GameServer::LifeTake& take : server.Store().PendingLifeTakes())
+        {
+            world.TakeLives(take.uid, take.indexes);
+            EXPECT_TRUE(server.Store().RemoveLifeTake(take.id));
+        }
+    };
 
     Orvik::Communication::ExchangeEnergyRequestBean request;
     request.Index = std::vector<int32_t>{0, 1};

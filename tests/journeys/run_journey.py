@@ -7,6 +7,7 @@ another (a restart is a second run), and the checks read the last run's dump and
   {"runs": [{"steps": "first_hour.jsonl", input steps (see ScriptedInputSource)
              "frames": 9000,              the frame limit of the run
              "args": ["--fake-pay", "success"],   more options, if any
+                                          ("{here}" stands for the journey's folder)
              "bot_board": false,          leave out --bot-board (an --autoplay run plays its own boards)
              "server_setup": ["UPDATE player_state SET ..."],   SQL run on the game server's store
                                           before the run (what a developer's server command would put
@@ -218,7 +219,7 @@ def main():
         command = [args.orvik, "--headless", "--data-dir", data, "--frames", str(run.get("frames", 6000)),
                    "--input", os.path.join(here, run["steps"]), "--ui-dump", dump] + \
                   (["--bot-board"] if run.get("bot_board", True) else []) + ["--screenshot", shot, "--stats", stats] + \
-                  run.get("args", [])
+                  [arg.replace("{here}", here) for arg in run.get("args", [])]
         if run.get("server_setup"):
             db = os.path.join(data, "GameServer", "GameServer.db")
             try:

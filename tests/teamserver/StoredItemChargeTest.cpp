@@ -78,3 +78,47 @@ TEST(StoredItemChargeTest, ThePriceIsTakenOnlyFromABalanceThatCoversIt)
         EXPECT_EQ(held.tickets, c.after.tickets);
     }
 }
+
+TEST(StoredItemChargeTest, ALifeGiftsRewardIsPaidOncePerMessageAndGiver)
+{
+    Testing::LogCapture logs;
+    GameServer::GameServerStore store;
+    ASSERT_TRUE(store.Open(":memory:"));
+    const auto account = store.CreateAccount("key");
+    ASSERT_TRUE(account);
+    LocalServer::ServerUserInfo user;
+    user.Coin = 5;
+    nlohmann::ordered_json state = nlohmann::ordered_json::object();
+    state[LocalServer::ServerModelKeys::UserKey] = LocalServer::ToJson(user);
+    state[LocalServer::ServerModelKeys::ItemKey] = LocalServer::ToJson(LocalServer::ServerItemInfo{});
+    ASSERT_TRUE(store.SaveState(account->playerId, state.dump()));
+
+    struct Case
+    {
+        const char* name;
+        int64_t uid;
+        uint64_t message;
+        int32_t item;
+        bool stored;
+        Held after;
+    };
+    const Case cases[] = {
+        {"first gift", account->uid, 40, 1001, true, {15, 0}},
+        {"the same gift again pays nothing", account->uid, 40, 1001, true, {15, 0}},
+        {"another request's gift", account->uid, 41, 1001, true, {25, 0}},
+        {"a counted item", account->uid, 42, 3001, true, {25, 10}},
+        {"an item not held by count", account->uid, 43, 2001, false, {25, 10}},
+        {"no such player", account->uid + 77, 44, 1001, false, {25, 10}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GameServer::PayStoredGift(store, c.uid, c.message, c.item, 10), c.stored);
+        const Held held = Read(store, account->playerId);
+        EXPECT_EQ(held.coins, c.after.coins);
+        EXPECT_EQ(held.tickets, c.after.tickets);
+    }
+    // a gift that failed to pay is not marked paid: paid when it can be
+    EXPECT_TRUE(GameServer::PayStoredGift(store, account->uid, 43, 1001, 10));
+    EXPECT_EQ(Read(store, account->playerId).coins, 35);
+}

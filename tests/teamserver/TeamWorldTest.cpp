@@ -277,6 +277,31 @@ TEST_F(TeamWorldTest, ALifeIsGivenOnceAndRequestsKeepTheirInterval)
     EXPECT_EQ(Call<AckLife>(3, REQ_ACK_LIFE, ReqLife()).result(), EnumMsg::SUCCESS);
 }
 
+TEST_F(TeamWorldTest, AGiversRewardIsPaidByTheGameServerBeforeTheLifeCounts)
+{
+    std::vector<std::pair<int64_t, uint64_t>> paid;
+    bool payWorks = false;
+    world->SetGiftPay(
+        [&](int64_t uid, uint64_t messageId)
+        {
+            if (payWorks) paid.emplace_back(uid, messageId);
+            return payWorks;
+        });
+    EXPECT_EQ(Call<AckLife>(3, REQ_ACK_LIFE, ReqLife()).result(), EnumMsg::SUCCESS);
+    const uint64_t ask = LastRecordId(5);
+    ReqGiveLife give;
+    give.set_messageid(ask);
+    // not stored at the game server: no life, and the giver may try again
+    EXPECT_EQ(Call<AckGiveLife>(1, REQ_ACK_GIVE_LIFE, give).result(), EnumMsg::UNKNOWN);
+    EXPECT_TRUE(world->LifeBag(3).empty());
+    payWorks = true;
+    EXPECT_EQ(Call<AckGiveLife>(1, REQ_ACK_GIVE_LIFE, give).result(), EnumMsg::SUCCESS);
+    EXPECT_EQ(Call<AckGiveLife>(1, REQ_ACK_GIVE_LIFE, give).result(), EnumMsg::TEAM_GIVE_LIFE_repeated);
+    EXPECT_EQ(Call<AckGiveLife>(3, REQ_ACK_GIVE_LIFE, give).result(), EnumMsg::UNKNOWN);
+    EXPECT_EQ(paid, (std::vector<std::pair<int64_t, uint64_t>>{{1, ask}}));
+    EXPECT_EQ(world->LifeBag(3), std::vector<std::string>{"Lead"});
+}
+
 TEST_F(TeamWorldTest, BlockedChatIsRefusedAndTheLastOneOutClosesTheTeam)
 {
     ReqSendMessage line;

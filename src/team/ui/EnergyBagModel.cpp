@@ -11,6 +11,7 @@
 #include "player/UserInfoModel.h"
 
 #include <algorithm>
+#include <numeric>
 #include <charconv>
 #include <exception>
 
@@ -144,8 +145,11 @@ void EnergyBagModel::UseLife()
     if (count < 0) return;
     m_Claiming = true;
     const uint64_t generation = m_Generation;
+    // the first `count` lives, each named once: the server takes an index at most once
+    std::vector<int32_t> indexes(static_cast<size_t>(count));
+    std::iota(indexes.begin(), indexes.end(), 0);
     m_Sources.exchangeEnergy(
-        std::vector<int32_t>(static_cast<size_t>(count), 0),
+        std::move(indexes),
         [this, count, generation]
         {
             if (generation != m_Generation) return;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 namespace Orvik::EnergyBag
 {
 namespace
@@ -89,7 +91,9 @@ TEST_F(EnergyBagModelTest, AClaimTakesWhatFitsUnderTheMaximum)
         Bag().InitData(names, 0);
         Bag().UseLife();
         ASSERT_EQ(claims.size(), 1u);
-        EXPECT_EQ(claims[0], std::vector<int32_t>(static_cast<size_t>(c.claimed), 0));
+        std::vector<int32_t> each(static_cast<size_t>(c.claimed));
+        std::iota(each.begin(), each.end(), 0); // the server takes an index once
+        EXPECT_EQ(claims[0], each);
         EXPECT_EQ(Bag().GetLiftCount(), c.bag) << "nothing leaves the bag before the answer";
         pendingDone();
         EXPECT_EQ(Bag().GetLiftCount(), c.left);

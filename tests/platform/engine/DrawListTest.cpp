@@ -290,8 +290,8 @@ TEST(DrawListTest, AlignedUiTextStartsAtItsRectangleEdge)
         TextAlignment alignment;
         float x;
     };
-    for (const Case& c : {Case{TextAlignment::Left, 120.0f}, Case{TextAlignment::Center, 320.0f},
-                          Case{TextAlignment::Right, 520.0f}})
+    for (const Case& c :
+         {Case{TextAlignment::Left, 120.0f}, Case{TextAlignment::Center, 320.0f}, Case{TextAlignment::Right, 520.0f}})
     {
         RecordingEngine recording;
         Engine& engine = *recording.engine;

@@ -1,5 +1,7 @@
 #include "Caption.h"
 
+#include "platform/engine/LineBreak.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -7,41 +9,11 @@ namespace ArtGen
 {
 namespace
 {
-// The code point starting at text[at] and its length in bytes (a bad byte counts as one).
-std::pair<char32_t, size_t> CodePoint(const std::string& text, size_t at)
-{
-    const auto b = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char c = b(at);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    if (at + n > text.size()) n = 1;
-    for (size_t i = 1; i < n; ++i)
-        if ((b(at + i) & 0xC0) != 0x80) return {c, 1};
-    if (n == 1) return {c, 1};
-    char32_t cp = c & (0x7F >> n);
-    for (size_t i = 1; i < n; ++i)
-        cp = cp << 6 | (b(at + i) & 0x3F);
-    return {cp, n};
-}
-
-// Han, kana, Hangul, CJK punctuation and the full-width forms: a line may break on either side.
-bool IsCjk(char32_t cp)
-{
-    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-           (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFFEF) || cp >= 0x20000;
-}
-
-// Punctuation that never starts a line, and the brackets that never end one.
-bool NeverStartsLine(char32_t cp)
-{
-    static constexpr std::u32string_view marks = U"，。、！？：；）」』》〉】…・,.!?:;)";
-    return marks.find(cp) != std::u32string_view::npos;
-}
-
-bool NeverEndsLine(char32_t cp)
-{
-    static constexpr std::u32string_view marks = U"（「『《〈【(";
-    return marks.find(cp) != std::u32string_view::npos;
-}
+// The same rules as the game's wrapped text.
+using Platform::LineBreakRules::CodePoint;
+using Platform::LineBreakRules::IsCjk;
+using Platform::LineBreakRules::NeverEndsLine;
+using Platform::LineBreakRules::NeverStartsLine;
 
 struct Break
 {

@@ -113,6 +113,7 @@ void MatchPassGuideUIPresenter::Init(const std::any& data)
     PresenterBase::Init(data);
     if (uiView == nullptr) return;
     OnClick(uiView->CloseBtn, [this] { Close(); });
+    OnClick(uiView->GotItBtn, [this] { Close(); });
     SetText(uiView->title, Localized("battle_pass_10"));
     SetText(uiView->titleSG, Localized("battle_pass_10"));
     SetText(uiView->Text1, Localized("battle_pass_2"));

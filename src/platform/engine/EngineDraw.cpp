@@ -225,6 +225,14 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
                 // UI text wraps at the width of its rectangle, as UI labels do by default.
                 if (rt && item.kind == DrawItem::Kind::Text)
                 {
+                    // Left- and right-aligned lines start at their rectangle's edge, wherever its pivot.
+                    if (item.alignment != TextAlignment::Center)
+                    {
+                        const Rect rect = rt->GetRect();
+                        const float edge = item.alignment == TextAlignment::Left ? rect.x : rect.x + rect.width;
+                        const Vector3 lc = co.InverseTransformPoint(o.TransformPoint({edge, 0, 0}));
+                        item.center.x = screenW * 0.5f + lc.x * factor;
+                    }
                     item.wrapWidth = std::max(0.0f, rt->GetRect().width * div(scale.x, cs.x) * factor);
                     item.boxHeight = std::max(0.0f, rt->GetRect().height * div(scale.y, cs.y) * factor);
                 }

@@ -281,3 +281,30 @@ TEST(DrawListTest, CanvasGroupsMultiplyTheAlphaOfEverythingBelowThem)
         }
     }
 }
+
+// A UI label's lines start at its rectangle's edge for its alignment, not at its pivot.
+TEST(DrawListTest, AlignedUiTextStartsAtItsRectangleEdge)
+{
+    struct Case
+    {
+        TextAlignment alignment;
+        float x;
+    };
+    for (const Case& c :
+         {Case{TextAlignment::Left, 120.0f}, Case{TextAlignment::Center, 320.0f}, Case{TextAlignment::Right, 520.0f}})
+    {
+        RecordingEngine recording;
+        Engine& engine = *recording.engine;
+        SceneObject* canvas = engine.CreateObject("UGUI");
+        canvas->AddComponent<Canvas>(); // 640x1136, factor 1
+        SceneObject* label = engine.CreateObject("Label", canvas);
+        label->AddComponent<RectTransform>()->SetSizeDelta({400, 60});
+        auto* text = label->AddComponent<TextLabel>();
+        text->SetText("hello");
+        text->SetAlignment(c.alignment);
+        engine.Tick();
+        ASSERT_EQ(recording.renderer->items.size(), 1u);
+        EXPECT_FLOAT_EQ(recording.renderer->items[0].center.x, c.x) << static_cast<int>(c.alignment);
+        EXPECT_FLOAT_EQ(recording.renderer->items[0].wrapWidth, 400.0f);
+    }
+}

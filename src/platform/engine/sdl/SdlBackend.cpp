@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/ArtInfo.h"
+#include "platform/engine/LineBreak.h"
 #include "platform/engine/PlaceholderShape.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/sdl/SoftwareBlend.h"
@@ -652,7 +653,7 @@ private:
             ttf.SetFontWrappedAlign(font, alignment == TextAlignment::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                           : alignment == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                               : TTF_WRAPPED_ALIGN_CENTER);
-            s = ttf.RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, static_cast<Uint32>(wrap));
+            s = ttf.RenderUTF8_Blended_Wrapped(font, Broken(font, text, static_cast<float>(wrap)).c_str(), colour, 0);
         }
         else
             s = ttf.RenderUTF8_Blended(font, text.c_str(), colour);
@@ -670,6 +671,19 @@ private:
         KeepPixels(t.texture, s);
         if (!t.texture) return nullptr;
         return &m_TextCache.emplace(key, t).first->second;
+    }
+
+    // The text with its line breaks placed by our rules (punctuation, CJK, over-long words);
+    // drawn with a wrap length of 0, the library breaks at those newlines alone.
+    std::string Broken(TTF_Font* font, const std::string& text, float width)
+    {
+        TextLibrary& ttf = TextLib();
+        return BreakLines(text, width,
+                          [&](const std::string& line)
+                          {
+                              int w = 0, h = 0;
+                              return ttf.SizeUTF8(font, line.c_str(), &w, &h) == 0 ? static_cast<float>(w) : 0.0f;
+                          });
     }
 
     void ClearTextCache()
@@ -1028,8 +1042,10 @@ private:
     {
         TTF_Font* font = Font(HasNonAscii(text) ? "cjk" : family, size);
         if (!font) return 0;
-        SDL_Surface* s = TextLib().RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                              static_cast<Uint32>(width));
+        // Whole pixels, as the drawing wraps
+        const int wrap = static_cast<int>(width);
+        SDL_Surface* s = TextLib().RenderUTF8_Blended_Wrapped(
+            font, Broken(font, text, static_cast<float>(wrap)).c_str(), SDL_Color{255, 255, 255, 255}, 0);
         if (!s) return 0;
         const int h = s->h;
         SDL_FreeSurface(s);

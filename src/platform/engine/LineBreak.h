@@ -1,0 +1,112 @@
+#pragma once
+// Where wrapped text breaks its lines: at a space, or between two characters either of which is
+// CJK, but never before closing punctuation ("。", "，", ...) nor after an opening bracket. A word
+// alone wider than the line breaks between its characters, so no line runs past its box.
+// Header-only: the drawing backend, a library of its own, uses it as well.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace Platform
+{
+namespace LineBreakRules
+{
+// The code point starting at text[at] and its length in bytes (a bad byte counts as one).
+inline std::pair<char32_t, size_t> CodePoint(const std::string& text, size_t at)
+{
+    const auto b = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char c = b(at);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    if (at + n > text.size()) n = 1;
+    for (size_t i = 1; i < n; ++i)
+        if ((b(at + i) & 0xC0) != 0x80) return {c, 1};
+    if (n == 1) return {c, 1};
+    char32_t cp = c & (0x7F >> n);
+    for (size_t i = 1; i < n; ++i)
+        cp = cp << 6 | (b(at + i) & 0x3F);
+    return {cp, n};
+}
+
+// Han, kana, Hangul, CJK punctuation and the full-width forms.
+inline bool IsCjk(char32_t cp)
+{
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFFEF) || cp >= 0x20000;
+}
+
+inline bool NeverStartsLine(char32_t cp)
+{
+    static constexpr std::u32string_view marks = U"，。、！？：；）」』》〉】…・,.!?:;)";
+    return marks.find(cp) != std::u32string_view::npos;
+}
+
+inline bool NeverEndsLine(char32_t cp)
+{
+    static constexpr std::u32string_view marks = U"（「『《〈【(";
+    return marks.find(cp) != std::u32string_view::npos;
+}
+} // namespace LineBreakRules
+
+// The text with a '\n' at each line break for lines of at most `width`; measure(text) is the
+// drawn width of one line. Existing newlines are kept.
+inline std::string BreakLines(const std::string& text, float width,
+                              const std::function<float(const std::string&)>& measure)
+{
+    if (width <= 0.0f || text.empty()) return text;
+    using namespace LineBreakRules;
+    std::string out;
+    size_t lineStart = 0;
+    // The last place the current line may end (breakEnd) and the next one start (breakNext).
+    size_t breakEnd = std::string::npos, breakNext = 0;
+    char32_t before = 0;
+    for (size_t at = 0; at < text.size();)
+    {
+        const auto [cp, n] = CodePoint(text, at);
+        if (cp == U'\n')
+        {
+            out.append(text, lineStart, at + 1 - lineStart);
+            lineStart = at + 1;
+            breakEnd = std::string::npos;
+            before = 0;
+            at += 1;
+            continue;
+        }
+        if (at > lineStart)
+        {
+            if (cp == U' ')
+            {
+                breakEnd = at;
+                breakNext = at + 1;
+            }
+            else if (before != U' ' && (IsCjk(before) || IsCjk(cp)) && !NeverStartsLine(cp) && !NeverEndsLine(before))
+            {
+                breakEnd = at;
+                breakNext = at;
+            }
+        }
+        if (cp != U' ' && measure(text.substr(lineStart, at + n - lineStart)) > width)
+        {
+            if (breakEnd != std::string::npos && breakEnd > lineStart)
+            {
+                out.append(text, lineStart, breakEnd - lineStart);
+                out += '\n';
+                lineStart = breakNext;
+                breakEnd = std::string::npos;
+            }
+            else if (at > lineStart)
+            {
+                // One word wider than the line: it breaks before the character that overflows.
+                out.append(text, lineStart, at - lineStart);
+                out += '\n';
+                lineStart = at;
+            }
+        }
+        before = cp;
+        at += n;
+    }
+    out.append(text, lineStart, std::string::npos);
+    return out;
+}
+} // namespace Platform

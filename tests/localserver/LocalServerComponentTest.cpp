@@ -70,8 +70,9 @@ TEST(LocalServerComponentTest, AnsweredUseOfTheBagLeavesTheBagToTheGameServer)
     request.Index = std::vector<int32_t>{1, 0, 1, 7, -1};
     bool answered = false;
     auto message = MsgSendMessageEventArgs::Create(
-        "exchangeEnergy", TypedRequest{std::make_shared<Communication::ExchangeEnergyRequestBean>(request),
-                                       typeid(Communication::ExchangeEnergyRequestBean)},
+        "exchangeEnergy",
+        TypedRequest{std::make_shared<Communication::ExchangeEnergyRequestBean>(request),
+                     typeid(Communication::ExchangeEnergyRequestBean)},
         [&answered](const TypedResponse&) { answered = true; }, [](int code) { FAIL() << code; });
     component.MessageControl().Dispatch(*message);
     EXPECT_TRUE(answered);

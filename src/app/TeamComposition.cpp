@@ -16,6 +16,7 @@
 #include "team/TeamServerRequest.h"
 #include "team/ui/TeamFormRules.h"
 #include "team/protocol/CustomNetworkComponent.h"
+#include "team/ui/EnergyBagModel.h"
 #include "teamserver/StoredLifeTakes.h"
 #include "teamserver/TeamServer.h"
 #include "ui/util/UIHelp.h"
@@ -220,6 +221,31 @@ void TellProfile()
     if (uid == 0) return;
     g_Server->WithWorld([&](TeamServer::TeamWorld& world) { world.SetProfile(uid, profile); });
 }
+
+// Teams this device's stand-in ever kept (or is seeded with); without any, no bag holds a life.
+bool TeamsStored()
+{
+    if (!g_SeedFile.empty()) return true;
+    const std::filesystem::path file = g_DataFolder / "GameServer" / GameServer::DatabaseFileName;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return false;
+    GameServer::GameServerStore store;
+    if (!store.Open(file.string())) return false;
+    const std::optional<std::string> state = store.LoadTeamState();
+    return state && !state->empty();
+}
+
+// The lives window reads the bag long before the team window connects: the login answer
+// carries no bag and the town's refresh counts one only where the team server runs. So the
+// town starts the server where teams are stored and asks for the bag once.
+void StartForTown()
+{
+    if (!g_LocalServer || g_ServerTried || !TeamsStored()) return;
+    EnsureServer();
+    if (!g_Server) return;
+    TellProfile();
+    EnergyBag::EnergyBagModel::Instance().UpdateData(-1);
+}
 } // namespace
 
 bool ParseTeamOption(const std::vector<std::string>& args, size_t& i, std::string& error)
@@ -255,7 +281,11 @@ void InstallTeam(Platform::SceneObject& root, CustomComponents& custom, const st
     TeamServerRequest::Instance().SetSources(std::move(sources));
 
     Hud::TownHudHooks town = Hud::TownHudHooks::Current();
-    town.initSensitive = [] { SensitiveFilter::AddTableWords(); };
+    town.initSensitive = []
+    {
+        SensitiveFilter::AddTableWords();
+        StartForTown();
+    };
     Hud::TownHudHooks::Set(std::move(town));
 
     // The team client's and the team model's sources (their own defaults read the player).

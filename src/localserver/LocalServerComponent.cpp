@@ -14,6 +14,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
 
+#include <set>
+
 namespace Orvik
 {
 namespace
@@ -21,6 +23,20 @@ namespace
 class DeviceServerWorld final : public LocalServer::TableServerWorld
 {
 public:
+    // The device answers ahead of the game server, which takes the lives from the team's bag
+    // with their grant: a take here would leave the server nothing to grant. So the device only
+    // counts the lives the named places hold, each once.
+    std::vector<std::string> TakeLives(int64_t uid, const std::vector<int32_t>& indexes) override
+    {
+        const std::vector<std::string> bag = LifeBagNames(uid);
+        std::set<size_t> held;
+        for (int32_t index : indexes)
+            if (index >= 0 && static_cast<size_t>(index) < bag.size()) held.insert(static_cast<size_t>(index));
+        std::vector<std::string> names;
+        for (size_t index : held)
+            names.push_back(bag[index]);
+        return names;
+    }
     void OnBattlePassProgress(int32_t numBefore, const Communication::BattlePassRef& record) override
     {
         if (PassProgressListener()) PassProgressListener()(numBefore, record);

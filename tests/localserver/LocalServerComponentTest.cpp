@@ -1,8 +1,11 @@
 // The component's login entries: a player's state opened under the data folder and the
-// offline "init" answered from it, the file written after the answer.
+// offline "init" answered from it, the file written after the answer. The device's answer to
+// a use of the team's bag of lives.
 
 #include "localserver/LocalServerComponent.h"
 #include "localserver/ServerModel.h"
+#include "localserver/TableServerWorld.h"
+#include "net/protocol/MsgSendMessageEventArgs.h"
 #include "support/TempPath.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +44,42 @@ TEST(LocalServerComponentTest, OfflineInitOfAnOpenedPlayerWritesItsFile)
     component.OpenPlayer(42);
     EXPECT_EQ(LocalServer::ServerModel::Instance().ServerUserInfoValue->Coin, 321);
 
+    LocalServer::ServerModel::Instance() = LocalServer::ServerModel();
+    std::error_code ec;
+    fs::remove_all(data, ec);
+}
+
+// The game server takes the bag's lives with their grant; the device answering first grants
+// the lives the named places hold, each once, and leaves the bag to it.
+TEST(LocalServerComponentTest, AnsweredUseOfTheBagLeavesTheBagToTheGameServer)
+{
+    const fs::path data = Testing::UniqueTempPath("localserver-component-bag");
+    LocalServerComponent component(data);
+    component.OpenPlayer(43);
+    LocalServer::ServerModel::Instance().ServerUserInfoValue->Energy = 0;
+    int takes = 0;
+    LocalServer::LifeBagHooks& bag = LocalServer::LifeBagHooks::Current();
+    bag.names = [](int64_t) { return std::vector<std::string>{"Ann", "Bo", "Cy"}; };
+    bag.take = [&takes](int64_t, const std::vector<int32_t>&)
+    {
+        ++takes;
+        return std::vector<std::string>{};
+    };
+    bag.applyStored = [] {};
+    Communication::ExchangeEnergyRequestBean request;
+    request.Index = std::vector<int32_t>{1, 0, 1, 7, -1};
+    bool answered = false;
+    auto message = MsgSendMessageEventArgs::Create(
+        "exchangeEnergy",
+        TypedRequest{std::make_shared<Communication::ExchangeEnergyRequestBean>(request),
+                     typeid(Communication::ExchangeEnergyRequestBean)},
+        [&answered](const TypedResponse&) { answered = true; }, [](int code) { FAIL() << code; });
+    component.MessageControl().Dispatch(*message);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(LocalServer::ServerModel::Instance().ServerUserInfoValue->Energy, 2);
+    EXPECT_EQ(takes, 0);
+
+    LocalServer::LifeBagHooks::Current() = {};
     LocalServer::ServerModel::Instance() = LocalServer::ServerModel();
     std::error_code ec;
     fs::remove_all(data, ec);

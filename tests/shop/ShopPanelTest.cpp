@@ -16,6 +16,7 @@
 #include "shop/ShopConstantsModel.h"
 #include "shop/ShopListRules.h"
 #include "shop/ShopPanelPresenter.h"
+#include "support/TapAt.h"
 #include "support/frame/EventRecorder.h"
 #include "ui/UIFixture.h"
 #include "ui/generated/UIBinders.h"
@@ -137,21 +138,6 @@ TEST_F(ShopPanelTest, TheFullListScrollsInsideItsViewport)
     scroll->SetVerticalNormalizedPosition(1.0f);
     EXPECT_FLOAT_EQ(content->AnchoredPosition().y, top);
 }
-// A press and release at one screen point (bottom-left origin), as a player's tap.
-class TapAt final : public Platform::IInputSource
-{
-public:
-    TapAt(int64_t frame, Platform::Vector2 point) : m_Frame(frame), m_Point(point) {}
-    void Poll(int64_t frame, int, Platform::Input& input) override
-    {
-        if (frame == m_Frame) input.FeedMouseButton(0, true, m_Point);
-        if (frame == m_Frame + 2) input.FeedMouseButton(0, false, m_Point);
-    }
-
-private:
-    int64_t m_Frame;
-    Platform::Vector2 m_Point;
-};
 
 // One tap reaches only the topmost element: the waiting cover must be gone once the order ends,
 // or the tap beside the panel lands on it instead of the mask.
@@ -171,7 +157,7 @@ TEST_F(ShopPanelTest, ATapOnABuyButtonBuysAndATapBesideThePanelClosesIt)
         for (float x = 0; x < 640 && !onBuy; x += 8)
             if (buttons.front()->HitTest({x, y})) onBuy = Platform::Vector2{x + 4, y + 4};
     ASSERT_TRUE(onBuy);
-    Engine().SetInputSource(std::make_unique<TapAt>(Engine().Clock().FrameCount() + 1, *onBuy));
+    Engine().SetInputSource(std::make_unique<Testing::TapAt>(Engine().Clock().FrameCount() + 1, *onBuy));
     Engine().RunFrames(4);
     EXPECT_TRUE(UI().IsOpenView(UIName::ShopPanel)) << "the press on the button is not the mask's";
     EXPECT_TRUE(shop->IsBuying());
@@ -180,7 +166,8 @@ TEST_F(ShopPanelTest, ATapOnABuyButtonBuysAndATapBesideThePanelClosesIt)
     Pump(); // the failed order (no game server here)
 
     // Above the panel's frame nothing but the mask is hit.
-    Engine().SetInputSource(std::make_unique<TapAt>(Engine().Clock().FrameCount() + 1, Platform::Vector2{5, 1132}));
+    Engine().SetInputSource(
+        std::make_unique<Testing::TapAt>(Engine().Clock().FrameCount() + 1, Platform::Vector2{5, 1132}));
     Engine().RunFrames(4);
     Pump();
     EXPECT_FALSE(UI().IsOpenView(UIName::ShopPanel));

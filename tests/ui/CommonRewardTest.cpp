@@ -8,6 +8,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/UiDump.h"
 #include "platform/framework/LocalizationComponent.h"
+#include "support/TapAt.h"
 #include "support/frame/EventRecorder.h"
 #include "ui/UIFixture.h"
 #include "ui/generated/UIViews.h"
@@ -134,22 +135,6 @@ TEST_F(CommonRewardTest, OneOrMoreThanEightRewardsStillFindPlaces)
     EXPECT_EQ(closeActions, 2) << "closing by other means runs the close action too";
 }
 
-// A press and release at one screen point (bottom-left origin), as a player's tap.
-class TapAt final : public Platform::IInputSource
-{
-public:
-    TapAt(int64_t frame, Platform::Vector2 point) : m_Frame(frame), m_Point(point) {}
-    void Poll(int64_t frame, int, Platform::Input& input) override
-    {
-        if (frame == m_Frame) input.FeedMouseButton(0, true, m_Point);
-        if (frame == m_Frame + 2) input.FeedMouseButton(0, false, m_Point);
-    }
-
-private:
-    int64_t m_Frame;
-    Platform::Vector2 m_Point;
-};
-
 // "Tap to claim": the rewards are pictures, and a tap on one of them (one reward sits at the
 // centre) claims like a tap anywhere else.
 TEST_F(CommonRewardTest, ATapOnARewardOrTheCentreClaims)
@@ -176,7 +161,7 @@ TEST_F(CommonRewardTest, ATapOnARewardOrTheCentreClaims)
         EXPECT_EQ(onCells, count) << "each reward shows its amount";
         const Platform::Vector2 centre{320, 568};
         EXPECT_EQ(Engine().Pointer().TapTargetAt(centre), claim);
-        Engine().SetInputSource(std::make_unique<TapAt>(Engine().Clock().FrameCount() + 1, centre));
+        Engine().SetInputSource(std::make_unique<Testing::TapAt>(Engine().Clock().FrameCount() + 1, centre));
         Frames(60 * 2);
         Engine().SetInputSource(nullptr);
         EXPECT_FALSE(UI().IsOpenView(UIName::CommonReward)) << "the tap claimed";

@@ -35,7 +35,7 @@ void MailBtn::Init(GameMain::UGUI::MailBtnPrefab* binder, std::function<void()> 
 
 void MailBtn::Release()
 {
-    ++m_Generation;
+    ++*m_Generation;
     if (m_Subscribed)
         if (Platform::EventComponent* events = Framework::HasEvent())
         {
@@ -50,16 +50,16 @@ void MailBtn::Release()
 void MailBtn::GetMailHandle(Platform::EventSender, const Platform::EventArgsBase& e)
 {
     if (!static_cast<const GetMailEventArgs&>(e).GetMail) return;
-    const uint64_t generation = m_Generation;
+    const uint64_t generation = *m_Generation;
     MailModel& model = MailModel::Instance();
     model.GetMailList(
-        [this, generation, &model](bool ok)
+        [this, live = m_Generation, generation, &model](bool ok)
         {
-            if (!ok || generation != m_Generation) return;
+            if (!ok || generation != *live) return;
             model.GetMailDetail(model.GetMailNewIDs(),
-                                [this, generation](bool detailOk)
+                                [this, live, generation](bool detailOk)
                                 {
-                                    if (detailOk && generation == m_Generation) CheckMail();
+                                    if (detailOk && generation == *live) CheckMail();
                                 });
         });
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace Orvik
 {
@@ -54,6 +55,8 @@ private:
     std::function<void()> m_OpenWindow;
     bool m_Subscribed = false;
     int m_ShownCount = 0;
-    uint64_t m_Generation = 0; // bumped by Release so late answers find the button gone
+    // Bumped by Release; shared with the answers in flight, so a late one finds the button gone
+    // (released or destroyed) without reading it.
+    std::shared_ptr<uint64_t> m_Generation = std::make_shared<uint64_t>(0);
 };
 } // namespace Orvik

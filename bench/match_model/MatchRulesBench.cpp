@@ -153,6 +153,15 @@ int RunCycle(BoardContext& board)
     return frames;
 }
 
+// A fresh board with a row of three to resolve: the start of every cycle below.
+std::unique_ptr<Bench> CascadeBench()
+{
+    auto b = std::make_unique<Bench>();
+    for (int col = 3; col < 6; ++col)
+        b->board->AddMatchCheckPoint(10 * 9 + col);
+    return b;
+}
+
 // Each pause of the timer costs about as much as a few frames, so the board of one
 // iteration is dropped in the untimed set-up of the next (one pause per iteration).
 void BM_ResolveFallRefillCycle(benchmark::State& state)
@@ -162,9 +171,7 @@ void BM_ResolveFallRefillCycle(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        b = std::make_unique<Bench>();
-        for (int col = 3; col < 6; ++col)
-            b->board->AddMatchCheckPoint(10 * 9 + col);
+        b = CascadeBench();
         state.ResumeTiming();
         frames = RunCycle(*b->board);
     }
@@ -180,9 +187,7 @@ void BM_ResolveFallRefillCycleTimerFloor(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        b = std::make_unique<Bench>();
-        for (int col = 3; col < 6; ++col)
-            b->board->AddMatchCheckPoint(10 * 9 + col);
+        b = CascadeBench();
         state.ResumeTiming();
         benchmark::DoNotOptimize(b->board->CountFallingCommand());
     }
@@ -198,9 +203,7 @@ void BM_RuleFrameDuringCascade(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        b = std::make_unique<Bench>();
-        for (int col = 3; col < 6; ++col)
-            b->board->AddMatchCheckPoint(10 * 9 + col);
+        b = CascadeBench();
         state.ResumeTiming();
         stepped += RunCycle(*b->board);
     }

@@ -134,7 +134,9 @@ void EnsureServer()
         options.loadState = [store] { return store->LoadTeamState(); };
         options.saveState = [store](const std::string& bytes)
         {
-            if (!store->SaveTeamState(bytes)) Platform::Log::Error("Team server: the team state could not be saved");
+            if (store->SaveTeamState(bytes)) return true;
+            Platform::Log::Error("Team server: the team state could not be saved; it is kept for the next save");
+            return false;
         };
         // an account the stand-in knows must bring its own key
         options.checkLogin = [store](int64_t uid, const std::string& key)

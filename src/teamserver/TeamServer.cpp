@@ -374,8 +374,8 @@ void TeamServer::Impl::SaveNow()
 {
     if (world.TakeDirty()) savePending = true;
     if (!savePending || !options.saveState) return;
-    savePending = false;
-    options.saveState(world.Save());
+    // a failed save stays pending, so the next change or the stop tries again
+    savePending = !options.saveState(world.Save());
 }
 
 TeamServer::TeamServer(TeamServerOptions options) : m_Impl(std::make_unique<Impl>(std::move(options))) {}

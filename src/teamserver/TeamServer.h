@@ -35,9 +35,9 @@ struct TeamServerOptions
     // false gives no life. None: no reward is paid by the server.
     std::function<bool(int64_t uid, uint64_t messageId)> payGift;
     // Where the state lives between runs; none keeps it in memory. saveState is called under
-    // the server's lock.
+    // the server's lock; false (not stored) keeps the changes pending for the next save.
     std::function<std::optional<std::string>()> loadState;
-    std::function<void(const std::string& bytes)> saveState;
+    std::function<bool(const std::string& bytes)> saveState;
     // Changes are saved together, at most this often, and at the stop. A paid team, a life
     // given or taken and a change through WithWorld or SeedJson are saved at once. 0: every change.
     std::chrono::milliseconds saveEvery{200};

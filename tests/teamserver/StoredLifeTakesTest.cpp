@@ -25,7 +25,7 @@ TeamServerOptions StoredIn(GameServerStore& store)
 {
     TeamServerOptions options;
     options.loadState = [&store] { return store.LoadTeamState(); };
-    options.saveState = [&store](const std::string& bytes) { store.SaveTeamState(bytes); };
+    options.saveState = [&store](const std::string& bytes) { return store.SaveTeamState(bytes); };
     return options;
 }
 

@@ -22,7 +22,7 @@ TeamServerOptions StoredIn(Orvik::GameServer::GameServerStore& store)
 {
     TeamServerOptions options;
     options.loadState = [&store] { return store.LoadTeamState(); };
-    options.saveState = [&store](const std::string& bytes) { store.SaveTeamState(bytes); };
+    options.saveState = [&store](const std::string& bytes) { return store.SaveTeamState(bytes); };
     return options;
 }
 } // namespace
@@ -74,6 +74,7 @@ struct CountedSaves
 {
     std::mutex mutex;
     int count = 0;
+    int failing = 0; // this many saves fail before one is stored
     std::string last;
     int Count()
     {
@@ -92,7 +93,13 @@ TeamServerOptions Counted(CountedSaves& saves, std::chrono::milliseconds every)
     {
         std::lock_guard lock(saves.mutex);
         ++saves.count;
+        if (saves.failing > 0)
+        {
+            --saves.failing;
+            return false;
+        }
         saves.last = bytes;
+        return true;
     };
     return options;
 }
@@ -129,6 +136,23 @@ TEST(TeamServerStoreTest, ChangesAreSavedTogetherAndAllOfThemAtTheStop)
     ASSERT_GE(saved.State().teams(0).records_size(), 1);
     const auto& records = saved.State().teams(0).records();
     EXPECT_EQ(records.rbegin()->chat().content(), "line 19");
+}
+
+TEST(TeamServerStoreTest, AFailedSaveIsTriedAgainAtTheStop)
+{
+    Testing::LogCapture logs;
+    CountedSaves saves;
+    saves.failing = 1;
+    auto server = std::make_unique<TeamServer>(Counted(saves, std::chrono::hours(1)));
+    ASSERT_TRUE(server->Start());
+    ASSERT_TRUE(server->SeedJson(R"({"teams": [{"team": {"teamId": 3, "name": "Kept"}}]})"));
+    EXPECT_EQ(saves.Count(), 1); // the seed's save failed
+    server->Stop();
+    EXPECT_EQ(saves.Count(), 2); // nothing changed since, but the state was never stored
+    TeamWorld saved({}, {});
+    ASSERT_TRUE(saved.Load(saves.last));
+    ASSERT_EQ(saved.State().teams_size(), 1);
+    EXPECT_EQ(saved.State().teams(0).team().name(), "Kept");
 }
 
 TEST(TeamServerStoreTest, ACoalescedSaveComesWithinItsIntervalAndAPaidTeamIsSavedBeforeItsAnswer)

@@ -123,7 +123,8 @@ void BM_TeamChat100Clients(benchmark::State& state)
     Orvik::TeamServer::TeamServerOptions options;
     options.checkLogin = [](int64_t uid, const std::string& key) { return uid > 0 && key == "key"; };
     options.rules.capacity = 30;
-    if (saves != Saves::None) options.saveState = [&store](const std::string& bytes) { return store.SaveTeamState(bytes); };
+    if (saves != Saves::None)
+        options.saveState = [&store](const std::string& bytes) { return store.SaveTeamState(bytes); };
     if (saves == Saves::EveryChange) options.saveEvery = std::chrono::milliseconds(0);
     std::vector<double> all;
     for (auto _ : state)

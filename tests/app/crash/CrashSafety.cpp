@@ -48,6 +48,9 @@ std::string ReadAll(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The last run's output, kept so that a run that fails can say why.
+fs::path g_RunLog;
+
 pid_t Start(const std::string& orvik, const std::vector<std::string>& args)
 {
     std::vector<char*> argv;
@@ -58,9 +61,10 @@ pid_t Start(const std::string& orvik, const std::vector<std::string>& args)
     const pid_t pid = fork();
     if (pid == 0)
     {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
+        const int out =
+            g_RunLog.empty() ? open("/dev/null", O_WRONLY) : open(g_RunLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, STDOUT_FILENO);
+        dup2(out, STDERR_FILENO);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         execv(orvik.c_str(), argv.data());
@@ -170,6 +174,7 @@ struct Ledger
 {
     bool read = false;       // false: no database yet (a run killed before it made one)
     int64_t answers = 0;     // answered requests of every player
+    int players = 0;         // players whose stored state was read
     int64_t serverCoin = 0;  // the coins of every player on the server
     int64_t deviceCoin = -1; // the on-device server's, -1 when it has no state yet
 };
@@ -204,7 +209,7 @@ Ledger ReadLedger(const fs::path& data, const fs::path& scratch, std::vector<std
     }
     ledger.read = true;
     ledger.answers = store.CountAnswers();
-    for (int64_t uid = 1;; ++uid)
+    for (int64_t uid = Orvik::GameServer::GameServerStore::FirstUid;; ++uid)
     {
         const auto account = store.FindAccountByUid(uid);
         if (!account) break;
@@ -217,6 +222,7 @@ Ledger ReadLedger(const fs::path& data, const fs::path& scratch, std::vector<std
                                " does not read");
             continue;
         }
+        ++ledger.players;
         ledger.serverCoin += CoinOf(json["ServerUserInfo"]);
         const fs::path device = data / "Account" / std::to_string(account->playerId) / "ServerModel.json";
         if (!fs::exists(device, ec)) continue;
@@ -292,6 +298,7 @@ int main(int argc, char** argv)
     fs::remove_all(data, ec);
     fs::create_directories(data);
     const fs::path scratch = data.string() + "-check";
+    g_RunLog = data.string() + "-run.log";
 
     const std::string dataArg = data.string();
     auto withEnv = [&](std::vector<std::string> args)
@@ -337,7 +344,9 @@ int main(int argc, char** argv)
         if (end == RunEnd::Failed)
         {
             // the run after a kill must start from what the kill left
-            std::fprintf(stderr, "run %d ended with a failure before its kill\n", i + 1);
+            std::fprintf(stderr, "run %d ended with a failure before its kill; its last lines:\n", i + 1);
+            const std::string log = ReadAll(g_RunLog);
+            std::fprintf(stderr, "%s\n", log.substr(log.size() > 3000 ? log.size() - 3000 : 0).c_str());
             ++failures;
         }
         std::vector<std::string> problems = CheckFolder(data, scratch);
@@ -354,14 +363,23 @@ int main(int argc, char** argv)
         }
     }
     fs::remove_all(scratch, ec);
+    fs::remove(g_RunLog, ec);
     std::printf("crash safety: %d runs, %d killed mid-run, %d problems (seed %u)\n", kills, landed, failures, seed);
-    if (ledgerCheck)
+    if (ledgerCheck && ledger.deviceCoin >= 0)
         std::printf("ledger: %lld answered requests, %lld coins on the server, %lld on the device\n",
                     static_cast<long long>(ledger.answers), static_cast<long long>(ledger.serverCoin),
                     static_cast<long long>(ledger.deviceCoin));
+    else if (ledgerCheck) // the device keeps no server state of its own against a server
+        std::printf("ledger: %lld answered requests, %lld coins on the server, no state on the device\n",
+                    static_cast<long long>(ledger.answers), static_cast<long long>(ledger.serverCoin));
     if (landed == 0)
     {
         std::fprintf(stderr, "no run was killed while it ran; the check proves nothing\n");
+        return 1;
+    }
+    if (ledgerCheck && ledger.players == 0)
+    {
+        std::fprintf(stderr, "no player's stored state was read; the ledger check proves nothing\n");
         return 1;
     }
     return failures == 0 ? 0 : 1;

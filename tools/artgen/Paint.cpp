@@ -670,6 +670,14 @@ bool PaintIcon(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
                 cairo_line_to(cr, cx + h * 0.45, cy);
                 cairo_line_to(cr, cx - h * 0.3, cy + h * 0.75);
             }
+            else if (symbol == "down")
+            {
+                cairo_move_to(cr, cx, cy - h * 0.75);
+                cairo_line_to(cr, cx, cy + h * 0.6);
+                cairo_move_to(cr, cx - h * 0.55, cy + h * 0.05);
+                cairo_line_to(cr, cx, cy + h * 0.6);
+                cairo_line_to(cr, cx + h * 0.55, cy + h * 0.05);
+            }
             else if (symbol == "plus")
             {
                 cairo_move_to(cr, cx - h * 0.7, cy);
@@ -1208,15 +1216,16 @@ bool PaintChecker(cairo_t* cr, const Style& style, const Picture& p, Insets&, st
     return true;
 }
 
-// The path of a wave line across the picture at height y (crests every width / count).
-void WaveLine(cairo_t* cr, double w, double y, double amplitude, int count, double phase)
+// A wave line across the picture at height y (crests every width / count): a path of its own,
+// or ("joined") the next edge of the path drawn so far.
+void WaveLine(cairo_t* cr, double w, double y, double amplitude, int count, double phase, bool joined = false)
 {
     const int steps = count * 16;
     for (int i = 0; i <= steps; ++i)
     {
         const double x = w * i / steps;
         const double wy = y + amplitude * std::sin(2 * Pi * (x / w * count) + phase);
-        (i ? cairo_line_to : cairo_move_to)(cr, x, wy);
+        (i || joined ? cairo_line_to : cairo_move_to)(cr, x, wy);
     }
 }
 
@@ -1228,7 +1237,7 @@ bool PaintWaves(cairo_t* cr, const Style& style, const Picture& p, Insets&, std:
     const int count = std::clamp(static_cast<int>(Num(p.params, "count", 8)), 1, 64);
     const double edge = p.h * Num(p.params, "edge", 0.62), amp = p.h * 0.14;
     cairo_move_to(cr, 0, 0);
-    WaveLine(cr, p.w, edge, amp, count, 0);
+    WaveLine(cr, p.w, edge, amp, count, 0, true);
     cairo_line_to(cr, p.w, 0);
     cairo_close_path(cr);
     VerticalGradient(cr, 0, edge + amp, c, c.Lighter(0.25));
@@ -1266,7 +1275,7 @@ bool PaintBeach(cairo_t* cr, const Style& style, const Picture& p, Insets&, std:
     cairo_fill(cr);
     const int count = std::clamp(static_cast<int>(Num(p.params, "count", 8)), 1, 64);
     cairo_move_to(cr, 0, 0);
-    WaveLine(cr, p.w, p.h * 0.28, p.h * 0.07, count, 2.0);
+    WaveLine(cr, p.w, p.h * 0.28, p.h * 0.07, count, 2.0, true);
     cairo_line_to(cr, p.w, 0);
     cairo_close_path(cr);
     SetColor(cr, c.Darker(0.25).WithAlpha(0.7));

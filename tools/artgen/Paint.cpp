@@ -670,6 +670,14 @@ bool PaintIcon(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
                 cairo_line_to(cr, cx + h * 0.45, cy);
                 cairo_line_to(cr, cx - h * 0.3, cy + h * 0.75);
             }
+            else if (symbol == "down")
+            {
+                cairo_move_to(cr, cx, cy - h * 0.75);
+                cairo_line_to(cr, cx, cy + h * 0.6);
+                cairo_move_to(cr, cx - h * 0.55, cy + h * 0.05);
+                cairo_line_to(cr, cx, cy + h * 0.6);
+                cairo_line_to(cr, cx + h * 0.55, cy + h * 0.05);
+            }
             else if (symbol == "plus")
             {
                 cairo_move_to(cr, cx - h * 0.7, cy);
@@ -695,7 +703,7 @@ bool PaintIcon(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
     const std::string label = Str(p.params, "label", "");
     if (!label.empty())
         Words(cr, style, label, cx, cy + s * Num(p.params, "labelAt", 0.3), s * Num(p.params, "labelScale", 0.22),
-              s * 0.9, {1, 1, 1, 1}, style.outline, 3);
+              p.w * 0.9, {1, 1, 1, 1}, style.outline, 3, Str(p.params, "font", "") == "cjk" ? style.cjkFont : "");
     return true;
 }
 
@@ -1134,6 +1142,37 @@ bool PaintBar(cairo_t* cr, const Style& style, const Picture& p, Insets& insets,
 {
     const Rgba c = style.Color(Str(p.params, "color", "green"));
     const double r = p.h / 2;
+    // A meter ("filled" below 1) is a picture of a bar part way full: a dark trough with an
+    // outline, the colour up to the mark, and notches; it is not sliced.
+    const double filled = std::clamp(Num(p.params, "filled", 1), 0.0, 1.0);
+    if (filled < 1)
+    {
+        const double ow = style.outlineWidth;
+        RoundRect(cr, ow / 2, ow / 2, p.w - ow, p.h - ow, r);
+        SetColor(cr, style.Color(Str(p.params, "trough", "ink")).WithAlpha(0.85));
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow);
+        cairo_stroke(cr);
+        const double in = ow + 1.5, fw = (p.w - 2 * in) * filled;
+        RoundRect(cr, in, in, std::max(fw, p.h - 2 * in), p.h - 2 * in, r - in);
+        VerticalGradient(cr, in, p.h - in, c.Lighter(0.35), c.Darker(0.1));
+        cairo_fill(cr);
+        RoundRect(cr, in + r * 0.3, in + p.h * 0.08, std::max(fw - r * 0.6, 1.0), p.h * 0.2, p.h * 0.1);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.4);
+        cairo_fill(cr);
+        const int notches = static_cast<int>(Num(p.params, "notches", 0));
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+        cairo_set_line_width(cr, 1.5);
+        for (int i = 1; i < notches; ++i)
+        {
+            const double x = in + (p.w - 2 * in) * i / notches;
+            cairo_move_to(cr, x, in + 2);
+            cairo_line_to(cr, x, p.h - in - 2);
+        }
+        cairo_stroke(cr);
+        return true;
+    }
     RoundRect(cr, 1, 1, p.w - 2, p.h - 2, r);
     VerticalGradient(cr, 0, p.h, c.Lighter(0.35), c.Darker(0.1));
     cairo_fill(cr);
@@ -1141,6 +1180,210 @@ bool PaintBar(cairo_t* cr, const Style& style, const Picture& p, Insets& insets,
     cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
     cairo_fill(cr);
     insets = {r + 1, r + 1, r + 1, r + 1};
+    return true;
+}
+
+// [water and shore] ---------------------------------------------------------------------------
+
+// A chequered strip (a finish line): square cells across "columns", black and white, in a frame.
+bool PaintChecker(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    const int columns = std::clamp(static_cast<int>(Num(p.params, "columns", 2)), 1, 16);
+    const double ow = style.outlineWidth, x0 = ow, y0 = ow, w = p.w - 2 * ow, h = p.h - 2 * ow;
+    const double cell = w / columns;
+    const int rows = std::max(1, static_cast<int>(std::lround(h / cell)));
+    const double ch = h / rows;
+    RoundRect(cr, ow / 2, ow / 2, p.w - ow, p.h - ow, Num(p.params, "radius", 4));
+    SetColor(cr, style.outline);
+    cairo_fill(cr);
+    const Rgba dark = style.Color(Str(p.params, "color", "black")), light = style.Color(Str(p.params, "alt", "white"));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+        {
+            cairo_rectangle(cr, x0 + c * cell, y0 + r * ch, cell, ch);
+            SetColor(cr, (r + c) % 2 ? dark : light);
+            cairo_fill(cr);
+        }
+    // A sheen down the strip, so it reads as a painted post rather than a flat pattern.
+    cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x0 + w, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.0);
+    cairo_pattern_add_color_stop_rgba(g, 0.35, 1, 1, 1, 0.25);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.2);
+    cairo_set_source(cr, g);
+    cairo_rectangle(cr, x0, y0, w, h);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    return true;
+}
+
+// A wave line across the picture at height y (crests every width / count): a path of its own,
+// or ("joined") the next edge of the path drawn so far.
+void WaveLine(cairo_t* cr, double w, double y, double amplitude, int count, double phase, bool joined = false)
+{
+    const int steps = count * 16;
+    for (int i = 0; i <= steps; ++i)
+    {
+        const double x = w * i / steps;
+        const double wy = y + amplitude * std::sin(2 * Pi * (x / w * count) + phase);
+        (i || joined ? cairo_line_to : cairo_move_to)(cr, x, wy);
+    }
+}
+
+// Water meeting the shore: the water fills the top, its edge a row of waves with white foam;
+// below the edge the picture is clear (what lies under it, sand, shows).
+bool PaintWaves(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    const Rgba c = style.Color(Str(p.params, "color", "water"));
+    const int count = std::clamp(static_cast<int>(Num(p.params, "count", 8)), 1, 64);
+    const double edge = p.h * Num(p.params, "edge", 0.62), amp = p.h * 0.14;
+    cairo_move_to(cr, 0, 0);
+    WaveLine(cr, p.w, edge, amp, count, 0, true);
+    cairo_line_to(cr, p.w, 0);
+    cairo_close_path(cr);
+    VerticalGradient(cr, 0, edge + amp, c, c.Lighter(0.25));
+    cairo_fill(cr);
+    // A lighter band of shallow water behind the foam.
+    cairo_new_path(cr);
+    WaveLine(cr, p.w, edge - amp * 1.6, amp * 0.6, count, 1.2);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+    cairo_set_line_width(cr, p.h * 0.06);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    WaveLine(cr, p.w, edge, amp, count, 0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
+    cairo_set_line_width(cr, p.h * 0.12);
+    cairo_stroke(cr);
+    // Flecks of foam on the crests.
+    for (int i = 0; i < count; ++i)
+    {
+        const double x = p.w * (i + 0.25) / count;
+        cairo_arc(cr, x, edge - amp * 1.1 - p.h * 0.05, p.h * 0.045, 0, 2 * Pi);
+        cairo_arc(cr, x + p.w * 0.12 / count, edge - amp * 0.9 - p.h * 0.12, p.h * 0.03, 0, 2 * Pi);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+        cairo_fill(cr);
+    }
+    return true;
+}
+
+// A strip of beach: sand lit from above, a darker wet rim along the top, pebbles and shells.
+bool PaintBeach(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    const Rgba c = style.Color(Str(p.params, "color", "sand"));
+    cairo_rectangle(cr, 0, 0, p.w, p.h);
+    VerticalGradient(cr, 0, p.h, c.Darker(0.12), c.Lighter(0.1));
+    cairo_fill(cr);
+    const int count = std::clamp(static_cast<int>(Num(p.params, "count", 8)), 1, 64);
+    cairo_move_to(cr, 0, 0);
+    WaveLine(cr, p.w, p.h * 0.28, p.h * 0.07, count, 2.0, true);
+    cairo_line_to(cr, p.w, 0);
+    cairo_close_path(cr);
+    SetColor(cr, c.Darker(0.25).WithAlpha(0.7));
+    cairo_fill(cr);
+    const Rgba pebble = style.Color("stone");
+    for (int i = 0; i < 24; ++i)
+    {
+        const double x = p.w * std::fmod(i * 0.618 + 0.07, 1.0), y = p.h * (0.45 + 0.45 * std::fmod(i * 0.37, 1.0));
+        const double r = p.h * (0.025 + 0.02 * ((i * 7) % 3));
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, 1.4, 1.0);
+        cairo_arc(cr, 0, 0, r, 0, 2 * Pi);
+        cairo_restore(cr);
+        SetColor(cr, (i % 5 == 0 ? style.Color("pink") : pebble).WithAlpha(0.75));
+        cairo_fill(cr);
+    }
+    const std::string shell = Str(p.params, "glyph", "");
+    if (!shell.empty())
+        for (const double at : {0.14, 0.58, 0.86})
+            Glyph(cr, style, shell, p.w * at, p.h * 0.66, p.h * 0.38);
+    return true;
+}
+
+// [cards] -------------------------------------------------------------------------------------
+
+// A framed picture drawn at its own size (never sliced): a panel with wooden planks, light rays
+// behind a glyph, or both; the code writes its words over the top.
+bool PaintCard(cairo_t* cr, const Style& style, const Picture& p, Insets& insets, std::string& error)
+{
+    Picture frame = p;
+    frame.params["look"] = "panel";
+    if (!PaintFrame(cr, style, frame, insets, error)) return false;
+    insets = {0, 0, 0, 0};
+    const double ow = style.outlineWidth, in = ow * 2.5;
+    const double r =
+        std::max(0.0, std::min({Num(p.params, "radius", style.Radius("panel", 20)), p.w / 2, p.h / 2}) - in);
+    cairo_save(cr);
+    RoundRect(cr, in, in, p.w - 2 * in, p.h - 2 * in, r);
+    cairo_clip(cr);
+    const int planks = std::clamp(static_cast<int>(Num(p.params, "planks", 0)), 0, 32);
+    if (planks > 0)
+    {
+        const Rgba wood = style.Color(Str(p.params, "fill", "wood"));
+        for (int i = 0; i < planks; ++i)
+        {
+            const double y = in + (p.h - 2 * in) * i / planks, ph = (p.h - 2 * in) / planks;
+            cairo_rectangle(cr, 0, y, p.w, ph);
+            VerticalGradient(cr, y, y + ph, wood.Lighter(0.12 - 0.04 * (i % 2)), wood.Darker(0.08));
+            cairo_fill(cr);
+            cairo_move_to(cr, 0, y + ph - 0.75);
+            cairo_line_to(cr, p.w, y + ph - 0.75);
+            SetColor(cr, wood.Darker(0.4).WithAlpha(0.7));
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+            // Nails at the plank ends, and a knot here and there.
+            for (const double nx : {in + 10, p.w - in - 10})
+            {
+                cairo_arc(cr, nx, y + ph / 2, 2.2, 0, 2 * Pi);
+                SetColor(cr, wood.Darker(0.5));
+                cairo_fill(cr);
+            }
+            const double kx = p.w * std::fmod(0.23 + i * 0.41, 1.0);
+            cairo_save(cr);
+            cairo_translate(cr, kx, y + ph / 2);
+            cairo_scale(cr, 2.2, 1.0);
+            cairo_arc(cr, 0, 0, ph * 0.12, 0, 2 * Pi);
+            cairo_restore(cr);
+            SetColor(cr, wood.Darker(0.3).WithAlpha(0.6));
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+        }
+    }
+    double gx = 0.5, gy = 0.5;
+    if (auto at = p.params.find("glyphAt");
+        at != p.params.end() && at->is_array() && at->size() == 2 && (*at)[0].is_number() && (*at)[1].is_number())
+    {
+        gx = (*at)[0].get<double>();
+        gy = (*at)[1].get<double>();
+    }
+    const std::string rays = Str(p.params, "rays", "");
+    if (!rays.empty())
+    {
+        const Rgba c = style.Color(rays);
+        const double cx = p.w * gx, cy = p.h * gy, len = std::hypot(p.w, p.h);
+        for (int i = 0; i < 16; i += 2)
+        {
+            const double a0 = i * Pi / 8, a1 = (i + 1) * Pi / 8;
+            cairo_move_to(cr, cx, cy);
+            cairo_line_to(cr, cx + std::cos(a0) * len, cy + std::sin(a0) * len);
+            cairo_line_to(cr, cx + std::cos(a1) * len, cy + std::sin(a1) * len);
+            cairo_close_path(cr);
+        }
+        cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, std::max(p.w, p.h) * 0.6);
+        cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.55);
+        cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0.05);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
+    const double s = std::min(p.w, p.h);
+    const std::string glyph = Str(p.params, "glyph", "");
+    if (!glyph.empty())
+    {
+        Shadow(cr, p.w * gx, p.h * gy + s * Num(p.params, "glyphScale", 0.4) * 0.45, s * 0.3, s * 0.06, 0.35);
+        Glyph(cr, style, glyph, p.w * gx, p.h * gy, s * Num(p.params, "glyphScale", 0.4));
+    }
+    cairo_restore(cr);
     return true;
 }
 } // namespace
@@ -1153,7 +1396,8 @@ bool Paint(cairo_t* cr, const Style& style, const Picture& picture, Insets& inse
         {"frame", PaintFrame},   {"icon", PaintIcon},         {"toggle", PaintToggle},   {"ground", PaintGround},
         {"object", PaintObject}, {"backdrop", PaintBackdrop}, {"picture", PaintPicture}, {"portrait", PaintPortrait},
         {"logo", PaintLogo},     {"burst", PaintBurst},       {"plain", PaintPlain},     {"bar", PaintBar},
-        {"chest", PaintChest},
+        {"chest", PaintChest},   {"checker", PaintChecker},   {"waves", PaintWaves},     {"beach", PaintBeach},
+        {"card", PaintCard},
     };
     insets = {0, 0, 0, 0};
     const std::string kind = Str(picture.params, "draw", "");

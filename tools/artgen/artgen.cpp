@@ -4,6 +4,7 @@
 // and "ArtInfo.txt" (density and nine-slice insets per image).
 //   artgen --art content/art --content content --out <build>/content [--stamp FILE]
 //   artgen ... --check   lists named images without art of their own; fails when one has none
+//   artgen ... --rules   lists every named image with the rule that draws it
 
 #include "Paint.h"
 #include "Recipes.h"
@@ -177,7 +178,7 @@ bool Draw(const Style& style, const fs::path& out, Job& job)
 int main(int argc, char** argv)
 {
     fs::path art, content, out, stamp;
-    bool check = false;
+    bool check = false, listRules = false;
     for (int i = 1; i < argc; ++i)
     {
         const std::string a = argv[i];
@@ -192,6 +193,8 @@ int main(int argc, char** argv)
             stamp = next();
         else if (a == "--check")
             check = true;
+        else if (a == "--rules")
+            listRules = true;
         else
         {
             std::fprintf(stderr, "artgen: unknown option %s\n", a.c_str());
@@ -237,7 +240,8 @@ int main(int argc, char** argv)
     if (!content.empty()) Discover(content, names, users);
 
     std::vector<Job> jobs;
-    std::vector<std::string> unmatched, shared;
+    std::vector<std::string> unmatched;
+    std::vector<std::pair<std::string, const Rule*>> shared;
     for (const std::string& n : names)
     {
         Job job;
@@ -246,14 +250,25 @@ int main(int argc, char** argv)
             unmatched.push_back(n);
         else
         {
-            if (job.rule->fallback) shared.push_back(n);
+            if (job.rule->fallback) shared.emplace_back(n, job.rule);
             jobs.push_back(std::move(job));
         }
     }
+    if (listRules)
+    {
+        for (const Job& job : jobs)
+            std::printf("%s\t%s\n", job.picture.asset.c_str(), job.rule->source.c_str());
+        return 0;
+    }
     if (check)
     {
-        for (const std::string& n : shared)
-            std::printf("shared look only: %s\n", n.c_str());
+        // The family look each one gets (and why), so the most visible can be drawn first.
+        for (const auto& [n, rule] : shared)
+        {
+            auto used = users.find(n);
+            std::printf("shared look only: %s (%s; shown by: %s)\n", n.c_str(), rule->source.c_str(),
+                        used != users.end() ? used->second.c_str() : "code");
+        }
         for (const std::string& n : unmatched)
             std::printf("no art: %s\n", n.c_str());
         std::printf("%zu images named, %zu with art of their own, %zu with a family look, %zu without art\n",

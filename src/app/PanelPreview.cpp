@@ -1,5 +1,8 @@
 #include "app/PanelPreview.h"
 
+#include "app/TownEntry.h"
+#include "frame/timer/TimerMgr.h"
+
 #include "liveops/ranked/league/FullLevelScreens.h"
 
 #include "frame/core/Framework.h"
@@ -303,11 +306,89 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     return data;
 }
 
+namespace
+{
+// Panels that play once and close: the moment after their opening that shows them as a player
+// sees them. A headless preview with a screenshot ends there, so the shot catches them.
+float MomentSeconds(UIName name)
+{
+    switch (name)
+    {
+    case UIName::CommonTips:
+        return 0.5f; // the toast fully in, long before it goes
+    case UIName::TownMainAnim:
+        return 1.5f; // the rewards popped out, before they fly to their buttons
+    default:
+        return 0.0f;
+    }
+}
+
+void EndAtMoment(UIName name)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    const float seconds = MomentSeconds(name);
+    if (engine == nullptr || seconds <= 0.0f || !engine->IsHeadless() || engine->Config().screenshotPath.empty())
+        return;
+    auto handle = std::make_shared<RoutineHandle>(0);
+    *handle = TimerMgr::LoopFrames(
+        [handle, name, seconds]
+        {
+            UGUIComponent* ui = Framework::HasUGUI();
+            if (ui == nullptr || !ui->IsOpenView(name)) return;
+            TimerMgr::Stop(*handle);
+            TimerMgr::SetTimeout(
+                [name]
+                {
+                    Platform::Log::Info("Panel preview: {0} at its moment; the headless run ends for the screenshot",
+                                        UguiIHelp::GetUIEnumToString(name));
+                    if (Platform::Engine* e = Platform::Engine::Current()) e->RequestQuit();
+                },
+                seconds);
+        });
+}
+
+// The rewards of a won level waiting to fly into the town's counters: coins, a booster and an
+// hour of unlimited lives.
+void GiveTownRewards()
+{
+    UserInfoModel& user = UserInfoModel::Instance();
+    user.ClearTemp();
+    user.AddTemp(1001, 50);
+    user.AddTemp(3004, 1);
+    user.AddTemp(2001, 3600);
+}
+// Panels a player meets over the town: the town opens first, then the panel over its HUD.
+bool OpensOverTown(UIName name)
+{
+    return name == UIName::BalanceFailPanel;
+}
+
+void OpenOverTown(const PanelPreviewOptions& options, UIName name)
+{
+    EnterTownWhenMapReady();
+    auto handle = std::make_shared<RoutineHandle>(0);
+    auto frames = std::make_shared<int>(0);
+    *handle = TimerMgr::LoopFrames(
+        [handle, frames, options, name]
+        {
+            UGUIComponent* ui = Framework::HasUGUI();
+            if (ui == nullptr || !ui->IsOpenView(UIName::TownMainUI)) return;
+            // The HUD lays out its buttons over its first frames.
+            if (++*frames < 30) return;
+            TimerMgr::Stop(*handle);
+            ui->OpenUI(name, UIConfig::UILayer::Panel, {}, OpenData(options, name), true);
+        });
+}
+} // namespace
+
 bool PreviewNeedsPlayer(const PanelPreviewOptions& options)
 {
-    // The team window logs in to the team server with the player's id and session key.
-    for (UIName name : {UIName::TaskPanel, UIName::TeamMainPanel})
+    // The team window logs in to the team server with the player's id and session key; the
+    // lives window reads the team's lives switch from the login's server values; the town's
+    // reward flight plays in the town.
+    for (UIName name : {UIName::TaskPanel, UIName::TeamMainPanel, UIName::TownMainAnim})
         if (std::find(options.panels.begin(), options.panels.end(), name) != options.panels.end()) return true;
+    if (!options.queued && !options.panels.empty() && OpensOverTown(options.panels.front())) return true;
     return false;
 }
 
@@ -325,6 +406,15 @@ void StartPanelPreview(const PanelPreviewOptions& options)
     if (!options.queued)
     {
         const UIName name = options.panels.front();
+        EndAtMoment(name);
+        // The town opens its reward flight itself when it starts with rewards waiting.
+        if (name == UIName::TownMainAnim)
+        {
+            GiveTownRewards();
+            EnterTownWhenMapReady();
+            return;
+        }
+        if (OpensOverTown(name)) return OpenOverTown(options, name);
         ui->OpenUI(name, name == UIName::CommonTips ? UIConfig::UILayer::Tips : UIConfig::UILayer::Panel, {},
                    OpenData(options, name), true);
         return;

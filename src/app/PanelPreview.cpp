@@ -1,17 +1,22 @@
 #include "app/PanelPreview.h"
 
+#include "app/TownEntry.h"
+#include "frame/timer/TimerMgr.h"
+
 #include "liveops/ranked/league/FullLevelScreens.h"
 
 #include "frame/core/Framework.h"
 #include "hud/mail/MailModel.h"
 #include "frame/procedure/ChangeSceneProcedure.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "player/UserInfoModel.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/core/UGUIComponent.h"
+#include "ui/core/ViewBase.h"
 #include "ui/core/UINameTables.h"
 #include "ui/layout/UILayoutLibrary.h"
 #include "ui/pop/CheckPanelPopMgr.h"
@@ -231,6 +236,8 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     if (name == UIName::BuyPropPanel) return number("item", 3004);
     if (name == UIName::GameView) return PreviewBoard(data);
     if (name == UIName::GameStartPanel) return number("level", 1);
+    // The rewards bought with extra moves pop out of the level (the rewards as above).
+    if (name == UIName::LevelGetRewardPanel) return rewardList();
     // The add-moves offer takes its offer number ("offer", 1: the first offer of a level).
     if (name == UIName::AddStepPanel) return number("offer", 1);
     if (name == UIName::CommonTips)
@@ -303,11 +310,106 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     return data;
 }
 
+namespace
+{
+// Panels that play once and close: the moment after their opening that shows them as a player
+// sees them. A headless preview with a screenshot ends there, so the shot catches them.
+float MomentSeconds(UIName name)
+{
+    switch (name)
+    {
+    case UIName::CommonTips:
+        return 0.5f; // the toast fully in, long before it goes
+    case UIName::TownMainAnim:
+        return 1.5f; // the rewards popped out, before they fly to their buttons
+    case UIName::NoStepPanel:
+        return 0.8f; // the out-of-moves banner up, before the offer replaces it
+    case UIName::LevelGetRewardPanel:
+        return 0.9f; // the bought rewards popped out, before they rise and fade
+    default:
+        return 0.0f;
+    }
+}
+
+void EndAtMoment(UIName name)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    const float seconds = MomentSeconds(name);
+    if (engine == nullptr || seconds <= 0.0f || !engine->IsHeadless() || engine->Config().screenshotPath.empty())
+        return;
+    auto handle = std::make_shared<RoutineHandle>(0);
+    *handle = TimerMgr::LoopFrames(
+        [handle, name, seconds]
+        {
+            UGUIComponent* ui = Framework::HasUGUI();
+            if (ui == nullptr || !ui->IsOpenView(name)) return;
+            TimerMgr::Stop(*handle);
+            TimerMgr::SetTimeout(
+                [name]
+                {
+                    Platform::Log::Info("Panel preview: {0} at its moment; the headless run ends for the screenshot",
+                                        UguiIHelp::GetUIEnumToString(name));
+                    if (Platform::Engine* e = Platform::Engine::Current()) e->RequestQuit();
+                },
+                seconds);
+        });
+}
+
+// The rewards of a won level waiting to fly into the town's counters: coins, a booster and an
+// hour of unlimited lives.
+void GiveTownRewards()
+{
+    UserInfoModel& user = UserInfoModel::Instance();
+    user.ClearTemp();
+    user.AddTemp(1001, 50);
+    user.AddTemp(3004, 1);
+    user.AddTemp(2001, 3600);
+}
+// Panels a player meets over the town: the town opens first, then the panel over its HUD.
+bool OpensOverTown(UIName name)
+{
+    return name == UIName::BalanceFailPanel || name == UIName::GameStartPanel || name == UIName::SettingHeadPanel ||
+           name == UIName::TownMainUI;
+}
+
+void OpenOverTown(const PanelPreviewOptions& options, UIName name)
+{
+    EnterTownWhenMapReady();
+    auto handle = std::make_shared<RoutineHandle>(0);
+    auto frames = std::make_shared<int>(0);
+    *handle = TimerMgr::LoopFrames(
+        [handle, frames, options, name]
+        {
+            UGUIComponent* ui = Framework::HasUGUI();
+            if (ui == nullptr || !ui->IsOpenView(UIName::TownMainUI)) return;
+            // The HUD lays out its buttons and takes taps after its first second.
+            if (++*frames < 90) return;
+            TimerMgr::Stop(*handle);
+            if (name == UIName::TownMainUI) return; // the town's own screen is the preview
+            // The level's start panel comes from the town's Play, which starts the level flow.
+            if (name == UIName::GameStartPanel)
+            {
+                PresenterBase* town = ui->GetUIPresenter(UIName::TownMainUI);
+                Platform::SceneObject* root = town != nullptr && town->GetView() ? town->GetView()->UIObj : nullptr;
+                Platform::SceneObject* play = root != nullptr ? root->Find("_Panel/_BottomUI/_PlayBtn") : nullptr;
+                if (auto* button = play != nullptr ? play->GetComponent<Platform::Button>() : nullptr)
+                    return button->Press();
+                Platform::Log::Error("Panel preview: the town has no Play button; the start panel opens alone");
+            }
+            ui->OpenUI(name, UIConfig::UILayer::Panel, {}, OpenData(options, name), true);
+        });
+}
+} // namespace
+
 bool PreviewNeedsPlayer(const PanelPreviewOptions& options)
 {
-    // The team window logs in to the team server with the player's id and session key.
-    for (UIName name : {UIName::TaskPanel, UIName::TeamMainPanel})
+    // The team window logs in to the team server with the player's id and session key; the
+    // level's fail and win panels show the stored player's level and the login's server
+    // switches; the town's reward flight and the panels met over the town play in the town.
+    for (UIName name : {UIName::TaskPanel, UIName::TeamMainPanel, UIName::TownMainAnim, UIName::TryAgainPanel,
+                        UIName::PassLevelPanel})
         if (std::find(options.panels.begin(), options.panels.end(), name) != options.panels.end()) return true;
+    if (!options.queued && !options.panels.empty() && OpensOverTown(options.panels.front())) return true;
     return false;
 }
 
@@ -325,6 +427,15 @@ void StartPanelPreview(const PanelPreviewOptions& options)
     if (!options.queued)
     {
         const UIName name = options.panels.front();
+        EndAtMoment(name);
+        // The town opens its reward flight itself when it starts with rewards waiting.
+        if (name == UIName::TownMainAnim)
+        {
+            GiveTownRewards();
+            EnterTownWhenMapReady();
+            return;
+        }
+        if (OpensOverTown(name)) return OpenOverTown(options, name);
         ui->OpenUI(name, name == UIName::CommonTips ? UIConfig::UILayer::Tips : UIConfig::UILayer::Panel, {},
                    OpenData(options, name), true);
         return;

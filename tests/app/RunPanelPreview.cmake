@@ -1,9 +1,18 @@
 # Runs a panel preview headless and checks the exit code, the lines the log must hold, and
 # (when asked) that the screenshot was written, no error was logged, and the UI dump holds
-# the texts of DUMP_HAS and none of DUMP_LACKS.
+# the texts of DUMP_HAS and none of DUMP_LACKS. PREPARE: the options of a run before it in the
+# same data folder (a player's state to show). ABOVE: "A|B" pairs, the last drawn node whose
+# path ends in A lies wholly above the one ending in B.
 file(REMOVE_RECURSE "${DATA}")
+if(PREPARE)
+  execute_process(COMMAND "${ORVIK}" --headless --data-dir "${DATA}" ${PREPARE} OUTPUT_VARIABLE out ERROR_VARIABLE err
+                  RESULT_VARIABLE rc TIMEOUT 50)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the run before the preview exited with ${rc}:\n${out}${err}")
+  endif()
+endif()
 set(args --headless --frames 200 --data-dir "${DATA}" ${ARGS})
-if(DUMP_HAS OR DUMP_LACKS)
+if(DUMP_HAS OR DUMP_LACKS OR ABOVE)
   list(APPEND args --ui-dump "${DATA}/ui-dump.jsonl")
 endif()
 execute_process(COMMAND "${ORVIK}" ${args} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 50)
@@ -40,3 +49,29 @@ if(DUMP_HAS OR DUMP_LACKS)
     endif()
   endforeach()
 endif()
+# The rectangle (x y width height, y down) of the last drawn node whose path ends in name.
+function(last_rect dump name out)
+  string(REGEX MATCHALL "\"path\":\"[^\"]*/${name}\",\"reason\":\"[^\"]*\",\"rect\":\\[[-0-9]+,[-0-9]+,[-0-9]+,[-0-9]+\\]"
+         found "${dump}")
+  if(NOT found)
+    message(FATAL_ERROR "the UI dump draws no node ending in ${name}")
+  endif()
+  list(GET found -1 last)
+  string(REGEX MATCH "\\[([-0-9]+),([-0-9]+),([-0-9]+),([-0-9]+)\\]$" rect "${last}")
+  set(${out} "${CMAKE_MATCH_1};${CMAKE_MATCH_2};${CMAKE_MATCH_3};${CMAKE_MATCH_4}" PARENT_SCOPE)
+endfunction()
+foreach(pair IN LISTS ABOVE)
+  file(READ "${DATA}/ui-dump.jsonl" dump)
+  string(REPLACE "|" ";" names "${pair}")
+  list(GET names 0 upper)
+  list(GET names 1 lower)
+  last_rect("${dump}" "${upper}" a)
+  last_rect("${dump}" "${lower}" b)
+  list(GET a 1 ay)
+  list(GET a 3 ah)
+  list(GET b 1 by)
+  math(EXPR bottom "${ay} + ${ah}")
+  if(bottom GREATER by)
+    message(FATAL_ERROR "${upper} (${a}) reaches below the top of ${lower} (${b})")
+  endif()
+endforeach()

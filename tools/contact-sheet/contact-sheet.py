@@ -31,10 +31,10 @@ LEVEL_STEPS = [
     {"wait": "Game", "within": 6000},
 ]
 
-# name -> (game options, frames); the screenshot is the last frame. The start menu is shown as
-# its panel: a new player's menu scene moves on to the comic before it draws.
+# name -> (game options, frames); the screenshot is the last frame. The start menu is a new
+# player's start as it stands while the login runs, before the comic takes over.
 SCENES = {
-    "menu": (["--panel", "Menu"], 420),
+    "menu": ([], 20),
     "town": (["--town"], 700),
     "level": (["--input", "{steps}"], 1350),
     "story": (["--cutscene", "Story_101"], 1120),

@@ -40,11 +40,6 @@ void SetSprite(Platform::SpriteRenderer* image, const std::string& path)
     if (image != nullptr) image->SetSprite(path);
 }
 
-void ShowObject(Platform::SceneObject* object, bool shown)
-{
-    if (object != nullptr) object->SetActive(shown);
-}
-
 template <class T> Platform::SceneObject* ObjectOf(T* c)
 {
     return c != nullptr ? c->Object() : nullptr;

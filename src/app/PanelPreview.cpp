@@ -30,6 +30,8 @@
 #include "shop/ShopConstantsMgr.h"
 #include "liveops/pass/MatchPassMainUIPresenter.h"
 #include "liveops/collect/CollectPanels.h"
+#include "liveops/frame/ActivityHelper.h"
+#include "liveops/ranked/leaderboard/MasterChefModel.h"
 #include "liveops/collect/wheel/TurnPlatePanelPresenter.h"
 #include "liveops/ranked/onehour/OneHourMatchPanels.h"
 #include "liveops/ranked/sailing/SailingRacePanels.h"
@@ -324,6 +326,8 @@ float MomentSeconds(UIName name)
         return 1.5f; // the rewards popped out, before they fly to their buttons
     case UIName::NoStepPanel:
         return 0.8f; // the out-of-moves banner up, before the offer replaces it
+    case UIName::MasterChefAni:
+        return 0.7f; // the pieces on their way to the leaderboard's button
     case UIName::LevelGetRewardPanel:
         return 0.9f; // the bought rewards popped out, before they rise and fade
     default:
@@ -369,11 +373,46 @@ void GiveTownRewards()
 bool OpensOverTown(UIName name)
 {
     return name == UIName::BalanceFailPanel || name == UIName::GameStartPanel || name == UIName::SettingHeadPanel ||
-           name == UIName::TownMainUI;
+           name == UIName::TownMainUI || name == UIName::MasterChefAni;
+}
+
+// The leaderboard's pieces won in the last level: the town's own pop-up check flies them into
+// its button, after the pop-ups before them, which the preview closes as a player would.
+void FlyLeaderboardPieces()
+{
+    ActivityHelper::AddTemp(static_cast<Constant::LevelTargetType>(MasterChefModel::CollectTargetType), 12);
+    EnterTownWhenMapReady();
+    auto handle = std::make_shared<RoutineHandle>(0);
+    auto frames = std::make_shared<int>(0);
+    *handle = TimerMgr::LoopFrames(
+        [handle, frames]
+        {
+            UGUIComponent* ui = Framework::HasUGUI();
+            if (ui == nullptr || !ui->IsOpenView(UIName::TownMainUI)) return;
+            ++*frames;
+            const std::vector<UIName>* open = ui->OpenPanelsOn(UIConfig::UILayer::Panel);
+            // While the pieces fly, the pop-ups queued behind them stay closed.
+            if (ui->IsOpenView(UIName::MasterChefAni))
+            {
+                const std::optional<UIName> last = ui->CurrentPanel();
+                if (last && *last != UIName::MasterChefAni && *last != UIName::TownMainUI) ui->CloseUI(*last);
+                return;
+            }
+            if (*frames > 1500)
+            {
+                TimerMgr::Stop(*handle);
+                Platform::Log::Error("Panel preview: no leaderboard runs in this town; its pieces have no button to "
+                                     "fly to (a player at level 30 on an event day has one)");
+                return;
+            }
+            if (*frames < 90 || *frames % 30 != 0) return;
+            if (open != nullptr && !open->empty()) ui->CloseUI(open->back());
+        });
 }
 
 void OpenOverTown(const PanelPreviewOptions& options, UIName name)
 {
+    if (name == UIName::MasterChefAni) return FlyLeaderboardPieces();
     EnterTownWhenMapReady();
     auto handle = std::make_shared<RoutineHandle>(0);
     auto frames = std::make_shared<int>(0);

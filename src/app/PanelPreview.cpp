@@ -330,7 +330,8 @@ float MomentSeconds(UIName name)
     case UIName::MasterChefAni:
         return 0.7f; // the pieces on their way to the leaderboard's button
     case UIName::OneHourMatchAnimPanel:
-        return 0.3f; // the balls on their way to the match's button
+    case UIName::SailingRaceAnimPanel:
+        return 0.3f; // the balls, the race's steps on their way to the event's button
     case UIName::LevelGetRewardPanel:
         return 0.9f; // the bought rewards popped out, before they rise and fade
     default:
@@ -373,12 +374,13 @@ void GiveTownRewards()
     user.AddTemp(2001, 3600);
 }
 // Gains of the last level flying into an event's town button: the leaderboard's pieces (the
-// town's own pop-up check queues their flight) and the one-hour match's balls (queued as a won
-// level does). The pop-ups before them close as a player would close them; while the gain
+// town's own pop-up check queues their flight), the one-hour match's balls and the race's
+// steps (queued as a won level queues them). The pop-ups before them close as a player would close them; while the gain
 // flies, the ones queued behind it stay closed.
 bool FliesIntoEventButton(UIName name)
 {
-    return name == UIName::MasterChefAni || name == UIName::OneHourMatchAnimPanel;
+    return name == UIName::MasterChefAni || name == UIName::OneHourMatchAnimPanel ||
+           name == UIName::SailingRaceAnimPanel;
 }
 
 void FlyIntoEventButton(UIName name)
@@ -411,6 +413,11 @@ void FlyIntoEventButton(UIName name)
             if (*frames == 90 && name == UIName::OneHourMatchAnimPanel)
             {
                 Ranked::QueueOneHourMatchAnim(3, false);
+                CheckPanelPopMgr::Instance().PopPanel(PanelConfig::TownGroup);
+            }
+            if (*frames == 90 && name == UIName::SailingRaceAnimPanel)
+            {
+                Ranked::QueueSailingRaceAnim(2, {}, {});
                 CheckPanelPopMgr::Instance().PopPanel(PanelConfig::TownGroup);
             }
             if (*frames < 90 || *frames % 30 != 0) return;

@@ -46,7 +46,7 @@ SCENES = {
 # player at level 30 (a run into the town, then the game server's store raised), and every run
 # stands on an event day.
 EVENT_CLOCK = "2027-01-18T06:00:00Z"
-EVENT_PANELS = {"MasterChefAni", "OneHourMatchAnimPanel"}
+EVENT_PANELS = {"MasterChefAni", "OneHourMatchAnimPanel", "SailingRaceAnimPanel"}
 EVENT_PLAYER = "UPDATE player_state SET state = json_set(state, '$.ServerBaseInfo.TopLevel', 30)"
 
 

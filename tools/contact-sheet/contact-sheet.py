@@ -43,8 +43,8 @@ SCENES = {
 
 
 # Panels a player meets only in a town with live events: the shot's data folder first holds a
-# player at level 30 (a run into the town, then the game server's store raised), and every run
-# stands on an event day.
+# player at level 30 (a level and the town played, then the game server's store raised), and
+# every run stands on an event day.
 EVENT_CLOCK = "2027-01-18T06:00:00Z"
 EVENT_PANELS = {"MasterChefAni", "OneHourMatchAnimPanel", "SailingRaceAnimPanel"}
 EVENT_PLAYER = "UPDATE player_state SET state = json_set(state, '$.ServerBaseInfo.TopLevel', 30)"
@@ -82,10 +82,11 @@ def shoot(orvik, work, name, options, frames, size, language):
     try:
         if name in EVENT_PANELS:
             command += ["--clock", EVENT_CLOCK]
-            first = subprocess.run([orvik, "--headless", "--frames", "300", "--data-dir", data, "--town", "--clock",
-                                    EVENT_CLOCK], capture_output=True, text=True, errors="replace", timeout=240,
-                                   env=env)
-            log += first.stdout + first.stderr
+            # A level played and the town seen once, so the town's first guide is behind the player.
+            for before in (["--level", "10"], ["--town", "--frames", "900"]):
+                run = subprocess.run([orvik, "--headless", "--data-dir", data, "--clock", EVENT_CLOCK] + before,
+                                     capture_output=True, text=True, errors="replace", timeout=240, env=env)
+                log += run.stdout + run.stderr
             store = sqlite3.connect(os.path.join(data, "GameServer", "GameServer.db"))
             with store:
                 store.execute(EVENT_PLAYER)

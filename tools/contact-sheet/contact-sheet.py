@@ -8,8 +8,9 @@ on a fresh data folder whose stored language setting picks the language.
                    --layouts content/Assets/GameMain/UI/UguiGen --work DIR --out sheet.png
                    [--sizes 540x960,640x1136] [--languages en,zh] [--only menu,town,...] [--jobs 3]
 
-A shot whose run fails is shown as a grey "missing" box and listed on standard error; the
-exit status is 1 when any did.
+The flights into an event's town button are shot on an event day for a player raised to
+level 30 (see EVENT_PANELS). A shot whose run fails is shown as a grey "missing" box and listed
+on standard error; the exit status is 1 when any did.
 """
 
 import argparse

@@ -30,7 +30,10 @@
 #include "shop/ShopConstantsMgr.h"
 #include "liveops/pass/MatchPassMainUIPresenter.h"
 #include "liveops/collect/CollectPanels.h"
+#include "liveops/frame/ActivityHelper.h"
+#include "liveops/ranked/leaderboard/MasterChefModel.h"
 #include "liveops/collect/wheel/TurnPlatePanelPresenter.h"
+#include "liveops/ranked/collect/RankedCollectAnims.h"
 #include "liveops/ranked/onehour/OneHourMatchPanels.h"
 #include "liveops/ranked/sailing/SailingRacePanels.h"
 
@@ -324,6 +327,11 @@ float MomentSeconds(UIName name)
         return 1.5f; // the rewards popped out, before they fly to their buttons
     case UIName::NoStepPanel:
         return 0.8f; // the out-of-moves banner up, before the offer replaces it
+    case UIName::MasterChefAni:
+        return 0.7f; // the pieces on their way to the leaderboard's button
+    case UIName::OneHourMatchAnimPanel:
+    case UIName::SailingRaceAnimPanel:
+        return 0.3f; // the balls, the race's steps on their way to the event's button
     case UIName::LevelGetRewardPanel:
         return 0.9f; // the bought rewards popped out, before they rise and fade
     default:
@@ -365,15 +373,69 @@ void GiveTownRewards()
     user.AddTemp(3004, 1);
     user.AddTemp(2001, 3600);
 }
+// Gains of the last level flying into an event's town button: the leaderboard's pieces (the
+// town's own pop-up check queues their flight), the one-hour match's balls and the race's
+// steps (queued as a won level queues them). The pop-ups before them close as a player would close them; while the gain
+// flies, the ones queued behind it stay closed.
+bool FliesIntoEventButton(UIName name)
+{
+    return name == UIName::MasterChefAni || name == UIName::OneHourMatchAnimPanel ||
+           name == UIName::SailingRaceAnimPanel;
+}
+
+void FlyIntoEventButton(UIName name)
+{
+    if (name == UIName::MasterChefAni)
+        ActivityHelper::AddTemp(static_cast<Constant::LevelTargetType>(MasterChefModel::CollectTargetType), 12);
+    EnterTownWhenMapReady();
+    auto handle = std::make_shared<RoutineHandle>(0);
+    auto frames = std::make_shared<int>(0);
+    *handle = TimerMgr::LoopFrames(
+        [handle, frames, name]
+        {
+            UGUIComponent* ui = Framework::HasUGUI();
+            if (ui == nullptr || !ui->IsOpenView(UIName::TownMainUI)) return;
+            ++*frames;
+            if (ui->IsOpenView(name))
+            {
+                const std::optional<UIName> last = ui->CurrentPanel();
+                if (last && *last != name && *last != UIName::TownMainUI) ui->CloseUI(*last);
+                return;
+            }
+            if (*frames > 1500)
+            {
+                TimerMgr::Stop(*handle);
+                Platform::Log::Error("Panel preview: {0} has no event button in this town to fly to (a player at "
+                                     "level 30 on an event day has them)",
+                                     UguiIHelp::GetUIEnumToString(name));
+                return;
+            }
+            if (*frames == 90 && name == UIName::OneHourMatchAnimPanel)
+            {
+                Ranked::QueueOneHourMatchAnim(3, false);
+                CheckPanelPopMgr::Instance().PopPanel(PanelConfig::TownGroup);
+            }
+            if (*frames == 90 && name == UIName::SailingRaceAnimPanel)
+            {
+                Ranked::QueueSailingRaceAnim(2, {}, {});
+                CheckPanelPopMgr::Instance().PopPanel(PanelConfig::TownGroup);
+            }
+            if (*frames < 90 || *frames % 30 != 0) return;
+            const std::vector<UIName>* open = ui->OpenPanelsOn(UIConfig::UILayer::Panel);
+            if (open != nullptr && !open->empty()) ui->CloseUI(open->back());
+        });
+}
+
 // Panels a player meets over the town: the town opens first, then the panel over its HUD.
 bool OpensOverTown(UIName name)
 {
     return name == UIName::BalanceFailPanel || name == UIName::GameStartPanel || name == UIName::SettingHeadPanel ||
-           name == UIName::TownMainUI;
+           name == UIName::TownMainUI || FliesIntoEventButton(name);
 }
 
 void OpenOverTown(const PanelPreviewOptions& options, UIName name)
 {
+    if (FliesIntoEventButton(name)) return FlyIntoEventButton(name);
     EnterTownWhenMapReady();
     auto handle = std::make_shared<RoutineHandle>(0);
     auto frames = std::make_shared<int>(0);

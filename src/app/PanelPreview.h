@@ -2,7 +2,9 @@
 // Developer preview of panels: --panel NAME [--panel-data FILE.json] opens one panel with
 // sample (or the file's) data over the empty start-menu scene; --panels A,B,C queues several
 // into the town group and pops them as the automatic pop-up queue would. With --screenshot
-// the last frame shows it.
+// the last frame shows it. Panels a player meets over the town open after the login over the
+// town (an event's flight needs an event day and a player the event is open to); a panel that
+// plays once and closes ends a headless run with a screenshot at the moment a player sees it.
 
 #include "ui/generated/UIName.h"
 

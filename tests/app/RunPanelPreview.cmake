@@ -1,7 +1,8 @@
 # Runs a panel preview headless and checks the exit code, the lines the log must hold, and
 # (when asked) that the screenshot was written, no error was logged, and the UI dump holds
 # the texts of DUMP_HAS and none of DUMP_LACKS. PREPARE: the options of a run before it in the
-# same data folder (a player's state to show). ABOVE: "A|B" pairs, the last drawn node whose
+# same data folder (a player's state to show); SEED_SQL: a statement then run on that folder's
+# game server store (with PYTHON, whose sqlite3 runs it). ABOVE: "A|B" pairs, the last drawn node whose
 # path ends in A lies wholly above the one ending in B.
 file(REMOVE_RECURSE "${DATA}")
 if(PREPARE)
@@ -9,6 +10,14 @@ if(PREPARE)
                   RESULT_VARIABLE rc TIMEOUT 50)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the run before the preview exited with ${rc}:\n${out}${err}")
+  endif()
+endif()
+if(SEED_SQL)
+  execute_process(
+    COMMAND "${PYTHON}" -c "import sqlite3, sys; c = sqlite3.connect(sys.argv[1]); c.execute(sys.argv[2]); c.commit()"
+            "${DATA}/GameServer/GameServer.db" "${SEED_SQL}" RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the game server's store could not be set up: ${err}")
   endif()
 endif()
 set(args --headless --frames 200 --data-dir "${DATA}" ${ARGS})

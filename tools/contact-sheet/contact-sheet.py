@@ -8,8 +8,9 @@ on a fresh data folder whose stored language setting picks the language.
                    --layouts content/Assets/GameMain/UI/UguiGen --work DIR --out sheet.png
                    [--sizes 540x960,640x1136] [--languages en,zh] [--only menu,town,...] [--jobs 3]
 
-A shot whose run fails is shown as a grey "missing" box and listed on standard error; the
-exit status is 1 when any did.
+The flights into an event's town button are shot on an event day for a player raised to
+level 30 (see EVENT_PANELS). A shot whose run fails is shown as a grey "missing" box and listed
+on standard error; the exit status is 1 when any did.
 """
 
 import argparse
@@ -18,6 +19,7 @@ import glob
 import json
 import os
 import shutil
+import sqlite3
 import subprocess
 import sys
 
@@ -39,6 +41,14 @@ SCENES = {
     "level": (["--input", "{steps}"], 1350),
     "story": (["--cutscene", "Story_101"], 1120),
 }
+
+
+# Panels a player meets only in a town with live events: the shot's data folder first holds a
+# player at level 30 (a level and the town played, then the game server's store raised), and
+# every run stands on an event day.
+EVENT_CLOCK = "2027-01-18T06:00:00Z"
+EVENT_PANELS = {"MasterChefAni", "OneHourMatchAnimPanel", "SailingRaceAnimPanel"}
+EVENT_PLAYER = "UPDATE player_state SET state = json_set(state, '$.ServerBaseInfo.TopLevel', 30)"
 
 
 def panel_names(layouts):
@@ -69,11 +79,25 @@ def shoot(orvik, work, name, options, frames, size, language):
                "--screenshot", shot] + options
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", LANG=LOCALES[language],
                LC_ALL=LOCALES[language], LC_MESSAGES=LOCALES[language])
+    log = ""
     try:
+        if name in EVENT_PANELS:
+            command += ["--clock", EVENT_CLOCK]
+            # A level played and the town seen once, so the town's first guide is behind the player.
+            for before in (["--level", "10"], ["--town", "--frames", "900"]):
+                run = subprocess.run([orvik, "--headless", "--data-dir", data, "--clock", EVENT_CLOCK] + before,
+                                     capture_output=True, text=True, errors="replace", timeout=240, env=env)
+                log += run.stdout + run.stderr
+            store = sqlite3.connect(os.path.join(data, "GameServer", "GameServer.db"))
+            with store:
+                store.execute(EVENT_PLAYER)
+            store.close()
         done = subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=240, env=env)
-        log = done.stdout + done.stderr
+        log += done.stdout + done.stderr
     except subprocess.TimeoutExpired:
-        log = "timed out"
+        log += "timed out"
+    except sqlite3.Error as e:
+        log += "the game server's store cannot be set up: {0}".format(e)
     with open(os.path.join(work, "logs", tag + ".log"), "w", encoding="utf-8") as f:
         f.write(" ".join(command) + "\n" + log)
     return tag, shot, os.path.exists(shot)

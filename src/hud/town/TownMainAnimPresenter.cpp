@@ -15,6 +15,7 @@
 #include "player/UserInfoModel.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
+#include "ui/util/UIHelp.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 
@@ -32,6 +33,21 @@ void WriteTaskCoin(GameMain::UGUI::TownMainUI* town, int64_t n)
     if (town != nullptr) WriteCounter(town->taskGoldNum, TaskCoinRule(n));
 }
 } // namespace
+
+void DressFlyItem(Platform::SceneObject& item, int32_t itemId, int32_t num)
+{
+    // a copy does not carry the template's binder: it binds its own nodes
+    auto* prefab = item.GetComponent<GameMain::UGUI::FlyItemPrefab>();
+    if (prefab == nullptr)
+    {
+        prefab = item.AddComponent<GameMain::UGUI::FlyItemPrefab>();
+        prefab->Init();
+    }
+    if (prefab->icon != nullptr) prefab->icon->SetSprite(UIHelp::GetItemImageUrlById(itemId));
+    const bool timed = itemId >= 2000 && itemId <= 2999;
+    if (prefab->num != nullptr && prefab->num->Object() != nullptr) prefab->num->Object()->SetActive(timed);
+    if (timed && prefab->time != nullptr) prefab->time->SetText(ViewHelp::GetTimeBySecondToHOrM(num));
+}
 
 void TownMainAnimPresenter::SetView(ViewBase* view)
 {
@@ -119,14 +135,7 @@ void TownMainAnimPresenter::Dispatch()
                 item->SetActive(true);
                 const GridPos at = FlyItemGridPos(i);
                 item->SetLocalPosition({at.x, at.y, 0});
-                if (auto* prefab = item->GetComponent<GameMain::UGUI::FlyItemPrefab>())
-                {
-                    const bool timed = entry.ItemId >= 2000 && entry.ItemId <= 2999;
-                    if (prefab->num != nullptr && prefab->num->Object() != nullptr)
-                        prefab->num->Object()->SetActive(timed);
-                    if (timed && prefab->time != nullptr)
-                        prefab->time->SetText(ViewHelp::GetTimeBySecondToHOrM(entry.Num));
-                }
+                DressFlyItem(*item, entry.ItemId, entry.Num);
                 Platform::SceneObject* target = nullptr;
                 if (_townMainUI != nullptr)
                     target = entry.ItemId == 2001 && _townMainUI->BalanceBtn != nullptr

@@ -8,14 +8,25 @@
 #include "platform/core/Lifetime.h"
 #include "ui/core/PresenterBase.h"
 
+#include <cstdint>
+
 namespace Orvik::GameMain::UGUI
 {
 class TownMainAnim;
 class TownMainUI;
 } // namespace Orvik::GameMain::UGUI
 
+namespace Platform
+{
+class SceneObject;
+}
+
 namespace Orvik::Hud
 {
+// A copy of the fly-item template shows the item's picture; a timed buff (2000..2999) also its
+// duration in the badge, any other item no badge. Shared by the panel and the town screen's copy.
+void DressFlyItem(Platform::SceneObject& item, int32_t itemId, int32_t num);
+
 class TownMainAnimPresenter final : public PresenterBase
 {
 public:

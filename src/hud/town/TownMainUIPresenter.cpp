@@ -15,6 +15,7 @@
 #include "hud/mail/TownScreenHooks.h"
 #include "hud/menu/MenuPresenter.h"
 #include "hud/town/TownHudHooks.h"
+#include "hud/town/TownMainAnimPresenter.h"
 #include "level/LevelHelperBridge.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "platform/core/Log.h"
@@ -970,6 +971,7 @@ void TownMainUIPresenter::SignDispatch(Platform::Vector3 pos)
                 item->SetName(std::to_string(entry.ItemId));
                 item->SetActive(true);
                 item->SetPosition(pos);
+                DressFlyItem(*item, entry.ItemId, entry.Num);
                 Platform::SceneObject* target = entry.ItemId == 2001 && uiView->BalanceBtn
                                                     ? uiView->BalanceBtn->Object()
                                                     : (uiView->PlayBtn ? uiView->PlayBtn->Object() : nullptr);

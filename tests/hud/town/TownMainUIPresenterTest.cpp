@@ -20,10 +20,14 @@
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/util/UIGrayed.h"
+#include "ui/ViewHelp.h"
+#include "ui/util/UIHelp.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace Orvik::Hud
@@ -402,6 +406,46 @@ TEST_F(TownMainUITest, TheFlyInPanelClosesAfterEveryPieceLanded)
     EXPECT_EQ(town->View()->GoldBtn->goldNum->Text(), "500");
     EXPECT_FALSE(UI().IsOpenView(UIName::TownMainAnim));
 }
+TEST_F(TownMainUITest, EachFlyingItemShowsItsPictureAndATimedBuffItsDuration)
+{
+    // the fly-in panel and the town screen's own copy (the sign-in's flight)
+    for (const bool panel : {true, false})
+    {
+        SCOPED_TRACE(panel ? "panel" : "town screen");
+        TownMainUIPresenter* town = OpenTown();
+        ASSERT_NE(town, nullptr);
+        Frames(5);
+        UserInfoModel& user = UserInfoModel::Instance();
+        user.AddTemp(2001, 7200);
+        user.AddTemp(3001, 1);
+        if (panel)
+            Framework::Event().FireNow(nullptr, PlayTownAnimEventArgs::Create());
+        else
+            Framework::Event().FireNow(nullptr, PlaySignAnimEventArgs::Create({}, 0.01f));
+        Settle();
+        Frames(40); // the panel's dispatch starts half a second after it opens
+        std::vector<GameMain::UGUI::FlyItemPrefab*> flying;
+        Engine().FindComponentsOfType(flying);
+        std::map<std::string, GameMain::UGUI::FlyItemPrefab*> byName;
+        for (auto* item : flying)
+            if (item->Object() != nullptr) byName[item->Object()->Name()] = item;
+        for (const int32_t id : {2001, 3001})
+        {
+            SCOPED_TRACE(id);
+            ASSERT_TRUE(byName.count(std::to_string(id)));
+            const auto* item = byName[std::to_string(id)];
+            ASSERT_NE(item->icon, nullptr);
+            EXPECT_EQ(item->icon->Sprite(), UIHelp::GetItemImageUrlById(id));
+            ASSERT_NE(item->num, nullptr);
+            EXPECT_EQ(item->num->Object()->ActiveSelf(), id == 2001) << "only a timed buff shows its badge";
+        }
+        EXPECT_EQ(byName["2001"]->time->Text(), ViewHelp::GetTimeBySecondToHOrM(7200));
+        Frames(300);
+        UI().CloseUI(UIName::TownMainUI);
+        Settle();
+    }
+}
+
 struct Rect2
 {
     float left, bottom, right, top;

@@ -36,6 +36,7 @@ BoardContext::BoardContext(const LevelDetailDefinition& config, BoardServices se
 {
     // A column's worth of falls per column fits without regrowing the list mid-cascade.
     fallingCommands.reserve(MaxTile);
+    fallingSteps.reserve(2 * MaxTile);
     // The falling bookkeeping holds at most a cell's worth each: sized once, a cascade
     // allocates nothing for it.
     FallingStateMap.Reserve(MaxTile);
@@ -115,6 +116,7 @@ void BoardContext::InitData()
     swappingCommands.clear();
     destroyCommands.clear();
     fallingCommands.clear();
+    fallingSteps.clear();
     explodingCommands.clear();
     usingPropCommands.clear();
     matchOtherCommands.clear();
@@ -167,6 +169,7 @@ void BoardContext::InitData()
     MatchSnapshotKept.whole = true;
     ClearMatchCheckPoints();
     FallingColumns.clear();
+    FallingColumnAt.fill(nullptr);
     FallingColumnStarts.Clear();
     FallingColumnCoordMap.Clear();
     FallingStateMap.Clear();

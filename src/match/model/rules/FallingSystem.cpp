@@ -98,14 +98,14 @@ void MovePiece(BoardContext& context, int fromIndex, int toIndex, MoveFrom from)
     switch (from)
     {
     case MoveFrom::Up:
-        context.AddFallingCommand(MakePooledShared<FallingUpDownCommand>(fromIndex, toIndex));
+        context.AddFallingStep(FallingSteps::UpDown(fromIndex, toIndex));
         break;
     case MoveFrom::Portal:
-        context.AddFallingCommand(MakePooledShared<FallingPortalCommand>(fromIndex, toIndex));
+        context.AddFallingStep(FallingSteps::Portal(fromIndex, toIndex));
         break;
     case MoveFrom::LeftUp:
     case MoveFrom::RightUp:
-        context.AddFallingCommand(MakePooledShared<FallingSideCommand>(fromIndex, toIndex));
+        context.AddFallingStep(FallingSteps::Side(fromIndex, toIndex));
         break;
     }
 }
@@ -177,7 +177,7 @@ void DoFallingFromProducer(BoardContext& context, int row, int col)
     motion->PosX = 0.0f;
     motion->SpeedInit = false;
     motion->fallingSourceType = FallingSourceType::Product;
-    context.AddFallingCommand(MakePooledShared<FallingProducerCommand>(dest, Index(row + 1, col)));
+    context.AddFallingStep(FallingSteps::Producer(dest, Index(row + 1, col)));
 }
 
 bool DoFallingFromLeftOrRight(BoardContext& context, int row, int col)

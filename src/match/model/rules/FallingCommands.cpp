@@ -58,7 +58,9 @@ void Land(BoardContext& context, int index)
 {
     if (falling.PosY > 0.0f)
     {
-        if (before <= 0.5f) ItemAdditionalLogic::HandleItemHalfStable(context, RowOf(index), ColOf(index));
+        // The half-way notice only ever reaches a view.
+        if (before <= 0.5f && context.View != nullptr)
+            ItemAdditionalLogic::HandleItemHalfStable(context, RowOf(index), ColOf(index));
         return false;
     }
     Land(context, index);

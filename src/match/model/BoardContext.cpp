@@ -34,9 +34,9 @@ BoardContext::BoardContext(const LevelDetailDefinition& config, BoardServices se
       m_Commands(services.commands ? services.commands : &s_NullCommands),
       m_Rules(services.rules ? services.rules : &s_NoRules), m_Input(services.input)
 {
-    // A column's worth of falls per column fits without regrowing the list mid-cascade.
-    fallingCommands.reserve(MaxTile);
-    fallingSteps.reserve(2 * MaxTile);
+    // A fall a cell fits without regrowing the list mid-cascade (the falling rules queue
+    // steps, not commands).
+    fallingSteps.reserve(MaxTile);
     // The falling bookkeeping holds at most a cell's worth each: sized once, a cascade
     // allocates nothing for it.
     FallingStateMap.Reserve(MaxTile);

@@ -385,19 +385,22 @@ FallingStep Producer(int itemIndex, int bottomIndex)
 int Run(BoardContext& context)
 {
     std::vector<FallingStep>& list = context.fallingSteps;
-    bool anyFinished = false;
-    size_t position = 0;
     // Only the falling check queues steps, never a step itself, so the list neither grows
-    // nor moves while it is walked and each step is worked on in place.
+    // nor moves while it is walked and each step is worked on in place. A step reads the
+    // board, never another step: the finished ones leave in the same walk, the rest moving
+    // up in their order.
     const size_t count = list.size();
-    for (; position < count; ++position)
+    size_t kept = 0;
+    for (size_t position = 0; position < count; ++position)
     {
         FallingStep& step = list[position];
         StepOnce(context, step);
-        anyFinished |= step.status == CommandStatus::Destroy;
+        if (step.status == CommandStatus::Destroy) continue;
+        if (kept != position) list[kept] = step;
+        ++kept;
     }
-    if (anyFinished) std::erase_if(list, [](const FallingStep& step) { return step.status == CommandStatus::Destroy; });
-    return static_cast<int>(position);
+    list.resize(kept);
+    return static_cast<int>(count);
 }
 
 const char* Name(FallingStepKind kind)

@@ -36,6 +36,7 @@ struct FallingStep
     int itemIndex = -1;  // the cell the piece falls into
     int otherIndex = -1; // where it comes from; for a produced piece, the cell below it
     int topBlockDelayFrame = 0;
+    bool intoEnterPortal = false; // the cell fallen into holds a portal's entrance (portals never move)
 };
 
 } // namespace Orvik::Match

@@ -166,10 +166,9 @@ void FollowMoveIn(BoardContext& context, IBoardView& contextView, const FallingS
     {
         if (falling->Speed > leader->Speed && leader->PosY > falling->PosY - falling->Speed) Follow(*falling, *leader);
     }
-    const BoardData* board = context.GetBoard(itemIndex);
-    if (board->HasEnterPortal())
+    if (step.intoEnterPortal)
     {
-        const int exit = board->GetEnterPortalPair();
+        const int exit = context.GetBoard(itemIndex)->GetEnterPortalPair();
         if (BoardContext::IsCoordInRange(exit))
         {
             const Falling* leader = context.GetItem(exit)->GetComponent<Falling>();
@@ -365,9 +364,11 @@ FallingStep Make(FallingStepKind kind, int itemIndex, int otherIndex)
 
 namespace FallingSteps
 {
-FallingStep UpDown(int fromIndex, int itemIndex)
+FallingStep UpDown(int fromIndex, int itemIndex, bool intoEnterPortal)
 {
-    return Make(FallingStepKind::UpDown, itemIndex, fromIndex);
+    FallingStep step = Make(FallingStepKind::UpDown, itemIndex, fromIndex);
+    step.intoEnterPortal = intoEnterPortal;
+    return step;
 }
 FallingStep Side(int fromIndex, int itemIndex)
 {

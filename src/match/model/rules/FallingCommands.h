@@ -13,7 +13,7 @@ class BoardContext;
 
 namespace FallingSteps
 {
-FallingStep UpDown(int fromIndex, int itemIndex);
+FallingStep UpDown(int fromIndex, int itemIndex, bool intoEnterPortal);
 FallingStep Side(int fromIndex, int itemIndex);
 FallingStep Portal(int enterIndex, int itemIndex);
 FallingStep Producer(int itemIndex, int bottomIndex);

@@ -98,7 +98,7 @@ void MovePiece(BoardContext& context, int fromIndex, int toIndex, MoveFrom from)
     switch (from)
     {
     case MoveFrom::Up:
-        context.AddFallingStep(FallingSteps::UpDown(fromIndex, toIndex));
+        context.AddFallingStep(FallingSteps::UpDown(fromIndex, toIndex, context.GetBoard(toIndex)->HasEnterPortal()));
         break;
     case MoveFrom::Portal:
         context.AddFallingStep(FallingSteps::Portal(fromIndex, toIndex));

@@ -34,8 +34,9 @@ BoardContext::BoardContext(const LevelDetailDefinition& config, BoardServices se
       m_Commands(services.commands ? services.commands : &s_NullCommands),
       m_Rules(services.rules ? services.rules : &s_NoRules), m_Input(services.input)
 {
-    // A column's worth of falls per column fits without regrowing the list mid-cascade.
-    fallingCommands.reserve(MaxTile);
+    // A fall a cell fits without regrowing the list mid-cascade (the falling rules queue
+    // steps, not commands).
+    fallingSteps.reserve(MaxTile);
     // The falling bookkeeping holds at most a cell's worth each: sized once, a cascade
     // allocates nothing for it.
     FallingStateMap.Reserve(MaxTile);
@@ -115,6 +116,7 @@ void BoardContext::InitData()
     swappingCommands.clear();
     destroyCommands.clear();
     fallingCommands.clear();
+    fallingSteps.clear();
     explodingCommands.clear();
     usingPropCommands.clear();
     matchOtherCommands.clear();
@@ -167,6 +169,7 @@ void BoardContext::InitData()
     MatchSnapshotKept.whole = true;
     ClearMatchCheckPoints();
     FallingColumns.clear();
+    FallingColumnAt.fill(nullptr);
     FallingColumnStarts.Clear();
     FallingColumnCoordMap.Clear();
     FallingStateMap.Clear();

@@ -26,6 +26,7 @@
 #include "match/model/BoardData.h"
 #include "match/model/BoardGeometry.h"
 #include "match/model/BoardRuleHooks.h"
+#include "match/model/FallingStep.h"
 #include "match/model/IBoardCommandFactory.h"
 #include "match/model/IBoardHost.h"
 #include "match/model/Int2.h"
@@ -294,6 +295,10 @@ public:
     {
         if (command) fallingCommands.push_back(std::move(command)); // a null command is never queued
     }
+    void AddFallingStep(const FallingStep& step)
+    {
+        fallingSteps.push_back(step);
+    }
     void AddExplodingCommand(CommandPtr command)
     {
         if (command) explodingCommands.push_back(std::move(command)); // a null command is never queued
@@ -312,7 +317,7 @@ public:
     {
         return RunCommandList(destroyCommands);
     }
-    int RunFallingCommand(); // as RunCommandList, without a reference count per step
+    int RunFallingCommand(); // the falling steps, then the list as RunCommandList without a reference count per step
     int RunExplodingCommand()
     {
         return RunCommandList(explodingCommands);
@@ -332,7 +337,7 @@ public:
     }
     int CountFallingCommand() const
     {
-        return static_cast<int>(fallingCommands.size());
+        return static_cast<int>(fallingCommands.size() + fallingSteps.size());
     }
     int CountExplodingCommand() const
     {
@@ -594,6 +599,7 @@ public:
     CommandList swappingCommands;
     CommandList destroyCommands;
     CommandList fallingCommands;
+    std::vector<FallingStep> fallingSteps; // the falling rules' own moves, stepped before fallingCommands
     CommandList explodingCommands;
     CommandList usingPropCommands;
     CommandList matchOtherCommands;
@@ -605,6 +611,7 @@ public:
     OrderedDictionary<Constant::LevelTargetType, int> levelTargetMapTemp;
     OrderedDictionary<int, std::shared_ptr<FallingColumn>> FallingColumnCoordMap;
     std::vector<std::shared_ptr<FallingColumn>> FallingColumns;
+    std::array<const FallingColumn*, BoardCellCount> FallingColumnAt{}; // a cell's column in FallingColumns, or null
     CellMask FallingColumnStarts; // the start cells of FallingColumns, by ItemCellMasks::ByColumn
     OrderedSet<int> FallingProducerBlockMap;
     std::array<FallingSourceType, BoardCellCount> FallingSourceList{};
@@ -715,6 +722,7 @@ private:
                   const char* name);
     std::array<int, BoardCellCount> producerRuns{};
     bool producerRunReported[2] = {false, false}; // each guard logs once per level
+    std::shared_ptr<ItemData> m_ProducedPiece;    // RandomProduceItem's plain piece, reused once its taker let go
     // Curtains and shovels take pieces the same way; the rule says where each differs.
     template <class Rule>
     void ReduceCollectTargets(const Rule& rule, const ItemData& item, Constant::LevelTargetType targetType,

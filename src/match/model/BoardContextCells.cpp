@@ -1,6 +1,6 @@
 // Cell access, coordinates, capability checks, colours and the seeded generator.
 #include "match/model/BoardContext.h"
-
+#include "match/model/BlockPool.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -123,11 +123,17 @@ BoardColorType BoardContext::RandomColorByBonus()
 
 std::shared_ptr<ItemData> BoardContext::RandomProduceItem(int row, int col)
 {
-    auto makePlain = [](BoardColorType color)
+    // The caller copies the piece into its cell and drops it: one piece, emptied and filled
+    // again, serves every draw nobody still holds (its colour goes with the copy).
+    auto makePlain = [this](BoardColorType color)
     {
-        auto piece = std::make_shared<ItemData>();
+        std::shared_ptr<ItemData>& piece = m_ProducedPiece;
+        if (piece == nullptr || piece.use_count() != 1)
+            piece = std::make_shared<ItemData>();
+        else
+            piece->CleanItemData();
         piece->SetItemType(Constant::ItemType::Base);
-        piece->AddComponent<Color>(color);
+        piece->AddComponent<Color>(MakePooledShared<Color>(color));
         return piece;
     };
     if (IsBonusState) return makePlain(RandomColorByBonus());

@@ -78,7 +78,8 @@ int BoardContext::RunCommandList(CommandList& list)
 // the list's own references keep every command alive through its step.
 int BoardContext::RunFallingCommand()
 {
-    return RunEach<false>(*this, fallingCommands);
+    const int steps = fallingSteps.empty() || !m_Rules->RunFallingSteps ? 0 : m_Rules->RunFallingSteps(*this);
+    return steps + RunEach<false>(*this, fallingCommands);
 }
 
 void BoardContext::AddMatchOtherCommand(CommandPtr command)

@@ -18,6 +18,8 @@ struct BoardRuleHooks
 {
     // FallingSystem.BuildFallingHelpData
     std::function<void(BoardContext&)> BuildFallingHelpData;
+    // FallingSystem's step of the board's falling steps: how many were stepped.
+    std::function<int(BoardContext&)> RunFallingSteps;
     // FallingSystem.GetFallingColumnByPos: false when the cell is in no column; else the
     // column's first cell and its length.
     std::function<bool(BoardContext&, int index, Int2& startCoord, int& length)> GetFallingColumnByPos;

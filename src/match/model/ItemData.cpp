@@ -62,27 +62,9 @@ void ItemData::AddStatus(ItemStatusType newStatus)
     PublishState();
 }
 
-namespace
+void ItemData::PublishStateTo(ItemCellMasks& masks, uint8_t bits)
 {
-// A status's mask bits as PublishStateTo writes them: 4 TempStable, 8 TempStable or
-// WaitFalling, 16 BeMatch or BeExploding. A value outside the enumeration has none.
-constexpr auto StatusMaskBits = []
-{
-    std::array<uint8_t, StatusCount> bits{};
-    bits[static_cast<size_t>(ItemStatusType::TempStable)] = 4u | 8u;
-    bits[static_cast<size_t>(ItemStatusType::WaitFalling)] = 8u;
-    bits[static_cast<size_t>(ItemStatusType::BeMatch)] = 16u;
-    bits[static_cast<size_t>(ItemStatusType::BeExploding)] = 16u;
-    return bits;
-}();
-} // namespace
-
-void ItemData::PublishStateTo(ItemCellMasks& masks)
-{
-    const auto at = static_cast<unsigned>(status);
-    const bool kindless = m_ItemType == ItemType::None;
-    const uint8_t bits = static_cast<uint8_t>(1u | (kindless ? 2u : 0u) | (at < StatusCount ? StatusMaskBits[at] : 0u));
-    if (bits == m_Published) return; // most changes leave the masks as they are
+    const bool kindless = (bits & 2u) != 0;
     const bool tempStable = (bits & 4u) != 0;
     const bool settling = (bits & 8u) != 0;
     const bool taken = (bits & 16u) != 0;

@@ -70,12 +70,37 @@ public:
 private:
     friend class BoardContext; // places the 99 pieces on their cells at set-up
     // Brings the board's masks up to date with this piece's kind and status.
+    // Most changes leave the masks as they are: that test stays in line.
     void PublishState()
     {
         NoteChange();
-        if (m_Masks != nullptr) PublishStateTo(*m_Masks);
+        if (m_Masks == nullptr) return;
+        const uint8_t bits = StateBits();
+        if (bits != m_Published) PublishStateTo(*m_Masks, bits);
     }
-    void PublishStateTo(ItemCellMasks& masks);
+    // The state as the masks hold it: 1 placed, 2 kind-less, 4 TempStable, 8 TempStable
+    // or WaitFalling, 16 BeMatch or BeExploding.
+    uint8_t StateBits() const
+    {
+        unsigned bits = m_ItemType == Constant::ItemType::None ? 3u : 1u;
+        switch (status)
+        {
+        case ItemStatusType::TempStable:
+            bits |= 4u | 8u;
+            break;
+        case ItemStatusType::WaitFalling:
+            bits |= 8u;
+            break;
+        case ItemStatusType::BeMatch:
+        case ItemStatusType::BeExploding:
+            bits |= 16u;
+            break;
+        default:
+            break;
+        }
+        return static_cast<uint8_t>(bits);
+    }
+    void PublishStateTo(ItemCellMasks& masks, uint8_t bits);
 
     ItemStatusType status = ItemStatusType::None;
     Int2 m_Coord;

@@ -2,6 +2,7 @@
 
 #include "match/commands/DestroySystem.h"
 #include "match/commands/ExplodingSystem.h"
+#include "match/model/rules/FallingCommands.h"
 
 #include <algorithm>
 
@@ -61,7 +62,14 @@ TraceFrame CommandTrace::Step()
     const int taken = DestroySystem::DestroyDecision(m_Board);
     f.work |= taken > 0;
     f.work |= RunList(m_Board, m_Board.destroyCommands, names) > 0;
-    f.work |= RunList(m_Board, m_Board.fallingCommands, names) > 0;
+    {
+        // The falls queued before the pass are the ones it steps (a step queues none).
+        for (const FallingStep& step : m_Board.fallingSteps)
+            names.push_back(FallingSteps::Name(step.kind));
+        const std::vector<uint64_t> before = NameQueued(m_Board.fallingCommands, names);
+        f.work |= m_Board.RunFallingCommand() > 0;
+        NameAppended(m_Board.fallingCommands, before, names);
+    }
     f.work |= RunList(m_Board, m_Board.matchOtherCommands, names) > 0;
     m_Board.BlockProtect.Clear();
     m_Board.BlockProtectByColor.Clear();
@@ -73,7 +81,7 @@ TraceFrame CommandTrace::Step()
 
 bool CommandTrace::Idle() const
 {
-    return m_Board.explodingCommands.empty() && m_Board.destroyCommands.empty() && m_Board.fallingCommands.empty() &&
+    return m_Board.explodingCommands.empty() && m_Board.destroyCommands.empty() && m_Board.CountFallingCommand() == 0 &&
            m_Board.matchOtherCommands.empty() && m_Board.swappingCommands.empty() && m_Board.usingPropCommands.empty();
 }
 

@@ -106,6 +106,37 @@ TEST(BoardContextCellsTest, ProducedPieceAlwaysDrawsTheProducersPieceAndItsOwn)
     EXPECT_EQ(f.Board().Random(1000), reference.Board().Random(1000)); // two draws consumed
 }
 
+// The plain piece a producer hands out is reused only once its taker has let go of it,
+// and the colour a cell copied from it is never the next piece's.
+TEST(BoardContextCellsTest, ProducedPieceIsReusedOnlyWhenNobodyHoldsIt)
+{
+    Testing::BoardFixture f("R");
+    BoardContext& board = f.Board();
+    ItemData cell;
+    const Color* copied = nullptr;
+    {
+        auto piece = board.RandomProduceItem(0, 0);
+        ASSERT_TRUE(piece);
+        cell.CopyItemData(*piece);
+        copied = cell.GetComponent<Color>();
+        const Constant::BoardColorType colour = copied->Value;
+        auto held = board.RandomProduceItem(0, 0); // the first is still held: a new piece
+        ASSERT_TRUE(held);
+        EXPECT_NE(held.get(), piece.get());
+        EXPECT_EQ(piece->GetComponent<Color>()->Value, colour);
+        EXPECT_EQ(piece->ItemType(), Constant::ItemType::Base);
+    }
+    for (int draw = 0; draw < 8; ++draw)
+    {
+        auto again = board.RandomProduceItem(0, 0);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->ItemType(), Constant::ItemType::Base);
+        EXPECT_EQ(again->GetComponentCount(), 1);
+        EXPECT_NE(again->GetComponent<Color>(), copied) << "draw " << draw;
+    }
+    EXPECT_EQ(cell.GetComponent<Color>(), copied);
+}
+
 TEST(BoardContextCellsTest, ChangeItemColorOnlyTouchesColouredPieces)
 {
     Testing::BoardFixture f("R box1");

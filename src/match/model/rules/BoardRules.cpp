@@ -1,6 +1,7 @@
 #include "match/model/rules/BoardRules.h"
 
 #include "match/model/BoardContext.h"
+#include "match/model/rules/FallingCommands.h"
 #include "match/model/rules/FallingSystem.h"
 #include "match/model/rules/MatchCoverLogic.h"
 #include "match/model/rules/ProducerLogic.h"
@@ -15,6 +16,7 @@ const BoardRuleHooks& BoardHooks()
     {
         BoardRuleHooks h;
         h.BuildFallingHelpData = [](BoardContext& context) { FallingSystem::BuildFallingHelpData(context); };
+        h.RunFallingSteps = [](BoardContext& context) { return FallingSteps::Run(context); };
         h.GetFallingColumnByPos = [](BoardContext& context, int index, Int2& startCoord, int& length)
         {
             const FallingColumn* fc = FallingSystem::GetFallingColumnByPos(context, index);

@@ -6,6 +6,7 @@
 #include "match/model/rules/FallingTypes.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Orvik::Match
 {
@@ -57,7 +58,9 @@ void Land(BoardContext& context, int index)
 {
     if (falling.PosY > 0.0f)
     {
-        if (before <= 0.5f) ItemAdditionalLogic::HandleItemHalfStable(context, RowOf(index), ColOf(index));
+        // The half-way notice only ever reaches a view.
+        if (before <= 0.5f && context.View != nullptr)
+            ItemAdditionalLogic::HandleItemHalfStable(context, RowOf(index), ColOf(index));
         return false;
     }
     Land(context, index);
@@ -108,60 +111,64 @@ bool IsStepping(CommandStatus status)
     return status == CommandStatus::Start || status == CommandStatus::Running;
 }
 
-} // namespace
-
-// Every step of every falling command passes here: kept in line with the steps (this file's only).
-[[gnu::always_inline]] inline bool FallingCommandBase::BeginStep(BoardContext& context, Falling*& falling)
+// A piece taken by a match or an explosion ends the fall (Interrupt, then Destroy); the
+// first step moves Start to Running. False when there is no step to make this frame;
+// otherwise `falling` is the piece's Falling, null when it has none left.
+[[gnu::always_inline]] inline bool BeginStep(BoardContext& context, FallingStep& step, Falling*& falling)
 {
     falling = nullptr;
-    if (!IsStepping(status)) return false;
-    ItemData* item = context.GetItem(itemIndex);
+    if (!IsStepping(step.status)) return false;
+    ItemData* item = context.GetItem(step.itemIndex);
     if (IsInterrupted(*item))
     {
-        innerStatus = InnerStatus::Interrupt;
-        FallingSystem::RemoveFallingState(context, itemIndex);
-        NextStatus(CommandStatus::Destroy);
+        step.innerStatus = InnerStatus::Interrupt;
+        FallingSystem::RemoveFallingState(context, step.itemIndex);
+        step.nextStatus = CommandStatus::Destroy;
         return false;
     }
-    if (status == CommandStatus::Start) NextStatus(CommandStatus::Running);
-    innerStatus = InnerStatus::Falling;
+    if (step.status == CommandStatus::Start) step.nextStatus = CommandStatus::Running;
+    step.innerStatus = InnerStatus::Falling;
     falling = item->GetComponent<Falling>();
     return true;
 }
 
-[[gnu::always_inline]] inline bool FallingCommandBase::BeginMoveIn(BoardContext& context, int fromIndex,
-                                                                   int& topBlockDelayFrame, bool overOnLanding,
-                                                                   Falling*& falling)
+// For a piece moving in from otherIndex: frees the source after its delay and begins the
+// step; a piece with no Falling left lands and ends (marked Over when `overOnLanding`).
+// True when `falling` is set and the step moves it this frame.
+[[gnu::always_inline]] inline bool BeginMoveIn(BoardContext& context, FallingStep& step, bool overOnLanding,
+                                               Falling*& falling)
 {
-    DelayRemoveSourcePointBlock(context, itemIndex, fromIndex, topBlockDelayFrame);
-    if (!BeginStep(context, falling)) return false;
+    DelayRemoveSourcePointBlock(context, step.itemIndex, step.otherIndex, step.topBlockDelayFrame);
+    if (!BeginStep(context, step, falling)) return false;
     if (falling != nullptr) return true;
-    Land(context, itemIndex);
-    if (overOnLanding) innerStatus = InnerStatus::Over;
-    NextStatus(CommandStatus::Destroy);
+    Land(context, step.itemIndex);
+    if (overOnLanding) step.innerStatus = InnerStatus::Over;
+    step.nextStatus = CommandStatus::Destroy;
     return false;
 }
 
-void FallingCommandBase::FollowMoveIn(BoardContext& context, IBoardView& contextView, int fromIndex)
+// The view follows the piece from otherIndex while it moves.
+void FollowMoveIn(BoardContext& context, IBoardView& contextView, const FallingStep& step)
 {
-    if (status == CommandStatus::Start) contextView.TransferItemView(fromIndex, itemIndex);
-    if (IsStepping(status) && innerStatus != InnerStatus::Interrupt) UpdateViewPos(context, contextView, itemIndex);
+    if (step.status == CommandStatus::Start) contextView.TransferItemView(step.otherIndex, step.itemIndex);
+    if (IsStepping(step.status) && step.innerStatus != InnerStatus::Interrupt)
+        UpdateViewPos(context, contextView, step.itemIndex);
 }
 
 // ---------------------------------------------------------------- straight down
 
-void FallingUpDownCommand::RunningLogic(BoardContext& context)
+[[gnu::always_inline]] inline void UpDownLogic(BoardContext& context, FallingStep& step)
 {
     Falling* falling = nullptr;
-    if (!BeginMoveIn(context, fromIndex, topBlockDelayFrame, false, falling)) return;
+    if (!BeginMoveIn(context, step, false, falling)) return;
+    const int itemIndex = step.itemIndex;
     if (const Falling* leader = LeaderBelow(context, itemIndex))
     {
         if (falling->Speed > leader->Speed && leader->PosY > falling->PosY - falling->Speed) Follow(*falling, *leader);
     }
-    const BoardData* board = context.GetBoard(itemIndex);
-    if (board->HasEnterPortal())
+    if (step.intoEnterPortal)
     {
-        const int exit = board->GetEnterPortalPair();
+        const int exit = context.GetBoard(itemIndex)->GetEnterPortalPair();
         if (BoardContext::IsCoordInRange(exit))
         {
             const Falling* leader = context.GetItem(exit)->GetComponent<Falling>();
@@ -171,56 +178,48 @@ void FallingUpDownCommand::RunningLogic(BoardContext& context)
                 Follow(*falling, *leader);
         }
     }
-    if (VerticalStep(context, itemIndex, *falling)) NextStatus(CommandStatus::Destroy);
-}
-
-void FallingUpDownCommand::RunningView(BoardContext& context, IBoardView& contextView)
-{
-    FollowMoveIn(context, contextView, fromIndex);
+    if (VerticalStep(context, itemIndex, *falling)) step.nextStatus = CommandStatus::Destroy;
 }
 
 // ---------------------------------------------------------------- diagonal
 
-void FallingSideCommand::RunningLogic(BoardContext& context)
+void SideLogic(BoardContext& context, FallingStep& step)
 {
     Falling* falling = nullptr;
-    if (!BeginMoveIn(context, fromIndex, topBlockDelayFrame, false, falling)) return;
+    if (!BeginMoveIn(context, step, false, falling)) return;
     const float before = falling->PosY;
     falling->Speed = std::min(falling->Speed + SideGravity, SideMaxSpeed);
-    const int colDelta = ColOf(fromIndex) - ColOf(itemIndex);
+    const int colDelta = ColOf(step.otherIndex) - ColOf(step.itemIndex);
     falling->PosX -= falling->Speed * static_cast<float>(colDelta) * Diagonal;
     falling->PosY -= falling->Speed * Diagonal;
-    if (AfterStep(context, itemIndex, *falling, before)) NextStatus(CommandStatus::Destroy);
-}
-
-void FallingSideCommand::RunningView(BoardContext& context, IBoardView& contextView)
-{
-    FollowMoveIn(context, contextView, fromIndex);
+    if (AfterStep(context, step.itemIndex, *falling, before)) step.nextStatus = CommandStatus::Destroy;
 }
 
 // ---------------------------------------------------------------- through a portal
 
-void FallingPortalCommand::RunningLogic(BoardContext& context)
+void PortalLogic(BoardContext& context, FallingStep& step)
 {
     Falling* falling = nullptr;
-    if (!BeginMoveIn(context, fromIndex, topBlockDelayFrame, true, falling)) return;
+    if (!BeginMoveIn(context, step, true, falling)) return;
     if (falling->Speed == 0.0f) falling->Speed = StartSpeed;
-    if (const Falling* leader = LeaderBelow(context, itemIndex))
+    if (const Falling* leader = LeaderBelow(context, step.itemIndex))
     {
         if (leader->Speed > 0.0f && leader->PosY > falling->PosY - falling->Speed) Follow(*falling, *leader);
     }
-    if (VerticalStep(context, itemIndex, *falling))
+    if (VerticalStep(context, step.itemIndex, *falling))
     {
-        innerStatus = InnerStatus::Over;
-        NextStatus(CommandStatus::Destroy);
+        step.innerStatus = InnerStatus::Over;
+        step.nextStatus = CommandStatus::Destroy;
     }
 }
 
-void FallingPortalCommand::RunningView(BoardContext& context, IBoardView& contextView)
+void PortalView(BoardContext& context, IBoardView& contextView, const FallingStep& step)
 {
+    const int itemIndex = step.itemIndex;
+    const int fromIndex = step.otherIndex;
     IItemView* dest = contextView.GetView(itemIndex);
     IItemView* enter = contextView.GetView(fromIndex);
-    if (status == CommandStatus::Start)
+    if (step.status == CommandStatus::Start)
     {
         contextView.TransferItemView(fromIndex, itemIndex);
         dest = contextView.GetView(itemIndex);
@@ -228,9 +227,9 @@ void FallingPortalCommand::RunningView(BoardContext& context, IBoardView& contex
         if (dest) dest->SetBaseViewIntoMask();
         if (enter) enter->CreatePortalEnterItem(*context.GetItem(itemIndex));
     }
-    if (IsStepping(status))
+    if (IsStepping(step.status))
     {
-        if (innerStatus == InnerStatus::Interrupt)
+        if (step.innerStatus == InnerStatus::Interrupt)
         {
             if (enter) enter->CleanPortalExitItem();
             return;
@@ -241,7 +240,7 @@ void FallingPortalCommand::RunningView(BoardContext& context, IBoardView& contex
         if (dest) dest->UpdatePos(RowOf(itemIndex), ColOf(itemIndex), x, y);
         if (enter) enter->UpdatePortalMaskPos(RowOf(fromIndex), ColOf(fromIndex), x, y - 1.0f);
     }
-    if (innerStatus == InnerStatus::Over)
+    if (step.innerStatus == InnerStatus::Over)
     {
         if (dest) dest->SetBaseViewOutMask();
         if (enter) enter->CleanPortalExitItem();
@@ -250,24 +249,26 @@ void FallingPortalCommand::RunningView(BoardContext& context, IBoardView& contex
 
 // ---------------------------------------------------------------- out of a producer
 
-void FallingProducerCommand::RunningLogic(BoardContext& context)
+void ProducerLogic(BoardContext& context, FallingStep& step)
 {
-    if (status == CommandStatus::End)
+    const int itemIndex = step.itemIndex;
+    if (step.status == CommandStatus::End)
     {
         FallingSystem::RemoveProducerBlock(context, itemIndex);
-        NextStatus(CommandStatus::Destroy);
+        step.nextStatus = CommandStatus::Destroy;
         return;
     }
     Falling* falling = nullptr;
-    if (!BeginStep(context, falling)) return;
+    if (!BeginStep(context, step, falling)) return;
     if (falling == nullptr)
     {
         Land(context, itemIndex);
-        innerStatus = InnerStatus::Over;
+        step.innerStatus = InnerStatus::Over;
         FallingSystem::AddProducerBlock(context, itemIndex);
-        NextStatus(CommandStatus::End);
+        step.nextStatus = CommandStatus::End;
         return;
     }
+    const int bottomIndex = step.otherIndex;
     const Falling* below = nullptr;
     if (BoardContext::IsCoordInRange(bottomIndex) && context.IsTileEnable(bottomIndex))
     {
@@ -282,28 +283,142 @@ void FallingProducerCommand::RunningLogic(BoardContext& context)
     falling->PosY -= falling->Speed;
     if (AfterStep(context, itemIndex, *falling, before))
     {
-        innerStatus = InnerStatus::Over;
+        step.innerStatus = InnerStatus::Over;
         FallingSystem::AddProducerBlock(context, itemIndex);
-        NextStatus(CommandStatus::End);
+        step.nextStatus = CommandStatus::End;
     }
 }
 
-void FallingProducerCommand::RunningView(BoardContext& context, IBoardView& contextView)
+void ProducerView(BoardContext& context, IBoardView& contextView, const FallingStep& step)
 {
+    const int itemIndex = step.itemIndex;
     IItemView* dest = contextView.GetView(itemIndex);
     if (dest == nullptr) return;
-    if (status == CommandStatus::Start)
+    if (step.status == CommandStatus::Start)
     {
         dest->InitItem(*context.GetItem(itemIndex));
         dest->SetBaseViewIntoMask();
     }
-    if (IsStepping(status) && innerStatus != InnerStatus::Interrupt)
+    if (IsStepping(step.status) && step.innerStatus != InnerStatus::Interrupt)
     {
         const Falling* falling = context.GetItem(itemIndex)->GetComponent<Falling>();
         dest->UpdatePos(RowOf(itemIndex), ColOf(itemIndex), falling ? falling->PosX : 0.0f,
                         falling ? falling->PosY : 0.0f);
     }
-    if (innerStatus == InnerStatus::Over) dest->SetBaseViewOutMask();
+    if (step.innerStatus == InnerStatus::Over) dest->SetBaseViewOutMask();
 }
+
+// The one frame step the board's commands make too: the pending status first, then the
+// logic and the view; a Destroy the step asked for ends it (falls have no countdown).
+[[gnu::always_inline]] inline void StepOnce(BoardContext& context, FallingStep& step)
+{
+    if (step.nextStatus != CommandStatus::None)
+    {
+        step.status = step.nextStatus;
+        step.nextStatus = CommandStatus::None;
+    }
+    switch (step.kind)
+    {
+    case FallingStepKind::UpDown:
+        UpDownLogic(context, step);
+        break;
+    case FallingStepKind::Side:
+        SideLogic(context, step);
+        break;
+    case FallingStepKind::Portal:
+        PortalLogic(context, step);
+        break;
+    case FallingStepKind::Producer:
+        ProducerLogic(context, step);
+        break;
+    }
+    if (IBoardView* view = context.View)
+    {
+        switch (step.kind)
+        {
+        case FallingStepKind::UpDown:
+        case FallingStepKind::Side:
+            FollowMoveIn(context, *view, step);
+            break;
+        case FallingStepKind::Portal:
+            PortalView(context, *view, step);
+            break;
+        case FallingStepKind::Producer:
+            ProducerView(context, *view, step);
+            break;
+        }
+    }
+    if (step.nextStatus == CommandStatus::Destroy) step.status = CommandStatus::Destroy;
+}
+
+FallingStep Make(FallingStepKind kind, int itemIndex, int otherIndex)
+{
+    FallingStep step;
+    step.kind = kind;
+    step.itemIndex = itemIndex;
+    step.otherIndex = otherIndex;
+    return step;
+}
+
+} // namespace
+
+namespace FallingSteps
+{
+FallingStep UpDown(int fromIndex, int itemIndex, bool intoEnterPortal)
+{
+    FallingStep step = Make(FallingStepKind::UpDown, itemIndex, fromIndex);
+    step.intoEnterPortal = intoEnterPortal;
+    return step;
+}
+FallingStep Side(int fromIndex, int itemIndex)
+{
+    return Make(FallingStepKind::Side, itemIndex, fromIndex);
+}
+FallingStep Portal(int enterIndex, int itemIndex)
+{
+    return Make(FallingStepKind::Portal, itemIndex, enterIndex);
+}
+FallingStep Producer(int itemIndex, int bottomIndex)
+{
+    return Make(FallingStepKind::Producer, itemIndex, bottomIndex);
+}
+
+int Run(BoardContext& context)
+{
+    std::vector<FallingStep>& list = context.fallingSteps;
+    // Only the falling check queues steps, never a step itself, so the list neither grows
+    // nor moves while it is walked and each step is worked on in place. A step reads the
+    // board, never another step: the finished ones leave in the same walk, the rest moving
+    // up in their order.
+    const size_t count = list.size();
+    size_t kept = 0;
+    for (size_t position = 0; position < count; ++position)
+    {
+        FallingStep& step = list[position];
+        StepOnce(context, step);
+        if (step.status == CommandStatus::Destroy) continue;
+        if (kept != position) list[kept] = step;
+        ++kept;
+    }
+    list.resize(kept);
+    return static_cast<int>(count);
+}
+
+const char* Name(FallingStepKind kind)
+{
+    switch (kind)
+    {
+    case FallingStepKind::UpDown:
+        return "FallingUpDownCommand";
+    case FallingStepKind::Side:
+        return "FallingSideCommand";
+    case FallingStepKind::Portal:
+        return "FallingPortalCommand";
+    case FallingStepKind::Producer:
+        return "FallingProducerCommand";
+    }
+    return "FallingCommand";
+}
+} // namespace FallingSteps
 
 } // namespace Orvik::Match

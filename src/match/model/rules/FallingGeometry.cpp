@@ -78,9 +78,16 @@ void BuildFallingColumns(BoardContext& context)
             context.FallingColumns.push_back(std::make_shared<FallingColumn>(index, GetColumnLength(context, index)));
             context.FallingColumnStarts.Set(ItemCellMasks::ByColumn(index), true);
         }
+    context.FallingColumnAt.fill(nullptr);
     for (const auto& fc : context.FallingColumns)
         for (int i = 0; i < fc->length; ++i)
-            context.FallingColumnCoordMap.Set(fc->startIndex + i * 9, fc);
+        {
+            const int cell = fc->startIndex + i * 9;
+            context.FallingColumnCoordMap.Set(cell, fc);
+            // The first column holding a cell answers for it, as a walk of the columns would.
+            if (BoardContext::IsCoordInRange(cell) && context.FallingColumnAt[static_cast<size_t>(cell)] == nullptr)
+                context.FallingColumnAt[static_cast<size_t>(cell)] = fc.get();
+        }
 }
 
 void BuildFallingSources(BoardContext& context)
@@ -144,10 +151,7 @@ void BuildFallingHelpData(BoardContext& context)
 
 const FallingColumn* GetFallingColumnByPos(BoardContext& context, int row, int col)
 {
-    // The columns are few; walking them is cheaper than the cell map.
-    for (const auto& fc : context.FallingColumns)
-        if (fc->Col() == col && row >= fc->StartRow() && row <= fc->LastRow()) return fc.get();
-    return nullptr;
+    return OnBoard(row, col) ? context.FallingColumnAt[static_cast<size_t>(Index(row, col))] : nullptr;
 }
 
 const FallingColumn* GetFallingColumnByPos(BoardContext& context, int index)

@@ -98,14 +98,14 @@ void MovePiece(BoardContext& context, int fromIndex, int toIndex, MoveFrom from)
     switch (from)
     {
     case MoveFrom::Up:
-        context.AddFallingCommand(MakePooledShared<FallingUpDownCommand>(fromIndex, toIndex));
+        context.AddFallingStep(FallingSteps::UpDown(fromIndex, toIndex, context.GetBoard(toIndex)->HasEnterPortal()));
         break;
     case MoveFrom::Portal:
-        context.AddFallingCommand(MakePooledShared<FallingPortalCommand>(fromIndex, toIndex));
+        context.AddFallingStep(FallingSteps::Portal(fromIndex, toIndex));
         break;
     case MoveFrom::LeftUp:
     case MoveFrom::RightUp:
-        context.AddFallingCommand(MakePooledShared<FallingSideCommand>(fromIndex, toIndex));
+        context.AddFallingStep(FallingSteps::Side(fromIndex, toIndex));
         break;
     }
 }
@@ -177,7 +177,7 @@ void DoFallingFromProducer(BoardContext& context, int row, int col)
     motion->PosX = 0.0f;
     motion->SpeedInit = false;
     motion->fallingSourceType = FallingSourceType::Product;
-    context.AddFallingCommand(MakePooledShared<FallingProducerCommand>(dest, Index(row + 1, col)));
+    context.AddFallingStep(FallingSteps::Producer(dest, Index(row + 1, col)));
 }
 
 bool DoFallingFromLeftOrRight(BoardContext& context, int row, int col)
@@ -368,31 +368,34 @@ std::array<bool, 99> GetTilesCanNotFill(BoardContext& context)
     return dead;
 }
 
-std::vector<FallingColumn> GetFCNeedCheckSnowSlide(BoardContext& context)
+FallingColumnPicks GetFCNeedCheckSnowSlide(BoardContext& context)
 {
     // FallingColumns is in ascending start index: top row first, then left first.
-    std::vector<FallingColumn> candidates;
+    FallingColumnPicks candidates;
     // An empty start holds a piece of kind None; on a full board there is none to look at.
     if (CellMask::NextCommon(context.ItemMasks.kindlessByColumn, context.FallingColumnStarts, 0) == CellMask::Size)
         return candidates;
     for (const auto& fc : context.FallingColumns)
     {
         const int start = fc->startIndex;
-        if (context.IsTileEnable(start) && context.GetItem(start)->IsEmpty() && !IsFallingState(context, start))
-            candidates.push_back(*fc);
+        if (context.IsTileEnable(start) && context.GetItem(start)->IsEmpty() && !IsFallingState(context, start) &&
+            candidates.count < BoardCellCount)
+            candidates.Add(*fc);
     }
     return candidates;
 }
 
-std::vector<FallingColumn> GetSlideFallingColumn(BoardContext& context)
+FallingColumnPicks GetSlideFallingColumn(BoardContext& context)
 {
-    std::vector<FallingColumn> candidates = GetFCNeedCheckSnowSlide(context);
-    if (candidates.empty()) return candidates;
+    // The candidates are asked first, then thinned in place to the dead ones.
+    FallingColumnPicks picks = GetFCNeedCheckSnowSlide(context);
+    if (picks.count == 0) return picks;
     DeadTiles dead(context);
-    std::vector<FallingColumn> result;
-    for (const auto& fc : candidates)
-        if (dead.At(fc.startIndex)) result.push_back(fc);
-    return result;
+    int kept = 0;
+    for (int i = 0; i < picks.count; ++i)
+        if (dead.At(picks[i].startIndex)) picks.columns[static_cast<size_t>(kept++)] = &picks[i];
+    picks.count = kept;
+    return picks;
 }
 
 bool TryFallingFromSlide(BoardContext& context, const FallingColumn& fc)
@@ -453,8 +456,14 @@ bool Check(BoardContext& context)
         const int index = ItemCellMasks::FromByRowFromBottom(p);
         if (IsFillable(context, index)) any |= TryFallingFromSide(context, RowOf(index), ColOf(index));
     }
-    for (const FallingColumn& fc : GetSlideFallingColumn(context))
+    // Every column is picked before any slide starts (a slide changes what the next pick
+    // would see); each is handed on as a copy of its place.
+    const FallingColumnPicks slides = GetSlideFallingColumn(context);
+    for (int i = 0; i < slides.count; ++i)
+    {
+        const FallingColumn fc = slides[i];
         any |= TryFallingFromSlide(context, fc);
+    }
     return any;
 }
 

@@ -65,8 +65,17 @@ void DoFallingFromLeftUp(BoardContext& context, int row, int col);
 void DoFallingFromRightUp(BoardContext& context, int row, int col);
 bool DoFallingFromLeftOrRight(BoardContext& context, int row, int col);
 bool IsItemCanFallDown(BoardContext& context, int index);
-std::vector<FallingColumn> GetSlideFallingColumn(BoardContext& context);
-std::vector<FallingColumn> GetFCNeedCheckSnowSlide(BoardContext& context);
+// Columns a pass picked out of FallingColumns, in its order; held in place (a board has at
+// most a column a cell), so a frame's pick allocates nothing.
+struct FallingColumnPicks
+{
+    std::array<const FallingColumn*, BoardCellCount> columns;
+    int count = 0;
+    void Add(const FallingColumn& fc) { columns[static_cast<size_t>(count++)] = &fc; }
+    const FallingColumn& operator[](int i) const { return *columns[static_cast<size_t>(i)]; }
+};
+FallingColumnPicks GetSlideFallingColumn(BoardContext& context);
+FallingColumnPicks GetFCNeedCheckSnowSlide(BoardContext& context);
 std::array<bool, 99> GetTilesCanNotFill(BoardContext& context);
 bool IsPortalExitNeedSlide(BoardContext& context, int row, int col);
 

@@ -163,7 +163,13 @@ bool IsItemNeedWaitSideFalling(BoardContext& context, int itemIndex)
     bool anyFalling = false;
     for (int k = 0; k < 4; ++k)
     {
-        falling[k] = IsFallingItemWithColor(context, row, cols[k], color);
+        // Only a falling piece or an empty resting cell can answer yes: most neighbours are
+        // turned away here without the probe.
+        const ItemData* beside = OnBoard(row, cols[k]) ? context.GetItem(row, cols[k]) : nullptr;
+        const ItemStatusType status = beside ? beside->GetStatus() : ItemStatusType::None;
+        falling[k] = beside != nullptr &&
+                     (status == ItemStatusType::Falling || (status == ItemStatusType::None && beside->IsEmpty())) &&
+                     IsFallingItemWithColor(context, row, cols[k], color);
         anyFalling |= falling[k];
     }
     if (!anyFalling) return false;

@@ -44,6 +44,12 @@ void MatchBlockerAt(BoardContext& context, int aroundIndex, const GroupInfo& gro
         return;
     if (!IsHitStatus(itemPtr->GetStatus(), false)) return;
     ItemData& item = *itemPtr;
+    // Every handler below first asks for its own kind or for a blocker, pole or box part: a
+    // plain piece, the usual neighbour of a match, is turned away by each, so by none here.
+    const ItemType kind = item.ItemType();
+    if ((kind == ItemType::Base || kind == ItemType::None) &&
+        !item.HasAnyComponent(ItemData::SlotBits<Blocker, FishPole, ThreeMult3Blocker>()))
+        return;
     const int cell = aroundIndex;
     const CommandPtr none;
     MatchAndExplodeBoomBoxAt(item, context, cell, 1, none, -1);

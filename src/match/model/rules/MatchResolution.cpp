@@ -1,4 +1,5 @@
 // Match resolution: the second half of MatchSystem (see MatchSystem.h).
+#include "match/model/BlockPool.h"
 #include "match/model/BoardContext.h"
 #include "match/model/ItemData.h"
 #include "match/model/components/PieceComponents.h"
@@ -26,6 +27,14 @@ int CoordIndex(const Int2* coord)
 {
     return coord ? coord->x * BoardCols + coord->y : -1;
 }
+
+// A match's groups: their ids in order and each one's cells; lists past the groups in use
+// keep their room for the next match.
+struct GroupLists
+{
+    std::vector<int> order;
+    std::vector<std::vector<int>> cells;
+};
 } // namespace
 
 int CalcExploderSquarePos(const std::vector<int>& itemList)
@@ -118,26 +127,33 @@ void CheckSendActivityCollect(BoardContext& context, const std::vector<int>& ite
 
 void MatchSuccess(BoardContext& context, const MatchGroupMap& matchGroupMap, const MatchGroupType& matchGroupType)
 {
-    // Groups in the order of their first cell, cells in the order they were added.
-    std::vector<int> groupOrder;
-    std::vector<std::vector<int>> groups;
+    // Groups in the order of their first cell, cells in the order they were added. The
+    // lists are the thread's kept ones, taken for the call and given back: a call made
+    // meanwhile finds none kept and makes its own.
+    thread_local GroupLists kept;
+    GroupLists lists = std::move(kept);
+    std::vector<int>& groupOrder = lists.order;
+    groupOrder.clear();
+    size_t groupCount = 0;
     for (const auto& entry : matchGroupMap)
     {
         auto it = std::find(groupOrder.begin(), groupOrder.end(), entry.group);
         if (it == groupOrder.end())
         {
             groupOrder.push_back(entry.group);
-            groups.emplace_back();
-            groups.back().push_back(entry.cell);
+            if (groupCount == lists.cells.size()) lists.cells.emplace_back();
+            std::vector<int>& cells = lists.cells[groupCount++];
+            cells.clear();
+            cells.push_back(entry.cell);
         }
         else
-            groups[static_cast<size_t>(it - groupOrder.begin())].push_back(entry.cell);
+            lists.cells[static_cast<size_t>(it - groupOrder.begin())].push_back(entry.cell);
     }
 
-    for (size_t g = 0; g < groups.size(); ++g)
+    for (size_t g = 0; g < groupCount; ++g)
     {
         const int groupId = groupOrder[g];
-        std::vector<int>& cells = groups[g];
+        std::vector<int>& cells = lists.cells[g];
         const ExploderType type = matchGroupType.Get(groupId);
         if (type != ExploderType::None)
         {
@@ -146,7 +162,7 @@ void MatchSuccess(BoardContext& context, const MatchGroupMap& matchGroupMap, con
             {
                 if (cell == merge) continue;
                 ItemData* item = context.GetItem(cell);
-                auto* info = item->AddComponent<DestroyInfo>();
+                auto* info = item->AddComponent<DestroyInfo>(MakePooledShared<DestroyInfo>());
                 info->Type = DestroyInfo::DestroyType::MergeDestroy;
                 info->MergeIndex = merge;
                 item->AddStatus(ItemStatusType::BeMatch);
@@ -170,7 +186,7 @@ void MatchSuccess(BoardContext& context, const MatchGroupMap& matchGroupMap, con
             {
                 ItemData* item = context.GetItem(cells[i]);
                 item->AddStatus(ItemStatusType::BeMatch);
-                auto* info = item->AddComponent<DestroyInfo>();
+                auto* info = item->AddComponent<DestroyInfo>(MakePooledShared<DestroyInfo>());
                 info->Type = DestroyInfo::DestroyType::Normal;
                 info->Group = groupId;
                 info->FlyDelayFrame = 4 * static_cast<int>(i);
@@ -188,6 +204,7 @@ void MatchSuccess(BoardContext& context, const MatchGroupMap& matchGroupMap, con
         }
     }
     context.FallingItemIndex.clear();
+    kept = std::move(lists);
 }
 
 void MatchBlockerHandler(BoardContext& context, const MatchGroupMap& matchGroupMap)
@@ -228,7 +245,9 @@ void MatchBlockerHandler(BoardContext& context, const MatchGroupMap& matchGroupM
             if (it->count < 4) it->pairs[it->count++] = pair;
         }
     }
-    GroupInfo pairs;
+    // The thread's kept list, taken and given back as in MatchSuccess.
+    thread_local GroupInfo kept;
+    GroupInfo pairs = std::move(kept);
     pairs.reserve(4);
     for (int i = 0; i < neighbourCount; ++i)
     {
@@ -236,6 +255,7 @@ void MatchBlockerHandler(BoardContext& context, const MatchGroupMap& matchGroupM
         pairs.assign(n.pairs, n.pairs + n.count);
         MatchCoverLogic::MatchBlockerAt(context, n.cell, pairs);
     }
+    kept = std::move(pairs);
     if (neighbourCount > 0)
     {
         context.ClearMatchJam();

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace Orvik;
 using namespace Orvik::Match;
 using namespace Testing;
@@ -311,6 +313,50 @@ TEST(FallingTest, FollowerStaysOneCellBehind)
     }
     EXPECT_EQ(ColorAt(board, I(5, 0)), BoardColorType::Red);
     EXPECT_EQ(ColorAt(board, I(4, 0)), BoardColorType::Yellow);
+}
+
+// Each moving piece has one step in the board's list, in the order the check queued them;
+// a step that ends leaves the list and the others keep their order.
+TEST(FallingTest, EachMovingPieceHasOneStepInQueueOrder)
+{
+    RuleBoard b(R"(
+        . Y
+        R .
+        . .
+        . .
+    )");
+    BoardContext& board = b.Board();
+    ASSERT_TRUE(FallingSystem::Check(board));
+    auto cells = [&board]
+    {
+        std::vector<std::pair<int, int>> out;
+        for (const FallingStep& step : board.fallingSteps)
+            out.emplace_back(step.otherIndex, step.itemIndex);
+        return out;
+    };
+    const std::vector<std::pair<int, int>> queued = {{I(1, 0), I(2, 0)}, {I(0, 1), I(1, 1)}};
+    EXPECT_EQ(cells(), queued);
+    EXPECT_EQ(board.CountFallingCommand(), 2);
+    for (const FallingStep& step : board.fallingSteps)
+    {
+        EXPECT_EQ(step.kind, FallingStepKind::UpDown);
+        EXPECT_STREQ(FallingSteps::Name(step.kind), "FallingUpDownCommand");
+    }
+    EXPECT_EQ(board.RunFallingCommand(), 2);
+    EXPECT_EQ(board.RunFallingCommand(), 2);
+    EXPECT_EQ(board.fallingSteps.front().status, CommandStatus::Running);
+    int frames = 0;
+    while (frames < 200 && StepFalling(board))
+    {
+        ++frames;
+        // Never two steps for one cell: one piece, one step.
+        std::set<int> targets;
+        for (const FallingStep& step : board.fallingSteps)
+            ASSERT_TRUE(targets.insert(step.itemIndex).second) << "frame " << frames << " cell " << step.itemIndex;
+    }
+    EXPECT_LT(frames, 200);
+    EXPECT_EQ(ColorAt(board, I(3, 0)), BoardColorType::Red);
+    EXPECT_EQ(ColorAt(board, I(3, 1)), BoardColorType::Yellow);
 }
 
 TEST(FallingTest, InterruptedFallReleasesItsCell)

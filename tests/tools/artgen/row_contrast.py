@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Fails when a ranking row's text would not read on the picture drawn behind it: the middle
+of each backdrop (laid over what shows through it) against the text colour the row gives
+its names and scores, by the contrast ratio of the web's accessibility rules (at least 4.5).
+
+  row_contrast.py <build>/content/Assets/GameMain/UI/UguiSprite
+"""
+
+import os
+import struct
+import sys
+import zlib
+
+# (backdrop, what shows through it or None, text colour, where)
+OTHERS = (137, 39, 5)
+OWN = (24, 98, 70)
+LEAGUE_OWN = (24, 70, 38)
+WHITE = (255, 255, 255)
+CASES = [
+    ("MasterChef/MasterChef9.png", None, OTHERS, "one-hour row: names"),
+    ("MasterChef/MasterChef15.png", None, OWN, "one-hour own row: name"),
+    ("MasterChef/MasterChef6_4.png", None, OTHERS, "score bar and chef/league row: index, score"),
+    ("MasterChef/MasterChef6_5.png", None, OWN, "own score bar and own chef row"),
+    ("MasterChef/MasterChef6_5.png", None, LEAGUE_OWN, "own league row"),
+    ("MasterChef/ChefNameBack.png", "MasterChef/MasterChef6_4.png", WHITE, "name on a chef/league row"),
+    ("MasterChef/ChefNameBack.png", "MasterChef/MasterChef6_5.png", WHITE, "name on the own chef/league row"),
+]
+
+
+def read_png(path):
+    """(width, height, rows of RGBA tuples) of an 8-bit RGB or RGBA PNG without interlace."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError(path + ": not a PNG")
+    at, idat, header = 8, b"", None
+    while at + 8 <= len(data):
+        size, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + size]
+        at += 12 + size
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+        elif kind == b"IEND":
+            break
+    if header is None or header[2] != 8 or header[3] not in (2, 6) or header[6] != 0:
+        raise ValueError(path + ": not an 8-bit RGB(A) PNG without interlace")
+    width, height, channels = header[0], header[1], 3 if header[3] == 2 else 4
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous, pos = [], bytearray(stride), 0
+    for _ in range(height):
+        kind, line = raw[pos], bytearray(raw[pos + 1:pos + 1 + stride])
+        pos += 1 + stride
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = previous[i]
+            c = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([tuple(line[x:x + channels]) + ((255,) if channels == 3 else ()) for x in range(0, stride, channels)])
+        previous = line
+    return width, height, rows
+
+
+def middle(path):
+    width, height, rows = read_png(path)
+    return rows[height // 2][width // 2]
+
+
+def over(top, under):
+    alpha = top[3] / 255.0
+    return tuple(top[i] * alpha + under[i] * (1 - alpha) for i in range(3))
+
+
+def luminance(rgb):
+    def channel(v):
+        v /= 255.0
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+
+    r, g, b = (channel(v) for v in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def main():
+    sprites = sys.argv[1]
+    failed = 0
+    for backdrop, under, text, where in CASES:
+        pixel = middle(os.path.join(sprites, backdrop))
+        base = middle(os.path.join(sprites, under)) if under else (0, 0, 0, 255)
+        shown = over(pixel, over(base, (0, 0, 0)))
+        ratio = contrast(shown, text)
+        ok = ratio >= 4.5
+        failed += 0 if ok else 1
+        print("{0} {1}: text {2} on {3} ({4}): {5:.1f}".format("ok  " if ok else "LOW ", where, text,
+                                                               tuple(round(v) for v in shown), backdrop, ratio))
+    print("{0} rows, {1} with text too faint to read".format(len(CASES), failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Fails when a ranking row's text would not read on the picture drawn behind it: the middle
-of each backdrop (laid over what shows through it) against the text colour the row gives
-its names and scores, by the contrast ratio of the web's accessibility rules (at least 4.5).
+"""Fails when a ranking row's (or a counter's) text would not read on the picture drawn behind
+it: the middle of each backdrop (laid over what shows through it: another picture or a
+colour) against the text colour the row gives its names and scores, by the contrast ratio of
+the web's accessibility rules (at least 4.5).
 
   row_contrast.py <build>/content/Assets/GameMain/UI/UguiSprite
 """
@@ -16,6 +17,7 @@ OTHERS = (137, 39, 5)
 OWN = (24, 98, 70)
 LEAGUE_OWN = (24, 70, 38)
 WHITE = (255, 255, 255)
+TASK_PAGE = (245, 235, 214, 255)
 CASES = [
     ("MasterChef/MasterChef9.png", None, OTHERS, "one-hour row: names"),
     ("MasterChef/MasterChef15.png", None, OWN, "one-hour own row: name"),
@@ -24,6 +26,8 @@ CASES = [
     ("MasterChef/MasterChef6_5.png", None, LEAGUE_OWN, "own league row"),
     ("MasterChef/ChefNameBack.png", "MasterChef/MasterChef6_4.png", WHITE, "name on a chef/league row"),
     ("MasterChef/ChefNameBack.png", "MasterChef/MasterChef6_5.png", WHITE, "name on the own chef/league row"),
+    ("CommonIcons/SysIcon16.png", TASK_PAGE, WHITE, "task panel's star counter"),
+    ("Task/TaskBarBack.png", TASK_PAGE, WHITE, "task panel's progress"),
 ]
 
 
@@ -101,7 +105,7 @@ def main():
     failed = 0
     for backdrop, under, text, where in CASES:
         pixel = middle(os.path.join(sprites, backdrop))
-        base = middle(os.path.join(sprites, under)) if under else (0, 0, 0, 255)
+        base = (middle(os.path.join(sprites, under)) if isinstance(under, str) else under or (0, 0, 0, 255))
         shown = over(pixel, over(base, (0, 0, 0)))
         ratio = contrast(shown, text)
         ok = ratio >= 4.5

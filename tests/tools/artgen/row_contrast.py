@@ -8,9 +8,10 @@ the web's accessibility rules (at least 4.5).
 """
 
 import os
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from png_lines import png_lines  # noqa: E402
 
 # (backdrop, what shows through it or None, text colour, where)
 OTHERS = (137, 39, 5)
@@ -31,54 +32,14 @@ CASES = [
 ]
 
 
-def read_png(path):
-    """(width, height, rows of RGBA tuples) of an 8-bit RGB or RGBA PNG without interlace."""
-    with open(path, "rb") as f:
-        data = f.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError(path + ": not a PNG")
-    at, idat, header = 8, b"", None
-    while at + 8 <= len(data):
-        size, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + size]
-        at += 12 + size
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat += body
-        elif kind == b"IEND":
-            break
-    if header is None or header[2] != 8 or header[3] not in (2, 6) or header[6] != 0:
-        raise ValueError(path + ": not an 8-bit RGB(A) PNG without interlace")
-    width, height, channels = header[0], header[1], 3 if header[3] == 2 else 4
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    rows, previous, pos = [], bytearray(stride), 0
-    for _ in range(height):
-        kind, line = raw[pos], bytearray(raw[pos + 1:pos + 1 + stride])
-        pos += 1 + stride
-        for i in range(stride):
-            a = line[i - channels] if i >= channels else 0
-            b = previous[i]
-            c = previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append([tuple(line[x:x + channels]) + ((255,) if channels == 3 else ()) for x in range(0, stride, channels)])
-        previous = line
-    return width, height, rows
-
-
 def middle(path):
-    width, height, rows = read_png(path)
-    return rows[height // 2][width // 2]
+    """The RGBA pixel in the middle of the picture."""
+    width, height, channels, lines = png_lines(path)
+    for y, line in enumerate(lines):
+        if y == height // 2:
+            x = (width // 2) * channels
+            return tuple(line[x:x + channels]) + ((255,) if channels == 3 else ())
+    raise ValueError(path + ": no pixel lines")
 
 
 def over(top, under):

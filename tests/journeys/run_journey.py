@@ -47,57 +47,23 @@ import os
 import re
 import shutil
 import sqlite3
-import struct
 import subprocess
 import sys
 import time
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from png_lines import png_lines  # noqa: E402
 
 
 def png_colours(path, limit=2):
     """How many different colours the PNG holds, counting up to `limit` (RGB or RGBA, 8-bit)."""
-    with open(path, "rb") as f:
-        data = f.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError("not a PNG")
-    pos, idat, width, height, channels = 8, b"", 0, 0, 0
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            if depth != 8 or colour not in (2, 6):
-                raise ValueError("only 8-bit RGB or RGBA")
-            channels = 3 if colour == 2 else 4
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    previous = bytearray(stride)
+    _, _, channels, lines = png_lines(path)
     seen = set()
-    for y in range(height):
-        row = raw[y * (stride + 1):(y + 1) * (stride + 1)]
-        kind, line = row[0], bytearray(row[1:])
-        for i in range(stride):
-            a = line[i - channels] if i >= channels else 0
-            b = previous[i]
-            c = previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 0xFF
-            elif kind == 2:
-                line[i] = (line[i] + b) & 0xFF
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 0xFF
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
-        for x in range(0, stride, channels * 7):  # a sample of the pixels is enough
+    for line in lines:
+        for x in range(0, len(line), channels * 7):  # a sample of the pixels is enough
             seen.add(bytes(line[x:x + 3]))
             if len(seen) >= limit:
                 return len(seen)
-        previous = line
     return len(seen)
 
 

@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Fails when a ranking row's (or a counter's) text would not read on the picture drawn behind
+it: the middle of each backdrop (laid over what shows through it: another picture or a
+colour) against the text colour the row gives its names and scores, by the contrast ratio of
+the web's accessibility rules (at least 4.5).
+
+  row_contrast.py <build>/content/Assets/GameMain/UI/UguiSprite
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from png_lines import png_lines  # noqa: E402
+
+# (backdrop, what shows through it or None, text colour, where)
+OTHERS = (137, 39, 5)
+OWN = (24, 98, 70)
+LEAGUE_OWN = (24, 70, 38)
+WHITE = (255, 255, 255)
+TASK_PAGE = (245, 235, 214, 255)
+CASES = [
+    ("MasterChef/MasterChef9.png", None, OTHERS, "one-hour row: names"),
+    ("MasterChef/MasterChef15.png", None, OWN, "one-hour own row: name"),
+    ("MasterChef/MasterChef6_4.png", None, OTHERS, "score bar and chef/league row: index, score"),
+    ("MasterChef/MasterChef6_5.png", None, OWN, "own score bar and own chef row"),
+    ("MasterChef/MasterChef6_5.png", None, LEAGUE_OWN, "own league row"),
+    ("MasterChef/ChefNameBack.png", "MasterChef/MasterChef6_4.png", WHITE, "name on a chef/league row"),
+    ("MasterChef/ChefNameBack.png", "MasterChef/MasterChef6_5.png", WHITE, "name on the own chef/league row"),
+    ("CommonIcons/SysIcon16.png", TASK_PAGE, WHITE, "task panel's star counter"),
+    ("Task/TaskBarBack.png", TASK_PAGE, WHITE, "task panel's progress"),
+]
+
+
+def middle(path):
+    """The RGBA pixel in the middle of the picture."""
+    width, height, channels, lines = png_lines(path)
+    for y, line in enumerate(lines):
+        if y == height // 2:
+            x = (width // 2) * channels
+            return tuple(line[x:x + channels]) + ((255,) if channels == 3 else ())
+    raise ValueError(path + ": no pixel lines")
+
+
+def over(top, under):
+    alpha = top[3] / 255.0
+    return tuple(top[i] * alpha + under[i] * (1 - alpha) for i in range(3))
+
+
+def luminance(rgb):
+    def channel(v):
+        v /= 255.0
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+
+    r, g, b = (channel(v) for v in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def main():
+    sprites = sys.argv[1]
+    failed = 0
+    for backdrop, under, text, where in CASES:
+        pixel = middle(os.path.join(sprites, backdrop))
+        base = (middle(os.path.join(sprites, under)) if isinstance(under, str) else under or (0, 0, 0, 255))
+        shown = over(pixel, over(base, (0, 0, 0)))
+        ratio = contrast(shown, text)
+        ok = ratio >= 4.5
+        failed += 0 if ok else 1
+        print("{0} {1}: text {2} on {3} ({4}): {5:.1f}".format("ok  " if ok else "LOW ", where, text,
+                                                               tuple(round(v) for v in shown), backdrop, ratio))
+    print("{0} rows, {1} with text too faint to read".format(len(CASES), failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

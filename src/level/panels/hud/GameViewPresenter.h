@@ -20,7 +20,7 @@ namespace Platform
 {
 class SceneObject;
 class SkeletonAnimation;
-}
+} // namespace Platform
 
 namespace Orvik
 {

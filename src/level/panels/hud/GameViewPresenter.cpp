@@ -155,6 +155,10 @@ void GameViewPresenter::OnClose()
     if (uiView != nullptr)
         for (GamePropItem* prop : {PropButton(3004), PropButton(3005), PropButton(3006), PropButton(3007)})
             if (prop != nullptr) prop->Release();
+    // A reopened HUD may reuse its view: the waiter of this level leaves with it.
+    if (Platform::SceneObject* head = HeadObject())
+        if (Platform::Engine* engine = Platform::Engine::Current()) engine->Destroy(head);
+    m_Head = {};
     PresenterBase::OnClose();
     GameViewTargets::Reset();
     // A guided use left unfinished must not turn the next level's boosters into guide taps.

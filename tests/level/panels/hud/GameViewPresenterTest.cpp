@@ -285,6 +285,7 @@ TEST_F(GameViewPresenterTest, TheWaiterStandsInTheHeadAnchorInTheDifficultysSkin
         ASSERT_NE(head, nullptr) << difficulty;
         EXPECT_EQ(head->Name(), "Waiter");
         EXPECT_EQ(head->Parent(), View(hud)->HeadView->Object());
+        EXPECT_EQ(View(hud)->HeadView->Object()->ChildCount(), 1) << "one waiter however often the HUD opens";
         EXPECT_EQ(head->Layer(), 5);
         EXPECT_FLOAT_EQ(head->LocalScale().x, 0.85f);
         EXPECT_FLOAT_EQ(head->LocalScale().y, 0.85f);

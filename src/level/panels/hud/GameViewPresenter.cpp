@@ -15,6 +15,7 @@
 #include "match/model/BoardContext.h"
 #include "match/model/events/LevelEvents.h"
 #include "match/model/events/MatchEvents.h"
+#include "match/view/ViewAssets.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
@@ -91,6 +92,7 @@ void GameViewPresenter::Init(const std::any& data)
     m_IsPassComplete = false;
     m_Bonus = BonusCoinCounter();
     m_Difficulty = ClampDifficulty(context != nullptr ? context->Difficulty : 0);
+    m_Head = {};
     SettingDrawer::Hooks hooks;
     hooks.guideRunning = []
     { return GetLevelScreenServices().guideRunning && GetLevelScreenServices().guideRunning(); };
@@ -124,6 +126,7 @@ void GameViewPresenter::Init(const std::any& data)
     m_Drawer = std::make_unique<SettingDrawer>(std::move(hooks));
     UpdateStep();
     InitTargets();
+    InitHead();
     InitProp();
     InitDifficulty();
     InitSeed();
@@ -152,6 +155,10 @@ void GameViewPresenter::OnClose()
     if (uiView != nullptr)
         for (GamePropItem* prop : {PropButton(3004), PropButton(3005), PropButton(3006), PropButton(3007)})
             if (prop != nullptr) prop->Release();
+    // A reopened HUD may reuse its view: the waiter of this level leaves with it.
+    if (Platform::SceneObject* head = HeadObject())
+        if (Platform::Engine* engine = Platform::Engine::Current()) engine->Destroy(head);
+    m_Head = {};
     PresenterBase::OnClose();
     GameViewTargets::Reset();
     // A guided use left unfinished must not turn the next level's boosters into guide taps.
@@ -547,6 +554,7 @@ void GameViewPresenter::OnPlayBonusAnimation(Platform::EventSender, const Platfo
 
 void GameViewPresenter::PlayBonusAnimation()
 {
+    PlayHeadAnim();
     if (isShowSetting()) SettingBtnClick();
     if (m_Drawer) m_Drawer->isGameOver = true;
     const LevelScreenServices& s = GetLevelScreenServices();
@@ -607,6 +615,7 @@ void GameViewPresenter::OnSkipBonusAnimation(Platform::EventSender, const Platfo
 
 void GameViewPresenter::SkipBonus()
 {
+    FreezeHead();
     if (context != nullptr) context->ClearStep();
     UpdateStep();
     // The board has counted the skipped show into its total already: that total is paid.
@@ -654,9 +663,68 @@ void GameViewPresenter::PlayPassLevelAnimation()
     }
 }
 
+void GameViewPresenter::InitHead()
+{
+    if (uiView == nullptr || uiView->HeadView == nullptr) return;
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr) return;
+    const std::string path = Match::ViewAssets::Template("Waiter");
+    if (engine->Manifest().Find(path) == nullptr)
+    {
+        Platform::Log::Error("GameView: the waiter template {0} is missing; the level runs without it", path);
+        return;
+    }
+    Platform::SceneObject* copy = Match::ViewAssets::Instantiate(path, nullptr);
+    copy->SetLayerRecursively(5);
+    if (auto* skeleton = copy->GetComponent<Platform::SkeletonAnimation>())
+    {
+        // The skins are named after the difficulty; the template stands idle, looping.
+        skeleton->SetInitialSkinName(std::to_string(m_Difficulty));
+        skeleton->SetStartingAnimation("idle", true);
+        skeleton->Initialize();
+    }
+    copy->SetParent(uiView->HeadView->Object(), false);
+    copy->SetLocalScale({0.85f, 0.85f, 0.85f});
+    copy->SetLocalPosition({0, 0, 0});
+    m_Head = copy->Id();
+}
+
+Platform::SceneObject* GameViewPresenter::HeadObject() const
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    return engine != nullptr && m_Head ? engine->Resolve(m_Head) : nullptr;
+}
+
+Platform::SkeletonAnimation* GameViewPresenter::Head() const
+{
+    Platform::SceneObject* head = HeadObject();
+    return head != nullptr ? head->GetComponent<Platform::SkeletonAnimation>() : nullptr;
+}
+
+void GameViewPresenter::PlayHeadAnim()
+{
+    Platform::SkeletonAnimation* head = Head();
+    if (head == nullptr) return;
+    Platform::TrackEntry* end = head->SetAnimation(0, "end", false);
+    if (end == nullptr) return;
+    const Platform::SceneObjectId id = m_Head;
+    // Resolved again on completion: the HUD may have closed meanwhile.
+    end->Complete = [id](Platform::TrackEntry&)
+    {
+        Platform::Engine* engine = Platform::Engine::Current();
+        Platform::SceneObject* object = engine != nullptr ? engine->Resolve(id) : nullptr;
+        if (auto* skeleton = object != nullptr ? object->GetComponent<Platform::SkeletonAnimation>() : nullptr)
+            skeleton->SetAnimation(0, "idle", true);
+    };
+}
+
 void GameViewPresenter::FreezeHead()
 {
-    // The waiter has no skeleton yet; nothing plays that could be stopped.
+    if (Platform::SkeletonAnimation* head = Head())
+    {
+        head->SetTimeScale(0);
+        head->ClearTracks();
+    }
 }
 
 } // namespace Orvik::Level

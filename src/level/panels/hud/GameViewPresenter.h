@@ -9,11 +9,18 @@
 #include "level/panels/hud/GameViewGoals.h"
 #include "level/panels/hud/GameViewTargets.h"
 #include "level/panels/hud/SettingDrawer.h"
+#include "platform/engine/SceneObjectId.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/core/PresenterBase.h"
 
 #include <map>
 #include <memory>
+
+namespace Platform
+{
+class SceneObject;
+class SkeletonAnimation;
+} // namespace Platform
 
 namespace Orvik
 {
@@ -64,9 +71,14 @@ public:
     const GoalCell* Goal(Constant::LevelTargetType type) const;
     GamePropItem* PropButton(int itemId) const;
     Match::BoardContext* Context() const { return context; }
+    // The waiter copy under the head anchor; null when its template is missing.
+    Platform::SceneObject* HeadObject() const;
 
 private:
     void InitTargets();
+    void InitHead();
+    void PlayHeadAnim();
+    Platform::SkeletonAnimation* Head() const;
     void UpdateStep();
     void RefreshTargetPositions();
     void UpdateTargets();
@@ -109,6 +121,7 @@ private:
     bool m_IsPassComplete = false;
     BonusCoinCounter m_Bonus;
     int m_Difficulty = 0;
+    Platform::SceneObjectId m_Head;
 };
 
 } // namespace Level

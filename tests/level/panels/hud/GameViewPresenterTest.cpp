@@ -11,9 +11,13 @@
 #include "match/session/SessionEvents.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+
+#include "support/LogCapture.h"
 
 namespace Orvik::Level
 {
@@ -266,6 +270,70 @@ TEST_F(GameViewPresenterTest, APreviewWithoutABoardOpensEmpty)
     Publish(PlayBonusAnimationEventArgs::Create());
     Publish(SkipBonusAnimationEventArgs::Create());
     EXPECT_EQ(hud->Goal(LevelTargetType::BaseRed), nullptr);
+}
+
+// The waiter stands in the head anchor wearing the level's difficulty as its skin.
+TEST_F(GameViewPresenterTest, TheWaiterStandsInTheHeadAnchorInTheDifficultysSkin)
+{
+    ASSERT_TRUE(Engine().Manifest().LoadFromRoots({ORVIK_CONTENT_DIR}));
+    for (int difficulty : {0, 1, 2})
+    {
+        board->Difficulty = difficulty;
+        GameViewPresenter* hud = OpenHud();
+        ASSERT_NE(hud, nullptr);
+        Platform::SceneObject* head = hud->HeadObject();
+        ASSERT_NE(head, nullptr) << difficulty;
+        EXPECT_EQ(head->Name(), "Waiter");
+        EXPECT_EQ(head->Parent(), View(hud)->HeadView->Object());
+        EXPECT_EQ(View(hud)->HeadView->Object()->ChildCount(), 1) << "one waiter however often the HUD opens";
+        EXPECT_EQ(head->Layer(), 5);
+        EXPECT_FLOAT_EQ(head->LocalScale().x, 0.85f);
+        EXPECT_FLOAT_EQ(head->LocalScale().y, 0.85f);
+        EXPECT_FLOAT_EQ(head->LocalPosition().x, 0.0f);
+        EXPECT_FLOAT_EQ(head->LocalPosition().y, 0.0f);
+        auto* skeleton = head->GetComponent<Platform::SkeletonAnimation>();
+        ASSERT_NE(skeleton, nullptr);
+        EXPECT_EQ(skeleton->Skin(), std::to_string(difficulty));
+        EXPECT_EQ(skeleton->CurrentAnimationName(), "idle");
+        ASSERT_NE(skeleton->GetCurrent(0), nullptr);
+        EXPECT_TRUE(skeleton->GetCurrent(0)->Loop());
+        UI().CloseUI(UIName::GameView);
+        Pump();
+    }
+}
+
+// At the celebration the waiter plays its closing animation and then idles again; a skip
+// freezes it.
+TEST_F(GameViewPresenterTest, TheWaiterClosesAtTheCelebrationAndASkipFreezesIt)
+{
+    ASSERT_TRUE(Engine().Manifest().LoadFromRoots({ORVIK_CONTENT_DIR}));
+    GameViewPresenter* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    auto* skeleton = hud->HeadObject()->GetComponent<Platform::SkeletonAnimation>();
+    Publish(PlayBonusAnimationEventArgs::Create());
+    EXPECT_EQ(skeleton->CurrentAnimationName(), "end");
+    skeleton->Advance(skeleton->AnimationDuration("end") + 0.01f);
+    EXPECT_EQ(skeleton->CurrentAnimationName(), "idle");
+    Publish(SkipBonusAnimationEventArgs::Create());
+    EXPECT_EQ(skeleton->TimeScale(), 0.0f);
+    EXPECT_EQ(skeleton->CurrentAnimationName(), "");
+}
+
+TEST_F(GameViewPresenterTest, AMissingWaiterTemplateIsLoggedAndTheHudStillWorks)
+{
+    Engine().Manifest() = Platform::AssetManifest();
+    Testing::LogCapture logs;
+    GameViewPresenter* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->HeadObject(), nullptr);
+    EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "waiter template"));
+    EXPECT_EQ(View(hud)->HeadView->Object()->ChildCount(), 0);
+    EXPECT_EQ(View(hud)->MovesNum->Text(), "12");
+    ASSERT_NE(hud->PropButton(3004), nullptr);
+    Publish(PlayBonusAnimationEventArgs::Create());
+    Publish(SkipBonusAnimationEventArgs::Create());
+    hud->FreezeHead();
+    EXPECT_EQ(board->NumStep, 0);
 }
 
 } // namespace

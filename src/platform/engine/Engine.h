@@ -307,7 +307,22 @@ private:
     // with m_Components: the per-frame passes touch no component without the step.
     std::vector<Component*> m_Updaters;
     std::vector<Component*> m_LateUpdaters;
-    std::vector<Component*> m_PendingStart;      // awoken, Start owed
+    std::vector<Component*> m_PendingStart; // awoken, Start owed
+    // Where in a per-frame list the entries that would run sit. Most components wait inactive
+    // (hidden panels, pooled effects); the frame's passes visit only these entries until
+    // anything is turned on or off, starts, joins or leaves the list.
+    struct RunnableIndex
+    {
+        uint64_t epoch = 0;
+        uint64_t starts = 0;
+        uint64_t compactions = 0;
+        size_t size = 0;
+        std::vector<uint32_t> entries;
+    };
+    template <typename T, typename Runs> void Refresh(RunnableIndex& index, const std::vector<T*>& list, Runs runs);
+    RunnableIndex m_UpdateIndex, m_LateUpdateIndex, m_SkeletonIndex, m_AnimatorIndex;
+    uint64_t m_StartsRun = 0;                    // Starts run so far
+    uint64_t m_Compactions = 0;                  // CompactComponents calls so far
     uint64_t m_ActivityEpoch = 1;                // see NoteActivityChanged
     uint64_t m_StartsCheckedAt = 0;              // the epoch of the last pass over m_PendingStart
     std::vector<SkeletonAnimation*> m_Skeletons; // creation order; null when gone

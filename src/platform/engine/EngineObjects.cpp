@@ -83,7 +83,11 @@ void Engine::AddRoot(SceneObject* object, SceneHandle scene)
 
 void Engine::RemoveRoot(SceneObject* object)
 {
-    if (SceneInfo* info = SceneOf(object->m_Scene)) std::erase(info->roots, object);
+    // A root is in its list once, and those that go are mostly the young ones (effects, panels):
+    // looked for from the end.
+    if (SceneInfo* info = SceneOf(object->m_Scene))
+        if (auto it = std::find(info->roots.rbegin(), info->roots.rend(), object); it != info->roots.rend())
+            info->roots.erase(std::next(it).base());
 }
 
 SceneObject* Engine::CloneTree(const SceneObject& original, SceneObject* parent, bool isRoot)

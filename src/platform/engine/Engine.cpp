@@ -161,7 +161,11 @@ void Engine::Shutdown()
     for (size_t s = m_Scenes.size(); s-- > 0;)
     {
         while (!m_Scenes[s].roots.empty())
-            DestroyNow(m_Scenes[s].roots.back());
+            if (SceneObject* root = m_Scenes[s].roots.back())
+                DestroyNow(root);
+            else
+                m_Scenes[s].roots.pop_back();
+        m_Scenes[s].left = 0;
     }
     // Index loops: an OnDestroy may still create objects.
     for (size_t i = 0; i < m_Slots.size(); ++i)
@@ -379,6 +383,8 @@ void Engine::RunDestroys()
     for (size_t i = 0; i < m_DestroyQueue.size(); ++i)
         if (SceneObject* o = Resolve(m_DestroyQueue[i])) DestroyNow(o);
     m_DestroyQueue.clear();
+    for (SceneInfo& scene : m_Scenes)
+        CompactRoots(scene);
     if (m_ComponentsDirty) CompactComponents();
     m_RetiredComponents.clear();
     m_RetiredObjects.clear();

@@ -57,7 +57,11 @@ struct SceneInfo
 {
     SceneHandle handle;
     std::string name;
-    std::vector<SceneObject*> roots; // in creation/sibling order
+    // In creation/sibling order. A root that leaves is null here until the end of the frame:
+    // roots leave in any order, often the oldest of a long list first (a pool parking what
+    // it made).
+    std::vector<SceneObject*> roots;
+    size_t left = 0; // null entries in roots
 };
 
 // Builds a scene's objects when it is loaded (objects created inside land in that scene).
@@ -240,6 +244,7 @@ private:
     {
         std::unique_ptr<SceneObject> object;
         uint32_t generation = 1;
+        uint32_t rootAt = 0; // its place in its scene's roots while it is a root
     };
     struct RoutineEntry
     {
@@ -265,6 +270,8 @@ private:
     void ReleaseSlot(SceneObject* object);
     void AddRoot(SceneObject* object, SceneHandle scene);
     void RemoveRoot(SceneObject* object);
+    void CompactRoots(SceneInfo& scene);
+    void NumberRoots(SceneInfo& scene); // after the roots changed places
     SceneInfo* SceneOf(SceneHandle handle);
     void AwakeComponent(Component& component);
     void EnableChanged(Component& component);

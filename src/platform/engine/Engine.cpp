@@ -161,7 +161,11 @@ void Engine::Shutdown()
     for (size_t s = m_Scenes.size(); s-- > 0;)
     {
         while (!m_Scenes[s].roots.empty())
-            DestroyNow(m_Scenes[s].roots.back());
+            if (SceneObject* root = m_Scenes[s].roots.back())
+                DestroyNow(root);
+            else
+                m_Scenes[s].roots.pop_back();
+        m_Scenes[s].left = 0;
     }
     // Index loops: an OnDestroy may still create objects.
     for (size_t i = 0; i < m_Slots.size(); ++i)
@@ -281,6 +285,7 @@ void Engine::RunStarts()
         if (!c || c->m_Destroyed || c->m_Started) continue;
         if (!c->IsActiveAndEnabled()) continue; // started when it is enabled again
         c->m_Started = true;
+        ++m_StartsRun;
         c->m_QueuedForStart = false;
         m_PendingStart[i] = nullptr;
         Guarded("Start", *c, [&] { c->Start(); });
@@ -288,33 +293,72 @@ void Engine::RunStarts()
     std::erase_if(m_PendingStart, [](Component* c) { return c == nullptr || c->m_Destroyed || c->m_Started; });
 }
 
+template <typename T, typename Runs> void Engine::Refresh(RunnableIndex& index, const std::vector<T*>& list, Runs runs)
+{
+    if (index.epoch == m_ActivityEpoch && index.starts == m_StartsRun && index.compactions == m_Compactions &&
+        index.size == list.size())
+        return;
+    index.epoch = m_ActivityEpoch;
+    index.starts = m_StartsRun;
+    index.compactions = m_Compactions;
+    index.size = list.size();
+    index.entries.clear();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] && runs(*list[i])) index.entries.push_back(static_cast<uint32_t>(i));
+}
+
+namespace
+{
+// Calls step(i) for each entry of list below count that runs (asked as the step comes), as a
+// walk over the whole list would: the index lists the entries that ran when it was built,
+// and once a step changes what runs, the rest of the list is asked entry by entry.
+template <typename T, typename Runs, typename Step>
+void RunIndexed(const std::vector<T*>& list, size_t count, const std::vector<uint32_t>& entries, const uint64_t& epoch,
+                Runs runs, Step step)
+{
+    const uint64_t at = epoch;
+    size_t next = 0;
+    for (uint32_t i : entries)
+    {
+        if (i >= count) return;
+        if (epoch != at) break;
+        next = i + 1;
+        if (T* c = list[i]; c && runs(*c)) step(*c);
+    }
+    if (epoch == at) return;
+    for (size_t i = next; i < count; ++i)
+        if (T* c = list[i]; c && runs(*c)) step(*c);
+}
+} // namespace
+
 void Engine::RunUpdates(bool late)
 {
+    auto runs = [](const Component& c)
+    { return c.m_Started && c.m_Enabled && !c.m_Destroyed && c.m_Object->m_ActiveInHierarchy; };
     const std::vector<Component*>& steps = late ? m_LateUpdaters : m_Updaters;
+    RunnableIndex& index = late ? m_LateUpdateIndex : m_UpdateIndex;
+    Refresh(index, steps, runs);
     const size_t count = steps.size(); // components added in the pass wait for their Start
-    for (size_t i = 0; i < count; ++i)
-    {
-        Component* c = steps[i];
-        if (!c) continue;
-        if (!c->m_Started || !c->m_Enabled || c->m_Destroyed || !c->m_Object->m_ActiveInHierarchy) continue;
-        if (late)
-            Guarded("LateUpdate", *c, [&] { c->LateUpdate(); });
-        else
-            Guarded("Update", *c, [&] { c->Update(); });
-    }
+    RunIndexed(steps, count, index.entries, m_ActivityEpoch, runs,
+               [&](Component& c)
+               {
+                   if (late)
+                       Guarded("LateUpdate", c, [&] { c.LateUpdate(); });
+                   else
+                       Guarded("Update", c, [&] { c.Update(); });
+               });
 }
 
 void Engine::RunAnimations()
 {
     float dt = m_Clock.DeltaTime();
-    const size_t skeletons = m_Skeletons.size();
-    for (size_t i = 0; i < skeletons; ++i)
-        if (SkeletonAnimation* s = m_Skeletons[i]; s && s->IsActiveAndEnabled())
-            Guarded("skeleton update", *s, [&] { s->Advance(dt); });
-    const size_t animators = m_Animators.size();
-    for (size_t i = 0; i < animators; ++i)
-        if (Animator* a = m_Animators[i]; a && a->IsActiveAndEnabled())
-            Guarded("animator update", *a, [&] { a->Advance(dt); });
+    auto active = [](const Component& c) { return c.IsActiveAndEnabled(); };
+    Refresh(m_SkeletonIndex, m_Skeletons, active);
+    RunIndexed(m_Skeletons, m_Skeletons.size(), m_SkeletonIndex.entries, m_ActivityEpoch, active,
+               [&](SkeletonAnimation& s) { Guarded("skeleton update", s, [&] { s.Advance(dt); }); });
+    Refresh(m_AnimatorIndex, m_Animators, active);
+    RunIndexed(m_Animators, m_Animators.size(), m_AnimatorIndex.entries, m_ActivityEpoch, active,
+               [&](Animator& a) { Guarded("animator update", a, [&] { a.Advance(dt); }); });
 }
 
 void Engine::RunDestroys()
@@ -339,6 +383,8 @@ void Engine::RunDestroys()
     for (size_t i = 0; i < m_DestroyQueue.size(); ++i)
         if (SceneObject* o = Resolve(m_DestroyQueue[i])) DestroyNow(o);
     m_DestroyQueue.clear();
+    for (SceneInfo& scene : m_Scenes)
+        CompactRoots(scene);
     if (m_ComponentsDirty) CompactComponents();
     m_RetiredComponents.clear();
     m_RetiredObjects.clear();
@@ -356,6 +402,7 @@ void Engine::CompactComponents()
     std::erase_if(m_Skeletons, [](SkeletonAnimation* s) { return s == nullptr || s->IsDestroyed(); });
     std::erase_if(m_Animators, [](Animator* a) { return a == nullptr || a->IsDestroyed(); });
     m_ComponentsDirty = false;
+    ++m_Compactions;
 }
 
 // [threads] -----------------------------------------------------------------------------------

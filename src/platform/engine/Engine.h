@@ -57,7 +57,11 @@ struct SceneInfo
 {
     SceneHandle handle;
     std::string name;
-    std::vector<SceneObject*> roots; // in creation/sibling order
+    // In creation/sibling order. A root that leaves is null here until the end of the frame:
+    // roots leave in any order, often the oldest of a long list first (a pool parking what
+    // it made).
+    std::vector<SceneObject*> roots;
+    size_t left = 0; // null entries in roots
 };
 
 // Builds a scene's objects when it is loaded (objects created inside land in that scene).
@@ -240,6 +244,7 @@ private:
     {
         std::unique_ptr<SceneObject> object;
         uint32_t generation = 1;
+        uint32_t rootAt = 0; // its place in its scene's roots while it is a root
     };
     struct RoutineEntry
     {
@@ -265,6 +270,8 @@ private:
     void ReleaseSlot(SceneObject* object);
     void AddRoot(SceneObject* object, SceneHandle scene);
     void RemoveRoot(SceneObject* object);
+    void CompactRoots(SceneInfo& scene);
+    void NumberRoots(SceneInfo& scene); // after the roots changed places
     SceneInfo* SceneOf(SceneHandle handle);
     void AwakeComponent(Component& component);
     void EnableChanged(Component& component);
@@ -307,7 +314,22 @@ private:
     // with m_Components: the per-frame passes touch no component without the step.
     std::vector<Component*> m_Updaters;
     std::vector<Component*> m_LateUpdaters;
-    std::vector<Component*> m_PendingStart;      // awoken, Start owed
+    std::vector<Component*> m_PendingStart; // awoken, Start owed
+    // Where in a per-frame list the entries that would run sit. Most components wait inactive
+    // (hidden panels, pooled effects); the frame's passes visit only these entries until
+    // anything is turned on or off, starts, joins or leaves the list.
+    struct RunnableIndex
+    {
+        uint64_t epoch = 0;
+        uint64_t starts = 0;
+        uint64_t compactions = 0;
+        size_t size = 0;
+        std::vector<uint32_t> entries;
+    };
+    template <typename T, typename Runs> void Refresh(RunnableIndex& index, const std::vector<T*>& list, Runs runs);
+    RunnableIndex m_UpdateIndex, m_LateUpdateIndex, m_SkeletonIndex, m_AnimatorIndex;
+    uint64_t m_StartsRun = 0;                    // Starts run so far
+    uint64_t m_Compactions = 0;                  // CompactComponents calls so far
     uint64_t m_ActivityEpoch = 1;                // see NoteActivityChanged
     uint64_t m_StartsCheckedAt = 0;              // the epoch of the last pass over m_PendingStart
     std::vector<SkeletonAnimation*> m_Skeletons; // creation order; null when gone

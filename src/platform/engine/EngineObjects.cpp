@@ -78,12 +78,35 @@ void Engine::AddRoot(SceneObject* object, SceneHandle scene)
     if (!info) info = SceneOf(m_StartScene.IsValid() ? m_StartScene : m_PersistentScene);
     if (!info) return;
     object->m_Scene = info->handle;
+    m_Slots[object->m_Id.index - 1].rootAt = static_cast<uint32_t>(info->roots.size());
     info->roots.push_back(object);
 }
 
 void Engine::RemoveRoot(SceneObject* object)
 {
-    if (SceneInfo* info = SceneOf(object->m_Scene)) std::erase(info->roots, object);
+    SceneInfo* info = SceneOf(object->m_Scene);
+    if (!info) return;
+    std::vector<SceneObject*>& roots = info->roots;
+    const uint32_t at = m_Slots[object->m_Id.index - 1].rootAt;
+    auto it =
+        at < roots.size() && roots[at] == object ? roots.begin() + at : std::find(roots.begin(), roots.end(), object);
+    if (it == roots.end()) return;
+    *it = nullptr;
+    ++info->left;
+}
+
+void Engine::CompactRoots(SceneInfo& scene)
+{
+    if (scene.left == 0) return;
+    std::erase(scene.roots, nullptr);
+    scene.left = 0;
+    NumberRoots(scene);
+}
+
+void Engine::NumberRoots(SceneInfo& scene)
+{
+    for (size_t i = 0; i < scene.roots.size(); ++i)
+        if (SceneObject* root = scene.roots[i]) m_Slots[root->m_Id.index - 1].rootAt = static_cast<uint32_t>(i);
 }
 
 SceneObject* Engine::CloneTree(const SceneObject& original, SceneObject* parent, bool isRoot)
@@ -232,10 +255,10 @@ void Engine::ForEachRoot(const std::function<void(SceneObject&)>& fn) const
     // Loaded scenes in load order, then the persistent scene.
     for (size_t s = 1; s < m_Scenes.size(); ++s)
         for (SceneObject* root : m_Scenes[s].roots)
-            fn(*root);
+            if (root) fn(*root);
     if (!m_Scenes.empty())
         for (SceneObject* root : m_Scenes[0].roots)
-            fn(*root);
+            if (root) fn(*root);
 }
 
 namespace

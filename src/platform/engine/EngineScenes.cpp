@@ -86,7 +86,13 @@ bool Engine::UnloadScene(std::string_view name)
     SceneInfo* info = SceneOf(handle);
     while (info && !info->roots.empty())
     {
-        DestroyNow(info->roots.back());
+        if (SceneObject* root = info->roots.back())
+            DestroyNow(root);
+        else
+        {
+            info->roots.pop_back();
+            --info->left;
+        }
         info = SceneOf(handle);
     }
     std::erase_if(m_Scenes, [&](const SceneInfo& s) { return s.handle == handle; });

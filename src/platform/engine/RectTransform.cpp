@@ -101,6 +101,12 @@ void RectTransform::Apply()
         Object()->SetLocalPosition({m_AnchoredPosition.x, m_AnchoredPosition.y, p.z});
         return;
     }
+    ApplyIn(size, pivot);
+}
+
+void RectTransform::ApplyIn(Vector2 size, Vector2 pivot)
+{
+    if (!Object()) return;
     // Parent space has the parent's pivot at the origin.
     Vector2 parentMin{-pivot.x * size.x, -pivot.y * size.y};
     Vector2 anchorRef{parentMin.x + size.x * (m_AnchorMin.x + (m_AnchorMax.x - m_AnchorMin.x) * m_Pivot.x),

@@ -50,6 +50,9 @@ public:
     std::array<Vector3, 4> WorldCorners() const;
     // Places the object from the layout values (after the parent changed size).
     void Apply();
+    // The same where the caller has the parent's rectangle at hand (a layout placing its
+    // children): no walk up the parents for it.
+    void ApplyIn(Vector2 parentSize, Vector2 parentPivot);
 
 protected:
     void Awake() override { Apply(); }

@@ -91,8 +91,11 @@ int SceneObject::SiblingIndex() const
     const std::vector<SceneObject*>* list = nullptr;
     if (m_Parent)
         list = &m_Parent->m_Children;
-    else if (const SceneInfo* scene = m_Engine->GetScene(m_Scene))
+    else if (SceneInfo* scene = m_Engine->SceneOf(m_Scene))
+    {
+        m_Engine->CompactRoots(*scene);
         list = &scene->roots;
+    }
     if (!list) return 0;
     auto it = std::find(list->begin(), list->end(), this);
     return it == list->end() ? 0 : static_cast<int>(it - list->begin());
@@ -101,16 +104,21 @@ int SceneObject::SiblingIndex() const
 void SceneObject::SetSiblingIndex(int index)
 {
     std::vector<SceneObject*>* list = nullptr;
+    SceneInfo* scene = nullptr;
     if (m_Parent)
         list = &m_Parent->m_Children;
-    else if (SceneInfo* scene = const_cast<SceneInfo*>(m_Engine->GetScene(m_Scene)))
+    else if ((scene = m_Engine->SceneOf(m_Scene)))
+    {
+        m_Engine->CompactRoots(*scene);
         list = &scene->roots;
+    }
     if (!list) return;
     auto it = std::find(list->begin(), list->end(), this);
     if (it == list->end()) return;
     list->erase(it);
     index = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + index, this);
+    if (scene) m_Engine->NumberRoots(*scene);
 }
 
 void SceneObject::SetAsLastSibling()

@@ -10,6 +10,7 @@
 #include "platform/engine/SceneObjectId.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -124,7 +125,7 @@ public:
     template <typename T> T* GetComponent() const
     {
         for (const auto& c : m_Components)
-            if (IsA<T>(*c) && !c->IsDestroyed()) return dynamic_cast<T*>(c.get());
+            if (T* t = As<T>(*c); t && !c->IsDestroyed()) return t;
         return nullptr;
     }
     template <typename T> T* GetOrAddComponent()
@@ -135,7 +136,7 @@ public:
     template <typename T> void GetComponents(std::vector<T*>& out) const
     {
         for (const auto& c : m_Components)
-            if (IsA<T>(*c) && !c->IsDestroyed()) out.push_back(dynamic_cast<T*>(c.get()));
+            if (T* t = As<T>(*c); t && !c->IsDestroyed()) out.push_back(t);
     }
     // This object and its descendants, depth first; inactive objects only when asked.
     template <typename T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const
@@ -164,21 +165,29 @@ public:
 private:
     friend class Engine;
     SceneObject(Engine& engine, SceneObjectId id, std::string name);
-    // Whether a component is a T. The lookups run every frame and mostly miss, and a failed
-    // dynamic_cast walks the whole class tree comparing names; the answer depends only on
-    // the component's own type, so it is kept per type (a small table per T and thread).
-    template <typename T> static bool IsA(const Component& c)
+    // The component as a T, or null. The lookups run every frame, and a dynamic_cast walks
+    // the class tree comparing names, failed or not; the answer (and where the T part sits in
+    // the object) depends only on the component's own type, so it is kept per type (a small
+    // table per T and thread).
+    template <typename T> static T* As(Component& c)
     {
         struct Known
         {
             const std::type_info* type = nullptr;
             bool is = false;
+            std::ptrdiff_t offset = 0; // from the Component part to the T part
         };
         thread_local std::array<Known, 64> known{};
         const std::type_info* type = &typeid(c);
         Known& slot = known[(reinterpret_cast<uintptr_t>(type) >> 4) & 63];
-        if (slot.type != type) slot = {type, dynamic_cast<const T*>(&c) != nullptr};
-        return slot.is;
+        if (slot.type != type)
+        {
+            T* t = dynamic_cast<T*>(&c);
+            slot = {type, t != nullptr,
+                    t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(&c) : std::ptrdiff_t{0}};
+            return t;
+        }
+        return slot.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(&c) + slot.offset) : nullptr;
     }
     void PropagateActive(bool parentActiveInHierarchy);
 

@@ -287,10 +287,10 @@ std::optional<UiNode> UiInspect::FindShown(Engine& engine, std::string_view name
         for (const std::string& scene : engine.LoadedSceneNames())
             if (const SceneInfo* info = engine.GetScene(engine.FindScene(scene)))
                 for (SceneObject* root : info->roots)
-                    FindObjects(*root, name, last, objects);
+                    if (root) FindObjects(*root, name, last, objects);
         if (const SceneInfo* persistent = engine.GetScene(engine.PersistentScene()))
             for (SceneObject* root : persistent->roots)
-                FindObjects(*root, name, last, objects);
+                if (root) FindObjects(*root, name, last, objects);
     }
     std::vector<UiNode> matches;
     for (SceneObject* o : objects)

@@ -1,6 +1,8 @@
 #include "EngineFixture.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Platform;
@@ -242,4 +244,99 @@ TEST_F(EngineTest, ComponentLookupsAnswerByTypeAgainAndAgain)
     other->AddComponent<OwnSteps>();
     EXPECT_EQ(other->GetComponent<InheritedSteps>(), nullptr) << "the base is not the derived type";
     EXPECT_NE(other->GetComponent<OwnSteps>(), nullptr);
+}
+
+namespace
+{
+// Logs its steps; its Update may run a change first (turning others on or off).
+class Switcher : public Component
+{
+public:
+    explicit Switcher(std::string name) : m_Name(std::move(name)) {}
+    std::function<void()> onUpdate;
+
+protected:
+    void Update() override
+    {
+        if (g_Log) g_Log->push_back(m_Name + ".Update");
+        if (onUpdate) std::exchange(onUpdate, nullptr)();
+    }
+    void LateUpdate() override
+    {
+        if (g_Log) g_Log->push_back(m_Name + ".LateUpdate");
+    }
+
+private:
+    std::string m_Name;
+};
+
+// A component whose Component part does not start the object.
+struct Tagged
+{
+    virtual ~Tagged() = default;
+    int tag = 7;
+};
+class LaterBase final : public Tagged, public Component
+{
+};
+} // namespace
+
+TEST_F(EngineTest, PassesFollowWhatIsOnAndOffAsTheyGo)
+{
+    std::vector<std::string> log;
+    g_Log = &log;
+    SceneObject* oa = engine->CreateObject("a");
+    SceneObject* ob = engine->CreateObject("b");
+    SceneObject* oc = engine->CreateObject("c");
+    auto* a = oa->AddComponent<Switcher>("a");
+    auto* b = ob->AddComponent<Switcher>("b");
+    oc->AddComponent<Switcher>("c");
+    engine->Tick(); // all start
+    oc->SetActive(false);
+    engine->Tick();
+    engine->Tick(); // the frames pass over what runs
+    log.clear();
+    // Turned on and off from inside the pass: the later ones follow at once.
+    a->onUpdate = [&]
+    {
+        oc->SetActive(true);
+        b->SetEnabled(false);
+    };
+    engine->Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate"}));
+    log.clear();
+    // Turned off by the one before it, in the late pass: it is skipped there.
+    a->onUpdate = [&] { b->SetEnabled(true); };
+    engine->Tick();
+    log.clear();
+    b->onUpdate = [&] { oc->SetActive(false); };
+    engine->Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    log.clear();
+    // One that joins runs once it started, and one that goes runs no more.
+    SceneObject* od = engine->CreateObject("d");
+    od->AddComponent<Switcher>("d");
+    engine->Destroy(ob);
+    engine->Tick();
+    log.clear();
+    engine->Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "d.Update", "a.LateUpdate", "d.LateUpdate"}));
+    g_Log = nullptr;
+}
+
+TEST_F(EngineTest, ComponentLookupsFindTheComponentWhereverItsPartSits)
+{
+    SceneObject* o = engine->CreateObject("root");
+    o->AddComponent<NoSteps>();
+    LaterBase* later = o->AddComponent<LaterBase>();
+    for (int round = 0; round < 3; ++round)
+    {
+        LaterBase* found = o->GetComponent<LaterBase>();
+        ASSERT_EQ(found, later);
+        EXPECT_EQ(found->tag, 7);
+        std::vector<LaterBase*> all;
+        o->GetComponents(all);
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_EQ(all[0], later);
+    }
 }

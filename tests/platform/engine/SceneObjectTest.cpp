@@ -1,6 +1,8 @@
 #include "EngineFixture.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 using namespace Platform;
 using Testing::EngineTest;
@@ -177,4 +179,46 @@ TEST_F(EngineTest, ComponentsInDescendantsAndLifecycleOnActivation)
     EXPECT_TRUE(root->RemoveComponent(root->GetComponent<Counter>()));
     EXPECT_EQ(root->GetComponent<Counter>(), nullptr);
     engine->Tick();
+}
+
+TEST_F(EngineTest, RootsLeavingInAnyOrderKeepTheOthersInOrder)
+{
+    // Many roots, then most of them parked under one object oldest first (as a pool does) and
+    // one destroyed, in one frame: the rest keep their order, by index and by name.
+    const std::vector<SceneObject*> before = engine->GetScene(engine->ActiveScene())->roots;
+    SceneObject* parking = engine->CreateObject("Parking");
+    std::vector<SceneObject*> r;
+    for (int i = 0; i < 40; ++i)
+        r.push_back(engine->CreateObject("R" + std::to_string(i)));
+    auto roots = [&]
+    {
+        std::vector<SceneObject*> now;
+        for (SceneObject* o : engine->GetScene(parking->Scene())->roots)
+            if (o) now.push_back(o);
+        return now;
+    };
+    auto expect = [&](std::vector<SceneObject*> mine)
+    {
+        mine.insert(mine.begin(), before.begin(), before.end());
+        return mine;
+    };
+    for (int i = 0; i < 40; ++i)
+        if (i % 4 != 3) r[i]->SetParent(parking, false);
+    engine->DestroyImmediate(r[7]);
+    EXPECT_EQ(roots(), expect({parking, r[3], r[11], r[15], r[19], r[23], r[27], r[31], r[35], r[39]}));
+    EXPECT_EQ(r[15]->SiblingIndex(), static_cast<int>(before.size()) + 3) << "counted among the roots still there";
+    EXPECT_EQ(engine->Find("R3"), r[3]);
+    EXPECT_EQ(engine->Find("R4"), r[4]) << "found under its new parent";
+    r[11]->SetAsLastSibling();
+    r[3]->SetParent(parking, false);
+    engine->Tick();
+    EXPECT_EQ(engine->GetScene(parking->Scene())->roots,
+              expect({parking, r[15], r[19], r[23], r[27], r[31], r[35], r[39], r[11]}))
+        << "none missing, none twice, no gaps after the frame";
+    // A child moved out to the top joins at the end; a root destroyed later leaves.
+    r[0]->SetParent(nullptr, false);
+    engine->DestroyImmediate(r[15]);
+    engine->Tick();
+    EXPECT_EQ(engine->GetScene(parking->Scene())->roots,
+              expect({parking, r[19], r[23], r[27], r[31], r[35], r[39], r[11], r[0]}));
 }

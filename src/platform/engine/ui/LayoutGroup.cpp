@@ -90,8 +90,8 @@ float LayoutGroup::AlignmentFraction(int axis) const
     return axis == 0 ? (a % 3) * 0.5f : (a / 3) * 0.5f;
 }
 
-void LayoutGroup::PlaceChild(RectTransform& child, float x, float y, float width, float height, float scaleX,
-                             float scaleY)
+void LayoutGroup::PlaceChild(RectTransform& child, Vector2 parentSize, Vector2 parentPivot, float x, float y,
+                             float width, float height, float scaleX, float scaleY)
 {
     // Layouts run every frame and mostly set what is there already: only the values that
     // differ are set, and the position is applied once when none did (the parent may have
@@ -112,7 +112,7 @@ void LayoutGroup::PlaceChild(RectTransform& child, float x, float y, float width
     set(child.AnchorMax(), corner, &RectTransform::SetAnchorMax);
     set(child.SizeDelta(), size, &RectTransform::SetSizeDelta);
     set(child.AnchoredPosition(), position, &RectTransform::SetAnchoredPosition);
-    if (!applied) child.Apply();
+    if (!applied) child.ApplyIn(parentSize, parentPivot);
 }
 
 float HorizontalOrVerticalLayoutGroup::ChildSize(const SceneObject& child, int axis, float inner) const
@@ -151,6 +151,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout()
     RectTransform* self = Object() ? Object()->GetComponent<RectTransform>() : nullptr;
     if (self == nullptr) return;
     const Vector2 size = self->Size();
+    const Vector2 pivot = self->Pivot();
     const float innerW = size.x - padding.left - padding.right;
     const float innerH = size.y - padding.top - padding.bottom;
     const int axis = m_Vertical ? 1 : 0;
@@ -185,20 +186,24 @@ void HorizontalOrVerticalLayoutGroup::SetLayout()
             y = padding.top + std::max(0.0f, innerH - h * sy) * AlignmentFraction(1);
             pos += w * sx + spacing + (childControlWidth ? 0.0f : extra);
         }
-        PlaceChild(*r, x, y, w, h, sx, sy);
+        PlaceChild(*r, size, pivot, x, y, w, h, sx, sy);
     }
 }
 
 int GridLayoutGroup::ColumnCount() const
 {
-    const int n = Object() ? CountParts(*Object()) : 0;
+    return ColumnCount(Object() ? CountParts(*Object()) : 0);
+}
+
+int GridLayoutGroup::ColumnCount(int parts) const
+{
     const int fixed = std::max(1, constraintCount);
     switch (constraint)
     {
     case Constraint::FixedColumnCount:
         return fixed;
     case Constraint::FixedRowCount:
-        return std::max(1, (n + fixed - 1) / fixed);
+        return std::max(1, (parts + fixed - 1) / fixed);
     case Constraint::Flexible:
         break;
     }
@@ -212,8 +217,13 @@ int GridLayoutGroup::ColumnCount() const
 
 float GridLayoutGroup::PreferredSize(int axis) const
 {
-    const int n = Object() ? CountParts(*Object()) : 0;
-    const int cols = ColumnCount();
+    return PreferredSize(axis, Object() ? CountParts(*Object()) : 0);
+}
+
+float GridLayoutGroup::PreferredSize(int axis, int parts) const
+{
+    const int n = parts;
+    const int cols = ColumnCount(n);
     const int rows = n == 0 ? 0 : (n + cols - 1) / cols;
     if (axis == 0)
     {
@@ -227,10 +237,13 @@ void GridLayoutGroup::SetLayout()
 {
     RectTransform* self = Object() ? Object()->GetComponent<RectTransform>() : nullptr;
     if (self == nullptr) return;
-    const int cols = ColumnCount();
+    // Counted once: placing children changes none of what decides who takes part.
+    const int parts = CountParts(*Object());
+    const int cols = ColumnCount(parts);
     const Vector2 size = self->Size();
-    const float usedW = PreferredSize(0) - padding.left - padding.right;
-    const float usedH = PreferredSize(1) - padding.top - padding.bottom;
+    const Vector2 pivot = self->Pivot();
+    const float usedW = PreferredSize(0, parts) - padding.left - padding.right;
+    const float usedH = PreferredSize(1, parts) - padding.top - padding.bottom;
     const float x0 =
         padding.left + std::max(0.0f, size.x - padding.left - padding.right - usedW) * AlignmentFraction(0);
     const float y0 = padding.top + std::max(0.0f, size.y - padding.top - padding.bottom - usedH) * AlignmentFraction(1);
@@ -239,7 +252,7 @@ void GridLayoutGroup::SetLayout()
     {
         if (!TakesPart(*c)) continue;
         const int col = i % cols, row = i / cols;
-        PlaceChild(*c->GetComponent<RectTransform>(), x0 + col * (cellSize.x + spacing.x),
+        PlaceChild(*c->GetComponent<RectTransform>(), size, pivot, x0 + col * (cellSize.x + spacing.x),
                    y0 + row * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
         ++i;
     }

@@ -76,8 +76,9 @@ protected:
     // Sets a child's rectangle: top-left anchors, size, top-left corner at (x, y) below the
     // parent's top-left (y grows downward).
     // The child's local scale (scaleX, scaleY) only changes the extent it takes in the parent.
-    static void PlaceChild(RectTransform& child, float x, float y, float width, float height, float scaleX = 1.0f,
-                           float scaleY = 1.0f);
+    // parentSize and parentPivot are the group's own rectangle (the child's parent).
+    static void PlaceChild(RectTransform& child, Vector2 parentSize, Vector2 parentPivot, float x, float y, float width,
+                           float height, float scaleX = 1.0f, float scaleY = 1.0f);
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup
@@ -135,6 +136,11 @@ public:
     void SetLayout() override;
     // Columns the children are laid out in for the current width (at least 1).
     int ColumnCount() const;
+
+private:
+    // The same with the number of children taking part already counted.
+    int ColumnCount(int parts) const;
+    float PreferredSize(int axis, int parts) const;
 };
 
 class ContentSizeFitter : public Clonable<ContentSizeFitter>

@@ -277,7 +277,8 @@ void DialogForm::OnClose()
 {
     if (m_Open && m_Params.PauseGame)
         if (Platform::BaseComponent* base = Framework::HasBase()) base->ResumeGame();
-    m_Params = DialogParams{1};
+    m_Params = DialogParams{};
+    m_Params.Mode = 1;
     m_Open = false;
     m_Answered = false;
     m_Confirm = Localized("Dialog.ConfirmButton");

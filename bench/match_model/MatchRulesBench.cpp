@@ -9,6 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <memory>
+#include <vector>
+
 using namespace Orvik;
 using namespace Orvik::Match;
 using Constant::BoardColorType;
@@ -162,9 +166,47 @@ std::unique_ptr<Bench> CascadeBench()
     return b;
 }
 
-// Each pause of the timer costs about as much as a few frames, so the board of one
-// iteration is dropped in the untimed set-up of the next (one pause per iteration).
+// Sets up a batch of fresh boards untimed (the argument: how many), then times only their
+// cycles, one after the other, with the clock read once at each end; the time given is the
+// batch's time over its cycles, so the figure is one cycle's, with no pause of the timer
+// inside it. Each board is the same board with the same seed, so every cycle runs the same
+// frames. A batch of one keeps the caches as one board just set up leaves them (the clock's
+// two reads are tens of nanoseconds); eight start most cycles from a board set up earlier,
+// partly out of the nearest caches.
+template <typename Run> void TimeCycleBatches(benchmark::State& state, Run run)
+{
+    std::vector<std::unique_ptr<Bench>> boards(static_cast<size_t>(state.range(0)));
+    for (auto _ : state)
+    {
+        for (auto& b : boards)
+            b = CascadeBench();
+        const auto begin = std::chrono::steady_clock::now();
+        for (auto& b : boards)
+            run(*b->board);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count() / static_cast<double>(boards.size()));
+    }
+}
+
+// One cycle, the time only of cycles (see above).
 void BM_ResolveFallRefillCycle(benchmark::State& state)
+{
+    int frames = 0;
+    TimeCycleBatches(state, [&](BoardContext& board) { frames = RunCycle(board); });
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_ResolveFallRefillCycle)->UseManualTime()->Arg(1)->Arg(8);
+
+// What the batch's clock adds: the same untimed set-up and the two clock reads, nothing run.
+void BM_ResolveFallRefillCycleBatchFloor(benchmark::State& state)
+{
+    TimeCycleBatches(state, [](BoardContext& board) { benchmark::DoNotOptimize(board.CountFallingCommand()); });
+}
+BENCHMARK(BM_ResolveFallRefillCycleBatchFloor)->UseManualTime()->Arg(1)->Iterations(20000);
+
+// The former way, kept beside the batches to show what it held: one board set up with the
+// timer paused before each cycle, so each figure holds the timer's pause and resume too.
+void BM_ResolveFallRefillCyclePausedTimer(benchmark::State& state)
 {
     int frames = 0;
     std::unique_ptr<Bench> b;
@@ -177,9 +219,9 @@ void BM_ResolveFallRefillCycle(benchmark::State& state)
     }
     state.counters["frames"] = frames;
 }
-BENCHMARK(BM_ResolveFallRefillCycle);
+BENCHMARK(BM_ResolveFallRefillCyclePausedTimer);
 
-// What the cycle's timing holds besides the cycle: the timer's own pause and resume, with
+// What the paused timing holds besides the cycle: the timer's own pause and resume, with
 // the same untimed set-up, and nothing run.
 void BM_ResolveFallRefillCycleTimerFloor(benchmark::State& state)
 {
@@ -195,20 +237,14 @@ void BM_ResolveFallRefillCycleTimerFloor(benchmark::State& state)
 // A fixed count: its timed part is short, so a timed minimum would run the set-up for minutes.
 BENCHMARK(BM_ResolveFallRefillCycleTimerFloor)->Iterations(20000);
 
-// The same cycle, reported per frame.
+// The same cycle, reported per frame (batched as above).
 void BM_RuleFrameDuringCascade(benchmark::State& state)
 {
     long long stepped = 0;
-    std::unique_ptr<Bench> b;
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        b = CascadeBench();
-        state.ResumeTiming();
-        stepped += RunCycle(*b->board);
-    }
-    state.SetItemsProcessed(stepped);
+    TimeCycleBatches(state, [&](BoardContext& board) { stepped += RunCycle(board); });
+    // The time given is one cycle's share of each batch, so the frames counted are too.
+    state.SetItemsProcessed(stepped / state.range(0));
 }
-BENCHMARK(BM_RuleFrameDuringCascade);
+BENCHMARK(BM_RuleFrameDuringCascade)->UseManualTime()->Arg(1);
 
 } // namespace

@@ -237,6 +237,11 @@ void GameViewPresenter::InitTargets()
                     if (item->Icon != nullptr)
                         item->Icon->SetSprite("Assets/GameMain/MatchRuntime/Sprites/" + sprite + ".png");
                     SetText(item->Num, cell.num);
+                    if (item->Num != nullptr)
+                    {
+                        const Rgba8 c = GameViewCaptionColour(m_Difficulty);
+                        item->Num->SetColor({c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f});
+                    }
                     Show(item->Check, false);
                 }
                 targetMap[goal] = cell;
@@ -336,6 +341,12 @@ void GameViewPresenter::InitDifficulty()
     const Platform::Color colour{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
     if (uiView->moveTxt != nullptr) uiView->moveTxt->SetColor(colour);
     if (uiView->targetTxt != nullptr) uiView->targetTxt->SetColor(colour);
+    // The counts sit on the same cards as the captions, so they take the captions' colour to read.
+    if (uiView->MovesNum != nullptr) uiView->MovesNum->SetColor(colour);
+    for (auto& [goal, copy] : m_GoalObjects)
+        if (copy != nullptr)
+            if (auto* item = copy->GetComponent<GameMain::UGUI::CommonItemPrefab>(); item != nullptr && item->Num)
+                item->Num->SetColor(colour);
 }
 
 void GameViewPresenter::InitSeed()

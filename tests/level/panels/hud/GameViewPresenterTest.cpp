@@ -4,6 +4,7 @@
 #include "level/LevelEvents.h"
 #include "level/panels/LevelScreenFixture.h"
 #include "level/panels/hud/GamePropItem.h"
+#include "level/panels/hud/GameViewGoals.h"
 #include "match/model/BoardContext.h"
 #include "match/model/events/LevelEvents.h"
 #include "match/model/events/MatchEvents.h"
@@ -297,6 +298,36 @@ TEST_F(GameViewPresenterTest, TheWaiterStandsInTheHeadAnchorInTheDifficultysSkin
         EXPECT_EQ(skeleton->CurrentAnimationName(), "idle");
         ASSERT_NE(skeleton->GetCurrent(0), nullptr);
         EXPECT_TRUE(skeleton->GetCurrent(0)->Loop());
+        UI().CloseUI(UIName::GameView);
+        Pump();
+    }
+}
+
+// The counts sit on the cards beside their captions; the captions' colour follows the
+// difficulty's cards, and the counts take it too, so both read on light and dark cards.
+TEST_F(GameViewPresenterTest, TheCountsTakeTheCaptionsColourOfTheirDifficulty)
+{
+    for (int difficulty : {0, 1, 2})
+    {
+        SCOPED_TRACE(difficulty);
+        board->Difficulty = difficulty;
+        GameViewPresenter* hud = OpenHud();
+        ASSERT_NE(hud, nullptr);
+        const Rgba8 c = GameViewCaptionColour(difficulty);
+        const Platform::Color caption{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+        ASSERT_NE(View(hud)->moveTxt, nullptr);
+        EXPECT_EQ(View(hud)->moveTxt->GetColor(), caption);
+        EXPECT_EQ(View(hud)->MovesNum->GetColor(), caption);
+        std::vector<GameMain::UGUI::CommonItemPrefab*> goals;
+        Engine().FindComponentsOfType(goals);
+        int shown = 0;
+        for (auto* goal : goals)
+            if (goal->Num != nullptr && goal->Object()->Parent() == View(hud)->targetContent->Object())
+            {
+                ++shown;
+                EXPECT_EQ(goal->Num->GetColor(), caption);
+            }
+        EXPECT_EQ(shown, 2) << "the level's two goals";
         UI().CloseUI(UIName::GameView);
         Pump();
     }

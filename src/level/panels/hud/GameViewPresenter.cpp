@@ -37,6 +37,12 @@ namespace Orvik::Level
 {
 namespace
 {
+Platform::Color CaptionColour(int difficulty)
+{
+    const Rgba8 c = GameViewCaptionColour(difficulty);
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+}
+
 using PanelWidgets::SetText;
 using PanelWidgets::Show;
 using PanelWidgets::Shown;
@@ -237,11 +243,8 @@ void GameViewPresenter::InitTargets()
                     if (item->Icon != nullptr)
                         item->Icon->SetSprite("Assets/GameMain/MatchRuntime/Sprites/" + sprite + ".png");
                     SetText(item->Num, cell.num);
-                    if (item->Num != nullptr)
-                    {
-                        const Rgba8 c = GameViewCaptionColour(m_Difficulty);
-                        item->Num->SetColor({c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f});
-                    }
+                    // the count sits on the card beside its caption and takes the caption's colour
+                    if (item->Num != nullptr) item->Num->SetColor(CaptionColour(m_Difficulty));
                     Show(item->Check, false);
                 }
                 targetMap[goal] = cell;
@@ -337,16 +340,11 @@ void GameViewPresenter::InitDifficulty()
     if (uiView->Target != nullptr) uiView->Target->SetSprite(StaticData::GameDiffTopTarget[d]);
     if (uiView->Moves != nullptr) uiView->Moves->SetSprite(StaticData::GameDiffTopMoves[d]);
     if (uiView->settingbg != nullptr) uiView->settingbg->SetSprite(StaticData::GameDiffIcon2[d]);
-    const Rgba8 c = GameViewCaptionColour(m_Difficulty);
-    const Platform::Color colour{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+    const Platform::Color colour = CaptionColour(m_Difficulty);
     if (uiView->moveTxt != nullptr) uiView->moveTxt->SetColor(colour);
     if (uiView->targetTxt != nullptr) uiView->targetTxt->SetColor(colour);
-    // The counts sit on the same cards as the captions, so they take the captions' colour to read.
+    // the moves count sits on the card beside its caption (the goals' counts are coloured as made)
     if (uiView->MovesNum != nullptr) uiView->MovesNum->SetColor(colour);
-    for (auto& [goal, copy] : m_GoalObjects)
-        if (copy != nullptr)
-            if (auto* item = copy->GetComponent<GameMain::UGUI::CommonItemPrefab>(); item != nullptr && item->Num)
-                item->Num->SetColor(colour);
 }
 
 void GameViewPresenter::InitSeed()

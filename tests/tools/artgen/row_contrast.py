@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Fails when a ranking row's (or a counter's) text would not read on the picture drawn behind
-it: the middle of each backdrop (laid over what shows through it: another picture or a
+"""Fails when a ranking row's (or a counter's, a button's) text would not read on the picture
+drawn behind it: the middle of each backdrop (laid over what shows through it: another picture or a
 colour) against the text colour the row gives its names and scores, by the contrast ratio of
 the web's accessibility rules (at least 4.5).
 
@@ -29,6 +29,11 @@ CASES = [
     ("MasterChef/ChefNameBack.png", "MasterChef/MasterChef6_5.png", WHITE, "name on the own chef/league row"),
     ("CommonIcons/SysIcon16.png", TASK_PAGE, WHITE, "task panel's star counter"),
     ("Task/TaskBarBack.png", TASK_PAGE, WHITE, "task panel's progress"),
+    # the yellow button templates give their captions this brown
+    ("CommonBtns/noframe65%yellow_btn.png", None, (102, 56, 10), "yellow button's caption"),
+    ("CommonBtns/frame85%yellow_btn.png", None, (102, 56, 10), "framed yellow button's caption"),
+    ("CommonIcons/BigLimitBg.png", None, WHITE, "a timed reward's time band"),
+    ("CommonIcons/limit_bg.png", None, WHITE, "a timed sign-in gift's time band"),
 ]
 
 

@@ -26,6 +26,17 @@ std::vector<std::string> ExpandRange(const std::string& pattern)
     return out;
 }
 
+const Rule* FindRule(const Recipes& recipes, const std::string& asset, const std::string& users, std::smatch& m)
+{
+    auto round = [](const Rule& r) { return r.fallback ? 2 : r.broad ? 1 : 0; };
+    for (int pass = 0; pass < 3; ++pass)
+        for (const Rule& rule : recipes.rules)
+            if (round(rule) == pass && std::regex_search(asset, m, rule.match) &&
+                (!rule.used || std::regex_search(users, *rule.used)))
+                return &rule;
+    return nullptr;
+}
+
 bool ReadRecipes(const nlohmann::json& j, const std::string& source, Recipes& recipes, std::string& error)
 {
     if (!j.is_object())
@@ -82,7 +93,9 @@ bool ReadRecipes(const nlohmann::json& j, const std::string& source, Recipes& re
             return false;
         }
         rule.params = r;
-        rule.fallback = r.value("fallback", false);
+        auto flag = [&](const char* key) { return r.contains(key) && r[key].is_boolean() && r[key].get<bool>(); };
+        rule.broad = flag("broad");
+        rule.fallback = flag("fallback");
         recipes.rules.push_back(std::move(rule));
     }
     return true;

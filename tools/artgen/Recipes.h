@@ -4,9 +4,12 @@
 //   {"names": ["Assets/.../Base_{1..6}.png"],
 //    "rules": [{"match": "regex", "size": [w, h], "draw": "gem", ..., "pick": [{...}], "first": 1}]}
 // A rule's first group is the picture's caption; the first number in it (or in the path)
-// picks the variant pick[(n - first) mod count]. Rules marked "fallback" give a family look
-// to names that have no rule of their own; the check lists those. "used" matches the names of
-// the layout nodes that show the image ("_CloseBtn", "Bg", ...).
+// picks the variant pick[(n - first) mod count]. "used" matches the names of the layout nodes
+// that show the image ("_CloseBtn", "Bg", ...). Rules are tried in three rounds, each in file
+// and rule order: first the rules for particular images, then those marked "broad" (a word
+// anywhere in the path: "Plate", "Slider"), then those marked "fallback" (a family look for
+// names with no rule of their own; the check lists what they draw). So a recipe never loses to
+// a broad or family rule, whatever its file is called.
 
 #include <nlohmann/json.hpp>
 
@@ -24,7 +27,8 @@ struct Rule
     std::regex match;
     std::optional<std::regex> used; // "used": the layout nodes showing the image must match
     nlohmann::json params;
-    bool fallback = false;
+    bool broad = false;    // tried after the rules for particular images
+    bool fallback = false; // tried last
 };
 
 struct Recipes
@@ -35,6 +39,10 @@ struct Recipes
 
 // Reads one recipe file's JSON into recipes; false (with the reason) when it is malformed.
 bool ReadRecipes(const nlohmann::json& j, const std::string& source, Recipes& recipes, std::string& error);
+
+// The rule that draws asset (shown by the layout nodes named in users), by the rounds above;
+// m holds the match; nullptr when no rule matches.
+const Rule* FindRule(const Recipes& recipes, const std::string& asset, const std::string& users, std::smatch& m);
 
 // "A{1..3}B" -> A1B, A2B, A3B (one range; zero-padded when the first bound is, "{01..12}").
 std::vector<std::string> ExpandRange(const std::string& pattern);

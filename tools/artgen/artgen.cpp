@@ -108,41 +108,38 @@ struct Job
 
 bool Resolve(const Recipes& recipes, const std::string& asset, const std::string& users, Job& job)
 {
-    for (const Rule& rule : recipes.rules)
+    std::smatch m;
+    const Rule* found = FindRule(recipes, asset, users, m);
+    if (!found) return false;
+    const Rule& rule = *found;
+    job.rule = &rule;
+    job.picture.asset = asset;
+    job.picture.params = rule.params;
+    job.picture.caption = m.size() > 1 ? m[1].str() : std::string();
+    static const std::regex digits("[0-9]+");
+    std::smatch d;
+    const std::string& from = job.picture.caption.empty() ? asset : job.picture.caption;
+    if (std::regex_search(from, d, digits)) job.picture.number = std::stoi(d.str().substr(0, 6));
+    if (auto pick = rule.params.find("pick"); pick != rule.params.end() && pick->is_array() && !pick->empty())
     {
-        std::smatch m;
-        if (!std::regex_search(asset, m, rule.match)) continue;
-        if (rule.used && !std::regex_search(users, *rule.used)) continue;
-        job.rule = &rule;
-        job.picture.asset = asset;
-        job.picture.params = rule.params;
-        job.picture.caption = m.size() > 1 ? m[1].str() : std::string();
-        static const std::regex digits("[0-9]+");
-        std::smatch d;
-        const std::string& from = job.picture.caption.empty() ? asset : job.picture.caption;
-        if (std::regex_search(from, d, digits)) job.picture.number = std::stoi(d.str().substr(0, 6));
-        if (auto pick = rule.params.find("pick"); pick != rule.params.end() && pick->is_array() && !pick->empty())
-        {
-            const int first = rule.params.value("first", 1);
-            const int n = static_cast<int>(pick->size());
-            const int index = (((job.picture.number - first) % n) + n) % n;
-            if ((*pick)[static_cast<size_t>(index)].is_object())
-                for (auto& [k, v] : (*pick)[static_cast<size_t>(index)].items())
-                    job.picture.params[k] = v;
-        }
-        // "$1" in a text parameter is the caption (a colour family named in the path, ...).
-        for (auto it = job.picture.params.begin(); it != job.picture.params.end(); ++it)
-            if (it->is_string() && it->get<std::string>() == "$1") *it = job.picture.caption;
-        if (auto size = job.picture.params.find("size"); size != job.picture.params.end() && size->is_array() &&
-                                                         size->size() == 2 && (*size)[0].is_number() &&
-                                                         (*size)[1].is_number())
-        {
-            job.picture.w = std::clamp((*size)[0].get<double>(), 4.0, 1200.0);
-            job.picture.h = std::clamp((*size)[1].get<double>(), 4.0, 1600.0);
-        }
-        return true;
+        const int first = rule.params.value("first", 1);
+        const int n = static_cast<int>(pick->size());
+        const int index = (((job.picture.number - first) % n) + n) % n;
+        if ((*pick)[static_cast<size_t>(index)].is_object())
+            for (auto& [k, v] : (*pick)[static_cast<size_t>(index)].items())
+                job.picture.params[k] = v;
     }
-    return false;
+    // "$1" in a text parameter is the caption (a colour family named in the path, ...).
+    for (auto it = job.picture.params.begin(); it != job.picture.params.end(); ++it)
+        if (it->is_string() && it->get<std::string>() == "$1") *it = job.picture.caption;
+    if (auto size = job.picture.params.find("size"); size != job.picture.params.end() && size->is_array() &&
+                                                     size->size() == 2 && (*size)[0].is_number() &&
+                                                     (*size)[1].is_number())
+    {
+        job.picture.w = std::clamp((*size)[0].get<double>(), 4.0, 1200.0);
+        job.picture.h = std::clamp((*size)[1].get<double>(), 4.0, 1600.0);
+    }
+    return true;
 }
 
 bool Draw(const Style& style, const fs::path& out, Job& job)

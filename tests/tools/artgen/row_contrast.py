@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
-"""Fails when a ranking row's (or a counter's) text would not read on the picture drawn behind
-it: the middle of each backdrop (laid over what shows through it: another picture or a
+"""Fails when a ranking row's (or a counter's, a button's) text would not read on the picture
+drawn behind it: the middle of each backdrop (laid over what shows through it: another picture or a
 colour) against the text colour the row gives its names and scores, by the contrast ratio of
 the web's accessibility rules (at least 4.5).
 
-  row_contrast.py <build>/content/Assets/GameMain/UI/UguiSprite
+  row_contrast.py <build>/content/Assets/GameMain/UI/UguiSprite [<content>/Assets/GameMain/UI/UguiGen]
+
+With the layouts, the button templates' captions are checked too (as large text, at least 3).
 """
 
+import glob
+import json
 import os
 import sys
 
@@ -18,6 +22,8 @@ OTHERS = (137, 39, 5)
 OWN = (24, 98, 70)
 LEAGUE_OWN = (24, 70, 38)
 WHITE = (255, 255, 255)
+SPRITES = "Assets/GameMain/UI/UguiSprite/"
+LARGE = 3.0  # the accessibility rules' least contrast for large text
 TASK_PAGE = (245, 235, 214, 255)
 CASES = [
     ("MasterChef/MasterChef9.png", None, OTHERS, "one-hour row: names"),
@@ -29,6 +35,8 @@ CASES = [
     ("MasterChef/ChefNameBack.png", "MasterChef/MasterChef6_5.png", WHITE, "name on the own chef/league row"),
     ("CommonIcons/SysIcon16.png", TASK_PAGE, WHITE, "task panel's star counter"),
     ("Task/TaskBarBack.png", TASK_PAGE, WHITE, "task panel's progress"),
+    ("CommonIcons/BigLimitBg.png", None, WHITE, "a timed reward's time band"),
+    ("CommonIcons/limit_bg.png", None, WHITE, "a timed sign-in gift's time band"),
 ]
 
 
@@ -61,19 +69,39 @@ def contrast(a, b):
     return (la + 0.05) / (lb + 0.05)
 
 
+def button_cases(layouts):
+    """Each button template's caption on the button picture it names, in the colour its layout
+    gives the caption (white when it gives none). Captions are large text: 3 is enough."""
+    cases = []
+    for path in sorted(glob.glob(os.path.join(layouts, "Common", "Button", "**", "*.prefab"), recursive=True)):
+        with open(path, encoding="utf-8") as f:
+            root = json.load(f).get("root", {})
+        stack = [(root, None)]
+        while stack:
+            node, sprite = stack.pop()
+            sprite = node.get("sprite", sprite)
+            if node.get("kind") == "text" and sprite and sprite.startswith(SPRITES):
+                colour = node.get("color", [1, 1, 1, 1])
+                cases.append((sprite[len(SPRITES):], None, tuple(round(v * 255) for v in colour[:3]),
+                              os.path.basename(path) + " caption", LARGE))
+            stack.extend((child, sprite) for child in node.get("children", []))
+    return cases
+
+
 def main():
     sprites = sys.argv[1]
+    cases = CASES + (button_cases(sys.argv[2]) if len(sys.argv) > 2 else [])
     failed = 0
-    for backdrop, under, text, where in CASES:
+    for backdrop, under, text, where, *least in cases:
         pixel = middle(os.path.join(sprites, backdrop))
         base = (middle(os.path.join(sprites, under)) if isinstance(under, str) else under or (0, 0, 0, 255))
         shown = over(pixel, over(base, (0, 0, 0)))
         ratio = contrast(shown, text)
-        ok = ratio >= 4.5
+        ok = ratio >= (least[0] if least else 4.5)
         failed += 0 if ok else 1
         print("{0} {1}: text {2} on {3} ({4}): {5:.1f}".format("ok  " if ok else "LOW ", where, text,
                                                                tuple(round(v) for v in shown), backdrop, ratio))
-    print("{0} rows, {1} with text too faint to read".format(len(CASES), failed))
+    print("{0} rows, {1} with text too faint to read".format(len(cases), failed))
     return 1 if failed else 0
 
 

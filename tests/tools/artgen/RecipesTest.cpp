@@ -1,0 +1,79 @@
+#include "Recipes.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Two recipe files as artgen reads them, in sorted file order: the family looks and broad
+// word rules come first, the particular recipes in a file that sorts after them.
+ArtGen::Recipes TwoFiles()
+{
+    const auto early = nlohmann::json::parse(R"({"rules": [
+        {"match": "\\.png$", "used": "close", "draw": "icon", "fallback": true},
+        {"match": "UguiSprite/.*\\.png$", "draw": "frame", "fallback": true},
+        {"match": "(?:plate|Plate)[^/]*\\.png$", "draw": "icon", "broad": true},
+        {"match": "(Slider|Bar)[^/]*\\.png$", "draw": "bar", "broad": true}
+    ]})");
+    const auto late = nlohmann::json::parse(R"({"rules": [
+        {"match": "Wheel/TurnPlate_(\\d+)\\.png$", "draw": "frame"},
+        {"match": "Town/SmallBarBg\\.png$", "draw": "frame"},
+        {"match": "Shop/Exit\\.png$", "used": "close", "draw": "icon"},
+        {"match": "Town/(\\w+)Slider\\.png$", "draw": "bar", "broad": true}
+    ]})");
+    ArtGen::Recipes recipes;
+    std::string error;
+    EXPECT_TRUE(ArtGen::ReadRecipes(early, "10-early.json", recipes, error)) << error;
+    EXPECT_TRUE(ArtGen::ReadRecipes(late, "95-late.json", recipes, error)) << error;
+    return recipes;
+}
+
+TEST(RecipesTest, ARecipeWinsOverBroadAndFamilyRulesWhateverItsFile)
+{
+    const ArtGen::Recipes recipes = TwoFiles();
+    struct Case
+    {
+        const char* asset;
+        const char* users;
+        const char* rule; // expected source, "" for none
+        const char* caption;
+    } cases[] = {
+        {"UguiSprite/Wheel/TurnPlate_07.png", "", "95-late.json rule 1", "07"},
+        {"UguiSprite/Town/SmallBarBg.png", "", "95-late.json rule 2", ""},
+        {"UguiSprite/Shop/Exit.png", "_CloseBtn ", "95-late.json rule 3", ""},
+        // its own rule asks for a close button: a plain image gets the family look
+        {"UguiSprite/Shop/Exit.png", "Bg ", "10-early.json rule 2", ""},
+        {"UguiSprite/Item/icon_plate.png", "", "10-early.json rule 3", ""},
+        // broad rules keep their file order among themselves
+        {"UguiSprite/Town/PanelSlider.png", "", "10-early.json rule 4", "Slider"},
+        {"UguiSprite/Town/Other.png", "_CloseBtn ", "10-early.json rule 1", ""},
+        {"UguiSprite/Town/Other.png", "", "10-early.json rule 2", ""},
+        {"Sprites/Other.png", "", "", ""},
+    };
+    for (const Case& c : cases)
+    {
+        std::smatch m;
+        const ArtGen::Rule* rule = ArtGen::FindRule(recipes, c.asset, c.users, m);
+        if (*c.rule == '\0')
+        {
+            EXPECT_EQ(rule, nullptr) << c.asset;
+            continue;
+        }
+        ASSERT_NE(rule, nullptr) << c.asset;
+        EXPECT_EQ(rule->source, c.rule) << c.asset << " shown by " << c.users;
+        EXPECT_EQ(m.size() > 1 ? m[1].str() : std::string(), c.caption) << c.asset;
+    }
+}
+
+TEST(RecipesTest, AFlagThatIsNotTrueOrFalseIsIgnored)
+{
+    ArtGen::Recipes recipes;
+    std::string error;
+    ASSERT_TRUE(ArtGen::ReadRecipes(nlohmann::json::parse(R"({"rules": [
+        {"match": "a", "draw": "icon", "fallback": "yes", "broad": 1}]})"),
+                                    "x.json", recipes, error))
+        << error;
+    ASSERT_EQ(recipes.rules.size(), 1u);
+    EXPECT_FALSE(recipes.rules[0].fallback);
+    EXPECT_FALSE(recipes.rules[0].broad);
+}
+} // namespace

@@ -1,5 +1,7 @@
 #include "app/PanelPreview.h"
 
+#include "app/DriveComposition.h"
+#include "app/LevelRoadPanels.h"
 #include "app/TownEntry.h"
 #include "frame/timer/TimerMgr.h"
 
@@ -334,6 +336,13 @@ float MomentSeconds(UIName name)
         return 0.3f; // the balls, the race's steps on their way to the event's button
     case UIName::LevelGetRewardPanel:
         return 0.9f; // the bought rewards popped out, before they rise and fade
+    case UIName::AddStepPanel:
+    case UIName::ContinuePanel:
+    case UIName::TryAgainPanel:
+    case UIName::NoMatchFailLevelPanel:
+        return 1.2f; // the offer or the fail notice slid in, with the level's goals
+    case UIName::PassLevelPanel:
+        return 2.5f; // the won level's stars and rewards shown, before the player claims
     default:
         return 0.0f;
     }
@@ -426,11 +435,45 @@ void FlyIntoEventButton(UIName name)
         });
 }
 
+// Panels a level opens at its end: the out-of-moves offer and the fail chain (a board played to
+// be lost, --bot-board-lose), the won panel (--bot-board). The level starts from the town's Play;
+// the level road's hands walk the chain (the start panel's Play, each offer declined) until the
+// panel opens, and the moment ends the run.
+bool OpensInsideLevel(UIName name)
+{
+    return name == UIName::AddStepPanel || name == UIName::ContinuePanel || name == UIName::TryAgainPanel ||
+           name == UIName::NoMatchFailLevelPanel || name == UIName::PassLevelPanel;
+}
+
+void PlayLevelToPanel(UIName name)
+{
+    if (!BotBoard())
+        Platform::Log::Error("Panel preview: {0} opens at a level's end; give --bot-board (a won level) or "
+                             "--bot-board-lose 1 (a lost one) and an input script with the start menu's Play",
+                             UguiIHelp::GetUIEnumToString(name));
+    auto handle = std::make_shared<RoutineHandle>(0);
+    auto frames = std::make_shared<int>(0);
+    *handle = TimerMgr::LoopFrames(
+        [handle, frames, name]
+        {
+            UGUIComponent* ui = Framework::HasUGUI();
+            if (ui == nullptr) return;
+            if (ui->IsOpenView(name)) return TimerMgr::Stop(*handle);
+            if (++*frames > 12000)
+            {
+                TimerMgr::Stop(*handle);
+                Platform::Log::Error("Panel preview: the level ended without {0}", UguiIHelp::GetUIEnumToString(name));
+                return;
+            }
+            if (*frames % 30 == 0) PressRoadButtons();
+        });
+}
+
 // Panels a player meets over the town: the town opens first, then the panel over its HUD.
 bool OpensOverTown(UIName name)
 {
     return name == UIName::BalanceFailPanel || name == UIName::GameStartPanel || name == UIName::SettingHeadPanel ||
-           name == UIName::TownMainUI || FliesIntoEventButton(name);
+           name == UIName::TownMainUI || FliesIntoEventButton(name) || OpensInsideLevel(name);
 }
 
 void OpenOverTown(const PanelPreviewOptions& options, UIName name)
@@ -449,7 +492,8 @@ void OpenOverTown(const PanelPreviewOptions& options, UIName name)
             TimerMgr::Stop(*handle);
             if (name == UIName::TownMainUI) return; // the town's own screen is the preview
             // The level's start panel comes from the town's Play, which starts the level flow.
-            if (name == UIName::GameStartPanel)
+            if (OpensInsideLevel(name)) PlayLevelToPanel(name);
+            if (name == UIName::GameStartPanel || OpensInsideLevel(name))
             {
                 PresenterBase* town = ui->GetUIPresenter(UIName::TownMainUI);
                 Platform::SceneObject* root = town != nullptr && town->GetView() ? town->GetView()->UIObj : nullptr;

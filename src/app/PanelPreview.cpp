@@ -339,7 +339,6 @@ float MomentSeconds(UIName name)
     case UIName::AddStepPanel:
     case UIName::ContinuePanel:
     case UIName::TryAgainPanel:
-    case UIName::NoMatchFailLevelPanel:
         return 1.2f; // the offer or the fail notice slid in, with the level's goals
     case UIName::PassLevelPanel:
         return 2.5f; // the won level's stars and rewards shown, before the player claims
@@ -442,7 +441,7 @@ void FlyIntoEventButton(UIName name)
 bool OpensInsideLevel(UIName name)
 {
     return name == UIName::AddStepPanel || name == UIName::ContinuePanel || name == UIName::TryAgainPanel ||
-           name == UIName::NoMatchFailLevelPanel || name == UIName::PassLevelPanel;
+           name == UIName::PassLevelPanel;
 }
 
 void PlayLevelToPanel(UIName name)

@@ -50,6 +50,18 @@ EVENT_CLOCK = "2027-01-18T06:00:00Z"
 EVENT_PANELS = {"MasterChefAni", "OneHourMatchAnimPanel", "SailingRaceAnimPanel"}
 EVENT_PLAYER = "UPDATE player_state SET state = json_set(state, '$.ServerBaseInfo.TopLevel', 30)"
 
+# Panels a level opens at its end: the preview plays the level from the town's Play (the start
+# menu's Play tapped, the board by --bot-board) until the panel opens. The out-of-moves offer and
+# the fail chain lose level 10 (a lost run of it before makes it the player's next level); the
+# won panel is a new player's level 1.
+PLAY_STEPS = [{"tap": "Menu/Panel/_Play", "within": 3000}]
+LEVEL_END_PANELS = {
+    "AddStepPanel": (["--level", "10"], ["--bot-board-lose", "1"]),
+    "ContinuePanel": (["--level", "10"], ["--bot-board-lose", "1"]),
+    "TryAgainPanel": (["--level", "10"], ["--bot-board-lose", "1"]),
+    "PassLevelPanel": ([], ["--bot-board"]),
+}
+
 
 def panel_names(layouts):
     names = []
@@ -92,6 +104,10 @@ def shoot(orvik, work, name, options, frames, size, language):
             with store:
                 store.execute(EVENT_PLAYER)
             store.close()
+        if name in LEVEL_END_PANELS and LEVEL_END_PANELS[name][0]:
+            run = subprocess.run([orvik, "--headless", "--data-dir", data] + LEVEL_END_PANELS[name][0],
+                                 capture_output=True, text=True, errors="replace", timeout=240, env=env)
+            log += run.stdout + run.stderr
         done = subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=240, env=env)
         log += done.stdout + done.stderr
     except subprocess.TimeoutExpired:
@@ -125,7 +141,16 @@ def main():
 
     shots = [(name, [o.replace("{steps}", steps) for o in options], frames)
              for name, (options, frames) in SCENES.items()]
-    shots += [(name, ["--panel", name], 420) for name in panel_names(args.layouts) if name != "Menu"]
+    play = os.path.join(args.work, "play.jsonl")
+    with open(play, "w", encoding="utf-8") as f:
+        f.write("\n".join(json.dumps(s) for s in PLAY_STEPS) + "\n")
+
+    def panel_run(name):
+        if name in LEVEL_END_PANELS:
+            return (name, ["--panel", name] + LEVEL_END_PANELS[name][1] + ["--input", play], 6000)
+        return (name, ["--panel", name], 420)
+
+    shots += [panel_run(name) for name in panel_names(args.layouts) if name != "Menu"]
     if args.only:
         wanted = set(args.only.split(","))
         shots = [s for s in shots if s[0] in wanted]

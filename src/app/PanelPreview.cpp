@@ -342,6 +342,8 @@ float MomentSeconds(UIName name)
         return 1.2f; // the offer or the fail notice slid in, with the level's goals
     case UIName::PassLevelPanel:
         return 2.5f; // the won level's stars and rewards shown, before the player claims
+    case UIName::MatchPassAnim:
+        return 0.4f; // the keys on their way to the pass's button
     default:
         return 0.0f;
     }
@@ -391,6 +393,13 @@ bool FliesIntoEventButton(UIName name)
            name == UIName::SailingRaceAnimPanel;
 }
 
+// The pop-up on top of the town closes, as a player closes it.
+void CloseTopPopUp(UGUIComponent& ui)
+{
+    const std::vector<UIName>* open = ui.OpenPanelsOn(UIConfig::UILayer::Panel);
+    if (open != nullptr && !open->empty()) ui.CloseUI(open->back());
+}
+
 void FlyIntoEventButton(UIName name)
 {
     if (name == UIName::MasterChefAni)
@@ -429,19 +438,20 @@ void FlyIntoEventButton(UIName name)
                 CheckPanelPopMgr::Instance().PopPanel(PanelConfig::TownGroup);
             }
             if (*frames < 90 || *frames % 30 != 0) return;
-            const std::vector<UIName>* open = ui->OpenPanelsOn(UIConfig::UILayer::Panel);
-            if (open != nullptr && !open->empty()) ui->CloseUI(open->back());
+            CloseTopPopUp(*ui);
         });
 }
 
 // Panels a level opens at its end: the out-of-moves offer and the fail chain (a board played to
-// be lost, --bot-board-lose), the won panel (--bot-board). The level starts from the town's Play;
-// the level road's hands walk the chain (the start panel's Play, each offer declined) until the
-// panel opens, and the moment ends the run.
+// be lost, --bot-board-lose), the won panel (--bot-board); and the pass's keys flying into its
+// town button after a won level. The level starts from the town's Play; the level road's hands
+// walk the chain (the start panel's Play, each offer declined, the win claimed) until the panel
+// opens, and the moment ends the run. Back in the town the pop-ups before it close as a player
+// would close them.
 bool OpensInsideLevel(UIName name)
 {
     return name == UIName::AddStepPanel || name == UIName::ContinuePanel || name == UIName::TryAgainPanel ||
-           name == UIName::PassLevelPanel;
+           name == UIName::PassLevelPanel || name == UIName::MatchPassAnim;
 }
 
 void PlayLevelToPanel(UIName name)
@@ -452,8 +462,9 @@ void PlayLevelToPanel(UIName name)
                              UguiIHelp::GetUIEnumToString(name));
     auto handle = std::make_shared<RoutineHandle>(0);
     auto frames = std::make_shared<int>(0);
+    auto played = std::make_shared<bool>(false);
     *handle = TimerMgr::LoopFrames(
-        [handle, frames, name]
+        [handle, frames, played, name]
         {
             UGUIComponent* ui = Framework::HasUGUI();
             if (ui == nullptr) return;
@@ -464,7 +475,10 @@ void PlayLevelToPanel(UIName name)
                 Platform::Log::Error("Panel preview: the level ended without {0}", UguiIHelp::GetUIEnumToString(name));
                 return;
             }
-            if (*frames % 30 == 0) PressRoadButtons();
+            if (ui->IsOpenView(UIName::GameView)) *played = true;
+            if (*frames % 30 != 0) return;
+            if (*played && ui->IsOpenView(UIName::TownMainUI)) return CloseTopPopUp(*ui);
+            PressRoadButtons();
         });
 }
 

@@ -341,6 +341,7 @@ float MomentSeconds(UIName name)
     case UIName::TryAgainPanel:
         return 1.2f; // the offer or the fail notice slid in, with the level's goals
     case UIName::PassLevelPanel:
+    case UIName::PassMiniGame:
         return 2.5f; // the won level's stars and rewards shown, before the player claims
     case UIName::MatchPassAnim:
         return 0.4f; // the keys on their way to the pass's button
@@ -442,16 +443,30 @@ void FlyIntoEventButton(UIName name)
         });
 }
 
+// Presses the button at `path` under an open panel's root (a bare name: the first below it of
+// that name); false when there is none.
+bool PressButtonOf(UGUIComponent& ui, UIName panel, std::string_view path)
+{
+    PresenterBase* presenter = ui.IsOpenView(panel) ? ui.GetUIPresenter(panel) : nullptr;
+    Platform::SceneObject* root = presenter != nullptr && presenter->GetView() ? presenter->GetView()->UIObj : nullptr;
+    if (root == nullptr) return false;
+    Platform::SceneObject* node = path.find('/') != std::string_view::npos ? root->Find(path) : root->FindDeep(path);
+    auto* button = node != nullptr ? node->GetComponent<Platform::Button>() : nullptr;
+    if (button == nullptr) return false;
+    button->Press();
+    return true;
+}
+
 // Panels a level opens at its end: the out-of-moves offer and the fail chain (a board played to
-// be lost, --bot-board-lose), the won panel (--bot-board); and the pass's keys flying into its
-// town button after a won level. The level starts from the town's Play; the level road's hands
+// be lost, --bot-board-lose), the won panel (--bot-board), the won mini-game's (started from the
+// task panel); and the pass's keys flying into its town button after a won level. The level starts from the town's Play; the level road's hands
 // walk the chain (the start panel's Play, each offer declined, the win claimed) until the panel
 // opens, and the moment ends the run. Back in the town the pop-ups before it close as a player
 // would close them.
 bool OpensInsideLevel(UIName name)
 {
     return name == UIName::AddStepPanel || name == UIName::ContinuePanel || name == UIName::TryAgainPanel ||
-           name == UIName::PassLevelPanel || name == UIName::MatchPassAnim;
+           name == UIName::PassLevelPanel || name == UIName::MatchPassAnim || name == UIName::PassMiniGame;
 }
 
 void PlayLevelToPanel(UIName name)
@@ -475,8 +490,9 @@ void PlayLevelToPanel(UIName name)
                 Platform::Log::Error("Panel preview: the level ended without {0}", UguiIHelp::GetUIEnumToString(name));
                 return;
             }
-            if (ui->IsOpenView(UIName::GameView)) *played = true;
+            if (ui->IsOpenView(UIName::GameView) || ui->IsOpenView(UIName::MiniGameView)) *played = true;
             if (*frames % 30 != 0) return;
+            if (name == UIName::PassMiniGame && PressButtonOf(*ui, UIName::TaskPanel, "_CookPaly")) return;
             if (*played && ui->IsOpenView(UIName::TownMainUI)) return CloseTopPopUp(*ui);
             PressRoadButtons();
         });
@@ -506,13 +522,12 @@ void OpenOverTown(const PanelPreviewOptions& options, UIName name)
             if (name == UIName::TownMainUI) return; // the town's own screen is the preview
             // The level's start panel comes from the town's Play, which starts the level flow.
             if (OpensInsideLevel(name)) PlayLevelToPanel(name);
+            // The mini-game starts from its row in the task panel.
+            if (name == UIName::PassMiniGame && PressButtonOf(*ui, UIName::TownMainUI, "_Panel/_BottomUI/_TaskBtn"))
+                return;
             if (name == UIName::GameStartPanel || OpensInsideLevel(name))
             {
-                PresenterBase* town = ui->GetUIPresenter(UIName::TownMainUI);
-                Platform::SceneObject* root = town != nullptr && town->GetView() ? town->GetView()->UIObj : nullptr;
-                Platform::SceneObject* play = root != nullptr ? root->Find("_Panel/_BottomUI/_PlayBtn") : nullptr;
-                if (auto* button = play != nullptr ? play->GetComponent<Platform::Button>() : nullptr)
-                    return button->Press();
+                if (PressButtonOf(*ui, UIName::TownMainUI, "_Panel/_BottomUI/_PlayBtn")) return;
                 Platform::Log::Error("Panel preview: the town has no Play button; the start panel opens alone");
             }
             ui->OpenUI(name, UIConfig::UILayer::Panel, {}, OpenData(options, name), true);

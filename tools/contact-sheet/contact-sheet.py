@@ -53,14 +53,15 @@ EVENT_PLAYER = "UPDATE player_state SET state = json_set(state, '$.ServerBaseInf
 # Panels a level opens at its end: the preview plays the level from the town's Play (the start
 # menu's Play tapped, the board by --bot-board) until the panel opens. The out-of-moves offer and
 # the fail chain lose level 10 (a lost run of it before makes it the player's next level); the
-# won panel is a new player's level 1; the pass's keys fly to its town button after a won level 5
-# on an event day.
+# won panel is a new player's level 1. On an event day: the cooking mini-game (open after a won
+# level 9) won from the task panel; the pass's keys flying to its town button after a won level 5.
 PLAY_STEPS = [{"tap": "Menu/Panel/_Play", "within": 3000}]
 LEVEL_END_PANELS = {
     "AddStepPanel": (["--level", "10"], ["--bot-board-lose", "1"]),
     "ContinuePanel": (["--level", "10"], ["--bot-board-lose", "1"]),
     "TryAgainPanel": (["--level", "10"], ["--bot-board-lose", "1"]),
     "PassLevelPanel": ([], ["--bot-board"]),
+    "PassMiniGame": (["--level", "9", "--clock", EVENT_CLOCK], ["--bot-board", "--clock", EVENT_CLOCK]),
     "MatchPassAnim": (["--level", "5", "--clock", EVENT_CLOCK], ["--bot-board", "--clock", EVENT_CLOCK]),
 }
 

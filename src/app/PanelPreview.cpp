@@ -345,9 +345,22 @@ float MomentSeconds(UIName name)
         return 2.5f; // the won level's stars and rewards shown, before the player claims
     case UIName::MatchPassAnim:
         return 0.4f; // the keys on their way to the pass's button
+    case UIName::DramaMainUI:
+        return 1.0f; // the story's first line of dialogue written out
     default:
         return 0.0f;
     }
+}
+
+// Whether the panel shows what its moment waits for: a story its first line of dialogue.
+bool MomentBegun(UGUIComponent& ui, UIName name)
+{
+    if (!ui.IsOpenView(name)) return false;
+    if (name != UIName::DramaMainUI) return true;
+    PresenterBase* story = ui.GetUIPresenter(name);
+    Platform::SceneObject* root = story != nullptr && story->GetView() ? story->GetView()->UIObj : nullptr;
+    Platform::SceneObject* line = root != nullptr ? root->FindDeep("TextDialog") : nullptr;
+    return line != nullptr && line->ActiveInHierarchy();
 }
 
 void EndAtMoment(UIName name)
@@ -361,7 +374,7 @@ void EndAtMoment(UIName name)
         [handle, name, seconds]
         {
             UGUIComponent* ui = Framework::HasUGUI();
-            if (ui == nullptr || !ui->IsOpenView(name)) return;
+            if (ui == nullptr || !MomentBegun(*ui, name)) return;
             TimerMgr::Stop(*handle);
             TimerMgr::SetTimeout(
                 [name]
@@ -443,43 +456,65 @@ void FlyIntoEventButton(UIName name)
         });
 }
 
-// Presses the button at `path` under an open panel's root (a bare name: the first below it of
-// that name); false when there is none.
+// Presses the button at `path` under an open panel's root: its first part is the first node of
+// that name below the root, the rest the path under it. False when there is none.
 bool PressButtonOf(UGUIComponent& ui, UIName panel, std::string_view path)
 {
     PresenterBase* presenter = ui.IsOpenView(panel) ? ui.GetUIPresenter(panel) : nullptr;
-    Platform::SceneObject* root = presenter != nullptr && presenter->GetView() ? presenter->GetView()->UIObj : nullptr;
-    if (root == nullptr) return false;
-    Platform::SceneObject* node = path.find('/') != std::string_view::npos ? root->Find(path) : root->FindDeep(path);
+    Platform::SceneObject* node = presenter != nullptr && presenter->GetView() ? presenter->GetView()->UIObj : nullptr;
+    const size_t slash = path.find('/');
+    if (node != nullptr) node = node->FindDeep(path.substr(0, slash));
+    if (node != nullptr && slash != std::string_view::npos) node = node->Find(path.substr(slash + 1));
     auto* button = node != nullptr ? node->GetComponent<Platform::Button>() : nullptr;
     if (button == nullptr) return false;
     button->Press();
     return true;
 }
 
-// Panels a level opens at its end: the out-of-moves offer and the fail chain (a board played to
-// be lost, --bot-board-lose), the won panel (--bot-board), the won mini-game's (started from the
-// task panel); and the pass's keys flying into its town button after a won level. The level starts from the town's Play; the level road's hands
-// walk the chain (the start panel's Play, each offer declined, the win claimed) until the panel
-// opens, and the moment ends the run. Back in the town the pop-ups before it close as a player
-// would close them.
-bool OpensInsideLevel(UIName name)
+// Panels a player reaches by play from the town: the taps that start it (the town's Play; a row
+// of the task panel), then the level road's hands walk what follows (the start panel's Play,
+// each offer declined, a win claimed) until the panel opens, and the moment ends the run. Back
+// in the town the pop-ups before it close as a player would close them. A level's end: the
+// out-of-moves offer and the fail chain (a board played to be lost, --bot-board-lose), the won
+// panel (--bot-board), the won mini-game's; the pass's keys flying into its town button after a
+// won level; a story of the first task with its dialogue.
+struct PlayRoute
 {
-    return name == UIName::AddStepPanel || name == UIName::ContinuePanel || name == UIName::TryAgainPanel ||
-           name == UIName::PassLevelPanel || name == UIName::MatchPassAnim || name == UIName::PassMiniGame;
+    UIName panel;
+    std::vector<std::pair<UIName, const char*>> taps;
+    bool board = true; // played on a board (by --bot-board)
+};
+
+const PlayRoute* RouteTo(UIName name)
+{
+    static const std::pair<UIName, const char*> play{UIName::TownMainUI, "_Panel/_BottomUI/_PlayBtn"};
+    static const std::pair<UIName, const char*> tasks{UIName::TownMainUI, "_Panel/_BottomUI/_TaskBtn"};
+    static const std::vector<PlayRoute> routes = {
+        {UIName::AddStepPanel, {play}},
+        {UIName::ContinuePanel, {play}},
+        {UIName::TryAgainPanel, {play}},
+        {UIName::PassLevelPanel, {play}},
+        {UIName::MatchPassAnim, {play}},
+        {UIName::PassMiniGame, {tasks, {UIName::TaskPanel, "_CookPaly"}}},
+        {UIName::DramaMainUI, {tasks, {UIName::TaskPanel, "Task.Name.101/_MomeBg/_Task/_BtnClick"}}, false},
+    };
+    auto it = std::find_if(routes.begin(), routes.end(), [name](const PlayRoute& r) { return r.panel == name; });
+    return it != routes.end() ? &*it : nullptr;
 }
 
-void PlayLevelToPanel(UIName name)
+void PlayToPanel(const PlayRoute& route)
 {
-    if (!BotBoard())
+    const UIName name = route.panel;
+    if (route.board && !BotBoard())
         Platform::Log::Error("Panel preview: {0} opens at a level's end; give --bot-board (a won level) or "
                              "--bot-board-lose 1 (a lost one) and an input script with the start menu's Play",
                              UguiIHelp::GetUIEnumToString(name));
     auto handle = std::make_shared<RoutineHandle>(0);
     auto frames = std::make_shared<int>(0);
+    auto tapped = std::make_shared<size_t>(0);
     auto played = std::make_shared<bool>(false);
     *handle = TimerMgr::LoopFrames(
-        [handle, frames, played, name]
+        [handle, frames, tapped, played, &route, name]
         {
             UGUIComponent* ui = Framework::HasUGUI();
             if (ui == nullptr) return;
@@ -487,12 +522,18 @@ void PlayLevelToPanel(UIName name)
             if (++*frames > 12000)
             {
                 TimerMgr::Stop(*handle);
-                Platform::Log::Error("Panel preview: the level ended without {0}", UguiIHelp::GetUIEnumToString(name));
+                Platform::Log::Error("Panel preview: the play from the town ended without {0}",
+                                     UguiIHelp::GetUIEnumToString(name));
                 return;
             }
             if (ui->IsOpenView(UIName::GameView) || ui->IsOpenView(UIName::MiniGameView)) *played = true;
             if (*frames % 30 != 0) return;
-            if (name == UIName::PassMiniGame && PressButtonOf(*ui, UIName::TaskPanel, "_CookPaly")) return;
+            if (*tapped < route.taps.size())
+            {
+                const auto& [panel, path] = route.taps[*tapped];
+                if (PressButtonOf(*ui, panel, path)) ++*tapped;
+                return;
+            }
             if (*played && ui->IsOpenView(UIName::TownMainUI)) return CloseTopPopUp(*ui);
             PressRoadButtons();
         });
@@ -502,7 +543,7 @@ void PlayLevelToPanel(UIName name)
 bool OpensOverTown(UIName name)
 {
     return name == UIName::BalanceFailPanel || name == UIName::GameStartPanel || name == UIName::SettingHeadPanel ||
-           name == UIName::TownMainUI || FliesIntoEventButton(name) || OpensInsideLevel(name);
+           name == UIName::TownMainUI || FliesIntoEventButton(name) || RouteTo(name) != nullptr;
 }
 
 void OpenOverTown(const PanelPreviewOptions& options, UIName name)
@@ -520,12 +561,9 @@ void OpenOverTown(const PanelPreviewOptions& options, UIName name)
             if (++*frames < 90) return;
             TimerMgr::Stop(*handle);
             if (name == UIName::TownMainUI) return; // the town's own screen is the preview
+            if (const PlayRoute* route = RouteTo(name)) return PlayToPanel(*route);
             // The level's start panel comes from the town's Play, which starts the level flow.
-            if (OpensInsideLevel(name)) PlayLevelToPanel(name);
-            // The mini-game starts from its row in the task panel.
-            if (name == UIName::PassMiniGame && PressButtonOf(*ui, UIName::TownMainUI, "_Panel/_BottomUI/_TaskBtn"))
-                return;
-            if (name == UIName::GameStartPanel || OpensInsideLevel(name))
+            if (name == UIName::GameStartPanel)
             {
                 if (PressButtonOf(*ui, UIName::TownMainUI, "_Panel/_BottomUI/_PlayBtn")) return;
                 Platform::Log::Error("Panel preview: the town has no Play button; the start panel opens alone");

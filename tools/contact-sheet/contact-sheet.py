@@ -50,19 +50,24 @@ EVENT_CLOCK = "2027-01-18T06:00:00Z"
 EVENT_PANELS = {"MasterChefAni", "OneHourMatchAnimPanel", "SailingRaceAnimPanel"}
 EVENT_PLAYER = "UPDATE player_state SET state = json_set(state, '$.ServerBaseInfo.TopLevel', 30)"
 
-# Panels a level opens at its end: the preview plays the level from the town's Play (the start
-# menu's Play tapped, the board by --bot-board) until the panel opens. The out-of-moves offer and
-# the fail chain lose level 10 (a lost run of it before makes it the player's next level); the
-# won panel is a new player's level 1. On an event day: the cooking mini-game (open after a won
-# level 9) won from the task panel; the pass's keys flying to its town button after a won level 5.
+# Panels a player reaches by play from the town: the preview plays the level from the town's Play
+# (the start menu's Play tapped, the board by --bot-board) until the panel opens; name -> (the run
+# before it, the options). The out-of-moves offer and the fail chain lose level 10 (a lost run of
+# it before makes it the player's next level); the won panel is a new player's level 1. On an
+# event day: the cooking mini-game (open after a won level 9) won from the task panel; the pass's
+# keys flying to its town button after a won level 5. The first task's story, once level 1 is won,
+# is shot with its first line of dialogue.
 PLAY_STEPS = [{"tap": "Menu/Panel/_Play", "within": 3000}]
-LEVEL_END_PANELS = {
+# A story from the town: the first task's, for a player who has won level 1.
+STORY_STEPS = [{"wait": "DramaMainUI/Panel/DramaDialogUI(Clone)/Bottom/Mask/TextDialog", "within": 9000}]
+PLAY_PANELS = {
     "AddStepPanel": (["--level", "10"], ["--bot-board-lose", "1"]),
     "ContinuePanel": (["--level", "10"], ["--bot-board-lose", "1"]),
     "TryAgainPanel": (["--level", "10"], ["--bot-board-lose", "1"]),
     "PassLevelPanel": ([], ["--bot-board"]),
     "PassMiniGame": (["--level", "9", "--clock", EVENT_CLOCK], ["--bot-board", "--clock", EVENT_CLOCK]),
     "MatchPassAnim": (["--level", "5", "--clock", EVENT_CLOCK], ["--bot-board", "--clock", EVENT_CLOCK]),
+    "DramaMainUI": (["--level", "1"], []),
 }
 
 
@@ -107,8 +112,8 @@ def shoot(orvik, work, name, options, frames, size, language):
             with store:
                 store.execute(EVENT_PLAYER)
             store.close()
-        if name in LEVEL_END_PANELS and LEVEL_END_PANELS[name][0]:
-            run = subprocess.run([orvik, "--headless", "--data-dir", data] + LEVEL_END_PANELS[name][0],
+        if name in PLAY_PANELS and PLAY_PANELS[name][0]:
+            run = subprocess.run([orvik, "--headless", "--data-dir", data] + PLAY_PANELS[name][0],
                                  capture_output=True, text=True, errors="replace", timeout=240, env=env)
             log += run.stdout + run.stderr
         done = subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=240, env=env)
@@ -148,9 +153,14 @@ def main():
     with open(play, "w", encoding="utf-8") as f:
         f.write("\n".join(json.dumps(s) for s in PLAY_STEPS) + "\n")
 
+    story = os.path.join(args.work, "story.jsonl")
+    with open(story, "w", encoding="utf-8") as f:
+        f.write("\n".join(json.dumps(s) for s in STORY_STEPS) + "\n")
+
     def panel_run(name):
-        if name in LEVEL_END_PANELS:
-            return (name, ["--panel", name] + LEVEL_END_PANELS[name][1] + ["--input", play], 12000)
+        if name in PLAY_PANELS:
+            steps = story if name == "DramaMainUI" else play
+            return (name, ["--panel", name] + PLAY_PANELS[name][1] + ["--input", steps], 12000)
         return (name, ["--panel", name], 420)
 
     shots += [panel_run(name) for name in panel_names(args.layouts) if name != "Menu"]

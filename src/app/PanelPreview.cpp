@@ -345,6 +345,8 @@ float MomentSeconds(UIName name)
         return 2.5f; // the won level's stars and rewards shown, before the player claims
     case UIName::MatchPassAnim:
         return 0.4f; // the keys on their way to the pass's button
+    case UIName::FurnitureChangeUI:
+        return 0.8f; // the furniture's skins slid up under it
     case UIName::DramaMainUI:
         return 1.0f; // the story's first line of dialogue written out
     default:
@@ -543,7 +545,8 @@ void PlayToPanel(const PlayRoute& route)
 bool OpensOverTown(UIName name)
 {
     return name == UIName::BalanceFailPanel || name == UIName::GameStartPanel || name == UIName::SettingHeadPanel ||
-           name == UIName::TownMainUI || FliesIntoEventButton(name) || RouteTo(name) != nullptr;
+           name == UIName::TownMainUI || name == UIName::FurnitureChangeUI || FliesIntoEventButton(name) ||
+           RouteTo(name) != nullptr;
 }
 
 void OpenOverTown(const PanelPreviewOptions& options, UIName name)
@@ -561,6 +564,9 @@ void OpenOverTown(const PanelPreviewOptions& options, UIName name)
             if (++*frames < 90) return;
             TimerMgr::Stop(*handle);
             if (name == UIName::TownMainUI) return; // the town's own screen is the preview
+            // A furniture's skins open on a long press on it in the town (the input script's).
+            if (name == UIName::FurnitureChangeUI)
+                return Platform::Log::Info("Panel preview: the town waits for a long press on a furniture with skins");
             if (const PlayRoute* route = RouteTo(name)) return PlayToPanel(*route);
             // The level's start panel comes from the town's Play, which starts the level flow.
             if (name == UIName::GameStartPanel)

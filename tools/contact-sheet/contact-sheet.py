@@ -52,22 +52,30 @@ EVENT_PLAYER = "UPDATE player_state SET state = json_set(state, '$.ServerBaseInf
 
 # Panels a player reaches by play from the town: the preview plays the level from the town's Play
 # (the start menu's Play tapped, the board by --bot-board) until the panel opens; name -> (the run
-# before it, the options). The out-of-moves offer and the fail chain lose level 10 (a lost run of
-# it before makes it the player's next level); the won panel is a new player's level 1. On an
-# event day: the cooking mini-game (open after a won level 9) won from the task panel; the pass's
-# keys flying to its town button after a won level 5. The first task's story, once level 1 is won,
-# is shot with its first line of dialogue.
+# before it, the options, the input script's steps). The out-of-moves offer and the fail chain
+# lose level 10 (a lost run of it before makes it the player's next level); the won panel is a
+# new player's level 1. On an event day: the cooking mini-game (open after a won level 9) won
+# from the task panel; the pass's keys flying to its town button after a won level 5. The first
+# task's story, once level 1 is won, is shot with its first line of dialogue; a furniture's skins
+# open on a long press on the garden bench, once the first hour's levels and tasks built it.
 PLAY_STEPS = [{"tap": "Menu/Panel/_Play", "within": 3000}]
-# A story from the town: the first task's, for a player who has won level 1.
 STORY_STEPS = [{"wait": "DramaMainUI/Panel/DramaDialogUI(Clone)/Bottom/Mask/TextDialog", "within": 9000}]
+FIRST_HOUR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "journeys",
+                          "first_hour_guides.jsonl")
+SKIN_STEPS = [{"wait": "TownMainUI/_Panel/_BottomUI/_PlayBtn", "within": 6000},
+              {"tap": "PushOffDetailsPanel/_Panel/_CloseBtn", "delay": 240, "within": 900, "clearing": ["_CloseBtn"],
+               "optional": True}] + [{"drag": "21", "frames": 40, "delay": 60}] * 3 + \
+             [{"longpress": "21", "frames": 70, "delay": 90}]
+LOSE_10 = (["--level", "10"], ["--bot-board-lose", "1"], PLAY_STEPS)
 PLAY_PANELS = {
-    "AddStepPanel": (["--level", "10"], ["--bot-board-lose", "1"]),
-    "ContinuePanel": (["--level", "10"], ["--bot-board-lose", "1"]),
-    "TryAgainPanel": (["--level", "10"], ["--bot-board-lose", "1"]),
-    "PassLevelPanel": ([], ["--bot-board"]),
-    "PassMiniGame": (["--level", "9", "--clock", EVENT_CLOCK], ["--bot-board", "--clock", EVENT_CLOCK]),
-    "MatchPassAnim": (["--level", "5", "--clock", EVENT_CLOCK], ["--bot-board", "--clock", EVENT_CLOCK]),
-    "DramaMainUI": (["--level", "1"], []),
+    "AddStepPanel": LOSE_10,
+    "ContinuePanel": LOSE_10,
+    "TryAgainPanel": LOSE_10,
+    "PassLevelPanel": ([], ["--bot-board"], PLAY_STEPS),
+    "PassMiniGame": (["--level", "9", "--clock", EVENT_CLOCK], ["--bot-board", "--clock", EVENT_CLOCK], PLAY_STEPS),
+    "MatchPassAnim": (["--level", "5", "--clock", EVENT_CLOCK], ["--bot-board", "--clock", EVENT_CLOCK], PLAY_STEPS),
+    "DramaMainUI": (["--level", "1"], [], STORY_STEPS),
+    "FurnitureChangeUI": (["--bot-board", "--input", FIRST_HOUR, "--frames", "40000"], [], SKIN_STEPS),
 }
 
 
@@ -84,14 +92,26 @@ def panel_names(layouts):
     return sorted(set(names))
 
 
+def set_language(data, language):
+    path = os.path.join(data, "Settings.json")
+    try:
+        with open(path, encoding="utf-8") as f:
+            settings = json.load(f)
+    except (OSError, ValueError):
+        settings = {"version": 1, "values": {}}
+    settings.setdefault("values", {})["Setting.Language"] = LANGUAGES[language]
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(settings, f)
+
+
 def shoot(orvik, work, name, options, frames, size, language):
     tag = "{0}-{1}-{2}".format(language, size, name)
     data = os.path.join(work, "data", tag)
     shutil.rmtree(data, ignore_errors=True)
     # The stored language setting, as a player's choice in the settings, wins over the device's.
+    # A run before a played panel is in English (its input script waits for English texts).
     os.makedirs(data)
-    with open(os.path.join(data, "Settings.json"), "w", encoding="utf-8") as f:
-        json.dump({"version": 1, "values": {"Setting.Language": LANGUAGES[language]}}, f)
+    set_language(data, "en" if name in PLAY_PANELS else language)
     shot = os.path.join(work, "shots", tag + ".png")
     if os.path.exists(shot):
         os.remove(shot)
@@ -116,6 +136,7 @@ def shoot(orvik, work, name, options, frames, size, language):
             run = subprocess.run([orvik, "--headless", "--data-dir", data] + PLAY_PANELS[name][0],
                                  capture_output=True, text=True, errors="replace", timeout=240, env=env)
             log += run.stdout + run.stderr
+        set_language(data, language)
         done = subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=240, env=env)
         log += done.stdout + done.stderr
     except subprocess.TimeoutExpired:
@@ -149,19 +170,13 @@ def main():
 
     shots = [(name, [o.replace("{steps}", steps) for o in options], frames)
              for name, (options, frames) in SCENES.items()]
-    play = os.path.join(args.work, "play.jsonl")
-    with open(play, "w", encoding="utf-8") as f:
-        f.write("\n".join(json.dumps(s) for s in PLAY_STEPS) + "\n")
-
-    story = os.path.join(args.work, "story.jsonl")
-    with open(story, "w", encoding="utf-8") as f:
-        f.write("\n".join(json.dumps(s) for s in STORY_STEPS) + "\n")
-
     def panel_run(name):
-        if name in PLAY_PANELS:
-            steps = story if name == "DramaMainUI" else play
-            return (name, ["--panel", name] + PLAY_PANELS[name][1] + ["--input", steps], 12000)
-        return (name, ["--panel", name], 420)
+        if name not in PLAY_PANELS:
+            return (name, ["--panel", name], 420)
+        steps = os.path.join(args.work, "steps-" + name + ".jsonl")
+        with open(steps, "w", encoding="utf-8") as f:
+            f.write("\n".join(json.dumps(s) for s in PLAY_PANELS[name][2]) + "\n")
+        return (name, ["--panel", name] + PLAY_PANELS[name][1] + ["--input", steps], 12000)
 
     shots += [panel_run(name) for name in panel_names(args.layouts) if name != "Menu"]
     if args.only:

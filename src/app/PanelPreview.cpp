@@ -342,9 +342,12 @@ float MomentSeconds(UIName name)
         return 1.2f; // the offer or the fail notice slid in, with the level's goals
     case UIName::PassLevelPanel:
     case UIName::PassMiniGame:
+    case UIName::MaxPassLevelPanel:
         return 2.5f; // the won level's stars and rewards shown, before the player claims
     case UIName::MatchPassAnim:
         return 0.4f; // the keys on their way to the pass's button
+    case UIName::FullLevelFlyCup:
+        return 0.4f; // the cups on their way to the league's button
     case UIName::FurnitureChangeUI:
         return 0.8f; // the furniture's skins slid up under it
     case UIName::DramaMainUI:
@@ -478,8 +481,9 @@ bool PressButtonOf(UGUIComponent& ui, UIName panel, std::string_view path)
 // each offer declined, a win claimed) until the panel opens, and the moment ends the run. Back
 // in the town the pop-ups before it close as a player would close them. A level's end: the
 // out-of-moves offer and the fail chain (a board played to be lost, --bot-board-lose), the won
-// panel (--bot-board), the won mini-game's; the pass's keys flying into its town button after a
-// won level; a story of the first task with its dialogue.
+// panel (--bot-board), the won mini-game's, the won league level's; the pass's keys and the
+// league's cups flying into their town buttons after a won level; a story of the first task with
+// its dialogue.
 struct PlayRoute
 {
     UIName panel;
@@ -491,6 +495,9 @@ const PlayRoute* RouteTo(UIName name)
 {
     static const std::pair<UIName, const char*> play{UIName::TownMainUI, "_Panel/_BottomUI/_PlayBtn"};
     static const std::pair<UIName, const char*> tasks{UIName::TownMainUI, "_Panel/_BottomUI/_TaskBtn"};
+    // The league: the town's Play past the last level joins it, then its ranking's Play.
+    static const std::pair<UIName, const char*> league{UIName::FullLevelStart, "Continue/_ContinueBtn"};
+    static const std::pair<UIName, const char*> ranking{UIName::FullLevelPanel, "_RedContinue/_RedClickBtn"};
     static const std::vector<PlayRoute> routes = {
         {UIName::AddStepPanel, {play}},
         {UIName::ContinuePanel, {play}},
@@ -499,6 +506,8 @@ const PlayRoute* RouteTo(UIName name)
         {UIName::MatchPassAnim, {play}},
         {UIName::PassMiniGame, {tasks, {UIName::TaskPanel, "_CookPaly"}}},
         {UIName::DramaMainUI, {tasks, {UIName::TaskPanel, "Task.Name.101/_MomeBg/_Task/_BtnClick"}}, false},
+        {UIName::MaxPassLevelPanel, {play, league, ranking}},
+        {UIName::FullLevelFlyCup, {play, league, ranking}},
     };
     auto it = std::find_if(routes.begin(), routes.end(), [name](const PlayRoute& r) { return r.panel == name; });
     return it != routes.end() ? &*it : nullptr;
@@ -515,8 +524,9 @@ void PlayToPanel(const PlayRoute& route)
     auto frames = std::make_shared<int>(0);
     auto tapped = std::make_shared<size_t>(0);
     auto played = std::make_shared<bool>(false);
+    auto quiet = std::make_shared<int>(0);
     *handle = TimerMgr::LoopFrames(
-        [handle, frames, tapped, played, &route, name]
+        [handle, frames, tapped, played, quiet, &route, name]
         {
             UGUIComponent* ui = Framework::HasUGUI();
             if (ui == nullptr) return;
@@ -533,6 +543,14 @@ void PlayToPanel(const PlayRoute& route)
             if (*tapped < route.taps.size())
             {
                 const auto& [panel, path] = route.taps[*tapped];
+                // The town's pop-ups close first, until none has come for a second.
+                const std::vector<UIName>* open = ui->OpenPanelsOn(UIConfig::UILayer::Panel);
+                if (panel == UIName::TownMainUI && open != nullptr && !open->empty())
+                {
+                    *quiet = 0;
+                    return CloseTopPopUp(*ui);
+                }
+                if (panel == UIName::TownMainUI && ++*quiet < 2) return;
                 if (PressButtonOf(*ui, panel, path)) ++*tapped;
                 return;
             }

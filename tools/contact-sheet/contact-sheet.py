@@ -49,6 +49,8 @@ SCENES = {
 EVENT_CLOCK = "2027-01-18T06:00:00Z"
 EVENT_PANELS = {"MasterChefAni", "OneHourMatchAnimPanel", "SailingRaceAnimPanel"}
 EVENT_PLAYER = "UPDATE player_state SET state = json_set(state, '$.ServerBaseInfo.TopLevel', 30)"
+LEAGUE_PANELS = {"MaxPassLevelPanel", "FullLevelFlyCup"}
+LEAGUE_PLAYER = "UPDATE player_state SET state = json_set(state, '$.ServerBaseInfo.TopLevel', 90)"
 
 # Panels a player reaches by play from the town: the preview plays the level from the town's Play
 # (the start menu's Play tapped, the board by --bot-board) until the panel opens; name -> (the run
@@ -57,7 +59,9 @@ EVENT_PLAYER = "UPDATE player_state SET state = json_set(state, '$.ServerBaseInf
 # new player's level 1. On an event day: the cooking mini-game (open after a won level 9) won
 # from the task panel; the pass's keys flying to its town button after a won level 5. The first
 # task's story, once level 1 is won, is shot with its first line of dialogue; a furniture's skins
-# open on a long press on the garden bench, once the first hour's levels and tasks built it.
+# open on a long press on the garden bench, once the first hour's levels and tasks built it. The
+# island league's won level and its cups flying home are played by the event-day player above,
+# raised past the last level (LEAGUE_PLAYER).
 PLAY_STEPS = [{"tap": "Menu/Panel/_Play", "within": 3000}]
 STORY_STEPS = [{"wait": "DramaMainUI/Panel/DramaDialogUI(Clone)/Bottom/Mask/TextDialog", "within": 9000}]
 FIRST_HOUR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "journeys",
@@ -66,6 +70,7 @@ SKIN_STEPS = [{"wait": "TownMainUI/_Panel/_BottomUI/_PlayBtn", "within": 6000},
               {"tap": "PushOffDetailsPanel/_Panel/_CloseBtn", "delay": 240, "within": 900, "clearing": ["_CloseBtn"],
                "optional": True}] + [{"drag": "21", "frames": 40, "delay": 60}] * 3 + \
              [{"longpress": "21", "frames": 70, "delay": 90}]
+LEAGUE = ([], ["--bot-board", "--clock", EVENT_CLOCK], PLAY_STEPS)
 LOSE_10 = (["--level", "10"], ["--bot-board-lose", "1"], PLAY_STEPS)
 PLAY_PANELS = {
     "AddStepPanel": LOSE_10,
@@ -74,6 +79,8 @@ PLAY_PANELS = {
     "PassLevelPanel": ([], ["--bot-board"], PLAY_STEPS),
     "PassMiniGame": (["--level", "9", "--clock", EVENT_CLOCK], ["--bot-board", "--clock", EVENT_CLOCK], PLAY_STEPS),
     "MatchPassAnim": (["--level", "5", "--clock", EVENT_CLOCK], ["--bot-board", "--clock", EVENT_CLOCK], PLAY_STEPS),
+    "MaxPassLevelPanel": LEAGUE,
+    "FullLevelFlyCup": LEAGUE,
     "DramaMainUI": (["--level", "1"], [], STORY_STEPS),
     "FurnitureChangeUI": (["--bot-board", "--input", FIRST_HOUR, "--frames", "40000"], [], SKIN_STEPS),
 }
@@ -121,8 +128,9 @@ def shoot(orvik, work, name, options, frames, size, language):
                LC_ALL=LOCALES[language], LC_MESSAGES=LOCALES[language])
     log = ""
     try:
-        if name in EVENT_PANELS:
-            command += ["--clock", EVENT_CLOCK]
+        if name in EVENT_PANELS or name in LEAGUE_PANELS:
+            if name in EVENT_PANELS:
+                command += ["--clock", EVENT_CLOCK]
             # A level played and the town seen once, so the town's first guide is behind the player.
             for before in (["--level", "10"], ["--town", "--frames", "900"]):
                 run = subprocess.run([orvik, "--headless", "--data-dir", data, "--clock", EVENT_CLOCK] + before,
@@ -130,7 +138,7 @@ def shoot(orvik, work, name, options, frames, size, language):
                 log += run.stdout + run.stderr
             store = sqlite3.connect(os.path.join(data, "GameServer", "GameServer.db"))
             with store:
-                store.execute(EVENT_PLAYER)
+                store.execute(LEAGUE_PLAYER if name in LEAGUE_PANELS else EVENT_PLAYER)
             store.close()
         if name in PLAY_PANELS and PLAY_PANELS[name][0]:
             run = subprocess.run([orvik, "--headless", "--data-dir", data] + PLAY_PANELS[name][0],

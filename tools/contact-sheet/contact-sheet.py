@@ -9,7 +9,8 @@ on a fresh data folder whose stored language setting picks the language.
                    [--sizes 540x960,640x1136] [--languages en,zh] [--only menu,town,...] [--jobs 3]
 
 The flights into an event's town button are shot on an event day for a player raised to
-level 30 (see EVENT_PANELS). A shot whose run fails is shown as a grey "missing" box and listed
+level 30 (see EVENT_PANELS); the panels a player reaches by play are played to from the town (see
+PLAY_PANELS). A shot whose run fails is shown as a grey "missing" box and listed
 on standard error; the exit status is 1 when any did.
 """
 

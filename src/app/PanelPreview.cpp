@@ -517,8 +517,8 @@ void PlayToPanel(const PlayRoute& route)
 {
     const UIName name = route.panel;
     if (route.board && !BotBoard())
-        Platform::Log::Error("Panel preview: {0} opens at a level's end; give --bot-board (a won level) or "
-                             "--bot-board-lose 1 (a lost one) and an input script with the start menu's Play",
+        Platform::Log::Error("Panel preview: {0} is reached by playing a level; give --bot-board (a won level) "
+                             "or --bot-board-lose 1 (a lost one) and an input script with the start menu's Play",
                              UguiIHelp::GetUIEnumToString(name));
     auto handle = std::make_shared<RoutineHandle>(0);
     auto frames = std::make_shared<int>(0);

@@ -1,5 +1,7 @@
 #include "app/PanelPreview.h"
 
+#include "app/DriveComposition.h"
+#include "app/LevelRoadPanels.h"
 #include "app/TownEntry.h"
 #include "frame/timer/TimerMgr.h"
 
@@ -334,9 +336,36 @@ float MomentSeconds(UIName name)
         return 0.3f; // the balls, the race's steps on their way to the event's button
     case UIName::LevelGetRewardPanel:
         return 0.9f; // the bought rewards popped out, before they rise and fade
+    case UIName::AddStepPanel:
+    case UIName::ContinuePanel:
+    case UIName::TryAgainPanel:
+        return 1.2f; // the offer or the fail notice slid in, with the level's goals
+    case UIName::PassLevelPanel:
+    case UIName::PassMiniGame:
+    case UIName::MaxPassLevelPanel:
+        return 2.5f; // the won level's stars and rewards shown, before the player claims
+    case UIName::MatchPassAnim:
+        return 0.4f; // the keys on their way to the pass's button
+    case UIName::FullLevelFlyCup:
+        return 0.4f; // the cups on their way to the league's button
+    case UIName::FurnitureChangeUI:
+        return 0.8f; // the furniture's skins slid up under it
+    case UIName::DramaMainUI:
+        return 1.0f; // the story's first line of dialogue written out
     default:
         return 0.0f;
     }
+}
+
+// Whether the panel shows what its moment waits for: a story its first line of dialogue.
+bool MomentBegun(UGUIComponent& ui, UIName name)
+{
+    if (!ui.IsOpenView(name)) return false;
+    if (name != UIName::DramaMainUI) return true;
+    PresenterBase* story = ui.GetUIPresenter(name);
+    Platform::SceneObject* root = story != nullptr && story->GetView() ? story->GetView()->UIObj : nullptr;
+    Platform::SceneObject* line = root != nullptr ? root->FindDeep("TextDialog") : nullptr;
+    return line != nullptr && line->ActiveInHierarchy();
 }
 
 void EndAtMoment(UIName name)
@@ -350,7 +379,7 @@ void EndAtMoment(UIName name)
         [handle, name, seconds]
         {
             UGUIComponent* ui = Framework::HasUGUI();
-            if (ui == nullptr || !ui->IsOpenView(name)) return;
+            if (ui == nullptr || !MomentBegun(*ui, name)) return;
             TimerMgr::Stop(*handle);
             TimerMgr::SetTimeout(
                 [name]
@@ -381,6 +410,13 @@ bool FliesIntoEventButton(UIName name)
 {
     return name == UIName::MasterChefAni || name == UIName::OneHourMatchAnimPanel ||
            name == UIName::SailingRaceAnimPanel;
+}
+
+// The pop-up on top of the town closes, as a player closes it.
+void CloseTopPopUp(UGUIComponent& ui)
+{
+    const std::vector<UIName>* open = ui.OpenPanelsOn(UIConfig::UILayer::Panel);
+    if (open != nullptr && !open->empty()) ui.CloseUI(open->back());
 }
 
 void FlyIntoEventButton(UIName name)
@@ -421,8 +457,105 @@ void FlyIntoEventButton(UIName name)
                 CheckPanelPopMgr::Instance().PopPanel(PanelConfig::TownGroup);
             }
             if (*frames < 90 || *frames % 30 != 0) return;
-            const std::vector<UIName>* open = ui->OpenPanelsOn(UIConfig::UILayer::Panel);
-            if (open != nullptr && !open->empty()) ui->CloseUI(open->back());
+            CloseTopPopUp(*ui);
+        });
+}
+
+// Presses the button at `path` under an open panel's root: its first part is the first node of
+// that name below the root, the rest the path under it. False when there is none.
+bool PressButtonOf(UGUIComponent& ui, UIName panel, std::string_view path)
+{
+    PresenterBase* presenter = ui.IsOpenView(panel) ? ui.GetUIPresenter(panel) : nullptr;
+    Platform::SceneObject* node = presenter != nullptr && presenter->GetView() ? presenter->GetView()->UIObj : nullptr;
+    const size_t slash = path.find('/');
+    if (node != nullptr) node = node->FindDeep(path.substr(0, slash));
+    if (node != nullptr && slash != std::string_view::npos) node = node->Find(path.substr(slash + 1));
+    auto* button = node != nullptr ? node->GetComponent<Platform::Button>() : nullptr;
+    if (button == nullptr) return false;
+    button->Press();
+    return true;
+}
+
+// Panels a player reaches by play from the town: the taps that start it (the town's Play; a row
+// of the task panel), then the level road's hands walk what follows (the start panel's Play,
+// each offer declined, a win claimed) until the panel opens, and the moment ends the run. Back
+// in the town the pop-ups before it close as a player would close them. A level's end: the
+// out-of-moves offer and the fail chain (a board played to be lost, --bot-board-lose), the won
+// panel (--bot-board), the won mini-game's, the won league level's; the pass's keys and the
+// league's cups flying into their town buttons after a won level; a story of the first task with
+// its dialogue.
+struct PlayRoute
+{
+    UIName panel;
+    std::vector<std::pair<UIName, const char*>> taps;
+    bool board = true; // played on a board (by --bot-board)
+};
+
+const PlayRoute* RouteTo(UIName name)
+{
+    static const std::pair<UIName, const char*> play{UIName::TownMainUI, "_Panel/_BottomUI/_PlayBtn"};
+    static const std::pair<UIName, const char*> tasks{UIName::TownMainUI, "_Panel/_BottomUI/_TaskBtn"};
+    // The league: the town's Play past the last level joins it, then its ranking's Play.
+    static const std::pair<UIName, const char*> league{UIName::FullLevelStart, "Continue/_ContinueBtn"};
+    static const std::pair<UIName, const char*> ranking{UIName::FullLevelPanel, "_RedContinue/_RedClickBtn"};
+    static const std::vector<PlayRoute> routes = {
+        {UIName::AddStepPanel, {play}},
+        {UIName::ContinuePanel, {play}},
+        {UIName::TryAgainPanel, {play}},
+        {UIName::PassLevelPanel, {play}},
+        {UIName::MatchPassAnim, {play}},
+        {UIName::PassMiniGame, {tasks, {UIName::TaskPanel, "_CookPaly"}}},
+        {UIName::DramaMainUI, {tasks, {UIName::TaskPanel, "Task.Name.101/_MomeBg/_Task/_BtnClick"}}, false},
+        {UIName::MaxPassLevelPanel, {play, league, ranking}},
+        {UIName::FullLevelFlyCup, {play, league, ranking}},
+    };
+    auto it = std::find_if(routes.begin(), routes.end(), [name](const PlayRoute& r) { return r.panel == name; });
+    return it != routes.end() ? &*it : nullptr;
+}
+
+void PlayToPanel(const PlayRoute& route)
+{
+    const UIName name = route.panel;
+    if (route.board && !BotBoard())
+        Platform::Log::Error("Panel preview: {0} is reached by playing a level; give --bot-board (a won level) "
+                             "or --bot-board-lose 1 (a lost one) and an input script with the start menu's Play",
+                             UguiIHelp::GetUIEnumToString(name));
+    auto handle = std::make_shared<RoutineHandle>(0);
+    auto frames = std::make_shared<int>(0);
+    auto tapped = std::make_shared<size_t>(0);
+    auto played = std::make_shared<bool>(false);
+    auto quiet = std::make_shared<int>(0);
+    *handle = TimerMgr::LoopFrames(
+        [handle, frames, tapped, played, quiet, &route, name]
+        {
+            UGUIComponent* ui = Framework::HasUGUI();
+            if (ui == nullptr) return;
+            if (ui->IsOpenView(name)) return TimerMgr::Stop(*handle);
+            if (++*frames > 12000)
+            {
+                TimerMgr::Stop(*handle);
+                Platform::Log::Error("Panel preview: the play from the town ended without {0}",
+                                     UguiIHelp::GetUIEnumToString(name));
+                return;
+            }
+            if (ui->IsOpenView(UIName::GameView) || ui->IsOpenView(UIName::MiniGameView)) *played = true;
+            if (*frames % 30 != 0) return;
+            if (*tapped < route.taps.size())
+            {
+                const auto& [panel, path] = route.taps[*tapped];
+                // The town's pop-ups close first, until none has come for a second.
+                const std::vector<UIName>* open = ui->OpenPanelsOn(UIConfig::UILayer::Panel);
+                if (panel == UIName::TownMainUI && open != nullptr && !open->empty())
+                {
+                    *quiet = 0;
+                    return CloseTopPopUp(*ui);
+                }
+                if (panel == UIName::TownMainUI && ++*quiet < 2) return;
+                if (PressButtonOf(*ui, panel, path)) ++*tapped;
+                return;
+            }
+            if (*played && ui->IsOpenView(UIName::TownMainUI)) return CloseTopPopUp(*ui);
+            PressRoadButtons();
         });
 }
 
@@ -430,7 +563,8 @@ void FlyIntoEventButton(UIName name)
 bool OpensOverTown(UIName name)
 {
     return name == UIName::BalanceFailPanel || name == UIName::GameStartPanel || name == UIName::SettingHeadPanel ||
-           name == UIName::TownMainUI || FliesIntoEventButton(name);
+           name == UIName::TownMainUI || name == UIName::FurnitureChangeUI || FliesIntoEventButton(name) ||
+           RouteTo(name) != nullptr;
 }
 
 void OpenOverTown(const PanelPreviewOptions& options, UIName name)
@@ -448,14 +582,14 @@ void OpenOverTown(const PanelPreviewOptions& options, UIName name)
             if (++*frames < 90) return;
             TimerMgr::Stop(*handle);
             if (name == UIName::TownMainUI) return; // the town's own screen is the preview
+            // A furniture's skins open on a long press on it in the town (the input script's).
+            if (name == UIName::FurnitureChangeUI)
+                return Platform::Log::Info("Panel preview: the town waits for a long press on a furniture with skins");
+            if (const PlayRoute* route = RouteTo(name)) return PlayToPanel(*route);
             // The level's start panel comes from the town's Play, which starts the level flow.
             if (name == UIName::GameStartPanel)
             {
-                PresenterBase* town = ui->GetUIPresenter(UIName::TownMainUI);
-                Platform::SceneObject* root = town != nullptr && town->GetView() ? town->GetView()->UIObj : nullptr;
-                Platform::SceneObject* play = root != nullptr ? root->Find("_Panel/_BottomUI/_PlayBtn") : nullptr;
-                if (auto* button = play != nullptr ? play->GetComponent<Platform::Button>() : nullptr)
-                    return button->Press();
+                if (PressButtonOf(*ui, UIName::TownMainUI, "_Panel/_BottomUI/_PlayBtn")) return;
                 Platform::Log::Error("Panel preview: the town has no Play button; the start panel opens alone");
             }
             ui->OpenUI(name, UIConfig::UILayer::Panel, {}, OpenData(options, name), true);

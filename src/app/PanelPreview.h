@@ -5,6 +5,9 @@
 // the last frame shows it. Panels a player meets over the town open after the login over the
 // town (an event's flight needs an event day and a player the event is open to); a panel that
 // plays once and closes ends a headless run with a screenshot at the moment a player sees it.
+// Panels a player reaches by play (a level's end, the won mini-game, the league, a story) are
+// played to from the town's buttons: a board needs --bot-board (or --bot-board-lose 1) and an
+// input script with the start menu's Play; a furniture's skins wait for the script's long press.
 
 #include "ui/generated/UIName.h"
 

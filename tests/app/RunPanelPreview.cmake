@@ -1,8 +1,8 @@
 # Runs a panel preview headless and checks the exit code, the lines the log must hold, and
 # (when asked) that the screenshot was written, no error was logged, and the UI dump holds
-# the texts of DUMP_HAS and none of DUMP_LACKS. PREPARE: the options of a run before it in the
-# same data folder (a player's state to show); SEED_SQL: a statement then run on that folder's
-# game server store (with PYTHON, whose sqlite3 runs it). ABOVE: "A|B" pairs, the last drawn node whose
+# the texts of DUMP_HAS and none of DUMP_LACKS, and a node line matching each regex of
+# DUMP_MATCH. PREPARE: the options of a run before it in the same data folder (a player's state
+# to show); SEED_SQL: a statement then run on that folder's game server store (with PYTHON, whose sqlite3 runs it). ABOVE: "A|B" pairs, the last drawn node whose
 # path ends in A lies wholly above the one ending in B.
 file(REMOVE_RECURSE "${DATA}")
 if(PREPARE)
@@ -21,7 +21,7 @@ if(SEED_SQL)
   endif()
 endif()
 set(args --headless --frames 200 --data-dir "${DATA}" ${ARGS})
-if(DUMP_HAS OR DUMP_LACKS OR ABOVE)
+if(DUMP_HAS OR DUMP_LACKS OR DUMP_MATCH OR ABOVE)
   list(APPEND args --ui-dump "${DATA}/ui-dump.jsonl")
 endif()
 execute_process(COMMAND "${ORVIK}" ${args} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 50)
@@ -55,6 +55,14 @@ if(DUMP_HAS OR DUMP_LACKS)
     string(FIND "${dump}" "${text}" at)
     if(NOT at LESS 0)
       message(FATAL_ERROR "the UI dump shows \"${text}\":\n${dump}")
+    endif()
+  endforeach()
+endif()
+if(DUMP_MATCH)
+  file(READ "${DATA}/ui-dump.jsonl" dump)
+  foreach(pattern IN LISTS DUMP_MATCH)
+    if(NOT dump MATCHES "${pattern}")
+      message(FATAL_ERROR "no node of the UI dump matches \"${pattern}\":\n${dump}")
     endif()
   endforeach()
 endif()

@@ -9,7 +9,8 @@ on a fresh data folder whose stored language setting picks the language.
                    [--sizes 540x960,640x1136] [--languages en,zh] [--only menu,town,...] [--jobs 3]
 
 The flights into an event's town button are shot on an event day for a player raised to
-level 30 (see EVENT_PANELS). A shot whose run fails is shown as a grey "missing" box and listed
+level 30 (see EVENT_PANELS); the panels a player reaches by play are played to from the town (see
+PLAY_PANELS). A shot whose run fails is shown as a grey "missing" box and listed
 on standard error; the exit status is 1 when any did.
 """
 
@@ -49,6 +50,41 @@ SCENES = {
 EVENT_CLOCK = "2027-01-18T06:00:00Z"
 EVENT_PANELS = {"MasterChefAni", "OneHourMatchAnimPanel", "SailingRaceAnimPanel"}
 EVENT_PLAYER = "UPDATE player_state SET state = json_set(state, '$.ServerBaseInfo.TopLevel', 30)"
+LEAGUE_PANELS = {"MaxPassLevelPanel", "FullLevelFlyCup"}
+LEAGUE_PLAYER = "UPDATE player_state SET state = json_set(state, '$.ServerBaseInfo.TopLevel', 90)"
+
+# Panels a player reaches by play from the town: the preview plays the level from the town's Play
+# (the start menu's Play tapped, the board by --bot-board) until the panel opens; name -> (the run
+# before it, the options, the input script's steps). The out-of-moves offer and the fail chain
+# lose level 10 (a lost run of it before makes it the player's next level); the won panel is a
+# new player's level 1. On an event day: the cooking mini-game (open after a won level 9) won
+# from the task panel; the pass's keys flying to its town button after a won level 5. The first
+# task's story, once level 1 is won, is shot with its first line of dialogue; a furniture's skins
+# open on a long press on the garden bench, once the first hour's levels and tasks built it. The
+# island league's won level and its cups flying home are played by the event-day player above,
+# raised past the last level (LEAGUE_PLAYER).
+PLAY_STEPS = [{"tap": "Menu/Panel/_Play", "within": 3000}]
+STORY_STEPS = [{"wait": "DramaMainUI/Panel/DramaDialogUI(Clone)/Bottom/Mask/TextDialog", "within": 9000}]
+FIRST_HOUR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "journeys",
+                          "first_hour_guides.jsonl")
+SKIN_STEPS = [{"wait": "TownMainUI/_Panel/_BottomUI/_PlayBtn", "within": 6000},
+              {"tap": "PushOffDetailsPanel/_Panel/_CloseBtn", "delay": 240, "within": 900, "clearing": ["_CloseBtn"],
+               "optional": True}] + [{"drag": "21", "frames": 40, "delay": 60}] * 3 + \
+             [{"longpress": "21", "frames": 70, "delay": 90}]
+LEAGUE = ([], ["--bot-board", "--clock", EVENT_CLOCK], PLAY_STEPS)
+LOSE_10 = (["--level", "10"], ["--bot-board-lose", "1"], PLAY_STEPS)
+PLAY_PANELS = {
+    "AddStepPanel": LOSE_10,
+    "ContinuePanel": LOSE_10,
+    "TryAgainPanel": LOSE_10,
+    "PassLevelPanel": ([], ["--bot-board"], PLAY_STEPS),
+    "PassMiniGame": (["--level", "9", "--clock", EVENT_CLOCK], ["--bot-board", "--clock", EVENT_CLOCK], PLAY_STEPS),
+    "MatchPassAnim": (["--level", "5", "--clock", EVENT_CLOCK], ["--bot-board", "--clock", EVENT_CLOCK], PLAY_STEPS),
+    "MaxPassLevelPanel": LEAGUE,
+    "FullLevelFlyCup": LEAGUE,
+    "DramaMainUI": (["--level", "1"], [], STORY_STEPS),
+    "FurnitureChangeUI": (["--bot-board", "--input", FIRST_HOUR, "--frames", "40000"], [], SKIN_STEPS),
+}
 
 
 def panel_names(layouts):
@@ -64,14 +100,26 @@ def panel_names(layouts):
     return sorted(set(names))
 
 
+def set_language(data, language):
+    path = os.path.join(data, "Settings.json")
+    try:
+        with open(path, encoding="utf-8") as f:
+            settings = json.load(f)
+    except (OSError, ValueError):
+        settings = {"version": 1, "values": {}}
+    settings.setdefault("values", {})["Setting.Language"] = LANGUAGES[language]
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(settings, f)
+
+
 def shoot(orvik, work, name, options, frames, size, language):
     tag = "{0}-{1}-{2}".format(language, size, name)
     data = os.path.join(work, "data", tag)
     shutil.rmtree(data, ignore_errors=True)
     # The stored language setting, as a player's choice in the settings, wins over the device's.
+    # A run before a played panel is in English (its input script waits for English texts).
     os.makedirs(data)
-    with open(os.path.join(data, "Settings.json"), "w", encoding="utf-8") as f:
-        json.dump({"version": 1, "values": {"Setting.Language": LANGUAGES[language]}}, f)
+    set_language(data, "en" if name in PLAY_PANELS else language)
     shot = os.path.join(work, "shots", tag + ".png")
     if os.path.exists(shot):
         os.remove(shot)
@@ -81,8 +129,9 @@ def shoot(orvik, work, name, options, frames, size, language):
                LC_ALL=LOCALES[language], LC_MESSAGES=LOCALES[language])
     log = ""
     try:
-        if name in EVENT_PANELS:
-            command += ["--clock", EVENT_CLOCK]
+        if name in EVENT_PANELS or name in LEAGUE_PANELS:
+            if name in EVENT_PANELS:
+                command += ["--clock", EVENT_CLOCK]
             # A level played and the town seen once, so the town's first guide is behind the player.
             for before in (["--level", "10"], ["--town", "--frames", "900"]):
                 run = subprocess.run([orvik, "--headless", "--data-dir", data, "--clock", EVENT_CLOCK] + before,
@@ -90,8 +139,13 @@ def shoot(orvik, work, name, options, frames, size, language):
                 log += run.stdout + run.stderr
             store = sqlite3.connect(os.path.join(data, "GameServer", "GameServer.db"))
             with store:
-                store.execute(EVENT_PLAYER)
+                store.execute(LEAGUE_PLAYER if name in LEAGUE_PANELS else EVENT_PLAYER)
             store.close()
+        if name in PLAY_PANELS and PLAY_PANELS[name][0]:
+            run = subprocess.run([orvik, "--headless", "--data-dir", data] + PLAY_PANELS[name][0],
+                                 capture_output=True, text=True, errors="replace", timeout=240, env=env)
+            log += run.stdout + run.stderr
+        set_language(data, language)
         done = subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=240, env=env)
         log += done.stdout + done.stderr
     except subprocess.TimeoutExpired:
@@ -125,7 +179,15 @@ def main():
 
     shots = [(name, [o.replace("{steps}", steps) for o in options], frames)
              for name, (options, frames) in SCENES.items()]
-    shots += [(name, ["--panel", name], 420) for name in panel_names(args.layouts) if name != "Menu"]
+    def panel_run(name):
+        if name not in PLAY_PANELS:
+            return (name, ["--panel", name], 420)
+        steps = os.path.join(args.work, "steps-" + name + ".jsonl")
+        with open(steps, "w", encoding="utf-8") as f:
+            f.write("\n".join(json.dumps(s) for s in PLAY_PANELS[name][2]) + "\n")
+        return (name, ["--panel", name] + PLAY_PANELS[name][1] + ["--input", steps], 12000)
+
+    shots += [panel_run(name) for name in panel_names(args.layouts) if name != "Menu"]
     if args.only:
         wanted = set(args.only.split(","))
         shots = [s for s in shots if s[0] in wanted]

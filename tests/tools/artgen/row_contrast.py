@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Fails when a ranking row's (or a counter's) text would not read on the picture drawn behind
+"""Fails when a ranking row's (a team member row's, or a counter's) text would not read on the picture drawn behind
 it: the middle of each backdrop (laid over what shows through it: another picture or a
 colour) against the text colour the row gives its names and scores, by the contrast ratio of
 the web's accessibility rules (at least 4.5).
@@ -19,6 +19,8 @@ OWN = (24, 98, 70)
 LEAGUE_OWN = (24, 70, 38)
 WHITE = (255, 255, 255)
 TASK_PAGE = (245, 235, 214, 255)
+TEAM_OWN = (27, 71, 5)
+TEAM_OWN_LABELS = (62, 106, 40)
 CASES = [
     ("MasterChef/MasterChef9.png", None, OTHERS, "one-hour row: names"),
     ("MasterChef/MasterChef15.png", None, OWN, "one-hour own row: name"),
@@ -29,6 +31,13 @@ CASES = [
     ("MasterChef/ChefNameBack.png", "MasterChef/MasterChef6_5.png", WHITE, "name on the own chef/league row"),
     ("CommonIcons/SysIcon16.png", TASK_PAGE, WHITE, "task panel's star counter"),
     ("Task/TaskBarBack.png", TASK_PAGE, WHITE, "task panel's progress"),
+    ("Team/Club_32.png", None, OTHERS, "team member row and team row: texts"),
+    ("Team/Club_05.png", "Team/Club_32.png", OTHERS, "team member row: help count"),
+    ("Team/Club_15.png", "Team/Club_32.png", OTHERS, "team member row: role"),
+    ("Team/Club_33.png", None, TEAM_OWN, "own team member row: texts"),
+    ("Team/Club_33.png", None, TEAM_OWN_LABELS, "own team member row: help and level labels"),
+    ("Team/Club_39.png", "Team/Club_33.png", TEAM_OWN, "own team member row: help count"),
+    ("Team/Club_15.png", "Team/Club_33.png", TEAM_OWN, "own team member row: role"),
 ]
 
 

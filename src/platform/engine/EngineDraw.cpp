@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <system_error>
 
 // The draw list: renderers sorted by camera, layer and order, screenshots and GUI passes.
@@ -171,9 +172,14 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
         {
             if (k->DataAsset().empty()) continue;
             item.kind = DrawItem::Kind::Sprite;
-            item.asset = &k->DataAsset();
             color = k->GetColor();
-            if (auto image = renderer->ImageSize(k->DataAsset())) pixels = *image;
+            // A skin drawn on its own shows its picture; otherwise the data's one picture stands for every skin.
+            const std::string& skinned = k->SkinPicture();
+            std::optional<Vector2> image;
+            if (!skinned.empty()) image = renderer->ImageSize(skinned);
+            item.asset = image ? &skinned : &k->DataAsset();
+            if (!image) image = renderer->ImageSize(k->DataAsset());
+            if (image) pixels = *image;
         }
         else
             continue;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace Platform
@@ -166,6 +167,24 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
       m_InitialSkin(other.m_InitialSkin), m_StartingAnimation(other.m_StartingAnimation),
       m_StartingLoop(other.m_StartingLoop), m_TimeScale(other.m_TimeScale), m_Color(other.m_Color), m_Mask(other.m_Mask)
 {
+}
+
+const std::string& SkeletonAnimation::SkinPicture() const
+{
+    if (m_Skin == m_SkinPictureSkin && m_DataAsset == m_SkinPictureData) return m_SkinPicture;
+    m_SkinPictureSkin = m_Skin;
+    m_SkinPictureData = m_DataAsset;
+    m_SkinPicture.clear();
+    const bool plain =
+        std::all_of(m_Skin.begin(), m_Skin.end(),
+                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; });
+    const size_t dot = m_DataAsset.find_last_of('.');
+    const size_t slash = m_DataAsset.find_last_of('/');
+    if (m_Skin.empty() || !plain || m_DataAsset.empty()) return m_SkinPicture;
+    const size_t end =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash) ? dot : m_DataAsset.size();
+    m_SkinPicture = m_DataAsset.substr(0, end) + ".skin-" + m_Skin + ".png";
+    return m_SkinPicture;
 }
 
 void SkeletonAnimation::Awake()

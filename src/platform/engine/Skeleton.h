@@ -136,6 +136,9 @@ public:
     void SetTimeScale(float scale) { m_TimeScale = scale; }
     const std::string& Skin() const { return m_Skin; }
     void SetSkin(std::string skin) { m_Skin = std::move(skin); }
+    // The current skin's own picture beside the data ("X.prefab", skin "1" -> "X.skin-1.png");
+    // empty without a skin or for a skin name that cannot be part of a file name.
+    const std::string& SkinPicture() const;
     const std::string& InitialSkinName() const { return m_InitialSkin; }
     void SetInitialSkinName(std::string skin) { m_InitialSkin = std::move(skin); }
     const std::string& StartingAnimation() const { return m_StartingAnimation; }
@@ -181,6 +184,8 @@ private:
     std::string m_DataAsset;
     std::string m_Skin;
     std::string m_InitialSkin;
+    // SkinPicture() of the skin and data it was last worked out for
+    mutable std::string m_SkinPicture, m_SkinPictureSkin, m_SkinPictureData;
     std::string m_StartingAnimation;
     bool m_StartingLoop = false;
     float m_TimeScale = 1.0f;

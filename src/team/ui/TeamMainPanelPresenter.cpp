@@ -603,15 +603,20 @@ void TeamMainPanelPresenter::ShowRankIcon(Platform::SpriteRenderer* image, int r
 
 namespace
 {
-// What every member cell shows, in the own team's list and in another team's.
-void FillMemberCell(TeamMemberItemPrefab& item, const ::Player& member, int n)
+// What every member cell shows, in the own team's list and in another team's. The plain name
+// takes the cell's text colour: the shared name widget's own is white, for dark rows.
+void FillMemberCell(TeamMemberItemPrefab& item, const ::Player& member, int n, const Platform::Color& nameColour)
 {
     SetText(item.Rank, std::to_string(n));
     TeamMainPanelPresenter::ShowRankIcon(item.Ranking, n);
     SetRich(item.MemberName, TeamText::EscapeRichText(member.name()));
     if (auto* head = dynamic_cast<CommonNameHead*>(item.CommonNameHead))
+    {
         head->SetNameStyleData(TeamText::EscapeRichText(member.name()), 110.0f, member.head(), member.avatarfont(),
                                member.avatarframe(), member.avatarlogo());
+        if (CommonNameStyle* style = head->Style(); style != nullptr && style->NameNormal != nullptr)
+            style->NameNormal->SetColor(nameColour);
+    }
     Show(item.Leader, member.role() != ::NORMAL);
     SetText(item.LeaderNick, Localized(member.role() == ::LEADER ? "Team.Name.Leader" : "Team.Name.Co-leader"));
     SetText(item.HelpTxt, Localized("Team.Names.Helps"));
@@ -635,7 +640,7 @@ void TeamMainPanelPresenter::InitLoopScrollOther(TeamInfoUIPrefab* view, int cou
             auto* item = cell != nullptr ? cell->GetComponent<TeamMemberItemPrefab>() : nullptr;
             if (item == nullptr || n < 1 || n > static_cast<int>(members.size())) return;
             const ::Player& member = members[static_cast<size_t>(n - 1)];
-            FillMemberCell(*item, member, n);
+            FillMemberCell(*item, member, n, ItemUI(ItemUiType::Normal).FontColor);
             // Another team's members are only shown.
             if (item->moveBg != nullptr) item->moveBg->RemoveAllListeners();
         });
@@ -888,11 +893,11 @@ void TeamMainPanelPresenter::InitMemberList()
             auto* item = cell != nullptr ? cell->GetComponent<TeamMemberItemPrefab>() : nullptr;
             if (item == nullptr || n < 1 || n > static_cast<int>(_players.size())) return;
             const ::Player& member = _players[static_cast<size_t>(n - 1)];
-            FillMemberCell(*item, member, n);
             // The player's own cell stands out: its pictures, its colours, and its help and
             // level labels in their own green.
             const bool own = member.uid() == UserInfoModel::Instance().Uid;
             const TeamMemberUI& look = ItemUI(own ? ItemUiType::Select : ItemUiType::Normal);
+            FillMemberCell(*item, member, n, look.FontColor);
             if (item->Frame != nullptr) item->Frame->SetSprite(look.TextDk);
             if (item->moveBg != nullptr)
                 if (auto* image = item->moveBg->Object()->GetComponent<Platform::SpriteRenderer>())

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,14 @@ class RecordingRenderer final : public IRenderer
 public:
     std::vector<std::string> drawn;
     std::vector<DrawItem> items;
-    std::optional<Vector2> ImageSize(const std::string&) override { return Vector2{100, 100}; }
+    std::map<std::string, Vector2> sizes; // images of their own size; missing ones have none
+    std::set<std::string> missing;
+    std::optional<Vector2> ImageSize(const std::string& path) override
+    {
+        if (missing.count(path) != 0) return std::nullopt;
+        auto it = sizes.find(path);
+        return it != sizes.end() ? it->second : Vector2{100, 100};
+    }
     Vector2 MeasureText(const std::string& text, const std::string&, int size) override
     {
         return {static_cast<float>(text.size() * size), static_cast<float>(size)};
@@ -185,6 +194,47 @@ TEST(DrawListTest, AParticleBurstGrowsAndFadesOverItsDurationThenIsGone)
     EXPECT_TRUE(std::is_sorted(alphas.rbegin(), alphas.rend()));
     EXPECT_FALSE(burst->IsPlaying());
     EXPECT_TRUE(rec.items.empty());
+}
+
+TEST(DrawListTest, ASkeletonShowsItsSkinsOwnPictureAndElseItsDataPicture)
+{
+    RecordingEngine recording;
+    Engine& engine = *recording.engine;
+    RecordingRenderer& rec = *recording.renderer;
+    rec.sizes["Fx/Waiter.skin-1.png"] = {140, 160};
+    rec.missing = {"Fx/Waiter.skin-2.png", "Fx/Plain.skin-1.png"};
+    struct Case
+    {
+        const char* data;
+        const char* skin;
+        const char* drawn;
+        float width;
+    };
+    const Case cases[] = {
+        {"Fx/Waiter.prefab", "1", "Fx/Waiter.skin-1.png", 140}, // the skin has a picture of its own
+        {"Fx/Waiter.prefab", "2", "Fx/Waiter.prefab", 100},     // it has none: the data's picture
+        {"Fx/Waiter.prefab", "", "Fx/Waiter.prefab", 100},      // no skin
+        {"Fx/Waiter.prefab", "../1", "Fx/Waiter.prefab", 100},  // no file name can be made of it
+        {"Fx/Plain", "1", "Fx/Plain", 100},                     // data without an extension, no skin picture
+    };
+    float firstScale = 0.0f;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.data) + " skin \"" + c.skin + "\"");
+        SceneObject* o = engine.CreateObject("Skeleton");
+        auto* skeleton = o->AddComponent<SkeletonAnimation>();
+        skeleton->SetDataAsset(c.data);
+        skeleton->SetSkin(c.skin);
+        engine.Tick();
+        ASSERT_EQ(rec.items.size(), 1u);
+        EXPECT_EQ(*rec.items[0].asset, c.drawn);
+        // drawn at the size of the picture it shows: the same screen scale for every case
+        const float scale = rec.items[0].size.x / c.width;
+        if (firstScale == 0.0f) firstScale = scale;
+        EXPECT_FLOAT_EQ(scale, firstScale);
+        engine.Destroy(o);
+        engine.Tick();
+    }
 }
 
 TEST(DrawListTest, RenderersVisibleInsideAMaskAreClippedToTheMaskOfTheirLayerAndOrder)

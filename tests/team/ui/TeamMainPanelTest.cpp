@@ -5,6 +5,7 @@
 
 #include "config/ErrorCodeDesc.h"
 #include "player/UserInfoModel.h"
+#include "player/widgets/IdentityWidgets.h"
 #include "team/TeamEvents.h"
 #include "team/SensitiveFilter.h"
 #include "team/TeamModel.h"
@@ -384,6 +385,7 @@ TEST_F(TeamMainPanelTest, ARecommendedTeamsCellWearsItsTeamsBadge)
 
 TEST_F(TeamMainPanelTest, MemberCellsShowMedalsAndThePlayersOwnCellStandsOut)
 {
+    RegisterIdentityWidgets();
     UserInfoModel::Instance().Uid = 2;
     std::vector<::Player> members;
     for (int64_t uid = 1; uid <= 4; ++uid)
@@ -426,6 +428,13 @@ TEST_F(TeamMainPanelTest, MemberCellsShowMedalsAndThePlayersOwnCellStandsOut)
         EXPECT_EQ(cell->moveBg->Object()->GetComponent<Platform::SpriteRenderer>()->Sprite(), look.Dk);
         EXPECT_FLOAT_EQ(cell->HelpCount->GetColor().r, look.FontColor.r);
         EXPECT_FLOAT_EQ(cell->LevelTxt->GetColor().g, own ? TeamMainPanelPresenter::speColor.g : look.FontColor.g);
+        // the plain name reads on the cell in the cell's text colour
+        auto* head = dynamic_cast<CommonNameHead*>(cell->CommonNameHead);
+        ASSERT_NE(head, nullptr);
+        ASSERT_NE(head->Style(), nullptr);
+        ASSERT_NE(head->Style()->NameNormal, nullptr);
+        EXPECT_FLOAT_EQ(head->Style()->NameNormal->GetColor().r, look.FontColor.r);
+        EXPECT_FLOAT_EQ(head->Style()->NameNormal->GetColor().g, look.FontColor.g);
     }
 }
 } // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Fails when a ranking row's (or a counter's, a button's) text would not read on the picture
-drawn behind it: the middle of each backdrop (laid over what shows through it: another picture or a
+"""Fails when a ranking row's (a team member row's, a counter's, a button's) text would not read on
+the picture drawn behind it: the middle of each backdrop (laid over what shows through it: another picture or a
 colour) against the text colour the row gives its names and scores, by the contrast ratio of
 the web's accessibility rules (at least 4.5).
 
@@ -25,6 +25,8 @@ WHITE = (255, 255, 255)
 SPRITES = "Assets/GameMain/UI/UguiSprite/"
 LARGE = 3.0  # the accessibility rules' least contrast for large text
 TASK_PAGE = (245, 235, 214, 255)
+TEAM_OWN = (27, 71, 5)
+TEAM_OWN_LABELS = (62, 106, 40)
 CASES = [
     ("MasterChef/MasterChef9.png", None, OTHERS, "one-hour row: names"),
     ("MasterChef/MasterChef15.png", None, OWN, "one-hour own row: name"),
@@ -37,6 +39,13 @@ CASES = [
     ("Task/TaskBarBack.png", TASK_PAGE, WHITE, "task panel's progress"),
     ("CommonIcons/BigLimitBg.png", None, WHITE, "a timed reward's time band"),
     ("CommonIcons/limit_bg.png", None, WHITE, "a timed sign-in gift's time band"),
+    ("Team/Club_32.png", None, OTHERS, "team member row and team row: texts"),
+    ("Team/Club_05.png", "Team/Club_32.png", OTHERS, "team member row: help count"),
+    ("Team/Club_15.png", "Team/Club_32.png", OTHERS, "team member row: role"),
+    ("Team/Club_33.png", None, TEAM_OWN, "own team member row: texts"),
+    ("Team/Club_33.png", None, TEAM_OWN_LABELS, "own team member row: help and level labels"),
+    ("Team/Club_39.png", "Team/Club_33.png", TEAM_OWN, "own team member row: help count"),
+    ("Team/Club_15.png", "Team/Club_33.png", TEAM_OWN, "own team member row: role"),
 ]
 
 

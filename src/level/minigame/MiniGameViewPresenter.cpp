@@ -17,6 +17,7 @@
 #include "ui/ViewHelp.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+#include "ui/util/TransformationUtil.h"
 
 #include <fmt/format.h>
 
@@ -150,7 +151,7 @@ void MiniGameViewPresenter::PlaceCells()
         if (item && item->Icon)
         {
             // The kitchen's trails start from the icon, a little in front of the board.
-            const Platform::Vector3 at = item->Icon->Object()->Position();
+            const Platform::Vector3 at = TransformationUtil::CalTargetPos(*item->Icon->Object());
             m_Rules.SetIconPos(type, {at.x, at.y, 10.0f});
         }
 }

@@ -118,4 +118,33 @@ Vector3 TransformationUtil::CalTargetPos(Vector3 uiWorld)
     return scene->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
 }
 
+Vector3 TransformationUtil::CalTargetPos(const SceneObject& uiElement)
+{
+    const Platform::Canvas* canvas = uiElement.GetComponentInParent<Platform::Canvas>();
+    if (canvas == nullptr || canvas->RenderMode() == Platform::CanvasRenderMode::WorldSpace)
+        return CalTargetPos(uiElement.Position());
+    if (ScenceCamera() == nullptr) SetScenceCamera(Camera::Main(uiElement.GetEngine()));
+    const Camera* scene = ScenceCamera();
+    const float scale = canvas->ScaleFactor();
+    if (scene == nullptr || scale <= 0.0f) return uiElement.Position();
+    const Vector3 local = canvas->Object()->InverseTransformPoint(uiElement.Position());
+    const Platform::Vector2Int size = uiElement.GetEngine().ScreenSize();
+    return scene->ScreenToWorldPoint({size.x * 0.5f + local.x * scale, size.y * 0.5f + local.y * scale, 0.0f});
+}
+
+Vector3 TransformationUtil::SceneToUIPoint(const SceneObject& uiElement, Vector3 sceneWorld)
+{
+    const Platform::Canvas* canvas = uiElement.GetComponentInParent<Platform::Canvas>();
+    if (ScenceCamera() == nullptr) SetScenceCamera(Camera::Main(uiElement.GetEngine()));
+    const Camera* scene = ScenceCamera();
+    const float scale = canvas != nullptr ? canvas->ScaleFactor() : 0.0f;
+    if (canvas == nullptr || canvas->RenderMode() == Platform::CanvasRenderMode::WorldSpace || scene == nullptr ||
+        scale <= 0.0f)
+        return sceneWorld;
+    const Vector3 screen = scene->WorldToScreenPoint(sceneWorld);
+    const Platform::Vector2Int size = uiElement.GetEngine().ScreenSize();
+    return canvas->Object()->TransformPoint(
+        {(screen.x - size.x * 0.5f) / scale, (screen.y - size.y * 0.5f) / scale, uiElement.Position().z});
+}
+
 } // namespace Orvik

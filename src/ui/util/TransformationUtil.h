@@ -11,6 +11,7 @@ namespace Platform
 {
 class Camera;
 class RectTransform;
+class SceneObject;
 } // namespace Platform
 
 namespace Orvik
@@ -32,6 +33,11 @@ public:
                                                    Platform::Vector2& local, const Platform::Camera* camera = nullptr);
     // The scene-world point under the same screen position as an interface element's world point.
     static Platform::Vector3 CalTargetPos(Platform::Vector3 uiWorld);
+    // The same for an element itself: a screen-space canvas (the panels', camera or not) is drawn
+    // in its own units over the screen, so the screen point comes through the canvas.
+    static Platform::Vector3 CalTargetPos(const Platform::SceneObject& uiElement);
+    // The other way: the point of the element's canvas over a scene-world point.
+    static Platform::Vector3 SceneToUIPoint(const Platform::SceneObject& uiElement, Platform::Vector3 sceneWorld);
 
     static void SetScenceCamera(const Platform::Camera* camera);
     static void SetUGUICamera(const Platform::Camera* camera);

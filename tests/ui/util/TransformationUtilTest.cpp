@@ -3,6 +3,8 @@
 #include "ui/util/TransformationUtil.h"
 #include "ui/util/UIGrayed.h"
 
+#include <cmath>
+
 using namespace Orvik;
 using Platform::Vector2;
 using Platform::Vector3;
@@ -42,6 +44,24 @@ TEST_F(TransformationUtilTest, ScreenPointsReachOverlayElementsAndCamerasAreFoun
     const Vector3 target = TransformationUtil::CalTargetPos({0, 0, 0});
     EXPECT_NEAR(target.x, 3.0f, 1e-3) << "the same screen point in the scene camera's world";
     EXPECT_NEAR(target.y, 4.0f, 1e-3);
+}
+
+TEST_F(TransformationUtilTest, AnElementOfAScreenCanvasMapsToTheScenePointUnderItAndBack)
+{
+    // A screen canvas holds its elements in its own units: the point comes through the screen.
+    Platform::RectTransform* icon = Element("Icon", nullptr, {40, 40});
+    icon->SetAnchoredPosition({50, -20});
+    auto* main = engine->CreateObject("Main")->AddComponent<Platform::Camera>();
+    main->Object()->SetTag("MainCamera");
+    main->Object()->SetPosition({3, 4, -10});
+    const Vector3 expected = main->ScreenToWorldPoint({370, 548, 0});
+    const Vector3 scene = TransformationUtil::CalTargetPos(*icon->Object());
+    EXPECT_NEAR(scene.x, expected.x, 1e-3);
+    EXPECT_NEAR(scene.y, expected.y, 1e-3);
+    EXPECT_GT(std::fabs(scene.x - icon->Object()->Position().x), 1.0f) << "not the canvas units themselves";
+    const Vector3 back = TransformationUtil::SceneToUIPoint(*icon->Object(), scene);
+    EXPECT_NEAR(back.x, icon->Object()->Position().x, 1e-2);
+    EXPECT_NEAR(back.y, icon->Object()->Position().y, 1e-2);
 }
 
 TEST_F(TransformationUtilTest, GreyMaterialComesAndGoes)

@@ -32,6 +32,7 @@
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+#include "ui/util/TransformationUtil.h"
 
 namespace Orvik::Level
 {
@@ -200,8 +201,10 @@ void GameViewPresenter::RefreshTargetPositions()
     {
         if (object == nullptr) continue;
         auto* item = object->GetComponent<GameMain::UGUI::CommonItemPrefab>();
-        const Platform::Vector3 at =
-            item != nullptr && item->Icon != nullptr ? item->Icon->Object()->Position() : object->Position();
+        const Platform::SceneObject& icon =
+            item != nullptr && item->Icon != nullptr ? *item->Icon->Object() : *object;
+        // The board's pieces fly in the scene's units, not the canvas's.
+        const Platform::Vector3 at = TransformationUtil::CalTargetPos(icon);
         GameViewTargets::Set(type, {at.x, at.y, at.z});
     }
 }
@@ -657,19 +660,16 @@ void GameViewPresenter::OnUseFistProp(Platform::EventSender, const Platform::Eve
 void GameViewPresenter::PlayPassLevelAnimation()
 {
     if (uiView == nullptr) return;
-    // The bars leave the screen; the won panel opens 0.8 s later.
-    if (uiView->TopUI != nullptr)
+    // The bars leave the screen (to heights given in the scene's units); the won panel opens
+    // 0.8 s later.
+    auto moveTo = [](Platform::SceneObject* bar, float sceneY)
     {
-        Platform::Vector3 p = uiView->TopUI->Object()->Position();
-        p.y = 115;
-        uiView->TopUI->Object()->SetPosition(p);
-    }
-    if (uiView->BottomUI != nullptr)
-    {
-        Platform::Vector3 p = uiView->BottomUI->Object()->Position();
-        p.y = -60;
-        uiView->BottomUI->Object()->SetPosition(p);
-    }
+        Platform::Vector3 p = bar->Position();
+        p.y = TransformationUtil::SceneToUIPoint(*bar, {0, sceneY, 0}).y;
+        bar->SetPosition(p);
+    };
+    if (uiView->TopUI != nullptr) moveTo(uiView->TopUI->Object(), 115);
+    if (uiView->BottomUI != nullptr) moveTo(uiView->BottomUI->Object(), -60);
 }
 
 void GameViewPresenter::InitHead()

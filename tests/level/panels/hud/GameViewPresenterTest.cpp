@@ -17,6 +17,7 @@
 #include "platform/framework/EventComponent.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+#include "ui/util/TransformationUtil.h"
 
 #include "support/LogCapture.h"
 
@@ -92,19 +93,51 @@ TEST_F(GameViewPresenterTest, ShowsMovesGoalsAndLowersAGoalToItsCheckMarkOnce)
         EXPECT_EQ(cell->checkShown, s.check) << s.count;
     }
     EXPECT_EQ(hud->Goal(LevelTargetType::BaseBlue)->num, "3");
-    // The grid places the two cells side by side; pieces fly to where each icon is.
+    // The grid places the two cells side by side; pieces fly to where each icon is, in the
+    // scene's units: the scene camera sees the point in the HUD's top bar.
+    auto* scene = Engine().CreateObject("Main")->AddComponent<Platform::Camera>();
+    scene->Object()->SetTag("MainCamera");
+    scene->Object()->SetPosition({0, 0, -10});
+    Orvik::TransformationUtil::SetScenceCamera(scene);
     Engine().RunFrames(1);
     Publish(UpdateStepEventArgs::Create());
     const auto red = GameViewPresenter::GetTargetPos(LevelTargetType::BaseRed);
     const auto blue = GameViewPresenter::GetTargetPos(LevelTargetType::BaseBlue);
     EXPECT_NE(red[0], blue[0]);
     EXPECT_EQ(red[2], 10);
+    const Platform::Vector3 onScreen = scene->WorldToScreenPoint({red[0], red[1], 0});
+    const Platform::Vector2Int size = Engine().ScreenSize();
+    EXPECT_GT(onScreen.x, 0);
+    EXPECT_LT(onScreen.x, size.x);
+    EXPECT_GT(onScreen.y, size.y * 0.75f) << "in the top bar (screen points count from the bottom)";
+    EXPECT_LT(onScreen.y, size.y);
+    Orvik::TransformationUtil::SetScenceCamera(nullptr);
     // The goal icons are where collected pieces fly until the HUD closes.
     UI().CloseUI(UIName::GameView);
     Pump();
     const auto zero = GameViewPresenter::GetTargetPos(LevelTargetType::BaseRed);
     EXPECT_EQ(zero[0], 0);
     EXPECT_EQ(zero[2], 0);
+}
+
+TEST_F(GameViewPresenterTest, AtTheWinTheBarsLeaveTheScreen)
+{
+    auto* scene = Engine().CreateObject("Main")->AddComponent<Platform::Camera>();
+    scene->Object()->SetTag("MainCamera");
+    scene->Object()->SetPosition({0, 0, -10});
+    Orvik::TransformationUtil::SetScenceCamera(scene);
+    GameViewPresenter* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    GameMain::UGUI::GameView* view = View(hud);
+    ASSERT_NE(view, nullptr);
+    hud->PlayPassLevelAnimation();
+    // Screen points count from the bottom; the bars' centres go past the top and bottom edges.
+    const Platform::Vector2Int size = Engine().ScreenSize();
+    const auto screenY = [&](Platform::SceneObject* bar)
+    { return scene->WorldToScreenPoint(Orvik::TransformationUtil::CalTargetPos(*bar)).y; };
+    EXPECT_GT(screenY(view->TopUI->Object()), size.y);
+    EXPECT_LT(screenY(view->BottomUI->Object()), 0);
+    Orvik::TransformationUtil::SetScenceCamera(nullptr);
 }
 
 TEST_F(GameViewPresenterTest, BoosterButtonsShowCountsAndATapArmsOpensTheBuyPanelOrIsRefused)

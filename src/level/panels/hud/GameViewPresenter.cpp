@@ -201,8 +201,7 @@ void GameViewPresenter::RefreshTargetPositions()
     {
         if (object == nullptr) continue;
         auto* item = object->GetComponent<GameMain::UGUI::CommonItemPrefab>();
-        const Platform::SceneObject& icon =
-            item != nullptr && item->Icon != nullptr ? *item->Icon->Object() : *object;
+        const Platform::SceneObject& icon = item != nullptr && item->Icon != nullptr ? *item->Icon->Object() : *object;
         // The board's pieces fly in the scene's units, not the canvas's.
         const Platform::Vector3 at = TransformationUtil::CalTargetPos(icon);
         GameViewTargets::Set(type, {at.x, at.y, at.z});

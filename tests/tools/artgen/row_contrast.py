@@ -2,7 +2,7 @@
 """Fails when a ranking row's (or a counter's) text would not read on the picture drawn behind
 it: the middle of each backdrop (laid over what shows through it: another picture or a
 colour) against the text colour the row gives its names and scores, by the contrast ratio of
-the web's accessibility rules (at least 4.5).
+the web's accessibility rules (at least 4.5; 3 for the large captions of buttons).
 
   row_contrast.py <build>/content/Assets/GameMain/UI/UguiSprite
 """
@@ -30,6 +30,10 @@ CASES = [
     ("CommonIcons/SysIcon16.png", TASK_PAGE, WHITE, "task panel's star counter"),
     ("Task/TaskBarBack.png", TASK_PAGE, WHITE, "task panel's progress"),
 ]
+# Button captions are white and large (26 px and up).
+LARGE = 3.0
+CASES += [("CommonBtns/{0}{1}_btn.png".format(kind, colour), None, WHITE, colour + " button's caption", LARGE)
+          for colour in ("green", "yellow", "grey", "blue", "red") for kind in ("noframe100%", "frame75%")]
 
 
 def middle(path):
@@ -64,12 +68,12 @@ def contrast(a, b):
 def main():
     sprites = sys.argv[1]
     failed = 0
-    for backdrop, under, text, where in CASES:
+    for backdrop, under, text, where, *least in CASES:
         pixel = middle(os.path.join(sprites, backdrop))
         base = (middle(os.path.join(sprites, under)) if isinstance(under, str) else under or (0, 0, 0, 255))
         shown = over(pixel, over(base, (0, 0, 0)))
         ratio = contrast(shown, text)
-        ok = ratio >= 4.5
+        ok = ratio >= (least[0] if least else 4.5)
         failed += 0 if ok else 1
         print("{0} {1}: text {2} on {3} ({4}): {5:.1f}".format("ok  " if ok else "LOW ", where, text,
                                                                tuple(round(v) for v in shown), backdrop, ratio))

@@ -19,6 +19,7 @@ OWN = (24, 98, 70)
 LEAGUE_OWN = (24, 70, 38)
 WHITE = (255, 255, 255)
 TASK_PAGE = (245, 235, 214, 255)
+GUIDE_TEXT = (41, 23, 13)
 CASES = [
     ("MasterChef/MasterChef9.png", None, OTHERS, "one-hour row: names"),
     ("MasterChef/MasterChef15.png", None, OWN, "one-hour own row: name"),
@@ -29,6 +30,7 @@ CASES = [
     ("MasterChef/ChefNameBack.png", "MasterChef/MasterChef6_5.png", WHITE, "name on the own chef/league row"),
     ("CommonIcons/SysIcon16.png", TASK_PAGE, WHITE, "task panel's star counter"),
     ("Task/TaskBarBack.png", TASK_PAGE, WHITE, "task panel's progress"),
+    ("CommonFrames/SysFrame21.png", None, GUIDE_TEXT, "task guide's heading and help texts"),
 ]
 # Button captions are white and large (26 px and up).
 LARGE = 3.0

@@ -31,6 +31,7 @@ CASES = [
     ("CommonIcons/SysIcon16.png", TASK_PAGE, WHITE, "task panel's star counter"),
     ("Task/TaskBarBack.png", TASK_PAGE, WHITE, "task panel's progress"),
     ("CommonFrames/SysFrame21.png", None, GUIDE_TEXT, "task guide's heading and help texts"),
+    ("CompetitiveStreak/FishTip.png", (64, 140, 204, 255), WHITE, "race lane's streak count on the water"),
 ]
 # Button captions are white and large (26 px and up).
 LARGE = 3.0

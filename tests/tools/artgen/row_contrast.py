@@ -32,6 +32,7 @@ CASES = [
     ("Task/TaskBarBack.png", TASK_PAGE, WHITE, "task panel's progress"),
     ("CommonFrames/SysFrame21.png", None, GUIDE_TEXT, "task guide's heading and help texts"),
     ("CompetitiveStreak/FishTip.png", (64, 140, 204, 255), WHITE, "race lane's streak count on the water"),
+    ("Team/Club_41.png", None, WHITE, "team window's chosen tab: title"),
 ]
 # Button captions are white and large (26 px and up).
 LARGE = 3.0

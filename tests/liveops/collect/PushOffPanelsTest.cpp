@@ -468,10 +468,10 @@ TEST_F(PushOffPanelsTest, TheFlyingGiftWearsThePictureOfTheTierInProgress)
         float iconX;
         const char* num;
     };
-    for (const Case& c : {Case{"1001,50", 1, false, gift7, 0, "50"},
-                          Case{"2002,0,7200", 5, false, UIHelp::GetItemImageUrlById(2002), 4, ""},
-                          Case{"3004,2", 2, false, UIHelp::GetItemImageUrlById(3004), 0, "X2"},
-                          Case{"1001,5", 3, true, gift7, 0, ""}})
+    for (const Case& c :
+         {Case{"1001,50", 1, false, gift7, 0, "50"},
+          Case{"2002,0,7200", 5, false, UIHelp::GetItemImageUrlById(2002), 4, ""},
+          Case{"3004,2", 2, false, UIHelp::GetItemImageUrlById(3004), 0, "X2"}, Case{"1001,5", 3, true, gift7, 0, ""}})
     {
         SCOPED_TRACE(c.reward);
         model->SetRows({{1, 1, 1, {Cell(c.reward)}, c.type, 4, 3, 7}, {2, 1, 2, {Cell("1001,20")}, 1, 4, 8, 0}});

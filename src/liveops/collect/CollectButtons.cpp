@@ -243,13 +243,7 @@ private:
                 events->FireNow(this, ResetActivityBtnEventArgs::Create());
             return;
         }
-        const auto picture = [tier]
-        {
-            const std::optional<std::string> name =
-                tier->Resourceid != 0 ? GiftPicture(tier->Resourceid) : std::optional<std::string>{};
-            if (!name || name->empty()) return std::string();
-            return fmt::format("Assets/GameMain/Sprites/Item/{0}.png", *name);
-        };
+        const auto picture = [tier] { return GiftPictureSprite(tier->Resourceid); };
         const SingleArrayItemInfoRef* first = tier->Reward.empty() ? nullptr : &tier->Reward.front();
         switch (tier->Reward_type)
         {

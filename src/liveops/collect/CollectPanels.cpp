@@ -552,8 +552,23 @@ void PushOffAnimPanelPresenter::RefreshGiftItem(const LevelTargetTier* tier)
     const bool box = tier->Reward_type == 3;
     Show(uiView->Gift, box);
     Show(uiView->GiftItem, !box && tier->Reward_type >= 1 && tier->Reward_type <= 6 && tier->Reward_type != 4);
-    if (box || tier->Reward.empty()) return;
+    Platform::SceneObject* icon = uiView->Icon != nullptr ? uiView->Icon->Object() : nullptr;
+    if (icon != nullptr) icon->SetLocalPosition({0, 0, 0});
+    if (box)
+    {
+        // A resource without a picture keeps the gift box's own one.
+        const std::string picture = Collect::GiftPictureSprite(tier->Resourceid);
+        if (uiView->Gift != nullptr && !picture.empty()) uiView->Gift->SetSprite(picture);
+        return;
+    }
+    if (tier->Reward.empty()) return;
     const SingleArrayItemInfoRef& first = tier->Reward.front();
+    // The item's own picture on the face: a coin tier by its resource, buffs and boosters by the item.
+    const bool item = tier->Reward_type == 2 || tier->Reward_type == 5 || tier->Reward_type == 6;
+    if (uiView->Icon != nullptr && tier->Reward_type == 1)
+        uiView->Icon->SetSprite(Collect::GiftPictureSprite(tier->Resourceid));
+    if (uiView->Icon != nullptr && item) uiView->Icon->SetSprite(UIHelp::GetItemImageUrlById(first.itemId));
+    if (icon != nullptr && tier->Reward_type == 5) icon->SetLocalPosition({4, 3, 0});
     const bool timed = tier->Reward_type != 1 && first.second >= 1;
     Show(uiView->Limit, timed);
     SetText(uiView->Num, tier->Reward_type == 1 ? std::to_string(first.num)

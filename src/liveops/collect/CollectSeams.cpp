@@ -236,6 +236,12 @@ std::optional<std::string> GiftPicture(int32_t resourceId)
     if (g_Seams.giftPicture) return g_Seams.giftPicture(resourceId);
     return GameGiftPicture(resourceId);
 }
+std::string GiftPictureSprite(int32_t resourceId)
+{
+    const std::optional<std::string> name = resourceId != 0 ? GiftPicture(resourceId) : std::nullopt;
+    if (!name || name->empty()) return {};
+    return "Assets/GameMain/Sprites/Item/" + *name + ".png";
+}
 static std::optional<CollectChestArt> GameChestArt(int32_t activityId)
 {
     Platform::DataTableComponent* store = Framework::HasDataTable();

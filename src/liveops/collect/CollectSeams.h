@@ -130,6 +130,8 @@ int32_t TopLevel();
 std::optional<Platform::Vector3> TownPosition(TownPoint point);
 std::optional<std::string> BoxSkin(int32_t resourceId);
 std::optional<std::string> GiftPicture(int32_t resourceId);
+// The item sprite of a resource's picture; empty when the resource has none.
+std::string GiftPictureSprite(int32_t resourceId);
 std::optional<CollectChestArt> ChestArt(int32_t activityId);
 // The common message box with the error icon and one button (texts as given).
 void ErrorBox(const std::string& title, const std::string& content);

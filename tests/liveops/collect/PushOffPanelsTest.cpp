@@ -454,6 +454,49 @@ TEST_F(PushOffPanelsTest, TheTownButtonDrawsEachNewTiersRewardByItsKind)
     Engine().Destroy(node);
 }
 
+TEST_F(PushOffPanelsTest, TheFlyingGiftWearsThePictureOfTheTierInProgress)
+{
+    CollectSeams::Current().giftPicture = [](int32_t id) -> std::optional<std::string>
+    { return id == 7 ? std::optional<std::string>("gift_7") : std::nullopt; };
+    const std::string gift7 = "Assets/GameMain/Sprites/Item/gift_7.png";
+    struct Case
+    {
+        const char* reward;
+        int type;
+        bool box;
+        std::string icon; // the face's item picture; the gift box's picture for a box
+        float iconX;
+        const char* num;
+    };
+    for (const Case& c :
+         {Case{"1001,50", 1, false, gift7, 0, "50"},
+          Case{"2002,0,7200", 5, false, UIHelp::GetItemImageUrlById(2002), 4, ""},
+          Case{"3004,2", 2, false, UIHelp::GetItemImageUrlById(3004), 0, "X2"}, Case{"1001,5", 3, true, gift7, 0, ""}})
+    {
+        SCOPED_TRACE(c.reward);
+        model->SetRows({{1, 1, 1, {Cell(c.reward)}, c.type, 4, 3, 7}, {2, 1, 2, {Cell("1001,20")}, 1, 4, 8, 0}});
+        model->Initial(nullptr);
+        Paid(0, 4, 0);
+        Open(UIName::PushOffAnimPanel, UIConfig::UILayer::Panel, {}, true);
+        ASSERT_NE(AnimView(), nullptr);
+        Play(1.5f);
+        ASSERT_TRUE(Anim()->AwaitingTap()) << "the reached tier's gift is presented";
+        GameMain::UGUI::PushOffAnimPanel& v = *AnimView();
+        EXPECT_EQ(v.Gift->Object()->ActiveSelf(), c.box);
+        EXPECT_EQ(v.GiftItem->Object()->ActiveSelf(), !c.box);
+        if (c.box)
+            EXPECT_EQ(v.Gift->Sprite(), c.icon);
+        else
+        {
+            EXPECT_EQ(v.Icon->Sprite(), c.icon) << "not a bare face";
+            EXPECT_EQ(v.Icon->Object()->LocalPosition().x, c.iconX);
+            EXPECT_EQ(v.Num->Text(), c.num);
+        }
+        Framework::UGUI().CloseUI(UIName::PushOffAnimPanel);
+        Play(0.1f);
+    }
+}
+
 TEST_F(PushOffPanelsTest, TheCollectedPiecesFlyIntoTheButtonsTargetIcon)
 {
     Town();

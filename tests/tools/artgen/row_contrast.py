@@ -2,7 +2,7 @@
 """Fails when a ranking row's (a team member row's, a counter's, a button's) text would not read on
 the picture drawn behind it: the middle of each backdrop (laid over what shows through it: another picture or a
 colour) against the text colour the row gives its names and scores, by the contrast ratio of
-the web's accessibility rules (at least 4.5).
+the web's accessibility rules (at least 4.5; 3 for the large captions of buttons).
 
   row_contrast.py <build>/content/Assets/GameMain/UI/UguiSprite [<content>/Assets/GameMain/UI/UguiGen]
 
@@ -27,6 +27,7 @@ LARGE = 3.0  # the accessibility rules' least contrast for large text
 TASK_PAGE = (245, 235, 214, 255)
 TEAM_OWN = (27, 71, 5)
 TEAM_OWN_LABELS = (62, 106, 40)
+GUIDE_TEXT = (41, 23, 13)
 CASES = [
     ("MasterChef/MasterChef9.png", None, OTHERS, "one-hour row: names"),
     ("MasterChef/MasterChef15.png", None, OWN, "one-hour own row: name"),
@@ -46,7 +47,13 @@ CASES = [
     ("Team/Club_33.png", None, TEAM_OWN_LABELS, "own team member row: help and level labels"),
     ("Team/Club_39.png", "Team/Club_33.png", TEAM_OWN, "own team member row: help count"),
     ("Team/Club_15.png", "Team/Club_33.png", TEAM_OWN, "own team member row: role"),
+    ("CommonFrames/SysFrame21.png", None, GUIDE_TEXT, "task guide's heading and help texts"),
+    ("CompetitiveStreak/FishTip.png", (64, 140, 204, 255), WHITE, "race lane's streak count on the water"),
+    ("Team/Club_41.png", None, WHITE, "team window's chosen tab: title"),
 ]
+# Button captions are white and large (26 px and up).
+CASES += [("CommonBtns/{0}{1}_btn.png".format(kind, colour), None, WHITE, colour + " button's caption", LARGE)
+          for colour in ("green", "yellow", "grey", "blue", "red") for kind in ("noframe100%", "frame75%")]
 
 
 def middle(path):

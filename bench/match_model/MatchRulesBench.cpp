@@ -68,7 +68,9 @@ struct Bench
         for (int col = 0; col < 9; ++col)
             board->GetBoard(col)->AddComponent<Producer>();
         Paint(*board);
+        // As the level's set-up ends: the falling tables and the kept match snapshot.
         FallingSystem::BuildFallingHelpData(*board);
+        MatchSystem::KeptSnapshot(*board);
     }
 };
 

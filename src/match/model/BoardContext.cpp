@@ -166,6 +166,9 @@ void BoardContext::InitData()
         ProducerFallingItemList[index].clear();
     }
 
+    // The producers' reused piece is made with the board, so no frame allocates it.
+    if (m_ProducedPiece == nullptr) m_ProducedPiece = std::make_shared<ItemData>();
+
     MatchSnapshotKept.whole = true;
     ClearMatchCheckPoints();
     FallingColumns.clear();

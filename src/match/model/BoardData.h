@@ -28,8 +28,8 @@ public:
     bool HasCurtain() const { return HasComponent<CurtainBlocker>(); }
     bool HasChain() const
     {
-        const Chain* chain = GetComponent<Chain>();
-        return chain != nullptr && chain->level > 0;
+        // The presence bit first: a floor without a chain reads no slot.
+        return HasComponent<Chain>() && GetComponent<Chain>()->level > 0;
     }
     bool IsBlock() const { return HasCurtain() || HasChain(); }
     // Read for every cell in every match pass: the slots are tested by their presence bits

@@ -168,6 +168,9 @@ void ItemData::TakeItemData(ItemData& source)
 
 bool ItemData::IsBlock() const
 {
+    // Asked for most cells every frame: a plain piece is told by its presence bits alone.
+    constexpr uint64_t blockSlots = SlotBits<Blocker, GroupBlocker, ThreeMult3Blocker, FishPole, CollectBlocker, Jam>();
+    if (!HasAnyComponent(blockSlots)) return false;
     if (const Blocker* blocker = GetComponent<Blocker>()) return m_ItemType == ItemType::BlackBag || blocker->Level > 0;
     if (HasComponent<GroupBlocker>() || HasComponent<ThreeMult3Blocker>()) return true;
     if (const FishPole* pole = GetComponent<FishPole>()) return pole->Level > 0;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Orvik;
 using namespace Orvik::Match;
 using S = ItemStatusType;
@@ -137,6 +139,43 @@ TEST(ItemDataTest, BlockerLevelZeroBlocksOnlyInABlackBag)
     bag.AddComponent<Blocker>(0);
     EXPECT_FALSE(box.IsBlock());
     EXPECT_TRUE(bag.IsBlock());
+}
+
+// Each blocking slot blocks on its own and stops blocking once removed; a plain piece's
+// components never block.
+TEST(ItemDataTest, EachBlockingSlotBlocksUntilRemoved)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(ItemData&)> add;
+        std::function<void(ItemData&)> remove;
+    };
+    const Case cases[] = {
+        {"blocker", [](ItemData& i) { i.AddComponent<Blocker>(1); }, [](ItemData& i) { i.RemoveComponent<Blocker>(); }},
+        {"group", [](ItemData& i) { i.AddComponent<GroupBlocker>(); },
+         [](ItemData& i) { i.RemoveComponent<GroupBlocker>(); }},
+        {"three by three", [](ItemData& i) { i.AddComponent<ThreeMult3Blocker>(); },
+         [](ItemData& i) { i.RemoveComponent<ThreeMult3Blocker>(); }},
+        {"fish pole", [](ItemData& i) { i.AddComponent<FishPole>()->Level = 1; },
+         [](ItemData& i) { i.RemoveComponent<FishPole>(); }},
+        {"collect", [](ItemData& i) { i.AddComponent<CollectBlocker>(); },
+         [](ItemData& i) { i.RemoveComponent<CollectBlocker>(); }},
+        {"jam", [](ItemData& i) { i.AddComponent<Jam>(); }, [](ItemData& i) { i.RemoveComponent<Jam>(); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ItemData item;
+        item.SetItemType(ItemType::Base);
+        item.AddComponent<Color>(Constant::BoardColorType::Red);
+        item.AddComponent<Exploder>();
+        EXPECT_FALSE(item.IsBlock());
+        c.add(item);
+        EXPECT_TRUE(item.IsBlock());
+        c.remove(item);
+        EXPECT_FALSE(item.IsBlock());
+    }
 }
 
 TEST(BoardDataTest, FloorPredicates)

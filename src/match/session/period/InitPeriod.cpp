@@ -30,6 +30,9 @@ void InitPeriod::OnEnter(PeriodFsm& fsm)
     ColorRandomPieces();
     LinkPortals();
     FallingSystem::BuildFallingHelpData(context);
+    // The laid board's match snapshot, kept from here on: the first pass of the level then
+    // reads only the cells changed since, like every later one.
+    MatchSystem::KeptSnapshot(context);
     s.presentation.InitView(context);
     RankPlateMouths();
     if (s.startButterflyLoop) s.startButterflyLoop();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace Platform
@@ -69,7 +70,10 @@ float Number(const msgpack::object& o)
     // msgpack-cxx writes a whole float as an integer.
     float v = 0.0f;
     if (o.type == msgpack::type::FLOAT32 || o.type == msgpack::type::FLOAT64)
+    {
+        if (!(std::fabs(o.via.f64) <= std::numeric_limits<float>::max())) Refuse("a number out of range");
         v = static_cast<float>(o.via.f64);
+    }
     else if (o.type == msgpack::type::POSITIVE_INTEGER)
         v = static_cast<float>(o.via.u64);
     else if (o.type == msgpack::type::NEGATIVE_INTEGER)

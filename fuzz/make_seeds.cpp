@@ -10,6 +10,7 @@
 #include "config/constants/ConstantsHelp.h"
 #include "frame/util/Base64Helper.h"
 #include "match/session/level/LevelDataCodec.h"
+#include "platform/engine/Skeleton.h"
 #include "platform/core/Log.h"
 #include "platform/framework/SettingComponent.h"
 #include "town/furniture/FurnitureSpineActionData.h"
@@ -219,6 +220,20 @@ int main(int argc, char** argv)
         const std::string notes = ReadAll(generated / "ArtInfo.txt");
         Seed("fuzz_art_info", "ArtInfo.txt", notes.substr(0, 16 * 1024));
         Seed("fuzz_art_info", "bad.txt", "x.png 0 -1 nan 99999 2\n\n only-a-path\n");
+    }
+
+    // the asset manifest pack: the shipped entries, and one family's (named by no files)
+    {
+        Platform::AssetManifest all;
+        all.LoadText(ReadAll(content / "AssetManifest.json"), "AssetManifest.json");
+        for (const auto& file : Files(content / "AssetManifest.d", ".json"))
+        {
+            all.LoadText(ReadAll(file), file.string());
+            Platform::AssetManifest one;
+            one.LoadText(ReadAll(file), file.string());
+            Seed("fuzz_asset_manifest_pack", file.stem().string(), one.Pack());
+        }
+        Seed("fuzz_asset_manifest_pack", "shipped", all.Pack());
     }
 
     // the town map files as the map compiler wrote them

@@ -3,6 +3,7 @@
 #include "frame/condition/ConditionCheckers.h"
 #include "frame/condition/ConditionHelp.h"
 #include "platform/core/Log.h"
+#include "platform/framework/DataTable.h"
 
 namespace Orvik
 {
@@ -13,11 +14,18 @@ ConditionSources& SourceSlot()
     static ConditionSources sources;
     return sources;
 }
+
+uint64_t& SourceRevision()
+{
+    static uint64_t revision = 1;
+    return revision;
+}
 } // namespace
 
 void ConditionMgr::Install(ConditionSources sources)
 {
     SourceSlot() = std::move(sources);
+    ++SourceRevision();
 }
 
 const ConditionSources& ConditionMgr::Sources()
@@ -97,25 +105,45 @@ std::vector<std::string> ConditionMgr::RowArgs(const ConditionRow& row)
     return args;
 }
 
-bool ConditionMgr::CheckTableDataCondition(int id) const
+const ConditionMgr::ParsedList* ConditionMgr::Parsed(int id) const
 {
+    const uint64_t tables = Platform::DataTableBase::Revision();
+    if (tables != m_ParsedTables || SourceRevision() != m_ParsedSources)
+    {
+        m_Parsed.clear();
+        m_ParsedTables = tables;
+        m_ParsedSources = SourceRevision();
+    }
+    if (auto found = m_Parsed.find(id); found != m_Parsed.end()) return &found->second;
     const ConditionSources& s = Sources();
     std::optional<ConditionListRow> list = s.conditionList ? s.conditionList(id) : std::nullopt;
-    if (!list)
-    {
-        Platform::Log::Info("配置不存在");
-        return false;
-    }
-    const bool all = list->LogicType == 0;
+    if (!list) return nullptr; // not kept: the table may still come
+    ParsedList parsed;
+    parsed.all = list->LogicType == 0;
     for (int conditionId : list->ConditionList)
     {
         std::optional<ConditionRow> row = s.condition ? s.condition(conditionId) : std::nullopt;
         if (!row) continue; // a missing row counts neither way
-        std::shared_ptr<ConditionArgs> args = ConditionHelp::GetConditionData({row->ConditionType, RowArgs(*row)});
-        const bool holds = args != nullptr && CheckCondition(row->ConditionType, args.get());
-        if (all && !holds) return false;
-        if (!all && holds) return true;
+        parsed.conditions.emplace_back(row->ConditionType,
+                                       ConditionHelp::GetConditionData({row->ConditionType, RowArgs(*row)}));
     }
-    return all;
+    return &m_Parsed.emplace(id, std::move(parsed)).first->second;
+}
+
+bool ConditionMgr::CheckTableDataCondition(int id) const
+{
+    const ParsedList* list = Parsed(id);
+    if (list == nullptr)
+    {
+        Platform::Log::Info("配置不存在");
+        return false;
+    }
+    for (const auto& [kind, args] : list->conditions)
+    {
+        const bool holds = args != nullptr && CheckCondition(kind, args.get());
+        if (list->all && !holds) return false;
+        if (!list->all && holds) return true;
+    }
+    return list->all;
 }
 } // namespace Orvik

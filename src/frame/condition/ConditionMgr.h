@@ -9,6 +9,7 @@
 #include "frame/condition/ConditionEnum.h"
 #include "frame/core/Singleton.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -85,7 +86,19 @@ private:
     friend class Singleton<ConditionMgr>;
     ConditionMgr() = default;
 
+    // A list's rows read and their arguments parsed, kept while the tables and the sources
+    // stay as they were (the events ask for their lists every frame).
+    struct ParsedList
+    {
+        bool all = true;
+        std::vector<std::pair<int, std::shared_ptr<ConditionArgs>>> conditions;
+    };
+    const ParsedList* Parsed(int id) const;
+
     std::map<ConditionEnum, std::unique_ptr<ConditionBase>> m_Bases;
     bool m_Bound = false;
+    mutable std::map<int, ParsedList> m_Parsed;
+    mutable uint64_t m_ParsedTables = 0;
+    mutable uint64_t m_ParsedSources = 0;
 };
 } // namespace Orvik

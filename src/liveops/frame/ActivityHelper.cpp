@@ -17,6 +17,7 @@ void ActivityHelper::InitData()
 {
     IsDouble = false;
     _activities = ActivityMgr::GetDrActivities();
+    ++_rowsRevision;
 }
 
 const ActivityRow* ActivityHelper::FindRow(int id)

@@ -43,10 +43,13 @@ public:
     static int HaveTempNumByType(Constant::LevelTargetType levelTargetType);
 
     static const ActivityRow* FindRow(int id);
+    // Changes whenever InitData loads the rows again.
+    static uint64_t RowsRevision() { return _rowsRevision; }
 
 private:
     static bool OpenByRow(const ActivityRow& row, ActivityEnum type, int64_t nowMs);
     static inline std::vector<ActivityRow> _activities;
+    static inline uint64_t _rowsRevision = 0;
     static inline std::map<Constant::LevelTargetType, int32_t> _passLevel;
 };
 } // namespace Orvik

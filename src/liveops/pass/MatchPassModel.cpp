@@ -477,16 +477,41 @@ void MatchPassModel::CheckSeason(int64_t nowMs)
 {
     const int id = GetId();
     if (id == 0) return;
-    const int cycle = ActivityHelper::GetCycleById(id);
-    if (!isFinished && ActivityHelper::GetEndTime(id, false) - nowMs < 1000)
+    // Asked every frame: the cycle and its ends are read again only where a cycle may turn.
+    if (!m_SeasonEnds || m_SeasonEnds->id != id || m_SeasonEnds->rows != ActivityHelper::RowsRevision() ||
+        nowMs <= m_SeasonEnds->after || nowMs >= m_SeasonEnds->before)
+    {
+        SeasonEnds read;
+        read.id = id;
+        read.rows = ActivityHelper::RowsRevision();
+        read.cycle = ActivityHelper::GetCycleById(id);
+        read.end = ActivityHelper::GetEndTime(id, false);
+        read.shownEnd = ActivityHelper::GetEndTime(id, true);
+        m_SeasonEnds.reset();
+        const ActivityRow* row = ActivityHelper::FindRow(id);
+        if (row && row->Usable && read.cycle >= 1)
+        {
+            read.after = ActivityTime::CycleStartMs(*row, read.cycle);
+            read.before = ActivityTime::CycleStartMs(*row, read.cycle + 1);
+            m_SeasonEnds = read;
+        }
+        CheckSeasonEnds(read, nowMs);
+        return;
+    }
+    CheckSeasonEnds(*m_SeasonEnds, nowMs);
+}
+
+void MatchPassModel::CheckSeasonEnds(const SeasonEnds& season, int64_t nowMs)
+{
+    if (!isFinished && season.end - nowMs < 1000)
     {
         isFinished = true;
-        SetSetting(CycleFinishedKey, cycle);
+        SetSetting(CycleFinishedKey, season.cycle);
     }
-    if (!isShowFinished && ActivityHelper::GetEndTime(id, true) - nowMs <= 0)
+    if (!isShowFinished && season.shownEnd - nowMs <= 0)
     {
         isShowFinished = true;
-        SetSetting(CycleShowFinishedKey, cycle);
+        SetSetting(CycleShowFinishedKey, season.cycle);
     }
 }
 

@@ -172,6 +172,20 @@ private:
     int _collectCount = 0;
     int _loginGeneration = 0; // an answer after a logout belongs to nobody
     RoutineHandle m_SeasonTimer = 0;
+    // The season's cycle and its two ends as CheckSeason last read them; they hold strictly
+    // inside the cycle (from its start to the next one's) for the same row and rows.
+    struct SeasonEnds
+    {
+        int id = 0;
+        uint64_t rows = 0;
+        int64_t after = 0;
+        int64_t before = 0;
+        int cycle = 0;
+        int64_t end = 0;
+        int64_t shownEnd = 0;
+    };
+    std::optional<SeasonEnds> m_SeasonEnds;
+    void CheckSeasonEnds(const SeasonEnds& season, int64_t nowMs);
     // The season check holds a token, not the model: a model torn down with the process's
     // statics (after the timer host) must not call into the host, so the destructor only
     // ends the token and the check stops itself on its next frame.

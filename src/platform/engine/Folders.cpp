@@ -135,9 +135,24 @@ bool AssetPathResolver::ReadBytes(std::string_view assetPath, std::string& out) 
 
 bool ReadWholeFile(const fs::path& path, std::string& out)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the size the file has now (a byte at a time was most of a table's load),
+    // then whatever it grew by since.
+    std::string data;
+    const std::streamoff size = in.tellg();
+    if (size > 0)
+    {
+        data.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        in.read(data.data(), size);
+        data.resize(static_cast<size_t>(in.gcount()));
+        if (in.bad()) return false;
+        in.clear();
+    }
+    else
+        in.seekg(0);
+    data.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) return false;
     out = std::move(data);
     return true;

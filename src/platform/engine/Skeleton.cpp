@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 namespace Platform
 {
@@ -21,10 +22,12 @@ const AnimationInfo* AssetManifestEntry::FindAnimation(std::string_view name) co
     return nullptr;
 }
 
-bool AssetManifest::LoadFromRoots(const std::vector<std::filesystem::path>& roots)
+bool AssetManifest::LoadFromRoots(const std::vector<std::filesystem::path>& roots, bool usePack)
 {
     bool ok = true;
-    auto loadFile = [&](const std::filesystem::path& file)
+    std::vector<std::string> texts;
+    m_Sources.clear();
+    auto readFile = [&](const std::filesystem::path& file)
     {
         std::string text;
         if (!ReadWholeFile(file, text))
@@ -33,13 +36,16 @@ bool AssetManifest::LoadFromRoots(const std::vector<std::filesystem::path>& root
             ok = false;
             return;
         }
-        ok = LoadText(text, file.string()) && ok;
+        m_Sources.push_back({file.string(), text.size(), std::hash<std::string_view>{}(text)});
+        texts.push_back(std::move(text));
     };
+    std::optional<std::filesystem::path> pack;
     for (const auto& root : roots)
     {
         std::error_code ec;
+        if (!pack && std::filesystem::is_regular_file(root / PackName, ec)) pack = root / PackName;
         auto file = root / "AssetManifest.json";
-        if (std::filesystem::is_regular_file(file, ec)) loadFile(file);
+        if (std::filesystem::is_regular_file(file, ec)) readFile(file);
         // Further parts of the manifest, one file per asset family, read in name order;
         // an asset named twice keeps its first entry.
         auto folder = root / "AssetManifest.d";
@@ -49,8 +55,24 @@ bool AssetManifest::LoadFromRoots(const std::vector<std::filesystem::path>& root
             if (entry.is_regular_file(ec) && entry.path().extension() == ".json") parts.push_back(entry.path());
         std::sort(parts.begin(), parts.end());
         for (const auto& part : parts)
-            loadFile(part);
+            readFile(part);
     }
+    // The pack spares the JSON parse, most of the manifest's cost at start-up.
+    if (usePack && pack)
+    {
+        std::string bytes;
+        std::string error;
+        if (!ReadWholeFile(*pack, bytes))
+            Log::Error("asset manifest pack {0} cannot be read; the manifest files are read", pack->string());
+        else if (LoadPack(bytes, m_Sources, &error))
+            return ok;
+        else if (!error.empty())
+            Log::Error("asset manifest pack {0} is broken ({1}); the manifest files are read", pack->string(), error);
+        else
+            Log::Info("asset manifest pack {0} was made from other files; the manifest files are read", pack->string());
+    }
+    for (size_t i = 0; i < texts.size(); ++i)
+        ok = LoadText(texts[i], m_Sources[i].path) && ok;
     return ok;
 }
 

@@ -59,13 +59,34 @@ struct AssetManifestEntry
     const AnimationInfo* FindAnimation(std::string_view name) const;
 };
 
+// One manifest file as it was read: its path, size and a hash of its bytes.
+struct AssetManifestSource
+{
+    std::string path;
+    uint64_t size = 0;
+    uint64_t hash = 0;
+    bool operator==(const AssetManifestSource&) const = default;
+};
+
 class AssetManifest
 {
 public:
+    // The build's pack of the manifest files, in the first root that holds one.
+    static constexpr const char* PackName = "AssetManifest.pack";
+
     // Loads every "AssetManifest.json" found under the roots, later roots not overriding
-    // entries of earlier ones. A broken file is logged and skipped.
-    bool LoadFromRoots(const std::vector<std::filesystem::path>& roots);
+    // entries of earlier ones. A broken file is logged and skipped. With usePack the entries
+    // come from the pack when it was made from exactly the files read (the same bytes);
+    // otherwise, or when it is broken (logged), from the files.
+    bool LoadFromRoots(const std::vector<std::filesystem::path>& roots, bool usePack = true);
     bool LoadText(std::string_view json, const std::string& sourceName);
+    // The files the last LoadFromRoots read, in order.
+    const std::vector<AssetManifestSource>& Sources() const { return m_Sources; }
+    // The entries and the sources as a pack; LoadPack adds a pack's entries (an asset it
+    // holds already keeps its entry) when its sources are these; false, and nothing added,
+    // for a pack that is broken (why in *error) or made from other files (*error empty).
+    std::string Pack() const;
+    bool LoadPack(std::string_view bytes, const std::vector<AssetManifestSource>& sources, std::string* error);
     const AssetManifestEntry* Find(std::string_view assetPath) const;
     // The animation, or a 1 s placeholder with one warning per asset and name.
     const AnimationInfo& AnimationOrPlaceholder(std::string_view assetPath, std::string_view name);
@@ -74,6 +95,7 @@ public:
 private:
     std::map<std::string, AssetManifestEntry, std::less<>> m_Entries;
     std::map<std::string, AnimationInfo, std::less<>> m_Placeholders; // "asset\nname"
+    std::vector<AssetManifestSource> m_Sources;
 };
 
 class SkeletonAnimation;

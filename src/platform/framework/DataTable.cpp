@@ -47,6 +47,7 @@ bool DataTableBase::AddRow(std::unique_ptr<DataRowBase> row, int rowNumber, std:
 
 bool DataTableBase::ParseBinary(const uint8_t* data, size_t size, const void* userData, std::string& error)
 {
+    Touch();
     m_Rows.clear();
     m_Index.clear();
     size_t offset = 0;
@@ -70,6 +71,7 @@ bool DataTableBase::ParseBinary(const uint8_t* data, size_t size, const void* us
         if (!AddRow(std::move(row), rowNumber, error)) break;
         offset += static_cast<size_t>(length); // bytes the row did not read are skipped
     }
+    Touch();
     if (!error.empty())
     {
         m_Rows.clear();
@@ -81,6 +83,7 @@ bool DataTableBase::ParseBinary(const uint8_t* data, size_t size, const void* us
 
 bool DataTableBase::ParseText(std::string_view text, const void* userData, std::string& error)
 {
+    Touch();
     m_Rows.clear();
     m_Index.clear();
     ForEachDataTableLine(text,
@@ -95,6 +98,7 @@ bool DataTableBase::ParseText(std::string_view text, const void* userData, std::
                              }
                              return AddRow(std::move(row), lineNumber, error);
                          });
+    Touch();
     if (!error.empty())
     {
         m_Rows.clear();

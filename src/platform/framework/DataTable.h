@@ -5,6 +5,7 @@
 
 #include "platform/framework/DataTableRow.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -43,6 +44,11 @@ public:
     // Set only by DataTable<T>: which typed table this object was created as (null: untyped).
     const void* RowTag() const { return m_RowTag; }
 
+    // Changes whenever any table of the process is created or its rows are parsed anew, so
+    // a reader may keep what it derived from rows until then.
+    static uint64_t Revision() { return s_Revision.load(std::memory_order_acquire); }
+    static void Touch() { s_Revision.fetch_add(1, std::memory_order_acq_rel); }
+
 protected:
     DataTableBase(std::string rowTypeName, std::string name, DataRowFactory factory, const void* rowTag);
 
@@ -55,6 +61,7 @@ private:
     DataRowFactory m_Factory;
     std::vector<std::unique_ptr<DataRowBase>> m_Rows;
     std::map<int32_t, size_t> m_Index;
+    static inline std::atomic<uint64_t> s_Revision{0};
 };
 
 // Typed view of a table. T is a row class with a static TypeName. Only an object created

@@ -53,6 +53,7 @@ DataTableBase* DataTableComponent::CreateDataTable(const std::string& rowTypeNam
     }
     DataTableBase* raw = table.get();
     m_Tables.emplace(std::move(key), std::move(table));
+    DataTableBase::Touch();
     return raw;
 }
 

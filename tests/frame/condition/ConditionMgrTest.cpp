@@ -2,6 +2,7 @@
 #include "frame/condition/ConditionCheckers.h"
 #include "frame/condition/ConditionHelp.h"
 #include "frame/condition/ConditionMgr.h"
+#include "platform/framework/DataTable.h"
 #include "support/frame/FrameworkFixture.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +177,35 @@ TEST_F(ConditionMgrTest, ListsCombineWithAllOrAny)
     }
     EXPECT_FALSE(ConditionMgr::Instance().CheckTableDataCondition(9999));
     EXPECT_TRUE(Logs().Contains(Platform::LogLevel::Info, "配置不存在"));
+}
+
+TEST_F(ConditionMgrTest, ListRowsAreReadOnceUntilTheTablesChangeButStateIsReadEachTime)
+{
+    int listReads = 0;
+    ConditionSources s = ConditionMgr::Sources();
+    auto lookup = s.conditionList;
+    s.conditionList = [&listReads, lookup](int id)
+    {
+        ++listReads;
+        return lookup(id);
+    };
+    ConditionMgr::Install(std::move(s));
+    rows = {{1, {1, 1, 5, "10"}}}; // level >= 10
+    lists[7] = {7, {1}, 0};
+    topLevel = 10;
+    EXPECT_TRUE(ConditionMgr::Instance().CheckTableDataCondition(7));
+    topLevel = 9; // the player's state is asked every time
+    EXPECT_FALSE(ConditionMgr::Instance().CheckTableDataCondition(7));
+    EXPECT_EQ(listReads, 1);
+    rows[1] = {1, 1, 5, "5"}; // new rows count once a table was parsed again
+    EXPECT_FALSE(ConditionMgr::Instance().CheckTableDataCondition(7));
+    Platform::DataTableBase::Touch();
+    EXPECT_TRUE(ConditionMgr::Instance().CheckTableDataCondition(7));
+    EXPECT_EQ(listReads, 2);
+    // a list not found is asked again, as its table may still arrive
+    EXPECT_FALSE(ConditionMgr::Instance().CheckTableDataCondition(8));
+    lists[8] = {8, {1}, 0};
+    EXPECT_TRUE(ConditionMgr::Instance().CheckTableDataCondition(8));
 }
 
 TEST_F(ConditionMgrTest, LevelComparisonByOperator)

@@ -370,6 +370,28 @@ TEST_F(MatchPassModelTest, SeasonChecksFollowTheRowsTimes)
     EXPECT_TRUE(model.GetMatchPassIsFinished());
 }
 
+// Checked every frame, the season's ends turn at the same moments as a single check would
+// find them, and rows loaded again count from the next frame.
+TEST_F(MatchPassModelTest, SeasonChecksEveryFrameTurnWhereTheRowsTimesSay)
+{
+    Login(BattlePassRef{});
+    model.CheckSeason(now); // cycle 1 read with the rows' first times
+    ActivityRow shorter = Testing::PassActivityRow();
+    shorter.Activity_time = 50;
+    ActivityMgr::SetDrActivities({shorter});
+    ActivityHelper::InitData();
+    int64_t shownAt = 0;
+    int64_t finishedAt = 0;
+    for (now = Start + 20 * 1000; now <= Start + 101 * 1000; now += 100)
+    {
+        model.CheckSeason(now);
+        if (shownAt == 0 && model.GetMatchPassShowState()) shownAt = now;
+        if (finishedAt == 0 && model.GetMatchPassIsFinished()) finishedAt = now;
+    }
+    EXPECT_EQ(shownAt, Start + 50 * 1000);
+    EXPECT_EQ(finishedAt, Start + 99 * 1000 + 100);
+}
+
 TEST_F(MatchPassModelTest, OnlyAPaidResultOfTheVipProductMakesAVip)
 {
     Login(BattlePassRef{});

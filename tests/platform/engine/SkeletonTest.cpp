@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 using namespace Platform;
 using Testing::EngineTest;
@@ -162,4 +163,95 @@ TEST(AssetManifestTest, PartsFolderAddsEntriesAndTheFirstNamingWins)
     EXPECT_FLOAT_EQ(m.Find("B")->duration, 2.0f);
     EXPECT_NE(m.Find("C"), nullptr);
     fs::remove_all(root);
+}
+
+namespace
+{
+// Every field of every entry, so two manifests can be compared whole.
+std::string Describe(const AssetManifest& m, const std::vector<std::string>& paths)
+{
+    std::ostringstream out;
+    for (const std::string& path : paths)
+    {
+        const AssetManifestEntry* e = m.Find(path);
+        if (e == nullptr)
+        {
+            out << path << " missing\n";
+            continue;
+        }
+        out << e->path << '|' << e->kind << '|' << e->defaultAnimation << '|' << e->duration << '|'
+            << (e->pivot ? std::to_string(e->pivot->x) + "," + std::to_string(e->pivot->y) : "-") << '\n';
+        for (const std::string& s : e->skins)
+            out << " skin " << s << '\n';
+        for (size_t i = 0; i < e->bones.size(); ++i)
+            out << " bone " << e->bones[i] << ' ' << e->bonePositions[i].x << ',' << e->bonePositions[i].y << '\n';
+        for (const AnimationInfo& a : e->animations)
+        {
+            out << " anim " << a.name << ' ' << a.duration << ' ' << a.loop << '\n';
+            for (const AnimationEventInfo& ev : a.events)
+                out << "  event " << ev.name << ' ' << ev.time << ' ' << ev.intValue << ' ' << ev.floatValue << ' '
+                    << ev.stringValue << '\n';
+        }
+    }
+    return out.str();
+}
+} // namespace
+
+TEST(AssetManifestTest, APackReadsAsTheFilesItWasMadeFromAndIsRefusedOnceTheyChange)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = Testing::UniqueTempPath("manifest_pack");
+    fs::create_directories(root / "AssetManifest.d");
+    auto write = [](const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; };
+    write(root / "AssetManifest.json", Manifest);
+    write(
+        root / "AssetManifest.d" / "b.json",
+        R"({"assets": {"Crab": {"kind": "sprite"}, "Hero": {"kind": "skeleton", "bones": {"hand": [3, -4.5], "foot": 7},
+              "animations": {"walk": {"duration": 2, "events": [{"name": "b", "time": 0.5, "int": -3, "float": 1.5,
+              "string": "s"}, {"name": "a", "time": 0.25}]}}},
+              "Dot": {"kind": "sprite", "pivot": [0.25, 0.75]}, "Fx": {"kind": "particle", "duration": 1.25}}})");
+    const std::vector<std::string> paths = {"Crab", "Plate", "Hero", "Dot", "Fx"};
+
+    AssetManifest fromFiles;
+    ASSERT_TRUE(fromFiles.LoadFromRoots({root}, false));
+    ASSERT_EQ(fromFiles.Sources().size(), 2u);
+    write(root / AssetManifest::PackName, fromFiles.Pack());
+
+    Testing::LogCapture logs;
+    AssetManifest fromPack;
+    ASSERT_TRUE(fromPack.LoadFromRoots({root}));
+    EXPECT_EQ(Describe(fromPack, paths), Describe(fromFiles, paths));
+    EXPECT_EQ(fromPack.Count(), fromFiles.Count());
+    EXPECT_EQ(logs.Count(LogLevel::Info), 0);
+
+    // a file changed since: the files are read, and that is said
+    write(root / "AssetManifest.d" / "b.json", R"({"assets": {"Dot": {"kind": "sprite"}}})");
+    AssetManifest changed;
+    ASSERT_TRUE(changed.LoadFromRoots({root}));
+    EXPECT_EQ(changed.Find("Hero"), nullptr);
+    EXPECT_FALSE(changed.Find("Dot")->pivot.has_value());
+    EXPECT_TRUE(logs.Contains(LogLevel::Info, "made from other files"));
+
+    // a broken pack: an error, and the files are read
+    for (const std::string& bytes : {std::string("\x93\x01\x90", 3), std::string("junk"), std::string()})
+    {
+        write(root / AssetManifest::PackName, bytes);
+        AssetManifest broken;
+        ASSERT_TRUE(broken.LoadFromRoots({root}));
+        EXPECT_NE(broken.Find("Crab"), nullptr);
+    }
+    EXPECT_EQ(logs.Count(LogLevel::Error), 3);
+    fs::remove_all(root);
+}
+
+TEST(AssetManifestTest, TheShippedPackMatchesTheShippedFiles)
+{
+    AssetManifest fromFiles;
+    ASSERT_TRUE(fromFiles.LoadFromRoots(Folders::DefaultContentRoots(), false));
+    Testing::LogCapture logs;
+    AssetManifest fromPack;
+    ASSERT_TRUE(fromPack.LoadFromRoots(Folders::DefaultContentRoots()));
+    EXPECT_EQ(logs.Count(LogLevel::Info), 0) << "the build's pack is missing or stale";
+    std::string packed = fromPack.Pack();
+    EXPECT_EQ(packed, fromFiles.Pack());
 }

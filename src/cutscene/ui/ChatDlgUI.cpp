@@ -12,6 +12,8 @@
 #include "platform/framework/EventComponent.h"
 #include "ui/layout/UILayoutLibrary.h"
 
+#include <algorithm>
+
 namespace Drama
 {
 namespace
@@ -27,7 +29,25 @@ Platform::RectTransform* Rect(Platform::SceneObject* root, const char* path)
     Platform::SceneObject* o = root != nullptr ? root->Find(path) : nullptr;
     return o != nullptr ? o->GetComponent<Platform::RectTransform>() : nullptr;
 }
+
+float KeepAxis(float at, float half, float lo, float hi)
+{
+    if (hi - lo < 2.0f * half) return (lo + hi) * 0.5f;
+    return std::clamp(at, lo + half, hi - half);
+}
 } // namespace
+
+BubblePlace KeepBubbleInside(Platform::Vector2 at, Platform::Vector2 bubble, Platform::Vector2 safeMin,
+                             Platform::Vector2 safeMax, float tailX)
+{
+    const float m = ChatDlgUI::SafeMargin;
+    BubblePlace place;
+    place.center = {KeepAxis(at.x, bubble.x * 0.5f, safeMin.x + m, safeMax.x - m),
+                    KeepAxis(at.y, bubble.y * 0.5f, safeMin.y + m, safeMax.y - m)};
+    const float reach = std::max(0.0f, bubble.x * 0.5f - ChatDlgUI::TailInset);
+    place.tailX = std::clamp(tailX - (place.center.x - at.x), -reach, reach);
+    return place;
+}
 
 ChatDlgUI::ChatDlgUI(Platform::Engine& engine, Platform::SceneObject* parent) : m_Engine(engine)
 {
@@ -75,6 +95,7 @@ void ChatDlgUI::SetData(const std::string&, int actorConfigId, float offsetX, fl
     {
         const Platform::Vector3 p = tail->LocalPosition();
         tail->SetLocalPosition({tailOffset, p.y, 0.0f});
+        m_TailOffset = tailOffset;
         tail->SetLocalScale({isLeft ? -1.0f : 1.0f, 1.0f, 1.0f});
     }
     FollowPos(0.6f);
@@ -135,7 +156,29 @@ void ChatDlgUI::FollowPos(float off)
     Platform::RectTransform* nodeRect = node->GetComponent<Platform::RectTransform>();
     if (parentRect == nullptr || nodeRect == nullptr) return;
     const Platform::Vector2 size = parentRect->Size();
-    nodeRect->SetAnchoredPosition({viewport.x * size.x - size.x * 0.5f, viewport.y * size.y - size.y * 0.5f});
+    const Platform::Vector2 at{viewport.x * size.x - size.x * 0.5f, viewport.y * size.y - size.y * 0.5f};
+    nodeRect->SetAnchoredPosition(at);
+    // A character near the screen's edge would push its bubble off it: the bubble stays in the
+    // safe area (measured on its canvas, as the screen shows it) and its tail still points at
+    // the character.
+    const Platform::Canvas* canvas = node->GetComponentInParent<Platform::Canvas>();
+    const Platform::Vector2Int screen = m_Engine.ScreenSize();
+    if (canvas == nullptr || canvas->ScaleFactor() <= 0.0f || screen.x <= 0 || screen.y <= 0) return;
+    const float factor = canvas->ScaleFactor();
+    const Platform::Vector3 c = canvas->Object()->InverseTransformPoint(node->Position());
+    const Platform::Engine::SafeRect safe = m_Engine.SafeArea();
+    const Platform::Vector2 half{screen.x * 0.5f, screen.y * 0.5f};
+    const Platform::Vector2 safeMin{(safe.x - half.x) / factor, (safe.y - half.y) / factor};
+    const Platform::Vector2 safeMax{(safe.x + safe.width - half.x) / factor, (safe.y + safe.height - half.y) / factor};
+    Platform::RectTransform* bg = Rect(root, "Node/DK");
+    const Platform::Vector2 bubble = bg != nullptr ? bg->SizeDelta() : m_BgSize;
+    const BubblePlace place = KeepBubbleInside({c.x, c.y}, bubble, safeMin, safeMax, m_TailOffset);
+    nodeRect->SetAnchoredPosition({at.x + place.center.x - c.x, at.y + place.center.y - c.y});
+    if (Platform::SceneObject* tail = node->Find("horm"))
+    {
+        const Platform::Vector3 p = tail->LocalPosition();
+        tail->SetLocalPosition({place.tailX, p.y, 0.0f});
+    }
 }
 
 void ChatDlgUI::Show()

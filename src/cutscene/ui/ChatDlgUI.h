@@ -20,6 +20,19 @@ class SceneObject;
 namespace Drama
 {
 
+// Where a bubble stands once kept inside the safe area: its centre and its tail's local x.
+struct BubblePlace
+{
+    Platform::Vector2 center;
+    float tailX = 0.0f;
+};
+// at: the bubble's centre over its character; bubble: its background's size; safeMin/safeMax:
+// the safe area in the same units; tailX: the tail's own offset. The bubble moves inside the
+// area by a margin (centred where it is wider), and its tail moves back by as much, within
+// the bubble, so it still points at the character.
+BubblePlace KeepBubbleInside(Platform::Vector2 at, Platform::Vector2 bubble, Platform::Vector2 safeMin,
+                             Platform::Vector2 safeMax, float tailX);
+
 class ChatDlgUI
 {
 public:
@@ -42,6 +55,8 @@ public:
     bool IsAlive() const;
     bool UsesWrappedText() const { return m_Wrapped; }
     Platform::Vector2 BackgroundSize() const { return m_BgSize; }
+    static constexpr float SafeMargin = 12.0f; // units between a bubble and the safe area's edge
+    static constexpr float TailInset = 24.0f;  // the tail stays this far inside the bubble's ends
     Platform::SceneObject* Root() const;
 
     void OnDramaBegin(Platform::EventSender sender, const Platform::EventArgsBase& e);
@@ -52,6 +67,7 @@ private:
     Platform::SceneObjectId m_Follow;
     Platform::Vector2 Offest;
     Platform::Vector2 m_BgSize;
+    float m_TailOffset = 0.0f;
     bool m_Wrapped = false;
     int m_Subscription = 0;
 };

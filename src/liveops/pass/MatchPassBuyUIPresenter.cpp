@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "player/PurchaseEvents.h"
 #include "player/login/SyncManager.h"
+#include "player/widgets/IdentityWidgets.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PopWindowInfo.h"
 #include "ui/core/PresenterRegistry.h"
@@ -29,6 +30,7 @@ using namespace HudPanels;
 namespace
 {
 constexpr int BuyClickSound = 2;
+constexpr float PlateScale = 0.7f;
 
 MatchPassModel* PassModel()
 {
@@ -74,6 +76,22 @@ void MatchPassBuyUIPresenter::Init(const std::any& data)
         SetText(uiView->BadgeText, Localized("battle_pass_21"));
         SetText(uiView->BuyTxt, CurrentSeams().price ? CurrentSeams().price() : std::string());
         Show(uiView->LoadingPanel, false);
+        // The name plate the pass gives: the player in its name style and frame, its badge beside.
+        if (_matchPassModel != nullptr)
+        {
+            sNameStyleStruct plate = _matchPassModel->GetMatchPassReward(160.0f);
+            plate.badgeId.clear();
+            if (auto* head = dynamic_cast<GameMain::UGUI::CommonNameHead*>(uiView->CommonNameHead))
+            {
+                head->SetNameStyleData(plate);
+                // the plate is made for a profile row; here it sits small above its caption
+                head->Object()->SetLocalScale({PlateScale, PlateScale, 1.0f});
+            }
+            // without a badge the node stays empty: the widget would hide its parent, the box
+            auto* badge = dynamic_cast<GameMain::UGUI::CommonNameBadge*>(uiView->CommonNameBadge);
+            if (badge != nullptr && _matchPassModel->NameStyleBadgeItemId > 0)
+                badge->SetBadgeDataByItemId(_matchPassModel->NameStyleBadgeItemId);
+        }
     }
     _finishTime = ActivityHelper::GetEndTime(_activityId, true);
     RefreshTime();

@@ -217,6 +217,34 @@ void MatchPassModel::SetIslandpassRows(std::vector<IslandpassRow> rows)
 {
     islandpassRows = std::move(rows);
     islandpassDic.clear();
+    ReadNameStyleRewards();
+}
+
+void MatchPassModel::ReadNameStyleRewards()
+{
+    NameStyleFrameItemId = NameStyleNameItemId = NameStyleBadgeItemId = 0;
+    if (!islandpassRows) return;
+    for (const IslandpassRow& row : *islandpassRows)
+        for (const auto& cell : row.Vip_reward)
+        {
+            // a later entry wins
+            if (cell.itemId >= 5000 && cell.itemId <= 5999) NameStyleFrameItemId = cell.itemId;
+            if (cell.itemId >= 6000 && cell.itemId <= 6999) NameStyleNameItemId = cell.itemId;
+            if (cell.itemId >= 7000 && cell.itemId <= 7999) NameStyleBadgeItemId = cell.itemId;
+        }
+}
+
+sNameStyleStruct MatchPassModel::GetMatchPassReward(float nameWidth)
+{
+    AllRows();
+    sNameStyleStruct info;
+    info.nameStr = UserInfoModel::HasInstance() ? UserInfoModel::Instance().NickName : std::string();
+    info.headId = NameStyleModel::Instance().GetUserHead();
+    info.styleId = std::to_string(NameStyleNameItemId);
+    info.frameId = std::to_string(NameStyleFrameItemId);
+    info.badgeId = std::to_string(NameStyleBadgeItemId);
+    info.nameWidth = nameWidth;
+    return info;
 }
 
 const std::vector<IslandpassRow>& MatchPassModel::AllRows()
@@ -232,6 +260,7 @@ const std::vector<IslandpassRow>& MatchPassModel::AllRows()
             rows.push_back({r->Cycle_id(), r->Level(), r->Free_reward().value_or(LocalServer::ItemCells{}),
                             r->Vip_reward().value_or(LocalServer::ItemCells{}), r->Active_condition()});
         islandpassRows = std::move(rows);
+        ReadNameStyleRewards();
         if (!PassSeason::HasCycle(*islandpassRows, 0))
             Platform::Log::Error("Islandpass has no rows of reward cycle 0; the pass shows no levels");
     }

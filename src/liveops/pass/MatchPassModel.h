@@ -9,6 +9,7 @@
 #include "frame/timer/TimerMgr.h"
 #include "liveops/frame/ActivityBase.h"
 #include "localserver/PassSeason.h"
+#include "player/NameStyleModel.h"
 
 #include <functional>
 #include <map>
@@ -90,6 +91,12 @@ public:
     void SetIslandpassRows(std::vector<LocalServer::IslandpassRow> rows);
     const std::vector<LocalServer::IslandpassRow>& AllRows();
     std::vector<LocalServer::IslandpassRow> GetStaticDataByCycyle(int cycle);
+    // The pass's name-style rewards among the VIP rewards (0: none), read with the level rows.
+    int32_t NameStyleFrameItemId = 0;
+    int32_t NameStyleNameItemId = 0;
+    int32_t NameStyleBadgeItemId = 0;
+    // The player (nickname and head) dressed in the pass's name style, frame and badge.
+    sNameStyleStruct GetMatchPassReward(float nameWidth);
 
     // Record
     Communication::BattlePassRef* GetServerBattleInfo()
@@ -159,6 +166,7 @@ private:
     void Grant(const std::vector<Communication::RewardRef>& rewards);
     std::vector<int32_t> Thresholds(int rc);
     void StartSeasonChecks();
+    void ReadNameStyleRewards();
     void StopSeasonChecks();
 
     std::optional<Communication::BattlePassRef> battlePassServerInfo;

@@ -7,6 +7,8 @@
 #include "cutscene/behaviour/BehaviourFixture.h"
 #include "cutscene/ui/ChatDlgUI.h"
 #include "cutscene/ui/DramaScreens.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
 #include "support/LogCapture.h"
 #include "ui/layout/UILayoutLibrary.h"
 
@@ -199,6 +201,76 @@ TEST_F(EventBehaviorsTest, AChatBubbleFollowsItsActionAndALateOneIsDropped)
     EXPECT_FALSE(bubble.IsAlive()); // dropped, not left on screen
     EXPECT_EQ(b.Chat(), nullptr);
     DramaHelper::Instance().SetScreens(&Orvik::DramaScreens::Instance());
+}
+
+// A bubble over a character near the screen's edge stays inside the safe area, its tail still
+// pointing at the character.
+TEST_F(EventBehaviorsTest, ABubbleNearTheScreensEdgeStaysInsideTheSafeArea)
+{
+    for (float x : {-4.4f, 0.0f, 4.4f})
+    {
+        SCOPED_TRACE(x);
+        Platform::SceneObject* actor = MakeActor(6);
+        actor->SetPosition({x, 0.0f, 0.0f});
+        ChatDlgActionData record;
+        record.ActorConfigId = 6;
+        record.DialogLangId = "Drama.Story_101.5";
+        ChatDlgActionBehavior b;
+        b.Init(record);
+        b.Trigger();
+        ASSERT_NE(b.Chat(), nullptr);
+        Platform::SceneObject* node = b.Chat()->Root()->Find("Node");
+        ASSERT_NE(node, nullptr);
+        auto* rect = node->GetComponent<Platform::RectTransform>();
+        auto* parent = node->Parent()->GetComponent<Platform::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        ASSERT_NE(parent, nullptr);
+        // the bubble's root on a screen canvas spanning the screen, as in the town
+        parent->SetSizeDelta({640.0f, 1136.0f});
+        if (node->Parent()->GetComponentInParent<Platform::Canvas>() == nullptr)
+            node->Parent()->AddComponent<Platform::Canvas>();
+        b.UpdateTime(0.1f, 0.1f);
+        const float half = b.Chat()->BackgroundSize().x / 2, edge = parent->Size().x / 2;
+        const float at = rect->AnchoredPosition().x;
+        EXPECT_GE(at - half, -edge + ChatDlgUI::SafeMargin - 0.01f);
+        EXPECT_LE(at + half, edge - ChatDlgUI::SafeMargin + 0.01f);
+        const float tail = node->Find("horm")->LocalPosition().x;
+        if (x < 0) EXPECT_LT(tail, 0.0f) << "the tail leans back toward the character";
+        if (x > 0) EXPECT_GT(tail, 0.0f);
+        if (x == 0) EXPECT_EQ(tail, 0.0f);
+        b.End();
+        Frames(40);
+        engine->Destroy(actor);
+        Frames(1);
+    }
+}
+
+TEST(KeepBubbleInsideTest, MovesTheBubbleInsideAndItsTailBack)
+{
+    struct Case
+    {
+        Platform::Vector2 at;
+        float tail;
+        Platform::Vector2 center;
+        float tailX;
+    } cases[] = {
+        {{0, 0}, 0, {0, 0}, 0},          // inside: left as it is
+        {{-300, 0}, 0, {-133, 0}, -101}, // past the left edge: in by the margin, tail kept within
+        {{-200, 0}, 10, {-133, 0}, -57}, // the tail moves back by the shift from its own offset
+        {{250, 0}, 0, {133, 0}, 101},    // past the right edge
+        {{0, 500}, 0, {0, 438}, 0},      // past the top
+        {{0, -520}, 0, {0, -438}, 0},    // past the bottom
+    };
+    for (const Case& c : cases)
+    {
+        // a 250 x 100 bubble in a 540 x 1000 safe area centred on the origin
+        const BubblePlace p = KeepBubbleInside(c.at, {250, 100}, {-270, -500}, {270, 500}, c.tail);
+        EXPECT_FLOAT_EQ(p.center.x, c.center.x) << c.at.x << "," << c.at.y;
+        EXPECT_FLOAT_EQ(p.center.y, c.center.y) << c.at.x << "," << c.at.y;
+        EXPECT_FLOAT_EQ(p.tailX, c.tailX) << c.at.x << "," << c.at.y;
+    }
+    // A bubble wider than the area stands in its middle.
+    EXPECT_FLOAT_EQ(KeepBubbleInside({-90, 0}, {600, 100}, {-270, -500}, {270, 500}, 0).center.x, 0.0f);
 }
 } // namespace
 } // namespace Testing

@@ -16,7 +16,12 @@
 #include "localserver/ServerActivity.h"
 #include "localserver/ServerModel.h"
 #include "localserver/TableServerWorld.h"
+#include "config/datatable/DataRowRegistry.h"
+#include "config/datatable/rows/DRNamestyle.h"
 #include "player/PurchaseEvents.h"
+#include "player/UserInfoModel.h"
+#include "player/widgets/IdentityWidgets.h"
+#include "ui/generated/UIViews.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +144,56 @@ TEST_F(MatchPassBuyUITest, TheAddStepCaseIsTheBoxedTrueOnly)
         UI().CloseUI(UIName::MatchPassBuyUI);
         Settle();
     }
+}
+
+// The panel previews what the pass dresses the player in: the name plate shows the player's
+// name in the pass's name style with its head frame, and the pass's badge stands beside it.
+TEST_F(MatchPassBuyUITest, ThePanelShowsThePassNamePlateAndBadge)
+{
+    GameMain::UGUI::RegisterIdentityWidgets();
+    RegisterDataRowClasses();
+    auto* table = Root().DataTable().CreateDataTable("Orvik.DRNamestyle");
+    std::string error;
+    ASSERT_TRUE(Root().DataTable().ParseData(table, "Namestyle.txt",
+                                             "\t1\t5001\t1\t\t\tframe_gold\t\n\t2\t6001\t2\t#FFD24A\t#7A3E00\t\t\n"
+                                             "\t3\t7001\t3\t\t\ttag_star\tCommonNameStyleTagStar\n",
+                                             error))
+        << error;
+    auto cells = [](const char* text)
+    { return LocalServer::ItemCells{SingleArrayItemInfoRef(std::string_view(text))}; };
+    std::vector<LocalServer::IslandpassRow> rows;
+    for (int32_t level = 1; level <= 81; ++level)
+        rows.push_back({0, level, cells("3001,2"), cells("3002,1"), 10});
+    rows[9].Vip_reward = cells("5001,1");
+    rows[19].Vip_reward = cells("6001,1");
+    rows[29].Vip_reward = cells("7001,1");
+    model->SetIslandpassRows(rows);
+    EXPECT_EQ(model->NameStyleFrameItemId, 5001);
+    EXPECT_EQ(model->NameStyleNameItemId, 6001);
+    EXPECT_EQ(model->NameStyleBadgeItemId, 7001);
+    UserInfoModel::Instance().NickName = "Mia";
+
+    Open(UIName::MatchPassBuyUI);
+    ASSERT_NE(Panel(), nullptr);
+    Pump();
+    auto* view = dynamic_cast<GameMain::UGUI::MatchPassBuyUI*>(Panel()->GetView());
+    ASSERT_NE(view, nullptr);
+    auto* head = dynamic_cast<GameMain::UGUI::CommonNameHead*>(view->CommonNameHead);
+    ASSERT_NE(head, nullptr) << "the name plate widget is on its node";
+    ASSERT_NE(head->Style(), nullptr);
+    ASSERT_NE(head->Frame(), nullptr);
+    EXPECT_EQ(head->Style()->cutNameStyleItemId, 6001);
+    EXPECT_EQ(head->Style()->NameVip->Text(), "Mia");
+    EXPECT_TRUE(head->Style()->isOpenNameStyle);
+    ASSERT_NE(head->Frame()->cutDRNamestyle, nullptr);
+    EXPECT_EQ(head->Frame()->cutDRNamestyle->ItemId(), 5001);
+    EXPECT_TRUE(head->Frame()->HeadFrame->Object()->ActiveSelf());
+    auto* badge = dynamic_cast<GameMain::UGUI::CommonNameBadge*>(view->CommonNameBadge);
+    ASSERT_NE(badge, nullptr) << "the badge widget is on its node";
+    EXPECT_TRUE(badge->isOpenNameBadge);
+    ASSERT_NE(badge->cutBadgeDrNamestyle, nullptr);
+    EXPECT_EQ(badge->cutBadgeDrNamestyle->ItemId(), 7001);
+    Engine().RunFrames(1);
 }
 } // namespace
 } // namespace Orvik

@@ -5,6 +5,7 @@
 #include "liveops/ranked/league/FullLevelModel.h"
 #include "liveops/ranked/league/FullLevelScreens.h"
 #include "liveops/ranked/leaderboard/MasterChefScreens.h"
+#include "hud/mail/HudPanelHelp.h"
 #include "player/UserInfoModel.h"
 #include "ui/core/UGUIComponent.h"
 #include "platform/engine/Button.h"
@@ -16,6 +17,9 @@
 #include "ui/list/UILoopScrollView.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 namespace Orvik
 {
@@ -240,6 +244,54 @@ TEST_F(RankedScreensTest, TheRankingRowsSlideInFromTheRight)
     EXPECT_GT(bar->Position().x, 100.0f);
     Engine().RunFrames(120);
     EXPECT_NEAR(bar->Position().x, 0.0f, 0.01f);
+}
+
+// The own row names the player: the nickname, else (a player who has not named themselves yet)
+// the server's row name, else "You"; never an empty plate.
+TEST_F(RankedScreensTest, TheOwnRowNamesThePlayerEvenBeforeTheyChoseAName)
+{
+    struct Case
+    {
+        const char* nick;
+        std::optional<std::string> rowName;
+        const char* shown;
+    } cases[] = {{"Mia", std::string("Mia"), "Mia"},
+                 {"Mia", std::nullopt, "Mia"},
+                 {"", std::string("Sam"), "Sam"},
+                 {"", std::nullopt, "You"},
+                 {"", std::string(""), "You"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        UserInfoModel::Instance().NickName = c.nick;
+        Communication::IslandLeagueDataRef d;
+        d.Id = 1;
+        d.EndTime = (Start + 28 * 86400) * 1000;
+        Communication::RankUserDataRef a, me;
+        a.PlayerId = 7;
+        a.Name = std::string("Ava");
+        a.Score = 50;
+        me.PlayerId = 42;
+        me.Name = c.rowName;
+        me.Score = 10;
+        d.Ranks = std::vector<std::optional<Communication::RankUserDataRef>>{a, me};
+        std::optional<Communication::IslandLeagueDataRef> record = d;
+        FullLevelModel::DestroyInstance();
+        FullLevelModel::Instance().OnLoginGetRankInfo(record);
+        Open(UIName::FullLevelPanel);
+        auto* panel = Presenter<FullLevelPanelPresenter>(UIName::FullLevelPanel);
+        ASSERT_NE(panel, nullptr);
+        Loads();
+        auto* view = dynamic_cast<GameMain::UGUI::FullLevelPanel*>(panel->BaseView);
+        const auto cells = Cells<GameMain::UGUI::FullLevelItemPrefab>(view->content);
+        ASSERT_GE(cells.size(), 2u);
+        ASSERT_NE(cells[1]->Name, nullptr);
+        EXPECT_EQ(cells[0]->Name->Text(), "Ava");
+        const std::string you = HudPanels::Localized("Rank.You");
+        EXPECT_EQ(cells[1]->Name->Text(), std::string(c.shown) == "You" ? you : c.shown);
+        Framework::UGUI().CloseUI(UIName::FullLevelPanel);
+        Pump();
+    }
 }
 } // namespace
 } // namespace Orvik

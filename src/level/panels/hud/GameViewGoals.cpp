@@ -58,4 +58,11 @@ Rgba8 GameViewCaptionColour(int difficulty)
     return {253, 238, 220, 255};
 }
 
+Rgba8 GameViewCountPlateColour(int difficulty)
+{
+    // the cream of the light card, the navy of the dark ones
+    if (difficulty == 0) return {255, 243, 218, 255};
+    return {43, 56, 92, 255};
+}
+
 } // namespace Orvik::Level

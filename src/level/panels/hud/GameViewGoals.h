@@ -57,5 +57,8 @@ struct Rgba8
     bool operator==(const Rgba8&) const = default;
 };
 Rgba8 GameViewCaptionColour(int difficulty);
+// The tint of the plate under each goal count: the count lies over the goal's picture, whose
+// colours can match the count's own, so it stands on a plate in its card's colour.
+Rgba8 GameViewCountPlateColour(int difficulty);
 
 } // namespace Orvik::Level

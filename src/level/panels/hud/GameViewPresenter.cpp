@@ -43,6 +43,11 @@ Platform::Color CaptionColour(int difficulty)
     const Rgba8 c = GameViewCaptionColour(difficulty);
     return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
 }
+Platform::Color PlateColour(int difficulty)
+{
+    const Rgba8 c = GameViewCountPlateColour(difficulty);
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+}
 
 using PanelWidgets::SetText;
 using PanelWidgets::Show;
@@ -245,8 +250,11 @@ void GameViewPresenter::InitTargets()
                     if (item->Icon != nullptr)
                         item->Icon->SetSprite("Assets/GameMain/MatchRuntime/Sprites/" + sprite + ".png");
                     SetText(item->Num, cell.num);
-                    // the count sits on the card beside its caption and takes the caption's colour
+                    // the count takes the caption's colour and stands on a plate of its card's
+                    // colour, so it reads over any goal picture
                     if (item->Num != nullptr) item->Num->SetColor(CaptionColour(m_Difficulty));
+                    if (item->NumPlate != nullptr) item->NumPlate->SetColor(PlateColour(m_Difficulty));
+                    Show(item->NumPlate, true);
                     Show(item->Check, false);
                 }
                 targetMap[goal] = cell;
@@ -291,6 +299,7 @@ void GameViewPresenter::ShowGoal(Constant::LevelTargetType type)
     if (item == nullptr) return;
     SetText(item->Num, cell->second.num);
     Show(item->Num, cell->second.numShown);
+    Show(item->NumPlate, cell->second.numShown);
     Show(item->Check, cell->second.checkShown);
 }
 

@@ -54,6 +54,16 @@ constexpr const char* RankIcon[3] = {"Assets/GameMain/UI/UguiSprite/FullLevel/Fi
                                      "Assets/GameMain/UI/UguiSprite/FullLevel/Second.png",
                                      "Assets/GameMain/UI/UguiSprite/FullLevel/Third.png"};
 
+// A player who has not named themselves yet has no nickname; their row still names them: the
+// server's row name, else "You".
+std::string OwnRowName(const Communication::RankUserDataRef& row)
+{
+    if (UserInfoModel::HasInstance() && !UserInfoModel::Instance().NickName.empty())
+        return UserInfoModel::Instance().NickName;
+    if (row.Name && !row.Name->empty()) return *row.Name;
+    return Localized("Rank.You");
+}
+
 void OpenPanel(UIName name, UIConfig::UILayer layer, std::any data = {})
 {
     if (UGUIComponent* ui = Framework::HasUGUI()) ui->OpenUI(name, layer, {}, std::move(data), true);
@@ -314,10 +324,15 @@ void FullLevelPanelPresenter::InitRankItem(GameMain::UGUI::FullLevelItemPrefab* 
     if (item->baro != nullptr) item->baro->SetSprite(own ? GreenBgPath : NormalBgPath);
     if (own)
     {
-        if (nameStyle != nullptr) nameStyle->SetUserData(190.0f);
+        const std::string name = OwnRowName(*row);
+        if (nameStyle != nullptr)
+        {
+            nameStyle->SetUserData(190.0f);
+            nameStyle->SetName(name);
+        }
         Show(item->GreenIndex, r > 3);
         if (item->GreenIndex != nullptr) item->GreenIndex->SetFontSize(indexSize);
-        if (UserInfoModel::HasInstance()) SetText(item->Name, UserInfoModel::Instance().NickName);
+        SetText(item->Name, name);
         Show(item->index, false);
     }
     else

@@ -11,6 +11,7 @@
 #include "match/model/level/LevelDetailDefinition.h"
 #include "match/session/SessionEvents.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
@@ -20,6 +21,9 @@
 #include "ui/util/TransformationUtil.h"
 
 #include "support/LogCapture.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Orvik::Level
 {
@@ -336,8 +340,31 @@ TEST_F(GameViewPresenterTest, TheWaiterStandsInTheHeadAnchorInTheDifficultysSkin
     }
 }
 
+// WCAG contrast ratio of two 8-bit colours.
+double Contrast(const Rgba8& a, const Rgba8& b)
+{
+    auto luminance = [](const Rgba8& c)
+    {
+        auto channel = [](int v)
+        {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Platform::Color ToColor(const Rgba8& c)
+{
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+}
+
 // The counts sit on the cards beside their captions; the captions' colour follows the
-// difficulty's cards, and the counts take it too, so both read on light and dark cards.
+// difficulty's cards, and the counts take it too. A goal's count lies over its picture (a red
+// piece under a dark red count), so it stands on a plate of its card's colour, drawn under it,
+// that it reads on at every difficulty.
 TEST_F(GameViewPresenterTest, TheCountsTakeTheCaptionsColourOfTheirDifficulty)
 {
     for (int difficulty : {0, 1, 2})
@@ -347,10 +374,12 @@ TEST_F(GameViewPresenterTest, TheCountsTakeTheCaptionsColourOfTheirDifficulty)
         GameViewPresenter* hud = OpenHud();
         ASSERT_NE(hud, nullptr);
         const Rgba8 c = GameViewCaptionColour(difficulty);
-        const Platform::Color caption{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+        const Platform::Color caption = ToColor(c);
         ASSERT_NE(View(hud)->moveTxt, nullptr);
         EXPECT_EQ(View(hud)->moveTxt->GetColor(), caption);
         EXPECT_EQ(View(hud)->MovesNum->GetColor(), caption);
+        const Rgba8 plate = GameViewCountPlateColour(difficulty);
+        EXPECT_GE(Contrast(c, plate), 4.5) << "the count reads on its plate";
         std::vector<GameMain::UGUI::CommonItemPrefab*> goals;
         Engine().FindComponentsOfType(goals);
         int shown = 0;
@@ -359,8 +388,32 @@ TEST_F(GameViewPresenterTest, TheCountsTakeTheCaptionsColourOfTheirDifficulty)
             {
                 ++shown;
                 EXPECT_EQ(goal->Num->GetColor(), caption);
+                ASSERT_NE(goal->NumPlate, nullptr);
+                Platform::SceneObject* under = goal->NumPlate->Object();
+                EXPECT_TRUE(under->ActiveInHierarchy());
+                EXPECT_EQ(goal->NumPlate->GetColor(), ToColor(plate));
+                EXPECT_EQ(under->Parent(), goal->Num->Object()->Parent());
+                EXPECT_LT(under->SiblingIndex(), goal->Num->Object()->SiblingIndex()) << "drawn under the count";
+                auto* plateRect = under->GetComponent<Platform::RectTransform>();
+                auto* numRect = goal->Num->Object()->GetComponent<Platform::RectTransform>();
+                ASSERT_NE(plateRect, nullptr);
+                ASSERT_NE(numRect, nullptr);
+                for (int axis : {0, 1})
+                {
+                    const float pc = axis == 0 ? plateRect->AnchoredPosition().x : plateRect->AnchoredPosition().y;
+                    const float nc = axis == 0 ? numRect->AnchoredPosition().x : numRect->AnchoredPosition().y;
+                    const float ps = axis == 0 ? plateRect->SizeDelta().x : plateRect->SizeDelta().y;
+                    const float ns = axis == 0 ? numRect->SizeDelta().x : numRect->SizeDelta().y;
+                    EXPECT_LE(pc - ps / 2, nc - ns / 2) << axis;
+                    EXPECT_GE(pc + ps / 2, nc + ns / 2) << axis;
+                }
             }
         EXPECT_EQ(shown, 2) << "the level's two goals";
+        // A met goal shows its check mark in place of the count and its plate.
+        Publish(UpdateTargetsEventArgs::Create(nullptr, 5, LevelTargetType::BaseRed));
+        for (auto* goal : goals)
+            if (goal->NumPlate != nullptr && goal->Object()->Parent() == View(hud)->targetContent->Object())
+                EXPECT_EQ(goal->NumPlate->Object()->ActiveSelf(), goal->Num->Object()->ActiveSelf());
         UI().CloseUI(UIName::GameView);
         Pump();
     }

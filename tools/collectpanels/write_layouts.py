@@ -12,6 +12,8 @@ from layoutkit import box, build, merge, rect, text, write  # noqa: E402
 BACK = box(0.12, 0.16, 0.28, 0.95)
 FRAME = box(0.93, 0.86, 0.7)
 GREEN = box(0.3, 0.72, 0.3)
+# Deep enough for the white Spin caption to read.
+SPIN_GREEN = box(0.22, 0.56, 0.22)
 GREY = box(0.55, 0.55, 0.55)
 RED = box(0.8, 0.25, 0.2)
 GOLD = box(0.95, 0.78, 0.2)
@@ -64,7 +66,7 @@ def turn_plate_panel():
           (b + "/_Progress/_Progress2", "image", merge(rect(0, 0, 34, 34), GREY)),
           (b + "/_Progress/_Progress3", "image", merge(rect(210, 0, 34, 34), GREY)),
           (b + "/_Desc", "text", merge(rect(0, 244, 520, 40), text("", 22))),
-          (b + "/_SpinBtn", "button", merge(rect(0, 159, 280, 96), GREEN)),
+          (b + "/_SpinBtn", "button", merge(rect(0, 159, 280, 96), SPIN_GREEN)),
           (b + "/_SpinBtn/_SpinBtnText", "text", merge(rect(0, 0, 260, 60), text("Spin", 34, "Lucky.Spin.Button_1"))),
           (b + "/_SpinBtn/_AvIcon", "image", merge(rect(-110, 0, 44, 44), RED, hidden())),
           (b + "/_SpinBtn/_SpinRed", "image", merge(rect(125, 35, 40, 40), RED)),

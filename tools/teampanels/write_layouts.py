@@ -118,8 +118,9 @@ def team_chat():
     b = "_MoveBg"
     n = [
         (b, "node", full()),
-        (b + "/Dk", "image", merge({"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pos": [0, 10],
-                                             "size": [-20, -240]}}, ui("Team/Club_22.png"))),
+        # The list ends above the typing box, so that its rectangle does not take the box's taps.
+        (b + "/Dk", "image", merge({"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pos": [0, 35],
+                                             "size": [-20, -290]}}, ui("Team/Club_22.png"))),
         (b + "/Dk/_LoopScrollView", "node", full()),
         (b + "/Dk/_LoopScrollView/Content", "node", {"rect": {"anchorMin": [0, 1], "anchorMax": [1, 1],
                                                               "pivot": [0, 1], "size": [0, 0]}}),
@@ -146,7 +147,7 @@ def team_chat():
     n += [
         ("_SystemText", "text", merge(rect(0, 0, 460, 30), text("", 22, wrap=True), hidden())),
         ("_SelfChatText ", "text", merge(rect(0, 0, 380, 30), text("", 24, wrap=True, align="left"), hidden())),
-        ("_InputIp", "image", merge(rect(0, 0, 600, 60, 0.5, 0), box(1, 1, 1, 0.9), hidden(), field(100))),
+        ("_InputIp", "image", merge(rect(0, 140, 600, 60, 0.5, 0), box(1, 1, 1, 0.9), hidden(), field(100))),
         ("_InputIp/Text", "text", merge(full(), text("", 24, align="left"))),
     ]
     return build("TeamChat", "template", "node", [(p, k, v) for p, k, v in n])

@@ -115,7 +115,7 @@ def town_main_anim():
         ("_Panel/_Price", "text", merge(rect(20, -120, 160, 40, 0.5, 1), text("", 30))),
         ("_Panel/_AnimRoot", "node", rect(0, 0, 10, 10)),
         ("_Panel/_AnimRoot/_flytask", "image", merge(rect(0, 0, 60, 60), img(ITEM + "icon2.png"), hidden())),
-        ("_Panel/_FlyRoot", "node", rect(0, 100, 10, 10)),
+        ("_Panel/_FlyRoot", "node", rect(0, 300, 10, 10)),  # the rewards pop out above the task tip
         ("_Panel/_CoinRoot", "node", rect(0, 0, 10, 10)),
         ("_FlyItem", "template", {"template": "FlyItem", "rect": {"size": [100, 100]}, "active": False}),
         ("_TailingParent", "node", rect(0, 0, 10, 10)),

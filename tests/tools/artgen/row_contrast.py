@@ -104,12 +104,44 @@ def button_cases(layouts):
     return cases
 
 
+# Buttons whose layout tints a shared picture: (layout, button, where); the caption is the button's
+# text child, white when the layout gives it no colour.
+TINTED_BUTTONS = [("TurnPlatePanel", "_SpinBtn", "lucky wheel's Spin button")]
+
+
+def tinted_cases(layouts):
+    cases = []
+    for layout, button, where in TINTED_BUTTONS:
+        paths = glob.glob(os.path.join(layouts, "**", layout + ".prefab"), recursive=True)
+        with open(paths[0], encoding="utf-8") as f:
+            stack = [json.load(f).get("root", {})]
+        while stack:
+            node = stack.pop()
+            if node.get("name") == button:
+                caption = next(c for c in node.get("children", []) if c.get("kind") == "text")
+                colour = caption.get("color", [1, 1, 1, 1])
+                cases.append(((node["sprite"][len(SPRITES):], node.get("color", [1, 1, 1, 1])), None,
+                              tuple(round(v * 255) for v in colour[:3]), where, LARGE))
+                break
+            stack.extend(node.get("children", []))
+        else:
+            cases.append((None, None, None, where + ": no " + button + " in " + layout, LARGE))
+    return cases
+
+
 def main():
     sprites = sys.argv[1]
-    cases = CASES + (button_cases(sys.argv[2]) if len(sys.argv) > 2 else [])
+    cases = CASES + (button_cases(sys.argv[2]) + tinted_cases(sys.argv[2]) if len(sys.argv) > 2 else [])
     failed = 0
     for backdrop, under, text, where, *least in cases:
-        pixel = middle(os.path.join(sprites, backdrop))
+        if backdrop is None:
+            print("LOW ", where)
+            failed += 1
+            continue
+        tint = [1, 1, 1, 1]
+        if isinstance(backdrop, tuple):
+            backdrop, tint = backdrop
+        pixel = tuple(round(v * t) for v, t in zip(middle(os.path.join(sprites, backdrop)), tint))
         base = (middle(os.path.join(sprites, under)) if isinstance(under, str) else under or (0, 0, 0, 255))
         shown = over(pixel, over(base, (0, 0, 0)))
         ratio = contrast(shown, text)

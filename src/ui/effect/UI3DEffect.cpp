@@ -48,7 +48,9 @@ SceneObject* UI3DEffect::SetEffect(SceneObject* effect, Platform::RectTransform*
 
 void UI3DEffect::CreateGB(SceneObject* effect, int layer, Platform::RectTransform* rect, int pos, float size)
 {
-    Platform::RawImage* raw = rect && rect->Object() ? rect->Object()->GetComponent<Platform::RawImage>() : nullptr;
+    // The layouts have no raw-image kind: the point an effect shows on takes one when it has none.
+    Platform::RawImage* raw =
+        rect && rect->Object() ? rect->Object()->GetOrAddComponent<Platform::RawImage>() : nullptr;
     if (effect == nullptr) effect = EffectObject();
     if (effect == nullptr) return;
     __effectGo = effect->Id();

@@ -107,6 +107,21 @@ TEST_F(EffectPoolTest, FirstFormOfSetEffectRendersOnLayer30)
     EXPECT_NE(effect.Texture(), nullptr) << "the texture stays";
 }
 
+TEST_F(EffectPoolTest, APointWithoutARawImageTakesOneAndShowsTheEffect)
+{
+    // A layout's effect point is a plain node: the effect still shows there, with no error.
+    UI3DEffect effect;
+    SceneObject* instance = engine->CreateObject("Glow");
+    Platform::RectTransform* point = Element("EffectPoint", nullptr, {48, 48});
+    effect.SetEffect(instance, point, 40, 1.0f, 15);
+    const auto* raw = point->Object()->GetComponent<Platform::RawImage>();
+    ASSERT_NE(raw, nullptr);
+    EXPECT_EQ(raw->Texture(), effect.Texture());
+    ASSERT_NE(effect.Texture(), nullptr);
+    EXPECT_EQ(effect.Texture()->width, 48);
+    effect.Destroy();
+}
+
 TEST_F(EffectPoolTest, ReleasesWhileLoadingAreCountedAndAFailedLoadLetsTheNextOneTryAgain)
 {
     SceneObject* a = RawImage({100, 100});

@@ -6,26 +6,15 @@ anchored at the same point of their parent).
   cards_apart.py <content>/Assets/GameMain/UI/UguiGen
 """
 
-import glob
-import json
-import os
 import sys
+
+from layout_tree import find, load
 
 # (layout, parent node, the siblings that must stay apart)
 CASES = [
     ("GameView", "_TopUI", ["_HeadView", "_Target", "_Moves"]),
     ("MasterChefBtn", "MasterChefBtn", ["_MasterChefClock", "_MasterChefTime"]),
 ]
-
-
-def find(node, name):
-    if node.get("name") == name:
-        return node
-    for child in node.get("children", []):
-        found = find(child, name)
-        if found:
-            return found
-    return None
 
 
 def span(node):
@@ -38,9 +27,7 @@ def main():
     layouts = sys.argv[1]
     failed = 0
     for layout, parent, names in CASES:
-        path = glob.glob(os.path.join(layouts, "**", layout + ".prefab"), recursive=True)
-        with open(path[0], encoding="utf-8") as f:
-            holder = find(json.load(f)["root"], parent)
+        holder = find(load(layouts, layout), parent)
         parts = [(n, span(find(holder, n))) for n in names]
         for i, (a, ra) in enumerate(parts):
             for b, rb in parts[i + 1:]:

@@ -7,10 +7,9 @@ all land on one spot, drawn over each other).
   parts_fit.py <content>/Assets/GameMain/UI/UguiGen
 """
 
-import glob
-import json
-import os
 import sys
+
+from layout_tree import find, load
 
 # (layout, frame, part): the part's centred rect lies within the frame's own rect.
 INSIDE = [
@@ -35,24 +34,6 @@ LAID_OUT = [
     ("AddStepPanel", "_TargetContent"),
     ("GameStartPanel", "_BostersContent"),
 ]
-
-
-def load(layouts, name):
-    paths = glob.glob(os.path.join(layouts, "**", name + ".prefab"), recursive=True)
-    if not paths:
-        return None
-    with open(paths[0], encoding="utf-8") as f:
-        return json.load(f)["root"]
-
-
-def find(node, name):
-    if node.get("name") == name:
-        return node
-    for child in node.get("children", []):
-        found = find(child, name)
-        if found:
-            return found
-    return None
 
 
 def size(layouts, node):

@@ -84,8 +84,10 @@ void MaxPassLevelPanelPresenter::InitView()
     const std::string cupKey = PassLevelRules::LeagueCupKey(difficulty);
     const std::string cups = cupKey.empty() || !S().basicValue ? std::string() : S().basicValue(cupKey);
     SetText(uiView->CupNum, PassLevelRules::CupText(cups, S().leagueDouble && S().leagueDouble()));
-    // The cup the character holds glows; the character's holder carries it while no character
-    // skeleton ships.
+    PlaceWinner(m_Girl, uiView->Star != nullptr ? uiView->Star->Object() : nullptr,
+                {"MaxPassLevel", "2", "appear_cake", "idle_cake"}, PanelOrder(uiView->GetObject()));
+    // The cup the character holds glows; the character's holder carries the glow, as the
+    // character is drawn as one picture without a cup of its own.
     if (UIHelp != nullptr && uiView->Star != nullptr)
         UIHelp->CreateUIEffect(
             uiView->Star->Object(), "FullLevel/Effect_FullLevel_Cup/Effect_FullLevel_Cup",
@@ -143,6 +145,7 @@ void MaxPassLevelPanelPresenter::Close(Platform::EventSender, const Platform::Ev
 void MaxPassLevelPanelPresenter::OnClose()
 {
     m_Alive = std::make_shared<int>(0);
+    DropWinner(m_Girl);
     PresenterBase::OnClose();
 }
 

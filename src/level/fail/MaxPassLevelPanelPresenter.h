@@ -2,6 +2,7 @@
 // The island-league won panel: the coins and cups of the league level just won, five coins
 // flying home, and a single exit to the town that gives the guides back to the player.
 
+#include "level/fail/PassLevelPanelPresenter.h"
 #include "level/fail/PassLevelRules.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/core/PassLevelPresenterBase.h"
@@ -36,6 +37,7 @@ public:
     // One coin landed; the second landing starts the exit.
     void Land();
     bool Leaving() const { return quiteScene; }
+    Platform::SceneObject* Girl() const { return WinnerIn(m_Girl); }
 
 private:
     void InitView();
@@ -46,6 +48,7 @@ private:
     int count = 2;
     bool coinQuite = false;
     bool quiteScene = false;
+    Platform::SceneObjectId m_Girl{};
     std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
 };
 

@@ -7,12 +7,17 @@
 #include "level/panels/LevelScreenServices.h"
 #include "level/panels/hud/BuyPropModel.h"
 #include "level/panels/hud/GameViewBoardEvents.h"
+#include "frame/asset/AssetUtility.h"
+#include "match/view/ViewAssets.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Skeleton.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
+#include "ui/core/UIDepth.h"
 #include "ui/generated/UIViews.h"
 
 namespace Orvik::Level
@@ -31,6 +36,61 @@ const LevelScreenServices& S()
     return GetLevelScreenServices();
 }
 } // namespace
+
+Platform::SceneObject* WinnerIn(Platform::SceneObjectId slot)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    return engine != nullptr && slot ? engine->Resolve(slot) : nullptr;
+}
+
+void DropWinner(Platform::SceneObjectId& slot)
+{
+    if (Platform::SceneObject* old = WinnerIn(slot)) old->GetEngine().Destroy(old);
+    slot = {};
+}
+
+Platform::SceneObject* PlaceWinner(Platform::SceneObjectId& slot, Platform::SceneObject* holder, const WinnerLook& look,
+                                   int panelOrder)
+{
+    DropWinner(slot);
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (holder == nullptr || engine == nullptr) return nullptr;
+    const std::string path = AssetUtility::GetPrefabAsset("Level/" + look.name);
+    if (engine->Manifest().Find(path) == nullptr)
+    {
+        Platform::Log::Error("PassLevel: the character template {0} is missing; the panel works on without it", path);
+        return nullptr;
+    }
+    Platform::SceneObject* copy = Match::ViewAssets::Instantiate(path, nullptr);
+    copy->SetParent(holder, false);
+    copy->SetLocalScale({1, 1, 1});
+    copy->SetLocalPosition({0, 0, 0});
+    // Just above the panel. Its own order rides on the renderer, not a canvas of its own: the
+    // renderer places an element by the nearest canvas, so a canvas here would move it.
+    UIDepth::GiveOwnOrder(copy, panelOrder + 1, false);
+    copy->SetLayerRecursively(Platform::Layers::NameToLayer("Window"));
+    if (auto* skeleton = copy->GetComponent<Platform::SkeletonAnimation>())
+    {
+        skeleton->SetInitialSkinName(look.skin);
+        skeleton->Initialize();
+        skeleton->SetTimeScale(1);
+        skeleton->SetAnimation(0, look.appear, false);
+        const std::string idle = look.idle;
+        skeleton->AddCompleteHandler(
+            [skeleton, idle](Platform::TrackEntry& done)
+            {
+                if (done.AnimationName() != idle) skeleton->SetAnimation(0, idle, true);
+            });
+    }
+    slot = copy->Id();
+    return copy;
+}
+
+int PanelOrder(const Platform::SceneObject* panel)
+{
+    const auto* canvas = panel != nullptr ? panel->GetComponent<Platform::Canvas>() : nullptr;
+    return canvas != nullptr ? canvas->SortingOrder() : 0;
+}
 
 PassLevelPanelPresenter::PassLevelPanelPresenter() = default;
 PassLevelPanelPresenter::~PassLevelPanelPresenter() = default;
@@ -125,6 +185,8 @@ void PassLevelPanelPresenter::InitView()
     const int extra =
         dress.BasicKey.empty() || !S().basicValue ? 0 : PassLevelRules::ExtraCoins(S().basicValue(dress.BasicKey));
     SetCounter(uiView->GoldNum, PassLevelRules::GoldStart(coins, bonusCoin, extra));
+    PlaceWinner(m_Girl, uiView->Star != nullptr ? uiView->Star->Object() : nullptr,
+                {"OrvPassLevel", dress.Skin, "appear", "idle"}, PanelOrder(uiView->GetObject()));
     // The appear animation has no clip yet, so the exit is live at once.
     if (uiView->ExitBtn != nullptr) uiView->ExitBtn->SetInteractable(true);
 }
@@ -237,6 +299,7 @@ void PassLevelPanelPresenter::OnClose()
 {
     m_Doubling.reset();
     m_Alive = std::make_shared<int>(0);
+    DropWinner(m_Girl);
     PresenterBase::OnClose();
 }
 

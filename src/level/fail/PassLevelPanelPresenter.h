@@ -4,10 +4,17 @@
 // home and leaves for the town once.
 
 #include "level/fail/PassLevelRules.h"
+#include "platform/engine/SceneObjectId.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/core/PassLevelPresenterBase.h"
 
 #include <memory>
+#include <string>
+
+namespace Platform
+{
+class SceneObject;
+}
 
 namespace Orvik
 {
@@ -18,6 +25,21 @@ class PassLevelPanel;
 
 namespace Level
 {
+
+// The won panels' character: a copy of the template "Level/<name>" at the holder's centre,
+// drawn just above the panel, in the given skin, playing its appearance once and then idling.
+// A missing template is logged and gives null: the panel works on without it. The slot holds
+// the copy; a reopened panel may reuse its view, so a copy already there leaves first.
+struct WinnerLook
+{
+    std::string name, skin, appear, idle;
+};
+Platform::SceneObject* PlaceWinner(Platform::SceneObjectId& slot, Platform::SceneObject* holder, const WinnerLook& look,
+                                   int panelOrder);
+Platform::SceneObject* WinnerIn(Platform::SceneObjectId slot);
+void DropWinner(Platform::SceneObjectId& slot);
+// The panel's own sorting order, 0 without a canvas.
+int PanelOrder(const Platform::SceneObject* panel);
 
 class PassLevelPanelPresenter final : public PassLevelPresenterBase
 {
@@ -40,6 +62,7 @@ public:
     void Land();
     bool isCanClickVideo = false;
     bool Leaving() const { return m_Leaving; }
+    Platform::SceneObject* Girl() const { return WinnerIn(m_Girl); }
 
 private:
     bool checkAdvertisementOpen();
@@ -51,6 +74,7 @@ private:
     PassLevelRules::ExitGuard m_Exit;
     std::unique_ptr<PassLevelRules::CoinDoubling> m_Doubling;
     bool m_Leaving = false;
+    Platform::SceneObjectId m_Girl{};
     std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
 };
 

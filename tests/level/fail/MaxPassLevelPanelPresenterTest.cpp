@@ -4,7 +4,11 @@
 #include "level/panels/LevelScreenFixture.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
 #include "ui/generated/UIViews.h"
+
+#include "support/LogCapture.h"
 
 namespace Orvik::Level
 {
@@ -153,6 +157,49 @@ TEST(PassLevelRulesCups, MalformedCupValuesShowNone)
     EXPECT_EQ(PassLevelRules::CupText("", true), "");
     EXPECT_EQ(PassLevelRules::LeagueCupKey(2), "islandleague_hard");
     EXPECT_EQ(PassLevelRules::LeagueCupKey(4), "");
+}
+
+// The league's winner stands in the star holder just above the panel, always in skin "2",
+// appearing with its cake once and then idling with it.
+TEST_F(MaxPassLevelPanelPresenterTest, TheWinnerStandsInTheStarHolderWithTheCake)
+{
+    ASSERT_TRUE(Engine().Manifest().LoadFromRoots({ORVIK_CONTENT_DIR}));
+    for (std::optional<int> d : {std::optional<int>(0), std::optional<int>(1), std::optional<int>()})
+    {
+        difficulty = d;
+        MaxPassLevelPanelPresenter* panel = OpenPanel();
+        ASSERT_NE(panel, nullptr);
+        auto* v = View(panel);
+        Platform::SceneObject* girl = panel->Girl();
+        ASSERT_NE(girl, nullptr);
+        EXPECT_EQ(girl->Name(), "MaxPassLevel");
+        EXPECT_EQ(girl->Parent(), v->Star->Object());
+        EXPECT_EQ(girl->Layer(), Platform::Layers::NameToLayer("Window"));
+        EXPECT_FLOAT_EQ(girl->LocalScale().x, 1.0f);
+        EXPECT_FLOAT_EQ(girl->LocalPosition().y, 0.0f);
+        auto* skeleton = girl->GetComponent<Platform::SkeletonAnimation>();
+        ASSERT_NE(skeleton, nullptr);
+        EXPECT_EQ(skeleton->Skin(), "2");
+        EXPECT_EQ(skeleton->SortingOrder(), PanelOrder(v->GetObject()) + 1);
+        EXPECT_EQ(skeleton->CurrentAnimationName(), "appear_cake");
+        skeleton->Advance(skeleton->AnimationDuration("appear_cake") + 0.1f);
+        EXPECT_EQ(skeleton->CurrentAnimationName(), "idle_cake");
+        UI().CloseUI(UIName::MaxPassLevelPanel);
+        Pump();
+        EXPECT_EQ(panel->Girl(), nullptr);
+    }
+}
+
+TEST_F(MaxPassLevelPanelPresenterTest, AMissingWinnerTemplateIsLoggedAndThePanelWorksOn)
+{
+    Engine().Manifest() = Platform::AssetManifest();
+    Testing::LogCapture logs;
+    MaxPassLevelPanelPresenter* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Girl(), nullptr);
+    EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "Level/MaxPassLevel"));
+    panel->ExitGameScene();
+    EXPECT_TRUE(panel->Leaving());
 }
 
 } // namespace

@@ -3,7 +3,11 @@
 #include "level/panels/LevelScreenFixture.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
 #include "ui/generated/UIViews.h"
+
+#include "support/LogCapture.h"
 
 namespace Orvik::Level
 {
@@ -164,6 +168,60 @@ TEST_F(PassLevelPanelPresenterTest, DoublingCreditsOnlyFromTheAnswerAndAFailureG
     panel->PlayVideo();
     EXPECT_TRUE(Logged("tip Ad.NoAds"));
     EXPECT_FALSE(Logged("claim 40"));
+}
+
+// The character stands in the star holder just above the panel, in the level's difficulty as
+// its skin; it appears once and then idles.
+TEST_F(PassLevelPanelPresenterTest, TheCharacterStandsInTheStarHolderInTheDifficultysSkin)
+{
+    ASSERT_TRUE(Engine().Manifest().LoadFromRoots({ORVIK_CONTENT_DIR}));
+    const std::pair<std::optional<int>, std::string> cases[] = {
+        {0, "0"}, {1, "1"}, {2, "2"}, {7, "default"}, {std::nullopt, "default"}};
+    for (const auto& [difficulty, skin] : cases)
+    {
+        Screens().levelDifficulty = [d = difficulty] { return d; };
+        PassLevelPanelPresenter* panel = OpenPanel();
+        ASSERT_NE(panel, nullptr);
+        auto* v = View(panel);
+        Platform::SceneObject* girl = panel->Girl();
+        ASSERT_NE(girl, nullptr) << skin;
+        EXPECT_EQ(girl->Name(), "OrvPassLevel");
+        EXPECT_EQ(girl->Parent(), v->Star->Object());
+        EXPECT_EQ(v->Star->Object()->ChildCount(), 1) << "one character however often the panel opens";
+        EXPECT_EQ(girl->Layer(), Platform::Layers::NameToLayer("Window"));
+        EXPECT_FLOAT_EQ(girl->LocalScale().x, 1.0f);
+        EXPECT_FLOAT_EQ(girl->LocalScale().y, 1.0f);
+        EXPECT_FLOAT_EQ(girl->LocalPosition().x, 0.0f);
+        EXPECT_FLOAT_EQ(girl->LocalPosition().y, 0.0f);
+        auto* skeleton = girl->GetComponent<Platform::SkeletonAnimation>();
+        ASSERT_NE(skeleton, nullptr);
+        EXPECT_EQ(skeleton->Skin(), skin);
+        EXPECT_EQ(skeleton->SortingOrder(), PanelOrder(v->GetObject()) + 1);
+        EXPECT_EQ(skeleton->CurrentAnimationName(), "appear");
+        skeleton->Advance(skeleton->AnimationDuration("appear") + 0.1f);
+        EXPECT_EQ(skeleton->CurrentAnimationName(), "idle");
+        ASSERT_NE(skeleton->GetCurrent(0), nullptr);
+        EXPECT_TRUE(skeleton->GetCurrent(0)->Loop());
+        UI().CloseUI(UIName::PassLevelPanel);
+        Pump();
+        EXPECT_EQ(panel->Girl(), nullptr) << "the character leaves with the panel";
+    }
+}
+
+TEST_F(PassLevelPanelPresenterTest, AMissingCharacterTemplateIsLoggedAndThePanelWorksOn)
+{
+    Engine().Manifest() = Platform::AssetManifest();
+    Testing::LogCapture logs;
+    PassLevelPanelPresenter* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* v = View(panel);
+    EXPECT_EQ(panel->Girl(), nullptr);
+    EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "Level/OrvPassLevel"));
+    EXPECT_EQ(v->Star->Object()->ChildCount(), 0);
+    EXPECT_EQ(v->GoldNum->Text(), "1410");
+    panel->ExitGameScene();
+    panel->ExitGameScene();
+    EXPECT_TRUE(panel->Leaving());
 }
 
 } // namespace

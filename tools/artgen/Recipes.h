@@ -43,6 +43,8 @@ bool ReadRecipes(const nlohmann::json& j, const std::string& source, Recipes& re
 // The rule that draws asset (shown by the layout nodes named in users), by the rounds above;
 // m holds the match; nullptr when no rule matches.
 const Rule* FindRule(const Recipes& recipes, const std::string& asset, const std::string& users, std::smatch& m);
+// The match points into the asset's text: a temporary would leave it dangling.
+const Rule* FindRule(const Recipes& recipes, std::string&& asset, const std::string& users, std::smatch& m) = delete;
 
 // "A{1..3}B" -> A1B, A2B, A3B (one range; zero-padded when the first bound is, "{01..12}").
 std::vector<std::string> ExpandRange(const std::string& pattern);

@@ -52,7 +52,8 @@ TEST(RecipesTest, ARecipeWinsOverBroadAndFamilyRulesWhateverItsFile)
     for (const Case& c : cases)
     {
         std::smatch m;
-        const ArtGen::Rule* rule = ArtGen::FindRule(recipes, c.asset, c.users, m);
+        const std::string asset = c.asset; // the match points into it
+        const ArtGen::Rule* rule = ArtGen::FindRule(recipes, asset, c.users, m);
         if (*c.rule == '\0')
         {
             EXPECT_EQ(rule, nullptr) << c.asset;

@@ -104,28 +104,30 @@ def button_cases(layouts):
     return cases
 
 
-# Buttons whose layout tints a shared picture: (layout, button, where); the caption is the button's
-# text child, white when the layout gives it no colour.
-TINTED_BUTTONS = [("TurnPlatePanel", "_SpinBtn", "lucky wheel's Spin button")]
+# Parts whose layout tints a shared picture: (layout, part, caption, where, least); the caption is
+# the named text child (the first one when None), white when the layout gives it no colour.
+TINTED_BUTTONS = [("TurnPlatePanel", "_SpinBtn", None, "lucky wheel's Spin button", LARGE),
+                  ("CrabBottomUI", "_n4", "_GitInfo", "win streak strip's caption", 4.5)]
 
 
 def tinted_cases(layouts):
     cases = []
-    for layout, button, where in TINTED_BUTTONS:
+    for layout, button, text, where, least in TINTED_BUTTONS:
         paths = glob.glob(os.path.join(layouts, "**", layout + ".prefab"), recursive=True)
         with open(paths[0], encoding="utf-8") as f:
             stack = [json.load(f).get("root", {})]
         while stack:
             node = stack.pop()
             if node.get("name") == button:
-                caption = next(c for c in node.get("children", []) if c.get("kind") == "text")
+                caption = next(c for c in node.get("children", [])
+                               if c.get("kind") == "text" and text in (None, c.get("name")))
                 colour = caption.get("color", [1, 1, 1, 1])
                 cases.append(((node["sprite"][len(SPRITES):], node.get("color", [1, 1, 1, 1])), None,
-                              tuple(round(v * 255) for v in colour[:3]), where, LARGE))
+                              tuple(round(v * 255) for v in colour[:3]), where, least))
                 break
             stack.extend(node.get("children", []))
         else:
-            cases.append((None, None, None, where + ": no " + button + " in " + layout, LARGE))
+            cases.append((None, None, None, where + ": no " + button + " in " + layout, least))
     return cases
 
 

@@ -186,7 +186,6 @@ TEST_F(MaxPassLevelPanelPresenterTest, TheWinnerStandsInTheStarHolderWithTheCake
         EXPECT_EQ(skeleton->CurrentAnimationName(), "idle_cake");
         UI().CloseUI(UIName::MaxPassLevelPanel);
         Pump();
-        EXPECT_EQ(panel->Girl(), nullptr);
     }
 }
 

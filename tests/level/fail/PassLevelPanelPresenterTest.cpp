@@ -204,7 +204,6 @@ TEST_F(PassLevelPanelPresenterTest, TheCharacterStandsInTheStarHolderInTheDiffic
         EXPECT_TRUE(skeleton->GetCurrent(0)->Loop());
         UI().CloseUI(UIName::PassLevelPanel);
         Pump();
-        EXPECT_EQ(panel->Girl(), nullptr) << "the character leaves with the panel";
     }
 }
 

@@ -53,18 +53,10 @@ Platform::SceneObject* PlaceWinner(Platform::SceneObjectId& slot, Platform::Scen
                                    int panelOrder)
 {
     DropWinner(slot);
-    Platform::Engine* engine = Platform::Engine::Current();
-    if (holder == nullptr || engine == nullptr) return nullptr;
-    const std::string path = AssetUtility::GetPrefabAsset("Level/" + look.name);
-    if (engine->Manifest().Find(path) == nullptr)
-    {
-        Platform::Log::Error("PassLevel: the character template {0} is missing; the panel works on without it", path);
-        return nullptr;
-    }
-    Platform::SceneObject* copy = Match::ViewAssets::Instantiate(path, nullptr);
-    copy->SetParent(holder, false);
-    copy->SetLocalScale({1, 1, 1});
-    copy->SetLocalPosition({0, 0, 0});
+    Platform::SceneObject* copy = LevelPanels::CopyTemplateUnder(
+        AssetUtility::GetPrefabAsset("Level/" + look.name), holder, 1.0f,
+        "PassLevel: the character template {0} is missing; the panel works on without it");
+    if (copy == nullptr) return nullptr;
     // Just above the panel. Its own order rides on the renderer, not a canvas of its own: the
     // renderer places an element by the nearest canvas, so a canvas here would move it.
     UIDepth::GiveOwnOrder(copy, panelOrder + 1, false);

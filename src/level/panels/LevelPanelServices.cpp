@@ -16,10 +16,16 @@
 #include "level/panels/start/CrabPanelPresenter.h"
 #include "frame/core/Framework.h"
 #include "frame/sound/SoundExtension.h"
+#include "match/view/ViewAssets.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "ui/core/TemplateRegistry.h"
 #include "ui/core/PresenterRegistry.h"
+
+#include <fmt/format.h>
 
 namespace Orvik::Level
 {
@@ -46,6 +52,23 @@ std::string Localized(const std::string& key)
 void PlaySound(int id)
 {
     if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::PlaySound(*sound, id);
+}
+
+Platform::SceneObject* CopyTemplateUnder(const std::string& path, Platform::SceneObject* holder, float scale,
+                                         const char* missingError)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (holder == nullptr || engine == nullptr) return nullptr;
+    if (engine->Manifest().Find(path) == nullptr)
+    {
+        Platform::Log::Error("{0}", fmt::format(fmt::runtime(missingError), path));
+        return nullptr;
+    }
+    Platform::SceneObject* copy = Match::ViewAssets::Instantiate(path, nullptr);
+    copy->SetParent(holder, false);
+    copy->SetLocalScale({scale, scale, scale});
+    copy->SetLocalPosition({0, 0, 0});
+    return copy;
 }
 } // namespace LevelPanels
 

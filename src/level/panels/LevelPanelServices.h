@@ -9,6 +9,11 @@
 #include <functional>
 #include <string>
 
+namespace Platform
+{
+class SceneObject;
+}
+
 namespace Orvik::Level
 {
 
@@ -33,6 +38,10 @@ namespace LevelPanels
 {
 std::string Localized(const std::string& key); // the key itself without a localization
 void PlaySound(int id);                        // nothing without a sound component
+// A copy of the template at the path under the holder, at the scale and local position zero; when
+// the manifest has no such template, the error (its {0} the path) is logged and nothing is made.
+Platform::SceneObject* CopyTemplateUnder(const std::string& path, Platform::SceneObject* holder, float scale,
+                                         const char* missingError);
 } // namespace LevelPanels
 
 // Registers the presenters of the level screens with the panel manager.

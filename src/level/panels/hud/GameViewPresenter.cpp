@@ -683,15 +683,10 @@ void GameViewPresenter::PlayPassLevelAnimation()
 void GameViewPresenter::InitHead()
 {
     if (uiView == nullptr || uiView->HeadView == nullptr) return;
-    Platform::Engine* engine = Platform::Engine::Current();
-    if (engine == nullptr) return;
-    const std::string path = Match::ViewAssets::Template("Waiter");
-    if (engine->Manifest().Find(path) == nullptr)
-    {
-        Platform::Log::Error("GameView: the waiter template {0} is missing; the level runs without it", path);
-        return;
-    }
-    Platform::SceneObject* copy = Match::ViewAssets::Instantiate(path, nullptr);
+    Platform::SceneObject* copy =
+        LevelPanels::CopyTemplateUnder(Match::ViewAssets::Template("Waiter"), uiView->HeadView->Object(), 0.85f,
+                                       "GameView: the waiter template {0} is missing; the level runs without it");
+    if (copy == nullptr) return;
     copy->SetLayerRecursively(5);
     if (auto* skeleton = copy->GetComponent<Platform::SkeletonAnimation>())
     {
@@ -700,9 +695,6 @@ void GameViewPresenter::InitHead()
         skeleton->SetStartingAnimation("idle", true);
         skeleton->Initialize();
     }
-    copy->SetParent(uiView->HeadView->Object(), false);
-    copy->SetLocalScale({0.85f, 0.85f, 0.85f});
-    copy->SetLocalPosition({0, 0, 0});
     m_Head = copy->Id();
 }
 

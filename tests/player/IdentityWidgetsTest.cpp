@@ -151,6 +151,27 @@ TEST_F(IdentityWidgetsTest, AShortNameKeepsTheRoomItIsGiven)
     }
 }
 
+// A name bound by its parent's set-up but never woken (its row stayed hidden) is destroyed
+// without OnDestroy: its width fit must not stay behind to run on a freed object.
+TEST_F(IdentityWidgetsTest, ANameNeverWokenLeavesNoCanvasHookBehind)
+{
+    CommonNameStyle* shown = Make<CommonNameStyle>(UguiIPrefabName::CommonNameStyle);
+    ASSERT_NE(shown, nullptr);
+    Platform::CanvasUpdateRegistry::WillRenderCanvases();
+    const int before = Platform::CanvasUpdateRegistry::HandlerCount();
+    Platform::SceneObject* hidden = Engine().CreateObject("HiddenRow");
+    hidden->SetActive(false);
+    Platform::SceneObject* copy = Engine().Instantiate(*shown->Object(), hidden);
+    auto* style = copy->AddComponent<CommonNameStyle>();
+    ASSERT_NE(style, nullptr);
+    style->Init();
+    style->SetNameStyleData("Bo", 110.0f, "", "");
+    ASSERT_EQ(Platform::CanvasUpdateRegistry::HandlerCount(), before + 1);
+    Engine().DestroyImmediate(hidden);
+    EXPECT_EQ(Platform::CanvasUpdateRegistry::HandlerCount(), before);
+    Platform::CanvasUpdateRegistry::WillRenderCanvases();
+}
+
 TEST_F(IdentityWidgetsTest, ANameStyleIdWithoutARowShowsThePlainName)
 {
     CommonNameStyle* style = Make<CommonNameStyle>(UguiIPrefabName::CommonNameStyle);

@@ -341,6 +341,11 @@ void CommonNameStyle::PlayEffect()
     CommonEffectTool::PlayTextShinyName(dynamic_cast<Platform::RichText*>(NameVipSG));
 }
 
+CommonNameStyle::~CommonNameStyle()
+{
+    if (m_CurveHook != 0) Platform::CanvasUpdateRegistry::RemoveWillRenderCanvases(m_CurveHook);
+}
+
 void CommonNameStyle::OnDestroy()
 {
     if (m_CurveHook != 0) Platform::CanvasUpdateRegistry::RemoveWillRenderCanvases(m_CurveHook);

@@ -75,6 +75,8 @@ protected:
 class CommonNameStyle final : public CommonNameStylePrefab
 {
 public:
+    // A name set but never woken gets no OnDestroy: its canvas hook goes with it here.
+    ~CommonNameStyle() override;
     void Init() override;
     void SetIsOpenNameStyle(bool isOpen);
     void SetUserData(float nameWidth);

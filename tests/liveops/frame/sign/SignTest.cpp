@@ -13,6 +13,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/DataTableComponent.h"
 #include "player/DailyModel.h"
+#include "player/PlayerDataManager.h"
 #include "player/UserInfoModel.h"
 #include "support/LogCapture.h"
 #include "ui/generated/UIBinders.h"
@@ -90,6 +91,8 @@ protected:
     void SetUp() override
     {
         UIFixture::SetUp();
+        // The daily record is saved: into the test's own folder, not the working directory.
+        PlayerDataManager::SetPersistentDataPath(DataFolder());
         RegisterDataRowClasses();
         for (const char* name : {"Sign", "Basic", "Item"})
         {
@@ -137,6 +140,7 @@ protected:
         WallClock::ResetSource();
         UserInfoModel::Instance().ClearSign();
         DailyModel::Instance().Clear();
+        PlayerDataManager::ResetForTests();
         UIFixture::TearDown();
     }
     // A local clock reading of UTC+8.

@@ -8,6 +8,7 @@
 #include "level/panels/LevelScreenServices.h"
 #include "level/panels/start/Booster.h"
 #include "level/panels/start/CrabBottomUI.h"
+#include "level/panels/start/CrabModel.h"
 #include "level/panels/start/GameStartRules.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
@@ -131,8 +132,11 @@ void TryAgainPanelPresenter::InitCrab()
                            strip->SetLocalScale({1, 1, 1});
                            strip->SetActive(shown);
                            m_Crab = strip->GetComponent<CrabBottomUI>();
-                           if (!shown || m_Crab == nullptr) return;
+                           // The loss ends the streak whenever the feature is open, shown or not.
+                           if (m_Crab == nullptr || !(shown || CrabModel::Instance().GetCrabOpen())) return;
                            m_Crab->InitView();
+                           m_Crab->SetAnim();
+                           if (!shown) return;
                            const LevelScreenServices& s = GetLevelScreenServices();
                            if (m_Crab->athBtn != nullptr)
                                m_Crab->athBtn->Object()->SetActive(!(s.inReview && s.inReview()));

@@ -140,7 +140,10 @@ void TryAgainPanelPresenter::InitCrab()
                            const LevelScreenServices& s = GetLevelScreenServices();
                            if (m_Crab->athBtn != nullptr)
                                m_Crab->athBtn->Object()->SetActive(!(s.inReview && s.inReview()));
-                           if (m_Crab->n4 != nullptr) m_Crab->n4->Object()->SetLocalPosition({0, -460, 0});
+                           // the first-streak hint stays over the card
+                           for (Platform::Component* part : {static_cast<Platform::Component*>(m_Crab->n4),
+                                                             static_cast<Platform::Component*>(m_Crab->GuideMask)})
+                               if (part != nullptr) part->Object()->SetLocalPosition({0, -460, 0});
                        });
 }
 

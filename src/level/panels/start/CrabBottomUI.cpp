@@ -1,5 +1,6 @@
 #include "level/panels/start/CrabBottomUI.h"
 
+#include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
 #include "level/panels/LevelPanelServices.h"
 #include "level/panels/start/CrabModel.h"
@@ -62,6 +63,14 @@ void CrabBottomUI::Init()
     if (athBtn != nullptr) athBtn->AddListener(open);
     if (CrabBtn != nullptr) CrabBtn->AddListener(open);
     if (GuideMask != nullptr) GuideMask->AddListener([this] { GuideClose(); });
+    SetPropImage();
+}
+
+void CrabBottomUI::SetPropImage()
+{
+    if (prop2 != nullptr) prop2->SetSprite(AssetUtility::GetItemSpriteAsset("icon8"));
+    if (prop3 != nullptr) prop3->SetSprite(AssetUtility::GetItemSpriteAsset("icon9"));
+    if (prop4 != nullptr) prop4->SetSprite(AssetUtility::GetItemSpriteAsset("icon7"));
 }
 
 void CrabBottomUI::InitView()

@@ -23,6 +23,8 @@ class CrabBottomUI final : public GameMain::UGUI::CrabBottomUIPrefab
 public:
     void Init() override;
     void InitView();
+    // The prize pictures: the item sprites "icon8", "icon9" and "icon7".
+    void SetPropImage();
     // The prize pictures for a tier (0 to 3); other values change nothing.
     void SetPropState(int index);
     // The loss: the prizes go at once, the two-step bar drains after a second and the

@@ -40,8 +40,8 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           dumped label of that name (bar_width times as wide) is
                                           filled with the hue (degrees; a third of its height at
                                           least) up to the share of its width (within 0.1)
-   each check reads the last run's dump, output, screenshot and server store, or those of the run
-   it names ("run": 2: the store as that run left it);
+   each check reads the last run's dump, output and screenshot, or those of the run it names
+   ("run": 2); server checks read the store at the end, or with "store": "run" as that run left it;
    "known_fault": "why a check fails today (the test is marked to fail until it is mended)"}
 Each failing check prints one line; the exit status is 0 only when all pass.
 """
@@ -294,7 +294,9 @@ def main():
                 failures.append("check {0}: run {1} did not finish".format(json.dumps(check), check["run"]))
                 continue
             lines, out = read_dump(dumps[check["run"] - 1]), outs[check["run"] - 1]
-            picture, store = shots[check["run"] - 1], stores[check["run"] - 1]
+            picture = shots[check["run"] - 1]
+            if check.get("store") == "run":
+                store = stores[check["run"] - 1]
         if "panel_opened" in check:
             name = check["panel_opened"]
             if not any(l.get("event") == "open" and l.get("panel") == name for l in lines):

@@ -37,6 +37,7 @@ void Place(Platform::SpriteRenderer* prop, char where)
         if (auto* rect = prop->Object()->GetComponent<Platform::RectTransform>())
             rect->SetAnchoredPosition({pos[0], pos[1]});
 }
+
 Platform::SceneObject* FillOf(Platform::Component* bar)
 {
     return bar != nullptr ? bar->Object()->Find("Fill Area/Fill") : nullptr;

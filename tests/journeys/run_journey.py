@@ -33,9 +33,15 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           shown label), no earlier than the one before it
      {"team_state": ["type: LIFE"], "lacks": ["x"]},  the team server's stored state (its text form,
                                           decoded by protoc) holds each text and none of the others
-     {"no_button_covered": "TownMainUI"}],  in every dump, no interactable node of the panel
+     {"no_button_covered": "TownMainUI"},  in every dump, no interactable node of the panel
                                           has a tap at its centre reach another of its nodes
-   each check reads the last run's dump and output, or those of the run it names ("run": 2);
+     {"bar_fill": "CrabSlider/_Percent", "hue": [100, 150], "share": 0.33, "bar_width": 3},
+                                          on the run's last frame, the bar centred on the last
+                                          dumped label of that name (bar_width times as wide) is
+                                          filled with the hue (degrees; a third of its height at
+                                          least) up to the share of its width (within 0.1)
+   each check reads the last run's dump, output and screenshot, or those of the run it names
+   ("run": 2); server checks read the store at the end, or with "store": "run" as that run left it;
    "known_fault": "why a check fails today (the test is marked to fail until it is mended)"}
 Each failing check prints one line; the exit status is 0 only when all pass.
 """
@@ -67,6 +73,32 @@ def png_colours(path, limit=2):
     return len(seen)
 
 
+def bar_fill_share(path, rect, bar_width, hue):
+    """How far from its left edge the bar around the label's rectangle shows the hue, as a share
+    of the bar's width (0 when no column of it does); None when the bar lies off the picture."""
+    width, height, channels, lines = png_lines(path)
+    x, y, w, h = rect
+    left, right = x + w / 2 - w * bar_width / 2, x + w / 2 + w * bar_width / 2
+    if w <= 0 or h <= 0 or left < 0 or right > width or y < 0 or y + h > height:
+        return None
+    rows = [line for number, line in enumerate(lines) if y <= number < y + h]
+    filled = 0
+    for column in range(int(left), int(right)):
+        shown = 0
+        for line in rows:
+            r, g, b = (v / 255 for v in line[column * channels:column * channels + 3])
+            top, low = max(r, g, b), min(r, g, b)
+            if top < 0.35 or top - low < 0.35 * top:  # dark or grey: the track, text
+                continue
+            span = top - low
+            sector = (g - b) / span % 6 if top == r else (b - r) / span + 2 if top == g else (r - g) / span + 4
+            shown += hue[0] <= sector * 60 <= hue[1]
+        # a fill spans the bar's height; a mark or a letter of that hue does not
+        if shown * 3 >= len(rows):
+            filled = column + 1 - left
+    return filled / (right - left)
+
+
 def unbase64(text):
     """The bytes of a stored Base64 text (None for none or a text that does not decode)."""
     try:
@@ -75,10 +107,21 @@ def unbase64(text):
         return None
 
 
-def server_value(data, query, failures):
+def snapshot_store(db, copy):
+    """Keeps the game server's store as a run left it (a later run changes it)."""
+    try:
+        source = sqlite3.connect("file:{0}?mode=ro".format(db), uri=True)
+        target = sqlite3.connect(copy)
+        source.backup(target)
+        target.close()
+        source.close()
+    except sqlite3.Error:
+        pass  # no store yet: a check of that run's store reports it
+
+
+def server_value(db, query, failures):
     """The first column of the query's first row in the game server's store; none (and a
     failure) when the store does not read or the query finds nothing."""
-    db = os.path.join(data, "GameServer", "GameServer.db")
     try:
         connection = sqlite3.connect("file:{0}?mode=ro".format(db), uri=True)
         connection.create_function("unbase64", 1, unbase64, deterministic=True)
@@ -178,6 +221,7 @@ def main():
     failures = []
     out = ""
     outs, dumps = [], []
+    shots, stores = [], []
     for number, run in enumerate(journey["runs"], 1):
         dump = os.path.join(args.work, "ui-dump-{0}.jsonl".format(number))
         shot = os.path.join(args.work, "last-{0}.png".format(number))
@@ -219,6 +263,9 @@ def main():
                 stop_game_server(server)
         outs.append(out)
         dumps.append(dump)
+        shots.append(shot)
+        stores.append(os.path.join(args.work, "server-state-{0}.db".format(number)))
+        snapshot_store(os.path.join(data, "GameServer", "GameServer.db"), stores[-1])
         with open(os.path.join(args.work, "run-{0}.log".format(number)), "w", encoding="utf-8") as f:
             f.write(out)
         # Every image a journey shows has art: none is drawn as a placeholder.
@@ -240,12 +287,16 @@ def main():
     last_out = out
     for check in journey.get("checks", []):
         # a check reads the last run, or the run it names ("run": 2)
-        lines, out = last_lines, last_out
+        lines, out, picture = last_lines, last_out, shot
+        store = os.path.join(data, "GameServer", "GameServer.db")
         if "run" in check:
             if not 1 <= check["run"] <= len(outs):
                 failures.append("check {0}: run {1} did not finish".format(json.dumps(check), check["run"]))
                 continue
             lines, out = read_dump(dumps[check["run"] - 1]), outs[check["run"] - 1]
+            picture = shots[check["run"] - 1]
+            if check.get("store") == "run":
+                store = stores[check["run"] - 1]
         if "panel_opened" in check:
             name = check["panel_opened"]
             if not any(l.get("event") == "open" and l.get("panel") == name for l in lines):
@@ -271,7 +322,7 @@ def main():
                     break
                 at = found + len(text)
         elif "server" in check:
-            value = server_value(data, check["server"], failures)
+            value = server_value(store, check["server"], failures)
             if value is not None and value < check.get("at_least", 1):
                 failures.append("the server stored {0} for \"{1}\", at least {2} wanted".format(
                     value, check["server"], check.get("at_least", 1)))
@@ -305,7 +356,7 @@ def main():
                 if "lacks" in check and check["lacks"] in text:
                     failures.append("node {0} shows \"{1}\", with \"{2}\"".format(name, text, check["lacks"]))
                 if "equals_server" in check:
-                    value = server_value(data, check["equals_server"], failures)
+                    value = server_value(store, check["equals_server"], failures)
                     if value is not None and text != str(value):
                         failures.append("node {0} shows \"{1}\"; the server stored {2}".format(name, text, value))
         elif "dump_texts" in check:
@@ -329,6 +380,21 @@ def main():
                 for text in check.get("lacks", []):
                     if text in state:
                         failures.append("the team server's state holds \"{0}\"".format(text))
+        elif "bar_fill" in check:
+            name = check["bar_fill"]
+            nodes = [l for l in lines if l.get("event") == "node" and
+                     (l["path"] == name or l["path"].endswith("/" + name))]
+            if not nodes:
+                failures.append("node {0} was never dumped".format(name))
+            elif not os.path.exists(picture):
+                failures.append("no screenshot was saved")
+            else:
+                share = bar_fill_share(picture, nodes[-1]["rect"], check.get("bar_width", 3), check["hue"])
+                if share is None:
+                    failures.append("the bar around {0} lies off the screenshot".format(name))
+                elif abs(share - check["share"]) > 0.1:
+                    failures.append("the bar around {0} is filled to {1:.2f} of its width, not {2}".format(
+                        name, share, check["share"]))
         elif "screenshot_not_blank" in check:
             if not os.path.exists(shot):
                 failures.append("no screenshot was saved")

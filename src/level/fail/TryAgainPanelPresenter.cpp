@@ -8,6 +8,7 @@
 #include "level/panels/LevelScreenServices.h"
 #include "level/panels/start/Booster.h"
 #include "level/panels/start/CrabBottomUI.h"
+#include "level/panels/start/CrabModel.h"
 #include "level/panels/start/GameStartRules.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
@@ -131,12 +132,18 @@ void TryAgainPanelPresenter::InitCrab()
                            strip->SetLocalScale({1, 1, 1});
                            strip->SetActive(shown);
                            m_Crab = strip->GetComponent<CrabBottomUI>();
-                           if (!shown || m_Crab == nullptr) return;
+                           // The loss ends the streak whenever the feature is open, shown or not.
+                           if (m_Crab == nullptr || !(shown || CrabModel::Instance().GetCrabOpen())) return;
                            m_Crab->InitView();
+                           m_Crab->SetAnim();
+                           if (!shown) return;
                            const LevelScreenServices& s = GetLevelScreenServices();
                            if (m_Crab->athBtn != nullptr)
                                m_Crab->athBtn->Object()->SetActive(!(s.inReview && s.inReview()));
-                           if (m_Crab->n4 != nullptr) m_Crab->n4->Object()->SetLocalPosition({0, -460, 0});
+                           // the first-streak hint stays over the card
+                           for (Platform::Component* part : {static_cast<Platform::Component*>(m_Crab->n4),
+                                                             static_cast<Platform::Component*>(m_Crab->GuideMask)})
+                               if (part != nullptr) part->Object()->SetLocalPosition({0, -460, 0});
                        });
 }
 

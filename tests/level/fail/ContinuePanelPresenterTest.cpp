@@ -2,6 +2,7 @@
 #include "level/fail/FailPanelFixture.h"
 
 #include "platform/engine/Button.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/generated/UIViews.h"
@@ -89,6 +90,9 @@ TEST_F(ContinuePanelPresenterTest, PagesThenTheFailedPanel)
             EXPECT_EQ(Shown(view->LossGold), p.gold) << c.name << " page " << i;
             EXPECT_EQ(Shown(view->LossGoldTwo), p.goldTwo) << c.name << " page " << i;
             if (p.gold) EXPECT_EQ(view->lossGoldText->Text(), p.text) << c.name << " page " << i;
+            if (p.crab) // a streak of 5: the full bar
+                EXPECT_FLOAT_EQ(view->Fill1->Object()->GetComponent<Platform::RectTransform>()->AnchorMax().x, 1.0f)
+                    << c.name;
             EXPECT_TRUE(log.empty()) << c.name;
             view->CloseBtn->Press();
             Settle();

@@ -5,6 +5,8 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Slider.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 
@@ -108,6 +110,50 @@ TEST_F(QuitLevelPanelPresenterTest, StreakPageTextAndClosingForgetsTheStage)
     view = OpenPanel();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(Shown(view->NoStrength)); // starts again at the life page
+}
+
+TEST_F(QuitLevelPanelPresenterTest, StreakBarsFillTheirValuesShareAndPulse)
+{
+    struct Case
+    {
+        int crab;
+        bool shown1, shown2;
+        float value1, value2; // CrabSlider1 of 3, CrabSlider2 of 2
+        const char* percent;
+    } cases[] = {
+        {1, false, true, 1, 1, "1/3"}, {2, false, true, 2, 2, "2/3"}, {3, true, false, 3, 2, "3/3"},
+        {4, true, false, 3, 2, "3/3"}, {5, true, false, 3, 2, "3/3"},
+    };
+    for (const Case& c : cases)
+    {
+        Seams({true, false, false, false, false}, c.crab);
+        auto* view = OpenPanel();
+        ASSERT_NE(view, nullptr);
+        view->QuiteBtn->ClickBtn->Press(); // the streak page
+        EXPECT_EQ(view->Percent->Text(), c.percent) << c.crab;
+        EXPECT_EQ(Shown(view->CrabSlider1), c.shown1) << c.crab;
+        EXPECT_EQ(Shown(view->CrabSlider2), c.shown2) << c.crab;
+        auto* slider1 = view->CrabSlider1->Object()->GetComponent<Platform::Slider>();
+        auto* slider2 = view->CrabSlider2->Object()->GetComponent<Platform::Slider>();
+        ASSERT_NE(slider1, nullptr);
+        ASSERT_NE(slider2, nullptr);
+        EXPECT_FLOAT_EQ(slider1->Value(), c.value1) << c.crab;
+        EXPECT_FLOAT_EQ(slider2->Value(), c.value2) << c.crab;
+        auto end = [](Platform::Component* fill)
+        { return fill->Object()->GetComponent<Platform::RectTransform>()->AnchorMax().x; };
+        EXPECT_FLOAT_EQ(end(view->Fill1), c.value1 / 3.0f) << c.crab;
+        EXPECT_FLOAT_EQ(end(view->Fill2), c.value2 / 2.0f) << c.crab;
+        // The fills fade out and back, endlessly.
+        auto* pulse = view->Fill1->Object()->GetComponent<Platform::CanvasGroup>();
+        ASSERT_NE(pulse, nullptr);
+        Engine().RunFrames(30);
+        EXPECT_LT(pulse->Alpha(), 0.9f) << c.crab;
+        Engine().RunFrames(60);
+        EXPECT_GT(pulse->Alpha(), 0.1f) << c.crab;
+        EXPECT_GT(Engine().Tweens().ActiveCount(), 0);
+        UI().Close(UIName::QuitLevelPanel);
+        Settle();
+    }
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 #include "level/panels/start/CrabBottomUI.h"
 
+#include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
 #include "level/panels/LevelPanelServices.h"
 #include "level/panels/start/CrabModel.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/ui/Slider.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "ui/core/UGUIComponent.h"
 
@@ -32,7 +37,24 @@ void Place(Platform::SpriteRenderer* prop, char where)
         if (auto* rect = prop->Object()->GetComponent<Platform::RectTransform>())
             rect->SetAnchoredPosition({pos[0], pos[1]});
 }
+
+Platform::SceneObject* FillOf(Platform::Component* bar)
+{
+    return bar != nullptr ? bar->Object()->Find("Fill Area/Fill") : nullptr;
+}
 } // namespace
+
+Platform::Slider* StreakSlider(Platform::Component* bar, Platform::SceneObject* fill, float max, float value)
+{
+    if (bar == nullptr) return nullptr;
+    auto* slider = bar->Object()->GetOrAddComponent<Platform::Slider>();
+    slider->SetInteractable(false);
+    slider->SetMinValue(0.0f);
+    slider->SetMaxValue(max);
+    if (fill != nullptr) slider->SetFillRect(fill->Id());
+    slider->SetValue(value);
+    return slider;
+}
 
 void CrabBottomUI::Init()
 {
@@ -42,6 +64,14 @@ void CrabBottomUI::Init()
     if (athBtn != nullptr) athBtn->AddListener(open);
     if (CrabBtn != nullptr) CrabBtn->AddListener(open);
     if (GuideMask != nullptr) GuideMask->AddListener([this] { GuideClose(); });
+    SetPropImage();
+}
+
+void CrabBottomUI::SetPropImage()
+{
+    if (prop2 != nullptr) prop2->SetSprite(AssetUtility::GetItemSpriteAsset("icon8"));
+    if (prop3 != nullptr) prop3->SetSprite(AssetUtility::GetItemSpriteAsset("icon9"));
+    if (prop4 != nullptr) prop4->SetSprite(AssetUtility::GetItemSpriteAsset("icon7"));
 }
 
 void CrabBottomUI::InitView()
@@ -52,13 +82,57 @@ void CrabBottomUI::InitView()
     if (!open) return;
     const int count = model.CrabNum();
     const CrabBar bar = CrabBarFor(count, model.GetCrabGuide());
+    skeletonAnimation = nullptr;
+    if (Crab != nullptr && !Crab->Object()->Children().empty())
+        skeletonAnimation = Crab->Object()->Children().front()->GetComponent<Platform::SkeletonAnimation>();
+    if (skeletonAnimation != nullptr) skeletonAnimation->SetAnimation(0, bar.crabAnimation, true);
     Show(CrabEffect, bar.effectShown);
     if (GitInfo != nullptr) GitInfo->SetText(LevelPanels::Localized("WinBuff_Logo"));
     Show(CrabSlider1, bar.slider1Shown);
+    m_Slider1 = StreakSlider(CrabSlider1, FillOf(CrabSlider1), 3.0f, static_cast<float>(bar.slider1Value));
+    m_Slider2 = StreakSlider(CrabSlider2, FillOf(CrabSlider2), 2.0f, static_cast<float>(bar.slider2Value));
     if (Percent != nullptr) Percent->SetText(bar.percent);
     Show(GuideMask, bar.guideShown);
     SetPropState(std::min(count, 3));
     if (GuideTip != nullptr) GuideTip->SetText(LevelPanels::Localized("WinBuff_Tip2"));
+    m_SetUp = true;
+    // A loss asked for before the set-up plays over the bar as it was.
+    if (isShow) SetAnim();
+}
+
+void CrabBottomUI::SetAnim()
+{
+    CrabModel& model = CrabModel::Instance();
+    if (model.CrabNum() == 0) return;
+    isShow = true;
+    if (!m_SetUp) return;
+    isShow = false;
+    auto& tweens = Object()->GetEngine().Tweens();
+    if (m_Slider2 != nullptr)
+    {
+        Platform::Slider* slider = m_Slider2;
+        // Aimed at the strip itself, so a strip gone with its panel ends the drain.
+        tweens.To([slider] { return slider->Value(); }, [slider](float v) { slider->SetValue(v); }, 0.0f, DrainSeconds)
+            .SetDelay(DrainDelay)
+            .SetTarget(Object()->Id())
+            .OnStart(
+                [this]
+                {
+                    if (Percent != nullptr) Percent->SetText("0/3");
+                    Show(CrabSlider1, false);
+                    auto& fades = Object()->GetEngine().Tweens();
+                    for (Platform::SpriteRenderer* prop : {prop2, prop3, prop4})
+                        if (prop != nullptr) fades.Fade(prop, 0.0f, DrainSeconds);
+                    LevelPanels::PlaySound(DrainSound);
+                });
+    }
+    if (skeletonAnimation != nullptr)
+    {
+        skeletonAnimation->SetAnimation(0, "idle_2", false);
+        skeletonAnimation->AddAnimation(0, "idle_0", true);
+    }
+    SetPropState(0);
+    model.ResetNum();
 }
 
 void CrabBottomUI::SetPropState(int index)

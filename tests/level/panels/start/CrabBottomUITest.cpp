@@ -6,6 +6,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/Slider.h"
 #include "ui/UIFixture.h"
 #include "ui/ViewHelp.h"
 
@@ -44,6 +45,12 @@ protected:
         return made != nullptr ? made->GetComponent<CrabBottomUI>() : nullptr;
     }
     static bool Shown(Platform::Component* c) { return c->Object()->ActiveSelf(); }
+    // The right edge of a bar's fill, as a share of the bar.
+    static float FillEnd(Platform::Component* bar)
+    {
+        Platform::SceneObject* fill = bar->Object()->Find("Fill Area/Fill");
+        return fill != nullptr ? fill->GetComponent<Platform::RectTransform>()->AnchorMax().x : -1.0f;
+    }
 
     ViewHelp help;
     int stored = 0;
@@ -80,6 +87,90 @@ TEST_F(CrabBottomUITest, StripFollowsTheStreak)
             EXPECT_FLOAT_EQ(pos.x, CrabBottomUI::PosLeft[0]);
         }
     }
+}
+
+TEST_F(CrabBottomUITest, EachBarFillsItsValuesShare)
+{
+    struct Case
+    {
+        int count;
+        bool slider1Shown;
+        float value1, value2; // CrabSlider1 of 3, CrabSlider2 of 2
+        const char* percent;
+    };
+    const Case cases[] = {
+        {0, false, 0, 0, "0/3"}, {1, false, 1, 1, "1/3"}, {2, false, 2, 2, "2/3"},
+        {3, true, 3, 2, "3/3"},  {4, true, 3, 2, "3/3"},  {5, true, 3, 2, "3/3"},
+    };
+    for (const Case& c : cases)
+    {
+        stored = c.count;
+        CrabModel::Instance().Init();
+        CrabBottomUI* strip = Make();
+        ASSERT_NE(strip, nullptr);
+        ASSERT_NE(strip->Slider1(), nullptr);
+        ASSERT_NE(strip->Slider2(), nullptr);
+        EXPECT_EQ(Shown(strip->CrabSlider1), c.slider1Shown) << c.count;
+        EXPECT_TRUE(Shown(strip->CrabSlider2)) << c.count;
+        EXPECT_FLOAT_EQ(strip->Slider1()->MaxValue(), 3.0f);
+        EXPECT_FLOAT_EQ(strip->Slider2()->MaxValue(), 2.0f);
+        EXPECT_FLOAT_EQ(strip->Slider1()->Value(), c.value1) << c.count;
+        EXPECT_FLOAT_EQ(strip->Slider2()->Value(), c.value2) << c.count;
+        EXPECT_FLOAT_EQ(FillEnd(strip->CrabSlider1), c.value1 / 3.0f) << c.count;
+        EXPECT_FLOAT_EQ(FillEnd(strip->CrabSlider2), c.value2 / 2.0f) << c.count;
+        EXPECT_EQ(strip->Percent->Text(), c.percent) << c.count;
+        // The fill starts at the bar's left edge and is as tall as the bar.
+        auto* fill = strip->CrabSlider2->Object()->Find("Fill Area/Fill")->GetComponent<Platform::RectTransform>();
+        EXPECT_FLOAT_EQ(fill->AnchorMin().x, 0.0f);
+        EXPECT_FLOAT_EQ(fill->AnchorMin().y, 0.0f);
+        EXPECT_FLOAT_EQ(fill->AnchorMax().y, 1.0f);
+    }
+}
+
+TEST_F(CrabBottomUITest, LossDrainsTheBarAfterASecondAndEndsTheStreak)
+{
+    stored = 3;
+    CrabModel::Instance().Init();
+    CrabBottomUI* strip = Make();
+    ASSERT_NE(strip, nullptr);
+    strip->SetAnim();
+    // At once: no prizes, the streak is 0 in memory and stored.
+    EXPECT_FALSE(Shown(strip->prop2));
+    EXPECT_FALSE(Shown(strip->prop3));
+    EXPECT_FALSE(Shown(strip->prop4));
+    EXPECT_EQ(CrabModel::Instance().CrabNum(), 0);
+    EXPECT_EQ(stored, 0);
+    Engine().RunFrames(30); // half a second: the bar still shows the lost streak
+    EXPECT_FLOAT_EQ(strip->Slider2()->Value(), 2.0f);
+    EXPECT_EQ(strip->Percent->Text(), "3/3");
+    EXPECT_TRUE(Shown(strip->CrabSlider1));
+    Engine().RunFrames(60);
+    EXPECT_FLOAT_EQ(strip->Slider2()->Value(), 0.0f);
+    EXPECT_FLOAT_EQ(FillEnd(strip->CrabSlider2), 0.0f);
+    EXPECT_EQ(strip->Percent->Text(), "0/3");
+    EXPECT_FALSE(Shown(strip->CrabSlider1));
+}
+
+TEST_F(CrabBottomUITest, LossAskedBeforeTheSetUpPlaysThereAndNoStreakLosesNothing)
+{
+    stored = 0;
+    CrabModel::Instance().Init();
+    CrabBottomUI* strip = Make();
+    ASSERT_NE(strip, nullptr);
+    strip->SetAnim();
+    Engine().RunFrames(90);
+    EXPECT_EQ(strip->Percent->Text(), "0/3");
+    EXPECT_EQ(Engine().Tweens().ActiveCount(), 0) << "no streak: nothing to drain";
+
+    Platform::SceneObject* bare = Engine().CreateObject("strip");
+    auto* early = bare->AddComponent<CrabBottomUI>();
+    stored = 2;
+    CrabModel::Instance().Init();
+    early->SetAnim(); // not set up yet: the count stays until the strip is drawn
+    EXPECT_EQ(CrabModel::Instance().CrabNum(), 2);
+    early->InitView();
+    EXPECT_EQ(CrabModel::Instance().CrabNum(), 0);
+    Engine().Destroy(bare);
 }
 
 TEST_F(CrabBottomUITest, TryAgainHidesTheInformationButtonsAndTheHintCloses)

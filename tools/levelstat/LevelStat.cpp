@@ -26,6 +26,7 @@ struct RunRecord
     int32_t won;
     int32_t stalled;
     int32_t stepsUsed;
+    int32_t noMatch;
 };
 
 bool WriteAll(int fd, const void* data, size_t size)
@@ -110,6 +111,7 @@ Run PlayOne(const LevelDetailPtr& level, int levelNumber, uint32_t seed, const R
     out.won = result.outcome == Match::LevelOutcome::Won;
     out.stalled = result.stalled;
     out.stepsUsed = result.stepsUsed;
+    out.noMatch = result.outcome == Match::LevelOutcome::NoMatch;
     return out;
 }
 
@@ -146,7 +148,7 @@ std::vector<Run> PlayMany(const std::vector<LevelDetailPtr>& levels, const std::
             {
                 const Run r =
                     PlayOne(levels[static_cast<size_t>(jobs[j].level - 1)], jobs[j].level, jobs[j].seed, options);
-                const RunRecord record{static_cast<int32_t>(j), r.won, r.stalled, r.stepsUsed};
+                const RunRecord record{static_cast<int32_t>(j), r.won, r.stalled, r.stepsUsed, r.noMatch};
                 ok = WriteAll(fds[1], &record, sizeof(record));
             }
             ::close(fds[1]);
@@ -194,6 +196,7 @@ std::vector<Run> PlayMany(const std::vector<LevelDetailPtr>& levels, const std::
                 r.won = record.won != 0;
                 r.stalled = record.stalled != 0;
                 r.stepsUsed = record.stepsUsed;
+                r.noMatch = record.noMatch != 0;
                 done[static_cast<size_t>(record.job)] = true;
             }
         }

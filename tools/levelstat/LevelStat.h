@@ -32,6 +32,7 @@ struct Run
     bool won = false;
     bool stalled = false;
     int stepsUsed = 0;
+    bool noMatch = false; // ended on a board without a move that no shuffle could mend
 };
 
 // One run: the bot (seeded with `seed`) plays level `levelNumber`. The same arguments

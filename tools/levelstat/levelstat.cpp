@@ -152,9 +152,10 @@ int main(int argc, char** argv)
     }
     if (!runsPath.empty())
     {
-        std::string text = "level\tseed\twon\tstalled\tsteps_used\n";
+        std::string text = "level\tseed\twon\tstalled\tsteps_used\tno_match\n";
         for (const auto& r : runs)
-            text += fmt::format("{}\t{}\t{}\t{}\t{}\n", r.level, r.seed, r.won ? 1 : 0, r.stalled ? 1 : 0, r.stepsUsed);
+            text += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\n", r.level, r.seed, r.won ? 1 : 0, r.stalled ? 1 : 0,
+                                r.stepsUsed, r.noMatch ? 1 : 0);
         if (!WriteFile(runsPath, text))
         {
             std::fprintf(stderr, "levelstat: cannot write %s\n", runsPath.c_str());

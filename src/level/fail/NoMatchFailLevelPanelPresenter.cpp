@@ -1,28 +1,49 @@
 #include "level/fail/NoMatchFailLevelPanelPresenter.h"
 
 #include "level/fail/FailPanelSeams.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/RichText.h"
 #include "ui/core/StaticData.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+#include "ui/util/UIExtend.h"
 
 namespace Orvik::Level
 {
 namespace
 {
+// An unfilled seam (the start-up seam check lists it) logs and stands in as outside the game:
+// no request, the way out runs at once, so the panel never traps the player.
+void Unfilled(const char* seam)
+{
+    Platform::Log::Error("NoMatchFailLevelPanel: the fail panels' {0} is not filled", seam);
+}
+
 NoMatchServices Services(std::function<void()> closePanel)
 {
     const FailPanelSeams& seams = FailPanelSeams::Current();
     NoMatchServices s;
-    s.InGame = seams.InGame ? seams.InGame : [] { return false; };
+    s.InGame = seams.InGame ? seams.InGame
+                            : []
+    {
+        Unfilled("InGame");
+        return false;
+    };
     s.QuitAndSuccessGame = seams.QuitAndSuccessGame ? seams.QuitAndSuccessGame
-                                                    : [](int, int, std::function<void()> success) { success(); };
-    s.PublishEndLevelTrack = seams.PublishEndLevelTrack ? seams.PublishEndLevelTrack : [](int) {};
-    s.OpenStartLevelPanel = seams.OpenStartLevelPanel ? seams.OpenStartLevelPanel : [] {};
-    s.LoadingToTown = seams.LoadingToTown ? seams.LoadingToTown : [] {};
-    s.ChangeSceneToMenu = seams.ChangeSceneToMenu ? seams.ChangeSceneToMenu : [] {};
+                                                    : [](int, int, std::function<void()> success)
+    {
+        Unfilled("QuitAndSuccessGame");
+        success();
+    };
+    s.PublishEndLevelTrack =
+        seams.PublishEndLevelTrack ? seams.PublishEndLevelTrack : [](int) { Unfilled("PublishEndLevelTrack"); };
+    s.OpenStartLevelPanel =
+        seams.OpenStartLevelPanel ? seams.OpenStartLevelPanel : [] { Unfilled("OpenStartLevelPanel"); };
+    s.LoadingToTown = seams.LoadingToTown ? seams.LoadingToTown : [] { Unfilled("LoadingToTown"); };
+    s.ChangeSceneToMenu = seams.ChangeSceneToMenu ? seams.ChangeSceneToMenu : [] { Unfilled("ChangeSceneToMenu"); };
     s.PlaySound = &FailPanels::PlaySound;
     s.ClosePanel = std::move(closePanel);
     return s;
@@ -71,6 +92,7 @@ void NoMatchFailLevelPanelPresenter::InitView()
     if (uiView->play != nullptr) uiView->play->Object()->SetActive(true);
     if (uiView->quite != nullptr) uiView->quite->Object()->SetActive(false);
     SetPanlediffState(FailPanels::Difficulty());
+    UIExtend::Instance().SetTextGradient(dynamic_cast<Platform::RichText*>(uiView->Title), GradientType::Title);
     if (uiView->Title != nullptr) uiView->Title->SetText(FailPanels::Localized("Level.Notice001_1"));
     if (uiView->Tip != nullptr) uiView->Tip->SetText(FailPanels::Localized("Level.Notice001_2"));
     if (uiView->play != nullptr && uiView->play->TextInfo != nullptr)

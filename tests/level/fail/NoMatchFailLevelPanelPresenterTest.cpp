@@ -3,6 +3,8 @@
 
 #include "platform/engine/Button.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/RichText.h"
+#include "support/LogCapture.h"
 #include "ui/core/StaticData.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
@@ -85,17 +87,24 @@ TEST(NoMatchFailLevelPanelTexts, TellThatNoMatchIsLeft)
 TEST_F(NoMatchFailLevelPanelPresenterTest, ButtonsAndWhereEachLeads)
 {
     using Log = std::vector<std::string>;
+    enum class Way
+    {
+        Play,
+        Close,
+        Mask
+    };
     struct Case
     {
         const char* name;
         bool inGame;
-        bool play;
+        Way way;
         Log expected;
     } cases[] = {
-        {"play again", true, true, {"end 2", "track 1", "start panel"}},
-        {"close in the game", true, false, {"track 1", "end 2", "town"}},
-        {"close in a test match", false, false, {"track 1", "end 2", "menu"}},
-        {"play in a test match", false, true, {"end 2", "track 1", "start panel"}},
+        {"play again", true, Way::Play, {"end 2", "track 1", "start panel"}},
+        {"close in the game", true, Way::Close, {"track 1", "end 2", "town"}},
+        {"mask tap in the game", true, Way::Mask, {"track 1", "end 2", "town"}},
+        {"close in a test match", false, Way::Close, {"track 1", "end 2", "menu"}},
+        {"play in a test match", false, Way::Play, {"end 2", "track 1", "start panel"}},
     };
     for (const auto& c : cases)
     {
@@ -106,10 +115,18 @@ TEST_F(NoMatchFailLevelPanelPresenterTest, ButtonsAndWhereEachLeads)
         EXPECT_TRUE(view->play->Object()->ActiveSelf());
         EXPECT_FALSE(view->quite->Object()->ActiveSelf());
         EXPECT_EQ(view->MainFrame->Sprite(), StaticData::difficultyBg[2]);
-        if (c.play)
+        EXPECT_EQ(view->TopFrame->Sprite(), StaticData::difficultyTopBg[2]);
+        EXPECT_EQ(view->ContentIma->Sprite(), StaticData::difficultyCommonBg[2]);
+        // The title wears the titles' gradient, as the other level panels' do.
+        auto* title = dynamic_cast<Platform::RichText*>(view->Title);
+        ASSERT_NE(title, nullptr);
+        EXPECT_FLOAT_EQ(title->CharacterSpacing(), 2.25f);
+        if (c.way == Way::Play)
             view->play->ClickBtn->Press();
-        else
+        else if (c.way == Way::Close)
             view->CloseBtn->Press();
+        else
+            UI().GetUIPresenter<NoMatchFailLevelPanelPresenter>(UIName::NoMatchFailLevelPanel)->MaskClick(nullptr);
         Answer();
         EXPECT_EQ(log, c.expected) << c.name;
         EXPECT_FALSE(UI().IsOpenView(UIName::NoMatchFailLevelPanel)) << c.name;
@@ -129,6 +146,20 @@ TEST_F(NoMatchFailLevelPanelPresenterTest, WhilePlayIsPendingTheCloseButtonAndMa
     EXPECT_EQ(pending.size(), 1u); // one state-2 request: one life back
     Answer();
     EXPECT_EQ(log, (std::vector<std::string>{"end 2", "track 1", "start panel"}));
+}
+
+// Without the level's seams (the start-up check lists them) the panel still lets the player
+// out, and says which seam is missing.
+TEST_F(NoMatchFailLevelPanelPresenterTest, UnfilledSeamsAreLoggedAndThePanelStillCloses)
+{
+    Testing::LogCapture logs;
+    auto* view = OpenPanel();
+    ASSERT_NE(view, nullptr);
+    view->CloseBtn->Press();
+    Settle();
+    EXPECT_FALSE(UI().IsOpenView(UIName::NoMatchFailLevelPanel));
+    EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "QuitAndSuccessGame is not filled"));
+    EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "ChangeSceneToMenu is not filled"));
 }
 
 } // namespace

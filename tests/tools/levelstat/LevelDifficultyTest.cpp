@@ -122,8 +122,15 @@ TEST(LevelDifficultyTest, EveryLevelStaysInsideItsBand)
     RunOptions options;
     options.seeds = TestSeeds;
     options.jobs = 4;
-    const auto table = Summarise(levels, PlayMany(levels, numbers, options), options);
+    const auto runs = PlayMany(levels, numbers, options);
+    const auto table = Summarise(levels, runs, options);
     ASSERT_EQ(table.size(), levels.size());
+    // Some level can run out of moves for good, so a player meets the no-match end; it is
+    // not a win.
+    const auto noMatch = std::count_if(runs.begin(), runs.end(), [](const LevelStat::Run& r) { return r.noMatch; });
+    EXPECT_GT(noMatch, 0);
+    for (const LevelStat::Run& r : runs)
+        EXPECT_FALSE(r.noMatch && r.won) << "level " << r.level << " seed " << r.seed;
     for (const Summary& s : table)
     {
         EXPECT_EQ(s.seeds, TestSeeds);
@@ -157,6 +164,7 @@ TEST(LevelDifficultyTest, RunsRepeatForTheirSeed)
         const LevelStat::Run alone = PlayOne(levels[static_cast<size_t>(r.level - 1)], r.level, r.seed, options);
         EXPECT_EQ(r.won, alone.won);
         EXPECT_EQ(r.stepsUsed, alone.stepsUsed);
+        EXPECT_EQ(r.noMatch, alone.noMatch);
     }
 }
 

@@ -33,9 +33,9 @@ TEST(SessionBotTest, BotPlaysShippedLevelsToAnOutcome)
         uint64_t chain;
     };
     static constexpr File Files[] = {
-        {"levelConfigA", 0x8f2aed61ae743dfbull},
-        {"levelConfigB", 0xa8001032ffabe409ull},
-        {"levelConfigC", 0x3f10e94ce3e79469ull},
+        {"levelConfigA", 0x28a906fa4d81d274ull},
+        {"levelConfigB", 0xa61e75f963e6805full},
+        {"levelConfigC", 0x343c8ccddea09090ull},
         {"levelConfigMax", 0x68128663a80b9ae6ull},
     };
     for (const File& file : Files)

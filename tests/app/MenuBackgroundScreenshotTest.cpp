@@ -40,7 +40,7 @@ std::vector<std::array<int, 3>> Pixels(const std::string& path, const std::vecto
     return out;
 }
 
-TEST(MenuBackgroundScreenshotTest, TheMenusFirstFramesShowItsPictureEdgeToEdge)
+TEST(MenuBackgroundScreenshotTest, TheMenusPictureFillsTheScreenWhileLoadingAndOncePlayShows)
 {
     Platform::Log::SetLevel(Platform::LogLevel::Error);
     const std::filesystem::path dir = Testing::UniqueTempPath("orvik-menu-shot-");

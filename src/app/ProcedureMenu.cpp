@@ -94,16 +94,33 @@ void ProcedureMenu::AddBackgroundPicture(Platform::SceneObject& background)
     const Platform::Vector3 scale = background.LossyScale();
     const float sx = std::fabs(scale.x) > 1e-6f ? std::fabs(scale.x) : 1.0f;
     const float sy = std::fabs(scale.y) > 1e-6f ? std::fabs(scale.y) : 1.0f;
-    // The view: 2 x 5.4 / min(ratio, 0.5625) high, ratio times that wide; the picture (640 by
-    // 1136) covers both.
-    const float viewHeight = 2.0f * 5.4f / std::min(ratio, 0.5625f);
-    const float height = std::max(viewHeight, viewHeight * ratio * 1136.0f / 640.0f);
-    Platform::SceneObject* picture = engine->CreateObject("Picture", &background);
-    picture->SetLocalPosition({0.0f, -viewHeight / 2.0f / sy, 0.0f});
-    auto* sprite = picture->AddComponent<Platform::SpriteRenderer>();
-    sprite->SetSprite(BackgroundPicture);
-    sprite->SetDrawSize(Platform::Vector2{height * 640.0f / 1136.0f / sx, height / sy});
-    sprite->SetSortingOrder(-100);
+    // The view: 2 x 5.4 / min(ratio, 0.5625) high, ratio times that wide. The object's top
+    // edge starts at the view's top; the pan ends with the view's top endTop below that edge.
+    const float half = 5.4f / std::min(ratio, 0.5625f);
+    const float viewHeight = 2.0f * half, viewWidth = viewHeight * ratio;
+    const float endTop = Hud::MenuPresenter::MenuBgEndY(size.x, size.y) - half;
+    // Neighbouring pieces overlap a little, so no row of the clear colour shows between them.
+    const float seam = 0.1f;
+    const auto add = [&](const char* picture, float top, float height, float width, int order)
+    {
+        Platform::SceneObject* piece = engine->CreateObject("Picture", &background);
+        piece->SetLocalPosition({0.0f, -(top + height / 2.0f) / sy, 0.0f});
+        auto* sprite = piece->AddComponent<Platform::SpriteRenderer>();
+        sprite->SetSprite(picture);
+        sprite->SetDrawSize(Platform::Vector2{width / sx, height / sy});
+        sprite->SetSortingOrder(order);
+    };
+    // The loading view's sky, and the same blue down to where the view ends up.
+    add(BackgroundPicture, 0.0f, viewHeight, viewWidth, -100);
+    if (endTop > viewHeight) add(BackgroundFill, viewHeight - seam, endTop - viewHeight + 2.0f * seam, viewWidth, -100);
+    // The view Play shows on, in fractions of its height: sky and hills, the sea, the shore
+    // under Play; the village keeps its shape whatever the width.
+    add(BackgroundSky, endTop - seam, 0.74f * viewHeight + seam, viewWidth, -99);
+    add(BackgroundShore, endTop + 0.7f * viewHeight, 0.32f * viewHeight, viewWidth, -98);
+    add(BackgroundSea, endTop + 0.655f * viewHeight, 0.1f * viewHeight, viewWidth, -97);
+    const float villageWidth = 0.92f * std::min(viewWidth, 10.8f);
+    const float villageHeight = villageWidth * 100.0f / 480.0f;
+    add(BackgroundVillage, endTop + 0.555f * viewHeight - villageHeight / 2.0f, villageHeight, villageWidth, -96);
 }
 
 ProcedureMenu::ProcedureMenu() = default;

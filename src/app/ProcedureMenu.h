@@ -61,8 +61,15 @@ public:
     // from its first frame instead of the clear colour.
     static void RegisterScene(Platform::Engine& engine);
     static constexpr const char* BackgroundPicture = "Assets/GameMain/Sprites/Menu/menu_bg.png";
-    // The picture under the background object "OrvikMenu", filling the view whose top edge
-    // the object marks (SplashUtility's placement).
+    static constexpr const char* BackgroundFill = "Assets/GameMain/Sprites/Menu/menu_bg_fill.png";
+    static constexpr const char* BackgroundSky = "Assets/GameMain/Sprites/Menu/menu_bg_sky.png";
+    static constexpr const char* BackgroundSea = "Assets/GameMain/Sprites/Menu/menu_bg_sea.png";
+    static constexpr const char* BackgroundShore = "Assets/GameMain/Sprites/Menu/menu_bg_shore.png";
+    static constexpr const char* BackgroundVillage = "Assets/GameMain/Sprites/Menu/menu_bg_village.png";
+    // The pictures under the background object "OrvikMenu", whose top edge starts at the
+    // view's top (SplashUtility's placement): the loading view's sky at the top, and the
+    // village the view shows once the preload's pan has moved the object up, with sky between,
+    // so the view is covered before, through and after the pan.
     static void AddBackgroundPicture(Platform::SceneObject& background);
 
     // The --login line: {"result","message","playerId","mode","frames"}.

@@ -1,12 +1,16 @@
-// The start menu, headless, on its first frames: its picture (sky above, hills below) fills the
-// screen behind the menu panel instead of the clear colour.
+// The start menu, headless: its picture fills the screen behind the menu panel instead of the
+// clear colour, on its first frames (the loading view's sky) and once the background's pan has
+// ended and Play shows (the village by the sea).
 #include "app/GameComposition.h"
 #include "app/ProcedureMenu.h"
+#include "frame/core/Framework.h"
+#include "hud/menu/MenuPresenter.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/sdl/SdlBackend.h"
 #include "player/login/LoginServices.h"
 #include "support/TempPath.h"
+#include "ui/core/UGUIComponent.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -36,7 +40,7 @@ std::vector<std::array<int, 3>> Pixels(const std::string& path, const std::vecto
     return out;
 }
 
-TEST(MenuBackgroundScreenshotTest, TheMenusFirstFramesShowItsPictureEdgeToEdge)
+TEST(MenuBackgroundScreenshotTest, TheMenusPictureFillsTheScreenWhileLoadingAndOncePlayShows)
 {
     Platform::Log::SetLevel(Platform::LogLevel::Error);
     const std::filesystem::path dir = Testing::UniqueTempPath("orvik-menu-shot-");
@@ -58,16 +62,38 @@ TEST(MenuBackgroundScreenshotTest, TheMenusFirstFramesShowItsPictureEdgeToEdge)
     engine.Tick();
     engine.RequestScreenshot(shot);
     engine.Tick();
-    // Top corners: sky (blue above red); bottom corners: hills (green above red and blue).
+    // Every corner: the loading view's sky (blue above red).
     const auto p = Pixels(shot, {{4, 4}, {535, 4}, {4, 955}, {535, 955}});
     ASSERT_EQ(p.size(), 4u);
-    for (int i : {0, 1})
-        EXPECT_GT(p[i][2], p[i][0] + 40) << "top corner " << i << ": " << p[i][0] << "," << p[i][1] << "," << p[i][2];
-    for (int i : {2, 3})
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GT(p[i][2], p[i][0] + 40) << "corner " << i << ": " << p[i][0] << "," << p[i][1] << "," << p[i][2];
+
+    // Once the pan has ended and Play shows (the logo grown back), no row shows the clear
+    // colour at either edge: sky above, sand below.
+    Orvik::Hud::MenuPresenter* menu = nullptr;
+    for (int frame = 0; frame < 900 && (menu == nullptr || !menu->IsAssetEnd()); ++frame)
     {
-        EXPECT_GT(p[i][1], p[i][0] + 40) << "bottom corner " << i;
-        EXPECT_GT(p[i][1], p[i][2] + 40) << "bottom corner " << i;
+        engine.Tick();
+        if (Orvik::UGUIComponent* ui = Orvik::Framework::HasUGUI())
+            menu = ui->GetUIPresenter<Orvik::Hud::MenuPresenter>(Orvik::UIName::Menu);
     }
+    ASSERT_TRUE(menu != nullptr && menu->IsAssetEnd()) << "the preload did not end";
+    for (int frame = 0; frame < 30; ++frame)
+        engine.Tick();
+    const std::string ready = (dir / "menu-ready.png").string();
+    engine.RequestScreenshot(ready);
+    engine.Tick();
+    std::vector<std::array<int, 2>> edges;
+    for (int y = 0; y < 960; ++y)
+        edges.insert(edges.end(), {{1, y}, {538, y}});
+    const auto e = Pixels(ready, edges);
+    ASSERT_EQ(e.size(), edges.size());
+    int black = 0;
+    for (size_t i = 0; i < e.size(); ++i)
+        if (e[i][0] + e[i][1] + e[i][2] < 30 && black++ < 3) ADD_FAILURE() << "black at row " << edges[i][1];
+    EXPECT_EQ(black, 0) << "edge pixels of the clear colour";
+    EXPECT_GT(e[0][2], e[0][0] + 40) << "sky at the top";
+    EXPECT_GT(e.back()[0], e.back()[2] + 40) << "sand at the bottom";
     engine.Shutdown();
     Orvik::App::Decompose();
     std::error_code ec;

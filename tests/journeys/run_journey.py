@@ -25,6 +25,7 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           (and "at_most": N; unbase64(text) gives the bytes of a
                                           stored Base64 text, e.g. a MessagePack record)
      {"screenshot_not_blank": true},
+     {"screenshot_no_black_band": true},  no row of the run's last frame is the clear colour (black)
      {"node_text": "_LoopScrollView", "contains": "Hi", "lacks": "x"},  the last dumped node (path
                                           suffix) shows the text, and not the other
      {"node_text": "_TaskGoldBtn", "equals_server": "SELECT ..."},  ... shows exactly the value
@@ -97,6 +98,29 @@ def bar_fill_share(path, rect, bar_width, hue):
         if shown * 3 >= len(rows):
             filled = column + 1 - left
     return filled / (right - left)
+
+
+def black_rows(path):
+    """The rows of the PNG where nearly every sampled pixel is black (the clear colour)."""
+    _, _, channels, lines = png_lines(path)
+    rows = []
+    for y, line in enumerate(lines):
+        samples = range(0, len(line), channels * 5)
+        dark = sum(1 for x in samples if line[x] + line[x + 1] + line[x + 2] < 30)
+        if dark * 10 >= len(samples) * 9:
+            rows.append(y)
+    return rows
+
+
+def bands(rows):
+    """Runs of consecutive row numbers as "first-last" texts."""
+    out = []
+    for y in rows:
+        if out and out[-1][1] == y - 1:
+            out[-1][1] = y
+        else:
+            out.append([y, y])
+    return ["{0}-{1}".format(a, b) for a, b in out]
 
 
 def unbase64(text):
@@ -395,6 +419,13 @@ def main():
                 elif abs(share - check["share"]) > 0.1:
                     failures.append("the bar around {0} is filled to {1:.2f} of its width, not {2}".format(
                         name, share, check["share"]))
+        elif "screenshot_no_black_band" in check:
+            if not os.path.exists(picture):
+                failures.append("no screenshot was saved ({0})".format(picture))
+            else:
+                black = black_rows(picture)
+                if black:
+                    failures.append("the screenshot {0} has black rows {1}".format(picture, ", ".join(bands(black)[:5])))
         elif "screenshot_not_blank" in check:
             if not os.path.exists(shot):
                 failures.append("no screenshot was saved")

@@ -34,10 +34,12 @@ LEVEL_STEPS = [
     {"wait": "Game", "within": 6000},
 ]
 
-# name -> (game options, frames); the screenshot is the last frame. The start menu is a new
-# player's start as it stands while the login runs, before the comic takes over.
+# name -> (game options, frames); the screenshot is the last frame. The start menu is shot as a
+# player waiting on Play sees it (--bot-board: headless, Play waits for a tap), after the
+# background's pan, and once in its loading view.
 SCENES = {
-    "menu": ([], 20),
+    "menu": (["--bot-board"], 240),
+    "menu-loading": (["--bot-board"], 20),
     "town": (["--town"], 700),
     "level": (["--input", "{steps}"], 1350),
     "story": (["--cutscene", "Story_101"], 1120),

@@ -22,7 +22,7 @@ struct BackendSetup
 {
     bool headless = true;
     const AssetPathResolver* assets = nullptr; // the engine's; outlives the backend's use
-    Vector2Int screen{0, 0};                   // headless screen size (0: ScreenPixels)
+    Vector2Int screen{0, 0};                   // --size (0: ScreenPixels headless, the display's fit in a window)
 };
 
 class IBackend

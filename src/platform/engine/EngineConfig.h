@@ -29,7 +29,7 @@ struct EngineConfig
     std::string uiDumpPath;
     bool showAssetNames = false;
     std::string statsPath;
-    int screenWidth = 0, screenHeight = 0; // --size WxH of the headless screen (0: 640x1136)
+    int screenWidth = 0, screenHeight = 0; // --size WxH of the screen or window (0: 640x1136 headless)
     std::vector<std::string> passThrough;  // options for the game, in order (values included)
     std::string startSceneName = "Launcher";
     int targetFrameRate = 60;

@@ -1562,7 +1562,8 @@ public:
             }
             SDL_DisplayMode mode{};
             int screenHeight = SDL_GetCurrentDisplayMode(0, &mode) == 0 ? mode.h : 0;
-            m_Size = DesktopWindowSize(screenHeight);
+            // --size opens the window at that phone size, else a size that fits the display.
+            m_Size = setup.screen.x > 0 && setup.screen.y > 0 ? setup.screen : DesktopWindowSize(screenHeight);
             m_Window = SDL_CreateWindow("Orvik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_Size.x, m_Size.y,
                                         SDL_WINDOW_SHOWN);
             if (!m_Window)

@@ -280,6 +280,22 @@ TEST(SdlBackendTest, PlaceholderShapesKeepTheirColourTurnAndFade)
     EXPECT_GT(light, 2);
 }
 
+// A developer looks at a phone size in a window as in a screenshot.
+TEST(SdlBackendTest, AWindowOpensAtTheAskedSize)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    EngineConfig config;
+    config.headless = false;
+    config.screenWidth = 640;
+    config.screenHeight = 1136;
+    config.dataDir = Testing::UniqueTempPath("orvik-engine-sdl-size-").string();
+    Engine engine(config, MakeSdlBackend(config));
+    if (!engine.Initialize()) GTEST_SKIP() << "no window on this machine";
+    EXPECT_EQ(engine.ScreenSize().x, 640);
+    EXPECT_EQ(engine.ScreenSize().y, 1136);
+}
+
 TEST(SdlBackendTest, AWindowFeedsTypingAndItsKeysToTheFocusedField)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);

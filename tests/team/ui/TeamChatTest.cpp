@@ -622,6 +622,24 @@ TEST_F(TeamChatTest, EveryPartOfARowLiesWithinTheRow)
             }
         EXPECT_GE(parts, 1);
     }
+    // A row's bubble or card ends before the next row begins (the heads may reach over).
+    for (int i = 0; i + 1 < 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        const auto next = chat->List()->GetObjByIndex(i + 1)->GetComponent<Platform::RectTransform>()->WorldCorners();
+        const float nextTop = std::max({next[0].y, next[1].y, next[2].y, next[3].y});
+        for (Platform::SceneObject* container : chat->List()->GetObjByIndex(i)->FindDeep("Anim")->Children())
+        {
+            if (container->Name() == "_Head") continue;
+            for (Platform::SceneObject* part : container->Children())
+                for (Platform::SceneObject* child : part->Children())
+                    if (child->ActiveSelf() && child->GetComponent<Platform::SpriteRenderer>() != nullptr)
+                        for (const Platform::Vector3& c :
+                             child->GetComponent<Platform::RectTransform>()->WorldCorners())
+                            EXPECT_GE(c.y, nextTop - 0.01f)
+                                << part->Name() << "/" << child->Name() << " into the next row";
+        }
+    }
 }
 } // namespace Orvik::GameMain::UGUI
 

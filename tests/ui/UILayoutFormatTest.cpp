@@ -1,6 +1,9 @@
 #include "ui/layout/UILayoutFormat.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace Orvik
 {
@@ -143,6 +146,24 @@ TEST(UILayoutFormatTest, RefusesMalformedLayoutsWithTheReason)
         EXPECT_FALSE(ParseUILayout(text, error)) << text;
         EXPECT_NE(error.find(reason), std::string::npos) << error;
     }
+}
+
+// A shipped layout the reader refuses leaves its panel empty in the game with only a logged error.
+TEST(UILayoutFormatTest, EveryShippedLayoutReads)
+{
+    const std::filesystem::path root = std::filesystem::path(ORVIK_CONTENT_DIR) / "Assets/GameMain/UI/UguiGen";
+    int read = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+    {
+        if (entry.path().extension() != ".prefab") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        EXPECT_TRUE(ParseUILayout(text.str(), error)) << entry.path() << ": " << error;
+        ++read;
+    }
+    EXPECT_GT(read, 100);
 }
 } // namespace
 } // namespace Orvik

@@ -1,19 +1,26 @@
 #!/usr/bin/env python3
-"""Writes the layouts of the collection events' panels (the lucky wheel and its paid offer, the
+"""First drafts of the collection events' panels (the lucky wheel and its paid offer, the
 level-target tier ladder, the treasure chain, the purchase-remark panel) from their child paths.
-Run from the tree root; the files are committed, this only keeps them consistent."""
+
+The committed layouts are the source now: they carry the hand fixes made since (their pictures,
+sizes and the deeper button green), which these drafts never learnt, so regenerating them would
+undo those fixes. The script therefore never writes into the tree: it writes its drafts under the
+folder it is given, a starting point for a new panel of this kind.
+
+  tools/collectpanels/write_layouts.py OUT_DIR
+"""
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "layoutkit"))
+import layoutkit  # noqa: E402
 from layoutkit import box, build, merge, rect, text, write  # noqa: E402
 
 BACK = box(0.12, 0.16, 0.28, 0.95)
 FRAME = box(0.93, 0.86, 0.7)
-GREEN = box(0.3, 0.72, 0.3)
-# Deep enough for the white Spin caption to read.
-SPIN_GREEN = box(0.22, 0.56, 0.22)
+# Deep enough for white captions to read on the tinted button picture (4.7:1), as the layouts have it.
+GREEN = box(0.22, 0.56, 0.22)
 GREY = box(0.55, 0.55, 0.55)
 RED = box(0.8, 0.25, 0.2)
 GOLD = box(0.95, 0.78, 0.2)
@@ -66,7 +73,7 @@ def turn_plate_panel():
           (b + "/_Progress/_Progress2", "image", merge(rect(0, 0, 34, 34), GREY)),
           (b + "/_Progress/_Progress3", "image", merge(rect(210, 0, 34, 34), GREY)),
           (b + "/_Desc", "text", merge(rect(0, 244, 520, 40), text("", 22))),
-          (b + "/_SpinBtn", "button", merge(rect(0, 159, 280, 96), SPIN_GREEN)),
+          (b + "/_SpinBtn", "button", merge(rect(0, 159, 280, 96), GREEN)),
           (b + "/_SpinBtn/_SpinBtnText", "text", merge(rect(0, 0, 260, 60), text("Spin", 34, "Lucky.Spin.Button_1"))),
           (b + "/_SpinBtn/_AvIcon", "image", merge(rect(-110, 0, 44, 44), RED, hidden())),
           (b + "/_SpinBtn/_SpinRed", "image", merge(rect(125, 35, 40, 40), RED)),
@@ -335,6 +342,16 @@ def continuous_boxes_btn():
 
 
 if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit("usage: write_layouts.py OUT_DIR (the committed layouts are the source; see above)")
+    out = os.path.realpath(sys.argv[1])
+    tree = os.path.realpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", layoutkit.ROOT))
+    if os.path.commonpath([out, tree]) == tree:
+        sys.exit("write_layouts.py: " + out + " is inside the committed layouts; give a scratch folder")
+    layoutkit.ROOT = out
+    folders = ("Town", "TurnPlate", "PushOff", "ContinuousBoxes", "GetReMark")
+    for folder in folders:
+        os.makedirs(os.path.join(out, folder), exist_ok=True)
     write([("Town", push_off_btn()), ("Town", turn_plate_btn()), ("Town", continuous_boxes_btn())])
     write([("TurnPlate", turn_plate_panel()), ("TurnPlate", turn_plate_shop_panel()),
            ("PushOff", push_off_gift_panel()), ("PushOff", push_off_details_panel()),

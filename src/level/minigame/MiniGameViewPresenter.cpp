@@ -85,6 +85,16 @@ void MiniGameViewPresenter::InitBtnUI()
     if (!uiView) return;
     if (uiView->MusicIconOff) uiView->MusicIconOff->Object()->SetActive(Muted("Music"));
     if (uiView->SoundIconOff) uiView->SoundIconOff->Object()->SetActive(Muted("Sound"));
+    ShowDrawerButtons(isShowSetting);
+}
+
+// The clips carry no curves here: the drawer's buttons show only while it is open, as they would
+// once slid in.
+void MiniGameViewPresenter::ShowDrawerButtons(bool shown)
+{
+    if (!uiView) return;
+    for (Platform::Button* button : {uiView->QuitBtn, uiView->SoundBtn, uiView->MusicBtn})
+        if (button) button->Object()->SetActive(shown);
 }
 
 void MiniGameViewPresenter::InitClick()
@@ -232,6 +242,7 @@ void MiniGameViewPresenter::SettingBtnClick(const std::function<void()>& endActi
     if (seams.IsGuide && seams.IsGuide()) return;
     isShowSetting = !isShowSetting;
     if (anim != nullptr) anim->Play(isShowSetting ? "Ani_MIniGame_Show" : "Ani_MIniGame_Hide");
+    ShowDrawerButtons(isShowSetting);
     if (isShowSetting)
     {
         if (seams.PauseContext) seams.PauseContext();

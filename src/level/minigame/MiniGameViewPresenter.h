@@ -54,6 +54,7 @@ public:
 private:
     void InitData();
     void InitBtnUI();
+    void ShowDrawerButtons(bool shown); // stands in for the show and hide clips' slide
     void InitClick();
     void InitTargets();
     void PlaceCells(); // lays the goal cells out and takes their icons' positions

@@ -54,6 +54,12 @@ TEST_F(UpdateScreensTest, TheDownloadPanelClosesItselfOnceTheDownloadEnds)
         dynamic_cast<GameMain::UGUI::ResourceUpdatePanel*>(UI().GetUIPresenter(UIName::ResourceUpdatePanel)->GetView());
     ASSERT_NE(view, nullptr);
     EXPECT_NE(view->Percent->Text().find("40%"), std::string::npos) << view->Percent->Text();
+    // The green button carries its caption from the layout: the panel sets none.
+    Platform::SceneObject* caption = view->UIObj->FindDeep("Caption");
+    ASSERT_NE(caption, nullptr);
+    auto* label = caption->GetComponent<Platform::TextLabel>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->Text().empty());
     Frames(30);
     EXPECT_TRUE(UI().IsOpenView(UIName::ResourceUpdatePanel));
     update.CurrentLength = 1000;

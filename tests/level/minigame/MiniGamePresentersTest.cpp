@@ -199,6 +199,10 @@ TEST_F(MiniGamePresentersTest, TheDrawerPausesOnOpeningAndTracksOnlyItsClosingAn
         EXPECT_EQ(hud->isShowSetting, step.shownAfter);
         EXPECT_EQ(log, step.log);
         EXPECT_EQ(hud->anim->CurrentState().name, clips[i].clip) << i;
+        // The drawer's buttons show only while it is open.
+        auto* view = dynamic_cast<GameMain::UGUI::MiniGameView*>(hud->GetView());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->QuitBtn->Object()->ActiveSelf(), step.shownAfter) << i;
     }
 }
 

@@ -578,6 +578,10 @@ TEST_F(TeamChatTest, EveryPartOfARowLiesWithinTheRow)
     ASSERT_NE(OpenChat(), nullptr);
     chat->InitData(true);
     Frames(30);
+    // No picture of a row sticks out of the list's sides either, where the list would cut it (the heads).
+    const auto view = chat->List()->Object()->GetComponent<Platform::RectTransform>()->WorldCorners();
+    const float viewLeft = std::min({view[0].x, view[1].x, view[2].x, view[3].x});
+    const float viewRight = std::max({view[0].x, view[1].x, view[2].x, view[3].x});
     for (int i = 0; i < 4; ++i)
     {
         SCOPED_TRACE(i);
@@ -596,8 +600,45 @@ TEST_F(TeamChatTest, EveryPartOfARowLiesWithinTheRow)
                         rect != nullptr && child->ActiveSelf())
                         for (const Platform::Vector3& c : rect->WorldCorners())
                             EXPECT_LE(c.y, top + 0.01f) << part->Name() << "/" << child->Name() << " above its row";
+                // Every picture inside a part: a head's frame is larger than the head's own box.
+                std::vector<Platform::SceneObject*> open{part};
+                while (!open.empty())
+                {
+                    Platform::SceneObject* node = open.back();
+                    open.pop_back();
+                    if (!node->ActiveSelf()) continue;
+                    if (auto* rect = node->GetComponent<Platform::RectTransform>();
+                        rect != nullptr && node->GetComponent<Platform::SpriteRenderer>() != nullptr)
+                        for (const Platform::Vector3& c : rect->WorldCorners())
+                        {
+                            EXPECT_GE(c.x, viewLeft - 0.01f)
+                                << part->Name() << "/" << node->Name() << " cut on the left";
+                            EXPECT_LE(c.x, viewRight + 0.01f)
+                                << part->Name() << "/" << node->Name() << " cut on the right";
+                        }
+                    for (Platform::SceneObject* child : node->Children())
+                        open.push_back(child);
+                }
             }
         EXPECT_GE(parts, 1);
+    }
+    // A row's bubble or card ends before the next row begins (the heads may reach over).
+    for (int i = 0; i + 1 < 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        const auto next = chat->List()->GetObjByIndex(i + 1)->GetComponent<Platform::RectTransform>()->WorldCorners();
+        const float nextTop = std::max({next[0].y, next[1].y, next[2].y, next[3].y});
+        for (Platform::SceneObject* container : chat->List()->GetObjByIndex(i)->FindDeep("Anim")->Children())
+        {
+            if (container->Name() == "_Head") continue;
+            for (Platform::SceneObject* part : container->Children())
+                for (Platform::SceneObject* child : part->Children())
+                    if (child->ActiveSelf() && child->GetComponent<Platform::SpriteRenderer>() != nullptr)
+                        for (const Platform::Vector3& c :
+                             child->GetComponent<Platform::RectTransform>()->WorldCorners())
+                            EXPECT_GE(c.y, nextTop - 0.01f)
+                                << part->Name() << "/" << child->Name() << " into the next row";
+        }
     }
 }
 } // namespace Orvik::GameMain::UGUI

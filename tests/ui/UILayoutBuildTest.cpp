@@ -86,6 +86,30 @@ TEST_F(UILayoutBuildTest, TextNodesTakeWrappingAndBestFit)
 // A template instance that names no size is as large as its template (the error panel's
 // Continue button was 100 wide and broke its caption inside the word); one that names a size
 // keeps it.
+// One arrow picture serves both ways: a node's scale mirrors it, and the team screens' back
+// buttons point back.
+TEST_F(UILayoutBuildTest, AScaledNodeMirrorsItsPictureAndTheBackArrowsPointBack)
+{
+    Platform::SceneObject* box = Build(R"({"format": 1, "kind": "template", "name": "Box", "root": {"name": "Box",
+        "children": [{"name": "Left", "kind": "image", "rect": {"scale": [-1, 1]}}, {"name": "Right", "kind": "image"}]}})");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Find("Left")->LocalScale().x, -1.0f);
+    EXPECT_EQ(box->Find("Right")->LocalScale().x, 1.0f);
+    for (const char* path :
+         {"Assets/GameMain/UI/UguiGen/Team/TeamJoinUI.prefab", "Assets/GameMain/UI/UguiGen/Team/TeamInfoUI.prefab",
+          "Assets/GameMain/UI/UguiGen/Team/TeamCreateUI.prefab", "Assets/GameMain/UI/UguiGen/Team/TeamChat.prefab"})
+    {
+        const UILayout* layout = UILayoutLibrary::Instance().Get(path);
+        ASSERT_NE(layout, nullptr) << path;
+        Platform::SceneObject* root = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
+        Platform::SceneObject* exit = root != nullptr ? root->FindDeep("_ExitBtn") : nullptr;
+        ASSERT_NE(exit, nullptr) << path;
+        Platform::SceneObject* arrow = exit->Find("arrow");
+        ASSERT_NE(arrow, nullptr) << path;
+        EXPECT_EQ(arrow->LocalScale().x, -1.0f) << path;
+    }
+}
+
 TEST_F(UILayoutBuildTest, ATemplateInstanceWithoutASizeTakesItsTemplatesSize)
 {
     struct Case

@@ -262,11 +262,9 @@ bool ReadNode(const Json& json, UILayoutNode& node, const std::string& where, in
             error = at + ": \"rect\" is not an object";
             return false;
         }
-        const std::pair<const char*, std::array<float, 2>*> fields[] = {{"anchorMin", &node.anchorMin},
-                                                                        {"anchorMax", &node.anchorMax},
-                                                                        {"pivot", &node.pivot},
-                                                                        {"pos", &node.position},
-                                                                        {"size", &node.size}};
+        const std::pair<const char*, std::array<float, 2>*> fields[] = {
+            {"anchorMin", &node.anchorMin}, {"anchorMax", &node.anchorMax}, {"pivot", &node.pivot},
+            {"pos", &node.position},        {"size", &node.size},           {"scale", &node.scale}};
         node.sizeGiven = rect->contains("size");
         for (const auto& [key, value] : rect->items())
         {

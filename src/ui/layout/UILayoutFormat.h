@@ -80,6 +80,7 @@ struct UILayoutNode
     std::array<float, 2> pivot{0.5f, 0.5f};
     std::array<float, 2> position{0.0f, 0.0f}; // anchored position
     std::array<float, 2> size{100.0f, 100.0f}; // size delta
+    std::array<float, 2> scale{1.0f, 1.0f};    // local scale; -1 mirrors a shared picture (a left arrow)
     bool sizeGiven = false; // the rect names a size; a template instance without one takes its template's
     std::array<float, 4> color{1.0f, 1.0f, 1.0f, 1.0f};
     std::string sprite;       // asset path; empty draws a plain colour box (PlainSprite)

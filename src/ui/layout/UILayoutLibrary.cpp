@@ -153,6 +153,7 @@ Platform::SceneObject* UILayoutLibrary::BuildNode(Platform::Engine& engine, cons
         rect->SetPivot(V(node.pivot));
         rect->SetSizeDelta(V(node.size));
         rect->SetAnchoredPosition(V(node.position));
+        if (node.scale != std::array<float, 2>{1.0f, 1.0f}) object->SetLocalScale({node.scale[0], node.scale[1], 1.0f});
     }
     const Platform::Color color{node.color[0], node.color[1], node.color[2], node.color[3]};
     switch (node.kind)

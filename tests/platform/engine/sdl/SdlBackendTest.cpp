@@ -280,16 +280,26 @@ TEST(SdlBackendTest, PlaceholderShapesKeepTheirColourTurnAndFade)
     EXPECT_GT(light, 2);
 }
 
-// A developer looks at a phone size in a window as in a screenshot.
-TEST(SdlBackendTest, AWindowOpensAtTheAskedSize)
+namespace
+{
+// A window on SDL's dummy driver, with its own data folder (never the player's).
+EngineConfig WindowConfig(const char* folderPrefix)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     EngineConfig config;
     config.headless = false;
+    config.dataDir = Testing::UniqueTempPath(folderPrefix).string();
+    return config;
+}
+} // namespace
+
+// A developer looks at a phone size in a window as in a screenshot.
+TEST(SdlBackendTest, AWindowOpensAtTheAskedSize)
+{
+    EngineConfig config = WindowConfig("orvik-engine-sdl-size-");
     config.screenWidth = 640;
     config.screenHeight = 1136;
-    config.dataDir = Testing::UniqueTempPath("orvik-engine-sdl-size-").string();
     Engine engine(config, MakeSdlBackend(config));
     if (!engine.Initialize()) GTEST_SKIP() << "no window on this machine";
     EXPECT_EQ(engine.ScreenSize().x, 640);
@@ -298,11 +308,7 @@ TEST(SdlBackendTest, AWindowOpensAtTheAskedSize)
 
 TEST(SdlBackendTest, AWindowFeedsTypingAndItsKeysToTheFocusedField)
 {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    EngineConfig config;
-    config.headless = false;
-    config.dataDir = Testing::UniqueTempPath("orvik-engine-sdl-typing-").string(); // never the player's own folder
+    const EngineConfig config = WindowConfig("orvik-engine-sdl-typing-");
     Engine engine(config, MakeSdlBackend(config));
     if (!engine.Initialize()) GTEST_SKIP() << "no window on this machine";
     SceneObject* canvas = engine.CreateObject("Canvas");

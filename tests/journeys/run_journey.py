@@ -123,6 +123,11 @@ def bands(rows):
     return ["{0}-{1}".format(a, b) for a, b in out]
 
 
+def dumped_nodes(lines, name):
+    """The dump's node lines whose path is the name or ends with it (a path suffix)."""
+    return [l for l in lines if l.get("event") == "node" and (l["path"] == name or l["path"].endswith("/" + name))]
+
+
 def unbase64(text):
     """The bytes of a stored Base64 text (None for none or a text that does not decode)."""
     try:
@@ -328,8 +333,7 @@ def main():
                 failures.append("panel {0} never opened (opened: {1})".format(name, ", ".join(opened) or "none"))
         elif "node_reached" in check:
             name = check["node_reached"]
-            nodes = [l for l in lines if l.get("event") == "node" and
-                     (l["path"] == name or l["path"].endswith("/" + name))]
+            nodes = dumped_nodes(lines, name)
             if not any(l["hit"] == l["path"] and l["interactable"] for l in nodes):
                 failures.append("node {0} was never shown where a tap reaches it{1}".format(
                     name, " (a tap there reaches {0})".format(nodes[-1]["hit"] or "nothing") if nodes else ""))
@@ -369,8 +373,7 @@ def main():
                     check["no_button_covered"], path, hit))
         elif "node_text" in check:
             name = check["node_text"]
-            nodes = [l for l in lines if l.get("event") == "node" and
-                     (l["path"] == name or l["path"].endswith("/" + name))]
+            nodes = dumped_nodes(lines, name)
             text = nodes[-1].get("text", "") if nodes else None
             if text is None:
                 failures.append("node {0} was never dumped".format(name))
@@ -406,8 +409,7 @@ def main():
                         failures.append("the team server's state holds \"{0}\"".format(text))
         elif "bar_fill" in check:
             name = check["bar_fill"]
-            nodes = [l for l in lines if l.get("event") == "node" and
-                     (l["path"] == name or l["path"].endswith("/" + name))]
+            nodes = dumped_nodes(lines, name)
             if not nodes:
                 failures.append("node {0} was never dumped".format(name))
             elif not os.path.exists(picture):

@@ -21,6 +21,11 @@ Platform::Vector2 RecordingRenderer::MeasureText(const std::string& text, const 
     return m_Inner.MeasureText(text, font, pixelSize);
 }
 
+std::vector<float> RecordingRenderer::CharacterAdvances(const std::string& text, const std::string& font, int pixelSize)
+{
+    return m_Inner.CharacterAdvances(text, font, pixelSize);
+}
+
 void RecordingRenderer::BeginFrame(Platform::Vector2Int screen, Platform::Color clear)
 {
     items.clear();

@@ -36,6 +36,7 @@ public:
 
     std::optional<Platform::Vector2> ImageSize(const std::string& assetPath) override;
     Platform::Vector2 MeasureText(const std::string& text, const std::string& font, int pixelSize) override;
+    std::vector<float> CharacterAdvances(const std::string& text, const std::string& font, int pixelSize) override;
     void BeginFrame(Platform::Vector2Int screen, Platform::Color clear) override;
     void Draw(const Platform::DrawItem& item) override;
     void EndFrame() override;
@@ -74,6 +75,10 @@ public:
     Platform::Vector2 MeasureText(const std::string& t, const std::string& f, int s) override
     {
         return m_Inner.MeasureText(t, f, s);
+    }
+    std::vector<float> CharacterAdvances(const std::string& t, const std::string& f, int s) override
+    {
+        return m_Inner.CharacterAdvances(t, f, s);
     }
     void BeginFrame(Platform::Vector2Int screen, Platform::Color clear) override
     {

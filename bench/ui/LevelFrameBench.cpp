@@ -50,6 +50,10 @@ public:
     {
         return m_Inner.MeasureText(t, f, s);
     }
+    std::vector<float> CharacterAdvances(const std::string& t, const std::string& f, int s) override
+    {
+        return m_Inner.CharacterAdvances(t, f, s);
+    }
     void BeginFrame(Platform::Vector2Int screen, Platform::Color clear) override
     {
         assets.clear();

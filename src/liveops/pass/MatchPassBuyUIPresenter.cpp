@@ -31,6 +31,8 @@ namespace
 {
 constexpr int BuyClickSound = 2;
 constexpr float PlateScale = 0.7f;
+// The badge is made to sit beside a name; here it is one of the four gifts, as large as the others.
+constexpr float BadgeScale = 2.0f;
 
 MatchPassModel* PassModel()
 {
@@ -90,7 +92,10 @@ void MatchPassBuyUIPresenter::Init(const std::any& data)
             // without a badge the node stays empty: the widget would hide its parent, the box
             auto* badge = dynamic_cast<GameMain::UGUI::CommonNameBadge*>(uiView->CommonNameBadge);
             if (badge != nullptr && _matchPassModel->NameStyleBadgeItemId > 0)
+            {
                 badge->SetBadgeDataByItemId(_matchPassModel->NameStyleBadgeItemId);
+                badge->Object()->SetLocalScale({BadgeScale, BadgeScale, 1.0f});
+            }
         }
     }
     _finishTime = ActivityHelper::GetEndTime(_activityId, true);

@@ -96,6 +96,19 @@ Vector2 MeasureTextLayout(std::string_view utf8, int pixelSize)
     return {width, 1.2f * static_cast<float>(pixelSize)};
 }
 
+std::vector<float> EstimatedAdvances(std::string_view utf8, int pixelSize)
+{
+    std::vector<float> advances;
+    for (size_t i = 0; i < utf8.size();)
+    {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        const size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        advances.push_back(c == '\n' ? 0.0f : MeasureTextLayout(utf8.substr(i, len), pixelSize).x);
+        i += len;
+    }
+    return advances;
+}
+
 Vector2 TextLabel::PreferredSize() const
 {
     Vector2 size{0.0f, 0.0f};

@@ -43,6 +43,9 @@ struct Layers
 // them) are the same headless and in a window: Latin characters 0.55 em, others 1 em, line
 // height 1.2 em. Width and height in pixels for one line.
 Vector2 MeasureTextLayout(std::string_view utf8, int pixelSize);
+// MeasureTextLayout's width of each UTF-8 character of `text` (0 for a line break): the advances
+// where no font can be asked.
+std::vector<float> EstimatedAdvances(std::string_view utf8, int pixelSize);
 
 // Base of everything drawn. Sorting: layer order, then sorting order, then creation order.
 // Named material values ("_FillPhase", "_ClipValue", ...) are kept for readers; drawing ignores them.
@@ -353,6 +356,10 @@ public:
     // Image size in pixels; none when the file is missing or unreadable (placeholder drawn).
     virtual std::optional<Vector2> ImageSize(const std::string& assetPath) = 0;
     virtual Vector2 MeasureText(const std::string& text, const std::string& font, int pixelSize) = 0;
+    // How far each character of `text` moves the pen (one entry per UTF-8 character, 0 for a line
+    // break) in the font the text is drawn in at `pixelSize`, with its kerning to the next: laid-out
+    // characters then stand where the drawn line puts them, not in boxes of an estimated width.
+    virtual std::vector<float> CharacterAdvances(const std::string& text, const std::string& font, int pixelSize) = 0;
     virtual void BeginFrame(Vector2Int screen, Color clear) = 0;
     virtual void Draw(const DrawItem& item) = 0;
     virtual void EndFrame() = 0;

@@ -20,6 +20,7 @@
 #include "config/datatable/rows/DRNamestyle.h"
 #include "player/PurchaseEvents.h"
 #include "player/UserInfoModel.h"
+#include "platform/engine/RectTransform.h"
 #include "player/widgets/IdentityWidgets.h"
 #include "ui/generated/UIViews.h"
 
@@ -193,6 +194,15 @@ TEST_F(MatchPassBuyUITest, ThePanelShowsThePassNamePlateAndBadge)
     EXPECT_TRUE(badge->isOpenNameBadge);
     ASSERT_NE(badge->cutBadgeDrNamestyle, nullptr);
     EXPECT_EQ(badge->cutBadgeDrNamestyle->ItemId(), 7001);
+    // One of the four gifts of the block: the badge (made for a name line) shows about as large as
+    // the gift picture beside it.
+    const auto* giftRect = view->Gift->Object()->GetComponent<Platform::RectTransform>();
+    ASSERT_NE(giftRect, nullptr);
+    const auto* badgeTemplate = badge->Object()->Find("CommonBadgeParent");
+    ASSERT_NE(badgeTemplate, nullptr);
+    const float shown =
+        badgeTemplate->GetComponent<Platform::RectTransform>()->SizeDelta().x * badge->Object()->LocalScale().x;
+    EXPECT_GE(shown, 0.9f * giftRect->SizeDelta().x);
     Engine().RunFrames(1);
 }
 } // namespace

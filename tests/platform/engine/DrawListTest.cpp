@@ -32,6 +32,10 @@ public:
     {
         return {static_cast<float>(text.size() * size), static_cast<float>(size)};
     }
+    std::vector<float> CharacterAdvances(const std::string& text, const std::string&, int size) override
+    {
+        return EstimatedAdvances(text, size);
+    }
     void BeginFrame(Vector2Int, Color) override
     {
         drawn.clear();

@@ -27,6 +27,11 @@ INSIDE = [
 APART = [
     ("TeamChat", ["_MoveBg/Dk", "_InputIp", "_MoveBg/_RequestBtn", "_MoveBg/_MessageBtn"]),
 ]
+# (layout, part paths): the parts stay on the narrowest screen, the 640 by 1136 canvas around its
+# centre (a frame wider than the screen pushes its close button off it).
+ON_SCREEN = [
+    ("MailMainUI", ["Panel/BottomPanel", "Panel/contentPanel/_CloseBtn"]),
+]
 # (layout, holder): the game puts copies of a cell in it, so it has a layout group.
 LAID_OUT = [
     ("TryAgainPanel", "_TargetContent"),
@@ -103,6 +108,13 @@ def main():
         if x - pw / 2 < -fw / 2 or x + pw / 2 > fw / 2 or y - ph / 2 < -fh / 2 or y + ph / 2 > fh / 2:
             print("outside: {0} {1} pokes out of {2}".format(layout, part_name, frame_name))
             failed += 1
+    for layout, paths in ON_SCREEN:
+        root = load(layouts, layout)
+        for path in paths:
+            box = placed(root, path) if root else None
+            if box is None or box[0] < -320 or box[1] < -568 or box[2] > 320 or box[3] > 568:
+                print("off screen: {0} {1}".format(layout, path))
+                failed += 1
     for layout, holder_name in LAID_OUT:
         root = load(layouts, layout)
         holder = find(root, holder_name) if root else None

@@ -184,6 +184,9 @@ struct TextLibrary
     decltype(&TTF_SetFontWrappedAlign) SetFontWrappedAlign = nullptr;
     decltype(&TTF_RenderUTF8_Blended) RenderUTF8_Blended = nullptr;
     decltype(&TTF_RenderUTF8_Blended_Wrapped) RenderUTF8_Blended_Wrapped = nullptr;
+    // Glyph advances and kerning; without them laid-out characters keep the layout estimate.
+    decltype(&TTF_GlyphMetrics32) GlyphMetrics32 = nullptr;
+    decltype(&TTF_GetFontKerningSizeGlyphs32) KerningSizeGlyphs32 = nullptr;
 };
 
 TextLibrary& TextLib()
@@ -202,6 +205,14 @@ TextLibrary& TextLib()
         Bind(so, "TTF_RenderUTF8_Blended", l.RenderUTF8_Blended, ok);
         Bind(so, "TTF_RenderUTF8_Blended_Wrapped", l.RenderUTF8_Blended_Wrapped, ok);
         l.ok = ok;
+        bool metrics = ok;
+        Bind(so, "TTF_GlyphMetrics32", l.GlyphMetrics32, metrics);
+        Bind(so, "TTF_GetFontKerningSizeGlyphs32", l.KerningSizeGlyphs32, metrics);
+        if (ok && !metrics)
+        {
+            Log::Warning("the font library gives no glyph advances; laid-out characters keep estimated widths");
+            l.GlyphMetrics32 = nullptr;
+        }
         return l;
     }();
     return lib;
@@ -335,6 +346,34 @@ public:
         if (f && TextLib().SizeUTF8(f, text.c_str(), &w, &h) == 0)
             return {static_cast<float>(w), static_cast<float>(h)};
         return {static_cast<float>(text.size()) * pixelSize * 0.5f, static_cast<float>(pixelSize)};
+    }
+
+    std::vector<float> CharacterAdvances(const std::string& text, const std::string& font, int pixelSize) override
+    {
+        std::vector<float> advances = EstimatedAdvances(text, pixelSize);
+        TTF_Font* f = Font(HasNonAscii(text) ? "cjk" : font, pixelSize);
+        TextLibrary& ttf = TextLib();
+        if (f == nullptr || ttf.GlyphMetrics32 == nullptr) return advances;
+        std::vector<Uint32> points;
+        points.reserve(advances.size());
+        for (size_t at = 0; at < text.size();)
+        {
+            const unsigned char c = static_cast<unsigned char>(text[at]);
+            const size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+            points.push_back(LineBreakRules::CodePoint(text, at).first);
+            at += len;
+        }
+        for (size_t i = 0; i < points.size() && i < advances.size(); ++i)
+        {
+            if (points[i] == '\n') continue;
+            int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+            if (ttf.GlyphMetrics32(f, points[i], &minX, &maxX, &minY, &maxY, &advance) != 0) continue;
+            int kerning = 0;
+            if (i + 1 < points.size() && points[i + 1] != '\n')
+                kerning = std::max(-advance, ttf.KerningSizeGlyphs32(f, points[i], points[i + 1]));
+            advances[i] = static_cast<float>(advance + kerning);
+        }
+        return advances;
     }
 
     // On the software target a frame the same as the last one (same clear colour, same items

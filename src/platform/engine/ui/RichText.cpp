@@ -1,9 +1,11 @@
 #include "platform/engine/ui/RichText.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -226,9 +228,28 @@ void RichText::LateUpdate()
     ForceMeshUpdate();
 }
 
+const std::vector<float>& RichText::FontAdvances(int pixelSize)
+{
+    // Asked of the drawing backend once per text, font and size: best fit measures many sizes.
+    if (m_FontAdvanceSize == pixelSize && m_FontAdvanceText == Text() && m_FontAdvanceFont == Font())
+        return m_FontAdvances;
+    m_FontAdvanceSize = pixelSize;
+    m_FontAdvanceText = Text();
+    m_FontAdvanceFont = Font();
+    IRenderer* renderer = Object() != nullptr ? GetEngine().Renderer() : nullptr;
+    m_FontAdvances = renderer != nullptr ? renderer->CharacterAdvances(Text(), Font(), pixelSize)
+                                         : EstimatedAdvances(Text(), pixelSize);
+    return m_FontAdvances;
+}
+
 void RichText::MeasureGlyphs(float baseSize)
 {
     m_Advances.clear();
+    // The glyphs' own advances at the base size, scaled for characters of another size; the
+    // estimate where they do not line up with the characters walked.
+    const int pixels = std::max(1, static_cast<int>(std::lround(baseSize)));
+    const std::vector<float>& measured = FontAdvances(pixels);
+    size_t index = 0;
     Style style;
     Walk(
         m_Source, [&](std::string_view tag) { ApplyTag(tag.substr(1, tag.size() - 2), &style); },
@@ -236,9 +257,29 @@ void RichText::MeasureGlyphs(float baseSize)
         {
             const float size = style.sizes.empty() ? baseSize : style.sizes.back();
             float advance = 0.0f;
-            if (c != "\n") advance = MeasureTextLayout(c, 1).x * size + m_CharacterSpacing * size / 100.0f;
+            if (c != "\n")
+            {
+                const float glyph = index < measured.size() ? measured[index] / static_cast<float>(pixels) * size
+                                                            : MeasureTextLayout(c, 1).x * size;
+                advance = glyph + m_CharacterSpacing * size / 100.0f;
+            }
+            ++index;
             m_Advances.push_back(advance);
         });
+    if (index != measured.size())
+    {
+        // A text whose characters the backend split otherwise: every advance estimated.
+        m_Advances.clear();
+        style = Style();
+        Walk(
+            m_Source, [&](std::string_view tag) { ApplyTag(tag.substr(1, tag.size() - 2), &style); },
+            [&](std::string_view c)
+            {
+                const float size = style.sizes.empty() ? baseSize : style.sizes.back();
+                m_Advances.push_back(c == "\n" ? 0.0f
+                                               : MeasureTextLayout(c, 1).x * size + m_CharacterSpacing * size / 100.0f);
+            });
+    }
 }
 
 std::vector<float> RichText::BreakLines(float width)

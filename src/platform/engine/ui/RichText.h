@@ -2,8 +2,9 @@
 // A text label with rich-text tags and per-character mesh access. The source text may hold
 // <b>, <i>, <color=#RRGGBB[AA]> or <color=name>, <size=N> (pixels) and their closing tags;
 // anything else between angle brackets is shown as written. The label draws the text without
-// tags; layout (character quads, baselines, bounds) is computed on every backend from the
-// deterministic metrics of MeasureTextLayout, so what code reads back is the same headless.
+// tags; layout (character quads, baselines, bounds) follows the drawn font's glyph advances
+// (IRenderer::CharacterAdvances), so a character laid out on its own stands where the drawn line
+// has it; without a drawing backend the estimate of MeasureTextLayout stands in.
 //
 // Quads: four vertices per visible character in the order bottom-left, top-left, top-right,
 // bottom-right, in the object's local space (pivot at the origin), one material (index 0).
@@ -106,6 +107,8 @@ private:
     // and returns each line's width.
     std::vector<float> BreakLines(float width);
     void MeasureGlyphs(float baseSize);
+    // The drawn font's advance of each character of the label text at a whole pixel size.
+    const std::vector<float>& FontAdvances(int pixelSize);
     int FitFontSize(float width, float height);
     // Re-lays a best-fit or wrapping label whose text or rectangle changed, once per frame.
     void LateUpdate() override;
@@ -113,6 +116,9 @@ private:
     std::string m_Source;
     std::vector<RichCharacterInfo> m_Characters;
     std::vector<float> m_Advances; // per character, at the current base size
+    std::vector<float> m_FontAdvances;
+    std::string m_FontAdvanceText, m_FontAdvanceFont;
+    int m_FontAdvanceSize = 0;
     Vector2 m_LaidOutSize{-1.0f, -1.0f};
     std::string m_LaidOutText;
     std::vector<RichMeshInfo> m_Meshes = std::vector<RichMeshInfo>(1);

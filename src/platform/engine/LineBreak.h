@@ -13,12 +13,18 @@ namespace Platform
 {
 namespace LineBreakRules
 {
+// Bytes of the UTF-8 sequence a lead byte starts (a bad lead byte counts as one).
+inline size_t Utf8Length(unsigned char c)
+{
+    return c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+}
+
 // The code point starting at text[at] and its length in bytes (a bad byte counts as one).
 inline std::pair<char32_t, size_t> CodePoint(const std::string& text, size_t at)
 {
     const auto b = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char c = b(at);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    size_t n = Utf8Length(c);
     if (at + n > text.size()) n = 1;
     for (size_t i = 1; i < n; ++i)
         if ((b(at + i) & 0xC0) != 0x80) return {c, 1};

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/LineBreak.h"
 
 #include <algorithm>
 #include <array>
@@ -89,7 +90,7 @@ Vector2 MeasureTextLayout(std::string_view utf8, int pixelSize)
     for (size_t i = 0; i < utf8.size();)
     {
         unsigned char c = static_cast<unsigned char>(utf8[i]);
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        const size_t len = LineBreakRules::Utf8Length(c);
         width += (c < 0x80 ? 0.55f : 1.0f) * static_cast<float>(pixelSize);
         i += len;
     }
@@ -102,7 +103,7 @@ std::vector<float> EstimatedAdvances(std::string_view utf8, int pixelSize)
     for (size_t i = 0; i < utf8.size();)
     {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        const size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        const size_t len = LineBreakRules::Utf8Length(c);
         advances.push_back(c == '\n' ? 0.0f : MeasureTextLayout(utf8.substr(i, len), pixelSize).x);
         i += len;
     }

@@ -358,8 +358,8 @@ public:
         points.reserve(advances.size());
         for (size_t at = 0; at < text.size();)
         {
-            const unsigned char c = static_cast<unsigned char>(text[at]);
-            const size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+            // Split as the estimate splits, so each advance stays on its character.
+            const size_t len = LineBreakRules::Utf8Length(static_cast<unsigned char>(text[at]));
             points.push_back(LineBreakRules::CodePoint(text, at).first);
             at += len;
         }

@@ -1,6 +1,7 @@
 #include "platform/engine/ui/RichText.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/LineBreak.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 
@@ -18,11 +19,6 @@ namespace
 constexpr float LineHeight = 1.2f;
 constexpr float Descent = 0.2f;
 constexpr float Ascent = 0.75f;
-
-size_t Utf8Length(unsigned char c)
-{
-    return c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-}
 
 std::optional<Color> ParseColor(std::string_view v)
 {
@@ -121,7 +117,7 @@ template <typename OnTag, typename OnChar> void Walk(std::string_view rich, OnTa
                 continue;
             }
         }
-        const size_t len = std::min(Utf8Length(static_cast<unsigned char>(rich[i])), rich.size() - i);
+        const size_t len = std::min(LineBreakRules::Utf8Length(static_cast<unsigned char>(rich[i])), rich.size() - i);
         onChar(rich.substr(i, len));
         i += len;
     }

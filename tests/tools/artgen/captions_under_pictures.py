@@ -7,17 +7,12 @@ pass's gifts, each read as one with its words. Both are centred rects of the sam
 
 import sys
 
-from layout_tree import find, load
+from layout_tree import centred_span, find, load
 
 # (layout, parent node, [(picture, its caption)])
 CASES = [
     ("MatchPassBuyUI", "box", [("_Heart", "_HeartTxt"), ("_Gift", "_BombTxt"), ("_CommonNameBadge", "_BadgeText")]),
 ]
-
-
-def centre(node):
-    rect = node.get("rect", {})
-    return rect.get("pos", [0, 0]), rect.get("size", [0, 0])
 
 
 def main():
@@ -26,9 +21,10 @@ def main():
     for layout, parent, pairs in CASES:
         holder = find(load(layouts, layout), parent)
         for picture, caption in pairs:
-            (px, py), (_, ph) = centre(find(holder, picture))
-            (cx, cy), (_, ch) = centre(find(holder, caption))
-            if abs(px - cx) > 4 or cy + ch / 2 > py + ph / 2 - ph / 4:
+            pl, pb, pr, pt = centred_span(find(holder, picture))
+            cl, _, cr, ct = centred_span(find(holder, caption))
+            # centred under its picture, its top below the picture's upper quarter
+            if abs((pl + pr) - (cl + cr)) / 2 > 4 or ct > pt - (pt - pb) / 4:
                 print("apart: {0} {1} and its caption {2}".format(layout, picture, caption))
                 failed += 1
     print("{0} layouts, {1} captions apart".format(len(CASES), failed))

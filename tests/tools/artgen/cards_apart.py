@@ -8,7 +8,7 @@ anchored at the same point of their parent).
 
 import sys
 
-from layout_tree import find, load
+from layout_tree import centred_span, find, load
 
 # (layout, parent node, the siblings that must stay apart)
 CASES = [
@@ -17,18 +17,12 @@ CASES = [
 ]
 
 
-def span(node):
-    rect = node.get("rect", {})
-    (x, y), (w, h) = rect.get("pos", [0, 0]), rect.get("size", [0, 0])
-    return x - w / 2, y - h / 2, x + w / 2, y + h / 2
-
-
 def main():
     layouts = sys.argv[1]
     failed = 0
     for layout, parent, names in CASES:
         holder = find(load(layouts, layout), parent)
-        parts = [(n, span(find(holder, n))) for n in names]
+        parts = [(n, centred_span(find(holder, n))) for n in names]
         for i, (a, ra) in enumerate(parts):
             for b, rb in parts[i + 1:]:
                 if ra[0] < rb[2] and rb[0] < ra[2] and ra[1] < rb[3] and rb[1] < ra[3]:

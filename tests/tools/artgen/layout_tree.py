@@ -23,3 +23,10 @@ def find(node, name):
         if found:
             return found
     return None
+
+
+def centred_span(node):
+    """(left, bottom, right, top) of a node's rect taken as centred on its anchor point."""
+    rect = node.get("rect", {})
+    (x, y), (w, h) = rect.get("pos", [0, 0]), rect.get("size", [0, 0])
+    return x - w / 2, y - h / 2, x + w / 2, y + h / 2

@@ -1138,6 +1138,43 @@ bool PaintPlain(cairo_t* cr, const Style& style, const Picture& p, Insets&, std:
     return true;
 }
 
+// A speech bubble's tail: a wedge hanging from the bubble's lower edge (the picture's top row)
+// whose tip leans to one side, towards the speaker; a layout mirrors it for the other side.
+// Filled like the bubble and outlined on its two sides only, so that laid a few rows over the
+// bubble's border it runs into the bubble without a seam.
+bool PaintTail(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string& error)
+{
+    const double lean = Num(p.params, "lean", 0.3);
+    if (lean < -0.4 || lean > 0.4)
+    {
+        error = "a tail leans between -0.4 and 0.4 of its width";
+        return false;
+    }
+    const double ow = style.outlineWidth, w = p.w, h = p.h;
+    const double x0 = w * (0.18 - lean * 0.3), x1 = w * (0.82 - lean * 0.3);
+    const double tx = w * (0.5 + lean), ty = h - ow;
+    auto sides = [&]
+    {
+        cairo_move_to(cr, x0, 0);
+        cairo_curve_to(cr, x0 + w * 0.12, h * 0.45, tx - w * 0.08, h * 0.8, tx, ty);
+        cairo_curve_to(cr, tx - w * 0.02, h * 0.55, x1, h * 0.35, x1, 0);
+    };
+    cairo_new_path(cr);
+    sides();
+    cairo_close_path(cr);
+    SetColor(cr, style.Color(Str(p.params, "fill", "white")));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    sides();
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    const std::string ink = Str(p.params, "color", "");
+    SetColor(cr, ink.empty() ? style.outline : style.Color(ink));
+    cairo_set_line_width(cr, ow);
+    cairo_stroke(cr);
+    return true;
+}
+
 bool PaintBar(cairo_t* cr, const Style& style, const Picture& p, Insets& insets, std::string&)
 {
     const Rgba c = style.Color(Str(p.params, "color", "green"));
@@ -1397,7 +1434,7 @@ bool Paint(cairo_t* cr, const Style& style, const Picture& picture, Insets& inse
         {"object", PaintObject}, {"backdrop", PaintBackdrop}, {"picture", PaintPicture}, {"portrait", PaintPortrait},
         {"logo", PaintLogo},     {"burst", PaintBurst},       {"plain", PaintPlain},     {"bar", PaintBar},
         {"chest", PaintChest},   {"checker", PaintChecker},   {"waves", PaintWaves},     {"beach", PaintBeach},
-        {"card", PaintCard},
+        {"card", PaintCard},     {"tail", PaintTail},
     };
     insets = {0, 0, 0, 0};
     const std::string kind = Str(picture.params, "draw", "");

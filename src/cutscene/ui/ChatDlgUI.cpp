@@ -13,6 +13,7 @@
 #include "ui/layout/UILayoutLibrary.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Drama
 {
@@ -28,6 +29,16 @@ Platform::RectTransform* Rect(Platform::SceneObject* root, const char* path)
 {
     Platform::SceneObject* o = root != nullptr ? root->Find(path) : nullptr;
     return o != nullptr ? o->GetComponent<Platform::RectTransform>() : nullptr;
+}
+
+// Moves the tail through its layout values: a layout pass re-places an element from them, and
+// a bare local position would be lost then.
+void PlaceTail(Platform::SceneObject* root, std::optional<float> x, std::optional<float> y)
+{
+    Platform::RectTransform* tail = Rect(root, "Node/horm");
+    if (tail == nullptr) return;
+    const Platform::Vector2 at = tail->AnchoredPosition();
+    tail->SetAnchoredPosition({x.value_or(at.x), y.value_or(at.y)});
 }
 
 float KeepAxis(float at, float half, float lo, float hi)
@@ -47,6 +58,11 @@ BubblePlace KeepBubbleInside(Platform::Vector2 at, Platform::Vector2 bubble, Pla
     const float reach = std::max(0.0f, bubble.x * 0.5f - ChatDlgUI::TailInset);
     place.tailX = std::clamp(tailX - (place.center.x - at.x), -reach, reach);
     return place;
+}
+
+float TailY(float bubbleHeight, float tailHeight)
+{
+    return -bubbleHeight * 0.5f + ChatDlgUI::TailJoin - tailHeight * 0.5f;
 }
 
 ChatDlgUI::ChatDlgUI(Platform::Engine& engine, Platform::SceneObject* parent) : m_Engine(engine)
@@ -93,8 +109,7 @@ void ChatDlgUI::SetData(const std::string&, int actorConfigId, float offsetX, fl
     Offest = {offsetX, offsetY};
     if (Platform::SceneObject* tail = root->Find("Node/horm"))
     {
-        const Platform::Vector3 p = tail->LocalPosition();
-        tail->SetLocalPosition({tailOffset, p.y, 0.0f});
+        PlaceTail(root, tailOffset, std::nullopt);
         m_TailOffset = tailOffset;
         tail->SetLocalScale({isLeft ? -1.0f : 1.0f, 1.0f, 1.0f});
     }
@@ -139,6 +154,9 @@ void ChatDlgUI::ShowText(const std::string& text)
     }
     m_BgSize = {used.x + 50.0f, used.y + 37.0f};
     if (Platform::RectTransform* bg = Rect(root, "Node/DK")) bg->SetSizeDelta(m_BgSize);
+    // The background grows about its centre: the tail keeps hanging from its lower edge.
+    if (Platform::RectTransform* tail = Rect(root, "Node/horm"))
+        PlaceTail(root, std::nullopt, TailY(m_BgSize.y, tail->SizeDelta().y));
 }
 
 void ChatDlgUI::FollowPos(float off)
@@ -174,11 +192,7 @@ void ChatDlgUI::FollowPos(float off)
     const Platform::Vector2 bubble = bg != nullptr ? bg->SizeDelta() : m_BgSize;
     const BubblePlace place = KeepBubbleInside({c.x, c.y}, bubble, safeMin, safeMax, m_TailOffset);
     nodeRect->SetAnchoredPosition({at.x + place.center.x - c.x, at.y + place.center.y - c.y});
-    if (Platform::SceneObject* tail = node->Find("horm"))
-    {
-        const Platform::Vector3 p = tail->LocalPosition();
-        tail->SetLocalPosition({place.tailX, p.y, 0.0f});
-    }
+    PlaceTail(root, place.tailX, std::nullopt);
 }
 
 void ChatDlgUI::Show()

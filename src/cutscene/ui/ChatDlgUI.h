@@ -32,6 +32,9 @@ struct BubblePlace
 // the bubble, so it still points at the character.
 BubblePlace KeepBubbleInside(Platform::Vector2 at, Platform::Vector2 bubble, Platform::Vector2 safeMin,
                              Platform::Vector2 safeMax, float tailX);
+// The tail's centre height under a bubble of that height (centred on 0): its top rows lie over
+// the bubble's lower border, so the two join.
+float TailY(float bubbleHeight, float tailHeight);
 
 class ChatDlgUI
 {
@@ -57,6 +60,7 @@ public:
     Platform::Vector2 BackgroundSize() const { return m_BgSize; }
     static constexpr float SafeMargin = 12.0f; // units between a bubble and the safe area's edge
     static constexpr float TailInset = 24.0f;  // the tail stays this far inside the bubble's ends
+    static constexpr float TailJoin = 5.0f;    // the tail's top lies this far over the bubble's edge
     Platform::SceneObject* Root() const;
 
     void OnDramaBegin(Platform::EventSender sender, const Platform::EventArgsBase& e);

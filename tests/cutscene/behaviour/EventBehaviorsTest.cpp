@@ -245,6 +245,40 @@ TEST_F(EventBehaviorsTest, ABubbleNearTheScreensEdgeStaysInsideTheSafeArea)
     }
 }
 
+// The tail is a picture of its own, hangs from the bubble's lower edge however many lines the
+// text takes, and is mirrored for a speaker on the left.
+TEST_F(EventBehaviorsTest, ABubblesTailHangsFromItsLowerEdgeOnTheSpeakersSide)
+{
+    MakeActor(6);
+    struct Case
+    {
+        const char* text;
+        bool left;
+        bool wraps;
+    } cases[] = {
+        {"Hi!", false, false},
+        {"Hi!", true, false},
+        {"We can mend the old bench together, and the fence by the garden after that one", false, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        ChatDlgUI bubble(*engine, nullptr);
+        ASSERT_TRUE(bubble.IsAlive());
+        bubble.SetData("", 6, 0.0f, 0.0f, 0.0f, c.left, c.text);
+        EXPECT_EQ(bubble.UsesWrappedText(), c.wraps);
+        Platform::SceneObject* tail = bubble.Root()->Find("Node/horm");
+        ASSERT_NE(tail, nullptr);
+        auto* picture = tail->GetComponent<Platform::SpriteRenderer>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->Sprite().ends_with("ChatBubbleTail.png")) << picture->Sprite();
+        const float height = tail->GetComponent<Platform::RectTransform>()->SizeDelta().y;
+        const float top = tail->LocalPosition().y + height / 2;
+        EXPECT_FLOAT_EQ(top, -bubble.BackgroundSize().y / 2 + ChatDlgUI::TailJoin);
+        EXPECT_EQ(tail->LocalScale().x, c.left ? -1.0f : 1.0f);
+    }
+}
+
 TEST(KeepBubbleInsideTest, MovesTheBubbleInsideAndItsTailBack)
 {
     struct Case

@@ -40,6 +40,12 @@ LAID_OUT = [
     ("GameStartPanel", "_BostersContent"),
 ]
 
+# (layout, badge, picture): a mark on a picture (the chosen skin's check) is a small badge in a
+# corner of the layout, its centre beyond the picture's edges, covering little of the picture.
+CORNER_BADGES = [
+    ("FurnitureChangeItem", "_Toggle/Background/CheckMark", "_Toggle/_Img"),
+]
+
 
 def size(layouts, node):
     """The node's size; a template placed without one takes its template's."""
@@ -73,6 +79,27 @@ def placed(root, path):
             return None
         box = resolve(node, box)
     return box
+
+
+def badge_faults(layout, root, badge, picture):
+    """How the badge (left, bottom, right, top) fails to be a corner mark on the picture."""
+    w, h = root.get("rect", {}).get("size", [0, 0])
+    cx, cy = (badge[0] + badge[2]) / 2, (badge[1] + badge[3]) / 2
+    area = (badge[2] - badge[0]) * (badge[3] - badge[1])
+    ox = max(0, min(badge[2], picture[2]) - max(badge[0], picture[0]))
+    oy = max(0, min(badge[3], picture[3]) - max(badge[1], picture[1]))
+    faults = []
+    if picture[0] < cx < picture[2] or picture[1] < cy < picture[3]:
+        faults.append("its centre is not beyond the picture's corner")
+    if area > w * h / 8:
+        faults.append("it is larger than an eighth of the layout")
+    if ox * oy > area / 4:
+        faults.append("it covers more than a quarter of itself of the picture")
+    if abs(cx) > w / 2 or abs(cy) > h / 2:
+        faults.append("its centre leaves the layout")
+    for fault in faults:
+        print("badge: {0} {1}".format(layout, fault))
+    return len(faults)
 
 
 def main():
@@ -121,7 +148,17 @@ def main():
         if holder is None or "layout" not in holder:
             print("unlaid: {0} {1} has no layout group".format(layout, holder_name))
             failed += 1
-    print("{0} layouts apart, {1} parts, {2} holders, {3} faults".format(len(APART), len(INSIDE), len(LAID_OUT), failed))
+    for layout, badge_path, picture_path in CORNER_BADGES:
+        root = load(layouts, layout)
+        badge = placed(root, badge_path) if root else None
+        picture = placed(root, picture_path) if root else None
+        if badge is None or picture is None:
+            print("missing: {0} {1} or {2}".format(layout, badge_path, picture_path))
+            failed += 1
+            continue
+        failed += badge_faults(layout, root, badge, picture)
+    print("{0} layouts apart, {1} parts, {2} holders, {3} badges, {4} faults".format(
+        len(APART), len(INSIDE), len(LAID_OUT), len(CORNER_BADGES), failed))
     return 1 if failed else 0
 
 

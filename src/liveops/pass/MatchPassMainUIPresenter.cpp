@@ -213,7 +213,8 @@ void MatchPassMainUIPresenter::PlaceTopButtons()
     // In the canvas's own units: the camera's world would put the buttons mid-screen.
     Platform::SceneObject* buttons = uiView->TopBtn->Object();
     Platform::Vector3 world;
-    if (TransformationUtil::ScreenPointToCanvasWorld(*buttons, {point->x, point->y}, world)) buttons->SetPosition(world);
+    if (TransformationUtil::ScreenPointToCanvasWorld(*buttons, {point->x, point->y}, world))
+        buttons->SetPosition(world);
 }
 
 void MatchPassMainUIPresenter::Refresh()

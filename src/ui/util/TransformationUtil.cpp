@@ -155,8 +155,8 @@ bool TransformationUtil::ScreenPointToCanvasWorld(const SceneObject& uiElement, 
         return false;
     const Platform::Vector2Int size = uiElement.GetEngine().ScreenSize();
     const float z = canvas->Object()->InverseTransformPoint(uiElement.Position()).z;
-    world = canvas->Object()->TransformPoint(
-        {(screen.x - size.x * 0.5f) / scale, (screen.y - size.y * 0.5f) / scale, z});
+    world =
+        canvas->Object()->TransformPoint({(screen.x - size.x * 0.5f) / scale, (screen.y - size.y * 0.5f) / scale, z});
     return true;
 }
 

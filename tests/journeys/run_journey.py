@@ -30,6 +30,8 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           suffix) shows the text, and not the other
      {"node_text": "_TaskGoldBtn", "equals_server": "SELECT ..."},  ... shows exactly the value
                                           the server's store gives (what the device shows is stored)
+     {"node_top": "_SettingBtn", "at_least": 10, "at_most": 60},  the last dumped node (path
+                                          suffix) starts that many pixels below the screen's top
      {"dump_texts": ["A", "B"]},          each text shown by a dumped node (a tappable one or a
                                           shown label), no earlier than the one before it
      {"team_state": ["type: LIFE"], "lacks": ["x"]},  the team server's stored state (its text form,
@@ -386,6 +388,16 @@ def main():
                     value = server_value(store, check["equals_server"], failures)
                     if value is not None and text != str(value):
                         failures.append("node {0} shows \"{1}\"; the server stored {2}".format(name, text, value))
+        elif "node_top" in check:
+            name = check["node_top"]
+            nodes = dumped_nodes(lines, name)
+            if not nodes:
+                failures.append("node {0} was never dumped".format(name))
+            else:
+                top = nodes[-1]["rect"][1]
+                if not check.get("at_least", 0) <= top <= check.get("at_most", top):
+                    failures.append("node {0} starts {1:g} pixels below the screen's top, not {2} to {3}".format(
+                        name, top, check.get("at_least", 0), check.get("at_most", "any")))
         elif "dump_texts" in check:
             shown = [l.get("text", "") for l in lines if l.get("event") == "node"]
             at = 0

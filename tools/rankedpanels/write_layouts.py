@@ -43,7 +43,7 @@ def row_root(layout):
 
 
 def full_level_item():
-    # One league ranking row; the bar slides in on its own.
+    # One league ranking row; the bar slides in on its own, and every part stays on it.
     b = "_moveBg"
     n = [
         (b, "image", merge(rect(0, 0, 530, 108), box(1, 1, 1, 0))),
@@ -56,12 +56,12 @@ def full_level_item():
         (b + "/_Name", "text", merge(rect(-60, 0, 200, 40), text("", 24, align="left"), hidden())),
         (b + "/_target", "image", merge(rect(90, 0, 44, 44), sprite("CommonIcons/smallCup.png"))),
         (b + "/_collect", "text", merge(rect(150, 0, 70, 40), text("0", 26))),
-        (b + "/_OneReward", "node", merge(rect(225, 0, 90, 80), hidden())),
+        (b + "/_OneReward", "node", merge(rect(225, 0, 78, 80), hidden())),
         (b + "/_OneReward/_OneRewardIcon", "image", merge(rect(0, 10, 50, 50), {"sprite": "Assets/GameMain/Sprites/Item/Gold.png"})),
-        (b + "/_OneReward/_OneRewardNum", "text", merge(rect(0, -25, 90, 28), text("", 20))),
-        (b + "/_TwoReward", "node", merge(rect(225, 0, 90, 80), hidden())),
+        (b + "/_OneReward/_OneRewardNum", "text", merge(rect(0, -25, 78, 28), text("", 20))),
+        (b + "/_TwoReward", "node", merge(rect(225, 0, 78, 80), hidden())),
         (b + "/_TwoReward/_TwoRewardIcon", "image", merge(rect(0, 10, 50, 50), box(0.9, 0.8, 0.5))),
-        (b + "/_TwoReward/_TwoRewardNum", "text", merge(rect(0, -25, 90, 28), text("", 20))),
+        (b + "/_TwoReward/_TwoRewardNum", "text", merge(rect(0, -25, 78, 28), text("", 20))),
         (b + "/_Anim", "node", rect(0, 0, 530, 108)),
     ]
     return row_root(build("FullLevelItem", "template", "node", n))
@@ -107,8 +107,9 @@ def full_level_panel():
         (p + "/_Top/_Time", "text", merge(rect(0, -40, 300, 36), text("", 24))),
         (p + "/_Top/_Pointer", "image", merge(rect(-170, -40, 30, 30), box(0.4, 0.3, 0.2))),
     ] + loop_list(p + "/_LoopScroll", 0, 0, 540, 660) + [
-        # The player's own row, pinned over the list's lower edge while it is out of view.
-        (p + "/_BottomItem", "template", merge({"template": "FullLevelItem"}, rect(0, -273, 540, 114), hidden())),
+        # The player's own row, pinned over the list's lower edge while it is out of view; its bar
+        # reaches past the list's end, so no row under it shows below the bar.
+        (p + "/_BottomItem", "template", merge({"template": "FullLevelItem"}, rect(0, -278, 540, 114), hidden())),
         (p + "/_Bottom", "node", rect(0, -400, 560, 100)),
     ]
     for colour, rgb in (("Green", (0.35, 0.75, 0.3)), ("Purple", (0.6, 0.4, 0.8)), ("Red", (0.85, 0.35, 0.3))):
@@ -136,19 +137,21 @@ def full_level_start_anim():
 
 
 def full_level_btn():
-    # The town's league button: the time face while a round runs, the claim face when it ends.
+    # The town's league button, in place of the Play button's faces and as large: the time face
+    # while a round runs, the claim face when it ends. The cup sits on the left, the texts on the
+    # right, clear of the cups that gather left of the button before they fly in.
     n = [
-        ("_FullLevelBtnBg", "image", merge(rect(0, 0, 120, 60), box(0.95, 0.75, 0.25))),
-        ("_FullLevelIcon", "image", merge(rect(-40, 0, 40, 40), box(0.85, 0.6, 0.15))),
-        ("_FullLevelBtnText", "text", merge(rect(12, 8, 80, 28), text("", 16, key="Max.Level.Title_1"))),
-        ("_FullLevelTimeBg", "image", merge(rect(0, -24, 110, 22), box(0.2, 0.2, 0.25, 0.8))),
-        ("_FullLevelTimeBg/_FullLevelTimeTxt", "text", merge(rect(0, 0, 106, 20), text("", 14))),
-        ("_FullLevelRewardBtn", "button", merge(rect(0, -24, 110, 26), box(0.35, 0.75, 0.3), {"active": False})),
-        ("_FullLevelRewardBtn/_FullLevelRewardText", "text", merge(rect(0, 0, 106, 22), text("", 14, key="General.Event.Finish"))),
-        ("_FullLevelBtnEffect", "node", rect(0, 0, 120, 60)),
+        ("_FullLevelBtnBg", "image", merge(rect(0, 0, 220, 100), box(0.95, 0.75, 0.25))),
+        ("_FullLevelIcon", "image", merge(rect(-70, 2, 64, 64), box(0.85, 0.6, 0.15))),
+        ("_FullLevelBtnText", "text", merge(rect(36, 18, 132, 34), text("", 22, key="Max.Level.Title_1"))),
+        ("_FullLevelTimeBg", "image", merge(rect(36, -20, 132, 32), box(0.2, 0.2, 0.25, 0.8))),
+        ("_FullLevelTimeBg/_FullLevelTimeTxt", "text", merge(rect(0, 0, 124, 28), text("", 22))),
+        ("_FullLevelRewardBtn", "button", merge(rect(36, -20, 132, 32), box(0.35, 0.75, 0.3), {"active": False})),
+        ("_FullLevelRewardBtn/_FullLevelRewardText", "text", merge(rect(0, 0, 124, 28), text("", 18, key="General.Event.Finish"))),
+        ("_FullLevelBtnEffect", "node", rect(0, 0, 220, 100)),
     ]
     layout = build("FullLevelBtn", "template", "node", n)
-    layout["root"]["rect"] = {"size": [120, 60]}
+    layout["root"]["rect"] = {"size": [220, 100]}
     return layout
 
 
@@ -249,7 +252,8 @@ def master_chef_main():
         ]
     n += [
     ] + loop_list(p + "/_ChefItemLoop", 0, -170, 540, 570) + [
-        (p + "/_ChefItemBottom", "template", merge({"template": "ChefItem"}, rect(0, -398, 540, 114), hidden())),
+        # The own row pinned over the list's lower edge, its bar reaching past the list's end.
+        (p + "/_ChefItemBottom", "template", merge({"template": "ChefItem"}, rect(0, -403, 540, 114), hidden())),
         (p + "/_Bottom", "image", merge(rect(0, -460, 580, 90), box(0.85, 0.75, 0.55), {"active": False})),
         (p + "/_Bottom/_ClaimBtn", "button", merge(rect(0, 0, 260, 70), box(0.35, 0.75, 0.3))),
         (p + "/_Bottom/_ClaimBtn/_ClaimText", "text", merge(rect(0, 0, 240, 60), text("", 28, key="General.Botton.Claim"))),

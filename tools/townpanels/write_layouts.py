@@ -47,8 +47,9 @@ def town_main_ui():
     play = "_Panel/_BottomUI/_PlayBtn"
     n = [
         ("_Panel", "node", full()),
+        # A margin over the counters; a tall screen's safe area moves the bar lower still.
         ("_Panel/_TopUi", "node", {"rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                            "size": [0, 0]}}),
+                                            "pos": [0, -14], "size": [0, 0]}}),
         (top, "node", {"rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pos": [0, -35.5], "size": [0, 80]}}),
         (top + "/_GoldBtn", "template", {"template": "GoldBtn", "rect": {"pos": [-30, 0], "size": [160, 60]}}),
         (top + "/_BalanceBtn", "button", merge(rect(-215, 0, 150, 60), ui("CommonIcons/SysIcon16.png"))),

@@ -42,6 +42,7 @@
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/pop/CheckPanelPopMgr.h"
+#include "ui/util/TransformationUtil.h"
 #include "ui/util/UIGrayed.h"
 
 #include <chrono>
@@ -332,10 +333,10 @@ void TownMainUIPresenter::PlaceTopBar()
     Platform::SceneObject* top = uiView->TopUi->Object();
     const std::optional<ScreenPoint> point = TallTopBarScreenPoint(screen.x, screen.y, top->LocalPosition().x);
     if (!point) return;
-    UGUIComponent* ui = Framework::HasUGUI();
-    const Platform::Camera* camera = ui != nullptr ? ui->UICamera() : nullptr;
-    if (camera == nullptr) return; // no UI camera: the layout's place stays
-    top->SetPosition(camera->ScreenToWorldPoint({point->x, point->y, 0.0f}));
+    // The HUD's canvas has units of its own: the camera's world would put the bar mid-screen.
+    Platform::Vector3 world;
+    if (!TransformationUtil::ScreenPointToCanvasWorld(*top, {point->x, point->y}, world)) return;
+    top->SetPosition(world);
 }
 
 void TownMainUIPresenter::InitUI()

@@ -24,6 +24,7 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RichText.h"
 #include "ui/effect/CommonEffectTool.h"
+#include "ui/util/TransformationUtil.h"
 #include "ui/util/UIUtils.h"
 #include "ui/generated/UIBinders.h"
 #include "platform/framework/EventComponent.h"
@@ -209,10 +210,11 @@ void MatchPassMainUIPresenter::PlaceTopButtons()
     const std::optional<Hud::ScreenPoint> point =
         Hud::TallTopBarScreenPoint(screen.x, screen.y, uiView->TopUI->Object()->LocalPosition().x);
     if (!point) return;
-    UGUIComponent* ui = Framework::HasUGUI();
-    const Platform::Camera* camera = ui != nullptr ? ui->UICamera() : nullptr;
-    if (camera == nullptr) return; // no UI camera: the layout's place stays
-    uiView->TopBtn->Object()->SetPosition(camera->ScreenToWorldPoint({point->x, point->y, 0.0f}));
+    // In the canvas's own units: the camera's world would put the buttons mid-screen.
+    Platform::SceneObject* buttons = uiView->TopBtn->Object();
+    Platform::Vector3 world;
+    if (TransformationUtil::ScreenPointToCanvasWorld(*buttons, {point->x, point->y}, world))
+        buttons->SetPosition(world);
 }
 
 void MatchPassMainUIPresenter::Refresh()

@@ -147,4 +147,29 @@ Vector3 TransformationUtil::SceneToUIPoint(const SceneObject& uiElement, Vector3
         {(screen.x - size.x * 0.5f) / scale, (screen.y - size.y * 0.5f) / scale, uiElement.Position().z});
 }
 
+bool TransformationUtil::ScreenPointToCanvasWorld(const SceneObject& uiElement, Vector2 screen, Vector3& world)
+{
+    const Platform::Canvas* canvas = uiElement.GetComponentInParent<Platform::Canvas>();
+    const float scale = canvas != nullptr ? canvas->ScaleFactor() : 0.0f;
+    if (canvas == nullptr || canvas->RenderMode() == Platform::CanvasRenderMode::WorldSpace || scale <= 0.0f)
+        return false;
+    const Platform::Vector2Int size = uiElement.GetEngine().ScreenSize();
+    const float z = canvas->Object()->InverseTransformPoint(uiElement.Position()).z;
+    world =
+        canvas->Object()->TransformPoint({(screen.x - size.x * 0.5f) / scale, (screen.y - size.y * 0.5f) / scale, z});
+    return true;
+}
+
+float TransformationUtil::CameraLengthToCanvas(const SceneObject& uiElement, float length)
+{
+    const Platform::Canvas* canvas = uiElement.GetComponentInParent<Platform::Canvas>();
+    const Camera* camera = UGUICamera();
+    const float scale = canvas != nullptr ? canvas->ScaleFactor() : 0.0f;
+    if (canvas == nullptr || canvas->RenderMode() == Platform::CanvasRenderMode::WorldSpace || camera == nullptr ||
+        scale <= 0.0f || camera->OrthographicSize() <= 0.0f)
+        return length;
+    const float pixelsPerUnit = camera->PixelRect().height / (2.0f * camera->OrthographicSize());
+    return length * pixelsPerUnit / scale;
+}
+
 } // namespace Orvik

@@ -38,6 +38,12 @@ public:
     static Platform::Vector3 CalTargetPos(const Platform::SceneObject& uiElement);
     // The other way: the point of the element's canvas over a scene-world point.
     static Platform::Vector3 SceneToUIPoint(const Platform::SceneObject& uiElement, Platform::Vector3 sceneWorld);
+    // A screen-space canvas lays its elements out in its own units, not in the panels' camera's
+    // world: the world point of the element's canvas over a screen point (false off such a
+    // canvas), and a length of UGUICamera's world in the canvas's units (unchanged without either).
+    static bool ScreenPointToCanvasWorld(const Platform::SceneObject& uiElement, Platform::Vector2 screen,
+                                         Platform::Vector3& world);
+    static float CameraLengthToCanvas(const Platform::SceneObject& uiElement, float length);
 
     static void SetScenceCamera(const Platform::Camera* camera);
     static void SetUGUICamera(const Platform::Camera* camera);

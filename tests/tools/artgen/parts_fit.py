@@ -32,6 +32,19 @@ APART = [
 ON_SCREEN = [
     ("MailMainUI", ["Panel/BottomPanel", "Panel/contentPanel/_CloseBtn"]),
 ]
+# (row template, bar): every part of a list's row, shown or hidden, stays on the row's bar (a part
+# below it would show over the next row).
+IN_ROW = [
+    ("FullLevelItem", "_moveBg"),
+    ("ChefItem", "_moveBg"),
+    ("OneHourMatchItem", "_moveBg"),
+]
+# (layout, list, pinned row, the row template's bar): a row pinned over a list's lower edge has its
+# bar reach down to the list's end, so the row scrolled under it does not show below the bar.
+PINNED = [
+    ("FullLevelPanel", "_Panel/_LoopScroll", "_Panel/_BottomItem", "_moveBg"),
+    ("MasterChefMain", "_Panel/_ChefItemLoop", "_Panel/_ChefItemBottom", "_moveBg"),
+]
 # (layout, holder): the game puts copies of a cell in it, so it has a layout group.
 LAID_OUT = [
     ("TryAgainPanel", "_TargetContent"),
@@ -102,9 +115,58 @@ def badge_faults(layout, root, badge, picture):
     return len(faults)
 
 
+def sized(layouts, node):
+    """The node with its template's size when it is placed without one."""
+    if node.get("kind") != "template" or "size" in node.get("rect", {}):
+        return node
+    return dict(node, rect=dict(node.get("rect", {}), size=size(layouts, node)))
+
+
+def outside_parts(layouts, node, box, bounds, path=""):
+    """The paths of the node's parts, at any depth, whose rectangles leave the bounds."""
+    found = []
+    for child in node.get("children", []):
+        at = resolve(sized(layouts, child), box)
+        name = path + "/" + child.get("name", "")
+        if at[0] < bounds[0] - 0.01 or at[1] < bounds[1] - 0.01 or at[2] > bounds[2] + 0.01 or \
+                at[3] > bounds[3] + 0.01:
+            found.append(name)
+        found += outside_parts(layouts, child, at, bounds, name)
+    return found
+
+
 def main():
     layouts = sys.argv[1]
     failed = 0
+    for template, bar_path in IN_ROW:
+        root = load(layouts, template)
+        bar = next((c for c in root.get("children", []) if c.get("name") == bar_path), None) if root else None
+        if bar is None:
+            print("missing: {0} {1}".format(template, bar_path))
+            failed += 1
+            continue
+        w, h = root.get("rect", {}).get("size", [0, 0])
+        row = (-w / 2, -h / 2, w / 2, h / 2)
+        box = resolve(bar, row)
+        for name in ([bar_path] if box[0] < row[0] or box[1] < row[1] or box[2] > row[2] or box[3] > row[3]
+                     else []) + [bar_path + p for p in outside_parts(layouts, bar, box, box)]:
+            print("outside: {0} {1} leaves its row".format(template, name))
+            failed += 1
+    for layout, list_path, pinned_path, bar_path in PINNED:
+        root = load(layouts, layout)
+        shown, pinned = (placed(root, list_path), placed(root, pinned_path)) if root else (None, None)
+        node = find(root, pinned_path.split("/")[-1]) if pinned else None
+        template = load(layouts, node.get("template", "")) if node else None
+        bar = find(template, bar_path) if template else None
+        if shown is None or bar is None:
+            print("missing: {0} {1} or {2}".format(layout, list_path, pinned_path))
+            failed += 1
+            continue
+        box = resolve(bar, pinned)
+        if box[1] > shown[1] + 0.01 or box[3] <= shown[1]:
+            print("uncovered: {0} {1} shows {2:g} units of the rows under it below its bar".format(
+                layout, pinned_path, box[1] - shown[1]))
+            failed += 1
     for layout, paths in APART:
         root = load(layouts, layout)
         w, h = root.get("rect", {}).get("size", [0, 0])
@@ -157,8 +219,8 @@ def main():
             failed += 1
             continue
         failed += badge_faults(layout, root, badge, picture)
-    print("{0} layouts apart, {1} parts, {2} holders, {3} badges, {4} faults".format(
-        len(APART), len(INSIDE), len(LAID_OUT), len(CORNER_BADGES), failed))
+    print("{0} layouts apart, {1} parts, {2} rows, {3} pinned rows, {4} holders, {5} badges, {6} faults".format(
+        len(APART), len(INSIDE), len(IN_ROW), len(PINNED), len(LAID_OUT), len(CORNER_BADGES), failed))
     return 1 if failed else 0
 
 

@@ -64,6 +64,23 @@ TEST_F(TransformationUtilTest, AnElementOfAScreenCanvasMapsToTheScenePointUnderI
     EXPECT_NEAR(back.y, icon->Object()->Position().y, 1e-2);
 }
 
+TEST_F(TransformationUtilTest, ScreenPointsAndCameraLengthsComeInTheCanvasOwnUnits)
+{
+    Platform::RectTransform* bar = Element("Bar", nullptr, {100, 40});
+    Vector3 world;
+    // 71 pixels under the top of the 1136-pixel screen, on the canvas of one unit a pixel.
+    ASSERT_TRUE(TransformationUtil::ScreenPointToCanvasWorld(*bar->Object(), {320, 1065}, world));
+    EXPECT_NEAR(world.x, 0.0f, 1e-3);
+    EXPECT_NEAR(world.y, 497.0f, 1e-3);
+    EXPECT_FALSE(TransformationUtil::ScreenPointToCanvasWorld(*engine->CreateObject("Loose"), {0, 0}, world))
+        << "off a canvas";
+    EXPECT_NEAR(TransformationUtil::CameraLengthToCanvas(*bar->Object(), 1.8f), 1.8f, 1e-6) << "no camera";
+    auto* ui = engine->CreateObject("UICamera")->AddComponent<Platform::Camera>();
+    ui->SetOrthographicSize(9.6f);
+    // The camera shows 19.2 units over 1136 pixels.
+    EXPECT_NEAR(TransformationUtil::CameraLengthToCanvas(*bar->Object(), 1.8f), 1.8f * 1136.0f / 19.2f, 1e-2);
+}
+
 TEST_F(TransformationUtilTest, GreyMaterialComesAndGoes)
 {
     auto* image = engine->CreateObject("Icon")->AddComponent<Platform::SpriteRenderer>();

@@ -27,6 +27,7 @@
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "platform/engine/SceneObject.h"
+#include "ui/util/TransformationUtil.h"
 #include "ui/widgets/CommonMainGetAnim.h"
 
 namespace Orvik::Ranked
@@ -36,6 +37,7 @@ namespace
 using Board = Constant::LevelTargetType;
 
 constexpr float StartOffsetRight = 130.0f; // units right of the button, in the widget's parent
+constexpr float CupStartLeft = 1.8f;       // the panels' camera's world units
 
 class RankedCollectPresenter final : public PresenterBase
 {
@@ -63,7 +65,12 @@ public:
         Platform::SceneObject* o = widget->Object();
         o->SetPosition(button->Position());
         if (m_Which == UIName::FullLevelFlyCup)
-            o->SetPosition(button->Position() - Platform::Vector3{1.8f, 0.0f, 0.0f}); // the cups start left of it
+        {
+            // The cups start 1.8 of the panels' camera units left of it; the canvas counts in its
+            // own, far smaller units, where 1.8 would put them over the button's caption.
+            const float left = TransformationUtil::CameraLengthToCanvas(*o, CupStartLeft);
+            o->SetPosition(button->Position() - Platform::Vector3{left, 0.0f, 0.0f});
+        }
         else
         {
             Platform::Vector3 local = o->LocalPosition();

@@ -1,5 +1,6 @@
 // The league's cup animation over the headless interface: it starts left of the town's league
-// button, shows once, bounces the button when the first cup lands and closes itself.
+// button, clear of its texts, shows once, bounces the button when the first cup lands and closes
+// itself.
 
 #include "../../../ui/UIFixture.h"
 #include "hud/HudPanels.h"
@@ -9,15 +10,20 @@
 #include "liveops/ranked/league/FullLevelBtn.h"
 #include "liveops/ranked/league/FullLevelModel.h"
 #include "liveops/ranked/league/FullLevelScreens.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "player/UserInfoModel.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+#include "ui/util/TransformationUtil.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace Orvik
 {
@@ -26,6 +32,32 @@ namespace
 using FullLevel::FullLevelModel;
 constexpr int64_t Start = 1704067200;
 constexpr int64_t Day = 86400;
+
+// A rectangle in canvas units: left, bottom, right, top.
+struct Box
+{
+    float l = 0, b = 0, r = 0, t = 0;
+    bool Meets(const Box& o) const { return l < o.r && o.l < r && b < o.t && o.b < t; }
+};
+
+Box RectOf(const Platform::SceneObject& o)
+{
+    const auto* rect = o.GetComponent<Platform::RectTransform>();
+    Box box{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const Platform::Vector3& c : rect->WorldCorners())
+        box = {std::min(box.l, c.x), std::min(box.b, c.y), std::max(box.r, c.x), std::max(box.t, c.y)};
+    return box;
+}
+
+// Where a label's letters are drawn: its laid-out text, centred, no wider than its rectangle.
+Box LettersOf(const Platform::SceneObject& o)
+{
+    const Box rect = RectOf(o);
+    const Platform::Vector2 text = o.GetComponent<Platform::TextLabel>()->PreferredSize();
+    const float cx = (rect.l + rect.r) / 2, cy = (rect.b + rect.t) / 2;
+    const float hw = std::min(text.x, rect.r - rect.l) / 2, hh = std::min(text.y, rect.t - rect.b) / 2;
+    return {cx - hw, cy - hh, cx + hw, cy + hh};
+}
 
 class FullLevelFlyCupTest : public Testing::UIFixture
 {
@@ -100,9 +132,33 @@ TEST_F(FullLevelFlyCupTest, TheCupsStartLeftOfTheButtonShowOnceAndBounceItOnLand
     auto* presenter = Framework::UGUI().GetUIPresenter<PresenterBase>(UIName::FullLevelFlyCup);
     auto* view = presenter ? dynamic_cast<GameMain::UGUI::FullLevelFlyCup*>(presenter->BaseView) : nullptr;
     ASSERT_TRUE(view != nullptr && view->CommonMainGetAnim != nullptr);
-    const Platform::Vector3 start = view->CommonMainGetAnim->Object()->Position();
-    EXPECT_NEAR(start.x, node->Position().x - 1.8f, 1e-3f);
+    Platform::SceneObject* widget = view->CommonMainGetAnim->Object();
+    const Platform::Vector3 start = widget->Position();
+    // 1.8 of the panels' camera's units, which the canvas counts in its own.
+    const float left = TransformationUtil::CameraLengthToCanvas(*widget, 1.8f);
+    EXPECT_GT(left, 60.0f) << "in canvas units, beside the button";
+    EXPECT_NEAR(start.x, node->Position().x - left, 1e-3f);
     EXPECT_NEAR(start.y, node->Position().y, 1e-3f);
+    // Gathered before they fly, the cups and their count leave the button's title and time legible.
+    Frames(40);
+    std::vector<Box> cluster;
+    if (Platform::SceneObject* icons = widget->Find("Icon"))
+        for (int i = 0; i < icons->ChildCount(); ++i)
+            cluster.push_back(RectOf(*icons->Child(i)));
+    ASSERT_EQ(cluster.size(), 3u);
+    Platform::SceneObject* count = widget->Find("count");
+    ASSERT_TRUE(count != nullptr && count->ActiveInHierarchy());
+    EXPECT_EQ(count->GetComponent<Platform::TextLabel>()->Text(), "+3");
+    cluster.push_back(LettersOf(*count));
+    for (const char* caption : {"_FullLevelBtnText", "_FullLevelTimeBg/_FullLevelTimeTxt"})
+    {
+        Platform::SceneObject* label = node->Find(caption);
+        ASSERT_TRUE(label != nullptr && label->ActiveInHierarchy()) << caption;
+        ASSERT_FALSE(label->GetComponent<Platform::TextLabel>()->Text().empty()) << caption;
+        const Box letters = LettersOf(*label);
+        for (const Box& part : cluster)
+            EXPECT_FALSE(part.Meets(letters)) << caption << " is covered";
+    }
     float smallest = 1.0f;
     for (int i = 0; i < 60 * 5 && Framework::UGUI().IsOpenView(UIName::FullLevelFlyCup); ++i)
     {

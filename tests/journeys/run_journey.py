@@ -32,6 +32,8 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           the server's store gives (what the device shows is stored)
      {"node_top": "_SettingBtn", "at_least": 10, "at_most": 60},  the last dumped node (path
                                           suffix) starts that many pixels below the screen's top
+     {"node_centred": "_ButtonContent1/_Claim/_ClickBtn"},  the last dumped node (path suffix)
+                                          stands in the middle of the screen's width (within 2 px)
      {"dump_texts": ["A", "B"]},          each text shown by a dumped node (a tappable one or a
                                           shown label), no earlier than the one before it
      {"team_state": ["type: LIFE"], "lacks": ["x"]},  the team server's stored state (its text form,
@@ -398,6 +400,21 @@ def main():
                 if not check.get("at_least", 0) <= top <= check.get("at_most", top):
                     failures.append("node {0} starts {1:g} pixels below the screen's top, not {2} to {3}".format(
                         name, top, check.get("at_least", 0), check.get("at_most", "any")))
+        elif "node_centred" in check:
+            name = check["node_centred"]
+            nodes = dumped_nodes(lines, name)
+            try:
+                width = png_lines(picture)[0]
+            except (OSError, ValueError) as e:
+                width = None
+                failures.append("node {0}: no screenshot to measure ({1})".format(name, e))
+            if not nodes:
+                failures.append("node {0} was never dumped".format(name))
+            elif width is not None:
+                x, _, w, _ = nodes[-1]["rect"]
+                if abs(x + w / 2 - width / 2) > 2:
+                    failures.append("node {0} stands at x {1}..{2}, not in the middle of {3}".format(
+                        name, x, x + w, width))
         elif "dump_texts" in check:
             shown = [l.get("text", "") for l in lines if l.get("event") == "node"]
             at = 0

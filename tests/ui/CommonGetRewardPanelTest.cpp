@@ -142,6 +142,40 @@ TEST_F(CommonGetRewardPanelTest, OneRewardFliesToItsEndAndSeveralPopInTheGrid)
     EXPECT_EQ(closeActions, 2);
 }
 
+// Claim stands in the middle of its row when the double button is not offered, and the two
+// stand apart around the middle when it is.
+TEST_F(CommonGetRewardPanelTest, ClaimIsCentredWhenTheDoubleButtonIsHidden)
+{
+    for (bool video : {false, true})
+    {
+        GetRewardData data;
+        SingleArrayItemInfoRef r;
+        r.itemId = 3004;
+        r.num = 1;
+        data.Rewards = {r};
+        data.HasBtn = true;
+        data.HaveVideo = video;
+        CommonEffectTool::OpenGetRewardPanel(std::move(data), {});
+        Settle();
+        Frames(40); // the opening tween and the row's layout have run
+        auto* panel = UI().GetUIPresenter<CommonGetRewardPanelPresenter>(UIName::CommonGetRewardPanel);
+        ASSERT_NE(panel, nullptr);
+        auto* view = View(panel);
+        const float middle = view->Btns->Object()->Position().x;
+        const float claim = view->Claim->Object()->Position().x;
+        if (!video)
+            EXPECT_NEAR(claim, middle, 0.01f);
+        else
+        {
+            const float twin = view->Video->Object()->Position().x;
+            EXPECT_LT(claim, middle - 0.01f);
+            EXPECT_NEAR(twin - middle, middle - claim, 0.01f) << "the pair stands around the middle";
+        }
+        UI().CloseUI(UIName::CommonGetRewardPanel);
+        Settle();
+    }
+}
+
 TEST_F(CommonGetRewardPanelTest, TheDoubleButtonHidesAfterTheAdvertAndTellsTheCaller)
 {
     struct Case

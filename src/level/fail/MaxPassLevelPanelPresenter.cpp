@@ -92,10 +92,8 @@ void MaxPassLevelPanelPresenter::InitView()
         UIHelp->CreateUIEffect(
             uiView->Star->Object(), "FullLevel/Effect_FullLevel_Cup/Effect_FullLevel_Cup",
             [](Platform::SceneObject*) {}, 1, 100);
-    const PassLevelRules::Dress dress = PassLevelRules::DressFor(difficulty);
-    const int extra =
-        dress.BasicKey.empty() || !S().basicValue ? 0 : PassLevelRules::ExtraCoins(S().basicValue(dress.BasicKey));
-    SetCounter(uiView->GoldNum, PassLevelRules::GoldStart(coins, bonusCoin, extra));
+    // The counter runs from the wallet before the win up to the balance once the coins land.
+    SetCounter(uiView->GoldNum, PassLevelRules::GoldStart(coins, bonusCoin));
     // The appear animation has no clip yet, so the exit is live at once.
     if (uiView->ExitBtn != nullptr) uiView->ExitBtn->SetInteractable(true);
 }

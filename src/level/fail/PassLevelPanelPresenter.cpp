@@ -169,14 +169,13 @@ void PassLevelPanelPresenter::InitView()
     const LevelPanelServices& panels = GetLevelPanelServices();
     const int64_t coins = panels.coins ? panels.coins() : 0;
     SetText(uiView->TapTxt, LevelPanels::Localized("Level.Finish_2"));
-    SetCounter(uiView->TaskNum, taskCoin - bonusTask);
+    SetCounter(uiView->TaskNum, PassLevelRules::GoldStart(taskCoin, bonusTask));
     SetText(uiView->task, std::to_string(bonusTask));
     SetText(uiView->Num, std::to_string(bonusCoin));
     const PassLevelRules::Dress dress =
         PassLevelRules::DressFor(S().levelDifficulty ? S().levelDifficulty() : std::nullopt);
-    const int extra =
-        dress.BasicKey.empty() || !S().basicValue ? 0 : PassLevelRules::ExtraCoins(S().basicValue(dress.BasicKey));
-    SetCounter(uiView->GoldNum, PassLevelRules::GoldStart(coins, bonusCoin, extra));
+    // The counter runs from the wallet before the win up to the balance once the coins land.
+    SetCounter(uiView->GoldNum, PassLevelRules::GoldStart(coins, bonusCoin));
     PlaceWinner(m_Girl, uiView->Star != nullptr ? uiView->Star->Object() : nullptr,
                 {"OrvPassLevel", dress.Skin, "appear", "idle"}, PanelOrder(uiView->GetObject()));
     // The appear animation has no clip yet, so the exit is live at once.

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 
 #include <array>
+#include <algorithm>
 #include <charconv>
 
 namespace Orvik::Level::PassLevelRules
@@ -96,9 +97,9 @@ int ExtraCoins(const std::string& basicValue)
     return value;
 }
 
-int64_t GoldStart(int64_t coins, int bonusCoin, int extra)
+int64_t GoldStart(int64_t coins, int64_t granted)
 {
-    return coins - (static_cast<int64_t>(bonusCoin) + extra);
+    return std::clamp<int64_t>(coins - std::max<int64_t>(granted, 0), 0, std::max<int64_t>(coins, 0));
 }
 
 bool CoinDoubling::Start(int shownCoins)

@@ -30,8 +30,10 @@ Dress DressFor(std::optional<int> difficulty);
 // reads as 0.
 int ExtraCoins(const std::string& basicValue);
 
-// The gold counter's start: the wallet before the level's coins.
-int64_t GoldStart(int64_t coins, int bonusCoin, int extra);
+// A counter's start before the level's coins fly in: the wallet before the grant, which the
+// balance already holds. The difficulty's extra coins are shown on the start panel only and
+// never granted, so they are not taken off; a balance behind the grant reads 0, never less.
+int64_t GoldStart(int64_t coins, int64_t granted);
 
 // The island-league won panel's cups: the basic value by difficulty ("" for none), and the
 // shown text, doubled while the league doubles; a malformed value shows no cups.

@@ -7,6 +7,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "ui/generated/UIBinders.h"
+#include "ui/generated/UIViews.h"
 
 #include <gtest/gtest.h>
 
@@ -142,5 +143,52 @@ TEST_F(MailMainUITest, AClaimFliesOnlyAfterItsReadSucceedsAndAFailedReadKeepsThe
     ASSERT_TRUE(UI().IsOpenView(UIName::MailMainUI));
     ASSERT_EQ(window->AwardList().size(), 1u); // "b" is on show
     MailModel::SetReadSender({});
+}
+} // namespace
+
+namespace
+{
+// The button shown alone in its row stands in the middle: Claim (or Continue for a mail without
+// attachments) while no next mail is waiting; with one, the pair stands around the middle.
+TEST_F(MailMainUITest, TheButtonShownAloneIsCentred)
+{
+    struct Case
+    {
+        int mails;
+        int attachments;
+    };
+    for (const Case& c : {Case{1, 2}, Case{2, 2}, Case{1, 0}, Case{2, 0}})
+    {
+        SCOPED_TRACE(std::to_string(c.mails) + " mails, " + std::to_string(c.attachments) + " attachments");
+        model().GetMailIDs().clear();
+        model().GetAllMailInfo().clear();
+        for (int i = 0; i < c.mails; ++i)
+            AddMail("m" + std::to_string(i), c.attachments);
+        Open(UIName::MailMainUI);
+        ASSERT_NE(Window(), nullptr);
+        auto* view = dynamic_cast<Orvik::GameMain::UGUI::MailMainUI*>(Window()->GetView());
+        ASSERT_NE(view, nullptr);
+        Engine().RunFrames(30); // the row's layout runs late in the frame
+        Platform::RectTransform* row = c.attachments > 0 ? view->ButtonContent1 : view->ButtonContent2;
+        auto* first = c.attachments > 0 ? view->Claim : view->Continue;
+        auto* second = c.attachments > 0 ? view->ClaimAndNext : view->Next;
+        ASSERT_TRUE(row != nullptr && first != nullptr && second != nullptr);
+        EXPECT_TRUE(row->Object()->ActiveInHierarchy());
+        const float middle = row->Object()->Position().x;
+        const float x = first->Object()->Position().x;
+        if (c.mails == 1)
+        {
+            EXPECT_FALSE(second->Object()->ActiveSelf());
+            EXPECT_NEAR(x, middle, 0.01f);
+        }
+        else
+        {
+            EXPECT_TRUE(second->Object()->ActiveSelf());
+            EXPECT_LT(x, middle - 0.01f);
+            EXPECT_NEAR(second->Object()->Position().x - middle, middle - x, 0.01f);
+        }
+        UI().CloseUI(UIName::MailMainUI);
+        Settle();
+    }
 }
 } // namespace

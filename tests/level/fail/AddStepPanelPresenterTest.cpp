@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orvik::Level
@@ -152,6 +153,61 @@ TEST_F(AddStepPanelPresenterTest, TokensAndGoalCells)
         UI().Close(UIName::AddStepPanel);
         Settle();
     }
+}
+
+// Contrast ratio of two colours by the web's accessibility rules (1 to 21).
+double ContrastRatio(Platform::Color a, Platform::Color b)
+{
+    auto lum = [](Platform::Color c)
+    {
+        auto lin = [](float v) { return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+    };
+    const double hi = std::max(lum(a), lum(b)), lo = std::min(lum(a), lum(b));
+    return (hi + 0.05) / (lo + 0.05);
+}
+
+// A missing goal's count is red, as it marks what is still to do, and reads: it stands on a
+// light plate drawn under it and covering it, at a large size (3:1 for 26 px and up, 4.5:1
+// below). A met goal shows its check mark with neither count nor plate.
+TEST_F(AddStepPanelPresenterTest, MissingCountsAreRedOnALightPlateThatTheyReadOn)
+{
+    FailPanelSeams::Set(Seams());
+    auto* view = OpenPanel(1);
+    ASSERT_NE(view, nullptr);
+    Settle();
+    Platform::SceneObject* goals = view->TargetContent->Object();
+    ASSERT_EQ(goals->ChildCount(), 2);
+    Platform::SceneObject* met = goals->Child(0);
+    ASSERT_NE(met->FindDeep("_NumPlate"), nullptr);
+    EXPECT_FALSE(Shown(met->FindDeep("_NumPlate")));
+    Platform::SceneObject* missing = goals->Child(1);
+    Platform::SceneObject* num = missing->FindDeep("_Num");
+    Platform::SceneObject* plate = missing->FindDeep("_NumPlate");
+    ASSERT_TRUE(num != nullptr && plate != nullptr);
+    EXPECT_TRUE(Shown(num));
+    EXPECT_TRUE(Shown(plate));
+    auto* label = num->GetComponent<Platform::TextLabel>();
+    auto* image = plate->GetComponent<Platform::SpriteRenderer>();
+    ASSERT_TRUE(label != nullptr && image != nullptr);
+    const Platform::Color count = label->GetColor();
+    EXPECT_GT(count.r, 0.6f);
+    EXPECT_LT(std::max(count.g, count.b), 0.25f) << "red marks a goal still missing";
+    const double needed = label->FontSize() >= 26 ? 3.0 : 4.5;
+    EXPECT_GE(ContrastRatio(count, image->GetColor()), needed) << "the count reads on its plate";
+    EXPECT_GE(label->FontSize(), 24);
+    EXPECT_EQ(plate->Parent(), num->Parent());
+    EXPECT_LT(plate->SiblingIndex(), num->SiblingIndex()) << "the plate is drawn under the count";
+    auto* plateRect = plate->GetComponent<Platform::RectTransform>();
+    auto* numRect = num->GetComponent<Platform::RectTransform>();
+    ASSERT_TRUE(plateRect != nullptr && numRect != nullptr);
+    const Platform::Vector2 pc = plateRect->AnchoredPosition(), nc = numRect->AnchoredPosition();
+    const Platform::Vector2 ps = plateRect->SizeDelta(), ns = numRect->SizeDelta();
+    EXPECT_LE(pc.x - ps.x / 2, nc.x - ns.x / 2);
+    EXPECT_GE(pc.x + ps.x / 2, nc.x + ns.x / 2);
+    EXPECT_LE(pc.y - ps.y / 2, nc.y - ns.y / 2);
+    EXPECT_GE(pc.y + ps.y / 2, nc.y + ns.y / 2);
+    EXPECT_GE(ns.y, static_cast<float>(label->FontSize())) << "the count's box holds its size";
 }
 
 // The shipped panel shows every remaining goal side by side, the two tokens apart, and one

@@ -81,7 +81,7 @@ TEST_F(MaxPassLevelPanelPresenterTest, ShowsCoinsAndCupsOfThePlayedPoolLevelAndL
     EXPECT_TRUE(Logged("pool 5"));
     EXPECT_EQ(v->Num->Text(), "40");
     EXPECT_EQ(v->CupNum->Text(), "3");
-    EXPECT_EQ(v->GoldNum->Text(), "1430") << "coins minus the bonus and the hard extra";
+    EXPECT_EQ(v->GoldNum->Text(), "1460") << "the wallet before the level's coins";
     EXPECT_TRUE(v->ExitBtn->Interactable());
     v->ExitBtn->Press();
     v->ExitBtn->Press();
@@ -116,7 +116,7 @@ TEST_F(MaxPassLevelPanelPresenterTest, CupTextFollowsDifficultyAndDoubling)
         bool doubled;
         std::string cups;
         std::string gold;
-    } cases[] = {{1, false, "3", "1430"},          {1, true, "6", "1430"}, {0, true, "", "1460"},
+    } cases[] = {{1, false, "3", "1460"},          {1, true, "6", "1460"}, {0, true, "", "1460"},
                  {std::nullopt, true, "", "1460"}, {3, false, "", "1460"}, {2, true, "", "1460"}};
     for (const Case& c : cases)
     {
@@ -126,6 +126,31 @@ TEST_F(MaxPassLevelPanelPresenterTest, CupTextFollowsDifficultyAndDoubling)
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(View(panel)->CupNum->Text(), c.cups) << c.difficulty.value_or(-1) << " " << c.doubled;
         EXPECT_EQ(View(panel)->GoldNum->Text(), c.gold) << c.difficulty.value_or(-1);
+        UI().CloseUI(UIName::MaxPassLevelPanel);
+        Pump();
+    }
+}
+
+// The counter runs from the wallet before the win up to the balance with the level's coins: a
+// hard level's extra coins are never granted, so they are not taken off, and a balance that
+// does not hold the grant yet reads 0, never a negative number.
+TEST_F(MaxPassLevelPanelPresenterTest, TheCoinCounterRunsFromTheOldWalletUpAndIsNeverNegative)
+{
+    struct Case
+    {
+        int64_t balance;
+        std::string start;
+        std::string landed;
+    } cases[] = {{40, "0", "40"}, {10, "0", "10"}, {0, "0", "0"}, {1040, "1000", "1040"}};
+    for (const Case& c : cases)
+    {
+        coins = c.balance;
+        MaxPassLevelPanelPresenter* panel = OpenPanel();
+        ASSERT_NE(panel, nullptr);
+        auto* v = View(panel);
+        EXPECT_EQ(v->GoldNum->Text(), c.start) << c.balance;
+        v->ExitBtn->Press();
+        EXPECT_EQ(v->GoldNum->Text(), c.landed) << c.balance;
         UI().CloseUI(UIName::MaxPassLevelPanel);
         Pump();
     }

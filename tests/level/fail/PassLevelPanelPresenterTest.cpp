@@ -85,7 +85,7 @@ TEST_F(PassLevelPanelPresenterTest, ShowsTheWalletBeforeTheRewardsAndLeavesOnceA
     EXPECT_EQ(v->Num->Text(), "40");
     EXPECT_EQ(v->task->Text(), "4");
     EXPECT_EQ(v->TaskNum->Text(), "20");
-    EXPECT_EQ(v->GoldNum->Text(), "1410") << "coins minus the bonus and the super-hard extra";
+    EXPECT_EQ(v->GoldNum->Text(), "1460") << "the wallet before the level's coins";
     EXPECT_TRUE(Shown(v->VideoBtn));
     EXPECT_FALSE(Shown(v->TapTxt));
     panel->ExitGameScene();
@@ -217,7 +217,7 @@ TEST_F(PassLevelPanelPresenterTest, AMissingCharacterTemplateIsLoggedAndThePanel
     EXPECT_EQ(panel->Girl(), nullptr);
     EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "Level/OrvPassLevel"));
     EXPECT_EQ(v->Star->Object()->ChildCount(), 0);
-    EXPECT_EQ(v->GoldNum->Text(), "1410");
+    EXPECT_EQ(v->GoldNum->Text(), "1460");
     panel->ExitGameScene();
     panel->ExitGameScene();
     EXPECT_TRUE(panel->Leaving());

@@ -83,7 +83,14 @@ TEST(PassLevelRulesTest, DressExtraCoinsAndGoldStart)
                   {"1001,", 0},    {"1001,abc", 0},     {"1001,5x", 0}};
     for (const auto& e : extras)
         EXPECT_EQ(PassLevelRules::ExtraCoins(e.value), e.coins) << e.value;
-    EXPECT_EQ(PassLevelRules::GoldStart(1000, 40, 50), 910);
+    struct Start
+    {
+        int64_t coins;
+        int64_t granted;
+        int64_t shown;
+    } starts[] = {{1000, 40, 960}, {40, 40, 0}, {10, 40, 0}, {0, 0, 0}, {500, -5, 500}, {-3, 0, 0}};
+    for (const auto& s : starts)
+        EXPECT_EQ(PassLevelRules::GoldStart(s.coins, s.granted), s.shown) << s.coins << " " << s.granted;
 }
 
 TEST(PassLevelRulesTest, DoublingCreditsOnlyTheAnswerAndReturnsTheExitOnFailure)

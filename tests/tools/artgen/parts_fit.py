@@ -26,6 +26,7 @@ INSIDE = [
 # layout's own rectangle.
 APART = [
     ("TeamChat", ["_MoveBg/Dk", "_InputIp", "_MoveBg/_RequestBtn", "_MoveBg/_MessageBtn"]),
+    ("AddStepPanel", ["Panel/_BattlePass/staticPanel/title", "Panel/_BattlePass/staticPanel/_CommonHeadFrame"]),
 ]
 # (layout, part paths): the parts stay on the narrowest screen, the 640 by 1136 canvas around its
 # centre (a frame wider than the screen pushes its close button off it).
@@ -69,11 +70,12 @@ def size(layouts, node):
     return template.get("rect", {}).get("size", [0, 0]) if template else [0, 0]
 
 
-def resolve(node, parent):
-    """The node's rectangle (left, bottom, right, top) in its parent's (left, bottom, right, top)."""
+def resolve(node, parent, layouts=None):
+    """The node's rectangle (left, bottom, right, top) in its parent's (left, bottom, right, top);
+    with layouts, a template placed without a size takes its template's."""
     rect = node.get("rect", {})
     amin, amax = rect.get("anchorMin", [0.5, 0.5]), rect.get("anchorMax", [0.5, 0.5])
-    (x, y), (w, h) = rect.get("pos", [0, 0]), rect.get("size", [0, 0])
+    (x, y), (w, h) = rect.get("pos", [0, 0]), size(layouts, node) if layouts else rect.get("size", [0, 0])
     px, py = rect.get("pivot", [0.5, 0.5])
     pw, ph = parent[2] - parent[0], parent[3] - parent[1]
     left, right = parent[0] + amin[0] * pw, parent[0] + amax[0] * pw
@@ -83,14 +85,14 @@ def resolve(node, parent):
     return ox - width * px, oy - height * py, ox + width * (1 - px), oy + height * (1 - py)
 
 
-def placed(root, path):
+def placed(root, path, layouts=None):
     w, h = root.get("rect", {}).get("size", [0, 0])
     box, node = (-w / 2, -h / 2, w / 2, h / 2), root
     for name in path.split("/"):
         node = next((c for c in node.get("children", []) if c.get("name") == name), None)
         if node is None:
             return None
-        box = resolve(node, box)
+        box = resolve(node, box, layouts)
     return box
 
 
@@ -170,13 +172,14 @@ def main():
     for layout, paths in APART:
         root = load(layouts, layout)
         w, h = root.get("rect", {}).get("size", [0, 0])
-        boxes = [(p, placed(root, p)) for p in paths]
+        boxes = [(p, placed(root, p, layouts)) for p in paths]
         for i, (a, ra) in enumerate(boxes):
             if ra is None:
                 print("missing: {0} {1}".format(layout, a))
                 failed += 1
                 continue
-            if ra[0] < -w / 2 or ra[1] < -h / 2 or ra[2] > w / 2 or ra[3] > h / 2:
+            # a canvas root has no size of its own: its parts only stay apart
+            if w and h and (ra[0] < -w / 2 or ra[1] < -h / 2 or ra[2] > w / 2 or ra[3] > h / 2):
                 print("outside: {0} {1} leaves the layout".format(layout, a))
                 failed += 1
             for b, rb in boxes[i + 1:]:

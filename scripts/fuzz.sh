@@ -10,7 +10,9 @@ if [ $# -lt 2 ]; then
   exit 2
 fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${ORVIK_SANITIZE_BUILD_DIR:-$root/build-asan}"
+# campaigns get a folder of their own, with coverage from every library
+export ORVIK_SANITIZE_BUILD_DIR="${ORVIK_FUZZ_BUILD_DIR:-$root/build-fuzz}" ORVIK_FUZZ_COVERAGE=ON
+build="$ORVIK_SANITIZE_BUILD_DIR"
 target="$1" seconds="$2"
 shift 2
 "$root/scripts/build-sanitize.sh" --target "$target" fuzz_seeds

@@ -28,6 +28,7 @@
 #include <charconv>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 namespace Orvik::App
@@ -36,6 +37,7 @@ namespace
 {
 std::string g_SeedFile;
 bool g_LocalServer = false;
+std::optional<int> g_PortOption;     // --team-port: the stand-in's port instead of the table's
 bool g_TrustUnknownAccounts = false; // --offline: the stand-in never registered this player
 std::filesystem::path g_DataFolder;
 std::unique_ptr<GameServer::GameServerStore> g_Store;
@@ -113,9 +115,9 @@ void EnsureServer()
     g_ServerTried = true;
     TeamServer::TeamServerOptions options;
     options.address = UIHelp::GetValueFromBasic("socket_ip");
-    const std::string portText = UIHelp::GetValueFromBasic("socket_port");
+    const std::string portText = g_PortOption ? std::to_string(*g_PortOption) : UIHelp::GetValueFromBasic("socket_port");
     const auto parsed = std::from_chars(portText.data(), portText.data() + portText.size(), options.port);
-    if (parsed.ec != std::errc() || options.port <= 0)
+    if (parsed.ec != std::errc() || options.port < (g_PortOption ? 0 : 1))
     {
         Platform::Log::Error("Team server: the Basic table's \"socket_port\" \"{0}\" is no port; not started",
                              portText);
@@ -252,6 +254,20 @@ void StartForTown()
 
 bool ParseTeamOption(const std::vector<std::string>& args, size_t& i, std::string& error)
 {
+    if (args[i] == "--team-port")
+    {
+        int port = -1;
+        const std::string text = i + 1 < args.size() ? args[i + 1] : std::string();
+        const auto parsed = std::from_chars(text.data(), text.data() + text.size(), port);
+        if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size() || port < 0 || port > 65535)
+        {
+            error = "--team-port needs a port from 0 (the system chooses) to 65535, not \"" + text + "\"";
+            return true;
+        }
+        g_PortOption = port;
+        ++i;
+        return true;
+    }
     if (args[i] != "--team-seed") return false;
     if (i + 1 >= args.size() || args[i + 1].empty())
     {
@@ -275,6 +291,8 @@ void InstallTeam(Platform::SceneObject& root, CustomComponents& custom, const st
     g_LocalServer = localServer;
     g_DataFolder = dataFolder;
     TeamServerRequest::Sources sources;
+    // the stand-in's own port, which --team-port 0 leaves to the system
+    sources.port = [] { return g_Server ? std::to_string(g_Server->Port()) : UIHelp::GetValueFromBasic("socket_port"); };
     sources.beforeConnect = []
     {
         EnsureServer();

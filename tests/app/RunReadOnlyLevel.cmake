@@ -7,23 +7,25 @@ execute_process(COMMAND "${ORVIK}" --headless --level 3 --data-dir "${DATA}" OUT
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the first run, on a writable folder, exited with ${rc}:\n${out}${err}")
 endif()
+execute_process(COMMAND chmod -R a-w "${DATA}")
 execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(runner)
 if(uid STREQUAL "0")
-  # The owner of everything may write anywhere: the run goes as another user, who may only read.
+  # Root writes anywhere through its capability to override file modes: the run goes as root
+  # without it, so the folder's mode holds while the game's content (perhaps under a private
+  # home folder) still reads.
   find_program(SETPRIV setpriv)
   if(NOT SETPRIV)
+    file(REMOVE_RECURSE "${DATA}")
     message(STATUS "running as root without setpriv: a read-only folder cannot be made; skipped")
     return()
   endif()
-  execute_process(COMMAND chmod -R a+rX "${DATA}")
-  set(runner "${SETPRIV}" --reuid=65534 --regid=65534 --clear-groups)
-else()
-  execute_process(COMMAND chmod -R a-w "${DATA}")
+  set(runner "${SETPRIV}" --bounding-set=-dac_override,-dac_read_search,-fowner --)
 endif()
 execute_process(COMMAND ${runner} "${ORVIK}" --headless --level 3 --data-dir "${DATA}" OUTPUT_VARIABLE out
                 ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 50)
 execute_process(COMMAND chmod -R u+w "${DATA}")
+file(REMOVE_RECURSE "${DATA}")
 if(rc EQUAL 0)
   message(FATAL_ERROR "a run on a read-only folder exited with 0:\n${out}${err}")
 endif()

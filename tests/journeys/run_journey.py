@@ -14,8 +14,14 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           there, e.g. a mail), each statement in one transaction
              "online": true,              the run talks to orvik-server (--orvik-server) on loopback,
                                           serving the game server's store of the data folder
-             "expect_exit": 0}],              (every run also writes --stats; an image drawn as a
+             "expect_exit": 0,
+             "tail": 600}],               frames the run goes on after its steps are done (the
+                                          default); null: until the frame limit alone
+                                          (every run also writes --stats; an image drawn as a
                                           placeholder fails the journey)
+   With --openings DIR, a run that begins as another journey's did (the same runs before it,
+   the same steps, options and set-up) starts from the data folder and outputs that journey
+   kept there, made once per test run.
    "checks": [
      {"panel_opened": "TownMainUI"},      a panel open line in the UI dump
      {"node_reached": "_PlayBtn"},        a dumped node (path suffix) a tap at its centre reaches
@@ -53,6 +59,8 @@ Each failing check prints one line; the exit status is 0 only when all pass.
 
 import argparse
 import base64
+import fcntl
+import hashlib
 import json
 import os
 import re
@@ -235,6 +243,50 @@ def stop_game_server(server):
             server.wait()
 
 
+def run_key(previous, run, here):
+    """The opening a run ends in: the key of the runs before it, the run as written and the
+    text of its steps file."""
+    digest = hashlib.sha256(previous.encode())
+    digest.update(json.dumps(run, sort_keys=True).encode())
+    with open(os.path.join(here, run["steps"]), "rb") as f:
+        digest.update(f.read())
+    return digest.hexdigest()[:24]
+
+
+# What a run leaves behind, by its file name pattern (N: the run's number).
+RUN_OUTPUTS = ("ui-dump-{0}.jsonl", "last-{0}.png", "stats-{0}.json", "server-state-{0}.db", "run-{0}.log")
+
+
+def restore_opening(kept, work, data, number):
+    """Copies a kept opening's data folder and its run's outputs into this journey's work
+    folder; its output text, or None when none is kept."""
+    if not os.path.exists(os.path.join(kept, "done")):
+        return None
+    shutil.rmtree(data, ignore_errors=True)
+    shutil.copytree(os.path.join(kept, "data"), data, symlinks=True)
+    for pattern in RUN_OUTPUTS:
+        name = pattern.format(number)
+        if os.path.exists(os.path.join(kept, name)):
+            shutil.copy2(os.path.join(kept, name), os.path.join(work, name))
+    with open(os.path.join(work, "run-{0}.log".format(number)), encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+def keep_opening(kept, work, data, number):
+    """Keeps the data folder and outputs a run left, for the journeys that begin the same way."""
+    scratch = kept + ".part"
+    shutil.rmtree(scratch, ignore_errors=True)
+    os.makedirs(scratch)
+    shutil.copytree(data, os.path.join(scratch, "data"), symlinks=True)
+    for pattern in RUN_OUTPUTS:
+        name = pattern.format(number)
+        if os.path.exists(os.path.join(work, name)):
+            shutil.copy2(os.path.join(work, name), os.path.join(scratch, name))
+    open(os.path.join(scratch, "done"), "w").close()
+    shutil.rmtree(kept, ignore_errors=True)
+    os.rename(scratch, kept)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--orvik", required=True)
@@ -242,6 +294,7 @@ def main():
     parser.add_argument("--work", required=True)
     parser.add_argument("--timeout", type=int, default=280)
     parser.add_argument("--orvik-server", help="the game server program, for runs marked online")
+    parser.add_argument("--openings", help="a folder where runs keep their data for journeys that begin alike")
     args = parser.parse_args()
 
     with open(args.journey, encoding="utf-8") as f:
@@ -255,14 +308,35 @@ def main():
     out = ""
     outs, dumps = [], []
     shots, stores = [], []
+    key = ""
     for number, run in enumerate(journey["runs"], 1):
         dump = os.path.join(args.work, "ui-dump-{0}.jsonl".format(number))
         shot = os.path.join(args.work, "last-{0}.png".format(number))
         stats = os.path.join(args.work, "stats-{0}.json".format(number))
+        store_copy = os.path.join(args.work, "server-state-{0}.db".format(number))
+        # the team server stand-in on a port the system gives, so journeys run side by side
         command = [args.orvik, "--headless", "--data-dir", data, "--frames", str(run.get("frames", 6000)),
-                   "--input", os.path.join(here, run["steps"]), "--ui-dump", dump] + \
+                   "--input", os.path.join(here, run["steps"]), "--ui-dump", dump, "--team-port", "0"] + \
+                  (["--input-tail", str(run.get("tail", 600))] if run.get("tail", 600) is not None else []) + \
                   (["--bot-board"] if run.get("bot_board", True) else []) + ["--screenshot", shot, "--stats", stats] + \
                   [arg.replace("{here}", here) for arg in run.get("args", [])]
+        lock = None
+        if args.openings:
+            key = run_key(key, run, here)
+            kept = os.path.join(args.openings, key)
+            os.makedirs(args.openings, exist_ok=True)
+            lock = open(kept + ".lock", "w")
+            fcntl.flock(lock, fcntl.LOCK_EX)  # one journey makes an opening; the others wait and copy it
+            out = restore_opening(kept, args.work, data, number)
+            if out is not None:
+                fcntl.flock(lock, fcntl.LOCK_UN)
+                lock.close()
+                print("run {0}: begun as kept in {1}".format(number, kept))
+                outs.append(out)
+                dumps.append(dump)
+                shots.append(shot)
+                stores.append(store_copy)
+                continue
         if run.get("server_setup"):
             db = os.path.join(data, "GameServer", "GameServer.db")
             try:
@@ -297,10 +371,11 @@ def main():
         outs.append(out)
         dumps.append(dump)
         shots.append(shot)
-        stores.append(os.path.join(args.work, "server-state-{0}.db".format(number)))
+        stores.append(store_copy)
         snapshot_store(os.path.join(data, "GameServer", "GameServer.db"), stores[-1])
         with open(os.path.join(args.work, "run-{0}.log".format(number)), "w", encoding="utf-8") as f:
             f.write(out)
+        failed_before = len(failures)
         # Every image a journey shows has art: none is drawn as a placeholder.
         try:
             with open(stats, encoding="utf-8") as f:
@@ -315,6 +390,12 @@ def main():
             steps = [l for l in out.splitlines() if "input script line" in l or "[ERROR]" in l]
             failures.append("run {0}: exit status {1}, not {2}{3}".format(
                 number, code, run.get("expect_exit", 0), "".join("\n    " + l for l in steps[-4:])))
+        if lock is not None:
+            if len(failures) == failed_before:
+                keep_opening(kept, args.work, data, number)
+            fcntl.flock(lock, fcntl.LOCK_UN)
+            lock.close()
+        if code != run.get("expect_exit", 0):
             break
     last_lines = read_dump(dump)
     last_out = out

@@ -256,6 +256,9 @@ bool Engine::Tick()
     // The last frame: the frame limit, or a quit asked for during this frame (a developer
     // run that ends by itself still leaves its --screenshot).
     bool last = (m_Config.maxFrames > 0 && m_Clock.FrameCount() >= m_Config.maxFrames) || m_QuitRequested;
+    // --input-tail: a scripted run ends once its script is done and the tail has run
+    if (const int64_t done = m_InputSource ? m_InputSource->FinishedAt() : -1; m_Config.inputTail >= 0 && done >= 0)
+        last = last || m_Clock.FrameCount() >= done + m_Config.inputTail;
     if (last && !m_Config.screenshotPath.empty()) m_Screenshots.push_back({m_Config.screenshotPath, {}});
     CanvasUpdateRegistry::WillRenderCanvases();
     m_UiDump.Flush(*this); // laid out as drawn

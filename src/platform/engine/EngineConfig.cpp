@@ -8,7 +8,7 @@ namespace Platform
 const char* EngineConfig::Usage()
 {
     return "orvik [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--dev] [--input FILE] "
-           "[--ui-dump FILE] [--show-asset-names] [--stats FILE] [--size WxH] "
+           "[--input-tail N] [--ui-dump FILE] [--show-asset-names] [--stats FILE] [--size WxH] "
            "[game options]";
 }
 
@@ -40,18 +40,19 @@ std::optional<EngineConfig> EngineConfig::Parse(const std::vector<std::string>& 
             c.headless = true;
         else if (a == "--dev")
             c.developerMode = true;
-        else if (a == "--frames")
+        else if (a == "--frames" || a == "--input-tail")
         {
             std::string v;
             if (!value(v)) return std::nullopt;
+            const int64_t least = a == "--frames" ? 1 : 0;
             int64_t n = 0;
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-            if (ec != std::errc() || p != v.data() + v.size() || n < 1)
+            if (ec != std::errc() || p != v.data() + v.size() || n < least)
             {
-                error = "--frames needs a whole number of at least 1, not \"" + v + "\"";
+                error = a + " needs a whole number of at least " + std::to_string(least) + ", not \"" + v + "\"";
                 return std::nullopt;
             }
-            c.maxFrames = n;
+            (a == "--frames" ? c.maxFrames : c.inputTail) = n;
         }
         else if (a == "--screenshot")
         {

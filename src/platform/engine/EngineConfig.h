@@ -6,6 +6,7 @@
 //   --data-dir DIR        persistent-data folder
 //   --dev                 developer mode (the editor flag)
 //   --input FILE          scripted pointer events and steps (JSON lines)
+//   --input-tail N        end the run N frames after the script's last step (or at --frames)
 //   --ui-dump FILE        the tappable nodes at panel changes and when the script asks (JSON lines)
 //   --show-asset-names    missing images show their asset name (also with --dev)
 //   --stats FILE          one JSON object at exit: frames, images drawn as placeholders
@@ -26,6 +27,7 @@ struct EngineConfig
     std::string dataDir;
     bool developerMode = false;
     std::string inputScript;
+    int64_t inputTail = -1; // frames run after the script's end; -1: the frame limit alone ends the run
     std::string uiDumpPath;
     bool showAssetNames = false;
     std::string statsPath;

@@ -386,6 +386,9 @@ void ScriptedInputSource::Poll(int64_t frame, int screenHeight, Input& input)
         }
     }
     RunSteps(frame, screenHeight, input);
+    if (m_FinishedAt < 0 && !m_Failed && (!m_Steps.empty() || !m_Events.empty()) && m_Step >= m_Steps.size() &&
+        m_Next >= m_Events.size())
+        m_FinishedAt = frame;
 }
 
 void ScriptedInputSource::EndStep(int64_t frame)

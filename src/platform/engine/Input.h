@@ -108,6 +108,9 @@ public:
     virtual void Poll(int64_t frame, int screenHeight, Input& input) = 0;
     // A required step of the script could not be done: the run ends with status 1.
     virtual bool Failed() const { return false; }
+    // The frame at which every step and event was done; -1 while some are left, and always
+    // for a source with none (a run of its own, e.g. the bot's levels, is not cut short).
+    virtual int64_t FinishedAt() const { return -1; }
 };
 
 // Replays pointer events by frame number from JSON lines
@@ -181,6 +184,7 @@ public:
     int LoadText(std::string_view text);
     void Poll(int64_t frame, int screenHeight, Input& input) override;
     bool Failed() const override { return m_Failed; }
+    int64_t FinishedAt() const override { return m_FinishedAt; }
     const std::vector<Event>& Events() const { return m_Events; }
     const std::vector<Step>& Steps() const { return m_Steps; }
     // Steps done (or skipped) so far.
@@ -205,6 +209,7 @@ private:
     Vector2 m_DragTo;          // Drag: where the held press ends, bottom-left origin
     int64_t m_PressFrom = -1;  // Drag: the frame the press began
     bool m_Failed = false;
+    int64_t m_FinishedAt = -1;
     Engine* m_Engine = nullptr;
 };
 

@@ -115,7 +115,8 @@ void EnsureServer()
     g_ServerTried = true;
     TeamServer::TeamServerOptions options;
     options.address = UIHelp::GetValueFromBasic("socket_ip");
-    const std::string portText = g_PortOption ? std::to_string(*g_PortOption) : UIHelp::GetValueFromBasic("socket_port");
+    const std::string portText =
+        g_PortOption ? std::to_string(*g_PortOption) : UIHelp::GetValueFromBasic("socket_port");
     const auto parsed = std::from_chars(portText.data(), portText.data() + portText.size(), options.port);
     if (parsed.ec != std::errc() || options.port < (g_PortOption ? 0 : 1))
     {
@@ -292,7 +293,8 @@ void InstallTeam(Platform::SceneObject& root, CustomComponents& custom, const st
     g_DataFolder = dataFolder;
     TeamServerRequest::Sources sources;
     // the stand-in's own port, which --team-port 0 leaves to the system
-    sources.port = [] { return g_Server ? std::to_string(g_Server->Port()) : UIHelp::GetValueFromBasic("socket_port"); };
+    sources.port = []
+    { return g_Server ? std::to_string(g_Server->Port()) : UIHelp::GetValueFromBasic("socket_port"); };
     sources.beforeConnect = []
     {
         EnsureServer();

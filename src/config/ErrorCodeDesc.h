@@ -4,6 +4,7 @@
 // the composition root installs every opener below at start-up (the start-up seam check
 // names one left empty).
 
+#include "config/TipInfo.h"
 #include "frame/core/Singleton.h"
 
 #include <functional>
@@ -12,13 +13,6 @@
 
 namespace Orvik
 {
-// A tip with one value: the panel shows the localised text of tipKey formatted with tipValue.
-struct TipInfo
-{
-    std::string tipKey;
-    int32_t tipValue = 0;
-};
-
 // What the UI layer provides.
 struct ErrorCodeDescPanels
 {

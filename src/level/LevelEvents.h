@@ -5,6 +5,7 @@
 
 #include "config/Constant.h"
 #include "match/model/events/BoardEventBus.h"
+#include "player/PurchaseEvents.h" // BuyPropItemEventArgs: the purchase event the level panels answer too
 
 #include <vector>
 
@@ -57,20 +58,6 @@ public:
     }
     void Clear() override {}
     int32_t GoodId = 0;
-};
-
-class BuyPropItemEventArgs final : public BoardEventArgs
-{
-    ORVIK_BOARD_EVENT(BuyPropItemEventArgs)
-public:
-    static Platform::Pooled<BuyPropItemEventArgs> Create(bool isSuccess)
-    {
-        auto e = TakeBoardEvent<BuyPropItemEventArgs>();
-        e->isBuySuccess = isSuccess;
-        return e;
-    }
-    void Clear() override { isBuySuccess = false; }
-    bool isBuySuccess = false;
 };
 
 class ChangeCrabAnimEventArgs final : public BoardEventArgs

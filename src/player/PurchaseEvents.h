@@ -68,20 +68,20 @@ public:
     std::vector<int32_t> GoodsIds;
 };
 
-// A counted item was granted by a purchase or a gift.
+// After a purchase attempt (items granted or not), and when a gift grants a counted item.
 class BuyPropItemEventArgs final : public Platform::EventArgsBase
 {
 public:
     static inline const int EventId = Platform::NextEventTypeId();
     int Id() const override { return EventId; }
-    static Platform::Pooled<BuyPropItemEventArgs> Create(bool value)
+    static Platform::Pooled<BuyPropItemEventArgs> Create(bool isSuccess)
     {
         auto e = Platform::ReferencePool::Take<BuyPropItemEventArgs>();
-        e->Value = value;
+        e->isBuySuccess = isSuccess;
         return e;
     }
-    void Clear() override { Value = false; }
-    bool Value = false;
+    void Clear() override { isBuySuccess = false; }
+    bool isBuySuccess = false;
 };
 
 // The player's head or name changed.

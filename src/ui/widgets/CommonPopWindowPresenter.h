@@ -3,6 +3,7 @@
 // Yes and No pair. A button closes the box first and calls back afterwards, so a callback
 // may open the next box; the close button and the mask call nothing.
 
+#include "config/TipInfo.h"
 #include "ui/core/PopWindowInfo.h"
 #include "ui/core/PresenterBase.h"
 
@@ -40,13 +41,6 @@ private:
     continueDelegate Continue;
     yesDelegate Yes;
     noDelagate No;
-};
-
-// Open data of a toast that shows a number: the key's text with tipValue in place of "{0}".
-struct TipInfo
-{
-    std::string tipKey;
-    int tipValue = 0;
 };
 
 // A toast: one localised line that closes itself after 1.35 s and never blocks touches.

@@ -6,9 +6,17 @@
 #include "frame/time/WallClock.h"
 #include "gameserver/OpenGameServer.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Folders.h"
+
+#include <filesystem>
 
 namespace Orvik::App
 {
+namespace
+{
+constexpr const char* ConstantsAsset = "Assets/GameMain/Configs/Constants.json";
+} // namespace
+
 CommunicationHost::~CommunicationHost()
 {
     OnDestroy();
@@ -81,6 +89,13 @@ void CommunicationHost::StartInProcessGameServer(const std::string& env)
     GameServer::OpenSettings open;
     open.dataFolder = m_PersistentDataPath / "GameServer";
     open.env = env;
+    // The constants the game ships are what this server hands a client without a copy.
+    for (const std::filesystem::path& root : Platform::Folders::DefaultContentRoots())
+        if (std::error_code ec; std::filesystem::is_regular_file(root / ConstantsAsset, ec))
+        {
+            open.constantsFile = root / ConstantsAsset;
+            break;
+        }
     m_InProcess = std::make_unique<GameServer::InProcessGameServer>(
         [open]() -> std::unique_ptr<GameServer::GameServer>
         {

@@ -78,9 +78,15 @@ void WatchPlay(Platform::Engine& engine)
     TimerMgr::Stop(g_Play.watch);
     g_Play.watch = 0;
     const bool played = runner.DramaData() != nullptr && runner.DramaData()->dramaDataName == g_Play.script;
-    const std::string line =
-        CutsceneReportLine(g_Play.script, runner.LastEndType() != 0, Platform::Time::FrameCount() - g_Play.startFrame,
-                           played ? runner.TriggeredCount() : 0);
+    if (!played)
+    {
+        // A name that no script answers is as much a failure as an id that names no story.
+        Platform::Log::Error("--cutscene {0}: no story of that name; nothing plays", g_Play.id);
+        StartupFailure::Record("--cutscene " + g_Play.id + ": no story of that name");
+    }
+    const std::string line = CutsceneReportLine(g_Play.script, played && runner.LastEndType() != 0,
+                                                played ? Platform::Time::FrameCount() - g_Play.startFrame : 0,
+                                                played ? runner.TriggeredCount() : 0);
     std::fprintf(stdout, "%s\n", line.c_str());
     std::fflush(stdout);
     engine.RequestQuit();

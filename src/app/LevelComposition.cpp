@@ -13,6 +13,7 @@
 #include "liveops/collect/CollectInstall.h"
 #include "frame/loading/SceneLoadingUtility.h"
 #include "frame/sound/SoundExtension.h"
+#include "frame/time/WallClock.h"
 #include "frame/timer/TimerMgr.h"
 #include "gameserver/GameServer.h"
 #include "gameserver/InProcessGameServer.h"
@@ -42,7 +43,6 @@
 #include "ui/util/UIHelp.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -64,10 +64,10 @@ bool InGame()
     return Bridge().MatchGameType == Match::MatchSceneType::Game;
 }
 
+// The wall clock the town reads, so the level screens' countdowns follow --clock too.
 int64_t NowMs()
 {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return WallClock::UnixMillisecondsNow();
 }
 
 Platform::EventComponent* Events()

@@ -6,6 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/framework/LocalizationComponent.h"
 
+#include <string_view>
+
 namespace Orvik
 {
 void ErrorCodeDesc::SetPanels(ErrorCodeDescPanels panels)
@@ -32,9 +34,19 @@ std::string ErrorCodeDesc::Localize(const std::string& key)
     return localization ? localization->GetString(key) : key;
 }
 
+std::string ErrorCodeDesc::Text(const std::string& code)
+{
+    const std::string key = "error_code_" + code;
+    Platform::LocalizationComponent* localization = Framework::HasLocalization();
+    if (localization == nullptr || localization->HasRawString(key)) return Localize(key);
+    // A code the dictionary does not know must not put its raw key in front of the player.
+    Platform::Log::Warning("error code '{0}' has no text; the general error text is shown", code);
+    return Localize(GeneralErrorKey);
+}
+
 std::string ErrorCodeDesc::Show(const std::string& code)
 {
-    const std::string text = Localize("error_code_" + code);
+    const std::string text = Text(code);
     Platform::Log::Error("错误码ErrorCode：<color=#07FF00>{0}</color>  Desc ：<color=#FF0000>{1}</color>", code, text);
     if (m_Panels.openErrorCodePanel) m_Panels.openErrorCodePanel(text);
     return text;
@@ -52,7 +64,7 @@ std::string ErrorCodeDesc::ToString(const std::string& errorMsg)
 
 void ErrorCodeDesc::ToString(const std::string& errorMsg, std::function<void()> callback)
 {
-    const std::string text = Localize("error_code_" + errorMsg);
+    const std::string text = Text(errorMsg);
     if (m_Panels.openMessageBox) m_Panels.openMessageBox("", text, ErrorIconPath, std::move(callback));
 }
 
@@ -61,7 +73,18 @@ void ErrorCodeDesc::ShowTip(const std::string& key, const std::optional<TipInfo>
     // The newest tip replaces the one on screen.
     if (m_Panels.isCommonTipsOpen && m_Panels.isCommonTipsOpen() && m_Panels.closeCommonTips)
         m_Panels.closeCommonTips();
-    if (m_Panels.openCommonTips) m_Panels.openCommonTips(key, info);
+    if (!m_Panels.openCommonTips) return;
+    // Tips made from a server code fall back to the general error text like the error panel.
+    constexpr std::string_view codePrefix = "error_code_";
+    Platform::LocalizationComponent* localization = Framework::HasLocalization();
+    if (!info && localization != nullptr && key.starts_with(codePrefix) && !localization->HasRawString(key))
+    {
+        Platform::Log::Warning("error code '{0}' has no text; the general error text is shown",
+                               key.substr(codePrefix.size()));
+        m_Panels.openCommonTips(GeneralErrorKey, info);
+        return;
+    }
+    m_Panels.openCommonTips(key, info);
 }
 
 void ErrorCodeDesc::ShowSyncErrorPopup()

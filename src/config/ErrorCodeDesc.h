@@ -1,8 +1,8 @@
 #pragma once
-// Turns error codes into player-facing text ("error_code_" + code in the dictionary), logs
-// them and shows them; shows short tips. The panels belong to the UI layer above this one:
-// the composition root installs every opener below at start-up (the start-up seam check
-// names one left empty).
+// Turns error codes into player-facing text ("error_code_" + code in the dictionary, the
+// general error text for a code it lacks), logs them and shows them; shows short tips. The panels belong to the UI
+// layer above this one: the composition root installs every opener below at start-up (the start-up seam check names one
+// left empty).
 
 #include "config/TipInfo.h"
 #include "frame/core/Singleton.h"
@@ -38,6 +38,8 @@ class ErrorCodeDesc final : public Singleton<ErrorCodeDesc>
 {
 public:
     static constexpr const char* ErrorIconPath = "Assets/GameMain/UI/UguiSprite/CommonIcons/error.png";
+    // The dictionary's general "something went wrong" text.
+    static constexpr const char* GeneralErrorKey = "error_code_5";
 
     void SetPanels(ErrorCodeDescPanels panels);
     const ErrorCodeDescPanels& Panels() const { return m_Panels; }
@@ -60,6 +62,8 @@ private:
     friend class Singleton<ErrorCodeDesc>;
     ErrorCodeDesc() = default;
     std::string Show(const std::string& code);
+    // The localised text of the code, or the general error text (logged) when it has none.
+    static std::string Text(const std::string& code);
 
     ErrorCodeDescPanels m_Panels;
 };

@@ -218,8 +218,9 @@ HttpReply GameServer::Handle(const HttpExchange& exchange)
         name = "levelPatch", reply = LevelPatchBody(std::string_view(path).substr(path.find("/levelPatch/") + 12));
     else if (exchange.post && EndsWith(path, "/abTest"))
         name = "abTest", reply = AbTest(exchange.body);
-    else if (!exchange.post &&
-             (EndsWith(path, "/config/constant") || EndsWith(path, "/config/shop") || EndsWith(path, "/newAdConfig")))
+    else if (!exchange.post && EndsWith(path, "/config/constant"))
+        name = "constant", reply = Constants(query);
+    else if (!exchange.post && (EndsWith(path, "/config/shop") || EndsWith(path, "/newAdConfig")))
         name = path.substr(path.rfind('/') + 1), reply = Status(304); // nothing newer than what the client ships
     else if (exchange.post && EndsWith(path, "/adLog"))
         name = "adLog", reply = JsonReply(json::object());
@@ -450,6 +451,17 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const Prot
     // Outside the store's lock: the team server takes the store while it holds its own.
     effects.Run();
     return {0, std::move(applied.data)};
+}
+
+HttpReply GameServer::Constants(const std::map<std::string, std::string>& query) const
+{
+    // 304 only to a client that holds this version: one without a copy (version 0) would
+    // otherwise never have server constants at all.
+    const auto version = query.find("version");
+    if (m_Settings.constantsBody.empty() ||
+        (version != query.end() && version->second == std::to_string(m_Settings.constantsVersion)))
+        return Status(304);
+    return Status(200, m_Settings.constantsBody);
 }
 
 HttpReply GameServer::LevelPatchCheck(const std::map<std::string, std::string>& query, const std::string& origin)

@@ -53,6 +53,10 @@ struct GameServerSettings
     std::string env = "pro";
     // Level patches: "<folder>/<app version>/<rv>.txt"; the highest rv is offered.
     std::filesystem::path patchFolder;
+    // The shipped constants as "/config/constant" answers them (Base64 MessagePack) and their
+    // version: a client whose cached version differs gets them; empty: every copy is current.
+    std::string constantsBody;
+    int32_t constantsVersion = 0;
 };
 
 class GameServer
@@ -84,6 +88,7 @@ private:
     HttpReply Register(const std::string& body);
     HttpReply Protocol(const std::map<std::string, std::string>& query, const std::string& body);
     HttpReply LevelPatchCheck(const std::map<std::string, std::string>& query, const std::string& origin);
+    HttpReply Constants(const std::map<std::string, std::string>& query) const;
     HttpReply LevelPatchBody(std::string_view path);
     HttpReply AbTest(const std::string& body);
     // The rules applied to a copy of the stored state (none: a new player's).

@@ -5,6 +5,7 @@
 #include "localserver/TableServerWorld.h"
 #include "config/constants/ConstantsHelp.h"
 #include "config/datatable/DataTableExtension.h"
+#include "frame/util/Base64Helper.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Folders.h"
 #include "match/session/level/LevelDataCodec.h"
@@ -108,6 +109,23 @@ std::unique_ptr<GameServer> OpenGameServer(const OpenSettings& settings, std::st
     }
     GameServerSettings serverSettings;
     serverSettings.env = settings.env;
+    std::filesystem::path constantsFile = settings.constantsFile;
+    if (constantsFile.empty() && !settings.tablesFolder.empty())
+        constantsFile = settings.tablesFolder / ".." / "Assets" / "GameMain" / "Configs" / "Constants.json";
+    if (!constantsFile.empty())
+    {
+        std::string text;
+        const std::optional<ConstantsHelp::ConstantsConfig> constants =
+            Platform::ReadWholeFile(constantsFile, text) ? ConstantsHelp::ParseConstantsJson(text) : std::nullopt;
+        if (constants)
+        {
+            serverSettings.constantsBody = Base64Helper::Encode(ConstantsHelp::EncodeConstantsMsgPack(*constants));
+            serverSettings.constantsVersion = constants->version;
+        }
+        else
+            Platform::Log::Error("Game server: {0} is not a constants configuration; no constants are served",
+                                 constantsFile.string());
+    }
     if (!settings.inMemory) serverSettings.patchFolder = settings.dataFolder / PatchFolderName;
     return std::make_unique<GameServer>(std::move(store), std::make_unique<LocalServerRules>(std::move(world)),
                                         std::move(serverSettings));

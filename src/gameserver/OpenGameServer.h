@@ -23,6 +23,9 @@ struct OpenSettings
     // The compiled main level file the won levels' bonus is checked against, read with the
     // text tables; empty: the one the build writes.
     std::filesystem::path levelFile;
+    // The shipped default constants (JSON) that "/config/constant" hands out; empty: the
+    // "Constants.json" beside the text tables, or none without them.
+    std::filesystem::path constantsFile;
     std::string env = "pro";
     bool inMemory = false; // a store that lives with the server (tests, benches)
 };

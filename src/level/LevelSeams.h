@@ -94,6 +94,7 @@ public:
     virtual Match::Vector3 GetTargetPos(Constant::LevelTargetType type) const = 0;
     virtual void LoadingToMatch() = 0;
     virtual void LoadingToTown() = 0;
+    // An interface sound by sound-table id (9: a booster bought).
     virtual void PlayUISound(int id) = 0;
     // After `seconds`; without a timer the action runs at once.
     virtual void SetTimeout(float seconds, std::function<void()> action) = 0;

@@ -58,7 +58,9 @@ void UGUILevelScreens::LoadingToTown()
 
 void UGUILevelScreens::PlayUISound(int id)
 {
-    if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::PlayUISound(*sound, id);
+    // The level's interface sounds are rows of the sound table, as on every other screen; the
+    // framework's UI-sound table ships empty.
+    if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::PlaySound(*sound, id);
 }
 
 void UGUILevelScreens::SetTimeout(float seconds, std::function<void()> action)

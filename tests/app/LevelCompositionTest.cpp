@@ -3,7 +3,12 @@
 #include "level/LevelHelperBridge.h"
 #include "level/LevelHelperPool.h"
 #include "level/minigame/MiniGameModel.h"
+#include "level/panels/LevelScreenServices.h"
 #include "level/panels/start/CrabModel.h"
+#include "frame/time/DateTimHelper.h"
+#include "frame/time/WallClock.h"
+#include "platform/engine/Engine.h"
+#include "player/UserInfoModel.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +153,23 @@ TEST(LevelLiveEvents, TheWinStreakIsTheCrabModels)
     EXPECT_EQ(stored, (std::vector<int>{0, 1, 0, 2}));
     crab.SetHooks({});
     crab.Clear();
+}
+
+TEST(LevelScreenClock, TheLevelScreensReadTheWallClockThatClockSets)
+{
+    constexpr int64_t clockMs = 1709517600000; // 2024-03-04T02:00:00Z, far from the machine's time
+    WallClock::SetFixed(DateTimHelper::ToDateTime(clockMs), 0);
+    UserInfoModel::Instance().UEnergyTime = clockMs - 10 * 60 * 1000;
+    Platform::Engine engine(Platform::EngineConfig{});
+    WireLevelFlow(engine);
+    Level::LevelScreenServices& s = Level::GetLevelScreenServices();
+    EXPECT_EQ(Level::LevelPanels::NowMs(), clockMs);
+    ASSERT_TRUE(s.secondsSinceLifeTime);
+    EXPECT_EQ(s.secondsSinceLifeTime(), 600) << "the lives window counts from the same clock as the town";
+    UnwireLevelFlow();
+    s = {};
+    UserInfoModel::DestroyInstance();
+    WallClock::ResetSource();
 }
 } // namespace
 } // namespace Orvik::App

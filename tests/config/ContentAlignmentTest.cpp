@@ -31,6 +31,7 @@
 #include "config/datatable/rows/DRWheelspin.h"
 #include "platform/engine/Folders.h"
 #include "platform/framework/DataTableComponent.h"
+#include "platform/framework/Language.h"
 
 #include <gtest/gtest.h>
 
@@ -276,6 +277,19 @@ TEST_F(ContentAlignmentTest, HeadNamesAreDistinct)
     for (auto* a : heads)
         for (auto* b : heads)
             if (a != b) EXPECT_EQ(a->Head().find(b->Head()), std::string::npos) << a->Head() << " holds " << b->Head();
+}
+
+TEST_F(ContentAlignmentTest, LanguagePickerListsEachLanguageOnce)
+{
+    // The picker always ends with greyed Japanese and Korean entries, so no row may offer them.
+    std::set<int> offered;
+    for (auto* m : Rows<DRMultilingual>())
+    {
+        EXPECT_TRUE(offered.insert(m->Muti_id()).second) << "language " << m->Muti_id() << " has two rows";
+        for (Platform::Language greyed : {Platform::Language::Japanese, Platform::Language::Korean})
+            EXPECT_NE(m->Muti_id(), static_cast<int>(greyed)) << "row " << m->Id() << " repeats a greyed entry";
+    }
+    EXPECT_TRUE(offered.count(static_cast<int>(Platform::Language::English)));
 }
 
 TEST_F(ContentAlignmentTest, MusicRowsTheCodeNames)

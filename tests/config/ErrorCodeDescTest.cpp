@@ -15,6 +15,7 @@ TEST(ErrorCodeDescTest, TextsComeFromTheDictionaryAndAreLogged)
     Platform::ResourceComponent resources(events);
     Platform::LocalizationComponent localization(events, resources);
     ASSERT_TRUE(localization.AddRawString("error_code_108", "Try again"));
+    ASSERT_TRUE(localization.AddRawString(ErrorCodeDesc::GeneralErrorKey, "Something went wrong"));
     BuiltinComponents parts;
     parts.Localization = &localization;
     Framework::InitBuiltinComponents(parts);
@@ -41,8 +42,17 @@ TEST(ErrorCodeDescTest, TextsComeFromTheDictionaryAndAreLogged)
     EXPECT_EQ(ErrorCodeDesc::Instance().ToString(108), "Try again");
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error,
                              "错误码ErrorCode：<color=#07FF00>108</color>  Desc ：<color=#FF0000>Try again</color>"));
-    EXPECT_EQ(ErrorCodeDesc::Instance().ToString(std::string("login")), "error_code_login")
-        << "a missing key answers itself";
+    // A code the dictionary lacks shows the general error text, never its raw key.
+    EXPECT_EQ(ErrorCodeDesc::Instance().ToString(777), "Something went wrong");
+    EXPECT_EQ(shown.back(), "Something went wrong");
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "777"));
+    EXPECT_EQ(ErrorCodeDesc::Instance().ToString(std::string("login")), "Something went wrong");
+    ErrorCodeDesc::Instance().ShowTip("error_code_778");
+    EXPECT_EQ(shown.back(), ErrorCodeDesc::GeneralErrorKey) << "a code's tip falls back the same way";
+    ErrorCodeDesc::Instance().ShowTip("error_code_108");
+    EXPECT_EQ(shown.back(), "error_code_108");
+    closed = 0;
+    open = false;
     ErrorCodeDesc::Instance().ShowTip("Tip.A");
     ErrorCodeDesc::Instance().ShowTip("Tip.B");
     EXPECT_EQ(closed, 1) << "the newest tip replaces the one on screen";

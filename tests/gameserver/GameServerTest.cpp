@@ -1,3 +1,5 @@
+#include "config/constants/ConstantsHelp.h"
+#include "frame/util/Base64Helper.h"
 #include "gameserver/GameServer.h"
 #include "gameserver/GameServerCodes.h"
 #include "gameserver/OpenGameServer.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <fstream>
@@ -265,6 +268,39 @@ TEST(GameServerTest, PlayersGetIdsAboveEveryBotsId)
     GameServerClient other(*server);
     other.Register("device-2");
     EXPECT_EQ(other.uid, client.uid + 1);
+}
+
+TEST(GameServerTest, TheShippedConstantsGoToEveryClientThatLacksTheirVersion)
+{
+    auto server = MemoryServer();
+    struct Case
+    {
+        const char* target;
+        int status;
+    };
+    for (const Case& c : {Case{"/config/constant?appVersion=10002&version=0&pack=pack", 200},
+                          Case{"/config/constant?appVersion=10002&version=7&pack=pack", 200},
+                          Case{"/config/constant?appVersion=10002&version=1&pack=pack", 304}})
+    {
+        SCOPED_TRACE(c.target);
+        const HttpReply reply = server->Handle({false, c.target, "", ""});
+        ASSERT_EQ(reply.status, c.status);
+        if (c.status != 200) continue;
+        const std::optional<std::string> bytes = Orvik::Base64Helper::Decode(reply.body);
+        ASSERT_TRUE(bytes);
+        std::string error;
+        const auto config = Orvik::ConstantsHelp::DecodeConstantsMsgPack(*bytes, error);
+        ASSERT_TRUE(config && config->param) << error;
+        EXPECT_EQ(config->version, 1);
+        const auto mantissa = std::find_if(config->param->begin(), config->param->end(),
+                                           [](const auto& d) { return d.Key() == "level_win_video_level_mantissa"; });
+        ASSERT_NE(mantissa, config->param->end());
+        EXPECT_EQ(mantissa->value, "05");
+    }
+    // Without shipped constants every copy counts as current.
+    OpenSettings bare;
+    bare.inMemory = true;
+    EXPECT_EQ(OpenGameServer(bare)->Handle({false, "/config/constant?version=0", "", ""}).status, 304);
 }
 
 TEST(GameServerTest, GmIsRefusedInProductionAndAnsweredElsewhere)
@@ -725,7 +761,7 @@ TEST(GameServerTest, TheOtherAddressesAreAnsweredWithoutLeavingTheMachine)
         int status;
     };
     const Case cases[] = {
-        {false, "/config/constant?appVersion=10002&version=0&uid=1&pack=pack&area=HK&ct=3", "", 304},
+        {false, "/config/constant?appVersion=10002&version=1&uid=1&pack=pack&area=HK&ct=3", "", 304},
         {false, "/config/shop?appVersion=10002&version=0&uid=1&area=HK&ct=3", "", 304},
         {false, "/newAdConfig?area=HK&av=1&channel=x&ct=3&package=p&uid=1&force=0", "", 304},
         {true, "/adLog", "{}", 200},

@@ -27,6 +27,7 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"node_reached": "_PlayBtn"},        a dumped node (path suffix) a tap at its centre reaches
      {"log": "Procedure enter ProcedureGame"},   a line of the run's output
      {"log_order": ["A", "B"]},           each text in the run's output, after the one before it
+     {"log_lacks": "has no key:"},        no line of the run's output holds the text
      {"server": "SELECT count(*) FROM answered WHERE method = 'beginLevel'", "at_least": 1},
                                           (and "at_most": N; unbase64(text) gives the bytes of a
                                           stored Base64 text, e.g. a MessagePack record)
@@ -425,6 +426,12 @@ def main():
         elif "log" in check:
             if check["log"] not in out:
                 failures.append("the run never logged \"{0}\"".format(check["log"]))
+        elif "log_lacks" in check:
+            count = out.count(check["log_lacks"])
+            if count:
+                line = next(l for l in out.splitlines() if check["log_lacks"] in l)
+                failures.append("the run logged \"{0}\" {1} time(s), first: {2}".format(
+                    check["log_lacks"], count, line.strip()))
         elif "log_order" in check:
             at = 0
             for text in check["log_order"]:

@@ -1,6 +1,6 @@
 #include "level/panels/LevelScreenServices.h"
 
-#include <chrono>
+#include "frame/time/WallClock.h"
 
 namespace Orvik::Level
 {
@@ -24,8 +24,7 @@ int64_t NowMs()
 {
     const LevelScreenServices& s = GetLevelScreenServices();
     if (s.nowMs) return s.nowMs();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return WallClock::UnixMillisecondsNow();
 }
 } // namespace LevelPanels
 

@@ -22,7 +22,7 @@ struct LevelScreenServices
 {
     // The player and the level helpers' pre-level selection; none: quiet defaults.
     IPanelSeams* seams = nullptr;
-    std::function<int64_t()> nowMs; // Unix milliseconds; none: the system clock
+    std::function<int64_t()> nowMs; // Unix milliseconds; none: the wall clock (--clock)
 
     // In-level HUD.
     std::function<bool()> guideRunning; // GuideMgr.IsGuide

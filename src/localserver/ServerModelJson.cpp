@@ -445,6 +445,10 @@ ojson ToJson(const ServerUserActionInfo& p)
     for (const ServerBoardRound& r : p.BoardRounds)
         rounds.push_back(ojson{{"Cycle", r.Cycle}, {"Pieces", r.Pieces}});
     if (!rounds.empty()) j["BoardRounds"] = std::move(rounds);
+    ojson adverts = ojson::array();
+    for (const ServerAdvertDay& a : p.AdvertDays)
+        adverts.push_back(ojson{{"Id", a.Id}, {"Day", a.Day}, {"Views", a.Views}});
+    if (!adverts.empty()) j["AdvertDays"] = std::move(adverts);
     return j;
 }
 
@@ -554,6 +558,22 @@ void FromJson(const json& j, ServerUserActionInfo& p)
         Platform::Log::Error("ServerUserActionInfo: the board's booked pieces do not read ({0}); none kept",
                              error.what());
         p.BoardRounds.clear();
+    }
+    // Unreadable: the day's count starts again, as on a new day.
+    try
+    {
+        ReadRecordList(j, "AdvertDays", p.AdvertDays,
+                       [](const json& e, ServerAdvertDay& day)
+                       {
+                           ReadInt(e, "Id", day.Id);
+                           ReadInt(e, "Day", day.Day);
+                           ReadInt(e, "Views", day.Views);
+                       });
+    }
+    catch (const ServerModelJsonError& error)
+    {
+        Platform::Log::Error("ServerUserActionInfo: the day's advert views do not read ({0}); none kept", error.what());
+        p.AdvertDays.clear();
     }
     if (const json* wheel = Member(j, "WheelDay"))
     {

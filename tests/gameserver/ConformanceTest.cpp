@@ -346,6 +346,25 @@ std::vector<Row> RaceRows(int32_t cycle, const std::shared_ptr<int32_t>& base)
     };
 }
 
+// The shipped offer row 2 pays 50 coins a view, three views a server day.
+std::vector<Row> AdvertRows(const std::shared_ptr<int32_t>& base)
+{
+    const auto coins = [base](int32_t more)
+    { return [base, more](const json& s) { EXPECT_EQ(Coins(s), *base + more); }; };
+    const auto view = Typed(AdvertRewardRequestBean{{}, 2, {}});
+    return {
+        {"an offer's first view pays its row", "advertReward", view, 0, coins(50)},
+        {"its second view", "advertReward", view, 0, coins(100)},
+        {"its third view, the row's count", "advertReward", view, 0, coins(150)},
+        {"a view past the row's count is refused", "advertReward", view, Codes::LogicError,
+         [base](const json& s)
+         {
+             EXPECT_EQ(Coins(s), *base + 150);
+             *base = Coins(s);
+         }},
+    };
+}
+
 std::vector<Row> Table()
 {
     EndLevelRequestBean won;
@@ -415,6 +434,7 @@ void RunTable(GameServerClient& client, const std::function<std::string(int64_t 
     else
         std::printf("No chest chain is open now: its rows are left out\n");
     add(MiniGameRows(coins));
+    add(AdvertRows(coins));
     int32_t nextLevel = 2;
     if (int64_t now = 0; RowOpenAWhile("8", now))
     {

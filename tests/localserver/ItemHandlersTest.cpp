@@ -110,6 +110,35 @@ TEST(ItemHandlersTest, AdvertRewardGrantsServerRowsOnly)
     EXPECT_EQ(window->EndTime, Now + 900 * Second);
 }
 
+TEST(ItemHandlersTest, AnOfferPaysItsCountOfViewsAServerDay)
+{
+    LocalServerRig rig;
+    constexpr int64_t Day = 24 * Hour;
+    const int64_t startOfDay = Now - Now % Day;
+    const struct
+    {
+        const char* name;
+        int32_t id;
+        int64_t at;
+        bool success;
+        int32_t coins;
+    } views[] = {
+        {"first view", 2, Now, true, 50},
+        {"second view, the row's count", 2, Now + 1, true, 100},
+        {"a third view the same day", 2, startOfDay + Day - 1, false, 100},
+        {"a row without a count", 1, Now + 2, true, 100},
+        {"next day", 2, startOfDay + Day, true, 150},
+    };
+    for (const auto& view : views)
+    {
+        SCOPED_TRACE(view.name);
+        const MessageAnswer answer = rig.Run("advertReward", Comm::AdvertRewardRequestBean{{}, view.id, {}}, view.at);
+        EXPECT_EQ(answer.success, view.success);
+        if (!view.success) EXPECT_EQ(answer.code, 110);
+        EXPECT_EQ(rig.User().Coin, view.coins);
+    }
+}
+
 TEST(ItemHandlersTest, GiftRewardByRow)
 {
     LocalServerRig rig;

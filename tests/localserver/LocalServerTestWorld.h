@@ -89,7 +89,7 @@ public:
     }
     std::vector<RewardvideoRow> Rewardvideos() const override
     {
-        return {{1, Cells(""), 0}, {2, Cells("1001,50|2005,900|3004,1|1004,1"), 1}};
+        return {{1, Cells(""), 0}, {2, Cells("1001,50|2005,900|3004,1|1004,1"), 1, 2}};
     }
     std::optional<ItemCells> GiftReward(int32_t id) const override
     {

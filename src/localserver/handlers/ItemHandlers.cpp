@@ -133,6 +133,43 @@ MessageAnswer C2X_GetEnergyBag::Answer(const GetEnergyBagRequestBean&, MessageCo
     return MessageAnswer::Success(answer);
 }
 
+namespace
+{
+constexpr int64_t DayMs = 86'400'000;
+
+// Whole UTC days since 1970.
+int64_t ServerDay(int64_t nowMs)
+{
+    return nowMs >= 0 ? nowMs / DayMs : (nowMs - DayMs + 1) / DayMs;
+}
+
+// The views of the row on today's server day.
+int32_t AdvertViewsToday(int32_t id, MessageContext& context)
+{
+    const std::vector<ServerAdvertDay>& days = ActionPart(context.model).AdvertDays;
+    const auto day = std::find_if(days.begin(), days.end(), [&](const ServerAdvertDay& d) { return d.Id == id; });
+    return day != days.end() && day->Day == ServerDay(context.nowMs) ? day->Views : 0;
+}
+
+// Only rows with a count keep their views.
+void CountAdvertView(const RewardvideoRow& row, MessageContext& context)
+{
+    if (row.Count < 0) return;
+    const int32_t id = row.Id;
+    std::vector<ServerAdvertDay>& days = ActionPart(context.model).AdvertDays;
+    const int64_t today = ServerDay(context.nowMs);
+    const auto day = std::find_if(days.begin(), days.end(), [&](const ServerAdvertDay& d) { return d.Id == id; });
+    if (day == days.end())
+        days.push_back({id, today, 1});
+    else if (day->Day != today)
+        *day = {id, today, 1};
+    else
+        ++day->Views;
+}
+} // namespace
+
+// Each offer row pays at most its table's count of views a server day (UTC); past it the
+// request is refused and grants nothing.
 MessageAnswer C2X_AdvertReward::Answer(const AdvertRewardRequestBean& request, MessageContext& context)
 {
     std::optional<RewardvideoRow> row;
@@ -142,8 +179,21 @@ MessageAnswer C2X_AdvertReward::Answer(const AdvertRewardRequestBean& request, M
             row = std::move(r);
             break;
         }
-    if (request.Id == WonLevelDoublingOffer) return DoubleWonCoins(request, context);
-    if (!row || row->ServerItem == 0) return MessageAnswer::Success(AdvertRewardResponseBean{});
+    if (!row && request.Id != WonLevelDoublingOffer) return MessageAnswer::Success(AdvertRewardResponseBean{});
+    if (row && row->Count >= 0 && AdvertViewsToday(row->Id, context) >= row->Count)
+    {
+        Platform::Log::Error("C2X_AdvertReward: offer {0} was watched its {1} times today; nothing is granted", row->Id,
+                             row->Count);
+        return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    }
+    if (request.Id == WonLevelDoublingOffer)
+    {
+        MessageAnswer answer = DoubleWonCoins(request, context);
+        if (answer.success && row) CountAdvertView(*row, context);
+        return answer;
+    }
+    CountAdvertView(*row, context);
+    if (row->ServerItem == 0) return MessageAnswer::Success(AdvertRewardResponseBean{});
     ServerModel& model = context.model;
     ServerUserInfo& user = UserPart(model);
     ItemPart(model);
@@ -168,8 +218,7 @@ MessageAnswer C2X_GiftReward::Answer(const GiftRewardRequestBean& request, Messa
     ServerModel& model = context.model;
     ServerUserInfo& user = UserPart(model);
     ItemPart(model);
-    constexpr int64_t DayMs = 86'400'000;
-    const int64_t today = context.nowMs >= 0 ? context.nowMs / DayMs : (context.nowMs - DayMs + 1) / DayMs;
+    const int64_t today = ServerDay(context.nowMs);
     std::vector<ServerGiftClaim>& claims = ActionPart(model).GiftClaims;
     auto claim =
         std::find_if(claims.begin(), claims.end(), [&](const ServerGiftClaim& c) { return c.Id == request.Id; });

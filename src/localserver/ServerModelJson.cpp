@@ -449,6 +449,7 @@ ojson ToJson(const ServerUserActionInfo& p)
     for (const ServerAdvertDay& a : p.AdvertDays)
         adverts.push_back(ojson{{"Id", a.Id}, {"Day", a.Day}, {"Views", a.Views}});
     if (!adverts.empty()) j["AdvertDays"] = std::move(adverts);
+    if (p.OpenLevel) j["OpenLevel"] = ojson{{"LevelId", p.OpenLevel->LevelId}, {"Spent", p.OpenLevel->Spent}};
     return j;
 }
 
@@ -574,6 +575,23 @@ void FromJson(const json& j, ServerUserActionInfo& p)
     {
         Platform::Log::Error("ServerUserActionInfo: the day's advert views do not read ({0}); none kept", error.what());
         p.AdvertDays.clear();
+    }
+    // Unreadable: no level is open, and nothing taken for one comes back.
+    if (const json* open = Member(j, "OpenLevel"))
+    {
+        try
+        {
+            Object(*open, "OpenLevel");
+            ServerOpenLevel level;
+            ReadInt(*open, "LevelId", level.LevelId);
+            ReadIntList(*open, "Spent", level.Spent);
+            p.OpenLevel = std::move(level);
+        }
+        catch (const ServerModelJsonError& error)
+        {
+            Platform::Log::Error("ServerUserActionInfo: the open level does not read ({0}); none is open",
+                                 error.what());
+        }
     }
     if (const json* wheel = Member(j, "WheelDay"))
     {

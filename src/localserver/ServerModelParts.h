@@ -201,6 +201,15 @@ struct ServerAdvertDay
     bool operator==(const ServerAdvertDay&) const = default;
 };
 
+// The level a beginLevel opened and no endLevel has closed yet, with the boosters the server
+// took for it (one id per unit), so a give-back returns no more than was taken.
+struct ServerOpenLevel
+{
+    int32_t LevelId = 0;
+    std::vector<int32_t> Spent;
+    bool operator==(const ServerOpenLevel&) const = default;
+};
+
 struct ServerUserActionInfo
 {
     double PaySum = 0.0;
@@ -221,6 +230,7 @@ struct ServerUserActionInfo
     std::vector<ServerBoardRound> BoardRounds;
     // Each offer row's videos of its last day, held against the row's daily count.
     std::vector<ServerAdvertDay> AdvertDays;
+    std::optional<ServerOpenLevel> OpenLevel;
     bool operator==(const ServerUserActionInfo&) const = default;
 };
 } // namespace Orvik::LocalServer

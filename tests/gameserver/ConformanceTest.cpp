@@ -365,6 +365,47 @@ std::vector<Row> AdvertRows(const std::shared_ptr<int32_t>& base)
     };
 }
 
+// Level `level` begun with one bought 3001 (goods 11002, 200 coins): only what the begin took
+// comes back, and never an id the item table does not hold. The level is then given up.
+std::vector<Row> RebackRows(int32_t level, const std::shared_ptr<int32_t>& base)
+{
+    BeginLevelRequestBean begin;
+    begin.LevelId = level;
+    begin.Items = std::vector<int32_t>{3001};
+    RebackItemsRequestBean twice;
+    twice.LevelId = level;
+    twice.Items = std::vector<int32_t>{3001, 3001};
+    RebackItemsRequestBean unknown;
+    unknown.LevelId = level;
+    unknown.Items = std::vector<int32_t>{999999, -5};
+    EndLevelRequestBean givenUp;
+    givenUp.LevelId = level;
+    givenUp.State = 1;
+    // The 3001 held before the purchase; other groups may have brought some.
+    const auto before = std::make_shared<int32_t>(0);
+    const auto held = [before](int32_t more)
+    { return [before, more](const json& s) { EXPECT_EQ(ItemCount(s, 3001), *before + more); }; };
+    return {
+        {"a booster is bought", "buy", Typed(BuyRequestBean{{}, 11002, 1, 0, 0}), 0,
+         [base, before](const json& s)
+         {
+             *before = ItemCount(s, 3001) - 1;
+             EXPECT_GE(*before, 0);
+             *base = Coins(s);
+         }},
+        {"the level begins with it", "beginLevel", Typed(begin), 0, held(0)},
+        {"a give-back returns no more than the begin took", "rebackItems", Typed(twice), 0, held(1)},
+        {"it comes back once", "rebackItems", Typed(twice), Codes::LogicError, held(1)},
+        {"ids the item table does not hold are refused", "rebackItems", Typed(unknown), Codes::LogicError,
+         [](const json& s)
+         {
+             EXPECT_EQ(ItemCount(s, 999999), 0);
+             EXPECT_EQ(ItemCount(s, -5), 0);
+         }},
+        {"the level is given up", "endLevel", Typed(givenUp), 0, held(1)},
+    };
+}
+
 std::vector<Row> Table()
 {
     EndLevelRequestBean won;
@@ -444,7 +485,10 @@ void RunTable(GameServerClient& client, const std::function<std::string(int64_t 
     else
         std::printf("The wheel is closed now: its rows are left out\n");
     if (const int32_t cycle = OpenBoardCycle(); cycle > 0)
+    {
         add(BoardRows(cycle, nextLevel, client.uid));
+        ++nextLevel;
+    }
     else
         std::printf("No round of the weekly board is open now: its rows are left out\n");
     if (const int32_t cycle = OpenRaceCycle(); cycle > 0)
@@ -452,6 +496,7 @@ void RunTable(GameServerClient& client, const std::function<std::string(int64_t 
             rows.push_back(std::move(row));
     else
         std::printf("No round of the race is open now: its rows are left out\n");
+    add(RebackRows(nextLevel, coins));
     for (Row& row : rows)
     {
         SCOPED_TRACE(row.name);

@@ -113,7 +113,7 @@ public:
     }
     std::optional<int32_t> ItemType(int32_t itemId) const override
     {
-        if (itemId == 1001 || itemId == 1002 || itemId == 3004) return 1;
+        if (itemId == 1001 || itemId == 1002 || itemId == 3001 || itemId == 3004) return 1;
         if (itemId == 2001) return 2;
         return std::nullopt;
     }

@@ -52,16 +52,50 @@ MessageAnswer C2X_UseItem::Answer(const UseItemsRequestBean& request, MessageCon
         ++wanted[Constant::GetItemIdByGoodsId(element)];
     for (const auto& [id, units] : wanted)
         if (model.FindItemCount(id) < units) return MessageAnswer::Failure(Code(eMessageCode::PROP_NOT_ENOUGH));
+    std::optional<ServerOpenLevel>& open = ActionPart(model).OpenLevel;
     for (int32_t element : items)
-        model.RemoveCommonItem({Constant::GetItemIdByGoodsId(element), 1});
+    {
+        const int32_t id = Constant::GetItemIdByGoodsId(element);
+        model.RemoveCommonItem({id, 1});
+        if (open) open->Spent.push_back(id);
+    }
     return MessageAnswer::Success(UseItemsResponseBean{});
 }
 
+// Only boosters the server took for the open level come back, each unit once. An id that is
+// no item of the tables, or was not taken, is logged and not given; a request of which
+// nothing can come back is refused.
 MessageAnswer C2X_ReBackItem::Answer(const RebackItemsRequestBean& request, MessageContext& context)
 {
-    ItemPart(context.model);
-    for (int32_t element : request.Items.value_or(std::vector<int32_t>{}))
-        context.model.AddCommonItem({element, 1});
+    ServerModel& model = context.model;
+    ItemPart(model);
+    const std::vector<int32_t> items = request.Items.value_or(std::vector<int32_t>{});
+    if (items.empty()) return MessageAnswer::Success(RebackItemsResponseBean{});
+    std::optional<ServerOpenLevel>& open = ActionPart(model).OpenLevel;
+    if (!open || open->LevelId != request.LevelId)
+    {
+        Platform::Log::Error("C2X_ReBackItem: level {0} is not open here; none of its {1} boosters comes back",
+                             request.LevelId, items.size());
+        return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    }
+    std::vector<int32_t> back;
+    std::vector<int32_t> spent = open->Spent;
+    for (int32_t id : items)
+    {
+        const auto taken = std::find(spent.begin(), spent.end(), id);
+        if (!context.world.ItemType(id) || taken == spent.end())
+        {
+            Platform::Log::Error("C2X_ReBackItem: item {0} was not taken for level {1}; it is not given back", id,
+                                 request.LevelId);
+            continue;
+        }
+        spent.erase(taken);
+        back.push_back(id);
+    }
+    if (back.empty()) return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    open->Spent = std::move(spent);
+    for (int32_t id : back)
+        model.AddCommonItem({id, 1});
     return MessageAnswer::Success(RebackItemsResponseBean{});
 }
 

@@ -151,18 +151,27 @@ private:
             EndLevel(false);
             return;
         }
+        // As the game does: the level's begin first, since the servers end only a begun level.
+        Communication::BeginLevelRequestBean begin;
+        begin.LevelId = level;
         Communication::EndLevelRequestBean request;
         request.LevelId = level;
         request.State = 0;
         request.Coin = result.bonusCoins; // the servers check it against the level's table
         m_Phase = Phase::WaitLevelAnswer;
-        Communication::ProtocolFacade::EndLevel(
-            request, [this](const Communication::EndLevelResponseBean&) { EndLevel(true); },
-            [this](int code)
+        const auto refused = [this](int code)
+        {
+            m_LastLevel["code"] = code;
+            EndLevel(false);
+        };
+        Communication::ProtocolFacade::BeginLevel(
+            begin,
+            [this, request, refused](const Communication::BeginLevelResponseBean&)
             {
-                m_LastLevel["code"] = code;
-                EndLevel(false);
-            });
+                Communication::ProtocolFacade::EndLevel(
+                    request, [this](const Communication::EndLevelResponseBean&) { EndLevel(true); }, refused);
+            },
+            refused);
     }
 
     void EndLevel(bool reported)

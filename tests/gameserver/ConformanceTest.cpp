@@ -406,6 +406,39 @@ std::vector<Row> RebackRows(int32_t level, const std::shared_ptr<int32_t>& base)
     };
 }
 
+// A level's end needs its own open begin, and ends once: levels `level` and the one after it.
+std::vector<Row> EndRows(int32_t level, const std::shared_ptr<int32_t>& base)
+{
+    BeginLevelRequestBean begin;
+    begin.LevelId = level;
+    EndLevelRequestBean won;
+    won.LevelId = level;
+    won.Coin = 100;
+    EndLevelRequestBean next = won;
+    next.LevelId = level + 1;
+    const auto unpaid = [base](int32_t top)
+    {
+        return [base, top](const json& s)
+        {
+            EXPECT_EQ(Coins(s), *base);
+            EXPECT_EQ(s["ServerBaseInfo"].value("TopLevel", -1), top);
+        };
+    };
+    return {
+        {"a level's end with no begin is refused", "endLevel", Typed(won), Codes::LogicError, unpaid(level - 1)},
+        {"the level begins", "beginLevel", Typed(begin), 0, unpaid(level - 1)},
+        {"its end pays", "endLevel", Typed(won), 0,
+         [base, level](const json& s)
+         {
+             EXPECT_EQ(Coins(s), *base + 100);
+             EXPECT_EQ(s["ServerBaseInfo"].value("TopLevel", -1), level);
+             *base = Coins(s);
+         }},
+        {"the next level's end with no begin of its own is refused", "endLevel", Typed(next), Codes::LogicError,
+         unpaid(level)},
+    };
+}
+
 std::vector<Row> Table()
 {
     EndLevelRequestBean won;
@@ -497,6 +530,7 @@ void RunTable(GameServerClient& client, const std::function<std::string(int64_t 
     else
         std::printf("No round of the race is open now: its rows are left out\n");
     add(RebackRows(nextLevel, coins));
+    add(EndRows(nextLevel, coins));
     for (Row& row : rows)
     {
         SCOPED_TRACE(row.name);

@@ -270,14 +270,14 @@ TEST_P(DoublingTest, OnlyTheLastWinsCoinsAreDoubledOnce)
     won.LevelId = 12;
     won.State = 0;
     won.Coin = 40;
-    ASSERT_TRUE(rig.Run("endLevel", won).success);
+    ASSERT_TRUE(rig.EndOpenLevel(won).success);
     ASSERT_EQ(rig.User().Coin, 40);
     if (c.lostLevelBetween)
     {
         Comm::EndLevelRequestBean lost;
         lost.LevelId = 13;
         lost.State = 1;
-        ASSERT_TRUE(rig.Run("endLevel", lost).success);
+        ASSERT_TRUE(rig.EndOpenLevel(lost).success);
     }
     const MessageAnswer answer = rig.Run("advertReward", Comm::AdvertRewardRequestBean{{}, 7, Rewards(c.rewards)});
     EXPECT_EQ(answer.success, c.expectSuccess);

@@ -201,6 +201,13 @@ struct LocalServerRig
         MessageContext context{model, world, now};
         return HandleMessage(method, typed, context);
     }
+    // An end of a level whose begin the server answered (the level is open).
+    MessageAnswer EndOpenLevel(const Comm::EndLevelRequestBean& request, int64_t now = Now)
+    {
+        if (!model.ServerUserActionInfo) model.ServerUserActionInfo.emplace();
+        model.ServerUserActionInfo->OpenLevel = ServerOpenLevel{request.LevelId, {}};
+        return Run("endLevel", request, now);
+    }
     ServerUserInfo& User() { return *model.ServerUserInfoValue; }
     ServerItemInfo& Items() { return *model.ServerItemInfoValue; }
     int32_t Count(int32_t id) const { return model.FindItemCount(id); }

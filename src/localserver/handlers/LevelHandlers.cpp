@@ -166,7 +166,16 @@ MessageAnswer C2X_EndLevel::Answer(const EndLevelRequestBean& request, MessageCo
     const int32_t max = model.GetMaxEnergy(now);
     if (!LevelAccepted(request.LevelId, model, context.world, now))
         return MessageAnswer::Failure(Code(eMessageCode::LogicError));
-    ActionPart(model).OpenLevel.reset();
+    // A level ends only after its own begin: that one took its life and boosters, and it
+    // is closed here, so a level pays once.
+    std::optional<ServerOpenLevel>& open = ActionPart(model).OpenLevel;
+    if (!open || open->LevelId != request.LevelId)
+    {
+        Platform::Log::Error("endLevel: level {0} was not begun here (open: {1}); nothing is booked", request.LevelId,
+                             open ? std::to_string(open->LevelId) : std::string("none"));
+        return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    }
+    open.reset();
     const std::optional<int32_t> storedLeague = StoredLeagueLevel(model, now);
     const int64_t periods = RegenerateLives(user, max, now);
     const bool unlimited = model.GetSpecialItemByID(UnlimitedLives, now).has_value();

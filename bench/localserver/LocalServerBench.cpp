@@ -24,6 +24,10 @@ struct BenchWorld : NullServerWorld
 {
     std::vector<TaskRow> Tasks() const override { return {{101, 1, {}}, {102, 1, {}}, {103, 1, {}}}; }
     std::vector<ActivityRow> Activities() const override { return {{1, 1, 0, 604800}, {3, 4, 0, 604800}}; }
+    std::optional<int32_t> ItemType(int32_t itemId) const override
+    {
+        return itemId == 3004 ? std::optional<int32_t>(1) : std::nullopt;
+    }
 };
 
 template <class Req> TypedRequest Typed(Req request)
@@ -55,17 +59,18 @@ void BM_HandledRequestsWithStateWrite(benchmark::State& state)
         events.Fire(nullptr,
                     MsgSendMessageEventArgs::Create(
                         "beginLevel", Typed(Communication::BeginLevelRequestBean{.LevelId = level}), success, failed));
-        Communication::EndLevelRequestBean end;
-        end.LevelId = level++;
-        events.Fire(nullptr, MsgSendMessageEventArgs::Create("endLevel", Typed(end), success, failed));
+        // The booster is used and given back while the level is open, so each round holds it again.
         events.Fire(nullptr,
                     MsgSendMessageEventArgs::Create(
                         "useItems", Typed(Communication::UseItemsRequestBean{{}, 0, std::vector<int32_t>{3004}, 0}),
                         success, failed));
-        events.Fire(nullptr,
-                    MsgSendMessageEventArgs::Create(
-                        "rebackItems", Typed(Communication::RebackItemsRequestBean{{}, 0, std::vector<int32_t>{3004}}),
-                        success, failed));
+        events.Fire(nullptr, MsgSendMessageEventArgs::Create(
+                                 "rebackItems",
+                                 Typed(Communication::RebackItemsRequestBean{{}, level, std::vector<int32_t>{3004}}),
+                                 success, failed));
+        Communication::EndLevelRequestBean end;
+        end.LevelId = level++;
+        events.Fire(nullptr, MsgSendMessageEventArgs::Create("endLevel", Typed(end), success, failed));
         events.Update(0.016f, 0.016f);
         now += 1000;
     }

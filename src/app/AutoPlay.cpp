@@ -3,6 +3,7 @@
 #include "config/datatable/DataTableUtility.h"
 #include "config/datatable/rows/DRTask.h"
 #include "frame/core/Framework.h"
+#include "frame/time/WallClock.h"
 #include "frame/timer/TimerMgr.h"
 #include "localserver/ServerModel.h"
 #include "match/session/procedure/LevelEntry.h"
@@ -151,18 +152,30 @@ private:
             EndLevel(false);
             return;
         }
+        // As the game does: the level's begin first, since the servers end only a begun level.
+        Communication::BeginLevelRequestBean begin;
+        begin.LevelId = level;
+        // While unlimited lives run the game spends none (item 2001, as the on-device server holds it).
+        const int64_t now = WallClock::UnixMillisecondsNow();
+        begin.EnergyBuff = LocalServer::ServerModel::Instance().GetSpecialItemByID(2001, now) ? 1 : 0;
         Communication::EndLevelRequestBean request;
         request.LevelId = level;
         request.State = 0;
         request.Coin = result.bonusCoins; // the servers check it against the level's table
         m_Phase = Phase::WaitLevelAnswer;
-        Communication::ProtocolFacade::EndLevel(
-            request, [this](const Communication::EndLevelResponseBean&) { EndLevel(true); },
-            [this](int code)
+        const auto refused = [this](int code)
+        {
+            m_LastLevel["code"] = code;
+            EndLevel(false);
+        };
+        Communication::ProtocolFacade::BeginLevel(
+            begin,
+            [this, request, refused](const Communication::BeginLevelResponseBean&)
             {
-                m_LastLevel["code"] = code;
-                EndLevel(false);
-            });
+                Communication::ProtocolFacade::EndLevel(
+                    request, [this](const Communication::EndLevelResponseBean&) { EndLevel(true); }, refused);
+            },
+            refused);
     }
 
     void EndLevel(bool reported)

@@ -445,6 +445,11 @@ ojson ToJson(const ServerUserActionInfo& p)
     for (const ServerBoardRound& r : p.BoardRounds)
         rounds.push_back(ojson{{"Cycle", r.Cycle}, {"Pieces", r.Pieces}});
     if (!rounds.empty()) j["BoardRounds"] = std::move(rounds);
+    ojson adverts = ojson::array();
+    for (const ServerAdvertDay& a : p.AdvertDays)
+        adverts.push_back(ojson{{"Id", a.Id}, {"Day", a.Day}, {"Views", a.Views}});
+    if (!adverts.empty()) j["AdvertDays"] = std::move(adverts);
+    if (p.OpenLevel) j["OpenLevel"] = ojson{{"LevelId", p.OpenLevel->LevelId}, {"Spent", p.OpenLevel->Spent}};
     return j;
 }
 
@@ -554,6 +559,39 @@ void FromJson(const json& j, ServerUserActionInfo& p)
         Platform::Log::Error("ServerUserActionInfo: the board's booked pieces do not read ({0}); none kept",
                              error.what());
         p.BoardRounds.clear();
+    }
+    // Unreadable: the day's count starts again, as on a new day.
+    try
+    {
+        ReadRecordList(j, "AdvertDays", p.AdvertDays,
+                       [](const json& e, ServerAdvertDay& day)
+                       {
+                           ReadInt(e, "Id", day.Id);
+                           ReadInt(e, "Day", day.Day);
+                           ReadInt(e, "Views", day.Views);
+                       });
+    }
+    catch (const ServerModelJsonError& error)
+    {
+        Platform::Log::Error("ServerUserActionInfo: the day's advert views do not read ({0}); none kept", error.what());
+        p.AdvertDays.clear();
+    }
+    // Unreadable: no level is open, and nothing taken for one comes back.
+    if (const json* open = Member(j, "OpenLevel"))
+    {
+        try
+        {
+            Object(*open, "OpenLevel");
+            ServerOpenLevel level;
+            ReadInt(*open, "LevelId", level.LevelId);
+            ReadIntList(*open, "Spent", level.Spent);
+            p.OpenLevel = std::move(level);
+        }
+        catch (const ServerModelJsonError& error)
+        {
+            Platform::Log::Error("ServerUserActionInfo: the open level does not read ({0}); none is open",
+                                 error.what());
+        }
     }
     if (const json* wheel = Member(j, "WheelDay"))
     {

@@ -192,6 +192,24 @@ struct ServerWheelDay
     bool operator==(const ServerWheelDay&) const = default;
 };
 
+// The rewarded videos of one offer row this server answered on one server day.
+struct ServerAdvertDay
+{
+    int32_t Id = 0;
+    int64_t Day = 0;
+    int32_t Views = 0;
+    bool operator==(const ServerAdvertDay&) const = default;
+};
+
+// The level a beginLevel opened and no endLevel has closed yet, with the boosters the server
+// took for it (one id per unit), so a give-back returns no more than was taken.
+struct ServerOpenLevel
+{
+    int32_t LevelId = 0;
+    std::vector<int32_t> Spent;
+    bool operator==(const ServerOpenLevel&) const = default;
+};
+
 struct ServerUserActionInfo
 {
     double PaySum = 0.0;
@@ -210,6 +228,9 @@ struct ServerUserActionInfo
     // The weekly board's pieces the server booked in its last two rounds (each won level's
     // bounded by its table): the player's own score of a round is no more.
     std::vector<ServerBoardRound> BoardRounds;
+    // Each offer row's videos of its last day, held against the row's daily count.
+    std::vector<ServerAdvertDay> AdvertDays;
+    std::optional<ServerOpenLevel> OpenLevel;
     bool operator==(const ServerUserActionInfo&) const = default;
 };
 } // namespace Orvik::LocalServer

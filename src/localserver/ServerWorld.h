@@ -59,6 +59,7 @@ struct RewardvideoRow
     int32_t Id = 0;
     ItemCells ClaimItem;
     int32_t ServerItem = 0;
+    int32_t Count = -1; // views a day; -1: no limit
 };
 struct ActivityRow
 {

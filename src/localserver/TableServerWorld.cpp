@@ -147,7 +147,7 @@ std::vector<RewardvideoRow> TableServerWorld::Rewardvideos() const
 {
     std::vector<RewardvideoRow> rows;
     for (const DRRewardvideo* r : Rows<DRRewardvideo>())
-        rows.push_back({r->Id(), Cells(r->ClaimItem()), r->ServerItem()});
+        rows.push_back({r->Id(), Cells(r->ClaimItem()), r->ServerItem(), r->Count()});
     return rows;
 }
 

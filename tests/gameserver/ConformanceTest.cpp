@@ -346,6 +346,99 @@ std::vector<Row> RaceRows(int32_t cycle, const std::shared_ptr<int32_t>& base)
     };
 }
 
+// The shipped offer row 2 pays 50 coins a view, three views a server day.
+std::vector<Row> AdvertRows(const std::shared_ptr<int32_t>& base)
+{
+    const auto coins = [base](int32_t more)
+    { return [base, more](const json& s) { EXPECT_EQ(Coins(s), *base + more); }; };
+    const auto view = Typed(AdvertRewardRequestBean{{}, 2, {}});
+    return {
+        {"an offer's first view pays its row", "advertReward", view, 0, coins(50)},
+        {"its second view", "advertReward", view, 0, coins(100)},
+        {"its third view, the row's count", "advertReward", view, 0, coins(150)},
+        {"a view past the row's count is refused", "advertReward", view, Codes::LogicError,
+         [base](const json& s)
+         {
+             EXPECT_EQ(Coins(s), *base + 150);
+             *base = Coins(s);
+         }},
+    };
+}
+
+// Level `level` begun with one bought 3001 (goods 11002, 200 coins): only what the begin took
+// comes back, and never an id the item table does not hold. The level is then given up.
+std::vector<Row> RebackRows(int32_t level, const std::shared_ptr<int32_t>& base)
+{
+    BeginLevelRequestBean begin;
+    begin.LevelId = level;
+    begin.Items = std::vector<int32_t>{3001};
+    RebackItemsRequestBean twice;
+    twice.LevelId = level;
+    twice.Items = std::vector<int32_t>{3001, 3001};
+    RebackItemsRequestBean unknown;
+    unknown.LevelId = level;
+    unknown.Items = std::vector<int32_t>{999999, -5};
+    EndLevelRequestBean givenUp;
+    givenUp.LevelId = level;
+    givenUp.State = 1;
+    // The 3001 held before the purchase; other groups may have brought some.
+    const auto before = std::make_shared<int32_t>(0);
+    const auto held = [before](int32_t more)
+    { return [before, more](const json& s) { EXPECT_EQ(ItemCount(s, 3001), *before + more); }; };
+    return {
+        {"a booster is bought", "buy", Typed(BuyRequestBean{{}, 11002, 1, 0, 0}), 0,
+         [base, before](const json& s)
+         {
+             *before = ItemCount(s, 3001) - 1;
+             EXPECT_GE(*before, 0);
+             *base = Coins(s);
+         }},
+        {"the level begins with it", "beginLevel", Typed(begin), 0, held(0)},
+        {"a give-back returns no more than the begin took", "rebackItems", Typed(twice), 0, held(1)},
+        {"it comes back once", "rebackItems", Typed(twice), Codes::LogicError, held(1)},
+        {"ids the item table does not hold are refused", "rebackItems", Typed(unknown), Codes::LogicError,
+         [](const json& s)
+         {
+             EXPECT_EQ(ItemCount(s, 999999), 0);
+             EXPECT_EQ(ItemCount(s, -5), 0);
+         }},
+        {"the level is given up", "endLevel", Typed(givenUp), 0, held(1)},
+    };
+}
+
+// A level's end needs its own open begin, and ends once: levels `level` and the one after it.
+std::vector<Row> EndRows(int32_t level, const std::shared_ptr<int32_t>& base)
+{
+    BeginLevelRequestBean begin;
+    begin.LevelId = level;
+    EndLevelRequestBean won;
+    won.LevelId = level;
+    won.Coin = 100;
+    EndLevelRequestBean next = won;
+    next.LevelId = level + 1;
+    const auto unpaid = [base](int32_t top)
+    {
+        return [base, top](const json& s)
+        {
+            EXPECT_EQ(Coins(s), *base);
+            EXPECT_EQ(s["ServerBaseInfo"].value("TopLevel", -1), top);
+        };
+    };
+    return {
+        {"a level's end with no begin is refused", "endLevel", Typed(won), Codes::LogicError, unpaid(level - 1)},
+        {"the level begins", "beginLevel", Typed(begin), 0, unpaid(level - 1)},
+        {"its end pays", "endLevel", Typed(won), 0,
+         [base, level](const json& s)
+         {
+             EXPECT_EQ(Coins(s), *base + 100);
+             EXPECT_EQ(s["ServerBaseInfo"].value("TopLevel", -1), level);
+             *base = Coins(s);
+         }},
+        {"the next level's end with no begin of its own is refused", "endLevel", Typed(next), Codes::LogicError,
+         unpaid(level)},
+    };
+}
+
 std::vector<Row> Table()
 {
     EndLevelRequestBean won;
@@ -415,6 +508,7 @@ void RunTable(GameServerClient& client, const std::function<std::string(int64_t 
     else
         std::printf("No chest chain is open now: its rows are left out\n");
     add(MiniGameRows(coins));
+    add(AdvertRows(coins));
     int32_t nextLevel = 2;
     if (int64_t now = 0; RowOpenAWhile("8", now))
     {
@@ -424,7 +518,10 @@ void RunTable(GameServerClient& client, const std::function<std::string(int64_t 
     else
         std::printf("The wheel is closed now: its rows are left out\n");
     if (const int32_t cycle = OpenBoardCycle(); cycle > 0)
+    {
         add(BoardRows(cycle, nextLevel, client.uid));
+        ++nextLevel;
+    }
     else
         std::printf("No round of the weekly board is open now: its rows are left out\n");
     if (const int32_t cycle = OpenRaceCycle(); cycle > 0)
@@ -432,6 +529,8 @@ void RunTable(GameServerClient& client, const std::function<std::string(int64_t 
             rows.push_back(std::move(row));
     else
         std::printf("No round of the race is open now: its rows are left out\n");
+    add(RebackRows(nextLevel, coins));
+    add(EndRows(nextLevel, coins));
     for (Row& row : rows)
     {
         SCOPED_TRACE(row.name);

@@ -85,13 +85,62 @@ INSTANTIATE_TEST_SUITE_P(
                     UseCase{"NothingListed", {{3004, 1}}, {}, -1, {{3004, 1}}}),
     [](const testing::TestParamInfo<UseCase>& info) { return std::string(info.param.name); });
 
-TEST(ItemHandlersTest, ReturnedBoostersStack)
+// Level 12 takes two 3001 at its begin and one 3004 on the board: only those come back, each
+// unit once, and only while the level is open.
+TEST(ItemHandlersTest, OnlyBoostersTakenForTheOpenLevelComeBack)
 {
     LocalServerRig rig;
-    Comm::RebackItemsRequestBean request;
-    request.Items = std::vector<int32_t>{3001, 3001};
-    EXPECT_TRUE(rig.Run("rebackItems", request).success);
-    EXPECT_EQ(rig.Count(3001), 2);
+    rig.model.ServerBaseInfoValue->TopLevel = 11;
+    rig.User().Energy = 3;
+    rig.model.AddCommonItem({3001, 2});
+    rig.model.AddCommonItem({3004, 1});
+    Comm::BeginLevelRequestBean begin;
+    begin.LevelId = 12;
+    begin.Items = std::vector<int32_t>{3001, 3001};
+    ASSERT_TRUE(rig.Run("beginLevel", begin).success);
+    Comm::UseItemsRequestBean use;
+    use.Items = std::vector<int32_t>{3004};
+    ASSERT_TRUE(rig.Run("useItems", use).success);
+    const struct
+    {
+        const char* name;
+        int32_t levelId;
+        std::vector<int32_t> items;
+        bool success;
+        int32_t held3001;
+        int32_t held3004;
+    } steps[] = {
+        {"another level's", 13, {3001}, false, -1, -1},
+        {"ids no table holds", 12, {999999, -5}, false, -1, -1},
+        {"more than was taken", 12, {3001, 3001, 3001}, true, 2, -1},
+        {"given back once", 12, {3001}, false, 2, -1},
+        {"a booster used on the board", 12, {3004, 999999}, true, 2, 1},
+        {"nothing asked", 12, {}, true, 2, 1},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        Comm::RebackItemsRequestBean request;
+        request.LevelId = step.levelId;
+        request.Items = step.items;
+        const MessageAnswer answer = rig.Run("rebackItems", request);
+        EXPECT_EQ(answer.success, step.success);
+        if (!step.success) EXPECT_EQ(answer.code, 110);
+        EXPECT_EQ(rig.Count(3001), step.held3001);
+        EXPECT_EQ(rig.Count(3004), step.held3004);
+        EXPECT_EQ(rig.Count(999999), -1);
+        EXPECT_EQ(rig.Count(-5), -1);
+    }
+    Comm::EndLevelRequestBean end;
+    end.LevelId = 12;
+    end.State = 1;
+    ASSERT_TRUE(rig.Run("endLevel", end).success);
+    rig.model.RemoveCommonItem({3004, 1});
+    Comm::RebackItemsRequestBean afterEnd;
+    afterEnd.LevelId = 12;
+    afterEnd.Items = std::vector<int32_t>{3004};
+    EXPECT_FALSE(rig.Run("rebackItems", afterEnd).success) << "an ended level gives nothing back";
+    EXPECT_EQ(rig.Count(3004), -1);
 }
 
 TEST(ItemHandlersTest, AdvertRewardGrantsServerRowsOnly)
@@ -108,6 +157,35 @@ TEST(ItemHandlersTest, AdvertRewardGrantsServerRowsOnly)
     const auto window = rig.model.GetSpecialItemByID(2005, Now);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->EndTime, Now + 900 * Second);
+}
+
+TEST(ItemHandlersTest, AnOfferPaysItsCountOfViewsAServerDay)
+{
+    LocalServerRig rig;
+    constexpr int64_t Day = 24 * Hour;
+    const int64_t startOfDay = Now - Now % Day;
+    const struct
+    {
+        const char* name;
+        int32_t id;
+        int64_t at;
+        bool success;
+        int32_t coins;
+    } views[] = {
+        {"first view", 2, Now, true, 50},
+        {"second view, the row's count", 2, Now + 1, true, 100},
+        {"a third view the same day", 2, startOfDay + Day - 1, false, 100},
+        {"a row without a count", 1, Now + 2, true, 100},
+        {"next day", 2, startOfDay + Day, true, 150},
+    };
+    for (const auto& view : views)
+    {
+        SCOPED_TRACE(view.name);
+        const MessageAnswer answer = rig.Run("advertReward", Comm::AdvertRewardRequestBean{{}, view.id, {}}, view.at);
+        EXPECT_EQ(answer.success, view.success);
+        if (!view.success) EXPECT_EQ(answer.code, 110);
+        EXPECT_EQ(rig.User().Coin, view.coins);
+    }
 }
 
 TEST(ItemHandlersTest, GiftRewardByRow)
@@ -192,14 +270,14 @@ TEST_P(DoublingTest, OnlyTheLastWinsCoinsAreDoubledOnce)
     won.LevelId = 12;
     won.State = 0;
     won.Coin = 40;
-    ASSERT_TRUE(rig.Run("endLevel", won).success);
+    ASSERT_TRUE(rig.EndOpenLevel(won).success);
     ASSERT_EQ(rig.User().Coin, 40);
     if (c.lostLevelBetween)
     {
         Comm::EndLevelRequestBean lost;
         lost.LevelId = 13;
         lost.State = 1;
-        ASSERT_TRUE(rig.Run("endLevel", lost).success);
+        ASSERT_TRUE(rig.EndOpenLevel(lost).success);
     }
     const MessageAnswer answer = rig.Run("advertReward", Comm::AdvertRewardRequestBean{{}, 7, Rewards(c.rewards)});
     EXPECT_EQ(answer.success, c.expectSuccess);

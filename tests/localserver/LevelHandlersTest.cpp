@@ -140,7 +140,7 @@ TEST_P(EndLevelTest, AnswersAndChangesTheState)
     request.LevelId = c.levelId;
     request.State = c.state;
     request.Coin = 40; // the client's count, within what the level's table allows
-    const MessageAnswer answer = rig.Run("endLevel", request);
+    const MessageAnswer answer = rig.EndOpenLevel(request);
     EXPECT_EQ(answer.success, c.expectCode < 0);
     if (!answer.success) EXPECT_EQ(answer.code, c.expectCode);
     EXPECT_EQ(rig.model.ServerBaseInfoValue->TopLevel, c.expectTopLevel);
@@ -160,13 +160,58 @@ INSTANTIATE_TEST_SUITE_P(Cases, EndLevelTest,
                                          EndCase{"LevelTooFarRefused", 13, 0, 3, false, 110, 11, 3, 0, 0}),
                          [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
+// A level ends only after its own begin, once: an end without one books nothing.
+TEST(EndLevelTest, AnEndNeedsItsLevelsOpenBegin)
+{
+    const struct
+    {
+        const char* name;
+        std::optional<int32_t> begun; // the level begun before the end; none: no begin
+        int32_t ends;                 // the level the end names
+        std::vector<bool> accepted;   // of each end sent, in order
+    } cases[] = {
+        {"no begin", std::nullopt, 12, {false}},
+        {"its begin", 12, 12, {true, false}},
+        {"another level's begin", 10000005, 12, {false}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LocalServerRig rig;
+        rig.world.league = 10000005;
+        rig.model.ServerBaseInfoValue->TopLevel = 11;
+        rig.User().Energy = 3;
+        rig.User().UTime = Now;
+        if (c.begun)
+        {
+            Comm::BeginLevelRequestBean begin;
+            begin.LevelId = *c.begun;
+            ASSERT_TRUE(rig.Run("beginLevel", begin).success);
+        }
+        const int32_t lives = rig.User().Energy;
+        Comm::EndLevelRequestBean won;
+        won.LevelId = c.ends;
+        won.Coin = 40;
+        for (size_t i = 0; i < c.accepted.size(); ++i)
+        {
+            const MessageAnswer answer = rig.Run("endLevel", won);
+            EXPECT_EQ(answer.success, c.accepted[i]) << "end " << i;
+            if (!answer.success) EXPECT_EQ(answer.code, 110);
+        }
+        const bool paid = c.accepted.front();
+        EXPECT_EQ(rig.model.ServerBaseInfoValue->TopLevel, paid ? 12 : 11);
+        EXPECT_EQ(rig.User().Coin, paid ? 40 : 0);
+        EXPECT_EQ(rig.User().Energy, paid ? lives + 1 : lives);
+    }
+}
+
 TEST(EndLevelTest, MiniGameLevelAddsTheRequestsCoinsOnly)
 {
     LocalServerRig rig;
     Comm::EndLevelRequestBean request;
     request.LevelId = 9001;
     request.Coin = 25;
-    EXPECT_TRUE(rig.Run("endLevel", request).success);
+    EXPECT_TRUE(rig.EndOpenLevel(request).success);
     EXPECT_EQ(rig.User().Coin, 25);
     EXPECT_EQ(rig.model.ServerBaseInfoValue->TopLevel, 0);
 }
@@ -199,7 +244,7 @@ TEST(EndLevelTest, AMiniGamesLevelPaysOnce)
             request.LevelId = 9001;
             request.State = c.states[i];
             request.Coin = 50;
-            const MessageAnswer answer = rig.Run("endLevel", request);
+            const MessageAnswer answer = rig.EndOpenLevel(request);
             EXPECT_EQ(answer.success, c.paid[i]) << "end " << i;
             if (!answer.success) EXPECT_EQ(answer.code, 110);
         }
@@ -235,7 +280,7 @@ TEST(EndLevelTest, AWonLevelBooksTheBoardsPiecesUpToItsTable)
         request.LevelId = 1;
         request.State = c.state;
         request.PegTop = c.pegTop;
-        ASSERT_TRUE(rig.Run("endLevel", request).success);
+        ASSERT_TRUE(rig.EndOpenLevel(request).success);
         const std::vector<ServerBoardRound> expected{{rig.world.CycleById(6, Now), c.earned}};
         EXPECT_EQ(ActionPart(rig.model).BoardRounds,
                   c.boardOpen && c.state == 0 ? expected : std::vector<ServerBoardRound>{});
@@ -251,7 +296,7 @@ TEST(EndLevelTest, AWonLevelBooksTheBoardsPiecesUpToItsTable)
     Comm::EndLevelRequestBean request;
     request.LevelId = 1;
     request.PegTop = 3;
-    ASSERT_TRUE(rig.Run("endLevel", request).success);
+    ASSERT_TRUE(rig.EndOpenLevel(request).success);
     EXPECT_EQ(ActionPart(rig.model).BoardRounds, (std::vector<ServerBoardRound>{{cycle - 1, 7}, {cycle, 3}}));
 }
 
@@ -296,7 +341,7 @@ TEST_P(WonLevelBonusTest, TheClaimIsBookedWithinWhatTheLevelAllows)
     won.LevelId = 12;
     won.State = 0;
     won.Coin = c.claimed;
-    ASSERT_TRUE(rig.Run("endLevel", won).success);
+    ASSERT_TRUE(rig.EndOpenLevel(won).success);
     EXPECT_EQ(rig.User().Coin, c.expectCoin);
     EXPECT_EQ(rig.model.ServerBaseInfoValue->TopLevel, 12) << "the level is won whatever its bonus";
 }
@@ -377,7 +422,7 @@ TEST_P(MiniGameCoinTest, BooksNoMoreThanTheReward)
     request.LevelId = 9001;
     request.State = c.state;
     request.Coin = c.askedCoin;
-    EXPECT_TRUE(rig.Run("endLevel", request).success);
+    EXPECT_TRUE(rig.EndOpenLevel(request).success);
     EXPECT_EQ(rig.User().Coin, c.expectCoin);
 }
 
@@ -394,7 +439,7 @@ TEST(EndLevelTest, FullStockRestartsTheClock)
     rig.User().UTime = Now - 100000;
     Comm::EndLevelRequestBean request;
     request.LevelId = 1;
-    EXPECT_TRUE(rig.Run("endLevel", request).success);
+    EXPECT_TRUE(rig.EndOpenLevel(request).success);
     EXPECT_EQ(rig.User().Energy, 5);
     EXPECT_EQ(rig.User().UTime, Now);
 }
@@ -411,7 +456,7 @@ TEST(EndLevelTest, WonLevelCarriesTheOpenEvents)
     request.ActivityData = Records<Comm::ActivityDataRef>({{3, 4, std::vector<int32_t>{5}}});
     request.Day = 7;
     request.IncrSpinNum = 1;
-    ASSERT_TRUE(rig.Run("endLevel", request).success);
+    ASSERT_TRUE(rig.EndOpenLevel(request).success);
 
     const auto push = ServerActivity::GetDataById<Comm::ActivityLevelDataRef>(rig.model, 1);
     ASSERT_TRUE(push);
@@ -446,7 +491,7 @@ TEST(EndLevelTest, WonLevelsAddWheelSpinsUpToTheTablesCount)
     for (int i = 0; i < 3; ++i)
     {
         request.LevelId = i + 1;
-        ASSERT_TRUE(rig.Run("endLevel", request).success);
+        ASSERT_TRUE(rig.EndOpenLevel(request).success);
     }
     const auto wheel = ServerActivity::GetDataById<Comm::WheelRef>(rig.model, 4);
     ASSERT_TRUE(wheel);
@@ -462,7 +507,7 @@ TEST(EndLevelTest, ClosedCollectionEventLosesItsData)
     Comm::EndLevelRequestBean request;
     request.LevelId = 1;
     request.ClearPiece = Records<Comm::LevelPieceRef>({{7, 6}});
-    ASSERT_TRUE(rig.Run("endLevel", request).success);
+    ASSERT_TRUE(rig.EndOpenLevel(request).success);
     EXPECT_FALSE(ServerActivity::getActById(rig.model, 1)->Data);
 }
 } // namespace
@@ -495,7 +540,7 @@ TEST_P(PassKeysTest, KeysAreBoundedByTheServersOwnTable)
     Comm::EndLevelRequestBean request;
     request.LevelId = 1;
     request.ActivityData = Records<Comm::ActivityDataRef>({{3, 4, std::vector<int32_t>{c.sent}}});
-    ASSERT_TRUE(rig.Run("endLevel", request).success);
+    ASSERT_TRUE(rig.EndOpenLevel(request).success);
     EXPECT_EQ(ServerActivity::GetDataById<Comm::BattlePassRef>(rig.model, 3)->Num, c.expectNum);
 }
 

@@ -69,13 +69,14 @@ TEST(LocalServerMessageControlTest, EveryMessageAnsweredOnceInPublishingOrder)
     DispatchRig rig;
     rig.Send("useItems", Comm::UseItemsRequestBean{{}, 0, std::vector<int32_t>{3004}, 0});
     rig.Send("rebackItems", Comm::RebackItemsRequestBean{{}, 0, std::vector<int32_t>{3004}});
+    rig.Send("giftReward", Comm::GiftRewardRequestBean{{}, 2});
     rig.Send("useItems", Comm::UseItemsRequestBean{{}, 0, std::vector<int32_t>{3004}, 0});
     rig.Send("getEnergyBag", Comm::GetEnergyBagRequestBean{});
     rig.Send("sign", Comm::SignRequestBean{{}, 1, Rewards({})});
     rig.Send("sign", Comm::SignRequestBean{{}, 1, Rewards({})});
     rig.events.Update(0.016f, 0.016f);
-    EXPECT_EQ(rig.answers, (std::vector<std::string>{"useItems 20107", "rebackItems ok", "useItems ok",
-                                                     "getEnergyBag ok", "sign ok", "sign 110"}));
+    EXPECT_EQ(rig.answers, (std::vector<std::string>{"useItems 20107", "rebackItems 110", "giftReward ok",
+                                                     "useItems ok", "getEnergyBag ok", "sign ok", "sign 110"}));
 }
 
 TEST(LocalServerMessageControlTest, WrongRecordTypeIsALogicError)

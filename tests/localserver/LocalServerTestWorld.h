@@ -89,7 +89,7 @@ public:
     }
     std::vector<RewardvideoRow> Rewardvideos() const override
     {
-        return {{1, Cells(""), 0}, {2, Cells("1001,50|2005,900|3004,1|1004,1"), 1}};
+        return {{1, Cells(""), 0}, {2, Cells("1001,50|2005,900|3004,1|1004,1"), 1, 2}};
     }
     std::optional<ItemCells> GiftReward(int32_t id) const override
     {
@@ -113,7 +113,7 @@ public:
     }
     std::optional<int32_t> ItemType(int32_t itemId) const override
     {
-        if (itemId == 1001 || itemId == 1002 || itemId == 3004) return 1;
+        if (itemId == 1001 || itemId == 1002 || itemId == 3001 || itemId == 3004) return 1;
         if (itemId == 2001) return 2;
         return std::nullopt;
     }
@@ -200,6 +200,13 @@ struct LocalServerRig
         Orvik::TypedRequest typed{std::make_shared<Req>(request), typeid(Req)};
         MessageContext context{model, world, now};
         return HandleMessage(method, typed, context);
+    }
+    // An end of a level whose begin the server answered (the level is open).
+    MessageAnswer EndOpenLevel(const Comm::EndLevelRequestBean& request, int64_t now = Now)
+    {
+        if (!model.ServerUserActionInfo) model.ServerUserActionInfo.emplace();
+        model.ServerUserActionInfo->OpenLevel = ServerOpenLevel{request.LevelId, {}};
+        return Run("endLevel", request, now);
     }
     ServerUserInfo& User() { return *model.ServerUserInfoValue; }
     ServerItemInfo& Items() { return *model.ServerItemInfoValue; }

@@ -52,16 +52,50 @@ MessageAnswer C2X_UseItem::Answer(const UseItemsRequestBean& request, MessageCon
         ++wanted[Constant::GetItemIdByGoodsId(element)];
     for (const auto& [id, units] : wanted)
         if (model.FindItemCount(id) < units) return MessageAnswer::Failure(Code(eMessageCode::PROP_NOT_ENOUGH));
+    std::optional<ServerOpenLevel>& open = ActionPart(model).OpenLevel;
     for (int32_t element : items)
-        model.RemoveCommonItem({Constant::GetItemIdByGoodsId(element), 1});
+    {
+        const int32_t id = Constant::GetItemIdByGoodsId(element);
+        model.RemoveCommonItem({id, 1});
+        if (open) open->Spent.push_back(id);
+    }
     return MessageAnswer::Success(UseItemsResponseBean{});
 }
 
+// Only boosters the server took for the open level come back, each unit once. An id that is
+// no item of the tables, or was not taken, is logged and not given; a request of which
+// nothing can come back is refused.
 MessageAnswer C2X_ReBackItem::Answer(const RebackItemsRequestBean& request, MessageContext& context)
 {
-    ItemPart(context.model);
-    for (int32_t element : request.Items.value_or(std::vector<int32_t>{}))
-        context.model.AddCommonItem({element, 1});
+    ServerModel& model = context.model;
+    ItemPart(model);
+    const std::vector<int32_t> items = request.Items.value_or(std::vector<int32_t>{});
+    if (items.empty()) return MessageAnswer::Success(RebackItemsResponseBean{});
+    std::optional<ServerOpenLevel>& open = ActionPart(model).OpenLevel;
+    if (!open || open->LevelId != request.LevelId)
+    {
+        Platform::Log::Error("C2X_ReBackItem: level {0} is not open here; none of its {1} boosters comes back",
+                             request.LevelId, items.size());
+        return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    }
+    std::vector<int32_t> back;
+    std::vector<int32_t> spent = open->Spent;
+    for (int32_t id : items)
+    {
+        const auto taken = std::find(spent.begin(), spent.end(), id);
+        if (!context.world.ItemType(id) || taken == spent.end())
+        {
+            Platform::Log::Error("C2X_ReBackItem: item {0} was not taken for level {1}; it is not given back", id,
+                                 request.LevelId);
+            continue;
+        }
+        spent.erase(taken);
+        back.push_back(id);
+    }
+    if (back.empty()) return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    open->Spent = std::move(spent);
+    for (int32_t id : back)
+        model.AddCommonItem({id, 1});
     return MessageAnswer::Success(RebackItemsResponseBean{});
 }
 
@@ -133,6 +167,43 @@ MessageAnswer C2X_GetEnergyBag::Answer(const GetEnergyBagRequestBean&, MessageCo
     return MessageAnswer::Success(answer);
 }
 
+namespace
+{
+constexpr int64_t DayMs = 86'400'000;
+
+// Whole UTC days since 1970.
+int64_t ServerDay(int64_t nowMs)
+{
+    return nowMs >= 0 ? nowMs / DayMs : (nowMs - DayMs + 1) / DayMs;
+}
+
+// The views of the row on today's server day.
+int32_t AdvertViewsToday(int32_t id, MessageContext& context)
+{
+    const std::vector<ServerAdvertDay>& days = ActionPart(context.model).AdvertDays;
+    const auto day = std::find_if(days.begin(), days.end(), [&](const ServerAdvertDay& d) { return d.Id == id; });
+    return day != days.end() && day->Day == ServerDay(context.nowMs) ? day->Views : 0;
+}
+
+// Only rows with a count keep their views.
+void CountAdvertView(const RewardvideoRow& row, MessageContext& context)
+{
+    if (row.Count < 0) return;
+    const int32_t id = row.Id;
+    std::vector<ServerAdvertDay>& days = ActionPart(context.model).AdvertDays;
+    const int64_t today = ServerDay(context.nowMs);
+    const auto day = std::find_if(days.begin(), days.end(), [&](const ServerAdvertDay& d) { return d.Id == id; });
+    if (day == days.end())
+        days.push_back({id, today, 1});
+    else if (day->Day != today)
+        *day = {id, today, 1};
+    else
+        ++day->Views;
+}
+} // namespace
+
+// Each offer row pays at most its table's count of views a server day (UTC); past it the
+// request is refused and grants nothing.
 MessageAnswer C2X_AdvertReward::Answer(const AdvertRewardRequestBean& request, MessageContext& context)
 {
     std::optional<RewardvideoRow> row;
@@ -142,8 +213,21 @@ MessageAnswer C2X_AdvertReward::Answer(const AdvertRewardRequestBean& request, M
             row = std::move(r);
             break;
         }
-    if (request.Id == WonLevelDoublingOffer) return DoubleWonCoins(request, context);
-    if (!row || row->ServerItem == 0) return MessageAnswer::Success(AdvertRewardResponseBean{});
+    if (!row && request.Id != WonLevelDoublingOffer) return MessageAnswer::Success(AdvertRewardResponseBean{});
+    if (row && row->Count >= 0 && AdvertViewsToday(row->Id, context) >= row->Count)
+    {
+        Platform::Log::Error("C2X_AdvertReward: offer {0} was watched its {1} times today; nothing is granted", row->Id,
+                             row->Count);
+        return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    }
+    if (request.Id == WonLevelDoublingOffer)
+    {
+        MessageAnswer answer = DoubleWonCoins(request, context);
+        if (answer.success && row) CountAdvertView(*row, context);
+        return answer;
+    }
+    CountAdvertView(*row, context);
+    if (row->ServerItem == 0) return MessageAnswer::Success(AdvertRewardResponseBean{});
     ServerModel& model = context.model;
     ServerUserInfo& user = UserPart(model);
     ItemPart(model);
@@ -168,8 +252,7 @@ MessageAnswer C2X_GiftReward::Answer(const GiftRewardRequestBean& request, Messa
     ServerModel& model = context.model;
     ServerUserInfo& user = UserPart(model);
     ItemPart(model);
-    constexpr int64_t DayMs = 86'400'000;
-    const int64_t today = context.nowMs >= 0 ? context.nowMs / DayMs : (context.nowMs - DayMs + 1) / DayMs;
+    const int64_t today = ServerDay(context.nowMs);
     std::vector<ServerGiftClaim>& claims = ActionPart(model).GiftClaims;
     auto claim =
         std::find_if(claims.begin(), claims.end(), [&](const ServerGiftClaim& c) { return c.Id == request.Id; });

@@ -80,7 +80,10 @@ MessageAnswer C2X_StartLevel::Answer(const BeginLevelRequestBean& request, Messa
 {
     ServerModel& model = context.model;
     if (IsMiniGameRequest(request.LevelId, model, context.world, context.nowMs))
+    {
+        ActionPart(model).OpenLevel = ServerOpenLevel{request.LevelId, {}};
         return MessageAnswer::Success(BeginLevelResponseBean{});
+    }
     if (!LevelAccepted(request.LevelId, model, context.world, context.nowMs))
         return MessageAnswer::Failure(Code(eMessageCode::LEVEL_PASS_MISMATCH_OVER_LIMIT));
     ServerUserInfo& user = UserPart(model);
@@ -108,6 +111,8 @@ MessageAnswer C2X_StartLevel::Answer(const BeginLevelRequestBean& request, Messa
     }
     for (int32_t id : items)
         model.RemoveCommonItem({id, 1});
+    // A level begun again replaces the one left open; what was taken for that one stays spent.
+    ActionPart(model).OpenLevel = ServerOpenLevel{request.LevelId, items};
     if (request.EnergyBuff == 0 && request.LevelId != 1) user.Energy -= 1;
     return MessageAnswer::Success(BeginLevelResponseBean{});
 }
@@ -154,12 +159,23 @@ MessageAnswer C2X_EndLevel::Answer(const EndLevelRequestBean& request, MessageCo
                                    request.Coin, coins);
         if (request.State != 1 && !PayMiniGameOnce(request.LevelId, context))
             return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+        ActionPart(model).OpenLevel.reset();
         AddClamped(user.Coin, coins);
         return MessageAnswer::Success(EndLevelResponseBean{});
     }
     const int32_t max = model.GetMaxEnergy(now);
     if (!LevelAccepted(request.LevelId, model, context.world, now))
         return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    // A level ends only after its own begin: that one took its life and boosters, and it
+    // is closed here, so a level pays once.
+    std::optional<ServerOpenLevel>& open = ActionPart(model).OpenLevel;
+    if (!open || open->LevelId != request.LevelId)
+    {
+        Platform::Log::Error("endLevel: level {0} was not begun here (open: {1}); nothing is booked", request.LevelId,
+                             open ? std::to_string(open->LevelId) : std::string("none"));
+        return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    }
+    open.reset();
     const std::optional<int32_t> storedLeague = StoredLeagueLevel(model, now);
     const int64_t periods = RegenerateLives(user, max, now);
     const bool unlimited = model.GetSpecialItemByID(UnlimitedLives, now).has_value();

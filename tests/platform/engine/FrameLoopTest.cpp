@@ -1,6 +1,9 @@
 #include "EngineFixture.h"
 
+#include "platform/engine/Input.h"
+
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,7 +109,16 @@ TEST(EngineConfigTest, ParsesEngineOptionsAndPassesTheRestThrough)
     EXPECT_EQ(c->dataDir, "/tmp/x");
     EXPECT_EQ(c->inputScript, "in.jsonl");
     EXPECT_EQ(c->passThrough, (std::vector<std::string>{"--level", "7"}));
-    for (auto bad : {std::vector<std::string>{"--frames", "0"}, {"--frames", "x"}, {"--frames"}, {"--data-dir"}})
+    auto tail = EngineConfig::Parse({"--input-tail", "0"}, error);
+    ASSERT_TRUE(tail) << error;
+    EXPECT_EQ(tail->inputTail, 0);
+    EXPECT_EQ(c->inputTail, -1); // not given: the frame limit alone ends the run
+    for (auto bad : {std::vector<std::string>{"--frames", "0"},
+                     {"--frames", "x"},
+                     {"--frames"},
+                     {"--data-dir"},
+                     {"--input-tail", "-1"},
+                     {"--input-tail", "x"}})
     {
         EXPECT_FALSE(EngineConfig::Parse(bad, error));
         EXPECT_FALSE(error.empty());
@@ -127,6 +139,28 @@ TEST(EngineConfigTest, SizeSetsTheHeadlessScreen)
         EXPECT_FALSE(EngineConfig::Parse({"--size", bad}, error));
         EXPECT_NE(error.find("--size"), std::string::npos);
     }
+}
+
+TEST(EngineRunTest, InputTailEndsTheRunThatManyFramesAfterTheScript)
+{
+    auto run = [](const char* script, int64_t maxFrames)
+    {
+        EngineConfig c;
+        c.headless = true;
+        c.maxFrames = maxFrames;
+        c.inputTail = 10;
+        Engine engine(c);
+        auto source = std::make_unique<ScriptedInputSource>();
+        source->SetEngine(&engine);
+        source->LoadText(script);
+        engine.SetInputSource(std::move(source));
+        EXPECT_EQ(engine.Run(), 0);
+        return engine.Clock().FrameCount();
+    };
+    EXPECT_EQ(run(R"({"frame":5,"type":"move","x":1,"y":1})", 1000), 15);
+    EXPECT_EQ(run(R"({"frame":5,"type":"move","x":1,"y":1})", 12), 12); // the frame limit comes first
+    // a script with nothing to do (an --autoplay run's) leaves the end to the frame limit
+    EXPECT_EQ(run("# no step", 40), 40);
 }
 
 TEST(EngineRunTest, FrameLimitStopsTheRun)

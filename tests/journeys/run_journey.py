@@ -258,6 +258,14 @@ def run_key(previous, run, here):
 RUN_OUTPUTS = ("ui-dump-{0}.jsonl", "last-{0}.png", "stats-{0}.json", "server-state-{0}.db", "run-{0}.log")
 
 
+def copy_outputs(source, target, number):
+    """Copies what run `number` left in one folder into another."""
+    for pattern in RUN_OUTPUTS:
+        name = pattern.format(number)
+        if os.path.exists(os.path.join(source, name)):
+            shutil.copy2(os.path.join(source, name), os.path.join(target, name))
+
+
 def restore_opening(kept, work, data, number):
     """Copies a kept opening's data folder and its run's outputs into this journey's work
     folder; its output text, or None when none is kept."""
@@ -265,10 +273,7 @@ def restore_opening(kept, work, data, number):
         return None
     shutil.rmtree(data, ignore_errors=True)
     shutil.copytree(os.path.join(kept, "data"), data, symlinks=True)
-    for pattern in RUN_OUTPUTS:
-        name = pattern.format(number)
-        if os.path.exists(os.path.join(kept, name)):
-            shutil.copy2(os.path.join(kept, name), os.path.join(work, name))
+    copy_outputs(kept, work, number)
     with open(os.path.join(work, "run-{0}.log".format(number)), encoding="utf-8", errors="replace") as f:
         return f.read()
 
@@ -279,10 +284,7 @@ def keep_opening(kept, work, data, number):
     shutil.rmtree(scratch, ignore_errors=True)
     os.makedirs(scratch)
     shutil.copytree(data, os.path.join(scratch, "data"), symlinks=True)
-    for pattern in RUN_OUTPUTS:
-        name = pattern.format(number)
-        if os.path.exists(os.path.join(work, name)):
-            shutil.copy2(os.path.join(work, name), os.path.join(scratch, name))
+    copy_outputs(work, scratch, number)
     open(os.path.join(scratch, "done"), "w").close()
     shutil.rmtree(kept, ignore_errors=True)
     os.rename(scratch, kept)
@@ -315,10 +317,11 @@ def main():
         shot = os.path.join(args.work, "last-{0}.png".format(number))
         stats = os.path.join(args.work, "stats-{0}.json".format(number))
         store_copy = os.path.join(args.work, "server-state-{0}.db".format(number))
+        tail = run.get("tail", 600)
         # the team server stand-in on a port the system gives, so journeys run side by side
         command = [args.orvik, "--headless", "--data-dir", data, "--frames", str(run.get("frames", 6000)),
                    "--input", os.path.join(here, run["steps"]), "--ui-dump", dump, "--team-port", "0"] + \
-                  (["--input-tail", str(run.get("tail", 600))] if run.get("tail", 600) is not None else []) + \
+                  (["--input-tail", str(tail)] if tail is not None else []) + \
                   (["--bot-board"] if run.get("bot_board", True) else []) + ["--screenshot", shot, "--stats", stats] + \
                   [arg.replace("{here}", here) for arg in run.get("args", [])]
         lock = None

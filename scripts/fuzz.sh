@@ -15,7 +15,7 @@ export ORVIK_SANITIZE_BUILD_DIR="${ORVIK_FUZZ_BUILD_DIR:-$root/build-fuzz}" ORVI
 build="$ORVIK_SANITIZE_BUILD_DIR"
 target="$1" seconds="$2"
 shift 2
-"$root/scripts/build-sanitize.sh" --target "$target" fuzz_seeds
+"$root/scripts/build-sanitize.sh" --target fuzz_targets fuzz_seeds
 corpus="$build/fuzz/corpus/$target"
 mkdir -p "$corpus" "$build/fuzz/artifacts"
 inputs=("$build/fuzz/seeds/$target")

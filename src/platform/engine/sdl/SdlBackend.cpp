@@ -19,6 +19,7 @@
 #include <cstring>
 #endif
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -1129,11 +1130,37 @@ private:
         if (angle == 0.0 && flip == SDL_FLIP_NONE)
             SDL_RenderCopyF(m_Renderer, texture, nullptr, &dst);
         else
-            SDL_RenderCopyExF(m_Renderer, texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+            CopyTurned(texture, SDL_Color{r, g, b, a}, dst, angle, flip);
         if (faded) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         if (m_Log)
             m_Log->push_back(
                 {SdlDrawCall::Op::Copy, texture, r, g, b, a, {dst.x, dst.y, dst.w, dst.h}, angle, flip, {}});
+    }
+
+    // A turned or flipped copy as two textured triangles. The software renderer's own turned copy
+    // makes, clears and frees a surface the size of the turned picture at every call: a wheel
+    // spinning at full screen cost most of a second a frame.
+    void CopyTurned(SDL_Texture* texture, SDL_Color color, const SDL_FRect& dst, double angle, int flip)
+    {
+        const double radians = angle * 3.14159265358979323846 / 180.0;
+        const float c = static_cast<float>(std::cos(radians)), s = static_cast<float>(std::sin(radians));
+        const float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
+        const float hw = dst.w * 0.5f, hh = dst.h * 0.5f;
+        const bool mirrored = (flip & SDL_FLIP_HORIZONTAL) != 0, upturned = (flip & SDL_FLIP_VERTICAL) != 0;
+        // corners clockwise from the top left, turned clockwise about the centre as SDL turns them
+        const float corners[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+        const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        SDL_Vertex vertices[4];
+        for (int i = 0; i < 4; ++i)
+        {
+            const float dx = corners[i][0], dy = corners[i][1];
+            vertices[i].position = SDL_FPoint{cx + dx * c - dy * s, cy + dx * s + dy * c};
+            vertices[i].color = color;
+            vertices[i].tex_coord =
+                SDL_FPoint{mirrored ? 1.0f - uv[i][0] : uv[i][0], upturned ? 1.0f - uv[i][1] : uv[i][1]};
+        }
+        static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(m_Renderer, texture, vertices, 4, kIndices, 6);
     }
 
     void Rectangle(SdlDrawCall::Op op, Uint8 r, Uint8 g, Uint8 b, Uint8 a, const SDL_FRect& dst)

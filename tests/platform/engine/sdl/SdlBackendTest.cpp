@@ -259,6 +259,13 @@ TEST(SdlBackendTest, PlaceholderShapesKeepTheirColourTurnAndFade)
     EXPECT_TRUE(near(tinted, look.r / 2, look.g / 2, look.b / 2)) << tinted.r << " " << tinted.g << " " << tinted.b;
     const Rgb faded = PlaceholderPixel(renderer, asset, 0, {1, 1, 1, 0.5f}, 0, -30);
     EXPECT_TRUE(near(faded, look.r / 2, look.g / 2, look.b / 2)) << faded.r << " " << faded.g << " " << faded.b;
+    // turned, the same: a turned copy takes its tint and fade along
+    const Rgb tintedTurned = PlaceholderPixel(renderer, asset, 90, {0.5f, 0.5f, 0.5f, 1}, 30, 0);
+    EXPECT_TRUE(near(tintedTurned, look.r / 2, look.g / 2, look.b / 2))
+        << tintedTurned.r << " " << tintedTurned.g << " " << tintedTurned.b;
+    const Rgb fadedTurned = PlaceholderPixel(renderer, asset, 90, {1, 1, 1, 0.5f}, 30, 0);
+    EXPECT_TRUE(near(fadedTurned, look.r / 2, look.g / 2, look.b / 2))
+        << fadedTurned.r << " " << fadedTurned.g << " " << fadedTurned.b;
     const Rgb gone = PlaceholderPixel(renderer, asset, 0, {1, 1, 1, 0}, 0, -30);
     EXPECT_TRUE(near(gone, 0, 0, 0));
     // A name without a number is a box that fills its whole rectangle.

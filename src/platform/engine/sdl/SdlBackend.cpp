@@ -19,6 +19,8 @@
 #include <cstring>
 #endif
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -384,7 +386,7 @@ public:
     {
         std::swap(m_Last, m_Frame);
         m_FrameCount = 0;
-        m_Matching = m_Target != nullptr && m_Log == nullptr && m_LastValid && screen == m_Screen && clear == m_Clear;
+        m_Matching = Holds() && m_LastValid && screen == m_Screen && clear == m_Clear;
         m_Clear = clear;
         m_Screen = screen;
         m_LastValid = false;
@@ -393,7 +395,7 @@ public:
 
     void Draw(const DrawItem& item) override
     {
-        if (m_Target && m_Log == nullptr) Remember(item);
+        if (Holds()) Remember(item);
         if (m_Matching)
         {
             if (m_FrameCount <= m_Last.size() && m_Frame[m_FrameCount - 1] == m_Last[m_FrameCount - 1]) return;
@@ -405,14 +407,49 @@ public:
 
     void EndFrame() override
     {
-        if (m_Matching && m_FrameCount != m_Last.size()) Diverge();
-        m_LastValid = m_Target != nullptr && m_Log == nullptr;
+        m_Unchanged = m_Matching && m_FrameCount == m_Last.size();
+        if (m_Matching && !m_Unchanged) Diverge();
+        m_LastValid = Holds();
 #if SDL_VERSION_ATLEAST(2, 0, 10)
         SDL_RenderFlush(m_Renderer);
 #endif
     }
 
+    // A window's last frame stays on screen until the window presents again: a frame the same
+    // as it is held back there too, and the backend does not present it.
+    void KeepFrames(bool keep)
+    {
+        m_Keeps = keep;
+    }
+    bool Unchanged() const
+    {
+        return m_Unchanged;
+    }
+    // A frame held back from a window is drawn after all, for what reads the target (the
+    // software target still holds it).
+    void DrawHeld()
+    {
+        if (!m_Target) Redraw();
+    }
+    // A frame held back is drawn again, over whatever the target holds.
+    void Redraw()
+    {
+        if (!m_Unchanged) return;
+        m_Unchanged = false;
+        Diverge();
+    }
+    // The target no longer holds the last frame (drawn over, or a window exposed).
+    void ForgetLastFrame()
+    {
+        m_LastValid = false;
+    }
+
 private:
+    bool Holds() const
+    {
+        return (m_Target != nullptr || m_Keeps) && m_Log == nullptr;
+    }
+
     // A drawing item with its texts held, to be compared with the next frame's.
     struct HeldItem
     {
@@ -508,6 +545,7 @@ public:
         bool ok = false;
         ImageLibrary* img = StartImages();
         if (!img) return false;
+        DrawHeld();
         if (m_Target)
             ok = img->SavePNG(m_Target, temp.c_str()) == 0;
         else
@@ -533,6 +571,7 @@ public:
     {
         if (width <= 0 || height <= 0) return false;
         rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u, 0);
+        DrawHeld();
         const SDL_Rect rect{x, y, width, height};
         if (m_Target)
         {
@@ -1385,6 +1424,8 @@ private:
     size_t m_FrameCount = 0;
     bool m_Matching = false;  // every item so far as in the last frame, none drawn yet
     bool m_LastValid = false; // the target holds the whole last frame
+    bool m_Keeps = false;     // a window's target: see KeepFrames
+    bool m_Unchanged = false; // the frame just ended was the last one again, and not drawn
     Color m_Clear;
     bool m_Clipped = false;
     PixelRect m_ClipRect;
@@ -1596,6 +1637,56 @@ private:
 
 // [backend] -----------------------------------------------------------------------------------
 
+#if ORVIK_IMGUI_SDLRENDERER
+// A hash of what the debug windows draw (vertices, indices, textures, clips): the same look
+// twice draws the same pixels.
+uint64_t GuiLook(const ImDrawData& data)
+{
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* bytes, size_t size)
+    {
+        const auto* p = static_cast<const unsigned char*>(bytes);
+        for (size_t i = 0; i < size; ++i)
+            h = (h ^ p[i]) * 1099511628211ull;
+    };
+    mix(&data.DisplaySize, sizeof data.DisplaySize);
+    for (int n = 0; n < data.CmdListsCount; ++n)
+    {
+        const ImDrawList& list = *data.CmdLists[n];
+        mix(list.VtxBuffer.Data, static_cast<size_t>(list.VtxBuffer.Size) * sizeof(ImDrawVert));
+        mix(list.IdxBuffer.Data, static_cast<size_t>(list.IdxBuffer.Size) * sizeof(ImDrawIdx));
+        for (const ImDrawCmd& cmd : list.CmdBuffer)
+        {
+            mix(&cmd.ClipRect, sizeof cmd.ClipRect);
+            mix(&cmd.TextureId, sizeof cmd.TextureId);
+            mix(&cmd.ElemCount, sizeof cmd.ElemCount);
+        }
+    }
+    return h;
+}
+#endif
+
+// What draws a window when its GL driver draws on the CPU (llvmpipe, softpipe, swrast) or SDL
+// gave its own software renderer; empty for a GPU.
+std::string SoftwareGl(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return {};
+    const std::string name = info.name ? info.name : "";
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0 || name == "software") return "SDL's software renderer";
+    if (name.rfind("opengl", 0) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+    if (!text) return {};
+    std::string gl = reinterpret_cast<const char*>(text), lower = gl;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software"})
+        if (lower.find(cpu) != std::string::npos) return name + " on " + gl;
+    return {};
+}
+
 class SdlBackend final : public IBackend
 {
 public:
@@ -1638,7 +1729,16 @@ public:
                 return false;
             }
             m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (!m_Renderer) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+            if (const std::string software = m_Renderer ? SoftwareGl(m_Renderer) : "no renderer"; !software.empty())
+            {
+                // A GL driver that draws on the CPU composites every frame in threads of its own:
+                // the headless surface, copied to the window only when a frame changes, costs less.
+                Log::Info("window drawn on the CPU ({0})", software);
+                if (m_Renderer) SDL_DestroyRenderer(m_Renderer);
+                SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+                m_Surface = SDL_CreateRGBSurfaceWithFormat(0, m_Size.x, m_Size.y, 32, SDL_PIXELFORMAT_RGBA32);
+                m_Renderer = m_Surface ? SDL_CreateSoftwareRenderer(m_Surface) : nullptr;
+            }
             if (!m_Renderer)
             {
                 Log::Error("no renderer for the window: {0}", SDL_GetError());
@@ -1647,6 +1747,7 @@ public:
             m_VideoStarted = true;
         }
         if (m_Renderer) m_Draw = std::make_unique<SdlRenderer>(m_Renderer, m_Surface, m_Assets, m_Labels);
+        if (m_Draw && m_Window && !m_Surface) m_Draw->KeepFrames(true);
         // Headless runs stay silent: no sound device is ever opened.
         if (!m_Headless) m_Audio = std::make_unique<SdlAudio>(m_Assets);
         return true;
@@ -1756,6 +1857,9 @@ public:
                     m_FocusChanged = true;
                     m_Focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
                 }
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    if (m_Draw) m_Draw->ForgetLastFrame(); // drawn and shown again
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 {
                     int ow = 0, oh = 0;
@@ -1831,6 +1935,16 @@ public:
         ImGui::NewFrame();
         runPasses();
         ImGui::Render();
+        if (m_Window && m_Draw)
+        {
+            m_GuiCalled = true;
+            // Windows the same over a frame the same are on screen already.
+            const uint64_t look = GuiLook(*ImGui::GetDrawData());
+            const bool same = look == std::exchange(m_GuiLook, look);
+            if (m_Draw->Unchanged() && same && m_GuiOnTarget) return;
+            m_Draw->Redraw(); // the old windows off the target, or the held frame onto it
+            m_GuiOnTarget = m_GuiDrawn = true;
+        }
         ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 #endif
     }
@@ -1847,9 +1961,32 @@ public:
     {
         return m_Window != nullptr;
     }
+    // A frame the same as the one on screen is not presented: an idle window costs nothing.
     void Present() override
     {
-        if (m_Window && m_Renderer) SDL_RenderPresent(m_Renderer);
+        if (!m_Window || !m_Renderer) return;
+        const bool gui = std::exchange(m_GuiDrawn, false);
+        if (!std::exchange(m_GuiCalled, false) && m_GuiOnTarget && m_Draw)
+        {
+            // the debug windows closed: the next frame draws the scene without them
+            m_GuiOnTarget = false;
+            m_Draw->ForgetLastFrame();
+        }
+        if (m_Draw && m_Draw->Unchanged() && !gui)
+        {
+            ++m_StillFrames;
+            return;
+        }
+        m_StillFrames = 0;
+        if (!m_Surface)
+        {
+            SDL_RenderPresent(m_Renderer);
+            return;
+        }
+        SDL_Surface* window = SDL_GetWindowSurface(m_Window);
+        if (!window || SDL_BlitSurface(m_Surface, nullptr, window, nullptr) != 0 ||
+            SDL_UpdateWindowSurface(m_Window) != 0)
+            Log::Warning("the window was not updated: {0}", SDL_GetError());
     }
 
     bool OpenUrl(const std::string& url) override
@@ -1880,6 +2017,13 @@ public:
     void WaitForNextFrame(double frameStartSeconds, int targetFrameRate) override
     {
         if (!m_Window || targetFrameRate <= 0) return;
+        // Still for half a second: the next frame waits for an event, or a tenth of a second for
+        // the timers and clocks on screen.
+        if (m_StillFrames >= targetFrameRate / 2)
+        {
+            SDL_WaitEventTimeout(nullptr, kStillWaitMs);
+            return;
+        }
         double target = frameStartSeconds + 1.0 / targetFrameRate;
         double now = SteadySeconds();
         if (target - now > 0.002) SDL_Delay(static_cast<Uint32>((target - now - 0.001) * 1000.0));
@@ -1918,7 +2062,13 @@ private:
     const AssetPathResolver* m_Assets = nullptr;
     Vector2Int m_Size = HeadlessBackend::ScreenPixels;
     SDL_Window* m_Window = nullptr;
-    SDL_Surface* m_Surface = nullptr;
+    SDL_Surface* m_Surface = nullptr; // the software target: headless, or a window drawn on the CPU
+    bool m_GuiDrawn = false;          // the debug windows were drawn this frame
+    bool m_GuiCalled = false;         // DrawGui ran this frame
+    bool m_GuiOnTarget = false;       // the target holds the debug windows over the scene
+    uint64_t m_GuiLook = 0;           // GuiLook of the windows last drawn
+    int m_StillFrames = 0;            // frames in a row the same as the one on screen
+    static constexpr int kStillWaitMs = 100;
     SDL_Renderer* m_Renderer = nullptr;
     std::unique_ptr<SdlRenderer> m_Draw;
     std::unique_ptr<SdlAudio> m_Audio;

@@ -1,0 +1,217 @@
+// An idle game in a window: the game at its start menu on a virtual display (Xvfb, no GPU, so
+// SDL's renderers draw on the CPU), and the CPU share of its whole process (every thread, the
+// GL driver's included) over five seconds once the menu has settled. Target: at most 0.05 of a
+// core. Beside it, plain SDL windows on the same display:
+//  - PlainPresent: a window that presents an unchanged frame every 1/60 s with SDL's default
+//    renderer, what a loop that always presents costs;
+//  - PlainWait: a window that sleeps in SDL_WaitEvent, the floor.
+// Needs Xvfb (Debian's xvfb package); without it each benchmark is skipped with the reason.
+
+#include "support/GameProcess.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <signal.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+std::string g_Self;
+
+// CPU seconds (user and system, every thread) of a running process.
+double ProcessCpuSeconds(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')'); // the name may hold spaces
+    if (close == std::string::npos) return -1.0;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    double ticks = 0.0;
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+        if (i == 14 || i == 15) ticks += std::stod(field);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env)
+{
+    std::vector<char*> argv, envp;
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> all(env);
+    for (char** e = environ; *e != nullptr; ++e)
+        if (std::strncmp(*e, "DISPLAY=", 8) != 0) all.emplace_back(*e);
+    for (auto& e : all)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? pid : -1;
+}
+
+void Stop(pid_t pid)
+{
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 50 && waitpid(pid, &status, WNOHANG) == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (waitpid(pid, &status, WNOHANG) == 0)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+}
+
+// A virtual display of its own, on a number no other display holds.
+struct VirtualDisplay
+{
+    pid_t pid = -1;
+    std::string name;
+    VirtualDisplay()
+    {
+        for (int number = 140 + static_cast<int>(getpid() % 50); number < 400; ++number)
+        {
+            if (fs::exists("/tmp/.X" + std::to_string(number) + "-lock")) continue;
+            name = ":" + std::to_string(number);
+            pid = Spawn({"Xvfb", name, "-screen", "0", "640x1000x24", "-nolisten", "tcp"}, {});
+            break;
+        }
+        // ready once its socket is there
+        const fs::path socket = "/tmp/.X11-unix/X" + name.substr(1);
+        for (int i = 0; i < 100 && pid > 0 && !fs::exists(socket); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (pid > 0 && !fs::exists(socket))
+        {
+            Stop(pid);
+            pid = -1;
+        }
+    }
+    ~VirtualDisplay() { Stop(pid); }
+};
+
+double LoadAverage()
+{
+    double load[1] = {0.0};
+    return getloadavg(load, 1) == 1 ? load[0] : -1.0;
+}
+
+// Runs a program in a window on a display of its own; its CPU share once it has settled.
+void MeasureIdle(benchmark::State& state, const std::vector<std::string>& args)
+{
+    VirtualDisplay display;
+    if (display.pid <= 0)
+    {
+        state.SkipWithError("no virtual display: Xvfb did not start (apt-get install xvfb)");
+        return;
+    }
+    double share = 0.0;
+    for (auto _ : state)
+    {
+        const pid_t pid = Spawn(args, {"DISPLAY=" + display.name, "SDL_AUDIODRIVER=dummy"});
+        if (pid <= 0)
+        {
+            state.SkipWithError("the program did not start");
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(8)); // start-up, login, the menu drawn
+        const auto start = std::chrono::steady_clock::now();
+        const double before = ProcessCpuSeconds(pid);
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        const double after = ProcessCpuSeconds(pid);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        Stop(pid);
+        if (before < 0.0 || after < 0.0)
+        {
+            state.SkipWithError("the program ended before it was measured");
+            return;
+        }
+        share += (after - before) / seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["cores"] = share / static_cast<double>(state.iterations());
+    state.counters["load"] = LoadAverage();
+}
+
+void BM_Idle_GameMenu(benchmark::State& state)
+{
+    const fs::path folder = fs::temp_directory_path() / ("orvik-idle-bench-" + std::to_string(getpid()));
+    MeasureIdle(
+        state, {OrvikBench::GameExecutable(ORVIK_GAME_EXECUTABLE), "--data-dir", folder.string(), "--size", "540x960"});
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+void BM_Idle_PlainPresent(benchmark::State& state)
+{
+    MeasureIdle(state, {g_Self, "--plain-present"});
+}
+
+void BM_Idle_PlainWait(benchmark::State& state)
+{
+    MeasureIdle(state, {g_Self, "--plain-wait"});
+}
+
+BENCHMARK(BM_Idle_GameMenu)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_Idle_PlainPresent)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_Idle_PlainWait)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The plain windows, run as this program with an option.
+int PlainWindow(bool present)
+{
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* window =
+        SDL_CreateWindow("plain", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, SDL_WINDOW_SHOWN);
+    SDL_Renderer* renderer =
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    if (!renderer) return 1;
+    for (bool running = true; running;)
+    {
+        SDL_Event e;
+        if (!present) SDL_WaitEvent(nullptr);
+        while (SDL_PollEvent(&e))
+            if (e.type == SDL_QUIT) running = false;
+        if (!present) continue;
+        const Uint64 start = SDL_GetTicks64();
+        SDL_SetRenderDrawColor(renderer, 40, 120, 200, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        const Uint64 spent = SDL_GetTicks64() - start;
+        if (spent < 16) SDL_Delay(static_cast<Uint32>(16 - spent));
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    g_Self = fs::canonical("/proc/self/exe").string();
+    if (argc > 1 && std::strcmp(argv[1], "--plain-present") == 0) return PlainWindow(true);
+    if (argc > 1 && std::strcmp(argv[1], "--plain-wait") == 0) return PlainWindow(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

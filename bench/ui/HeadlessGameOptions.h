@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +21,14 @@ struct HeadlessGameOptions
     Platform::FrameworkSettings settings;
 };
 
+// The screen the interface benchmarks draw: ORVIK_BENCH_SIZE=WxH (1080x1920, 1440x2560 for
+// phones at full HD and above), else the 640x1136 reference.
+inline std::string BenchScreenSize()
+{
+    const char* size = std::getenv("ORVIK_BENCH_SIZE");
+    return size != nullptr && *size != '\0' ? size : "640x1136";
+}
+
 inline HeadlessGameOptions FreshHeadlessGameOptions(const std::string& dataDirName)
 {
     Platform::Log::SetLevel(Platform::LogLevel::Error);
@@ -28,8 +37,8 @@ inline HeadlessGameOptions FreshHeadlessGameOptions(const std::string& dataDirNa
     std::filesystem::remove_all(dataDir, ec);
     std::string error;
     HeadlessGameOptions options;
-    options.config =
-        Platform::EngineConfig::Parse(std::vector<std::string>{"--headless", "--data-dir", dataDir, "--town"}, error);
+    options.config = Platform::EngineConfig::Parse(
+        std::vector<std::string>{"--headless", "--size", BenchScreenSize(), "--data-dir", dataDir, "--town"}, error);
     Orvik::App::ParseOptions(*options.config, options.settings, error);
     return options;
 }

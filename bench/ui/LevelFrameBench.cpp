@@ -1,4 +1,4 @@
-// A busy level frame at 640x1136: a new player's first level, reached through the menu's Play
+// A busy level frame at 640x1136 (or ORVIK_BENCH_SIZE): a new player's first level, reached through the menu's Play
 // as a player does, the board played by the bot through the pointer (--bot-board), and frozen
 // on a frame of a cascade (pieces falling, effects running) with the level's HUD over it. It is
 // drawn by the game's renderer (the SDL software renderer of a headless run) beside a plain SDL
@@ -20,6 +20,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/sdl/SdlBackend.h"
 #include "support/PlainSdlBaseline.h"
+#include "HeadlessGameOptions.h"
 #include "ui/core/UGUIComponent.h"
 
 #include <SDL.h>
@@ -177,8 +178,8 @@ std::string PlayToBusyFrame(LevelScene& scene)
     std::ofstream(steps) << Steps;
     std::string error;
     std::optional<Platform::EngineConfig> config = Platform::EngineConfig::Parse(
-        std::vector<std::string>{"--headless", "--size", "640x1136", "--data-dir", (dir / "data").string(), "--input",
-                                 steps.string(), "--bot-board"},
+        std::vector<std::string>{"--headless", "--size", Bench::BenchScreenSize(), "--data-dir",
+                                 (dir / "data").string(), "--input", steps.string(), "--bot-board"},
         error);
     if (!config) return "bad options: " + error;
     Platform::FrameworkSettings settings;

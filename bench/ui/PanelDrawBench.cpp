@@ -1,5 +1,5 @@
 // A town frame with three panels open (message box, get-reward panel, chest reward window)
-// drawn at 640x1136 by the engine's software renderer, beside plain SDL:
+// drawn at 640x1136 (or ORVIK_BENCH_SIZE) by the engine's software renderer, beside plain SDL:
 //  - Engine/Changed: the whole frame drawn again, as after any change (the clear colour
 //    alternates, so nothing of the last frame can be kept);
 //  - Engine/Still: the same frame again, nothing moved;

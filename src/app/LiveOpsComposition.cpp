@@ -85,13 +85,6 @@ private:
     Platform::Engine& m_Engine;
 };
 
-bool Two(const std::string& t, size_t at, int& out)
-{
-    if (at + 2 > t.size() || t[at] < '0' || t[at] > '9' || t[at + 1] < '0' || t[at + 1] > '9') return false;
-    out = (t[at] - '0') * 10 + (t[at + 1] - '0');
-    return true;
-}
-
 std::string UtcText(int64_t ms)
 {
     const int64_t days = (ms >= 0 ? ms : ms - 86399999) / 86400000;
@@ -150,27 +143,6 @@ void LiveOpsLevelEvents::OneHourMatchSetTargetCount(int count, bool isDouble)
         match->SetTargetCount(count, isDouble);
 }
 
-bool ParseClockText(const std::string& text, int64_t& utcMs, int32_t& offsetSeconds)
-{
-    if (text.size() < 20 || text[10] != 'T') return false;
-    std::string local = text.substr(0, 19);
-    local[10] = ' ';
-    const std::optional<int64_t> clock = LocalServer::ParseUtcDateTimeMs(local);
-    if (!clock) return false;
-    const std::string zone = text.substr(19);
-    int sign = 0, hh = 0, mm = 0;
-    if (zone == "Z")
-        sign = 1;
-    else if (zone.size() == 6 && (zone[0] == '+' || zone[0] == '-') && zone[3] == ':' && Two(zone, 1, hh) &&
-             Two(zone, 4, mm) && hh <= 14 && mm <= 59)
-        sign = zone[0] == '+' ? 1 : -1;
-    else
-        return false;
-    offsetSeconds = sign * (hh * 3600 + mm * 60);
-    utcMs = *clock - static_cast<int64_t>(offsetSeconds) * 1000;
-    return true;
-}
-
 bool ParseLiveOpsOption(const std::vector<std::string>& args, size_t& i, LiveOpsOptions& out, std::string& error)
 {
     const std::string& a = args[i];
@@ -182,7 +154,7 @@ bool ParseLiveOpsOption(const std::vector<std::string>& args, size_t& i, LiveOps
     if (a != "--clock") return false;
     int64_t utc = 0;
     int32_t offset = 0;
-    if (i + 1 >= args.size() || !ParseClockText(args[i + 1], utc, offset))
+    if (i + 1 >= args.size() || !LocalServer::ParseClockText(args[i + 1], utc, offset))
     {
         error = "--clock needs a time like 2024-03-04T10:00:00+08:00";
         return true;

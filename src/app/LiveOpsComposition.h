@@ -44,8 +44,6 @@ struct LiveOpsOptions
 // True when args[i] is one of the options above (i then stands on its last word); error
 // says what was wrong with it.
 bool ParseLiveOpsOption(const std::vector<std::string>& args, size_t& i, LiveOpsOptions& out, std::string& error);
-// "yyyy-MM-ddTHH:mm:ss" with "Z" or "+HH:MM" / "-HH:MM": the UTC moment and the offset.
-bool ParseClockText(const std::string& text, int64_t& utcMs, int32_t& offsetSeconds);
 
 void ApplyLiveOpsOptions(const LiveOpsOptions& options);
 // The clocks outside the frame (the advert layer's, the team channel's, the town screen's

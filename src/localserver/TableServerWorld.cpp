@@ -530,4 +530,35 @@ void TableServerWorld::OnOneHourMatchCount(int32_t count)
 {
     if (const auto& onCount = OneHourMatchHooks::Current().onCount) onCount(count);
 }
+namespace
+{
+bool Two(const std::string& t, size_t at, int& out)
+{
+    if (at + 2 > t.size() || t[at] < '0' || t[at] > '9' || t[at + 1] < '0' || t[at + 1] > '9') return false;
+    out = (t[at] - '0') * 10 + (t[at + 1] - '0');
+    return true;
+}
+} // namespace
+
+bool ParseClockText(const std::string& text, int64_t& utcMs, int32_t& offsetSeconds)
+{
+    if (text.size() < 20 || text[10] != 'T') return false;
+    std::string local = text.substr(0, 19);
+    local[10] = ' ';
+    const std::optional<int64_t> clock = LocalServer::ParseUtcDateTimeMs(local);
+    if (!clock) return false;
+    const std::string zone = text.substr(19);
+    int sign = 0, hh = 0, mm = 0;
+    if (zone == "Z")
+        sign = 1;
+    else if (zone.size() == 6 && (zone[0] == '+' || zone[0] == '-') && zone[3] == ':' && Two(zone, 1, hh) &&
+             Two(zone, 4, mm) && hh <= 14 && mm <= 59)
+        sign = zone[0] == '+' ? 1 : -1;
+    else
+        return false;
+    offsetSeconds = sign * (hh * 3600 + mm * 60);
+    utcMs = *clock - static_cast<int64_t>(offsetSeconds) * 1000;
+    return true;
+}
+
 } // namespace Orvik::LocalServer

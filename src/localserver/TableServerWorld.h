@@ -110,4 +110,8 @@ std::optional<int32_t> TakeWonLevelBonus();
 // "yyyy-MM-dd HH:mm:ss" (or "yyyy/MM/dd ...", the time optional) read as UTC; none when
 // the text is no such date.
 std::optional<int64_t> ParseUtcDateTimeMs(std::string_view text);
+
+// A --clock time, "yyyy-MM-ddTHH:mm:ss" with "Z" or "+hh:mm"/"-hh:mm": the UTC instant and
+// the zone's offset; false when the text is no such time.
+bool ParseClockText(const std::string& text, int64_t& utcMs, int32_t& offsetSeconds);
 } // namespace Orvik::LocalServer

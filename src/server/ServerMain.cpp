@@ -1,11 +1,14 @@
 #include "server/ServerMain.h"
 
 #include "gameserver/OpenGameServer.h"
+#include "localserver/TableServerWorld.h"
 #include "platform/core/Log.h"
 #include "server/LoopbackHttpServer.h"
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,7 +21,7 @@ namespace
 int Usage()
 {
     std::fprintf(stderr, "usage: orvik-server --serve PORT --data-dir DIR [--env test|dev|qa|pre|pro] [--tables DIR]\n"
-                         "                    [--registrations-per-minute N] [--log-answers]\n");
+                         "                    [--registrations-per-minute N] [--log-answers] [--clock TIME]\n");
     return 2;
 }
 } // namespace
@@ -29,6 +32,7 @@ int ServerMain(int argc, char** argv)
     GameServer::OpenSettings settings;
     HttpLimits limits;
     bool logAnswers = false;
+    std::optional<int64_t> clockUtcMs;
     settings.tablesFolder = ORVIK_DEFAULT_TABLES_DIR;
     for (int i = 1; i < argc; ++i)
     {
@@ -49,6 +53,13 @@ int ServerMain(int argc, char** argv)
             logAnswers = true;
         else if (arg == "--tables" && hasValue)
             settings.tablesFolder = argv[++i];
+        else if (arg == "--clock" && hasValue)
+        {
+            int64_t utc = 0;
+            int32_t offset = 0;
+            if (!LocalServer::ParseClockText(argv[++i], utc, offset)) return Usage();
+            clockUtcMs = utc;
+        }
         else if (arg == "--registrations-per-minute" && hasValue)
         {
             char* end = nullptr;
@@ -72,6 +83,19 @@ int ServerMain(int argc, char** argv)
     {
         Platform::Log::Error("orvik-server: {0}", error);
         return 1;
+    }
+    // --clock: the server's time starts there and runs on with the machine's, as the game's does
+    if (clockUtcMs)
+    {
+        const int64_t start = *clockUtcMs;
+        const auto since = std::chrono::steady_clock::now();
+        server->clock = [start, since]
+        {
+            return start +
+                   std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since)
+                       .count();
+        };
+        Platform::Log::Info("orvik-server clock starts at {0} ms (Unix)", start);
     }
     // A line per answer costs more than most answers: at the debug level unless asked for.
     server->onAnswered = [logAnswers](const std::string& method, int code)

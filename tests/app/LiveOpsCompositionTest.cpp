@@ -43,7 +43,7 @@ TEST(LiveOpsOptionsTest, ClockTextsGiveTheUtcMomentAndTheZone)
     {
         int64_t utc = 0;
         int32_t offset = 0;
-        EXPECT_EQ(Orvik::App::ParseClockText(c.text, utc, offset), c.ok) << c.text;
+        EXPECT_EQ(Orvik::LocalServer::ParseClockText(c.text, utc, offset), c.ok) << c.text;
         if (!c.ok) continue;
         EXPECT_EQ(utc, c.utcMs) << c.text;
         EXPECT_EQ(offset, c.offset) << c.text;
@@ -87,7 +87,7 @@ TEST(LiveOpsOptionsTest, TheClockOptionFixesTheMomentAndTheZoneOfBothClocks)
         Orvik::App::LiveOpsOptions options;
         int64_t utc = 0;
         int32_t offset = 0;
-        ASSERT_TRUE(Orvik::App::ParseClockText(c.text, utc, offset));
+        ASSERT_TRUE(Orvik::LocalServer::ParseClockText(c.text, utc, offset));
         options.clockUtcMs = utc;
         options.clockOffsetSeconds = offset;
         Orvik::App::ApplyLiveOpsOptions(options);
@@ -107,7 +107,7 @@ TEST(LiveOpsOptionsTest, TheClockOptionReachesTheAdvertLayerTheTeamChannelAndThe
 {
     int64_t utc = 0;
     int32_t offset = 0;
-    ASSERT_TRUE(Orvik::App::ParseClockText("2030-06-01T12:00:00+02:00", utc, offset));
+    ASSERT_TRUE(Orvik::LocalServer::ParseClockText("2030-06-01T12:00:00+02:00", utc, offset));
     Orvik::App::LiveOpsOptions options;
     options.clockUtcMs = utc;
     options.clockOffsetSeconds = offset;

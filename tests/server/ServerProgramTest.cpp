@@ -20,7 +20,7 @@ namespace
 class ServerProcess
 {
 public:
-    explicit ServerProcess(const std::filesystem::path& dataDir)
+    explicit ServerProcess(const std::filesystem::path& dataDir, std::vector<std::string> extra = {})
     {
         int fds[2];
         if (pipe(fds) != 0) return;
@@ -30,9 +30,12 @@ public:
         posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         const std::string dir = dataDir.string();
-        const char* argv[] = {ORVIK_SERVER_PROGRAM, "--serve", "0", "--data-dir", dir.c_str(), "--env", "pro",
-                              "--log-answers",      nullptr};
-        if (posix_spawn(&m_Pid, ORVIK_SERVER_PROGRAM, &actions, nullptr, const_cast<char**>(argv), environ) != 0)
+        std::vector<const char*> argv = {ORVIK_SERVER_PROGRAM, "--serve", "0",   "--data-dir",
+                                         dir.c_str(),          "--env",   "pro", "--log-answers"};
+        for (const std::string& e : extra)
+            argv.push_back(e.c_str());
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_Pid, ORVIK_SERVER_PROGRAM, &actions, nullptr, const_cast<char**>(argv.data()), environ) != 0)
             m_Pid = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
@@ -147,5 +150,41 @@ TEST(ServerProgramTest, ServesOnLoopbackLogsEachAnswerAndKeepsItsData)
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     ASSERT_EQ(::stat((folder.path / "GameServer.db").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+// --clock: the answers carry the server's time from the given moment on, not the machine's.
+TEST(ServerProgramTest, TheClockOptionSetsTheTimeTheAnswersCarry)
+{
+    Testing::TempFolder folder;
+    ServerProcess server(folder.path, {"--clock", "2030-06-01T12:00:00+02:00"});
+    int port = 0;
+    for (int i = 0; i < 5 && port == 0; ++i)
+        port = PortOf(server.ReadLine());
+    ASSERT_GT(port, 0);
+    httplib::Client client("127.0.0.1", port);
+    auto reply = client.Post("/regist", Testing::RegisterForm("device-1"), "application/x-www-form-urlencoded");
+    ASSERT_TRUE(reply);
+    const auto answer = nlohmann::json::parse(reply->body);
+    Orvik::ProtocolFacade::Initialize();
+    Orvik::ProtocolRequest login;
+    login.Head.emplace();
+    login.Head->ClientVersion = 10002;
+    login.Head->ClientOS = 2;
+    login.Head->SessionKey = answer["sk"].get<std::string>();
+    login.Head->Platform = "GooglePlay";
+    login.BodyList.emplace();
+    login.BodyList->push_back({std::string("login"), 0, {}, 1});
+    const std::string body =
+        Orvik::CommunicationConvertor::EncryptConvert(Orvik::ProtocolEnvelope::EncodeRequest(login).value()).value();
+    auto sent =
+        client.Post("/protocol?uid=" + std::to_string(answer["uid"].get<int64_t>()), body, "application/octet-stream");
+    ASSERT_TRUE(sent);
+    auto plain = Orvik::CommunicationConvertor::DecryptConvert(sent->body);
+    ASSERT_TRUE(plain);
+    auto decoded = Orvik::ProtocolEnvelope::DecodeResponse(*plain);
+    ASSERT_TRUE(decoded && decoded->Head);
+    const int64_t start = 1906538400000; // 2030-06-01 10:00:00 UTC
+    EXPECT_GE(decoded->Head->TimeStamp, start);
+    EXPECT_LT(decoded->Head->TimeStamp, start + 600000); // the clock runs on from there
+    server.Stop();
 }
 } // namespace

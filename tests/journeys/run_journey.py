@@ -214,13 +214,14 @@ def team_state(db, here):
     return done.stdout.decode("utf-8", "replace"), ""
 
 
-def start_game_server(program, folder, log_path):
-    """orvik-server on a free loopback port over the store in folder: (process, port, None), or
-    (None, None, why)."""
+def start_game_server(program, folder, log_path, clock=None):
+    """orvik-server on a free loopback port over the store in folder, its time from clock (the
+    run's --clock) on: (process, port, None), or (None, None, why)."""
     if not program:
         return None, None, "no --orvik-server given"
     log = open(log_path, "w", encoding="utf-8")
-    server = subprocess.Popen([program, "--serve", "0", "--data-dir", folder], stdout=log, stderr=subprocess.STDOUT)
+    server = subprocess.Popen([program, "--serve", "0", "--data-dir", folder] + (["--clock", clock] if clock else []),
+                              stdout=log, stderr=subprocess.STDOUT)
     for _ in range(200):
         with open(log_path, encoding="utf-8", errors="replace") as f:
             found = re.search(r"listening on 127\.0\.0\.1:(\d+)", f.read())
@@ -354,8 +355,10 @@ def main():
                 break
         server = None
         if run.get("online"):
+            run_args = run.get("args", [])
+            clock = run_args[run_args.index("--clock") + 1] if "--clock" in run_args[:-1] else None
             server, port, why = start_game_server(args.orvik_server, os.path.join(data, "GameServer"),
-                                                  os.path.join(args.work, "server-{0}.log".format(number)))
+                                                  os.path.join(args.work, "server-{0}.log".format(number)), clock)
             if server is None:
                 failures.append("run {0}: orvik-server did not start: {1}".format(number, why))
                 break

@@ -46,7 +46,7 @@ void RecordingNoticePlatform::Initial(const NoticeChannel& channel1, const Notic
     const auto* b = dynamic_cast<const AndroidNoticeChannel*>(&channel2);
     if (a == nullptr || b == nullptr)
     {
-        Platform::Log::Error("Android notice channel initial error.");
+        Platform::Log::Error("desktop notices: the channels are not the notice channels this record takes");
         return;
     }
     for (const AndroidNoticeChannel* channel : {a, b})
@@ -101,7 +101,8 @@ void RecordingNoticePlatform::ScheduleNotification(const Notice& notice, const s
 void RecordingNoticePlatform::ScheduleOnceNotification(const Notice& notice, const std::string& channelId)
 {
     Add(notice, channelId, false);
-    Platform::Log::Info("Android ScheduleOnceNotification : Title:{0}  -  Text:{1}  -  IntentData:{2}", notice.Title,
+    // the desktop's own line: the phone platforms' notice services do not run here
+    Platform::Log::Info("desktop notices: scheduled once: Title:{0}  -  Text:{1}  -  IntentData:{2}", notice.Title,
                         notice.Body, notice.IntentData);
 }
 

@@ -218,9 +218,8 @@ void FillLevelScreenStore()
         return config->ConstantData.GetBoolValue();
     };
     crab.checkTableCondition = &Condition;
-    // The stored count is the per-player setting the model reads without these two.
-    crab.readStored = nullptr;
-    crab.writeStored = nullptr;
+    crab.readStored = &Level::CrabModel::ReadSetting;
+    crab.writeStored = &Level::CrabModel::WriteSetting;
     Level::CrabModel::Instance().SetHooks(std::move(crab));
 
     // The town's gift pop-up reads the conditions and the player's level.

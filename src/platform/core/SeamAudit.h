@@ -37,8 +37,8 @@ public:
 };
 
 // A stand-in that fills a slot on purpose: logs at its first call what it stands in for.
-// Use: seams.copyToClipboard = Platform::StandIn("LevelScreenServices.copyToClipboard",
-//          "no clipboard on this platform", [](const std::string&) {});
+// Use: seams.shareSheet = Platform::StandIn("ShareSeams.shareSheet",
+//          "no share sheet on the desktop", [](const std::string&) {});
 void LogStandInOnce(const char* name, const char* why);
 
 template <class F> auto StandIn(const char* name, const char* why, F f)

@@ -48,25 +48,32 @@ void CrabModel::Init()
     if (!m_IsChange) crabNum = ReadCrabNum();
 }
 
-int CrabModel::ReadCrabNum() const
+int CrabModel::ReadSetting()
 {
-    if (m_Hooks.readStored) return m_Hooks.readStored();
     PlayerSettingComponent* settings = Framework::HasPlayerSetting();
     return settings ? settings->GetInt(kCrabNumberSetting, 0) : 0;
 }
 
-void CrabModel::SaveCrabNum(int num)
+void CrabModel::WriteSetting(int num)
 {
-    if (m_Hooks.writeStored)
-    {
-        m_Hooks.writeStored(num);
-        return;
-    }
     if (PlayerSettingComponent* settings = Framework::HasPlayerSetting())
     {
         settings->SetInt(kCrabNumberSetting, num);
         settings->Save();
     }
+}
+
+int CrabModel::ReadCrabNum() const
+{
+    return m_Hooks.readStored ? m_Hooks.readStored() : ReadSetting();
+}
+
+void CrabModel::SaveCrabNum(int num)
+{
+    if (m_Hooks.writeStored)
+        m_Hooks.writeStored(num);
+    else
+        WriteSetting(num);
 }
 
 void CrabModel::StartLevel()

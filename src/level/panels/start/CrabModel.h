@@ -21,11 +21,13 @@ public:
         // The remote value "winBuff": none when absent, else its boolean value.
         std::function<std::optional<bool>()> winBuff;
         std::function<bool(int conditionId)> checkTableCondition; // none: no condition holds
-        // The stored count; none: the per-player setting "WinBuff_CrabNumber", saved at each
-        // write.
+        // The stored count (the game's: ReadSetting and WriteSetting); none: the same setting.
         std::function<int()> readStored;
         std::function<void(int)> writeStored;
     };
+    // The per-player setting "WinBuff_CrabNumber", saved at each write.
+    static int ReadSetting();
+    static void WriteSetting(int num);
 
     static CrabModel& Instance();
     void SetHooks(Hooks hooks) { m_Hooks = std::move(hooks); }

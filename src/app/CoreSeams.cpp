@@ -259,8 +259,10 @@ void FillModuleHooks()
     hooks.logUserLabels = []
     {
         const auto labels = UserLabelModel::Instance().GetLabelCache();
+        // logged as given; in English: the player's segment data is empty
         if (labels.empty()) Platform::Log::Info(kMagenta, "用户分层数据为空");
         for (const auto& [source, label] : labels)
+            // logged as given; in English: source {0}: {1}
             Platform::Log::Info(kMagenta, " 来源{0}:{1}", source, label);
     };
     ModuleHooks::Install(std::move(hooks));

@@ -194,6 +194,7 @@ std::vector<std::filesystem::path> SROptions::CleanLocalData()
         for (const auto& file : files)
         {
             std::error_code removeError;
+            // logged as given; in English: file deleted: {0}
             Platform::Log::Info("删除文件：{0}", file.generic_string());
             if (std::filesystem::remove(file, removeError))
                 deleted.push_back(file);
@@ -281,6 +282,7 @@ void SROptions::ClearUpdatePackage()
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec))
     {
+        // logged as given; in English: the update package's asset folder does not exist: {0}
         Platform::Log::Warning("更新包资源目录不存在：{0}", path);
         return;
     }
@@ -290,6 +292,7 @@ void SROptions::ClearUpdatePackage()
         Platform::Log::Error("ClearUpdatePackage: {0} could not be deleted: {1}", path, ec.message());
         return;
     }
+    // logged as given; in English: cleared: {0}
     Platform::Log::Info("成功清理：{0}", path);
 }
 
@@ -357,6 +360,7 @@ void SROptions::SetUnlockLevelItem(bool on)
     Level::LevelHelperBase* helper = Level::LevelHelperBridge::Instance().Current();
     if (helper == nullptr)
     {
+        // logged as given; "解锁道具" is "unlock items"
         Platform::Log::Warning("解锁道具: no level is running; nothing changed");
         return;
     }
@@ -403,9 +407,11 @@ void SROptions::ReSetGuideData()
     if (PlayerSettingComponent* settings = Framework::HasPlayerSetting())
     {
         settings->SetString(Constant::Setting::GuideTrigger, "");
+        // logged as given; "重置引导" is "reset the guides"
         if (!settings->Save()) Platform::Log::Error("重置引导: the player's settings could not be saved");
     }
     guides.InitData(guides.Data());
+    // logged as given; in English: the guides were reset
     Platform::Log::Info("重置引导 -->>dev");
 }
 
@@ -447,6 +453,7 @@ void SROptions::AddItem()
             const std::optional<int32_t> num = ParseWhole(count);
             if (!id || !num)
             {
+                // logged as given; "增加道具" is "add items"
                 Platform::Log::Warning("增加道具: \"{0}\" x \"{1}\" are not whole numbers; nothing granted here", type,
                                        count);
                 return;

@@ -118,6 +118,7 @@ void LevelHelperBase::SubscribeEvent(int id, Handler handler)
     auto& list = EventList[id];
     if (std::find(list.begin(), list.end(), handler) != list.end())
     {
+        // logged as given; in English: event registered twice: event id {0}
         Platform::Log::Error("重复注册事件:事件 id:{0}", id);
         return;
     }
@@ -212,6 +213,7 @@ std::optional<ExploderType> LevelHelperBase::ChangeExploderIdToType(int propId)
     case ItemId::Plane:
         return ExploderType::Plane;
     default:
+        // logged as given; in English: wrong item id
         Platform::Log::Error("道具Id错误");
         return std::nullopt;
     }
@@ -231,6 +233,7 @@ std::optional<int> LevelHelperBase::ChangeExploderTypeToId(ExploderType type)
     case ExploderType::Magnet:
         return ItemId::Five;
     default:
+        // logged as given; in English: wrong item type
         Platform::Log::Error("道具类型错误");
         return std::nullopt;
     }

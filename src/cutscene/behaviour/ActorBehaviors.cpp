@@ -469,6 +469,7 @@ void PlayRandomAnimationActionBehavior::Trigger()
     if (_actionData == nullptr) return;
     if (!_actionData->AnimationList || _actionData->AnimationList->empty())
     {
+        // logged as given; in English: no action to pick at random
         Platform::Log::Error("动作随机为空");
         return;
     }

@@ -102,6 +102,7 @@ void ProcedureCG::Enter()
     m_CurtainStarted = false;
     m_Skipped = false;
     m_Fades.clear();
+    // logged as given; in English: entering the opening comic
     Platform::Log::Info("进入CG ---->>>>dev");
     m_StartDic = {{"g_cg_start", 1}};
     nlohmann::json start = m_StartDic;

@@ -135,6 +135,7 @@ bool ConditionMgr::CheckTableDataCondition(int id) const
     const ParsedList* list = Parsed(id);
     if (list == nullptr)
     {
+        // logged as given; in English: no such configuration
         Platform::Log::Info("配置不存在");
         return false;
     }

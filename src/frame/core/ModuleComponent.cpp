@@ -136,6 +136,7 @@ void ModuleComponent::UserLabel()
     if (g_Hooks.logUserLabels)
         g_Hooks.logUserLabels();
     else
+        // logged as given; in English: the player's segment data is empty
         Platform::Log::Info(kMagenta, "用户分层数据为空");
 }
 } // namespace Orvik

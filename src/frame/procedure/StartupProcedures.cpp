@@ -169,6 +169,7 @@ void ProcedureLaunch::InitLanguageSettings()
     const std::string code = hooks.systemLanguageCode ? hooks.systemLanguageCode() : DeviceLanguageCode();
     Language language = static_cast<Language>(LanguageFromSdkCode(code));
     if (localization) localization->SetLanguage(language);
+    // logged as given; in English: the system language read by default: {0}
     Platform::Log::Info(kMagenta, "默认读取的系语言：{0}", Platform::LanguageName(language));
     if (settings && settings->HasSetting("Setting.Language"))
     {
@@ -183,6 +184,7 @@ void ProcedureLaunch::InitLanguageSettings()
             settings->Save();
         }
     }
+    // logged as given; in English: language set: {0}
     Platform::Log::Info(kMagenta, "设置语言：{0}", Platform::LanguageName(language));
     if (localization) localization->SetLanguage(language);
     AssetUtility::SetCurrentLanguageName(std::string(Platform::LanguageName(language)));

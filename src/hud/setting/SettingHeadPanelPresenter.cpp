@@ -226,6 +226,7 @@ void SettingHeadPanelPresenter::RefreshHeadView()
     }
     else
     {
+        // logged as given; in English: no head picture
         Platform::Log::Info("head为空 --------->>>>>dev");
         if (rows.size() > 1 && uiView->HeadIcon != nullptr)
             uiView->HeadIcon->SetSprite("Assets/GameMain/Sprites/Avatar/" + rows[1].Head + ".png");

@@ -545,6 +545,7 @@ void TownMainUIPresenter::BtnTask()
 
 void TownMainUIPresenter::HideTownMainUI(std::function<void()> action)
 {
+    // logged as given; in English: the town's hide animation
     Platform::Log::Info("隐藏动画 Town");
     if (!haveShowMainUI) return;
     haveShowMainUI = false;
@@ -576,6 +577,7 @@ void TownMainUIPresenter::HideTownMainUI(std::function<void()> action)
 
 void TownMainUIPresenter::ShowTownMainUI(std::function<void()> action)
 {
+    // logged as given; in English: the town's show animation
     Platform::Log::Info("显示动画 Town");
     if (haveShowMainUI) return;
     haveShowMainUI = true;

@@ -118,6 +118,7 @@ void MaxPassLevelPanelPresenter::Land()
     if (!coinQuite)
     {
         coinQuite = true;
+        // logged as given; in English: the coin animation is done
         Platform::Log::Info("执行PlayCoin完毕    ------->>>dev");
         CheckQuitGameScene();
     }
@@ -128,6 +129,7 @@ void MaxPassLevelPanelPresenter::CheckQuitGameScene()
     if (quiteScene) return;
     quiteScene = true;
     if (S().leagueGaming && S().leagueGaming() && S().enableGuides) S().enableGuides();
+    // logged as given; in English: leaving the level's scene
     Platform::Log::Info("执行退出Game场景    ------->>>dev");
     const LevelPanelServices& panels = GetLevelPanelServices();
     if (uiView != nullptr) SetCounter(uiView->GoldNum, panels.coins ? panels.coins() : 0);

@@ -71,6 +71,7 @@ void BoardContext::CreateGiftRebirth()
         const std::optional<ExploderType> special = ChangeExploderIdToType(propId);
         if (!special)
         {
+            // logged as given; in English: wrong item id {0}
             Platform::Log::Error("道具Id错误 {0}", propId);
             continue;
         }

@@ -183,6 +183,7 @@ void GuideMgr::LoadTrigger()
 
 void GuideMgr::Handle(Platform::EventSender, const Platform::EventArgsBase&)
 {
+    // logged as given; in English: the A/B groups are read
     Platform::Log::Info("ab成功");
     ReadGuideData();
 }
@@ -224,6 +225,7 @@ GuideMgr::ChooseGuideFiles(const GuideAbJson& ab, bool inReview,
 void GuideMgr::ReadGuideData()
 {
     Analytics::TrackLoadingResourceLoad("guide_2", true);
+    // logged as given; in English: reading the JSON
     Platform::Log::Info("读取Json");
     std::vector<std::string> problems;
     std::optional<GuideAbJson> ab;
@@ -259,6 +261,7 @@ void GuideMgr::ReadGuideData()
         for (GuideListItemData& guide : data->GuideDataItems)
             all.GuideDataItems.push_back(std::move(guide));
     }
+    // logged as given; in English: the file is read
     Platform::Log::Info("读取文件完成");
     Analytics::TrackLoadingResourceLoad("guide_2", false);
     InitData(std::move(all));
@@ -268,6 +271,7 @@ void GuideMgr::InitData(GuideData data)
 {
     DropRegistrations(); // a new A/B result replaces the earlier registrations
     m_EventGuide = std::make_unique<GuideEvent>();
+    // logged as given; in English: the first-play guides are registered
     Platform::Log::Info("新手引导注册");
     m_EventGuide->Resister();
     m_GuideData = std::move(data);

@@ -80,6 +80,7 @@ void UGUIComponent::ExecuteLoadAssets()
         catch (const std::exception& error)
         {
             // A panel that can not start loading must not hold every later panel back.
+            // logged as given; in English: the first loading stage failed, panel {0}: {1}
             Platform::Log::Error("第一段加载报错 UIName：{0}desc：{1}", UguiIHelp::GetUIEnumToString(name),
                                  error.what());
             if (!m_LoadAssetsQueue.empty() && m_LoadAssetsQueue.front().loader)
@@ -99,6 +100,7 @@ void UGUIComponent::LoadPrefabSuccess()
     }
     catch (const std::exception& error)
     {
+        // logged as given; in English: the first loading stage failed, panel {0}: {1}
         Platform::Log::Error("第一段加载报错 UIName：{0}desc：{1}", UguiIHelp::GetUIEnumToString(name), error.what());
         LoadNextPanelAssets();
     }
@@ -110,6 +112,7 @@ void UGUIComponent::LoadSecondAssets()
     const UIName name = head.uiName;
     if (ViewPoolDic.count(name))
     {
+        // logged as given; in English: {0}: a logic error, added twice
         Platform::Log::Warning("{0}逻辑错误重复添加", UguiIHelp::GetUIEnumToString(name));
         LoadNextPanelAssets();
         return;
@@ -146,6 +149,7 @@ void UGUIComponent::LoadSpriteSuccess()
     }
     catch (const std::exception& error)
     {
+        // logged as given; in English: the second loading stage failed, panel {0}: {1}
         Platform::Log::Error("第二段加载报错 UIName：{0}desc：{1}", UguiIHelp::GetUIEnumToString(name), error.what());
     }
     LoadNextPanelAssets();
@@ -201,6 +205,7 @@ void UGUIComponent::LoadSpriteAtlas(UIName owner, AssetsDepend& request, PanelAs
     auto name = names.find(owner);
     if (name == names.end() || name->second.empty())
     {
+        // logged as given; in English: no atlas to load for {0}
         Platform::Log::Warning("没有可加载的图集资源{0}", UguiIHelp::GetUIEnumToString(owner));
         return;
     }

@@ -20,6 +20,7 @@ float ScrollViewNevigation::GetScrollViewNormalizedPosition(int index, bool inve
     RectTransform* content = scrollRect ? scrollRect->ContentRect() : nullptr;
     if (viewport == nullptr || content == nullptr)
     {
+        // logged as given; in English: the scroll view's viewport or content is empty
         Platform::Log::Error("ScrollView的viewport或content为空");
         return fallback;
     }
@@ -34,6 +35,7 @@ float ScrollViewNevigation::GetScrollViewNormalizedPosition(int index, bool inve
     const bool vertical = scrollRect->Vertical(), horizontal = scrollRect->Horizontal();
     if (vertical && horizontal)
     {
+        // logged as given; in English: vertical and horizontal scrolling at once is not supported
         Platform::Log::Error("暂不支持vertical和horizontal同时勾选的情况");
         return fallback;
     }

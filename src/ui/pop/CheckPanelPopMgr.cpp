@@ -137,11 +137,13 @@ void CheckPanelPopMgr::PopNextPanel()
 {
     if (isPause)
     {
+        // logged as given; in English: the pop-ups stop
         Platform::Log::Info(Cyan, "停止弹出面板    ------->>>dev");
         return;
     }
     if (CurrentState != PopPanelState::PopNext)
     {
+        // logged as given; in English: the next panel cannot pop up now
         Platform::Log::Info("当前不可弹出下一个面板    ------->>>dev");
         return;
     }

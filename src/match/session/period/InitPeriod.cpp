@@ -193,9 +193,11 @@ void InitPeriod::ColorRandomPieces()
         setRandom(coveredCells); // a retry starts the whole pass again
     }
     if (n < MaxColorPasses)
+        // logged as given; in English: the pieces under the upper blockers are laid out (after {0} passes)
         Platform::Log::Info("上层障碍下的底层元素初始化完成 {0}     ----------->>>>>dev", n);
     else
     {
+        // logged as given; in English: the pieces under the upper blockers could not be laid out in {0} passes
         Platform::Log::Error("上层障碍下的底层元素初始化失败 {0}     ----------->>>>>dev", MaxColorPasses);
         FillLeftRandom(coveredCells);
     }
@@ -211,6 +213,7 @@ void InitPeriod::ColorRandomPieces()
     }
     if (m >= MaxColorPasses)
     {
+        // logged as given; in English: the board's pieces could not be laid out in {0} passes
         Platform::Log::Error("底层元素初始化失败 {0}     ----------->>>>>dev", MaxColorPasses);
         FillLeftRandom(normalCells);
     }
@@ -219,6 +222,7 @@ void InitPeriod::ColorRandomPieces()
         Color* color = context.GetItem(index)->GetComponent<Color>();
         if (color && color->Value == Constant::BoardColorType::Random) color->Value = c;
     }
+    // logged as given; in English: the board's pieces are laid out (after {0} passes)
     if (m < MaxColorPasses) Platform::Log::Info("底层元素初始化成功 {0}     ----------->>>>>dev", m);
 }
 

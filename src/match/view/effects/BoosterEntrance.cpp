@@ -20,6 +20,7 @@ SceneObject* PlayFirstPropsEffect(const ItemData& itemData, SceneObject* viewRoo
     const char* name = FirstPropsTemplate(type);
     if (!name)
     {
+        // logged as given; in English: no effect for this (cell, special)
         Platform::Log::Error("没有对应的特效 (cell {0}, special {1})", itemData.Index(), static_cast<int>(type));
         return nullptr;
     }

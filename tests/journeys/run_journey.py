@@ -14,6 +14,7 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           there, e.g. a mail), each statement in one transaction
              "online": true,              the run talks to orvik-server (--orvik-server) on loopback,
                                           serving the game server's store of the data folder
+             "server_args": ["--registrations-per-minute", "0"],   more options of that server
              "expect_exit": 0,
              "tail": 600}],               frames the run goes on after its steps are done (the
                                           default); null: until the frame limit alone
@@ -214,13 +215,13 @@ def team_state(db, here):
     return done.stdout.decode("utf-8", "replace"), ""
 
 
-def start_game_server(program, folder, log_path):
+def start_game_server(program, folder, log_path, extra=()):
     """orvik-server on a free loopback port over the store in folder: (process, port, None), or
     (None, None, why)."""
     if not program:
         return None, None, "no --orvik-server given"
     log = open(log_path, "w", encoding="utf-8")
-    server = subprocess.Popen([program, "--serve", "0", "--data-dir", folder], stdout=log, stderr=subprocess.STDOUT)
+    server = subprocess.Popen([program, "--serve", "0", "--data-dir", folder] + list(extra), stdout=log, stderr=subprocess.STDOUT)
     for _ in range(200):
         with open(log_path, encoding="utf-8", errors="replace") as f:
             found = re.search(r"listening on 127\.0\.0\.1:(\d+)", f.read())
@@ -355,7 +356,8 @@ def main():
         server = None
         if run.get("online"):
             server, port, why = start_game_server(args.orvik_server, os.path.join(data, "GameServer"),
-                                                  os.path.join(args.work, "server-{0}.log".format(number)))
+                                                  os.path.join(args.work, "server-{0}.log".format(number)),
+                                                  run.get("server_args", []))
             if server is None:
                 failures.append("run {0}: orvik-server did not start: {1}".format(number, why))
                 break

@@ -192,10 +192,10 @@ TEST(SignRewardTest, NoDateIsPaidTwiceAcrossClockChanges)
         {Now, true},                         // day 1
         {Now - 6 * Year, false},             // six years back: before the last claim
         {Now - 6 * Year + 24 * Hour, false}, // and the days after it
-        {Now + 24 * Hour, true},  // the next date, day 2
-        {Now - 6 * Year, false},  // back again
-        {Now + 24 * Hour, false}, // the day-2 date once more
-        {Now + 48 * Hour, true},  // day 3
+        {Now + 24 * Hour, true},             // the next date, day 2
+        {Now - 6 * Year, false},             // back again
+        {Now + 24 * Hour, false},            // the day-2 date once more
+        {Now + 48 * Hour, true},             // day 3
     };
     LocalServerRig rig;
     int32_t day = 0;

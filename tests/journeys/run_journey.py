@@ -26,6 +26,8 @@ another (a restart is a second run), and the checks read the last run's dump and
    "checks": [
      {"panel_opened": "TownMainUI"},      a panel open line in the UI dump
      {"node_reached": "_PlayBtn"},        a dumped node (path suffix) a tap at its centre reaches
+     {"node_hit": "_GoldBtn/_goldNum", "reaches": "_GoldBtn/_AddBtn"},  a tap at the last dumped
+                                          node's centre (path suffix) reaches the other (path suffix)
      {"log": "Procedure enter ProcedureGame"},   a line of the run's output
      {"log_order": ["A", "B"]},           each text in the run's output, after the one before it
      {"log_lacks": "has no key:"},        no line of the run's output holds the text
@@ -428,6 +430,13 @@ def main():
             if not any(l["hit"] == l["path"] and l["interactable"] for l in nodes):
                 failures.append("node {0} was never shown where a tap reaches it{1}".format(
                     name, " (a tap there reaches {0})".format(nodes[-1]["hit"] or "nothing") if nodes else ""))
+        elif "node_hit" in check:
+            nodes = dumped_nodes(lines, check["node_hit"])
+            want = check["reaches"]
+            hit = nodes[-1]["hit"] if nodes else None
+            if not nodes or not hit or not (hit == want or hit.endswith("/" + want)):
+                failures.append("a tap on {0} reaches {1}, not {2}".format(
+                    check["node_hit"], (hit or "nothing") if nodes else "(never dumped)", want))
         elif "log" in check:
             if check["log"] not in out:
                 failures.append("the run never logged \"{0}\"".format(check["log"]))

@@ -303,8 +303,8 @@ void ProcedureMenu::OnLoginComplete(TaskResult result, const std::string& messag
         if (!success)
         {
             Platform::Log::Error("Manual Login failed {0}", message);
-            // In a window the player sees why; headless the script presses again.
-            if (!Options.headless) ErrorCodeDesc::Instance().ToString("login");
+            // The player hears why; a script sees the same panel and may press again.
+            ErrorCodeDesc::Instance().ToString("login");
             LoginStateOff();
             if (Options.reportLogin) return Report(result, message);
             if (GiveUpHeadless(message)) return;

@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 
+#include <chrono>
 #include <ctime>
+#include <fmt/format.h>
 #include <fstream>
 #include <iterator>
 
@@ -173,6 +175,55 @@ std::string LogFileName(const std::string& env, int64_t localUnixSeconds)
     return "Orvik-Orv-" + env + "-" + stamp + ".log";
 }
 
+int64_t LocalTicksNow()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const int64_t unixTicks = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() / 100;
+    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&t, &local);
+    constexpr int64_t TicksPerSecond = 10000000;
+    constexpr int64_t UnixEpochTicks = 621355968000000000; // 1970-01-01 counted from the year 1
+    return UnixEpochTicks + unixTicks + static_cast<int64_t>(local.tm_gmtoff) * TicksPerSecond;
+}
+
+std::string LogUploadBoundary(int64_t localTicks)
+{
+    return fmt::format("---------------------------{0:x}", localTicks);
+}
+
+std::string ReplayUploadBoundary(int64_t localTicks)
+{
+    return fmt::format("----{0:x}", localTicks);
+}
+
+std::string LogUploadBody(const std::string& boundary, const std::vector<std::pair<std::string, std::string>>& fields,
+                          const std::string& paramName, const std::string& fileName, const std::string& contentType,
+                          const std::string& fileContent)
+{
+    const std::string separator = "\r\n--" + boundary + "\r\n";
+    std::string body;
+    for (const auto& [name, value] : fields)
+        body += separator + fmt::format("Content-Disposition: form-data; name=\"{0}\"\r\n\r\n{1}", name, value);
+    body += separator;
+    body += fmt::format("Content-Disposition: form-data; name=\"{0}\"; filename=\"{1}\"\r\nContent-Type: {2}\r\n\r\n",
+                        paramName, fileName, contentType);
+    body += fileContent;
+    body += "\r\n--" + boundary + "--\r\n";
+    return body;
+}
+
+std::string ReplayUploadBody(const std::string& boundary, const std::string& fileName, const std::string& bytes)
+{
+    std::string body = "--" + boundary +
+                       fmt::format("\r\nContent-Disposition: form-data; name=\"media\"; filename=\"{0}\"\r\n"
+                                   "Content-Type: application/octet-stream\r\n\r\n",
+                                   fileName);
+    body += bytes;
+    body += "\r\n--" + boundary + "--\r\n";
+    return body;
+}
+
 bool Webhook::IsOn() const
 {
     if (!m_Settings.IsSet())
@@ -218,7 +269,10 @@ std::string Webhook::WeChatHttpUploadFile(const std::string& fileName, const std
     spec.url = url;
     spec.post = true;
     spec.timeoutSeconds = MessageTimeoutSeconds;
-    spec.form.push_back({paramName, fileName, contentType, Bytes(fileContent)});
+    const std::string boundary = LogUploadBoundary(LocalTicksNow());
+    spec.contentType = "multipart/form-data; boundary=" + boundary;
+    spec.headers = {"Connection: keep-alive"};
+    spec.body = Bytes(LogUploadBody(boundary, {}, paramName, fileName, contentType, fileContent));
     const auto op = Platform::HttpClient::Perform(spec);
     if (!op->IsSuccess())
     {
@@ -255,7 +309,9 @@ bool Webhook::ReplayFileInfo(const std::string& path) const
     spec.timeoutSeconds = ReplayTimeoutSeconds;
     spec.headers = {std::string("Accept: ") + ReplayAccept, std::string("User-Agent: ") + ReplayUserAgent,
                     "Connection: keep-alive"};
-    spec.form.push_back({"media", name, "application/octet-stream", Bytes(bytes)});
+    const std::string boundary = ReplayUploadBoundary(LocalTicksNow());
+    spec.contentType = "multipart/form-data; boundary=" + boundary;
+    spec.body = Bytes(ReplayUploadBody(boundary, name, bytes));
     const auto op = Platform::HttpClient::Perform(spec);
     if (!op->IsSuccess())
     {

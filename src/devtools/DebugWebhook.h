@@ -69,6 +69,21 @@ std::string Redact(std::string text, const std::vector<std::string>& secrets);
 // "Orvik-Orv-" + env + "-" + local "yyyyMMdd-HHmmss" + ".log".
 std::string LogFileName(const std::string& env, int64_t localUnixSeconds);
 
+// The local time in ticks: 100-nanosecond units since the start of the year 1 (the boundaries'
+// unique part).
+int64_t LocalTicksNow();
+// "---------------------------" (27 hyphens) + ticks in lowercase hexadecimal.
+std::string LogUploadBoundary(int64_t localTicks);
+// "----" + ticks in lowercase hexadecimal.
+std::string ReplayUploadBoundary(int64_t localTicks);
+// The log upload's body: each field, then the file part; it starts with a line break before
+// the first boundary line (the media endpoint reads a preamble).
+std::string LogUploadBody(const std::string& boundary, const std::vector<std::pair<std::string, std::string>>& fields,
+                          const std::string& paramName, const std::string& fileName, const std::string& contentType,
+                          const std::string& fileContent);
+// The replay upload's body: one "media" part of octets, starting directly with its boundary line.
+std::string ReplayUploadBody(const std::string& boundary, const std::string& fileName, const std::string& bytes);
+
 // The uploads; each returns whether it got as far as a good answer and logs what happened.
 class Webhook
 {

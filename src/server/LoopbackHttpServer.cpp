@@ -256,6 +256,8 @@ LoopbackHttpServer::~LoopbackHttpServer()
 
 bool LoopbackHttpServer::TakeRegistration(const std::string& address)
 {
+    // 0: registration is closed (every new account is refused, with the refusal's message)
+    if (m_Limits.registrationsPerMinute <= 0) return false;
     const auto now = std::chrono::steady_clock::now();
     const double burst = std::max(1.0, m_Limits.registrationsPerMinute);
     std::lock_guard lock(m_BucketMutex);

@@ -20,8 +20,9 @@ namespace
 {
 int Usage()
 {
-    std::fprintf(stderr, "usage: orvik-server --serve PORT --data-dir DIR [--env test|dev|qa|pre|pro] [--tables DIR]\n"
-                         "                    [--registrations-per-minute N] [--log-answers] [--clock TIME]\n");
+    std::fprintf(stderr,
+                 "usage: orvik-server --serve PORT --data-dir DIR [--env test|dev|qa|pre|pro] [--tables DIR]\n"
+                 "                    [--registrations-per-minute N (0: none)] [--log-answers] [--clock TIME]\n");
     return 2;
 }
 } // namespace
@@ -64,7 +65,7 @@ int ServerMain(int argc, char** argv)
         {
             char* end = nullptr;
             const double value = std::strtod(argv[++i], &end);
-            if (end == nullptr || *end != '\0' || !(value >= 1 && value <= 1e6)) return Usage();
+            if (end == nullptr || *end != '\0' || !(value == 0 || (value >= 1 && value <= 1e6))) return Usage();
             limits.registrationsPerMinute = value;
         }
         else

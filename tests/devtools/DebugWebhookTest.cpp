@@ -1,5 +1,5 @@
 // The chat webhook uploads against a cpp-httplib webhook on 127.0.0.1: the exact JSON bodies,
-// the multipart parts, the answers that end an upload, and that the key stays out of logs.
+// the multipart bodies byte for byte, the answers that end an upload, and that the key stays out of logs.
 
 #include "devtools/DebugWebhook.h"
 
@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
+#include <regex>
 #include <thread>
 
 namespace
@@ -27,8 +28,8 @@ struct Seen
     std::string body;
     std::string userAgent;
     std::string accept;
-    bool multipart = false;
-    httplib::MultipartFormData media;
+    std::string boundary; // of a multipart body, from its content type
+    std::vector<httplib::MultipartFormData> parts;
 };
 
 class DebugWebhookTest : public ::testing::Test
@@ -36,18 +37,40 @@ class DebugWebhookTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto record = [this](const httplib::Request& req, httplib::Response& res)
+        // A multipart body is read part by part (its parts are compared whole), any other raw.
+        auto record = [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read)
         {
             Seen s;
+            auto append = [](std::string& to)
+            {
+                return [&to](const char* data, size_t size)
+                {
+                    to.append(data, size);
+                    return true;
+                };
+            };
+            if (req.is_multipart_form_data())
+                read(
+                    [&s](const httplib::MultipartFormData& part)
+                    {
+                        s.parts.push_back(part);
+                        return true;
+                    },
+                    [&s](const char* data, size_t size)
+                    {
+                        s.parts.back().content.append(data, size);
+                        return true;
+                    });
+            else
+                read(append(s.body));
             s.path = req.path;
             s.key = req.get_param_value("key");
             s.type = req.get_param_value("type");
             s.contentType = req.get_header_value("Content-Type");
-            s.body = req.body;
             s.userAgent = req.get_header_value("User-Agent");
             s.accept = req.get_header_value("Accept");
-            s.multipart = req.is_multipart_form_data();
-            if (s.multipart) s.media = req.get_file_value("media");
+            const std::string prefix = "multipart/form-data; boundary=";
+            if (s.contentType.rfind(prefix, 0) == 0) s.boundary = s.contentType.substr(prefix.size());
             std::lock_guard<std::mutex> lock(mutex);
             seen.push_back(s);
             res.set_content(s.path.find("upload_media") != std::string::npos ? mediaAnswer : "{\"errcode\":0}",
@@ -131,6 +154,20 @@ TEST(DebugWebhookMessages, LogFileNameAndRedaction)
     EXPECT_NE(out.find("short ab"), std::string::npos) << "texts under four characters are left alone";
 }
 
+TEST(DebugWebhookMessages, MultipartBoundariesAndFieldParts)
+{
+    EXPECT_EQ(LogUploadBoundary(0x8dd2a1b3c4e5f60), std::string(27, '-') + "8dd2a1b3c4e5f60");
+    EXPECT_EQ(ReplayUploadBoundary(0x8dd2a1b3c4e5f60), "----8dd2a1b3c4e5f60");
+    // each field before the file part, each behind its own separator
+    EXPECT_EQ(LogUploadBody("B", {{"a", "1"}, {"b", "二"}}, "media", "f.log", "text/plain", "x"),
+              "\r\n--B\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n1"
+              "\r\n--B\r\nContent-Disposition: form-data; name=\"b\"\r\n\r\n二"
+              "\r\n--B\r\nContent-Disposition: form-data; name=\"media\"; filename=\"f.log\"\r\nContent-Type: "
+              "text/plain\r\n\r\nx\r\n--B--\r\n");
+    // ticks count from the year 1: the Unix epoch is 621355968000000000 of them
+    EXPECT_GT(LocalTicksNow(), 621355968000000000 + int64_t{17} * 365 * 24 * 3600 * 10000000);
+}
+
 TEST(DebugWebhookMessages, UploadAnswersThatEndTheUpload)
 {
     struct Case
@@ -171,16 +208,25 @@ TEST_F(DebugWebhookTest, MessagePostCarriesTheJsonBody)
 TEST_F(DebugWebhookTest, LogUploadSendsTheFileThenItsFileMessage)
 {
     const std::string name = "Orvik-Orv-dev-20261228-043456.log";
-    ASSERT_TRUE(Webhook(Settings()).SendLogFile(name, "[INFO] line one\n[INFO] 删除文件：x\n"));
+    ASSERT_TRUE(Webhook(Settings()).SendLogFile(name, "[INFO] line one\n[INFO] 删除文件：x\n"))
+        << (logs.Records().empty() ? std::string() : logs.Records().back().message);
     const auto requests = Requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].path, "/cgi-bin/webhook/upload_media");
     EXPECT_EQ(requests[0].type, "file");
-    ASSERT_TRUE(requests[0].multipart);
-    EXPECT_EQ(requests[0].media.name, "media");
-    EXPECT_EQ(requests[0].media.filename, name);
-    EXPECT_EQ(requests[0].media.content_type, "multipart/form-data");
-    EXPECT_EQ(requests[0].media.content, "[INFO] line one\n[INFO] 删除文件：x\n");
+    // 27 hyphens and the local time in ticks; the body opens with a line break.
+    const std::string b = requests[0].boundary;
+    EXPECT_TRUE(std::regex_match(b, std::regex("-{27}[0-9a-f]{15,16}"))) << b;
+    EXPECT_GT(std::strtoull(b.c_str() + 27, nullptr, 16), 630000000000000000ull) << "ticks of a year past 1997";
+    ASSERT_EQ(requests[0].parts.size(), 1u);
+    EXPECT_EQ(requests[0].parts[0].name, "media");
+    EXPECT_EQ(requests[0].parts[0].filename, name);
+    EXPECT_EQ(requests[0].parts[0].content_type, "multipart/form-data");
+    EXPECT_EQ(requests[0].parts[0].content, "[INFO] line one\n[INFO] 删除文件：x\n");
+    // the bytes on the wire are those of the body below, a line break before its first line
+    EXPECT_EQ(LogUploadBody(b, {}, "media", name, "multipart/form-data", "x"),
+              "\r\n--" + b + "\r\nContent-Disposition: form-data; name=\"media\"; filename=\"" + name +
+                  "\"\r\nContent-Type: multipart/form-data\r\n\r\nx\r\n--" + b + "--\r\n");
     EXPECT_EQ(requests[1].body, R"({"msgtype":"file","file":{"media_id":"M-77"}})");
     EXPECT_EQ(requests[1].contentType, "application/json");
     for (const Platform::LogRecord& r : logs.Records())
@@ -196,9 +242,19 @@ TEST_F(DebugWebhookTest, ReplayUploadOfAnEmptyFilePostsItsFileMessageAsOctets)
     ASSERT_TRUE(Webhook(Settings()).ReplayFileInfo(path));
     const auto requests = Requests();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].media.filename, "20261228101010.txt");
-    EXPECT_EQ(requests[0].media.content_type, "application/octet-stream");
-    EXPECT_EQ(requests[0].media.content, "") << "a part with a header and no data";
+    // four hyphens and the ticks; the body starts directly with its boundary line, and the
+    // part has a header and no data
+    const std::string b = requests[0].boundary;
+    EXPECT_TRUE(std::regex_match(b, std::regex("-{4}[0-9a-f]{15,16}"))) << b;
+    ASSERT_EQ(requests[0].parts.size(), 1u);
+    EXPECT_EQ(requests[0].parts[0].filename, "20261228101010.txt");
+    EXPECT_EQ(requests[0].parts[0].content_type, "application/octet-stream");
+    EXPECT_EQ(requests[0].parts[0].content, "");
+    EXPECT_EQ(ReplayUploadBody(b, "20261228101010.txt", ""),
+              "--" + b +
+                  "\r\nContent-Disposition: form-data; name=\"media\"; filename=\"20261228101010.txt\"\r\n"
+                  "Content-Type: application/octet-stream\r\n\r\n\r\n--" +
+                  b + "--\r\n");
     EXPECT_EQ(requests[0].userAgent, ReplayUserAgent);
     EXPECT_EQ(requests[0].accept, ReplayAccept);
     EXPECT_EQ(requests[1].contentType, "application/octet-stream");

@@ -14,6 +14,7 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           there, e.g. a mail), each statement in one transaction
              "online": true,              the run talks to orvik-server (--orvik-server) on loopback,
                                           serving the game server's store of the data folder
+             "server_args": ["--registrations-per-minute", "0"],   more options of that server
              "expect_exit": 0,
              "tail": 600}],               frames the run goes on after its steps are done (the
                                           default); null: until the frame limit alone
@@ -25,6 +26,8 @@ another (a restart is a second run), and the checks read the last run's dump and
    "checks": [
      {"panel_opened": "TownMainUI"},      a panel open line in the UI dump
      {"node_reached": "_PlayBtn"},        a dumped node (path suffix) a tap at its centre reaches
+     {"node_hit": "_GoldBtn/_goldNum", "reaches": "_GoldBtn/_AddBtn"},  a tap at the last dumped
+                                          node's centre (path suffix) reaches the other (path suffix)
      {"log": "Procedure enter ProcedureGame"},   a line of the run's output
      {"log_order": ["A", "B"]},           each text in the run's output, after the one before it
      {"log_lacks": "has no key:"},        no line of the run's output holds the text
@@ -214,14 +217,14 @@ def team_state(db, here):
     return done.stdout.decode("utf-8", "replace"), ""
 
 
-def start_game_server(program, folder, log_path, clock=None):
-    """orvik-server on a free loopback port over the store in folder, its time from clock (the
-    run's --clock) on: (process, port, None), or (None, None, why)."""
+def start_game_server(program, folder, log_path, extra=()):
+    """orvik-server on a free loopback port over the store in folder, with more of its options
+    (the run's "server_args", its --clock): (process, port, None), or (None, None, why)."""
     if not program:
         return None, None, "no --orvik-server given"
     log = open(log_path, "w", encoding="utf-8")
-    server = subprocess.Popen([program, "--serve", "0", "--data-dir", folder] + (["--clock", clock] if clock else []),
-                              stdout=log, stderr=subprocess.STDOUT)
+    server = subprocess.Popen([program, "--serve", "0", "--data-dir", folder] + list(extra), stdout=log,
+                              stderr=subprocess.STDOUT)
     for _ in range(200):
         with open(log_path, encoding="utf-8", errors="replace") as f:
             found = re.search(r"listening on 127\.0\.0\.1:(\d+)", f.read())
@@ -358,7 +361,8 @@ def main():
             run_args = run.get("args", [])
             clock = run_args[run_args.index("--clock") + 1] if "--clock" in run_args[:-1] else None
             server, port, why = start_game_server(args.orvik_server, os.path.join(data, "GameServer"),
-                                                  os.path.join(args.work, "server-{0}.log".format(number)), clock)
+                                                  os.path.join(args.work, "server-{0}.log".format(number)),
+                                                  run.get("server_args", []) + (["--clock", clock] if clock else []))
             if server is None:
                 failures.append("run {0}: orvik-server did not start: {1}".format(number, why))
                 break
@@ -429,6 +433,13 @@ def main():
             if not any(l["hit"] == l["path"] and l["interactable"] for l in nodes):
                 failures.append("node {0} was never shown where a tap reaches it{1}".format(
                     name, " (a tap there reaches {0})".format(nodes[-1]["hit"] or "nothing") if nodes else ""))
+        elif "node_hit" in check:
+            nodes = dumped_nodes(lines, check["node_hit"])
+            want = check["reaches"]
+            hit = nodes[-1]["hit"] if nodes else None
+            if not nodes or not hit or not (hit == want or hit.endswith("/" + want)):
+                failures.append("a tap on {0} reaches {1}, not {2}".format(
+                    check["node_hit"], (hit or "nothing") if nodes else "(never dumped)", want))
         elif "log" in check:
             if check["log"] not in out:
                 failures.append("the run never logged \"{0}\"".format(check["log"]))

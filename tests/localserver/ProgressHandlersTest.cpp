@@ -178,6 +178,40 @@ TEST(SignRewardTest, DaysOutOfTurnAndClocksSetBackAreRefusedWithNothingChanged)
     }
 }
 
+// A device clock set years back and forward again, as a player may: every local date pays at
+// most once, and a date before the last claim never pays.
+TEST(SignRewardTest, NoDateIsPaidTwiceAcrossClockChanges)
+{
+    constexpr int64_t Year = 365 * 24 * Hour;
+    struct Step
+    {
+        int64_t at;
+        bool paid;
+    };
+    const Step steps[] = {
+        {Now, true},                         // day 1
+        {Now - 6 * Year, false},             // six years back: before the last claim
+        {Now - 6 * Year + 24 * Hour, false}, // and the days after it
+        {Now + 24 * Hour, true},             // the next date, day 2
+        {Now - 6 * Year, false},             // back again
+        {Now + 24 * Hour, false},            // the day-2 date once more
+        {Now + 48 * Hour, true},             // day 3
+    };
+    LocalServerRig rig;
+    int32_t day = 0;
+    int paid = 0;
+    for (const Step& step : steps)
+    {
+        const int32_t next = day >= 1 && day < 7 ? day + 1 : 1;
+        const MessageAnswer answer = rig.Run("sign", Comm::SignRequestBean{{}, next, {}}, step.at);
+        EXPECT_EQ(answer.success, step.paid) << LocalDateText(step.at);
+        if (answer.success) day = next, ++paid;
+        EXPECT_EQ(rig.model.ServerSignInfoValue->Day, day) << LocalDateText(step.at);
+    }
+    EXPECT_EQ(paid, 3);
+    EXPECT_EQ(rig.model.ServerSignInfoValue->SignTime, LocalDateText(Now + 48 * Hour));
+}
+
 TEST(SignRewardTest, ADayWithoutARowIsRefusedWithNothingChanged)
 {
     class NoSignRows final : public TestWorld

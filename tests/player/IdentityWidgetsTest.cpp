@@ -212,5 +212,17 @@ TEST_F(IdentityWidgetsTest, TheCurrentPlayerShowsWhatTheyHold)
     EXPECT_EQ(head->Style()->NameVip->Text(), "Ann");
     EXPECT_TRUE(head->Style()->Badge()->isOpenNameBadge);
 }
+TEST_F(IdentityWidgetsTest, APlayerWithoutANicknameIsNamedInTheirLanguage)
+{
+    Root().Localization().AddRawString("Rank.You", "你");
+    UserInfoModel::Instance().NickName.clear();
+    CommonNameStyle* style = Make<CommonNameStyle>(UguiIPrefabName::CommonNameStyle);
+    ASSERT_NE(style, nullptr);
+    style->SetUserData(160.0f);
+    EXPECT_EQ(style->NameNormal->Text(), "你");
+    UserInfoModel::Instance().NickName = "Ann";
+    style->SetUserData(160.0f);
+    EXPECT_EQ(style->NameNormal->Text(), "Ann");
+}
 } // namespace
 } // namespace Orvik::GameMain::UGUI

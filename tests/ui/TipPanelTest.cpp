@@ -125,6 +125,37 @@ TEST_F(TipPanelTest, TheBoxFitsItsRowUnlessADescriptionKeepsItsWidth)
         Settle();
     }
 }
+// A description keeps the box's width only while its row fits: three items widen it.
+TEST_F(TipPanelTest, EveryItemOfATipWithADescriptionLiesInsideTheBox)
+{
+    for (const Edge edge : {Edge::None, Edge::Left, Edge::Right})
+    {
+        PropsData data;
+        for (int i = 0; i < 3; ++i)
+            data.AddProps(3004 + i, 1, 0);
+        data.ItemSpace = 20;
+        data.Content = "General.Event.Double";
+        data.edge = edge;
+        data.Width = 200;
+        Open(data);
+        Engine().RunFrames(1);
+        TipPanelUI* view = View();
+        const auto box = view->Tip->Object()->GetComponent<Platform::RectTransform>()->WorldCorners();
+        int cells = 0;
+        for (Platform::SceneObject* cell : view->TipList->Object()->Children())
+        {
+            if (cell->GetComponent<TipPanelItemPrefab>() == nullptr) continue;
+            ++cells;
+            const auto c = cell->GetComponent<Platform::RectTransform>()->WorldCorners();
+            EXPECT_GE(c[0].x, box[0].x - 0.01f) << "edge " << static_cast<int>(edge) << " cell " << cells;
+            EXPECT_LE(c[2].x, box[2].x + 0.01f) << "edge " << static_cast<int>(edge) << " cell " << cells;
+        }
+        EXPECT_EQ(cells, 3);
+        UI().CloseUI(UIName::TipPanelUI);
+        Settle();
+    }
+}
+
 // Many items on one row, aimed near either edge: the box stays inside the screen.
 TEST_F(TipPanelTest, AManyItemTipStaysOnTheScreen)
 {

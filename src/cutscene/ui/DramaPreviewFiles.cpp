@@ -11,10 +11,51 @@
 namespace Orvik
 {
 
-DramaPreviewFiles::DramaPreviewFiles(std::filesystem::path dataFolder, bool developerMode)
-    : m_Folder(dataFolder.empty() ? std::filesystem::path{} : dataFolder / FolderName),
+namespace
+{
+// The listable plain files of a folder; a folder that does not list gives none.
+void ListInto(const std::filesystem::path& folder, std::vector<std::string>& names)
+{
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec) return;
+    for (const std::filesystem::directory_entry& entry : it)
+    {
+        std::error_code statError;
+        const std::filesystem::file_status status = entry.symlink_status(statError);
+        if (statError || !std::filesystem::is_regular_file(status)) continue;
+        const std::string name = entry.path().filename().string();
+        if (DramaPreviewFiles::IsListableName(name)) names.push_back(name);
+    }
+}
+} // namespace
+
+DramaPreviewFiles::DramaPreviewFiles(std::filesystem::path dataFolder, bool developerMode,
+                                     std::vector<std::filesystem::path> shipped)
+    : m_Folder(dataFolder.empty() ? std::filesystem::path{} : dataFolder / FolderName), m_Shipped(std::move(shipped)),
       m_Enabled(developerMode && !dataFolder.empty())
 {
+}
+
+std::vector<std::filesystem::path>
+DramaPreviewFiles::ShippedFolders(const std::vector<std::filesystem::path>& contentRoots)
+{
+    std::vector<std::filesystem::path> folders;
+    for (const std::filesystem::path& root : contentRoots)
+        folders.push_back(root / "Assets" / "GameMain" / FolderName);
+    return folders;
+}
+
+std::optional<std::filesystem::path> DramaPreviewFiles::Find(const std::string& name) const
+{
+    std::vector<std::filesystem::path> folders{m_Folder};
+    folders.insert(folders.end(), m_Shipped.begin(), m_Shipped.end());
+    for (const std::filesystem::path& folder : folders)
+    {
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(folder / name, ec))) return folder / name;
+    }
+    return std::nullopt;
 }
 
 bool DramaPreviewFiles::IsListableName(const std::string& name)
@@ -36,21 +77,16 @@ std::vector<std::string> DramaPreviewFiles::List() const
         Platform::Log::Error("DramaPreview: cannot create {0}: {1}; nothing listed", m_Folder.string(), ec.message());
         return names;
     }
-    std::filesystem::directory_iterator it(m_Folder, ec);
-    if (ec)
-    {
-        Platform::Log::Error("DramaPreview: cannot list {0}: {1}", m_Folder.string(), ec.message());
-        return names;
-    }
-    for (const std::filesystem::directory_entry& entry : it)
-    {
-        std::error_code statError;
-        const std::filesystem::file_status status = entry.symlink_status(statError);
-        if (statError || !std::filesystem::is_regular_file(status)) continue;
-        const std::string name = entry.path().filename().string();
-        if (IsListableName(name)) names.push_back(name);
-    }
+    ListInto(m_Folder, names);
     std::sort(names.begin(), names.end());
+    // then the game's stories the developer has no copy of
+    std::vector<std::string> shipped;
+    for (const std::filesystem::path& folder : m_Shipped)
+        ListInto(folder, shipped);
+    std::sort(shipped.begin(), shipped.end());
+    shipped.erase(std::unique(shipped.begin(), shipped.end()), shipped.end());
+    for (const std::string& name : shipped)
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     return names;
 }
 
@@ -62,7 +98,7 @@ std::optional<std::string> DramaPreviewFiles::Read(const std::string& name) cons
         Platform::Log::Error("DramaPreview: refused the file name \"{0}\"", name);
         return std::nullopt;
     }
-    const std::filesystem::path path = m_Folder / name;
+    const std::filesystem::path path = Find(name).value_or(m_Folder / name);
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
     if (ec || !std::filesystem::is_regular_file(status))

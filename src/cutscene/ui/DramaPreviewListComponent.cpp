@@ -18,6 +18,20 @@ std::unique_ptr<DramaPreviewFiles>& ListFiles()
     return s_Files;
 }
 
+// The folder set at start-up, else (set before the engine knew its folders) the engine's own
+// data folder, developer mode and content roots as they are now.
+DramaPreviewFiles* CurrentListFiles()
+{
+    std::unique_ptr<DramaPreviewFiles>& files = ListFiles();
+    const Platform::Engine* engine = Platform::Engine::Current();
+    if ((files == nullptr || files->Folder().empty()) && engine != nullptr &&
+        !engine->GetFolders().persistentData.empty())
+        files =
+            std::make_unique<DramaPreviewFiles>(engine->GetFolders().persistentData, engine->IsDeveloperMode(),
+                                                DramaPreviewFiles::ShippedFolders(engine->GetFolders().contentRoots));
+    return files.get();
+}
+
 void OnClick(Platform::SceneObject* o, std::function<void()> action)
 {
     auto* button = o != nullptr ? o->GetComponent<Platform::Button>() : nullptr;
@@ -34,7 +48,11 @@ void SetActive(Platform::SceneObject* o, bool on)
 
 void DramaPreviewListComponent::SetFolder(std::filesystem::path dataFolder, bool developerMode)
 {
-    ListFiles() = std::make_unique<DramaPreviewFiles>(std::move(dataFolder), developerMode);
+    const Platform::Engine* engine = Platform::Engine::Current();
+    ListFiles() = std::make_unique<DramaPreviewFiles>(
+        std::move(dataFolder), developerMode,
+        DramaPreviewFiles::ShippedFolders(engine != nullptr ? engine->GetFolders().contentRoots
+                                                            : Platform::Folders::DefaultContentRoots()));
 }
 
 Platform::SceneObject* DramaPreviewListComponent::Child(const char* path) const
@@ -53,7 +71,7 @@ void DramaPreviewListComponent::Start()
 
 void DramaPreviewListComponent::ShowListBtn()
 {
-    m_FileList = ListFiles() != nullptr ? ListFiles()->List() : std::vector<std::string>{};
+    m_FileList = CurrentListFiles() != nullptr ? CurrentListFiles()->List() : std::vector<std::string>{};
     Platform::SceneObject* item = Child("Panel/Dk/Item");
     Platform::SceneObject* scroll = Child("Panel/Dk/Scroll");
     Platform::Engine* engine = Platform::Engine::Current();
@@ -99,13 +117,13 @@ void DramaPreviewListComponent::CheckBtn()
 {
     Platform::Engine* engine = Platform::Engine::Current();
     Platform::SceneObject* chosen = engine != nullptr ? engine->Resolve(m_Chosen) : nullptr;
-    if (chosen == nullptr || ListFiles() == nullptr) return;
+    if (chosen == nullptr || CurrentListFiles() == nullptr) return;
     // The entry's name is its file's index; anything else is not an entry of this list.
     const std::string& name = chosen->Name();
     size_t index = 0;
     const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), index);
     if (ec != std::errc() || end != name.data() + name.size() || index >= m_FileList.size()) return;
-    const std::optional<std::string> bytes = ListFiles()->Read(m_FileList[index]);
+    const std::optional<std::string> bytes = CurrentListFiles()->Read(m_FileList[index]);
     if (!bytes) return; // refused or unreadable (logged); the list stays open
     CinemaRunRoot::Instance().OnPlayInitial(std::string_view(*bytes));
     CloseBtn();

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/ViewHelp.h"
@@ -31,6 +32,20 @@ std::unique_ptr<DramaPreviewFiles>& PreviewFiles()
     return s_Files;
 }
 
+// The folder set at start-up, else (set before the engine knew its folders) the engine's own
+// data folder, developer mode and content roots as they are now.
+DramaPreviewFiles* CurrentPreviewFiles()
+{
+    std::unique_ptr<DramaPreviewFiles>& files = PreviewFiles();
+    const Platform::Engine* engine = Platform::Engine::Current();
+    if ((files == nullptr || files->Folder().empty()) && engine != nullptr &&
+        !engine->GetFolders().persistentData.empty())
+        files =
+            std::make_unique<DramaPreviewFiles>(engine->GetFolders().persistentData, engine->IsDeveloperMode(),
+                                                DramaPreviewFiles::ShippedFolders(engine->GetFolders().contentRoots));
+    return files.get();
+}
+
 Platform::SceneObject* ObjectOf(Platform::Component* c)
 {
     return c != nullptr ? c->Object() : nullptr;
@@ -47,7 +62,11 @@ void OnClick(Platform::Component* c, std::function<void()> action)
 
 void DramaPreviewUIPresenter::SetFolder(std::filesystem::path dataFolder, bool developerMode)
 {
-    PreviewFiles() = std::make_unique<DramaPreviewFiles>(std::move(dataFolder), developerMode);
+    const Platform::Engine* engine = Platform::Engine::Current();
+    PreviewFiles() = std::make_unique<DramaPreviewFiles>(
+        std::move(dataFolder), developerMode,
+        DramaPreviewFiles::ShippedFolders(engine != nullptr ? engine->GetFolders().contentRoots
+                                                            : Platform::Folders::DefaultContentRoots()));
 }
 
 void DramaPreviewUIPresenter::Register()
@@ -85,7 +104,7 @@ void DramaPreviewUIPresenter::ShowListBtnClick()
 {
     ClearCells();
     _currentSelect = -1;
-    _fileList = PreviewFiles() != nullptr ? PreviewFiles()->List() : std::vector<std::string>{};
+    _fileList = CurrentPreviewFiles() != nullptr ? CurrentPreviewFiles()->List() : std::vector<std::string>{};
     Platform::SceneObject* scroll = _view != nullptr ? ObjectOf(_view->PreviewScroll) : nullptr;
     Platform::Engine* engine = Platform::Engine::Current();
     const UILayout* cell = UILayoutLibrary::Instance().GetTemplate("DramaPreviewItem");
@@ -95,7 +114,12 @@ void DramaPreviewUIPresenter::ShowListBtnClick()
             Platform::SceneObject* item = UILayoutLibrary::Instance().Build(*engine, *cell, scroll);
             if (item == nullptr) continue;
             item->SetName(std::to_string(i));
-            item->SetLocalPosition({0.0f, 300.0f - 64.0f * static_cast<float>(i), 0.0f});
+            // one row under the other (a laid-out box is placed by its anchored position)
+            const float y = 300.0f - 64.0f * static_cast<float>(i);
+            if (auto* rect = item->GetComponent<Platform::RectTransform>())
+                rect->SetAnchoredPosition({0.0f, y});
+            else
+                item->SetLocalPosition({0.0f, y, 0.0f});
             if (Platform::SceneObject* name = item->FindDeep("_Name"))
                 if (auto* label = name->GetComponent<Platform::TextLabel>()) label->SetText(_fileList[i]);
             if (Platform::SceneObject* btn = item->FindDeep("_Btn"))
@@ -118,8 +142,10 @@ void DramaPreviewUIPresenter::Select(int index)
 
 void DramaPreviewUIPresenter::CheckClick()
 {
-    if (_currentSelect < 0 || _currentSelect >= static_cast<int>(_fileList.size()) || PreviewFiles() == nullptr) return;
-    const std::optional<std::string> bytes = PreviewFiles()->Read(_fileList[static_cast<size_t>(_currentSelect)]);
+    if (_currentSelect < 0 || _currentSelect >= static_cast<int>(_fileList.size()) || CurrentPreviewFiles() == nullptr)
+        return;
+    const std::optional<std::string> bytes =
+        CurrentPreviewFiles()->Read(_fileList[static_cast<size_t>(_currentSelect)]);
     if (!bytes) return; // refused or unreadable (logged); the list stays open
     CinemaRunRoot::Instance().OnPlayInitial(std::string_view(*bytes));
     CloseClick();

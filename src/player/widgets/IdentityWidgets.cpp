@@ -1,6 +1,8 @@
 #include "player/widgets/IdentityWidgets.h"
 
 #include "config/datatable/rows/DRNamestyle.h"
+#include "frame/core/Framework.h"
+#include "platform/framework/LocalizationComponent.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
@@ -252,12 +254,19 @@ void CommonNameStyle::SetIsOpenNameStyle(bool isOpen)
     Show(NameVipSG, isOpen);
 }
 
+std::string OwnDisplayName()
+{
+    if (UserInfoModel::HasInstance() && !UserInfoModel::Instance().NickName.empty())
+        return UserInfoModel::Instance().NickName;
+    return Framework::HasLocalization() != nullptr ? Framework::Localization().GetString("Rank.You") : "Rank.You";
+}
+
 void CommonNameStyle::SetUserData(float nameWidth)
 {
     nameTextWidth = nameWidth;
     const DRNamestyle* style = NameStyleModel::Instance().GetNameStyleDRNamestyle();
     cutNameStyleItemId = style != nullptr ? style->ItemId() : 0;
-    SetName(UserInfoModel::Instance().NickName);
+    SetName(OwnDisplayName());
     if (UGUI::CommonNameBadge* badge = Badge()) badge->SetUserData();
 }
 

@@ -25,6 +25,9 @@ namespace GameMain::UGUI
 {
 // Attaches these classes to their templates wherever the templates are built.
 void RegisterIdentityWidgets();
+// The player's name on their own rows: the nickname, else "you" in the player's language (a
+// new player has not named themselves yet).
+std::string OwnDisplayName();
 
 class CommonHeadFrame final : public CommonHeadFramePrefab
 {

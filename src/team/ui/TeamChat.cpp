@@ -59,21 +59,29 @@ void SetRich(Platform::TextLabel* label, const std::string& rich)
 }
 
 // A chat line wraps at its place's width and grows down from the place's top, so a long line
-// stays inside its bubble (which the row's measured height sizes) instead of spreading above it.
-void SetChatLine(Platform::TextLabel* label, const std::string& rich)
+// stays inside its bubble instead of spreading above it. Its height is the one the row was
+// measured with (the bubble's), so the text and its bubble always agree.
+void SetChatLine(Platform::TextLabel* label, const std::string& rich, float measured)
 {
     SetRich(label, rich);
     auto* text = dynamic_cast<Platform::RichText*>(label);
     auto* rect = label != nullptr ? label->Object()->GetComponent<Platform::RectTransform>() : nullptr;
-    if (text == nullptr || rect == nullptr) return;
-    text->SetEnableWordWrapping(true);
-    text->ForceMeshUpdate(true);
-    const float line = Platform::MeasureTextLayout("Ag", text->FontSize()).y;
-    const float height = line * static_cast<float>(std::max(1, text->LineCount()));
+    if (rect == nullptr) return;
+    float height = measured;
+    if (text != nullptr)
+    {
+        text->SetEnableWordWrapping(true);
+        text->ForceMeshUpdate(true);
+        const float line = Platform::MeasureTextLayout("Ag", text->FontSize()).y;
+        height = std::max(height, line * static_cast<float>(std::max(1, text->LineCount())));
+    }
+    if (height <= 0.0f) return;
     const float top = rect->AnchoredPosition().y + rect->SizeDelta().y * (1.0f - rect->Pivot().y);
-    rect->SetPivot({rect->Pivot().x, 1.0f});
+    // The pivot stays (the text is drawn about it): the box moves so its top stays put.
     rect->SetSizeDelta({rect->SizeDelta().x, height});
-    rect->SetAnchoredPosition({rect->AnchoredPosition().x, top});
+    rect->SetAnchoredPosition({rect->AnchoredPosition().x, top - height * (1.0f - rect->Pivot().y)});
+    // The lines were laid out in the place's old box: lay them out again in the new one.
+    if (text != nullptr) text->ForceMeshUpdate(true);
 }
 
 void SetHeight(Platform::SpriteRenderer* image, float height)
@@ -353,14 +361,15 @@ void TeamChatItem::SetData(const ::Message& record, float height, int n)
                            if (auto* self = dynamic_cast<TeamChatSelfPrefab*>(base))
                            {
                                SenderName(self->ChatName, m, true);
-                               SetChatLine(self->ChatText, chat);
+                               SetChatLine(self->ChatText, chat, height - TeamChatRows::BackgroundHeight(::CHAT, 0.0f));
                                SetHeight(self->ChatDk, height);
                                SetText(self->TimeText, age);
                            }
                            else if (auto* other = dynamic_cast<TeamChatOtherPrefab*>(base))
                            {
                                SenderName(other->ChatName, m, own);
-                               SetChatLine(other->ChatText, chat);
+                               SetChatLine(other->ChatText, chat,
+                                           height - TeamChatRows::BackgroundHeight(::CHAT, 0.0f));
                                SetHeight(other->ChatDk, height);
                                SetText(other->TimeText, age);
                            }

@@ -16,6 +16,7 @@
 #include "ui/ViewHelp.h"
 #include "ui/generated/UIViews.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 #include <tuple>
@@ -173,6 +174,16 @@ void TipPanelUIPresenter::ShowTips(Platform::SceneObject* firstCell)
             const Platform::Vector3 p = view->TipItemTop->Object()->LocalPosition();
             view->TipItemTop->Object()->SetLocalPosition({100, p.y, 0});
         }
+    }
+    // A description's width holds only while the rows fit in it: a wider row widens the box.
+    if (!_propsData.Content.empty() && rect != nullptr)
+    {
+        float rows = view->TipList->Size().x;
+        if (view->TipList1 != nullptr && view->TipList1->Object()->ActiveSelf())
+            rows = std::max(rows, view->TipList1->Size().x);
+        const auto* group = box->GetComponent<Platform::LayoutGroup>();
+        const float need = rows + (group != nullptr ? group->padding.left + group->padding.right : 0.0f);
+        if (rect->SizeDelta().x < need) rect->SetSizeDelta({need, rect->SizeDelta().y});
     }
     if (rect != nullptr) KeepOnScreen(*view, *rect);
     arrowsTo(_propsData.TargetPos.x);

@@ -4,9 +4,11 @@
 #include "cutscene/ui/DramaPreviewFiles.h"
 #include "support/LogCapture.h"
 #include "support/TempPath.h"
+#include "platform/engine/Folders.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -44,6 +46,31 @@ TEST_F(DramaPreviewFilesTest, OffOutsideDeveloperModeAndCreatesTheFolderInIt)
     Orvik::DramaPreviewFiles on(root / "fresh", true);
     EXPECT_TRUE(on.List().empty());
     EXPECT_TRUE(fs::is_directory(root / "fresh" / "DramaData"));
+}
+
+// The game's own stories are listed after the developer's files, so a fresh folder lists
+// something; a developer's file of the same name is the one read.
+TEST_F(DramaPreviewFilesTest, TheShippedStoriesAreListedAndADevelopersCopyComesFirst)
+{
+    const fs::path shipped = root / "content" / "Assets" / "GameMain" / "DramaData";
+    Write(shipped / "Story_101.bytes", 4);
+    Write(shipped / "Story_102.bytes", 5);
+    Write(root / "data" / "DramaData" / "Story_102.bytes", 7);
+    Write(root / "data" / "DramaData" / "Mine.bytes", 2);
+    Orvik::DramaPreviewFiles files(root / "data", true, Orvik::DramaPreviewFiles::ShippedFolders({root / "content"}));
+    EXPECT_EQ(files.List(), (std::vector<std::string>{"Mine.bytes", "Story_102.bytes", "Story_101.bytes"}));
+    EXPECT_EQ(files.Read("Story_101.bytes").value_or("").size(), 4u);
+    EXPECT_EQ(files.Read("Story_102.bytes").value_or("").size(), 7u) << "the developer's copy";
+    Orvik::DramaPreviewFiles off(root / "data", false, Orvik::DramaPreviewFiles::ShippedFolders({root / "content"}));
+    EXPECT_TRUE(off.List().empty());
+}
+
+TEST_F(DramaPreviewFilesTest, AFreshFolderListsTheGamesStories)
+{
+    Orvik::DramaPreviewFiles files(root / "fresh", true,
+                                   Orvik::DramaPreviewFiles::ShippedFolders(Platform::Folders::DefaultContentRoots()));
+    const std::vector<std::string> names = files.List();
+    EXPECT_NE(std::find(names.begin(), names.end(), "Story_101.bytes"), names.end()) << names.size();
 }
 
 TEST_F(DramaPreviewFilesTest, ListsPlainSafeFilesOnly)

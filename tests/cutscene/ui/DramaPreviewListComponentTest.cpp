@@ -67,11 +67,16 @@ TEST_F(DramaPreviewListComponentTest, ListsChoosesAndPlaysTheChosenFile)
     Press("Panel/Dk/Check"); // no choice: nothing
     EXPECT_EQ(State(), Orvik::eCinemaRunState::None);
     Press("Panel/ShowListBtn");
-    EXPECT_EQ(list->Files(), (std::vector<std::string>{"a_story.bytes", "b_other.bytes"}));
+    // the folder's files, then the game's own stories
+    const size_t listed = list->Files().size();
+    ASSERT_GE(listed, 3u);
+    EXPECT_EQ(std::vector<std::string>(list->Files().begin(), list->Files().begin() + 2),
+              (std::vector<std::string>{"a_story.bytes", "b_other.bytes"}));
+    EXPECT_EQ(list->Files()[2], "Story_101.bytes");
     EXPECT_TRUE(root->Find("Panel/Dk")->ActiveSelf());
-    ASSERT_EQ(list->EntryCount(), 2u);
+    ASSERT_EQ(list->EntryCount(), listed);
     Press("Panel/ShowListBtn"); // another set beside the first
-    EXPECT_EQ(list->EntryCount(), 4u);
+    EXPECT_EQ(list->EntryCount(), 2 * listed);
     Platform::SceneObject* first = Entry(0);
     Platform::SceneObject* second = Entry(1);
     ASSERT_NE(first, nullptr);

@@ -50,7 +50,11 @@ TEST_F(DramaPreviewUITest, ListsTheFolderAndPlaysTheChosenFile)
     panel->CheckClick(); // no choice: nothing
     EXPECT_EQ(State(), Orvik::eCinemaRunState::None);
     panel->ShowListBtnClick();
-    EXPECT_EQ(panel->Files(), (std::vector<std::string>{"a_story.bytes", "b_huge.bytes"}));
+    // the folder's files, then the game's own stories
+    ASSERT_GE(panel->Files().size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(panel->Files().begin(), panel->Files().begin() + 2),
+              (std::vector<std::string>{"a_story.bytes", "b_huge.bytes"}));
+    EXPECT_EQ(panel->Files()[2], "Story_101.bytes");
     auto* view = dynamic_cast<Orvik::GameMain::UGUI::DramaPreviewUI*>(panel->GetView());
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->PreviewDk->Object()->ActiveSelf());

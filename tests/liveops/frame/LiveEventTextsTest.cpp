@@ -69,4 +69,36 @@ TEST(LiveEventTextsTest, TheLevelTargetEventSpeaksOfCollectingNotOfPushingRivals
         EXPECT_FALSE(found->second.chinese.empty());
     }
 }
+// The season-end panel's Continue pays what the season earned, VIP pass or not: its text does not
+// ask for the pass.
+TEST(LiveEventTextsTest, TheSeasonEndSpeaksOfCollectingNotOfUnlockingThePass)
+{
+    const std::map<std::string, Texts> texts = ShippedTexts();
+    const auto found = texts.find("battle_pass_8");
+    ASSERT_NE(found, texts.end());
+    for (const char* word : {"Unlock", "unlock", "VIP"})
+        EXPECT_EQ(found->second.english.find(word), std::string::npos) << found->second.english;
+    for (const char* word : {"解锁", "VIP"})
+        EXPECT_EQ(found->second.chinese.find(word), std::string::npos) << found->second.chinese;
+}
+
+// The names the rank rows give a player without a nickname and the stand-in rivals.
+TEST(LiveEventTextsTest, RankRowNamesReadInBothLanguages)
+{
+    const std::map<std::string, Texts> texts = ShippedTexts();
+    for (const char* key : {"Rank.You", "Rank.Player", "Rank.Racer"})
+    {
+        SCOPED_TRACE(key);
+        const auto found = texts.find(key);
+        ASSERT_NE(found, texts.end());
+        EXPECT_FALSE(found->second.english.empty());
+        EXPECT_FALSE(found->second.chinese.empty());
+        EXPECT_NE(found->second.english, found->second.chinese);
+    }
+    for (const char* key : {"Rank.Player", "Rank.Racer"})
+    {
+        EXPECT_NE(texts.at(key).english.find("{0}"), std::string::npos) << key;
+        EXPECT_NE(texts.at(key).chinese.find("{0}"), std::string::npos) << key;
+    }
+}
 } // namespace

@@ -414,6 +414,9 @@ TEST_F(MatchPassMainUITest, ATapOnALockedRewardShowsItsTipAndShakesTheLockUntilT
         EXPECT_TRUE(Active(view->TipDes));
         EXPECT_FALSE(Active(view->TipItem));
         EXPECT_EQ(view->TipDesTxt->Text(), HudPanels::Localized(c.text));
+        // The text reads on its cream card: dark on light.
+        const auto light = [](Platform::Color k) { return 0.2126f * k.r + 0.7152f * k.g + 0.0722f * k.b; };
+        EXPECT_GT(light(view->TipDes->GetColor()) - light(view->TipDesTxt->GetColor()), 0.5f);
         EXPECT_EQ(PlayingOn(row->Lock), "shake");
         // The VIP side points from the right.
         EXPECT_FALSE(Active(view->TipDesTopl) || Active(view->TipDesBottoml));

@@ -723,7 +723,12 @@ TEST_F(TeamChatTest, LongLinesStayInsideTheirBubbleAndTheScreen)
         ASSERT_NE(bubble, nullptr);
         auto* label = text->GetComponent<Platform::RichText>();
         ASSERT_NE(label, nullptr);
-        label->ForceMeshUpdate(true);
+        // The box grows down from the layout's top and keeps the layout's pivot: the text is
+        // drawn about its box's pivot position, so a moved pivot would draw it above the bubble.
+        auto* textRect = text->GetComponent<Platform::RectTransform>();
+        EXPECT_FLOAT_EQ(textRect->Pivot().y, 0.5f);
+        EXPECT_NEAR(textRect->AnchoredPosition().y + textRect->SizeDelta().y * 0.5f, -40.0f, 0.01f);
+        // the lines as they were last laid out, as they are drawn
         const Platform::Vector3 low = text->TransformPoint({label->BoundsMin().x, label->BoundsMin().y, 0.0f});
         const Platform::Vector3 high = text->TransformPoint({label->BoundsMax().x, label->BoundsMax().y, 0.0f});
         const auto box = bubble->GetComponent<Platform::RectTransform>()->WorldCorners();

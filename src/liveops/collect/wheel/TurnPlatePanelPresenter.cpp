@@ -21,6 +21,7 @@
 #include "platform/framework/EventComponent.h"
 #include "player/PurchaseEvents.h"
 #include "player/UserInfoModel.h"
+#include "ui/tween/DoTweenHelper.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/core/UIDepth.h"
@@ -198,11 +199,8 @@ void TurnPlatePanelPresenter::Init(const std::any& data)
     InitStageBar();
     // The bottom area with the spin button slides up into place.
     if (uiView->Bottom != nullptr)
-        uiView->Bottom->Object()
-            ->GetEngine()
-            .Tweens()
-            .MoveLocalAxis(uiView->Bottom->Object(), 1, BottomY, 0.45f)
-            .SetEase(Platform::Ease::InOutBack);
+        DoTweenHelper::Instance().LocalMoveY(uiView->Bottom->Object(), BottomY, 0.45f, Platform::Ease::InOutBack,
+                                             nullptr);
     TrackWheel("enterMain", {{"g_wheel_progress", m_Model->ProgressCount(-1)}});
     if (UIHelp)
     {

@@ -559,7 +559,7 @@ void PrepareFullLevelPreview()
         rows.push_back(r);
     }
     Communication::RankUserDataRef own;
-    own.Name = std::string("me");
+    own.Name = std::string(); // named as a player without a nickname
     own.PlayerId = Ranked::OwnPlayerId();
     own.Score = 40;
     rows.push_back(own);

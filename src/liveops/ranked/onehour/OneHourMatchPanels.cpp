@@ -4,10 +4,12 @@
 #include "frame/settings/PlayerSettingComponent.h"
 #include "frame/timer/TimerMgr.h"
 #include "hud/mail/HudPanelHelp.h"
+#include "frame/core/Framework.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/ranked/onehour/OneHourMatchModel.h"
 #include "localserver/TableServerWorld.h"
+#include "platform/framework/LocalizationComponent.h"
 #include "platform/core/Log.h"
 #include "frame/asset/AssetCaches.h"
 #include "frame/util/UIEvent.h"
@@ -20,6 +22,7 @@
 #include "platform/engine/SceneObject.h"
 #include "player/ItemModel.h"
 #include "player/UserInfoModel.h"
+#include "player/widgets/IdentityWidgets.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/core/UGUIComponent.h"
@@ -36,6 +39,13 @@ using Communication::OneHourDataRef;
 
 namespace
 {
+// A stand-in rival's name, numbered, in the player's language.
+std::string Numbered(const char* key, int number)
+{
+    if (Framework::HasLocalization() == nullptr) return std::string(key) + " " + std::to_string(number);
+    return Framework::Localization().GetString(key, number);
+}
+
 OneHourMatchModel* Match()
 {
     return ActivityMgr::Instance().GetActivityModelByType<OneHourMatchModel>(ActivityEnum::OneHourMatch);
@@ -547,7 +557,7 @@ void PrepareOneHourMatchPreview(const std::vector<int>& scores)
     {
         OneHourDataRef r;
         r.Uid = i == 0 ? uid : 2000 + static_cast<int64_t>(i);
-        r.Name = i == 0 ? std::string("Me") : "Player " + std::to_string(i);
+        r.Name = i == 0 ? GameMain::UGUI::OwnDisplayName() : Numbered("Rank.Player", static_cast<int>(i));
         r.Score = scores[i];
         r.UpdateTime = static_cast<int64_t>(i);
         record.Data->push_back(r);

@@ -270,7 +270,7 @@ void OneHourMatchPanelPresenter::LoopScroll(Platform::SceneObject* cell, int n)
     }
     if (item->collect != nullptr) item->collect->SetColor(style.FontColor);
     if (item->Name != nullptr) item->Name->SetColor(style.FontColor);
-    SetText(item->Name, mine ? UserInfoModel::Instance().NickName : row.Name.value_or(""));
+    SetText(item->Name, mine ? GameMain::UGUI::OwnDisplayName() : row.Name.value_or(""));
     ShowNameStyle(*item, row, mine, style.FontColor);
     SetText(item->collect, std::to_string(row.Score));
     if (item->BoxPos != nullptr) item->BoxPos->RemoveAllListeners();

@@ -1,9 +1,12 @@
 #include "hud/town/TownHudHooks.h"
+#include "frame/core/Framework.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/ranked/sailing/SailingMatchModel.h"
 #include "liveops/ranked/sailing/SailingRaceBtn.h"
 #include "liveops/ranked/sailing/SailingRacePanels.h"
+#include "platform/framework/LocalizationComponent.h"
 #include "player/UserInfoModel.h"
+#include "player/widgets/IdentityWidgets.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/pop/CheckPanelPopMgr.h"
 
@@ -11,6 +14,13 @@ namespace Orvik
 {
 namespace
 {
+// A stand-in rival's name, numbered, in the player's language.
+std::string Numbered(const char* key, int number)
+{
+    if (Framework::HasLocalization() == nullptr) return std::string(key) + " " + std::to_string(number);
+    return Framework::Localization().GetString(key, number);
+}
+
 SailingMatchModel* Race()
 {
     return ActivityMgr::Instance().GetActivityModelByType<SailingMatchModel>(ActivityEnum::SailingMatch);
@@ -57,7 +67,7 @@ void PrepareSailingRacePreview(const std::vector<int>& scores, bool over)
     {
         Communication::RankUserDataRef r;
         r.PlayerId = i == 0 ? uid : 1000 + static_cast<int64_t>(i);
-        r.Name = i == 0 ? std::string("Me") : "Racer " + std::to_string(i);
+        r.Name = i == 0 ? GameMain::UGUI::OwnDisplayName() : Numbered("Rank.Racer", static_cast<int>(i));
         r.Score = scores[i];
         r.UpdateTime = static_cast<int64_t>(i);
         lineup.Data->push_back(r);

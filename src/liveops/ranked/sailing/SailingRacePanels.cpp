@@ -95,7 +95,7 @@ void FillOwnRow(Communication::RankUserDataRef& row)
 {
     const UserInfoModel& user = UserInfoModel::Instance();
     const NameStyleModel& styles = NameStyleModel::Instance();
-    row.Name = user.NickName;
+    row.Name = GameMain::UGUI::OwnDisplayName();
     row.Head = user.Head;
     const DRNamestyle* frame = styles.GetFrameDRNamestyle();
     row.AvatarFrame = frame != nullptr ? std::to_string(frame->ItemId()) : std::string();

@@ -2047,7 +2047,11 @@ private:
         ImGuiIO& io = ImGui::GetIO();
         const Vector2 p = m_Input->PointerPosition();
         io.MousePos = ImVec2(p.x, static_cast<float>(m_Size.y) - p.y);
-        io.MouseDown[0] = io.MouseDown[0] || m_Input->PointerHeld() || m_Input->PointerDown();
+        const bool down = m_Input->PointerHeld() || m_Input->PointerDown();
+        // In a window the SDL backend has set the button from the mouse this frame; headless
+        // nothing resets it, so it follows the engine's pointer alone (a button that stayed
+        // down would never be released, and no debug button would ever be pressed).
+        io.MouseDown[0] = m_Window ? (io.MouseDown[0] || down) : down;
         if (!m_Window)
         {
             io.MouseWheel += m_Input->MouseScrollDelta().y;

@@ -181,9 +181,9 @@ TEST(ServerProgramTest, APeersLongNamesWriteOnlyShortLinesIntoTheLog)
     name += std::string(length, 'm');
     bytes.replace(at, 5, name);
     httplib::Client client("127.0.0.1", port);
-    const auto answered = client.Post("/protocol?uid=" + std::to_string(player.uid),
-                                      Orvik::CommunicationConvertor::EncryptConvert(bytes).value(),
-                                      "application/octet-stream");
+    const auto answered =
+        client.Post("/protocol?uid=" + std::to_string(player.uid),
+                    Orvik::CommunicationConvertor::EncryptConvert(bytes).value(), "application/octet-stream");
     ASSERT_TRUE(answered);
     EXPECT_EQ(answered->status, 200) << "a method the server does not know is answered with its code";
     const auto missing = client.Get("/" + std::string(6000, 'p'));

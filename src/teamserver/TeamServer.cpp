@@ -310,6 +310,7 @@ private:
         std::vector<Push> pushes;
         std::shared_ptr<Session> displaced;
         bool first = false;
+        bool guessing = false;
         {
             // The checks may read the store the saves write: under the lock, as the saves are.
             std::lock_guard lock(m_Server.mutex);
@@ -320,6 +321,8 @@ private:
             {
                 answer.set_result(EnumMsg::LOGIN_CHECK_ERROR);
                 Platform::Log::Warning("TeamServer: login of {0} refused", decoded ? request.uid() : 0);
+                // a connection that keeps guessing keys is closed like one that never logs in
+                if (m_Uid == 0 && ++m_FramesBeforeLogin > m_Server.options.maxFramesBeforeLogin) guessing = true;
             }
             else
             {
@@ -335,6 +338,12 @@ private:
                 ++m_Server.logins;
                 if (first) displaced = Admit();
             }
+        }
+        if (guessing)
+        {
+            Platform::Log::Warning("TeamServer: {0} refused logins on one connection, closing it", m_FramesBeforeLogin);
+            Close();
+            return;
         }
         if (displaced)
         {

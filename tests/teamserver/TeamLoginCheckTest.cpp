@@ -111,3 +111,23 @@ TEST(TeamLoginCheckTest, AServerGivenNoCheckLetsNobodyIn)
     EXPECT_EQ(ack.result(), EnumMsg::LOGIN_CHECK_ERROR);
     EXPECT_EQ(server.LoginCount(), 0u);
 }
+
+TEST(TeamLoginCheckTest, AConnectionThatKeepsGuessingKeysIsClosed)
+{
+    Testing::LogCapture logs;
+    Orvik::TeamServer::TeamServerOptions options;
+    options.checkLogin = [](int64_t uid, const std::string& key) { return uid == 5 && key == "right"; };
+    Orvik::TeamServer::TeamServer server(options);
+    ASSERT_TRUE(server.Start());
+    Testing::RawClient guesser(server.Port());
+    ASSERT_TRUE(guesser.Ok());
+    for (uint64_t i = 1; i <= 40; ++i)
+    {
+        ::ReqLogin login;
+        login.set_uid(5);
+        login.set_sk("guess-" + std::to_string(i));
+        if (!guesser.SendMessage(::REQ_ACK_LOGIN, i, login.SerializeAsString())) break;
+    }
+    EXPECT_TRUE(guesser.ClosedByPeer(std::chrono::seconds(5)));
+    EXPECT_EQ(server.LoginCount(), 0u);
+}

@@ -412,6 +412,34 @@ int main(int argc, char** argv)
     Seed("fuzz_webhook_answer", "ok", R"({"errcode":0,"errmsg":"ok","type":"file","media_id":"M-1","created_at":"1"})");
     Seed("fuzz_webhook_answer", "refused", R"({"errcode":40001,"errmsg":"invalid key"})");
 
+    // an account file's key and text, as PlayerDataManager reads one value of it
+    Seed("fuzz_player_data", "value", "Guide\n{\n  \"Guide\": \"1,2,3\",\n  \"Other\": \"x\"\n}");
+    Seed("fuzz_player_data", "not-a-string", "Guide\n{\"Guide\": 3}");
+    Seed("fuzz_player_data", "not-an-object", "Guide\n[\"Guide\"]");
+
+    // a version list: a kept entry, an unsigned CRC, an unsafe name, and a broken one
+    Seed("fuzz_resource_list", "list.json",
+         R"({"InternalResourceVersion":3,"Resources":[{"Name":"Assets/a.bytes","Length":10,"HashCode":-12345,)"
+         R"("CompressedLength":8},{"Name":"Assets/b.bytes","Length":1,"HashCode":4000000000},)"
+         R"({"Name":"../outside","Length":1}]})");
+    Seed("fuzz_resource_list", "broken.json", R"({"InternalResourceVersion":"3","Resources":[]})");
+
+    // the ad layer's configuration as shipped, and a short one
+    Seed("fuzz_ads_config", "orvikconfig.properties", ReadAll(content / "StreamingAssets/orvikconfig.properties"));
+    Seed("fuzz_ads_config", "short", "bugly=abc\r\nunity=a=b==\n=novalue\nnoequals\n");
+
+    // the journeys' input scripts
+    for (const auto& file : Files(content.parent_path() / "tests/journeys", ".jsonl"))
+        if (fs::file_size(file) <= 64 * 1024) Seed("fuzz_input_script", file.filename().string(), ReadAll(file));
+    Seed("fuzz_input_script", "events",
+         "{\"frame\":3,\"type\":\"down\",\"x\":10,\"y\":20}\n{\"frame\":1,\"type\":\"text\",\"text\":\"hi\"}\n"
+         "{\"frame\":5,\"type\":\"up\",\"x\":10.5,\"y\":20}\n{\"tap\":\"Button\",\"within\":5}\n");
+
+    // the panel previews' data
+    Seed("fuzz_panel_data", "board.json", R"({"moves":12,"difficulty":1,"goals":[[0,12],[41,3],[99,1]]})");
+    Seed("fuzz_panel_data", "rewards.json", R"({"rewards":[[1001,50,0],[2001,1,3600],"x"],"title":"T","hasBtn":0})");
+    Seed("fuzz_panel_data", "race.json", R"({"scores":[2,1,3,0,1],"over":true,"vip":1,"shops":[141,"x"]})");
+
     std::ofstream(g_Out / "stamp") << entries << "\n";
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "server/LoopbackHttpServer.h"
 #include "support/Latencies.h"
+#include "support/net/PeerAddress.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -89,8 +90,9 @@ bool Succeeded(const std::string& body)
            response->BodyList->front()->ReturnCode == 0;
 }
 
-// Four keep-alive connections posting at once; the round trips in microseconds, or none when an
-// answer did not come or did not pass `check`.
+// Four keep-alive connections posting at once, each from a loopback address of its own as
+// players on other machines would be; the round trips in microseconds, or none when an answer
+// did not come or did not pass `check`.
 template <class Body, class Check>
 std::optional<std::vector<double>> FourConnections(int port, const std::vector<std::string>& paths, Body body,
                                                    Check check)
@@ -103,6 +105,7 @@ std::optional<std::vector<double>> FourConnections(int port, const std::vector<s
             [&, c]
             {
                 httplib::Client client("127.0.0.1", port);
+                client.set_interface(Testing::PeerAddress(static_cast<size_t>(c)));
                 client.set_keep_alive(true);
                 client.set_tcp_nodelay(true);
                 for (int i = 0; i < RequestsPerConnection && !failed; ++i)

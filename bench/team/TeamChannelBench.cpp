@@ -71,6 +71,7 @@ void BM_LoopbackRequestAnswer(benchmark::State& state)
 {
     Platform::Log::SetLevel(Platform::LogLevel::Error);
     Orvik::TeamServer::TeamServerOptions options;
+    options.checkLogin = [](int64_t uid, const std::string& key) { return uid > 0 && key == "key"; };
     Orvik::TeamServer::TeamServer server(options);
     if (!server.Start())
     {
@@ -82,6 +83,14 @@ void BM_LoopbackRequestAnswer(benchmark::State& state)
     channel.SubscribeConnected({&connected, &connected, [&connected] { connected = true; }});
     channel.Connect("127.0.0.1", server.Port());
     while (!connected)
+        channel.Step();
+    // nothing but the login is answered before it
+    bool loggedIn = false;
+    ReqLogin login;
+    login.set_uid(1);
+    login.set_sk("key");
+    channel.Request(login, [&loggedIn](const Orvik::Network::MessagePtr& m) { loggedIn = m != nullptr; });
+    while (!loggedIn)
         channel.Step();
     for (auto _ : state)
     {

@@ -123,6 +123,10 @@ void BM_TeamChat100Clients(benchmark::State& state)
     Orvik::TeamServer::TeamServerOptions options;
     options.checkLogin = [](int64_t uid, const std::string& key) { return uid > 0 && key == "key"; };
     options.rules.capacity = 30;
+    // the load is a line every 50 ms from each client, far past a player's pace: unpaced here,
+    // so every line is posted and pushed
+    options.chatBurst = 1e9;
+    options.chatLinesPerMinute = 1e9;
     if (saves != Saves::None)
         options.saveState = [&store](const std::string& bytes) { return store.SaveTeamState(bytes); };
     if (saves == Saves::EveryChange) options.saveEvery = std::chrono::milliseconds(0);

@@ -6,6 +6,7 @@
 #include "frame/time/WallClock.h"
 #include "gameserver/OpenGameServer.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogText.h"
 #include "platform/engine/Folders.h"
 
 #include <filesystem>
@@ -107,7 +108,7 @@ void CommunicationHost::StartInProcessGameServer(const std::string& env)
                 return nullptr;
             }
             server->onAnswered = [](const std::string& method, int code)
-            { Platform::Log::Debug("in-process game server: {0} {1}", method, code); };
+            { Platform::Log::Debug("in-process game server: {0} {1}", Platform::LogText(method), code); };
             // The server in the process keeps the device's time: under --clock both move together.
             server->clock = [] { return WallClock::UnixMillisecondsNow(); };
             return server;

@@ -2,6 +2,7 @@
 
 #include "app/DriveComposition.h"
 #include "app/LevelRoadPanels.h"
+#include "app/PanelData.h"
 #include "app/TownEntry.h"
 #include "frame/timer/TimerMgr.h"
 
@@ -76,18 +77,17 @@ std::string Localized(const std::string& keyOrText)
 }
 
 // The open data: the file's JSON, or a sample naming the panel.
-nlohmann::json PanelData(const PanelPreviewOptions& options, UIName name)
+nlohmann::json PanelDataOf(const PanelPreviewOptions& options, UIName name)
 {
     if (!options.dataFile.empty())
     {
         std::ifstream in(options.dataFile, std::ios::binary);
-        if (in)
-        {
-            nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-            if (!data.is_discarded()) return data;
-        }
-        Platform::Log::Error("--panel-data {0} is not readable JSON; the panel opens with sample data",
-                             options.dataFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!in)
+            Platform::Log::Error("--panel-data {0} cannot be read; the panel opens with sample data", options.dataFile);
+        else if (auto data = PanelData::Parse(text.str(), options.dataFile))
+            return std::move(*data);
     }
     return nlohmann::json{{"panel", UguiIHelp::GetUIEnumToString(name)}, {"sample", true}};
 }
@@ -150,20 +150,11 @@ static Match::BoardContext* PreviewBoard(const nlohmann::json& data)
     static LevelDetailDefinition level;
     static std::unique_ptr<Match::BoardContext> board;
     board = std::make_unique<Match::BoardContext>(level);
-    auto number = [&data](const char* key, int fallback)
-    {
-        auto found = data.is_object() ? data.find(key) : data.end();
-        return found != data.end() && found->is_number_integer() ? found->get<int>() : fallback;
-    };
-    board->NumStep = number("moves", 20);
-    const int difficulty = number("difficulty", 0);
+    board->NumStep = PanelData::Number(data, "moves", 20);
+    const int difficulty = PanelData::Number(data, "difficulty", 0);
     board->Difficulty = difficulty >= 0 && difficulty <= 2 ? difficulty : 0;
-    const nlohmann::json goals = data.is_object() && data.contains("goals") && data["goals"].is_array()
-                                     ? data["goals"]
-                                     : nlohmann::json::parse("[[0,12],[2,8]]");
-    for (const nlohmann::json& g : goals)
-        if (g.is_array() && g.size() >= 2 && g[0].is_number_integer() && g[1].is_number_integer())
-            board->GetTargets().Set(static_cast<Constant::LevelTargetType>(g[0].get<int>()), g[1].get<int>());
+    for (const auto& [type, count] : PanelData::Goals(data, {{0, 12}, {2, 8}}))
+        board->GetTargets().Set(static_cast<Constant::LevelTargetType>(type), count);
     return board.get();
 }
 
@@ -172,17 +163,9 @@ static Match::BoardContext* PreviewBoard(const nlohmann::json& data)
 // "key" (or "tipKey" and "tipValue").
 static std::any OpenData(const PanelPreviewOptions& options, UIName name)
 {
-    nlohmann::json data = PanelData(options, name);
-    auto text = [&data](const char* key, const std::string& fallback)
-    {
-        auto found = data.is_object() ? data.find(key) : data.end();
-        return found != data.end() && found->is_string() ? found->get<std::string>() : fallback;
-    };
-    auto number = [&data](const char* key, int fallback)
-    {
-        auto found = data.is_object() ? data.find(key) : data.end();
-        return found != data.end() && found->is_number_integer() ? found->get<int>() : fallback;
-    };
+    nlohmann::json data = PanelDataOf(options, name);
+    auto text = [&data](const char* key, const std::string& fallback) { return PanelData::Text(data, key, fallback); };
+    auto number = [&data](const char* key, int fallback) { return PanelData::Number(data, key, fallback); };
     // A panel without a built screen shows its open data as text: the sample is not shown.
     if (!PresenterRegistry::Has(name) && options.dataFile.empty()) return {};
     if (name == UIName::CommonPopWindow)
@@ -192,17 +175,12 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     auto rewardList = [&data]
     {
         std::vector<SingleArrayItemInfoRef> list;
-        nlohmann::json rewards = data.is_object() && data.contains("rewards")
-                                     ? data["rewards"]
-                                     : nlohmann::json::parse("[[1001,50,0],[2001,1,3600],[3004,2,0]]");
-        if (!rewards.is_array()) return list;
-        for (const nlohmann::json& r : rewards)
+        for (const PanelData::Reward& r : PanelData::Rewards(data, {{1001, 50, 0}, {2001, 1, 3600}, {3004, 2, 0}}))
         {
-            if (!r.is_array() || r.size() < 2 || !r[0].is_number_integer() || !r[1].is_number_integer()) continue;
             SingleArrayItemInfoRef item;
-            item.itemId = r[0].get<int>();
-            item.num = r[1].get<int>();
-            item.second = r.size() > 2 && r[2].is_number_integer() ? r[2].get<int>() : 0;
+            item.itemId = r.itemId;
+            item.num = r.num;
+            item.second = r.second;
             list.push_back(item);
         }
         return list;
@@ -263,16 +241,10 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
                                         Localized(text("content", "Shop.Board_8"))};
     // The race panel takes "scores" (the player first) and "over"; the one-hour ranking "scores".
     auto scores = [&data](std::vector<int> fallback)
-    {
-        if (!data.is_object() || !data.contains("scores") || !data["scores"].is_array()) return fallback;
-        std::vector<int> out;
-        for (const nlohmann::json& v : data["scores"])
-            if (v.is_number_integer()) out.push_back(v.get<int>());
-        return out;
-    };
+    { return PanelData::Numbers(data, "scores", std::move(fallback)); };
     if (name == UIName::SailingRacePanel)
     {
-        PrepareSailingRacePreview(scores({2, 1, 3, 0, 1}), data.is_object() && data.value("over", false));
+        PrepareSailingRacePreview(scores({2, 1, 3, 0, 1}), PanelData::Flag(data, "over", false));
         return true;
     }
     if (name == UIName::OneHourMatchPanel) PrepareOneHourMatchPreview(scores({12, 30, 8, 21, 0, 5}));
@@ -281,7 +253,7 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     // The pass screen takes "keys" (45: level 5) and "vip"; it, the season start panel and the
     // VIP offer open in a season that is running.
     if (name == UIName::MatchPassMainUI || name == UIName::MatchPassStartUI || name == UIName::MatchPassBuyUI)
-        PrepareMatchPassPreview(number("keys", 45), data.is_object() && data.value("vip", false));
+        PrepareMatchPassPreview(number("keys", 45), PanelData::Flag(data, "vip", false));
     // The collection panels take "spins" and "seed" (the wheel), "collected" (the tier ladder)
     // and "index" (the chain).
     PrepareCollectPreview(static_cast<int>(name), number);
@@ -292,11 +264,8 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     {
         // "shops": the shop ids of the delivered chests (141 and 142 without it).
         std::vector<Communication::RemarkInfoRef> remarks;
-        const nlohmann::json shops = data.is_object() && data.contains("shops") && data["shops"].is_array()
-                                         ? data["shops"]
-                                         : nlohmann::json::array({141, 142});
-        for (const nlohmann::json& shop : shops)
-            if (shop.is_number_integer()) remarks.push_back({1, 0, 0, 0, shop.get<int32_t>(), 0});
+        for (const int shop : PanelData::Numbers(data, "shops", {141, 142}))
+            remarks.push_back({1, 0, 0, 0, shop, 0});
         return remarks;
     }
     if (name == UIName::MailMainUI && MailModel::Instance().GetMailCount() == 0)

@@ -11,6 +11,7 @@
 #include "platform/core/SeamAudit.h"
 #include "platform/engine/SceneObject.h"
 #include "player/UserInfoModel.h"
+#include "player/login/LoginModel.h"
 #include "team/SensitiveFilter.h"
 #include "team/TeamModel.h"
 #include "team/TeamServerRequest.h"
@@ -18,6 +19,7 @@
 #include "team/protocol/CustomNetworkComponent.h"
 #include "team/ui/EnergyBagModel.h"
 #include "teamserver/StoredLifeTakes.h"
+#include "teamserver/TeamLoginCheck.h"
 #include "teamserver/TeamServer.h"
 #include "ui/util/UIHelp.h"
 
@@ -43,6 +45,14 @@ std::filesystem::path g_DataFolder;
 std::unique_ptr<GameServer::GameServerStore> g_Store;
 std::unique_ptr<TeamServer::TeamServer> g_Server;
 bool g_ServerTried = false;
+
+std::unique_ptr<TeamServer::TeamLoginCheck> g_LoginCheck;
+
+// The player this game is logged in as, told before each connection.
+void TellDevicePlayer()
+{
+    if (g_LoginCheck) g_LoginCheck->SetDevicePlayer(UserInfoModel::Instance().Uid, LoginModel::Instance().GetSk());
+}
 
 template <class Row> const Platform::DataTable<Row>* TableOf()
 {
@@ -141,14 +151,6 @@ void EnsureServer()
             Platform::Log::Error("Team server: the team state could not be saved; it is kept for the next save");
             return false;
         };
-        // an account the stand-in knows must bring its own key
-        options.checkLogin = [store](int64_t uid, const std::string& key)
-        {
-            if (key.empty()) return false;
-            const auto account = store->FindAccountByUid(uid);
-            if (!account) return g_TrustUnknownAccounts;
-            return account->sk == key;
-        };
         // The price of a new team is taken from the player's stored balance here, so a client
         // that skips its own check still pays; a short balance makes no team.
         const Orvik::DRTeamconfig* cost = TeamModel::Instance().GetClubConfigByType(TeamModel::TeamConfig::CreateCost);
@@ -194,6 +196,10 @@ void EnsureServer()
         Platform::Log::Error("Team server: the store cannot be opened ({0}); teams live in memory this run", error);
         g_Store.reset();
     }
+    g_LoginCheck = std::make_unique<TeamServer::TeamLoginCheck>(g_Store.get(), g_TrustUnknownAccounts);
+    TellDevicePlayer();
+    options.checkLogin = [check = g_LoginCheck.get()](int64_t uid, const std::string& key)
+    { return check->Accepts(uid, key); };
     g_Server = std::make_unique<TeamServer::TeamServer>(std::move(options));
     if (!g_Server->Start(&error))
     {
@@ -298,6 +304,7 @@ void InstallTeam(Platform::SceneObject& root, CustomComponents& custom, const st
     sources.beforeConnect = []
     {
         EnsureServer();
+        TellDevicePlayer();
         TellProfile();
     };
     TeamServerRequest::Instance().SetSources(std::move(sources));
@@ -345,6 +352,7 @@ void ShutdownTeam()
     LocalServer::LifeBagHooks::Current() = {};
     if (g_Server) g_Server->Stop();
     g_Server.reset();
+    g_LoginCheck.reset();
     g_Store.reset();
     g_ServerTried = false;
 }

@@ -7,6 +7,7 @@
 #include "net/protocol/ProtocolEnvelope.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogText.h"
 
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
@@ -357,7 +358,7 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
     const std::optional<std::string> encrypted = bytes ? CommunicationConvertor::EncryptResponse(*bytes) : std::nullopt;
     if (!encrypted)
     {
-        Platform::Log::Error("Game server: the answer could not be written: {0}", error);
+        Platform::Log::Error("Game server: the answer could not be written: {0}", Platform::LogText(error, 200));
         return Status(500);
     }
     HttpReply reply;
@@ -380,7 +381,7 @@ GameServer::Applied GameServer::Apply(const std::string& method, const TypedRequ
     }
     catch (const std::exception& e)
     {
-        Platform::Log::Error("Game server: {0} failed: {1}", method, e.what());
+        Platform::Log::Error("Game server: {0} failed: {1}", Platform::LogText(method), Platform::LogText(e.what()));
         applied.code = Codes::LogicError;
         return applied;
     }

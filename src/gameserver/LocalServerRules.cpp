@@ -13,6 +13,7 @@
 #include "net/protocol/records/RaceBeans.h"
 #include "net/protocol/records/LoginBeans.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -201,7 +202,7 @@ std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, co
         const auto& failed = static_cast<const Communication::PayFailedRequestBean&>(*request.data);
         if (!model.RefundOrder(failed.OrderId.value_or(""), world, context.nowMs))
             Platform::Log::Info("Game server: payFailed for order {0}, not open; nothing taken back",
-                                failed.OrderId.value_or(""));
+                                Platform::LogText(failed.OrderId.value_or("")));
         answer = RuleAnswer{0, TypedResponse{std::make_shared<Communication::PayFailedResponseBean>(),
                                              typeid(Communication::PayFailedResponseBean)}};
     }

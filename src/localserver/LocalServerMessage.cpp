@@ -6,6 +6,7 @@
 #include "localserver/handlers/LevelHandlers.h"
 #include "localserver/handlers/ProfileHandlers.h"
 #include "localserver/handlers/ProgressHandlers.h"
+#include "platform/core/LogText.h"
 
 #include <memory>
 
@@ -94,7 +95,7 @@ MessageAnswer HandleMessage(std::string_view method, const TypedRequest& request
     const Entry* entry = Find(method);
     if (entry == nullptr)
     {
-        Platform::Log::Warning("LocalServer: no handler for {0}", method);
+        Platform::Log::Warning("LocalServer: no handler for {0}", Platform::LogText(method));
         return MessageAnswer::Failure(UnknownMethodCode);
     }
     std::unique_ptr<Message> handler = entry->make();
@@ -105,7 +106,7 @@ MessageAnswer HandleMessage(std::string_view method, const TypedRequest& request
     catch (const std::exception& e)
     {
         // Handle catches what its work raises; this is the last guard.
-        Platform::Log::Error("LocalServer {0} error: {1}", method, e.what());
+        Platform::Log::Error("LocalServer {0} error: {1}", Platform::LogText(method), Platform::LogText(e.what()));
         return MessageAnswer::Failure(Code(eMessageCode::LogicError));
     }
 }

@@ -3,6 +3,7 @@
 #include "localserver/ServerModel.h"
 #include "net/protocol/MsgSendMessageEventArgs.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogText.h"
 
 namespace Orvik::LocalServer
 {
@@ -57,7 +58,8 @@ void LocalServerMessageControl::Dispatch(const MsgSendMessageEventArgs& e)
     }
     catch (const std::exception& error)
     {
-        Platform::Log::Error("LocalServer: the caller of {0} failed on its answer: {1}", method, error.what());
+        Platform::Log::Error("LocalServer: the caller of {0} failed on its answer: {1}", Platform::LogText(method),
+                             Platform::LogText(error.what()));
     }
     if (!HasMessageHandler(method)) return;
     m_Model.Save(false);

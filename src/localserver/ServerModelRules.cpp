@@ -5,6 +5,7 @@
 #include "localserver/ServerModel.h"
 #include "localserver/ServerWorld.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogText.h"
 
 #include <fmt/format.h>
 
@@ -93,7 +94,7 @@ void ServerModel::AddItem(std::string_view infoRef, int64_t nowMs)
     const std::optional<int32_t> count = ParseInt(rest);
     if (!id || !count)
     {
-        Platform::Log::Error("ServerModel.AddItem: \"{0}\" is not an item and a count", infoRef);
+        Platform::Log::Error("ServerModel.AddItem: \"{0}\" is not an item and a count", Platform::LogText(infoRef));
         return;
     }
     SingleArrayItemInfoRef item;
@@ -254,8 +255,8 @@ std::optional<ItemCells> ServerModel::DeliverOrder(const std::string& orderId, S
     if (!claims || !ServerUserInfoValue)
     {
         Platform::Log::Error(
-            "ServerModel: paid order {0} names shop id {1}, which the server does not sell; it stays pending", orderId,
-            it->second.ShopId);
+            "ServerModel: paid order {0} names shop id {1}, which the server does not sell; it stays pending",
+            Platform::LogText(orderId), it->second.ShopId);
         return std::nullopt;
     }
     ApplyOrderClaims(*claims, world, nowMs);
@@ -263,7 +264,8 @@ std::optional<ItemCells> ServerModel::DeliverOrder(const std::string& orderId, S
     if (!Save(false))
     {
         // Not on disk: the grant is undone in memory so the next start settles it again.
-        Platform::Log::Error("ServerModel: the grant of order {0} could not be saved; it stays pending", orderId);
+        Platform::Log::Error("ServerModel: the grant of order {0} could not be saved; it stays pending",
+                             Platform::LogText(orderId));
         it->second.Granted = false;
         Initial(world);
         return std::nullopt;

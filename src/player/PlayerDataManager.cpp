@@ -80,11 +80,16 @@ bool PlayerDataManager::Delete(const std::string& fileName)
 
 std::optional<std::string> PlayerDataManager::LoadString(const std::string& fileName, const std::string& key)
 {
+    const std::optional<std::string> text = LoadString(fileName);
+    if (!text || text->empty()) return std::nullopt;
+    return ValueOf(*text, key);
+}
+
+std::optional<std::string> PlayerDataManager::ValueOf(std::string_view text, const std::string& key)
+{
     try
     {
-        const std::optional<std::string> text = LoadString(fileName);
-        if (!text || text->empty()) return std::nullopt;
-        const nlohmann::json object = nlohmann::json::parse(*text);
+        const nlohmann::json object = nlohmann::json::parse(text);
         if (!object.is_object()) return std::nullopt;
         const auto it = object.find(key);
         if (it == object.end() || !it->is_string()) return std::nullopt;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Orvik
 {
@@ -34,6 +35,9 @@ public:
 
     // The file read as a JSON object of strings: the value under key, none when absent.
     static std::optional<std::string> LoadString(const std::string& fileName, const std::string& key);
+    // The same reading of a text: none when the key is absent or its value no string, and when
+    // the text is not a JSON object (logged).
+    static std::optional<std::string> ValueOf(std::string_view text, const std::string& key);
     // Sets one key of that object and writes the whole object back; a file that is not a
     // JSON object is first kept aside as "<name>.bad", then replaced.
     static bool SaveString(const std::string& fileName, const std::string& key, const std::string& content);

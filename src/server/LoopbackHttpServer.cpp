@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 namespace Orvik::Server
 {
@@ -132,6 +133,17 @@ public:
     explicit GuardedServer(const HttpLimits& limits) : m_Limits(limits)
     {
         new_task_queue = [workers = limits.workers] { return new httplib::ThreadPool(workers); };
+    }
+
+    // The library listens with a queue of 5 waiting connections: a burst of connects from one
+    // address fills it, and every other address's connect is dropped and tried again seconds
+    // later. A bound socket listens again with the system's longest queue.
+    void WidenBacklog()
+    {
+        const socket_t sock = svr_sock_;
+        if (sock != INVALID_SOCKET && ::listen(sock, SOMAXCONN) != 0)
+            Platform::Log::Warning("orvik-server: the queue of waiting connections stays short ({0})",
+                                   std::strerror(errno));
     }
 
 private:
@@ -299,6 +311,7 @@ bool LoopbackHttpServer::Bind(int port)
         m_Port = m_Http->bind_to_any_port("127.0.0.1");
     else
         m_Port = m_Http->bind_to_port("127.0.0.1", port) ? port : -1;
+    if (m_Port > 0) static_cast<GuardedServer&>(*m_Http).WidenBacklog();
     return m_Port > 0;
 }
 

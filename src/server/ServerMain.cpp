@@ -3,6 +3,7 @@
 #include "gameserver/OpenGameServer.h"
 #include "localserver/TableServerWorld.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogText.h"
 #include "server/LoopbackHttpServer.h"
 
 #include <chrono>
@@ -102,9 +103,9 @@ int ServerMain(int argc, char** argv)
     server->onAnswered = [logAnswers](const std::string& method, int code)
     {
         if (logAnswers)
-            Platform::Log::Info("{0} {1}", method, code);
+            Platform::Log::Info("{0} {1}", Platform::LogText(method), code);
         else
-            Platform::Log::Debug("{0} {1}", method, code);
+            Platform::Log::Debug("{0} {1}", Platform::LogText(method), code);
     };
 
     // SIGINT and SIGTERM end the server: blocked here, so only the waiting thread takes them.

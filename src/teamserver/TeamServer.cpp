@@ -5,6 +5,9 @@
 
 #include <asio.hpp>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <deque>
@@ -35,8 +38,20 @@ struct TeamServer::Impl
     TeamWorld world;
     std::map<int64_t, std::weak_ptr<Session>> online;
     std::set<std::shared_ptr<Session>> sessions;
+    // Each player's logged-in connections, oldest first.
+    std::map<int64_t, std::deque<std::weak_ptr<Session>>> sessionsOfUid;
+    struct ChatBucket
+    {
+        double lines = 0;
+        int64_t filled = 0; // Unix seconds
+        bool told = false;  // the first refusal of a run is logged, the rest only counted
+    };
+    std::map<int64_t, ChatBucket> chat;
     bool answerLiveTicks = true;
     size_t logins = 0;
+    size_t budget = 0;
+    size_t refused = 0;
+    bool refusing = false; // the first refusal of a run is logged
 
     explicit Impl(TeamServerOptions o) : options(std::move(o)), world(options.rules, options.blockedWords)
     {
@@ -45,6 +60,8 @@ struct TeamServer::Impl
     }
     void Accept();
     void Deliver(const std::vector<Push>& pushes);
+    // Under the lock: whether the player may post a chat line now (and takes it).
+    bool TakeChatLine(int64_t uid);
     // Under the lock: saves the changes at once, or with the next coalesced save.
     void Persist(bool now);
     void SaveNow();
@@ -65,6 +82,7 @@ public:
 
     void Start()
     {
+        m_LastHeard = std::chrono::steady_clock::now();
         m_LoginTimer.expires_after(m_Server.options.loginDeadline);
         m_LoginTimer.async_wait(
             [weak = weak_from_this()](const asio::error_code& error)
@@ -120,13 +138,37 @@ public:
     {
         m_Closed = true;
         m_LoginTimer.cancel(); // the queue goes with the failed write that the close ends
+        m_IdleTimer.cancel();
         asio::error_code ignored;
         m_Socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
         m_Socket.close(ignored);
     }
     int64_t Uid() const { return m_Uid; }
+    bool Closed() const { return m_Closed; }
 
 private:
+    // A logged-in connection lives while it sends something (the client's keep-alive does).
+    void WatchIdle(std::chrono::steady_clock::duration wait)
+    {
+        m_IdleTimer.expires_after(wait);
+        m_IdleTimer.async_wait(
+            [weak = weak_from_this()](const asio::error_code& error)
+            {
+                auto self = weak.lock();
+                if (error || !self || self->m_Closed) return;
+                const auto idle = self->m_Server.options.idleTimeout;
+                const auto quiet = std::chrono::steady_clock::now() - self->m_LastHeard;
+                if (quiet < idle)
+                {
+                    self->WatchIdle(idle - quiet);
+                    return;
+                }
+                Platform::Log::Warning("TeamServer: player {0} sent nothing for {1} ms, closing the connection",
+                                       self->m_Uid, idle.count());
+                self->Close();
+            });
+    }
+
     void WriteNext()
     {
         asio::async_write(m_Socket, asio::buffer(*m_Writes.front()),
@@ -154,6 +196,7 @@ private:
                                          self->End();
                                          return;
                                      }
+                                     self->m_LastHeard = std::chrono::steady_clock::now();
                                      self->m_Reader.Feed(self->m_Buffer.data(), size);
                                      for (;;)
                                      {
@@ -183,6 +226,16 @@ private:
     {
         std::lock_guard lock(m_Server.mutex);
         m_Server.sessions.erase(shared_from_this());
+        if (m_Uid == 0) return;
+        auto found = m_Server.sessionsOfUid.find(m_Uid);
+        if (found == m_Server.sessionsOfUid.end()) return;
+        std::erase_if(found->second,
+                      [this](const std::weak_ptr<Session>& weak)
+                      {
+                          const auto session = weak.lock();
+                          return !session || session.get() == this;
+                      });
+        if (found->second.empty()) m_Server.sessionsOfUid.erase(found);
     }
 
     void OnFrame(const std::string& payload)
@@ -232,7 +285,15 @@ private:
         Outcome outcome;
         {
             std::lock_guard lock(m_Server.mutex);
-            outcome = m_Server.world.Handle(m_Uid, id, wrapper.body(), m_Server.Now());
+            if (id == REQ_ACK_MESSAGE_SEND && !m_Server.TakeChatLine(m_Uid))
+            {
+                AckSendMessage refused;
+                refused.set_result(EnumMsg::TEAM_CHAT_TOO_FAST);
+                outcome.answered = true;
+                outcome.body = refused.SerializeAsString();
+            }
+            else
+                outcome = m_Server.world.Handle(m_Uid, id, wrapper.body(), m_Server.Now());
             // a paid team and a life given are grants: stored before they are answered
             m_Server.Persist(id == REQ_ACK_CREATE_TEAM || id == REQ_ACK_GIVE_LIFE);
         }
@@ -247,15 +308,21 @@ private:
         const bool decoded = request.ParseFromString(wrapper.body());
         const auto& check = m_Server.options.checkLogin;
         std::vector<Push> pushes;
+        std::shared_ptr<Session> displaced;
+        bool first = false;
+        bool guessing = false;
         {
             // The checks may read the store the saves write: under the lock, as the saves are.
             std::lock_guard lock(m_Server.mutex);
-            const bool accepted =
-                decoded && request.uid() != 0 && (check ? check(request.uid(), request.sk()) : !request.sk().empty());
+            // a connection speaks for one player: a second login names the same one
+            const bool accepted = decoded && request.uid() != 0 && (m_Uid == 0 || m_Uid == request.uid()) && check &&
+                                  !request.sk().empty() && check(request.uid(), request.sk());
             if (!accepted)
             {
                 answer.set_result(EnumMsg::LOGIN_CHECK_ERROR);
                 Platform::Log::Warning("TeamServer: login of {0} refused", decoded ? request.uid() : 0);
+                // a connection that keeps guessing keys is closed like one that never logs in
+                if (m_Uid == 0 && ++m_FramesBeforeLogin > m_Server.options.maxFramesBeforeLogin) guessing = true;
             }
             else
             {
@@ -265,13 +332,50 @@ private:
                 answer = m_Server.world.Login(request.uid());
                 pushes = m_Server.world.AfterLogin(request.uid());
                 m_Server.Persist(false);
+                first = m_Uid == 0;
                 m_Uid = request.uid();
                 m_Server.online[m_Uid] = weak_from_this();
                 ++m_Server.logins;
+                if (first) displaced = Admit();
             }
         }
+        if (guessing)
+        {
+            Platform::Log::Warning("TeamServer: {0} refused logins on one connection, closing it", m_FramesBeforeLogin);
+            Close();
+            return;
+        }
+        if (displaced)
+        {
+            Platform::Log::Warning("TeamServer: player {0} holds {1} connections, the most one player keeps; "
+                                   "closing the oldest",
+                                   m_Uid, m_Server.options.connectionsPerUid);
+            displaced->Close();
+        }
+        if (first) WatchIdle(m_Server.options.idleTimeout);
         Send(REQ_ACK_LOGIN, wrapper.sequence(), answer.SerializeAsString());
         m_Server.Deliver(pushes);
+    }
+
+    // Under the lock: counts this connection among its player's; the oldest one past the cap
+    // is handed back to be closed.
+    std::shared_ptr<Session> Admit()
+    {
+        auto& mine = m_Server.sessionsOfUid[m_Uid];
+        std::erase_if(mine,
+                      [](const std::weak_ptr<Session>& weak)
+                      {
+                          const auto session = weak.lock();
+                          return !session || session->Closed();
+                      });
+        std::shared_ptr<Session> oldest;
+        if (!mine.empty() && mine.size() >= std::max<size_t>(1, m_Server.options.connectionsPerUid))
+        {
+            oldest = mine.front().lock();
+            mine.pop_front();
+        }
+        mine.push_back(weak_from_this());
+        return oldest;
     }
 
     asio::ip::tcp::socket m_Socket;
@@ -283,6 +387,8 @@ private:
     bool m_Closed = false;
     int m_FramesBeforeLogin = 0;
     asio::steady_timer m_LoginTimer{m_Socket.get_executor()};
+    asio::steady_timer m_IdleTimer{m_Socket.get_executor()};
+    std::chrono::steady_clock::time_point m_LastHeard;
     int64_t m_Uid = 0;
 };
 } // namespace
@@ -315,6 +421,22 @@ void TeamServer::Impl::Accept()
             }
             acceptBackoff = std::chrono::milliseconds(0);
             asio::error_code ignored;
+            {
+                std::lock_guard lock(mutex);
+                if (sessions.size() >= budget)
+                {
+                    ++refused;
+                    if (!refusing)
+                        Platform::Log::Warning("TeamServer: {0} connections open, the most it keeps; new ones are "
+                                               "closed until one ends",
+                                               sessions.size());
+                    refusing = true;
+                    socket.close(ignored);
+                    Accept();
+                    return;
+                }
+                refusing = false;
+            }
             socket.set_option(asio::ip::tcp::no_delay(true), ignored);
             auto session = std::make_shared<Session>(std::move(socket), *this);
             {
@@ -347,6 +469,29 @@ void TeamServer::Impl::Deliver(const std::vector<Push>& pushes)
         }
         if (frame) receivers[i]->SendFrame(frame);
     }
+}
+
+bool TeamServer::Impl::TakeChatLine(int64_t uid)
+{
+    const double burst = std::max(1.0, options.chatBurst);
+    const int64_t now = Now();
+    auto [found, added] = chat.try_emplace(uid, ChatBucket{burst, now, false});
+    ChatBucket& bucket = found->second;
+    // a clock set back refills nothing
+    const double minutes = static_cast<double>(std::max<int64_t>(0, now - bucket.filled)) / 60.0;
+    bucket.lines = std::min(burst, bucket.lines + minutes * options.chatLinesPerMinute);
+    bucket.filled = now;
+    if (bucket.lines >= 1.0)
+    {
+        bucket.lines -= 1.0;
+        bucket.told = false;
+        return true;
+    }
+    if (!bucket.told)
+        Platform::Log::Warning("TeamServer: player {0} sends chat lines faster than {1} a minute; refused", uid,
+                               options.chatLinesPerMinute);
+    bucket.told = true;
+    return false;
 }
 
 void TeamServer::Impl::Persist(bool now)
@@ -411,6 +556,15 @@ bool TeamServer::Start(std::string* error)
         return false;
     }
     m_Port = impl.acceptor.local_endpoint().port();
+    impl.budget = impl.options.maxConnections;
+    if (impl.budget == 0)
+    {
+        // A quarter of the process's descriptors at most: the rest stay the game's.
+        rlimit limit{};
+        const bool known = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+        impl.budget = known ? std::clamp<size_t>(static_cast<size_t>(limit.rlim_cur / 4), 4, 256) : 256;
+    }
+    if (!impl.options.checkLogin) Platform::Log::Error("TeamServer: no login check was given; every login is refused");
     impl.Accept();
     impl.thread = std::thread([&impl] { impl.io.run(); });
     Platform::Log::Info("TeamServer listening on {0}:{1}", impl.options.address, m_Port);
@@ -488,6 +642,18 @@ size_t TeamServer::AcceptFailures() const
 {
     std::lock_guard lock(m_Impl->mutex);
     return m_Impl->acceptFailures;
+}
+
+size_t TeamServer::ConnectionBudget() const
+{
+    std::lock_guard lock(m_Impl->mutex);
+    return m_Impl->budget;
+}
+
+size_t TeamServer::RefusedConnections() const
+{
+    std::lock_guard lock(m_Impl->mutex);
+    return m_Impl->refused;
 }
 
 size_t TeamServer::LoginCount() const

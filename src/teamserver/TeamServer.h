@@ -22,7 +22,7 @@ struct TeamServerOptions
     int port = 0;                      // 0: a free port, see Port()
     TeamRules rules;
     std::vector<std::string> blockedWords; // lower-cased by the word set
-    // Whether a login's id and session key are accepted; the default refuses an empty key.
+    // Whether a login's id and session key are accepted; without one every login is refused.
     std::function<bool(int64_t uid, const std::string& sessionKey)> checkLogin;
     // The player's name, look and level from the game server; none keeps what is known.
     std::function<std::optional<Profile>(int64_t uid)> profileOf;
@@ -47,6 +47,18 @@ struct TeamServerOptions
     std::chrono::milliseconds loginDeadline{20000};
     // Messages other than the login that are dropped before the connection is closed.
     int maxFramesBeforeLogin = 8;
+    // The server's own share of the process's descriptors: connections past it are closed at
+    // once, so a crowd never takes the descriptors the game's saves need. 0: a quarter of the
+    // process's limit, at most 256.
+    size_t maxConnections = 0;
+    // Connections one player holds at once; a further login closes that player's oldest.
+    size_t connectionsPerUid = 4;
+    // A logged-in connection that sends nothing for this long (not even a keep-alive) is closed.
+    std::chrono::milliseconds idleTimeout{60000};
+    // Chat lines a player may send at once, and how many a minute come back after; a line
+    // past them is answered TEAM_CHAT_TOO_FAST and not posted.
+    double chatBurst = 5;
+    double chatLinesPerMinute = 20;
 };
 
 class TeamServer
@@ -73,6 +85,9 @@ public:
     size_t SessionCount() const;
     // Accepts that failed (a full descriptor table and other passing errors); the loop goes on.
     size_t AcceptFailures() const;
+    // The most connections kept at once (after Start), and the ones closed for being past it.
+    size_t ConnectionBudget() const;
+    size_t RefusedConnections() const;
 
     struct Impl; // the sessions reach it
 

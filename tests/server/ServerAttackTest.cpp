@@ -7,6 +7,7 @@
 #include "net/protocol/ProtocolFacade.h"
 #include "server/LoopbackHttpServer.h"
 #include "support/LogCapture.h"
+#include "support/net/PeerAddress.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -116,10 +117,11 @@ struct Rig
         bound = http->Bind(0);
         http->Start();
     }
-    // A well-behaved client on 127.0.0.1: served within a second.
-    bool Served()
+    // A well-behaved client (on 127.0.0.1 unless told): served within a second.
+    bool Served(const std::string& from = {})
     {
         httplib::Client client("127.0.0.1", http->Port());
+        if (!from.empty()) client.set_interface(from);
         // Generous: a loaded machine (sanitizers, tests side by side) may wait for a worker.
         client.set_connection_timeout(3);
         client.set_read_timeout(3);
@@ -305,4 +307,88 @@ TEST(ServerAttackTest, OnePlayersFullBatchHoldsNoOtherPlayer)
     EXPECT_FALSE(heavyAnswered);
     writer.join();
     EXPECT_TRUE(heavyAnswered);
+}
+
+TEST(ServerAttackTest, TheConnectionCapHoldsForEachAddressOnItsOwn)
+{
+    HttpLimits limits;
+    limits.connectionsPerAddress = 3;
+    Rig rig(limits);
+    ASSERT_TRUE(rig.bound);
+    // Two addresses each hold as many unfinished requests as the cap lets one address hold.
+    const std::string first = Testing::PeerAddress(20);
+    const std::string second = Testing::PeerAddress(21);
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (const std::string& from : {first, second})
+        for (int i = 0; i < 3; ++i)
+        {
+            held.push_back(std::make_unique<RawConnection>(from.c_str(), rig.http->Port()));
+            ASSERT_TRUE(held.back()->Ok());
+            held.back()->Send("GET /config/cons");
+        }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The first address's next one is closed unanswered; the second address kept all of its own.
+    RawConnection extra(first.c_str(), rig.http->Port());
+    ASSERT_TRUE(extra.Ok());
+    const auto refused = extra.ReadToClose(std::chrono::seconds(3));
+    ASSERT_TRUE(refused) << "a fourth connection of one address was kept open";
+    EXPECT_TRUE(refused->empty());
+    for (size_t i = 3; i < held.size(); ++i)
+    {
+        held[i]->Send("tant HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        const auto reply = held[i]->ReadToClose(std::chrono::seconds(5));
+        ASSERT_TRUE(reply) << "connection " << i;
+        EXPECT_EQ(StatusOf(*reply), 304) << "connection " << i << " of the second address was not served";
+    }
+    // A third address and 127.0.0.1 are served while the first address is at its cap.
+    EXPECT_TRUE(rig.Served(Testing::PeerAddress(22)));
+    EXPECT_TRUE(rig.Served());
+}
+
+TEST(ServerAttackTest, OneAddresssFloodOfSilentConnectionsLocksOutNoOtherAddress)
+{
+    // The cap of one address is what keeps its silent connections from taking every worker.
+    Rig rig;
+    ASSERT_TRUE(rig.bound);
+    const std::string flooder = Testing::PeerAddress(30);
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    for (size_t i = 0; i < 3 * rig.http->Limits().workers; ++i)
+    {
+        flood.push_back(std::make_unique<RawConnection>(flooder.c_str(), rig.http->Port()));
+        ASSERT_TRUE(flood.back()->Ok());
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (size_t peer = 31; peer < 35; ++peer)
+        EXPECT_TRUE(rig.Served(Testing::PeerAddress(peer))) << Testing::PeerAddress(peer);
+    EXPECT_TRUE(rig.Served());
+    EXPECT_TRUE(rig.logs.Contains(Platform::LogLevel::Warning, flooder + " already holds"));
+}
+
+TEST(ServerAttackTest, EachAddressRegistersItsOwnFewAccountsAMinute)
+{
+    HttpLimits limits;
+    limits.registrationsPerMinute = 3;
+    Rig rig(limits);
+    ASSERT_TRUE(rig.bound);
+    for (size_t peer = 40; peer < 44; ++peer)
+    {
+        const std::string from = Testing::PeerAddress(peer);
+        SCOPED_TRACE(from);
+        std::vector<int> statuses;
+        for (int i = 0; i < 5; ++i)
+        {
+            httplib::Client client("127.0.0.1", rig.http->Port());
+            client.set_interface(from);
+            const auto reply = client.Post("/regist", Testing::RegisterForm(from + "-device-" + std::to_string(i)),
+                                           "application/x-www-form-urlencoded");
+            statuses.push_back(reply ? reply->status : 0);
+        }
+        EXPECT_EQ(statuses, (std::vector<int>{200, 200, 200, 429, 429}));
+    }
+    // An address that registered nothing yet is not held back by the others.
+    httplib::Client client("127.0.0.1", rig.http->Port());
+    client.set_interface(Testing::PeerAddress(44));
+    const auto reply = client.Post("/regist", Testing::RegisterForm("newcomer"), "application/x-www-form-urlencoded");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
 }

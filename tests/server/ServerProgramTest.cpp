@@ -187,4 +187,57 @@ TEST(ServerProgramTest, TheClockOptionSetsTheTimeTheAnswersCarry)
     EXPECT_LT(decoded->Head->TimeStamp, start + 600000); // the clock runs on from there
     server.Stop();
 }
+
+TEST(ServerProgramTest, APeersLongNamesWriteOnlyShortLinesIntoTheLog)
+{
+    Testing::TempFolder folder;
+    ServerProcess server(folder.path);
+    const int port = PortOf(server.ReadLine());
+    ASSERT_GT(port, 0);
+    Testing::GameServerClient player(Testing::GameServerClient::Transport(
+        [port](const Orvik::GameServer::HttpExchange& exchange)
+        {
+            httplib::Client client("127.0.0.1", port);
+            const auto reply = exchange.post ? client.Post(exchange.target, exchange.body, "application/octet-stream")
+                                             : client.Get(exchange.target);
+            return reply ? Orvik::GameServer::HttpReply{reply->status, reply->body, "application/octet-stream"}
+                         : Orvik::GameServer::HttpReply{0, {}, {}};
+        }));
+    ASSERT_EQ(player.Register("long-names").value("result", 0), 1);
+    ASSERT_EQ(player.Login(), 0);
+    // The game's own encoder writes only the methods it knows: the long name goes in by hand.
+    Orvik::ProtocolRequest request;
+    request.Head = player.Head();
+    request.BodyList.emplace();
+    request.BodyList->push_back({std::string("init"), player.sequence + 1, {}, 1});
+    std::string bytes = Orvik::ProtocolEnvelope::EncodeRequest(request).value();
+    const size_t at = bytes.find("\xA4init");
+    ASSERT_NE(at, std::string::npos);
+    const uint32_t length = 100000;
+    std::string name = "\xDB";
+    for (int shift = 24; shift >= 0; shift -= 8)
+        name += static_cast<char>((length >> shift) & 0xFF);
+    name += std::string(length, 'm');
+    bytes.replace(at, 5, name);
+    httplib::Client client("127.0.0.1", port);
+    const auto answered =
+        client.Post("/protocol?uid=" + std::to_string(player.uid),
+                    Orvik::CommunicationConvertor::EncryptConvert(bytes).value(), "application/octet-stream");
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(answered->status, 200) << "a method the server does not know is answered with its code";
+    const auto missing = client.Get("/" + std::string(6000, 'p'));
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->status, 404);
+    // Every line until both answers are told is short, and tells how long the name was.
+    bool methodTold = false;
+    bool pathTold = false;
+    while (!methodTold || !pathTold)
+    {
+        const std::string line = server.ReadLine();
+        ASSERT_FALSE(line.empty()) << "the answers were not logged";
+        EXPECT_LT(line.size(), 300u) << line.substr(0, 200);
+        methodTold = methodTold || line.find("mmm... (100000 bytes)") != std::string::npos;
+        pathTold = pathTold || line.find("ppp... (6001 bytes) 404") != std::string::npos;
+    }
+}
 } // namespace

@@ -138,7 +138,11 @@ TEST(TeamServerAttackTest, TheListenerOutlivesAFullDescriptorTable)
         int code = 0;
         {
             Testing::LogCapture logs;
-            TeamServer server(Options());
+            // Past its own budget the server closes new connections at once; a table filled by
+            // the rest of the process is what this run is about, so its budget is out of reach.
+            TeamServerOptions options = Options();
+            options.maxConnections = 100000;
+            TeamServer server(options);
             const int highest = ::dup(0);
             ::close(highest);
             rlimit limit{};

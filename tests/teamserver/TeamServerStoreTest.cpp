@@ -88,6 +88,7 @@ TeamServerOptions Counted(CountedSaves& saves, std::chrono::milliseconds every)
     TeamServerOptions options;
     options.checkLogin = [](int64_t uid, const std::string& key) { return uid > 0 && key == "key"; };
     options.chargeCreate = [](int64_t) { return true; };
+    options.chatBurst = 1000; // these runs chat fast on purpose: the saves are what they count
     options.saveEvery = every;
     options.saveState = [&saves](const std::string& bytes)
     {

@@ -3,6 +3,7 @@
 #include "localserver/NickNameRules.h"
 #include "localserver/ServerModel.h"
 #include "localserver/ServerWorld.h"
+#include "platform/core/LogText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -126,7 +127,7 @@ MessageAnswer C2X_ReadMail::Answer(const MailReadRequestBean& request, MessageCo
     if (mail == mails.end())
     {
         Platform::Log::Error("C2X_ReadMail: mail {0} is not in the mailbox; nothing is granted",
-                             request.Id.value_or(""));
+                             Platform::LogText(request.Id.value_or("")));
         return MessageAnswer::Failure(Code(eMessageCode::LogicError));
     }
     const std::vector<RewardRef> rewards = mail->Rewards;

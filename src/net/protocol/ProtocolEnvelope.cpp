@@ -48,6 +48,16 @@ void PackRequestBody(Packer& packer, const ProtocolRequestBody& body)
 
 void PackResponseBody(Packer& packer, const ProtocolResponseBody& body)
 {
+    if (!body.Data.data)
+    {
+        // An answer without data needs no record type: a method this side does not know is
+        // still answered (with its code), not left without an answer.
+        packer.pack_array(3);
+        packer.pack(body.Method);
+        packer.pack(body.ReturnCode);
+        packer.pack_nil();
+        return;
+    }
     const ProtocolTypeHelpers& helpers = HelpersOf(body.Method);
     if (body.Data.data && body.Data.type != helpers.responseType)
         throw std::runtime_error("response record of another type than " + *body.Method);

@@ -166,6 +166,8 @@ bool Frames(const nlohmann::json& j, const char* key, int64_t& out, std::string&
     return true;
 }
 
+constexpr double MaxScriptCoordinate = 1e6;
+
 bool ParseStep(const nlohmann::json& j, ScriptedInputSource::Step& step, std::string& error)
 {
     using Kind = ScriptedInputSource::Step::Kind;
@@ -339,13 +341,27 @@ int ScriptedInputSource::LoadText(std::string_view text)
             Log::Error("input script line {0} has unknown type \"{1}\"; skipped", lineNo, type);
             continue;
         }
+        // a point far off any screen (1e300 does not even fit a float) is no pointer event
+        bool offScreen = false;
         auto num = [&](const char* key)
         {
             auto it = j.find(key);
-            return (it != j.end() && it->is_number()) ? it->get<float>() : 0.0f;
+            if (it == j.end() || !it->is_number()) return 0.0f;
+            const double value = it->get<double>();
+            if (!(value >= -MaxScriptCoordinate && value <= MaxScriptCoordinate))
+            {
+                offScreen = true;
+                return 0.0f;
+            }
+            return static_cast<float>(value);
         };
         e.x = num("x");
         e.y = num("y");
+        if (offScreen)
+        {
+            Log::Error("input script line {0} points off every screen; skipped", lineNo);
+            continue;
+        }
         m_Events.push_back(e);
         if (end >= text.size()) break;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Check.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogText.h"
 #include "platform/framework/Crc32.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/FileUtility.h"
@@ -11,6 +12,9 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
+#include <stdexcept>
 
 namespace Platform
 {
@@ -222,49 +226,70 @@ void ResourceComponent::Shutdown()
 std::vector<ResourceComponent::ResourceEntry> ResourceComponent::ReadList(const std::filesystem::path& path,
                                                                           int* internalVersion) const
 {
-    std::vector<ResourceEntry> entries;
     if (internalVersion != nullptr) *internalVersion = -1;
     std::optional<std::string> text = FileUtility::ReadText(path);
-    if (!text) return entries;
+    if (!text) return {};
+    return ParseList(*text, path.string(), internalVersion);
+}
+
+namespace
+{
+// A whole number in the range of int; anything else makes the list broken.
+int IntField(const nlohmann::json& object, const char* key, int fallback)
+{
+    const auto found = object.find(key);
+    if (found == object.end()) return fallback;
+    if (found->is_number_unsigned() && found->get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX))
+        return static_cast<int>(found->get<uint64_t>());
+    if (found->is_number_integer() && !found->is_number_unsigned() && found->get<int64_t>() >= INT32_MIN &&
+        found->get<int64_t>() <= INT32_MAX)
+        return static_cast<int>(found->get<int64_t>());
+    throw std::runtime_error(std::string("\"") + key + "\" is not a whole number of 32 bits");
+}
+} // namespace
+
+std::vector<ResourceComponent::ResourceEntry>
+ResourceComponent::ParseList(std::string_view text, const std::string& source, int* internalVersion)
+{
+    if (internalVersion != nullptr) *internalVersion = -1;
+    std::vector<ResourceEntry> entries;
     try
     {
-        return ParseList(path, *text, internalVersion);
+        const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+        if (!document.is_object())
+        {
+            Log::Error("Resource list '{0}' is broken.", source);
+            return entries;
+        }
+        const int version = IntField(document, "InternalResourceVersion", -1);
+        const auto resources = document.find("Resources");
+        if (resources != document.end() && resources->is_array())
+            for (const nlohmann::json& item : *resources)
+            {
+                if (!item.is_object() || !item.contains("Name") || !item["Name"].is_string()) continue;
+                ResourceEntry entry;
+                entry.name = item["Name"].get<std::string>();
+                entry.length = IntField(item, "Length", 0);
+                // a CRC-32 may be written unsigned: its bits are the signed value
+                const auto hash = item.find("HashCode");
+                if (hash != item.end() && hash->is_number_unsigned() && hash->get<uint64_t>() <= UINT32_MAX)
+                    entry.hashCode = static_cast<int32_t>(static_cast<uint32_t>(hash->get<uint64_t>()));
+                else
+                    entry.hashCode = IntField(item, "HashCode", 0);
+                entry.compressedLength = IntField(item, "CompressedLength", entry.length);
+                // Resource names come from downloaded data: keep them under the folders.
+                if (!AssetPathResolver::IsSafeAssetPath(entry.name)) continue;
+                entries.push_back(std::move(entry));
+            }
+        if (internalVersion != nullptr) *internalVersion = version;
+        return entries;
     }
     catch (const std::exception& ex)
     {
         // Lists may come from a download: a field of the wrong type is a broken list.
-        Log::Error("Resource list '{0}' is broken: {1}", path.string(), ex.what());
-        if (internalVersion != nullptr) *internalVersion = -1;
+        Log::Error("Resource list '{0}' is broken: {1}", source, LogText(ex.what()));
         return {};
     }
-}
-
-std::vector<ResourceComponent::ResourceEntry>
-ResourceComponent::ParseList(const std::filesystem::path& path, const std::string& text, int* internalVersion) const
-{
-    std::vector<ResourceEntry> entries;
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (!document.is_object())
-    {
-        Log::Error("Resource list '{0}' is broken.", path.string());
-        return entries;
-    }
-    if (internalVersion != nullptr) *internalVersion = document.value("InternalResourceVersion", -1);
-    const nlohmann::json& resources = document.contains("Resources") ? document["Resources"] : nlohmann::json();
-    if (!resources.is_array()) return entries;
-    for (const nlohmann::json& item : resources)
-    {
-        if (!item.is_object() || !item.contains("Name") || !item["Name"].is_string()) continue;
-        ResourceEntry entry;
-        entry.name = item["Name"].get<std::string>();
-        entry.length = item.value("Length", 0);
-        entry.hashCode = item.value("HashCode", 0);
-        entry.compressedLength = item.value("CompressedLength", entry.length);
-        // Resource names come from downloaded data: keep them under the folders.
-        if (!AssetPathResolver::IsSafeAssetPath(entry.name)) continue;
-        entries.push_back(std::move(entry));
-    }
-    return entries;
 }
 
 std::vector<ResourceComponent::ResourceEntry> ResourceComponent::VersionListEntries() const

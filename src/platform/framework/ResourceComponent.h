@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Platform
@@ -104,6 +105,19 @@ public:
     void Update(float elapsed, float realElapsed) override;
     void Shutdown() override;
 
+    struct ResourceEntry
+    {
+        std::string name;
+        int length = 0;
+        int hashCode = 0; // CRC-32 of the file as a signed 32-bit value; 0 when not given
+        int compressedLength = 0;
+    };
+    // A version list or a local resource list (downloaded data): its entries with safe names,
+    // and its "InternalResourceVersion" (-1 when absent). A list that is not a JSON object, or
+    // whose fields have the wrong type or a number out of range, is broken: logged under
+    // `source`, no entries and version -1.
+    static std::vector<ResourceEntry> ParseList(std::string_view text, const std::string& source, int* internalVersion);
+
 private:
     struct PendingLoad
     {
@@ -120,19 +134,9 @@ private:
         std::unique_ptr<Asset> asset;
         int references = 0;
     };
-    struct ResourceEntry
-    {
-        std::string name;
-        int length = 0;
-        int hashCode = 0; // CRC-32 of the file as a signed 32-bit value; 0 when not given
-        int compressedLength = 0;
-    };
-
     void Complete(PendingLoad& load);
     void Fail(PendingLoad& load, LoadResourceStatus status, const std::string& message);
     std::vector<ResourceEntry> ReadList(const std::filesystem::path& path, int* internalVersion) const;
-    std::vector<ResourceEntry> ParseList(const std::filesystem::path& path, const std::string& text,
-                                         int* internalVersion) const;
     std::vector<ResourceEntry> VersionListEntries() const;
     bool IsPresent(const ResourceEntry& entry) const;
     static bool IsIntact(const std::filesystem::path& file, const ResourceEntry& entry);

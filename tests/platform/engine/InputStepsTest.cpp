@@ -274,3 +274,16 @@ TEST_F(InputStepsTest, TheDumpListsShownLabelsAsNotTappable)
 }
 
 } // namespace
+
+TEST(InputScriptTest, APointOffEveryScreenIsSkippedAndLogged)
+{
+    Testing::LogCapture logs;
+    Platform::ScriptedInputSource script;
+    const int read = script.LoadText("{\"frame\":1,\"type\":\"down\",\"x\":1e300,\"y\":5}\n"
+                                     "{\"frame\":2,\"type\":\"up\",\"x\":3e38,\"y\":-1e7}\n"
+                                     "{\"frame\":3,\"type\":\"move\",\"x\":-20.5,\"y\":4000}\n");
+    ASSERT_EQ(read, 1);
+    EXPECT_EQ(script.Events()[0].x, -20.5f);
+    EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "input script line 1 points off every screen"));
+    EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "input script line 2 points off every screen"));
+}

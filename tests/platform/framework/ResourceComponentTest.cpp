@@ -253,3 +253,38 @@ TEST_F(ResourceComponentTest, VerifyComparesLengthAndHashOfDownloadedFiles)
     EXPECT_EQ(recorder.failed, std::vector<std::string>{"Packs/tampered.dat"});
 }
 } // namespace
+
+TEST(ResourceListTest, NumbersThatDoNotFitAnIntMakeTheListBrokenAndAnUnsignedHashKeepsItsBits)
+{
+    Testing::LogCapture capture;
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        int version;
+        size_t entries;
+    };
+    const Case cases[] = {
+        {"a whole list", R"({"InternalResourceVersion":3,"Resources":[{"Name":"a.dat","Length":10}]})", 3, 1},
+        {"a length far past an int", R"({"InternalResourceVersion":3,"Resources":[{"Name":"a.dat","Length":1e300}]})",
+         -1, 0},
+        {"a length of a fraction", R"({"InternalResourceVersion":3,"Resources":[{"Name":"a.dat","Length":2.5}]})", -1,
+         0},
+        {"a version past an int", R"({"InternalResourceVersion":4294967296,"Resources":[]})", -1, 0},
+        {"a negative length past an int",
+         R"({"InternalResourceVersion":3,"Resources":[{"Name":"a.dat","Length":-9999999999}]})", -1, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        int version = 0;
+        EXPECT_EQ(Platform::ResourceComponent::ParseList(c.text, "test", &version).size(), c.entries);
+        EXPECT_EQ(version, c.version);
+    }
+    int version = 0;
+    const auto entries = Platform::ResourceComponent::ParseList(
+        R"({"InternalResourceVersion":1,"Resources":[{"Name":"a.dat","Length":1,"HashCode":4000000000}]})", "test",
+        &version);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(static_cast<uint32_t>(entries[0].hashCode), 4000000000u);
+}

@@ -21,6 +21,9 @@ namespace
 {
 using namespace ServerModelKeys;
 
+// The UTF-8 byte-order mark the file starts with; files without it read as well.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 enum class FileState
 {
     Missing,
@@ -41,8 +44,10 @@ FileState ReadFileObject(const std::filesystem::path& path, ojson& out, std::str
         why = "the file cannot be read";
         return FileState::Unreadable;
     }
-    if (bytes.empty()) return FileState::Missing;
-    ojson j = ojson::parse(bytes, nullptr, false);
+    std::string_view text = bytes;
+    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) text.remove_prefix(ByteOrderMark.size());
+    if (text.empty()) return FileState::Missing;
+    ojson j = ojson::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object())
     {
         why = "the file is not a JSON object";
@@ -268,7 +273,8 @@ bool ServerModel::Save(bool bServerRefresh)
                   m_LastChange);
     if (m_FilePath.empty()) return true;
     std::string error;
-    if (!Platform::WriteFileAtomic(m_FilePath, file.dump(2, ' ', false, ojson::error_handler_t::replace), &error))
+    if (!Platform::WriteFileAtomic(
+            m_FilePath, std::string(ByteOrderMark) + file.dump(2, ' ', false, ojson::error_handler_t::replace), &error))
     {
         Log::Error("ServerModel: saving {0} failed: {1}", m_FilePath.string(), error);
         return false;

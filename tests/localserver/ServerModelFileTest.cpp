@@ -269,6 +269,26 @@ TEST_F(ServerModelFileTest, FileThatIsNotJsonIsKeptAsideAndReplaced)
     EXPECT_TRUE(Stored().is_object());
 }
 
+// Written with the UTF-8 byte-order mark; read with or without it.
+TEST_F(ServerModelFileTest, TheFileCarriesTheByteOrderMarkAndReadsWithOrWithoutIt)
+{
+    ServerModel model = Load();
+    model.ServerUserInfoValue->Coin = 80;
+    ASSERT_TRUE(model.Save(false));
+    std::string text;
+    ASSERT_TRUE(Platform::ReadWholeFile(file, text));
+    EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF");
+    for (const bool mark : {true, false})
+    {
+        SCOPED_TRACE(mark);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << (mark ? text : text.substr(3));
+        LogCapture log;
+        EXPECT_EQ(Load().ServerUserInfoValue->Coin, 80);
+        EXPECT_FALSE(fs::exists(folder / "ServerModel.json.bad"));
+        EXPECT_FALSE(log.Contains(Platform::LogLevel::Error, "ServerModel"));
+    }
+}
+
 TEST_F(ServerModelFileTest, UnknownMemberIsKeptOnSave)
 {
     UseFixture("unknown_member.json");

@@ -8,6 +8,7 @@
 #include "gameserver/StoredItemCharge.h"
 #include "localserver/ServerWorld.h"
 #include "localserver/WonLevelBonus.h"
+#include "match/session/level/LevelConfigModel.h"
 #include "platform/core/SaveFailures.h"
 #include "platform/engine/Folders.h"
 #include "support/LogCapture.h"
@@ -163,6 +164,40 @@ TEST(GameServerTest, LevelsMoveTheServersOwnStateAndCapTheClientsCoins)
     // Not the 100000 claimed each time: at most what each won level's table allows.
     EXPECT_GT(after.User->Coin, 0);
     EXPECT_LE(after.User->Coin, 2 * Orvik::LocalServer::WonLevelBonusMax({2, 100}));
+}
+
+// The server in the game's process reads the game's level table; a level won offline is sent at
+// the next start before the game has read it, and is booked with its coins by the server's own
+// copy of the shipped table.
+TEST(GameServerTest, ALevelSentBeforeTheGameReadsItsLevelsIsBookedWithItsCoins)
+{
+    ASSERT_EQ(Orvik::LevelConfigModel::ConfigsCount(), 0);
+    for (const bool ownCopy : {true, false})
+    {
+        SCOPED_TRACE(ownCopy);
+        Testing::LogCapture logs;
+        OpenSettings settings;
+        settings.inMemory = true;
+        settings.env = "test";
+        if (ownCopy)
+            settings.levelFile =
+                std::filesystem::path(ORVIK_GENERATED_CONTENT_DIR) / "Assets/GameMain/Configs/levelConfigA.bytes";
+        auto server = OpenGameServer(settings);
+        ASSERT_TRUE(server);
+        server->clock = [] { return T0; };
+        GameServerClient client(*server);
+        client.Register("device-1");
+        ASSERT_EQ(client.Login(), 0);
+        Orvik::Communication::EndLevelRequestBean won;
+        won.LevelId = 1;
+        won.Coin = 40;
+        ASSERT_EQ(client.Begin(1), 0);
+        ASSERT_EQ(client.Call("endLevel", Typed(won)).first, 0);
+        const auto after = client.Init();
+        EXPECT_EQ(after.BaseInfo->TopLevel, 1);
+        EXPECT_EQ(after.User->Coin >= 40, ownCopy);
+        EXPECT_EQ(logs.Contains(Platform::LogLevel::Error, "no level table holds level 1"), !ownCopy);
+    }
 }
 
 TEST(GameServerTest, LevelRequestsItCannotApplyAreRefusedWithTheirCode)

@@ -282,6 +282,28 @@ bool ServerModel::Save(bool bServerRefresh)
     return true;
 }
 
+void ServerModel::KeepBeforeBlank(const Communication::InitResponseBean& init) const
+{
+    // A server that lost this player (its store broke without a backup) answers a new player's
+    // state: the device's copy of the progress is kept beside the file before it is replaced.
+    if (m_FilePath.empty() || !init.BaseInfo || init.BaseInfo->TopLevel > 0) return;
+    const std::optional<ServerBaseInfo> stored = ReadServerBaseInfo();
+    if (!stored || stored->TopLevel <= 0) return;
+    std::string bytes;
+    if (!Platform::ReadWholeFile(m_FilePath, bytes)) return;
+    std::filesystem::path kept = m_FilePath;
+    kept += ".kept";
+    std::string error;
+    if (Platform::WriteFileAtomic(kept, bytes, &error))
+        Log::Error("ServerModel: the game server answers a new player where {0} holds level {1}; the device's copy "
+                   "is kept as {2}",
+                   m_FilePath.string(), stored->TopLevel, kept.string());
+    else
+        Log::Error("ServerModel: the game server answers a new player where {0} holds level {1}, and the device's "
+                   "copy cannot be kept: {2}",
+                   m_FilePath.string(), stored->TopLevel, error);
+}
+
 std::optional<ServerUserInfo> ServerModel::ReadServerUserInfo() const
 {
     return ReadPart<ServerUserInfo>(m_FilePath, UserKey);
@@ -321,6 +343,7 @@ std::optional<ServerMiniGameInfo> ServerModel::ReadServerMiniGameInfo() const
 
 void ServerModel::RefreshServerModel(const Communication::InitResponseBean& init, ServerWorld& world, int64_t nowMs)
 {
+    KeepBeforeBlank(init);
     // An answer without one of the records it always carries leaves that part as it is.
     FillDefaults(world);
     ServerUserInfo& user = *ServerUserInfoValue;

@@ -379,6 +379,44 @@ TEST_F(ServerModelFileTest, OnlineInitIsCopiedIn)
     EXPECT_TRUE(log.Contains("Server Data Compare LocalServerValueChange "));
     EXPECT_TRUE(fs::exists(file));
 }
+
+// A server that lost the player answers a new player's state: the device's copy with progress is
+// kept beside the file and named in the log before it is replaced; progress over progress, or a
+// new player over a new player, keeps nothing.
+TEST_F(ServerModelFileTest, ANewPlayersAnswerOverProgressKeepsTheDevicesCopy)
+{
+    struct Case
+    {
+        int32_t deviceTop;
+        int32_t serverTop;
+        bool kept;
+    } cases[] = {{5, 0, true}, {5, 3, false}, {0, 0, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.deviceTop * 100 + c.serverTop);
+        fs::remove(file);
+        fs::remove(folder / "ServerModel.json.kept");
+        ServerModel model = Load();
+        model.ServerBaseInfoValue->TopLevel = c.deviceTop;
+        model.ServerUserInfoValue->Coin = 80;
+        ASSERT_TRUE(model.Save(false));
+        std::string before;
+        ASSERT_TRUE(Platform::ReadWholeFile(file, before));
+        Comm::InitResponseBean init;
+        init.User = Comm::UserRef{77, 0, 0, 0, 5, Now, {}};
+        init.BaseInfo = Comm::BaseInfoRef{88, c.serverTop, "", "head2", 0, 0, "", ""};
+        LogCapture log;
+        model.RefreshServerModel(init, world, Now);
+        EXPECT_EQ(model.ServerBaseInfoValue->TopLevel, c.serverTop); // the server decides
+        std::string kept;
+        EXPECT_EQ(Platform::ReadWholeFile(folder / "ServerModel.json.kept", kept), c.kept);
+        if (c.kept)
+        {
+            EXPECT_EQ(kept, before);
+            EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "the device's copy is kept as"));
+        }
+    }
+}
 } // namespace
 
 namespace

@@ -166,7 +166,7 @@ std::vector<std::string> CheckFolder(const fs::path& data, const fs::path& scrat
             if (!Orvik::LoginModel::ParseCacheText(text, error))
                 problems.push_back(path.string() + ": the login cache does not read: " + error);
         }
-        else if (name.ends_with(".broken") || name.ends_with(".bad"))
+        else if (name.ends_with(".broken") || name.ends_with(".bad") || name.ends_with(".kept"))
         {
             problems.push_back(path.string() + ": the game found a broken file");
         }

@@ -103,9 +103,10 @@ const char* const Begin = "BEGIN IMMEDIATE;";
 const char* const CommitAll = "COMMIT;";
 const char* const RollbackAll = "ROLLBACK;";
 
-// Once the log holds this many pages (1 MB of 4 kB pages) it is copied into the database, and
-// the file is cut back to this size when it starts over: every open reads a short log.
-constexpr int CheckpointPages = 256;
+// Once the log holds this many pages (128 kB of 4 kB pages, a few levels' requests) it is copied
+// into the database off the requests' thread, and the file is cut back to 1 MB at most when it
+// starts over: an open after a kill reads a short log whatever the session did before.
+constexpr int CheckpointPages = 32;
 constexpr int CeilingPages = 8 * CheckpointPages;
 constexpr const char* JournalSizeLimit = "PRAGMA journal_size_limit=1048576;";
 

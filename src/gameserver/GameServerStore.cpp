@@ -300,7 +300,7 @@ std::string GameServerStore::AsidePath(const std::string& path)
     return WithSuffix(path, ".bad");
 }
 
-bool GameServerStore::Open(const std::string& path, std::string* error)
+bool GameServerStore::Open(const std::string& path, std::string* error, bool owner)
 {
     Close();
     m_Path = path;
@@ -311,8 +311,8 @@ bool GameServerStore::Open(const std::string& path, std::string* error)
     }
     std::string why;
     bool damaged = false;
-    if (OpenFile(path, why, damaged)) return true;
-    if (!damaged)
+    if (OpenFile(path, why, damaged, owner)) return true;
+    if (!damaged || !owner)
     {
         if (error) *error = why;
         return false;
@@ -327,7 +327,7 @@ bool GameServerStore::Open(const std::string& path, std::string* error)
         if (ec)
             Platform::Log::Error("Game server store: the backup {0} cannot be copied to {1}: {2}", backup, path,
                                  ec.message());
-        else if (OpenFile(path, why, damaged))
+        else if (OpenFile(path, why, damaged, owner))
         {
             Platform::Log::Error("Game server store: {0} is back from its last backup {1}", path, backup);
             return true;
@@ -341,7 +341,7 @@ bool GameServerStore::Open(const std::string& path, std::string* error)
     else
         Platform::Log::Error("Game server store: {0} has no backup {1}; the store starts empty", path, backup);
     std::filesystem::remove(path, ec);
-    if (OpenFile(path, why, damaged)) return true;
+    if (OpenFile(path, why, damaged, owner)) return true;
     if (error) *error = why;
     return false;
 }
@@ -362,13 +362,14 @@ void GameServerStore::SetAside(const std::string& path, const std::string& why)
     std::filesystem::remove(WithSuffix(path, "-shm"), ignored);
 }
 
-bool GameServerStore::OpenFile(const std::string& path, std::string& why, bool& damaged)
+bool GameServerStore::OpenFile(const std::string& path, std::string& why, bool& damaged, bool owner)
 {
     damaged = false;
     std::error_code ec;
     const bool file = path != ":memory:" && !path.empty();
+    const bool checked = file && owner;
     // An empty file where a store was kept (its backup shows one was) is a store cut off.
-    if (file && std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 &&
+    if (checked && std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 &&
         std::filesystem::is_regular_file(BackupPath(path), ec) &&
         !std::filesystem::exists(WithSuffix(path, "-wal"), ec))
     {
@@ -399,14 +400,14 @@ bool GameServerStore::OpenFile(const std::string& path, std::string& why, bool& 
         Close();
         return false;
     }
-    if (file && !QuickCheck(why))
+    if (checked && !QuickCheck(why))
     {
         damaged = true;
         Close();
         return false;
     }
     // One backup a session, taken at a clean close of a store that read.
-    m_BackupDue = file;
+    m_BackupDue = checked;
     if (file) StartCheckpoints(path);
     return true;
 }

@@ -61,11 +61,13 @@ public:
     GameServerStore(const GameServerStore&) = delete;
     GameServerStore& operator=(const GameServerStore&) = delete;
 
-    // ":memory:" for a store that lives with the object. A file that does not read (damaged,
-    // cut off, not a database) is set aside as AsidePath with a logged error naming it, and
-    // its last backup comes back (or, without one, an empty store). False (error filled) when
-    // the file cannot be opened or its tables made for another reason (a read-only folder).
-    bool Open(const std::string& path, std::string* error = nullptr);
+    // ":memory:" for a store that lives with the object. The game server opens its own store
+    // as `owner`: a file that does not read (damaged, cut off, not a database) is then set
+    // aside as AsidePath with a logged error naming it, and its last backup comes back (or,
+    // without one, an empty store), and a clean close takes the session's one backup. Other
+    // connections to the same file (the team server's, readers beside) do neither. False
+    // (error filled) when the file cannot be opened or its tables made.
+    bool Open(const std::string& path, std::string* error = nullptr, bool owner = false);
     bool IsOpen() const { return m_Db != nullptr; }
 
     // Begin, then Commit or Rollback; a transaction left open is rolled back by its end.
@@ -137,7 +139,7 @@ private:
         sqlite3_stmt* m_Statement;
     };
 
-    bool OpenFile(const std::string& path, std::string& why, bool& damaged);
+    bool OpenFile(const std::string& path, std::string& why, bool& damaged, bool owner);
     void SetAside(const std::string& path, const std::string& why);
     bool QuickCheck(std::string& why);
     bool IsFile() const;

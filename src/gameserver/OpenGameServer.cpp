@@ -80,7 +80,7 @@ std::unique_ptr<GameServer> OpenGameServer(const OpenSettings& settings, std::st
     }
     auto store = std::make_unique<GameServerStore>();
     const std::string path = settings.inMemory ? ":memory:" : (settings.dataFolder / DatabaseFileName).string();
-    if (!store->Open(path, error)) return nullptr;
+    if (!store->Open(path, error, true)) return nullptr;
     auto world = std::make_unique<StandInWorld>();
     const auto readLevels = [&world](const std::filesystem::path& levelFile)
     {

@@ -619,6 +619,8 @@ TEST(GameServerStoreTest, CommitsAreInTheDatabaseAtCloseAndTheLogIsGone)
         ASSERT_TRUE(transaction.Commit());
     }
     EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+    // only the game server's own store keeps backups
+    EXPECT_FALSE(std::filesystem::exists(GameServerStore::BackupPath(path)));
     GameServerStore store;
     ASSERT_TRUE(store.Open(path));
     EXPECT_EQ(store.LoadState(player).value_or(""), "kept");
@@ -685,7 +687,7 @@ TEST(GameServerStoreTest, AStoreThatDoesNotReadIsSetAsideAndItsBackupComesBack)
         for (const char* state : {"first", "second"})
         {
             GameServerStore store;
-            ASSERT_TRUE(store.Open(path));
+            ASSERT_TRUE(store.Open(path, nullptr, true));
             auto account = store.FindAccountBySk("k");
             if (!account) account = store.CreateAccount("k");
             ASSERT_TRUE(account);
@@ -705,7 +707,7 @@ TEST(GameServerStoreTest, AStoreThatDoesNotReadIsSetAsideAndItsBackupComesBack)
         Platform::ReadWholeFile(path, before);
         Testing::LogCapture logs;
         GameServerStore store;
-        ASSERT_TRUE(store.Open(path));
+        ASSERT_TRUE(store.Open(path, nullptr, true));
         EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, path + " does not read"));
         std::string aside;
         ASSERT_TRUE(Platform::ReadWholeFile(GameServerStore::AsidePath(path), aside));

@@ -16,6 +16,7 @@ namespace Orvik::App
 namespace
 {
 constexpr const char* ConstantsAsset = "Assets/GameMain/Configs/Constants.json";
+constexpr const char* MainLevelAsset = "Assets/GameMain/Configs/levelConfigA.bytes";
 } // namespace
 
 CommunicationHost::~CommunicationHost()
@@ -95,6 +96,13 @@ void CommunicationHost::StartInProcessGameServer(const std::string& env)
         if (std::error_code ec; std::filesystem::is_regular_file(root / ConstantsAsset, ec))
         {
             open.constantsFile = root / ConstantsAsset;
+            break;
+        }
+    // A level won offline is booked at the next start, before the game reads its level table.
+    for (const std::filesystem::path& root : Platform::Folders::DefaultContentRoots())
+        if (std::error_code ec; std::filesystem::is_regular_file(root / MainLevelAsset, ec))
+        {
+            open.levelFile = root / MainLevelAsset;
             break;
         }
     m_InProcess = std::make_unique<GameServer::InProcessGameServer>(

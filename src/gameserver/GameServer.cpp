@@ -295,7 +295,7 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
     ProtocolResponse response;
     ProtocolResponseHead& head = response.Head.emplace();
     head.TimeStamp = now;
-    head.SerialCount = request->Head->SerialCount + 1;
+    head.SerialCount = NextRequestNumber(request->Head->SerialCount);
     response.BodyList.emplace();
     const auto& bodies = request->BodyList.value_or(std::vector<ProtocolRequestBody>{});
     const PlayerLock player(*this, uid);
@@ -324,8 +324,9 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
             head.UniqueKey = key;
             head.SerialCount = 0;
             // Never 0: the client numbers its cached requests only once it holds a sequence, and
-            // a numbered request is one a replay can be matched to.
-            head.Sequence = std::max(account->sequence, 1);
+            // a numbered request is one a replay can be matched to. A number past the wrap is
+            // handed back as it is: the client goes on after the newest it used.
+            head.Sequence = account->sequence != 0 ? account->sequence : 1;
         }
         Answered("login", answer.ReturnCode);
         response.BodyList->push_back(std::move(answer));
@@ -339,12 +340,14 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
     else
     {
         head.UniqueKey = account->uniqueKey;
-        // The stored number only grows, and only this player's batches (one at a time) move it.
-        int32_t sequence = account->sequence;
+        // The stored number only moves forward in serial order, and only this player's batches
+        // (one at a time) move it.
+        Account current = *account;
         for (const ProtocolRequestBody& body : bodies)
         {
-            BodyAnswer answer = HandleBody(*account, body, now);
-            if (answer.code == 0 && body.Sequence != 0) sequence = std::max(sequence, body.Sequence);
+            // Each body is matched against the newest number before it, its batch's included.
+            BodyAnswer answer = HandleBody(current, body, now);
+            if (answer.code == 0) current.sequence = NewerRequestNumber(body.Sequence, current.sequence);
             ProtocolResponseBody out;
             out.Method = body.Method;
             out.ReturnCode = answer.code;
@@ -352,7 +355,7 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
             Answered(body.Method.value_or(""), answer.code);
             response.BodyList->push_back(std::move(out));
         }
-        head.Sequence = sequence;
+        head.Sequence = current.sequence;
     }
     const std::optional<std::string> bytes = ProtocolEnvelope::EncodeResponse(response, &error);
     const std::optional<std::string> encrypted = bytes ? CommunicationConvertor::EncryptResponse(*bytes) : std::nullopt;
@@ -407,8 +410,10 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const Prot
     {
         std::lock_guard lock(m_StoreMutex);
         // A replay of an answered request gets the same answer and changes nothing: every number
-        // but 0 (an unnumbered request) is one, negative ones included.
-        if (body.Sequence != 0)
+        // but 0 (an unnumbered request) is one, negative ones included. A number ahead of the
+        // newest answered is a new request even when the row of its number is kept from a lap
+        // of the numbers before: that row is replaced.
+        if (body.Sequence != 0 && !IsNewerRequestNumber(body.Sequence, account.sequence))
         {
             if (std::optional<StoredAnswer> stored = m_Store->FindAnswer(account.playerId, body.Sequence))
             {

@@ -81,7 +81,9 @@ const char* const InsertAccount =
     "INSERT INTO account (uid, sk, player_id, device) "
     "SELECT n, ?1, n + ?2, ?4 FROM (SELECT MAX(COALESCE(MAX(uid), 0) + 1, ?3) AS n FROM account);";
 const char* const UpdateSession = "UPDATE account SET unique_key = ?2 WHERE uid = ?1;";
-const char* const UpdateSequence = "UPDATE account SET sequence = MAX(sequence, ?2) WHERE uid = ?1;";
+// The number moves only forward in serial order (it wraps): ahead by less than half of 2^32.
+const char* const UpdateSequence = "UPDATE account SET sequence = ?2 WHERE uid = ?1 AND ?2 != 0 AND "
+                                   "(sequence = 0 OR ((?2 - sequence) & 4294967295) BETWEEN 1 AND 2147483647);";
 const char* const SelectState = "SELECT state FROM player_state WHERE player_id = ?1;";
 const char* const UpsertState = "INSERT INTO player_state (player_id, state) VALUES (?1, ?2) "
                                 "ON CONFLICT(player_id) DO UPDATE SET state = excluded.state;";
@@ -93,15 +95,30 @@ const char* const SelectLifeTakes = "SELECT id, uid, indexes FROM life_take ORDE
 const char* const DeleteLifeTake = "DELETE FROM life_take WHERE id = ?1;";
 const char* const InsertGiftPaid = "INSERT OR IGNORE INTO gift_paid (message_id, uid) VALUES (?1, ?2) RETURNING uid;";
 const char* const SelectAnswer = "SELECT method, code, data FROM answered WHERE player_id = ?1 AND sequence = ?2;";
+// A row of the same number left from the numbers' lap before is replaced.
 const char* const InsertAnswer =
-    "INSERT INTO answered (player_id, sequence, method, code, data) VALUES (?1, ?2, ?3, ?4, ?5);";
+    "INSERT OR REPLACE INTO answered (player_id, sequence, method, code, data) VALUES (?1, ?2, ?3, ?4, ?5);";
 const char* const CountAnswered = "SELECT COUNT(*) FROM answered;";
 const char* const Begin = "BEGIN IMMEDIATE;";
 const char* const CommitAll = "COMMIT;";
 const char* const RollbackAll = "ROLLBACK;";
 
-// As SQLite's own automatic checkpoint: once the log holds this many pages.
-constexpr int CheckpointPages = 1000;
+// Once the log holds this many pages (128 kB of 4 kB pages, a few levels' requests) it is copied
+// into the database off the requests' thread, and the file is cut back to 1 MB at most when it
+// starts over: an open after a kill reads a short log whatever the session did before.
+constexpr int CheckpointPages = 32;
+constexpr int CeilingPages = 8 * CheckpointPages;
+constexpr const char* JournalSizeLimit = "PRAGMA journal_size_limit=1048576;";
+
+bool IsDamage(int code)
+{
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+std::string WithSuffix(const std::string& path, const char* suffix)
+{
+    return path + suffix;
+}
 } // namespace
 
 // Copies the log into the database when it has grown, off the requests' thread. A passive
@@ -130,15 +147,25 @@ public:
         m_Thread.join();
         Sqlite()->close(m_Db);
     }
-    // Told the log's size after each commit.
-    void Committed(int pages)
+    // Told the log's size after each commit. Requests that come faster than a copy ends would
+    // grow the log without end (it starts over only once copied whole, when the next write
+    // begins): past its ceiling this waits for the copy that runs to end and answers true, and
+    // the writer copies the log itself and starts it over.
+    bool Committed(int pages)
     {
-        if (pages < CheckpointPages) return;
+        if (pages < CheckpointPages) return false;
         {
-            std::lock_guard lock(m_Mutex);
+            std::unique_lock lock(m_Mutex);
+            if (pages >= CeilingPages)
+            {
+                m_Idle.wait(lock, [this] { return !m_Running; });
+                m_Due = false;
+                return true;
+            }
             m_Due = true;
         }
         m_Wake.notify_one();
+        return false;
     }
 
 private:
@@ -150,20 +177,25 @@ private:
             m_Wake.wait(lock, [this] { return m_Due || m_Stop; });
             if (m_Stop) return;
             m_Due = false;
+            m_Running = true;
             lock.unlock();
             // Busy: another connection's checkpoint runs; the next commit asks again.
             const int result = Sqlite()->wal_checkpoint_v2(m_Db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
             if (result != SQLITE_OK && result != SQLITE_BUSY)
                 Platform::Log::Warning("Game server store: a checkpoint failed: {0}", Sqlite()->errmsg(m_Db));
             lock.lock();
+            m_Running = false;
+            m_Idle.notify_all();
         }
     }
 
     sqlite3* m_Db;
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
+    std::condition_variable m_Idle;
     bool m_Due = false;
     bool m_Stop = false;
+    bool m_Running = false;
     std::thread m_Thread;
 };
 
@@ -185,11 +217,15 @@ public:
     void SetCheckpointer(Checkpointer* checkpointer) { m_Checkpointer = checkpointer; }
 
     // The writer's log hook: after each commit.
-    static int Committed(void* self, sqlite3*, const char*, int pages)
+    static int Committed(void* self, sqlite3* db, const char*, int pages)
     {
         auto* log = static_cast<LogSync*>(self);
         log->m_Unsynced.store(true, std::memory_order_release);
-        if (log->m_Checkpointer != nullptr) log->m_Checkpointer->Committed(pages);
+        const bool copyHere =
+            log->m_Checkpointer != nullptr ? log->m_Checkpointer->Committed(pages) : pages >= CheckpointPages;
+        if (copyHere &&
+            Sqlite()->wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+            Platform::Log::Warning("Game server store: the log could not be copied: {0}", Sqlite()->errmsg(db));
         return SQLITE_OK;
     }
 
@@ -235,11 +271,13 @@ GameServerStore::~GameServerStore()
 void GameServerStore::Close()
 {
     if (m_Db != nullptr && m_LogSync) Sqlite()->wal_hook(m_Db, nullptr, nullptr);
-    // The log stays beside the database (no checkpoint at close, two syncs less a run); it is
-    // synced here unless a commit of the frames has done it.
+    // Synced here unless a commit of the frames has done it. The last connection to close
+    // copies the log whole into the database and removes it, so the next open reads no log.
     if (m_LogSync) m_LogSync->Sync();
     m_LogSync.reset();
     m_Checkpointer.reset();
+    if (m_Db != nullptr && m_BackupDue) BackUp();
+    m_BackupDue = false;
     for (const auto& [sql, statement] : m_Statements)
         Sqlite()->finalize(statement);
     m_Statements.clear();
@@ -247,7 +285,22 @@ void GameServerStore::Close()
     m_Db = nullptr;
 }
 
-bool GameServerStore::Open(const std::string& path, std::string* error)
+bool GameServerStore::IsFile() const
+{
+    return !m_Path.empty() && m_Path != ":memory:";
+}
+
+std::string GameServerStore::BackupPath(const std::string& path)
+{
+    return WithSuffix(path, ".backup");
+}
+
+std::string GameServerStore::AsidePath(const std::string& path)
+{
+    return WithSuffix(path, ".bad");
+}
+
+bool GameServerStore::Open(const std::string& path, std::string* error, bool owner)
 {
     Close();
     m_Path = path;
@@ -256,42 +309,178 @@ bool GameServerStore::Open(const std::string& path, std::string* error)
         if (error) *error = "libsqlite3 cannot be opened";
         return false;
     }
+    std::string why;
+    bool damaged = false;
+    if (OpenFile(path, why, damaged, owner)) return true;
+    if (!damaged || !owner)
+    {
+        if (error) *error = why;
+        return false;
+    }
+    // A store that does not read is kept beside itself, and the last backup takes its place.
+    SetAside(path, why);
+    const std::string backup = BackupPath(path);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(backup, ec))
+    {
+        std::filesystem::copy_file(backup, path, std::filesystem::copy_options::overwrite_existing, ec);
+        if (ec)
+            Platform::Log::Error("Game server store: the backup {0} cannot be copied to {1}: {2}", backup, path,
+                                 ec.message());
+        else if (OpenFile(path, why, damaged, owner))
+        {
+            Platform::Log::Error("Game server store: {0} is back from its last backup {1}", path, backup);
+            return true;
+        }
+        else
+        {
+            Platform::Log::Error("Game server store: the backup {0} does not read either ({1})", backup, why);
+            if (damaged) SetAside(path, why);
+        }
+    }
+    else
+        Platform::Log::Error("Game server store: {0} has no backup {1}; the store starts empty", path, backup);
+    std::filesystem::remove(path, ec);
+    if (OpenFile(path, why, damaged, owner)) return true;
+    if (error) *error = why;
+    return false;
+}
+
+void GameServerStore::SetAside(const std::string& path, const std::string& why)
+{
+    const std::string aside = AsidePath(path);
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec)
+        Platform::Log::Error("Game server store: {0} does not read ({1}) and cannot be set aside: {2}", path, why,
+                             ec.message());
+    else
+        Platform::Log::Error("Game server store: {0} does not read ({1}); it is kept as {2}", path, why, aside);
+    // Its log belongs to it: laid over another database it would damage that one.
+    std::error_code ignored;
+    std::filesystem::rename(WithSuffix(path, "-wal"), WithSuffix(aside, "-wal"), ignored);
+    std::filesystem::remove(WithSuffix(path, "-shm"), ignored);
+}
+
+bool GameServerStore::OpenFile(const std::string& path, std::string& why, bool& damaged, bool owner)
+{
+    damaged = false;
+    std::error_code ec;
+    const bool file = path != ":memory:" && !path.empty();
+    const bool checked = file && owner;
+    // An empty file where a store was kept (its backup shows one was) is a store cut off.
+    if (checked && std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 &&
+        std::filesystem::is_regular_file(BackupPath(path), ec) &&
+        !std::filesystem::exists(WithSuffix(path, "-wal"), ec))
+    {
+        why = "the file is empty";
+        damaged = true;
+        return false;
+    }
     sqlite3* db = nullptr;
     if (Sqlite()->open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                           nullptr) != SQLITE_OK)
     {
-        if (error) *error = db != nullptr ? Sqlite()->errmsg(db) : "out of memory";
+        why = db != nullptr ? Sqlite()->errmsg(db) : "out of memory";
+        damaged = db != nullptr && IsDamage(Sqlite()->errcode(db));
         Sqlite()->close(db);
         return false;
     }
     m_Db = db;
     // The accounts' secrets are in it: the owner's only. SQLite gives its WAL the same mode.
-    if (path != ":memory:" && !path.empty()) ::chmod(path.c_str(), 0600);
+    if (file) ::chmod(path.c_str(), 0600);
     Sqlite()->busy_timeout(m_Db, 2000);
     // WAL with NORMAL sync: a commit survives a crash of the process; a power cut may lose the
     // last commits but never leaves a half-written one.
-    if (!Exec("PRAGMA journal_mode=WAL;") || !Exec("PRAGMA synchronous=NORMAL;") || !Exec(Schema) || !AddDeviceColumn())
+    if (!Exec("PRAGMA journal_mode=WAL;") || !Exec("PRAGMA synchronous=NORMAL;") || !Exec(JournalSizeLimit) ||
+        !Exec(Schema) || !AddDeviceColumn())
     {
-        if (error) *error = Sqlite()->errmsg(m_Db);
+        why = Sqlite()->errmsg(m_Db);
+        damaged = IsDamage(Sqlite()->errcode(m_Db));
         Close();
         return false;
     }
-    KeepLogAtClose();
-    StartCheckpoints(path);
+    if (checked && !QuickCheck(why))
+    {
+        damaged = true;
+        Close();
+        return false;
+    }
+    // One backup a session, taken at a clean close of a store that read.
+    m_BackupDue = checked;
+    if (file) StartCheckpoints(path);
     return true;
 }
 
-void GameServerStore::KeepLogAtClose()
+bool GameServerStore::QuickCheck(std::string& why)
 {
-    if (m_Path == ":memory:" || m_Path.empty()) return;
-    int set = 0;
-    if (Sqlite()->db_config(m_Db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, &set) == SQLITE_OK && set == 1) return;
-    Platform::Log::Warning("Game server store: the log is copied at close ({0})", Sqlite()->errmsg(m_Db));
+    Use statement(Prepared("PRAGMA quick_check(1);"));
+    if (!statement)
+    {
+        why = Sqlite()->errmsg(m_Db);
+        return false;
+    }
+    const int step = Sqlite()->step(statement.get());
+    if (step != SQLITE_ROW)
+    {
+        why = Sqlite()->errmsg(m_Db);
+        return false;
+    }
+    const std::string result = ColumnText(statement.get(), 0);
+    if (result == "ok") return true;
+    why = result;
+    return false;
+}
+
+bool GameServerStore::BackUp()
+{
+    if (m_Db == nullptr || !IsFile()) return false;
+    const std::string backup = BackupPath(m_Path);
+    const std::string part = WithSuffix(backup, ".part");
+    std::error_code ec;
+    std::filesystem::remove(part, ec);
+    std::string why;
+    // Only a store that reads is kept: a backup is what comes back when the store breaks.
+    if (!QuickCheck(why))
+    {
+        Platform::Log::Error("Game server store: {0} does not read ({1}); the backup {2} is kept as it was", m_Path,
+                             why, backup);
+        return false;
+    }
+    sqlite3* target = nullptr;
+    bool ok =
+        Sqlite()->open_v2(part.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    if (ok)
+    {
+        sqlite3_backup* copy = Sqlite()->backup_init(target, "main", m_Db, "main");
+        ok = copy != nullptr && Sqlite()->backup_step(copy, -1) == SQLITE_DONE;
+        if (copy != nullptr) ok = Sqlite()->backup_finish(copy) == SQLITE_OK && ok;
+        if (!ok) why = Sqlite()->errmsg(target);
+    }
+    else
+        why = target != nullptr ? Sqlite()->errmsg(target) : "out of memory";
+    Sqlite()->close(target);
+    if (ok)
+    {
+        ::chmod(part.c_str(), 0600); // the accounts' secrets are in it
+        // The copy is whole on the disk before it takes the old backup's place.
+        const int fd = ::open(part.c_str(), O_RDONLY | O_CLOEXEC);
+        ok = fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+        if (!ok) why = "the copy cannot be synced";
+    }
+    if (ok) std::filesystem::rename(part, backup, ec);
+    if (!ok || ec)
+    {
+        Platform::Log::Error("Game server store: no backup of {0} is taken: {1}", m_Path, ec ? ec.message() : why);
+        std::filesystem::remove(part, ec);
+        return false;
+    }
+    return true;
 }
 
 void GameServerStore::StartCheckpoints(const std::string& path)
 {
-    if (path == ":memory:" || path.empty()) return;
     m_LogSync = std::make_unique<LogSync>(path);
     // Replaces SQLite's automatic checkpoint on this connection.
     Sqlite()->wal_hook(m_Db, &LogSync::Committed, m_LogSync.get());
@@ -304,6 +493,11 @@ void GameServerStore::StartCheckpoints(const std::string& path)
         Sqlite()->close(db);
         return;
     }
+    // A connection that has read nothing does not know the database is in WAL mode, and its
+    // checkpoints would copy nothing.
+    if (Sqlite()->exec(db, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr) != SQLITE_OK)
+        Platform::Log::Warning("Game server store: the checkpoint connection cannot read the store ({0})",
+                               Sqlite()->errmsg(db));
     m_Checkpointer = std::make_unique<Checkpointer>(db);
     m_LogSync->SetCheckpointer(m_Checkpointer.get());
 }

@@ -6,7 +6,8 @@
 // are prepared once and kept. The log is copied into the database file (and synced) by a
 // thread of the store's own, on a connection of its own, so no request waits for the disk. The
 // log itself is synced by the frame loop's durable commit (one sync for the frame's requests)
-// or at close. A write that fails (a full disk, a read-only folder) is logged
+// or at close, where it is also copied whole and removed; a clean close takes the session's one
+// backup of the store (BackupPath). A write that fails (a full disk, a read-only folder) is logged
 // with the file's path and counted as a failed save.
 
 #include <cstdint>
@@ -29,7 +30,7 @@ struct Account
     std::string sk;        // the account secret the server handed out at registration
     std::string device;    // the key the registration sent; accounts made before secrets: sk
     std::string uniqueKey; // empty before the first login
-    int32_t sequence = 0;  // the highest request sequence answered
+    int32_t sequence = 0;  // the newest request sequence answered (serial order: it wraps)
 };
 
 // Lives a stored request took out of the team server's bag, kept until the bag has let them go:
@@ -60,9 +61,13 @@ public:
     GameServerStore(const GameServerStore&) = delete;
     GameServerStore& operator=(const GameServerStore&) = delete;
 
-    // ":memory:" for a store that lives with the object. False (error filled) when the file
-    // cannot be opened or its tables made.
-    bool Open(const std::string& path, std::string* error = nullptr);
+    // ":memory:" for a store that lives with the object. The game server opens its own store
+    // as `owner`: a file that does not read (damaged, cut off, not a database) is then set
+    // aside as AsidePath with a logged error naming it, and its last backup comes back (or,
+    // without one, an empty store), and a clean close takes the session's one backup. Other
+    // connections to the same file (the team server's, readers beside) do neither. False
+    // (error filled) when the file cannot be opened or its tables made.
+    bool Open(const std::string& path, std::string* error = nullptr, bool owner = false);
     bool IsOpen() const { return m_Db != nullptr; }
 
     // Begin, then Commit or Rollback; a transaction left open is rolled back by its end.
@@ -110,6 +115,14 @@ public:
 
     int64_t CountAnswers(); // tests and the bench
 
+    // Copies the open store whole to its backup (replaced only by a whole copy); the store also
+    // does this itself once a session, at a clean close. False (logged) when none was taken.
+    bool BackUp();
+    // "<store>.backup": the copy that comes back when the store does not read.
+    static std::string BackupPath(const std::string& path);
+    // "<store>.bad": where a store that does not read is kept.
+    static std::string AsidePath(const std::string& path);
+
 private:
     // A kept statement for one use: reset and unbound when the use ends.
     class Use
@@ -126,6 +139,10 @@ private:
         sqlite3_stmt* m_Statement;
     };
 
+    bool OpenFile(const std::string& path, std::string& why, bool& damaged, bool owner);
+    void SetAside(const std::string& path, const std::string& why);
+    bool QuickCheck(std::string& why);
+    bool IsFile() const;
     bool Exec(const char* sql);
     bool AddDeviceColumn();
     void Close();
@@ -139,13 +156,12 @@ private:
     void RollBack();
     std::optional<Account> ReadAccount(sqlite3_stmt* statement);
 
-    void KeepLogAtClose();
-
     class Checkpointer;
     class LogSync;
 
     sqlite3* m_Db = nullptr;
     std::string m_Path;
+    bool m_BackupDue = false;
     std::unique_ptr<Checkpointer> m_Checkpointer;
     std::unique_ptr<LogSync> m_LogSync;
     std::unordered_map<const char*, sqlite3_stmt*> m_Statements;

@@ -8,6 +8,7 @@
 #include "frame/util/Base64Helper.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Folders.h"
+#include "match/session/level/LevelConfigModel.h"
 #include "match/session/level/LevelDataCodec.h"
 
 #include <algorithm>
@@ -46,7 +47,10 @@ public:
     std::optional<std::vector<LevelConfigDefinition>> levels;
     std::optional<LocalServer::LevelBonusFacts> WonLevelFacts(int32_t levelId) const override
     {
-        if (!tables) return TableServerWorld::WonLevelFacts(levelId);
+        // The game's table once it has loaded one (its variant and patch); before that (a level
+        // won offline, sent at the next start before the game reads its levels) this server's
+        // own copy of the shipped table, so the level's coins are booked with it.
+        if (!tables && LevelConfigModel::ConfigsCount() > 0) return TableServerWorld::WonLevelFacts(levelId);
         if (!levels || levels->empty() || levelId < 1) return std::nullopt;
         const size_t place = std::min(static_cast<size_t>(levelId - 1), levels->size() - 1);
         const LevelConfigDefinition& entry = (*levels)[place];
@@ -76,17 +80,11 @@ std::unique_ptr<GameServer> OpenGameServer(const OpenSettings& settings, std::st
     }
     auto store = std::make_unique<GameServerStore>();
     const std::string path = settings.inMemory ? ":memory:" : (settings.dataFolder / DatabaseFileName).string();
-    if (!store->Open(path, error)) return nullptr;
+    if (!store->Open(path, error, true)) return nullptr;
     auto world = std::make_unique<StandInWorld>();
-    if (!settings.tablesFolder.empty())
+    const auto readLevels = [&world](const std::filesystem::path& levelFile)
     {
-        world->tables = std::make_unique<StandaloneTables>();
-        if (world->tables->Load(settings.tablesFolder) == 0)
-            Platform::Log::Warning("Game server: no tables under {0}; rows read as empty",
-                                   settings.tablesFolder.string());
         std::string levelBytes;
-        const std::filesystem::path levelFile =
-            settings.levelFile.empty() ? std::filesystem::path(ORVIK_BUILT_LEVEL_FILE) : settings.levelFile;
         if (Platform::ReadWholeFile(levelFile, levelBytes))
         {
             auto decoded = LevelDataCodec::DecodeLevelFile(levelBytes);
@@ -98,6 +96,15 @@ std::unique_ptr<GameServer> OpenGameServer(const OpenSettings& settings, std::st
         }
         else
             Platform::Log::Warning("Game server: no level file {0}; no level bonus is booked", levelFile.string());
+    };
+    if (settings.tablesFolder.empty() && !settings.levelFile.empty()) readLevels(settings.levelFile);
+    if (!settings.tablesFolder.empty())
+    {
+        world->tables = std::make_unique<StandaloneTables>();
+        if (world->tables->Load(settings.tablesFolder) == 0)
+            Platform::Log::Warning("Game server: no tables under {0}; rows read as empty",
+                                   settings.tablesFolder.string());
+        readLevels(settings.levelFile.empty() ? std::filesystem::path(ORVIK_BUILT_LEVEL_FILE) : settings.levelFile);
         const auto shopFile = settings.tablesFolder / ".." / "Assets" / "GameMain" / "Configs" / "Shop.json";
         std::string text;
         if (Platform::ReadWholeFile(shopFile, text))

@@ -21,7 +21,9 @@ struct OpenSettings
     // loaded; empty: the tables the game has loaded.
     std::filesystem::path tablesFolder;
     // The compiled main level file the won levels' bonus is checked against, read with the
-    // text tables; empty: the one the build writes.
+    // text tables; empty: the one the build writes. Without text tables (the server in the
+    // game's process), the file that stands in until the game has read its own level table;
+    // empty: none.
     std::filesystem::path levelFile;
     // The shipped default constants (JSON) that "/config/constant" hands out; empty: the
     // "Constants.json" beside the text tables, or none without them.

@@ -30,6 +30,9 @@ const SqliteLibrary* Sqlite()
             return nullptr;
         }
         bool ok = true;
+        Bind(so, "sqlite3_backup_finish", lib.backup_finish, ok);
+        Bind(so, "sqlite3_backup_init", lib.backup_init, ok);
+        Bind(so, "sqlite3_backup_step", lib.backup_step, ok);
         Bind(so, "sqlite3_bind_blob", lib.bind_blob, ok);
         Bind(so, "sqlite3_bind_int", lib.bind_int, ok);
         Bind(so, "sqlite3_bind_int64", lib.bind_int64, ok);
@@ -42,6 +45,7 @@ const SqliteLibrary* Sqlite()
         Bind(so, "sqlite3_column_bytes", lib.column_bytes, ok);
         Bind(so, "sqlite3_column_int", lib.column_int, ok);
         Bind(so, "sqlite3_column_int64", lib.column_int64, ok);
+        Bind(so, "sqlite3_errcode", lib.errcode, ok);
         Bind(so, "sqlite3_errmsg", lib.errmsg, ok);
         Bind(so, "sqlite3_exec", lib.exec, ok);
         Bind(so, "sqlite3_finalize", lib.finalize, ok);

@@ -9,6 +9,9 @@ namespace Orvik::GameServer
 {
 struct SqliteLibrary
 {
+    decltype(&sqlite3_backup_finish) backup_finish = nullptr;
+    decltype(&sqlite3_backup_init) backup_init = nullptr;
+    decltype(&sqlite3_backup_step) backup_step = nullptr;
     decltype(&sqlite3_bind_blob) bind_blob = nullptr;
     decltype(&sqlite3_bind_int) bind_int = nullptr;
     decltype(&sqlite3_bind_int64) bind_int64 = nullptr;
@@ -21,6 +24,7 @@ struct SqliteLibrary
     decltype(&sqlite3_column_bytes) column_bytes = nullptr;
     decltype(&sqlite3_column_int) column_int = nullptr;
     decltype(&sqlite3_column_int64) column_int64 = nullptr;
+    decltype(&sqlite3_errcode) errcode = nullptr;
     decltype(&sqlite3_errmsg) errmsg = nullptr;
     decltype(&sqlite3_exec) exec = nullptr;
     decltype(&sqlite3_finalize) finalize = nullptr;

@@ -21,6 +21,9 @@ namespace
 {
 using namespace ServerModelKeys;
 
+// The UTF-8 byte-order mark the file starts with; files without it read as well.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 enum class FileState
 {
     Missing,
@@ -41,8 +44,10 @@ FileState ReadFileObject(const std::filesystem::path& path, ojson& out, std::str
         why = "the file cannot be read";
         return FileState::Unreadable;
     }
-    if (bytes.empty()) return FileState::Missing;
-    ojson j = ojson::parse(bytes, nullptr, false);
+    std::string_view text = bytes;
+    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) text.remove_prefix(ByteOrderMark.size());
+    if (text.empty()) return FileState::Missing;
+    ojson j = ojson::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object())
     {
         why = "the file is not a JSON object";
@@ -268,12 +273,35 @@ bool ServerModel::Save(bool bServerRefresh)
                   m_LastChange);
     if (m_FilePath.empty()) return true;
     std::string error;
-    if (!Platform::WriteFileAtomic(m_FilePath, file.dump(2, ' ', false, ojson::error_handler_t::replace), &error))
+    if (!Platform::WriteFileAtomic(
+            m_FilePath, std::string(ByteOrderMark) + file.dump(2, ' ', false, ojson::error_handler_t::replace), &error))
     {
         Log::Error("ServerModel: saving {0} failed: {1}", m_FilePath.string(), error);
         return false;
     }
     return true;
+}
+
+void ServerModel::KeepBeforeBlank(const Communication::InitResponseBean& init) const
+{
+    // A server that lost this player (its store broke without a backup) answers a new player's
+    // state: the device's copy of the progress is kept beside the file before it is replaced.
+    if (m_FilePath.empty() || !init.BaseInfo || init.BaseInfo->TopLevel > 0) return;
+    const std::optional<ServerBaseInfo> stored = ReadServerBaseInfo();
+    if (!stored || stored->TopLevel <= 0) return;
+    std::string bytes;
+    if (!Platform::ReadWholeFile(m_FilePath, bytes)) return;
+    std::filesystem::path kept = m_FilePath;
+    kept += ".kept";
+    std::string error;
+    if (Platform::WriteFileAtomic(kept, bytes, &error))
+        Log::Error("ServerModel: the game server answers a new player where {0} holds level {1}; the device's copy "
+                   "is kept as {2}",
+                   m_FilePath.string(), stored->TopLevel, kept.string());
+    else
+        Log::Error("ServerModel: the game server answers a new player where {0} holds level {1}, and the device's "
+                   "copy cannot be kept: {2}",
+                   m_FilePath.string(), stored->TopLevel, error);
 }
 
 std::optional<ServerUserInfo> ServerModel::ReadServerUserInfo() const
@@ -315,6 +343,7 @@ std::optional<ServerMiniGameInfo> ServerModel::ReadServerMiniGameInfo() const
 
 void ServerModel::RefreshServerModel(const Communication::InitResponseBean& init, ServerWorld& world, int64_t nowMs)
 {
+    KeepBeforeBlank(init);
     // An answer without one of the records it always carries leaves that part as it is.
     FillDefaults(world);
     ServerUserInfo& user = *ServerUserInfoValue;

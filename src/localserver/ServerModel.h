@@ -63,10 +63,13 @@ public:
     std::optional<ServerMiniGameInfo> ReadServerMiniGameInfo() const;
     // Gives every absent part its default (no file read); true when any was absent.
     bool FillDefaults(const ServerWorld& world);
-    // Copies the game server's "init" answer into the state and saves.
+    // Copies the game server's "init" answer into the state and saves. An answer of a new
+    // player (top level 0) over a file that holds progress first keeps that file beside itself
+    // ("ServerModel.json.kept"), logged: the device's copy of the player is never lost to it.
     void RefreshServerModel(const Communication::InitResponseBean& init, ServerWorld& world, int64_t nowMs);
     // The text the last Save logged after its prefix (empty when nothing changed).
     const std::string& LastChangeText() const { return m_LastChange; }
+    void KeepBeforeBlank(const Communication::InitResponseBean& init) const;
 
     // ---- rules
     int32_t GetMaxEnergy(int64_t nowMs) const;

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -541,6 +542,40 @@ void RunTable(GameServerClient& client, const std::function<std::string(int64_t 
     }
 }
 
+// Request numbers across 2^31, then around to the numbers the table used first: every level is
+// booked once, a replay across the wrap is answered again and changes nothing, and a login hands
+// back the newest number, past the wrap too.
+void RunWrap(GameServerClient& client, const std::function<std::string(int64_t playerId)>& stateOf)
+{
+    const auto top = [&]
+    {
+        const json state = json::parse(stateOf(client.playerId), nullptr, false);
+        return state.is_object() ? state["ServerBaseInfo"].value("TopLevel", -1) : -1;
+    };
+    const auto play = [&](int32_t level)
+    {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(client.Begin(level), 0);
+        EXPECT_EQ(client.End(level, 0), 0);
+        EXPECT_EQ(top(), level);
+    };
+    int32_t level = top() + 1;
+    ASSERT_GT(level, 0);
+    client.sequence = std::numeric_limits<int32_t>::max() - 2;                   // as if this many were sent
+    play(level++);                                                               // numbered 2^31 - 2 and 2^31 - 1
+    play(level++);                                                               // numbered -2^31 and -2^31 + 1
+    EXPECT_EQ(client.End(level - 2, 0, std::numeric_limits<int32_t>::max()), 0); // answered again
+    EXPECT_EQ(top(), level - 1);
+    ASSERT_EQ(client.Login(), 0);
+    EXPECT_EQ(client.sequence, std::numeric_limits<int32_t>::min() + 1);
+    // Half a lap on: the numbers the table's first requests had come round again as new ones.
+    client.sequence = -3;
+    play(level++); // numbered -2 and -1
+    play(level++); // numbered 1 and 2
+    ASSERT_EQ(client.Login(), 0);
+    EXPECT_EQ(client.sequence, 2);
+}
+
 OpenSettings Settings(const std::filesystem::path& folder)
 {
     OpenSettings settings;
@@ -557,6 +592,7 @@ TEST(ConformanceTest, TheEntryInThisProcess)
     ASSERT_TRUE(server);
     GameServerClient client(*server);
     RunTable(client, [&](int64_t id) { return server->Store().LoadState(id).value_or(""); });
+    RunWrap(client, [&](int64_t id) { return server->Store().LoadState(id).value_or(""); });
 }
 
 // The program itself on a free port; stopped at the end of the test.
@@ -618,5 +654,6 @@ TEST(ConformanceTest, TheServerProgramOverLoopbackHttp)
     std::string error;
     ASSERT_TRUE(store.Open((folder.path / DatabaseFileName).string(), &error)) << error;
     RunTable(client, [&](int64_t id) { return store.LoadState(id).value_or(""); });
+    RunWrap(client, [&](int64_t id) { return store.LoadState(id).value_or(""); });
 }
 } // namespace

@@ -133,7 +133,7 @@ public:
     {
         int seq = 0;
         if (given)
-            seq = *given, sequence = std::max(sequence, seq);
+            seq = *given, sequence = Orvik::NewerRequestNumber(seq, sequence);
         else
             seq = sequence = Orvik::NextRequestNumber(sequence);
         Orvik::ProtocolRequest request;

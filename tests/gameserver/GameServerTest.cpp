@@ -8,7 +8,9 @@
 #include "gameserver/StoredItemCharge.h"
 #include "localserver/ServerWorld.h"
 #include "localserver/WonLevelBonus.h"
+#include "match/session/level/LevelConfigModel.h"
 #include "platform/core/SaveFailures.h"
+#include "platform/engine/Folders.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +164,40 @@ TEST(GameServerTest, LevelsMoveTheServersOwnStateAndCapTheClientsCoins)
     // Not the 100000 claimed each time: at most what each won level's table allows.
     EXPECT_GT(after.User->Coin, 0);
     EXPECT_LE(after.User->Coin, 2 * Orvik::LocalServer::WonLevelBonusMax({2, 100}));
+}
+
+// The server in the game's process reads the game's level table; a level won offline is sent at
+// the next start before the game has read it, and is booked with its coins by the server's own
+// copy of the shipped table.
+TEST(GameServerTest, ALevelSentBeforeTheGameReadsItsLevelsIsBookedWithItsCoins)
+{
+    ASSERT_EQ(Orvik::LevelConfigModel::ConfigsCount(), 0);
+    for (const bool ownCopy : {true, false})
+    {
+        SCOPED_TRACE(ownCopy);
+        Testing::LogCapture logs;
+        OpenSettings settings;
+        settings.inMemory = true;
+        settings.env = "test";
+        if (ownCopy)
+            settings.levelFile =
+                std::filesystem::path(ORVIK_GENERATED_CONTENT_DIR) / "Assets/GameMain/Configs/levelConfigA.bytes";
+        auto server = OpenGameServer(settings);
+        ASSERT_TRUE(server);
+        server->clock = [] { return T0; };
+        GameServerClient client(*server);
+        client.Register("device-1");
+        ASSERT_EQ(client.Login(), 0);
+        Orvik::Communication::EndLevelRequestBean won;
+        won.LevelId = 1;
+        won.Coin = 40;
+        ASSERT_EQ(client.Begin(1), 0);
+        ASSERT_EQ(client.Call("endLevel", Typed(won)).first, 0);
+        const auto after = client.Init();
+        EXPECT_EQ(after.BaseInfo->TopLevel, 1);
+        EXPECT_EQ(after.User->Coin >= 40, ownCopy);
+        EXPECT_EQ(logs.Contains(Platform::LogLevel::Error, "no level table holds level 1"), !ownCopy);
+    }
 }
 
 TEST(GameServerTest, LevelRequestsItCannotApplyAreRefusedWithTheirCode)
@@ -564,9 +600,9 @@ TEST(GameServerStoreTest, ATransactionNotCommittedLeavesNothing)
     EXPECT_FALSE(store.FindAnswer(account->playerId, 1));
 }
 
-// The log is not copied into the database at close (two syncs less a run): it stays beside
-// it and the next open reads every commit from it.
-TEST(GameServerStoreTest, CommitsKeptInTheLogAtCloseAreReadByTheNextOpen)
+// The log is copied into the database at close and removed: the next open reads no log, and
+// every commit from the database.
+TEST(GameServerStoreTest, CommitsAreInTheDatabaseAtCloseAndTheLogIsGone)
 {
     Testing::TempFolder folder;
     std::filesystem::create_directories(folder.path);
@@ -582,10 +618,114 @@ TEST(GameServerStoreTest, CommitsKeptInTheLogAtCloseAreReadByTheNextOpen)
         ASSERT_TRUE(store.SaveState(player, "kept"));
         ASSERT_TRUE(transaction.Commit());
     }
-    EXPECT_TRUE(std::filesystem::exists(path + "-wal"));
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+    // only the game server's own store keeps backups
+    EXPECT_FALSE(std::filesystem::exists(GameServerStore::BackupPath(path)));
     GameServerStore store;
     ASSERT_TRUE(store.Open(path));
     EXPECT_EQ(store.LoadState(player).value_or(""), "kept");
+}
+
+// A long session's log is copied and cut back as it passes its size, so the next start reads a
+// short one whatever the session did.
+TEST(GameServerStoreTest, ALongSessionKeepsItsLogShort)
+{
+    Testing::TempFolder folder;
+    std::filesystem::create_directories(folder.path);
+    const std::string path = (folder.path / "store.db").string();
+    GameServerStore store;
+    ASSERT_TRUE(store.Open(path));
+    auto account = store.CreateAccount("k");
+    ASSERT_TRUE(account);
+    const std::string state(8000, 's');
+    uintmax_t largest = 0;
+    for (int i = 0; i < 3000; ++i)
+    {
+        GameServerStore::Transaction transaction(store);
+        ASSERT_TRUE(store.SaveState(account->playerId, state + std::to_string(i)));
+        ASSERT_TRUE(store.SaveAnswer(account->playerId, i + 1, {"init", 0, state}));
+        ASSERT_TRUE(transaction.Commit());
+        std::error_code ec;
+        largest = std::max(largest, std::filesystem::file_size(path + "-wal", ec));
+    }
+    // 3000 commits of 20 kB or more each: about 60 MB through the log.
+    EXPECT_LT(largest, 16u << 20);
+}
+
+// The session's backup is taken at a clean close; a store that does not read at the next open is
+// kept beside itself, named in the log, and the backup comes back.
+TEST(GameServerStoreTest, AStoreThatDoesNotReadIsSetAsideAndItsBackupComesBack)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const std::string& path)> damage;
+        bool backup;
+    } cases[] = {
+        {"cut to half",
+         [](const std::string& p) { std::filesystem::resize_file(p, std::filesystem::file_size(p) / 2); }, true},
+        {"cut to nothing", [](const std::string& p) { std::filesystem::resize_file(p, 0); }, true},
+        {"overwritten with text", [](const std::string& p) { std::ofstream(p) << std::string(9000, 'x'); }, true},
+        {"its first page garbled",
+         [](const std::string& p)
+         {
+             std::fstream file(p, std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp(0);
+             file << std::string(200, '\x7f');
+         },
+         true},
+        {"cut to half without a backup",
+         [](const std::string& p) { std::filesystem::resize_file(p, std::filesystem::file_size(p) / 2); }, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Testing::TempFolder folder;
+        std::filesystem::create_directories(folder.path);
+        const std::string path = (folder.path / "store.db").string();
+        int64_t player = 0;
+        for (const char* state : {"first", "second"})
+        {
+            GameServerStore store;
+            ASSERT_TRUE(store.Open(path, nullptr, true));
+            auto account = store.FindAccountBySk("k");
+            if (!account) account = store.CreateAccount("k");
+            ASSERT_TRUE(account);
+            player = account->playerId;
+            // enough rows for a file of many pages
+            GameServerStore::Transaction transaction(store);
+            for (int i = 1; i <= 40; ++i)
+                ASSERT_TRUE(store.SaveAnswer(player, i, {"init", 0, std::string(2000, 'a')}));
+            ASSERT_TRUE(store.SaveState(player, state));
+            ASSERT_TRUE(transaction.Commit());
+        }
+        ASSERT_TRUE(std::filesystem::exists(GameServerStore::BackupPath(path)));
+        if (!c.backup) std::filesystem::remove(GameServerStore::BackupPath(path));
+        std::string before;
+        ASSERT_FALSE(std::filesystem::exists(path + "-wal"));
+        c.damage(path);
+        Platform::ReadWholeFile(path, before);
+        Testing::LogCapture logs;
+        GameServerStore store;
+        ASSERT_TRUE(store.Open(path, nullptr, true));
+        EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, path + " does not read"));
+        std::string aside;
+        ASSERT_TRUE(Platform::ReadWholeFile(GameServerStore::AsidePath(path), aside));
+        EXPECT_EQ(aside, before); // kept as it was found
+        if (c.backup)
+        {
+            EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "is back from its last backup"));
+            EXPECT_EQ(store.LoadState(player).value_or(""), "second");
+            EXPECT_TRUE(store.FindAccountBySk("k"));
+            EXPECT_TRUE(store.FindAnswer(player, 40));
+        }
+        else
+        {
+            EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "has no backup"));
+            EXPECT_FALSE(store.FindAccountBySk("k"));
+            EXPECT_TRUE(store.CreateAccount("k2"));
+        }
+    }
 }
 
 TEST(GameServerTest, TheStateOutlivesTheServerInItsDataFolder)

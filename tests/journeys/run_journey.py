@@ -12,6 +12,11 @@ another (a restart is a second run), and the checks read the last run's dump and
              "server_setup": ["UPDATE player_state SET ..."],   SQL run on the game server's store
                                           before the run (what a developer's server command would put
                                           there, e.g. a mail), each statement in one transaction
+             "damage": [{"file": "GameServer/GameServer.db", "keep": 0.5}],   files of the data folder
+                                          damaged before the run, as a crash or a bad disk leaves them:
+                                          "keep": the share of its bytes it keeps (cut off), "cut": N
+                                          bytes cut off its end, "text": written over with the text;
+                                          "file" is a pattern (glob) that must name at least one file
              "online": true,              the run talks to orvik-server (--orvik-server) on loopback,
                                           serving the game server's store of the data folder
              "server_args": ["--registrations-per-minute", "0"],   more options of that server
@@ -64,6 +69,7 @@ Each failing check prints one line; the exit status is 0 only when all pass.
 import argparse
 import base64
 import fcntl
+import glob
 import hashlib
 import json
 import os
@@ -248,6 +254,29 @@ def stop_game_server(server):
             server.wait()
 
 
+def damage_files(data, damages):
+    """Damages files of the data folder as a crash or a bad disk would; the reasons it could not,
+    one a damage."""
+    problems = []
+    for damage in damages:
+        paths = sorted(glob.glob(os.path.join(data, damage["file"])))
+        if not paths:
+            problems.append("no file {0} to damage".format(damage["file"]))
+        for path in paths:
+            size = os.path.getsize(path)
+            if "keep" in damage:
+                os.truncate(path, int(size * damage["keep"]))
+            elif "cut" in damage:
+                os.truncate(path, max(0, size - damage["cut"]))
+            elif "text" in damage:
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(damage["text"])
+            else:
+                problems.append("damage {0} says nothing to do".format(json.dumps(damage)))
+            print("damaged {0}: {1} bytes, now {2}".format(path, size, os.path.getsize(path)))
+    return problems
+
+
 def run_key(previous, run, here):
     """The opening a run ends in: the key of the runs before it, the run as written and the
     text of its steps file."""
@@ -345,6 +374,11 @@ def main():
                 shots.append(shot)
                 stores.append(store_copy)
                 continue
+        if run.get("damage"):
+            problems = damage_files(data, run["damage"])
+            if problems:
+                failures += ["run {0}: {1}".format(number, p) for p in problems]
+                break
         if run.get("server_setup"):
             db = os.path.join(data, "GameServer", "GameServer.db")
             try:

@@ -269,6 +269,26 @@ TEST_F(ServerModelFileTest, FileThatIsNotJsonIsKeptAsideAndReplaced)
     EXPECT_TRUE(Stored().is_object());
 }
 
+// Written with the UTF-8 byte-order mark; read with or without it.
+TEST_F(ServerModelFileTest, TheFileCarriesTheByteOrderMarkAndReadsWithOrWithoutIt)
+{
+    ServerModel model = Load();
+    model.ServerUserInfoValue->Coin = 80;
+    ASSERT_TRUE(model.Save(false));
+    std::string text;
+    ASSERT_TRUE(Platform::ReadWholeFile(file, text));
+    EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF");
+    for (const bool mark : {true, false})
+    {
+        SCOPED_TRACE(mark);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << (mark ? text : text.substr(3));
+        LogCapture log;
+        EXPECT_EQ(Load().ServerUserInfoValue->Coin, 80);
+        EXPECT_FALSE(fs::exists(folder / "ServerModel.json.bad"));
+        EXPECT_FALSE(log.Contains(Platform::LogLevel::Error, "ServerModel"));
+    }
+}
+
 TEST_F(ServerModelFileTest, UnknownMemberIsKeptOnSave)
 {
     UseFixture("unknown_member.json");
@@ -358,6 +378,44 @@ TEST_F(ServerModelFileTest, OnlineInitIsCopiedIn)
     EXPECT_EQ(*model.ServerUserInfoValue->Bot->RoleBot, std::vector<int32_t>{4});
     EXPECT_TRUE(log.Contains("Server Data Compare LocalServerValueChange "));
     EXPECT_TRUE(fs::exists(file));
+}
+
+// A server that lost the player answers a new player's state: the device's copy with progress is
+// kept beside the file and named in the log before it is replaced; progress over progress, or a
+// new player over a new player, keeps nothing.
+TEST_F(ServerModelFileTest, ANewPlayersAnswerOverProgressKeepsTheDevicesCopy)
+{
+    struct Case
+    {
+        int32_t deviceTop;
+        int32_t serverTop;
+        bool kept;
+    } cases[] = {{5, 0, true}, {5, 3, false}, {0, 0, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.deviceTop * 100 + c.serverTop);
+        fs::remove(file);
+        fs::remove(folder / "ServerModel.json.kept");
+        ServerModel model = Load();
+        model.ServerBaseInfoValue->TopLevel = c.deviceTop;
+        model.ServerUserInfoValue->Coin = 80;
+        ASSERT_TRUE(model.Save(false));
+        std::string before;
+        ASSERT_TRUE(Platform::ReadWholeFile(file, before));
+        Comm::InitResponseBean init;
+        init.User = Comm::UserRef{77, 0, 0, 0, 5, Now, {}};
+        init.BaseInfo = Comm::BaseInfoRef{88, c.serverTop, "", "head2", 0, 0, "", ""};
+        LogCapture log;
+        model.RefreshServerModel(init, world, Now);
+        EXPECT_EQ(model.ServerBaseInfoValue->TopLevel, c.serverTop); // the server decides
+        std::string kept;
+        EXPECT_EQ(Platform::ReadWholeFile(folder / "ServerModel.json.kept", kept), c.kept);
+        if (c.kept)
+        {
+            EXPECT_EQ(kept, before);
+            EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "the device's copy is kept as"));
+        }
+    }
 }
 } // namespace
 

@@ -161,7 +161,7 @@ std::shared_ptr<CommunicationComponent::ReplaySet> CommunicationComponent::SendC
 {
     auto replay = std::make_shared<ReplaySet>();
     for (const OfflineCacheProtocol& entry : offlineCacheList)
-        sequence = std::max(sequence, entry.sequence);
+        sequence = NewerRequestNumber(entry.sequence, sequence);
     for (OfflineCacheProtocol& entry : offlineCacheList)
     {
         if (entry.inFlight) continue; // another batch carries it; sending it twice would grant it twice
@@ -301,8 +301,27 @@ std::vector<OfflineCacheProtocol> CommunicationComponent::ParseCacheText(std::st
 {
     std::vector<OfflineCacheProtocol> entries;
     fault = CacheFileFault::None;
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_array())
+    // Each whole entry of the top array as it is read: a text cut off keeps the entries before
+    // its bad tail.
+    std::vector<nlohmann::json> whole;
+    bool topArray = false;
+    const nlohmann::json::parser_callback_t keep =
+        [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed)
+    {
+        if (depth == 0 && event == nlohmann::json::parse_event_t::array_start) topArray = true;
+        if (topArray && depth == 1 &&
+            (event == nlohmann::json::parse_event_t::object_end || event == nlohmann::json::parse_event_t::value ||
+             event == nlohmann::json::parse_event_t::array_end))
+            whole.push_back(parsed);
+        return true;
+    };
+    nlohmann::json json = nlohmann::json::parse(text, keep, false);
+    if (json.is_discarded() && topArray && !whole.empty())
+    {
+        fault = CacheFileFault::BadTail;
+        json = nlohmann::json(std::move(whole));
+    }
+    else if (json.is_discarded() || !json.is_array())
     {
         fault = json.is_discarded() ? CacheFileFault::NotJson : CacheFileFault::NotAnArray;
         return entries;
@@ -334,7 +353,10 @@ std::vector<OfflineCacheProtocol> CommunicationComponent::ParseCacheText(std::st
         entry.requestTime = (time != element.end() && time->is_number_integer()) ? time->get<int64_t>() : 0;
         if (entry.requestTime == 0) entry.requestTime = now;
         auto seq = element.find(OfflineCacheProtocol::KeySequence);
-        if (seq != element.end() && seq->is_number_integer() && seq->get<int64_t>() >= 0 &&
+        // Numbers past the wrap are negative; a request that lost its number would be sent
+        // again under a new one and granted twice.
+        if (seq != element.end() && seq->is_number_integer() &&
+            seq->get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
             seq->get<int64_t>() <= std::numeric_limits<int32_t>::max())
             entry.sequence = static_cast<int32_t>(seq->get<int64_t>());
         entries.push_back(std::move(entry));
@@ -365,6 +387,10 @@ void CommunicationComponent::LoadOfflineCache()
     case CacheFileFault::BadEntries:
         // Keep the whole original for inspection, and go on with the entries that replay.
         MoveAside(path, "entries that cannot be replayed");
+        SaveOfflineCache();
+        break;
+    case CacheFileFault::BadTail:
+        MoveAside(path, "a broken tail after " + std::to_string(offlineCacheList.size()) + " whole entries");
         SaveOfflineCache();
         break;
     }

@@ -132,6 +132,7 @@ public:
         NotJson = 1,
         NotAnArray = 2,
         BadEntries = 3, // skipped: no object, no registered method, or a record that does not decode
+        BadTail = 4,    // an array cut short or broken after its last whole entry (a write cut off)
     };
     // The entries of a cache file's text that can be replayed, in order; an absent time is now.
     static std::vector<OfflineCacheProtocol> ParseCacheText(std::string_view text, int64_t now, CacheFileFault& fault);

@@ -24,6 +24,22 @@ constexpr int32_t NextRequestNumber(int32_t n)
     return next == 0 ? 1 : next;
 }
 
+// Serial-number order over the wrapping numbers: `a` is newer than `b` when it lies less than
+// half the number space ahead of it. 0 (no number) is never newer; every number is newer than 0.
+constexpr bool IsNewerRequestNumber(int32_t a, int32_t b)
+{
+    if (a == 0) return false;
+    if (b == 0) return true;
+    const uint32_t ahead = static_cast<uint32_t>(a) - static_cast<uint32_t>(b);
+    return ahead != 0 && ahead < 0x80000000u;
+}
+
+// The newer of two request numbers.
+constexpr int32_t NewerRequestNumber(int32_t a, int32_t b)
+{
+    return IsNewerRequestNumber(a, b) ? a : b;
+}
+
 struct ProtocolRequestHead
 {
     int32_t ClientVersion = 0;

@@ -137,24 +137,73 @@ std::string LoginModel::SerializeCache(const std::vector<Cache>& list)
     return "\xEF\xBB\xBF" + root.dump();
 }
 
+std::string LoginModel::BackupPath()
+{
+    return FilePath() + ".backup";
+}
+
 void LoginModel::InitLoginCache()
 {
     _loginCacheList.clear();
     const std::string path = FilePath();
     const std::optional<std::string> text = LocalCacheUtility::Load(path);
-    if (!text || text->empty()) return;
     // Files of older builds may be readable by others; the keys inside are credentials.
     std::error_code ec;
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::replace, ec);
+    for (const std::string& file : {path, BackupPath()})
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::replace, ec);
     std::string error;
-    auto list = ParseCacheText(*text, error);
+    std::optional<std::vector<Cache>> list =
+        text && !text->empty() ? ParseCacheText(*text, error) : std::optional<std::vector<Cache>>();
+    if (list)
+    {
+        _loginCacheList = std::move(*list);
+        // The last good copy, for the day the file does not read (older builds kept none).
+        const std::optional<std::string> kept = LocalCacheUtility::Load(BackupPath());
+        if (!_loginCacheList.empty() && kept != text) SaveCache(BackupPath());
+        return;
+    }
+    if (text && !text->empty())
+    {
+        // The accounts' secrets are in it: set aside, never written over, and the last good copy
+        // comes back, so the device finds its account again instead of registering a new one.
+        const std::string aside = path + ".bad";
+        std::filesystem::rename(path, aside, ec);
+        if (ec)
+            Platform::Log::Error("LoginModel: {0} does not read ({1}) and cannot be set aside: {2}", path, error,
+                                 ec.message());
+        else
+            Platform::Log::Error("LoginModel: {0} does not read ({1}); it is kept as {2}", path, error, aside);
+    }
+    const std::optional<std::string> backup = LocalCacheUtility::Load(BackupPath());
+    if (!backup || backup->empty())
+    {
+        if (text && !text->empty())
+            Platform::Log::Error("LoginModel: no last good copy {0}; the accounts of this device start unknown",
+                                 BackupPath());
+        return;
+    }
+    std::string backupError;
+    list = ParseCacheText(*backup, backupError);
     if (!list)
     {
-        Platform::Log::Warning("LoginModel Init with old data {0}", error);
+        Platform::Log::Error("LoginModel: the last good copy {0} does not read either ({1})", BackupPath(),
+                             backupError);
         return;
     }
     _loginCacheList = std::move(*list);
+    Platform::Log::Error("LoginModel: {0} is back from its last good copy {1} ({2} accounts)", path, BackupPath(),
+                         _loginCacheList.size());
+    SaveCache(path);
+}
+
+bool LoginModel::SaveCache(const std::string& path) const
+{
+    std::string error;
+    // Owner-only: the file holds every account key registered on this device.
+    if (Platform::WriteFileAtomic(path, SerializeCache(_loginCacheList), &error, 0600)) return true;
+    Platform::Log::Error("LoginModel save login cache failed {0}: {1}", path, error);
+    return false;
 }
 
 bool LoginModel::HasCache(const std::string& requestSk, int32_t requestUserType) const
@@ -193,13 +242,8 @@ bool LoginModel::AddToCache(int64_t requestUid, const std::string& requestSk, in
     const Cache entry{uid, sk, playerId, env, userType, requestKey.empty() ? sk : requestKey};
     if (std::find(_loginCacheList.begin(), _loginCacheList.end(), entry) != _loginCacheList.end()) return true;
     _loginCacheList.insert(_loginCacheList.begin(), entry);
-    std::string error;
-    // Owner-only: the file holds every account key registered on this device.
-    if (!Platform::WriteFileAtomic(FilePath(), SerializeCache(_loginCacheList), &error, 0600))
-    {
-        Platform::Log::Error("LoginModel save login cache failed {0}", FilePath());
-        return false;
-    }
+    if (!SaveCache(FilePath())) return false;
+    SaveCache(BackupPath()); // the last good copy: it is what comes back when the file does not read
     return true;
 }
 

@@ -60,6 +60,9 @@ public:
     // The persistent data folder; set by the composition before the registry starts.
     static void SetCacheFolder(std::filesystem::path folder);
     static std::string FilePath();
+    // "LoginCache.dat.backup": the last good copy, written with the file; it comes back when
+    // the file does not read (that one is kept aside as "LoginCache.dat.bad").
+    static std::string BackupPath();
 
     void Initial() override { InitLoginCache(); }
     void Clear() override;
@@ -99,6 +102,7 @@ private:
     friend class Singleton<LoginModel>;
     LoginModel() = default;
     static std::string CurrentEnv();
+    bool SaveCache(const std::string& path) const;
 
     std::vector<Cache> _loginCacheList;
 };

@@ -8,7 +8,10 @@
 // kill: the database opens and every player's state reads, no answered request and no coin
 // the server booked is ever lost, the coins never change without the answer that granted
 // them (a replay grants nothing twice), and the device never lacks coins the server holds
-// after a run that ended by itself. --env ENV runs the game in that environment (a player's
+// after a run that ended by itself. Each won level's coins are checked against the level's
+// table: a run whose server books a won level without its coins (no table holds the level, as
+// for a level won offline and sent at the next start) or with fewer than the device paid (the
+// two tables differ) fails. --env ENV runs the game in that environment (a player's
 // installation runs "pro"); --purchase SCRIPT adds runs that buy a coin pack in the town by
 // the pointer script, paid by the fake store.
 //
@@ -31,6 +34,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -162,7 +166,7 @@ std::vector<std::string> CheckFolder(const fs::path& data, const fs::path& scrat
             if (!Orvik::LoginModel::ParseCacheText(text, error))
                 problems.push_back(path.string() + ": the login cache does not read: " + error);
         }
-        else if (name.ends_with(".broken") || name.ends_with(".bad"))
+        else if (name.ends_with(".broken") || name.ends_with(".bad") || name.ends_with(".kept"))
         {
             problems.push_back(path.string() + ": the game found a broken file");
         }
@@ -207,6 +211,12 @@ Ledger ReadLedger(const fs::path& data, const fs::path& scratch, std::vector<std
         problems.push_back(db.string() + ": the server database does not open: " + error);
         return ledger;
     }
+    // the store heals a copy that does not read by setting it aside: the kill broke it
+    if (fs::exists(Orvik::GameServer::GameServerStore::AsidePath((copy / "GameServer.db").string()), ec))
+    {
+        problems.push_back(db.string() + ": the server database does not read");
+        return ledger;
+    }
     ledger.read = true;
     ledger.answers = store.CountAnswers();
     for (int64_t uid = Orvik::GameServer::GameServerStore::FirstUid;; ++uid)
@@ -240,6 +250,21 @@ Ledger ReadLedger(const fs::path& data, const fs::path& scratch, std::vector<std
     }
     fs::remove_all(copy, ec);
     return ledger;
+}
+
+// The won levels whose coins the server did not book as the level's table gives them, from a
+// run's output: the server's own lines for a level it finds in no table, and for a claim above
+// what its table allows (the game claims what it paid on the device, so the tables differ).
+std::vector<std::string> UnbookedLevelCoins(const std::string& output)
+{
+    std::vector<std::string> problems;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("endLevel: no level table holds level") != std::string::npos ||
+            (line.find("endLevel: level") != std::string::npos &&
+             line.find("bonus coins, at most") != std::string::npos))
+            problems.push_back("a won level's coins are not booked by its table: " + line);
+    return problems;
 }
 
 // No grant lost, none doubled, between two readings (see the head of the file).
@@ -352,6 +377,8 @@ int main(int argc, char** argv)
         std::vector<std::string> problems = CheckFolder(data, scratch);
         if (ledgerCheck)
         {
+            for (std::string& problem : UnbookedLevelCoins(ReadAll(g_RunLog)))
+                problems.push_back(std::move(problem));
             const Ledger now = ReadLedger(data, scratch, problems);
             CompareLedgers(ledger, now, end == RunEnd::Finished, problems);
             if (now.read) ledger = now;

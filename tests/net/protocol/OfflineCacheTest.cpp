@@ -130,6 +130,63 @@ TEST_F(OfflineCacheTest, ANumberedEntryRaisesTheCounterFirst)
     EXPECT_EQ(BodySequences(rig.Sent(0)), (std::vector<int>{50, 51, 52}));
 }
 
+// Numbers past the wrap are negative: they stay with their requests, and the counter goes on
+// after the newest of them in serial order.
+TEST_F(OfflineCacheTest, NumbersPastTheWrapStayAndTheCounterGoesOnAfterThem)
+{
+    CacheUseItems(rig, 3);
+    nlohmann::json file = nlohmann::json::parse(LocalCacheUtility::Load(CacheFile(rig).string()).value());
+    file[0]["s"] = 2147483647;
+    file[1]["s"] = -2147483647 - 1;
+    LocalCacheUtility::Save(CacheFile(rig).string(), file.dump());
+    rig.comm->InitOfflineCache();
+    ASSERT_EQ(rig.comm->OfflineCache().size(), 3u);
+    EXPECT_EQ(rig.comm->OfflineCache()[1].sequence, -2147483647 - 1);
+    rig.comm->CorrectSequence(2147483600);
+    rig.comm->SendSyncRequest(nullptr, nullptr);
+    EXPECT_EQ(BodySequences(rig.Sent(0)), (std::vector<int>{2147483647, -2147483647 - 1, -2147483647, -2147483646}));
+}
+
+// A file cut off in the middle of an entry keeps the whole entries before the cut: the original
+// is kept aside, and the entries go on to the server.
+TEST_F(OfflineCacheTest, ACacheCutOffKeepsTheWholeEntriesBeforeItsTail)
+{
+    CacheUseItems(rig, 3);
+    const std::string whole = LocalCacheUtility::Load(CacheFile(rig).string()).value();
+    const nlohmann::json entries = nlohmann::json::parse(whole);
+    // cut inside the third entry
+    const std::string cut = whole.substr(0, whole.find("},{", whole.find("},{") + 1) + 9);
+    LocalCacheUtility::Save(CacheFile(rig).string(), cut);
+    Testing::LogCapture logs;
+    rig.comm->InitOfflineCache();
+    ASSERT_EQ(rig.comm->OfflineCache().size(), 2u);
+    EXPECT_EQ(nlohmann::json(rig.comm->OfflineCache()[1].requestRaw.value()), entries[1]["r"]);
+    EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "a broken tail after 2 whole entries"));
+    bool aside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(CacheFile(rig).parent_path()))
+        if (entry.path().filename().string().rfind("CommunicationCache.dat.bad-", 0) == 0)
+            aside = LocalCacheUtility::Load(entry.path().string()).value_or("") == cut;
+    EXPECT_TRUE(aside);
+    EXPECT_EQ(nlohmann::json::parse(LocalCacheUtility::Load(CacheFile(rig).string()).value()).size(), 2u);
+    const struct
+    {
+        const char* text;
+        size_t entries;
+    } cases[] = {
+        {"[", 0},
+        {"[{\"m\":\"useItems\"},{\"m\":\"use", 1},
+        {"[{\"m\":\"useItems\"},{\"m\":\"useItems\"},", 2},
+        {"[{\"m\":\"useItems\"}]]", 1},
+        {"{\"m\":\"useItems\"},", 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        CommunicationComponent::CacheFileFault fault;
+        EXPECT_EQ(CommunicationComponent::ParseCacheText(c.text, 1, fault).size(), c.entries);
+    }
+}
+
 TEST_F(OfflineCacheTest, WhatEachSyncAnswerDoesToTheCache)
 {
     struct Case

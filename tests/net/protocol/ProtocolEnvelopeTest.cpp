@@ -178,3 +178,27 @@ TEST(RequestNumberTest, NextNumberWrapsWithoutOverflowAndSkipsZero)
     for (const Case& c : cases)
         EXPECT_EQ(Orvik::NextRequestNumber(c.from), c.want) << c.from;
 }
+
+// Serial order over the wrapping numbers: ahead by less than half the space is newer.
+TEST(RequestNumberTest, NumbersAreOrderedAcrossTheWrap)
+{
+    constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+    constexpr int32_t Min = std::numeric_limits<int32_t>::min();
+    struct Case
+    {
+        int32_t a;
+        int32_t b;
+        bool newer;
+    };
+    const Case cases[] = {
+        {2, 1, true},        {1, 2, false},  {1, 1, false},       {Min, Max, true}, {Max, Min, false},
+        {1, -1, true},       {-1, 1, false}, {3, Min + 1, false}, {3, -3, true},    {Min + 1, 5, true},
+        {Max, 1, true},      {5, 0, true},   {0, 5, false},       {-7, 0, true},    {Min + 1, Max - 1, true},
+        {1, Min + 1, false},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(Orvik::IsNewerRequestNumber(c.a, c.b), c.newer) << c.a << " after " << c.b;
+        EXPECT_EQ(Orvik::NewerRequestNumber(c.a, c.b), c.newer ? c.a : c.b) << c.a << " after " << c.b;
+    }
+}

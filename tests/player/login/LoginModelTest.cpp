@@ -31,6 +31,8 @@ protected:
         std::filesystem::create_directories(std::filesystem::path(LoginModel::FilePath()).parent_path());
         std::filesystem::copy_file(std::filesystem::path(LOGIN_FIXTURES) / name, LoginModel::FilePath(),
                                    std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(LoginModel::BackupPath()); // each fixture on its own
+        std::filesystem::remove(LoginModel::FilePath() + ".bad");
         LoginModel::Instance().Clear();
         LoginModel::Instance().Initial();
     }
@@ -44,7 +46,7 @@ TEST_F(LoginModelTest, FixturesReadAsTheirEnvironmentAllows)
         size_t entries;
         bool found; // device-1 of type 0 in "test"
         int64_t playerId;
-        bool warned;
+        bool refused; // named in the log and kept aside
     };
     const Case cases[] = {
         {"LoginCache_valid.dat", 2, true, 77, false},
@@ -61,7 +63,44 @@ TEST_F(LoginModelTest, FixturesReadAsTheirEnvironmentAllows)
         EXPECT_EQ(model.HasCache("device-1", 0), c.found);
         EXPECT_EQ(model.UpdateCurrentPlayer("device-1", 0), c.found);
         EXPECT_EQ(model.playerId, c.playerId);
-        EXPECT_EQ(logs.Contains(Platform::LogLevel::Warning, "LoginModel Init with old data"), c.warned);
+        EXPECT_EQ(logs.Contains(Platform::LogLevel::Error, LoginModel::FilePath() + " does not read"), c.refused);
+        EXPECT_EQ(std::filesystem::exists(LoginModel::FilePath() + ".bad"), c.refused);
+    }
+}
+
+// A file that does not read is kept aside and its last good copy comes back: the device id finds
+// the account again with its secret, and nothing registers a second one.
+TEST_F(LoginModelTest, AFileThatDoesNotReadIsSetAsideAndTheLastGoodCopyComesBack)
+{
+    const std::vector<std::string> damages = {"\x01garbage\xff", "[{\"Uid\":1001,\"Sk\":\"01", "{}",
+                                              std::string(4, '\0')};
+    for (const std::string& damage : damages)
+    {
+        SCOPED_TRACE(damage);
+        LoginModel& model = LoginModel::Instance();
+        model.Clear();
+        std::filesystem::remove(LoginModel::FilePath());
+        std::filesystem::remove(LoginModel::BackupPath());
+        ASSERT_TRUE(model.AddToCache(1001, "0123456789abcdef0123456789abcdef", 77, "device-1"));
+        EXPECT_EQ(ReadFile(LoginModel::BackupPath()), ReadFile(LoginModel::FilePath()));
+        std::ofstream(LoginModel::FilePath(), std::ios::binary | std::ios::trunc) << damage;
+        logs.Clear();
+        model.Clear();
+        model.Initial();
+        EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, LoginModel::FilePath() + " does not read"));
+        EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "is back from its last good copy"));
+        EXPECT_EQ(ReadFile(LoginModel::FilePath() + ".bad"), damage);
+        ASSERT_TRUE(model.UpdateCurrentPlayer("device-1", 0));
+        EXPECT_EQ(model.sk, "0123456789abcdef0123456789abcdef");
+        EXPECT_EQ(model.playerId, 77);
+        // the file itself is whole again
+        std::string error;
+        EXPECT_EQ(LoginModel::ParseCacheText(ReadFile(LoginModel::FilePath()), error).value().size(), 1u);
+        struct stat info
+        {
+        };
+        ASSERT_EQ(::stat(LoginModel::BackupPath().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
     }
 }
 

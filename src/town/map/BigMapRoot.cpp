@@ -15,6 +15,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TileMap.h"
 #include "platform/framework/DataTableComponent.h"
+#include "town/camera/CameraComponent.h"
 #include "town/map/MapDefine.h"
 #include "town/map/PlaceholderEntities.h"
 #include "town/map/TownEvents.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 
 namespace Orvik::Town
 {
@@ -401,6 +403,33 @@ int32_t BigMapRoot::LeadingRoomId() const
     const auto tasks = DataTableUtility::GetChapterTaskByChapterId(chapter);
     if (tasks.empty() || !TownSeams::IsTaskFinished(tasks.front()->Id())) return chapter - 1;
     return chapter;
+}
+
+std::optional<BigMapRoot::RoomView> BigMapRoot::RoomFraming(int32_t roomId, const Platform::Camera& camera) const
+{
+    ITownEntity* shell = GetEntityWallByName(fmt::format("RoomShell_{:03}", roomId));
+    const SceneObject* go = shell != nullptr ? shell->EntityGo() : nullptr;
+    if (go == nullptr) return std::nullopt;
+    // A headless run without drawing knows no art sizes: the lobby's floor and walls stand in.
+    Platform::Vector2 extent{15.6f, 11.3f};
+    if (const auto* sprite = go->GetComponent<Platform::SpriteRenderer>(); sprite && sprite->DrawSize())
+        extent = *sprite->DrawSize();
+    const float aspect = camera.Aspect() > 0.0f ? camera.Aspect() : 0.5625f;
+    const Platform::Engine& engine = go->GetEngine();
+    const float fallback = CaleCameraDefaultSize(engine.ScreenSize());
+    // A little grass around the room; never so far out that the roofs come back.
+    float size = std::max(extent.x * 1.06f / (2.0f * aspect), extent.y * 1.06f / 2.0f);
+    size = std::clamp(size, fallback, fallback * 2.0f * 0.95f);
+    const Vector3 at = go->Position();
+    return RoomView{{at.x, at.y, -10.0f}, size};
+}
+
+void BigMapRoot::FrameRoom(Platform::Camera& camera, int32_t roomId) const
+{
+    const auto view = RoomFraming(roomId, camera);
+    if (!view) return;
+    camera.Object()->SetPosition(view->position);
+    camera.SetOrthographicSize(view->size);
 }
 
 void BigMapRoot::LogicNpcInitial(const std::vector<TownRoleRow>& roles)

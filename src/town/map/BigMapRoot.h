@@ -27,6 +27,7 @@
 
 namespace Platform
 {
+class Camera;
 class SceneObject;
 class Tilemap;
 } // namespace Platform
@@ -125,6 +126,15 @@ public:
 
     LogicRoom* FindRoom(int32_t roomId);
     int32_t LeadingRoomId() const;
+    // Where the camera stands and how far it sees to show a room whole ("RoomShell_" and the
+    // room's number is its floor and walls), under the size at which roofs show; none without it.
+    struct RoomView
+    {
+        Platform::Vector3 position;
+        float size = 0.0f;
+    };
+    std::optional<RoomView> RoomFraming(int32_t roomId, const Platform::Camera& camera) const;
+    void FrameRoom(Platform::Camera& camera, int32_t roomId) const;
     LogicRoomPoint* GetBornPoint(int32_t roomId);
     LogicRoomPoint* GetBornPointByNpcId(int32_t roleId);
     LogicRoomPoint* GetPathPointByNpc(int32_t roleId);

@@ -64,7 +64,7 @@ TEST_F(TaskModelTest, FinishSendsTheUnlockListsOfTheTask)
         {1, 1, {101, 102, 103}, 104, {105}, {2}, {2}, {}},
         {1, 1, {101, 102, 103, 104}, 105, {106}, {}, {}, {3}},
         {1, 1, {101, 102, 103, 104, 105, 106, 107}, 108, {}, {}, {}, {}}, // the chapter's last
-        {2, 0, {}, 201, {202, 301}, {3}, {}, {4}}, // 302 was announced at login
+        {2, 0, {}, 201, {202, 301}, {3}, {}, {4}},                        // 302 was announced at login
         {2, 0, {201, 202}, 203, {204}, {}, {3}, {5}},
     };
     for (const Case& c : cases)

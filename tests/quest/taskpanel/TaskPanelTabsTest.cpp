@@ -59,10 +59,8 @@ TEST_F(TaskPanelTabsTest, DramaBarCountsTowardsTheNextCutscene)
     // thresholds of the shipped rows: 1, 3, 5 (chapter 1), 9, 11 (chapter 2: eight earlier tasks)
     // and 16, 25 (chapter 3: fifteen earlier tasks)
     const Case cases[] = {
-        {1, 0, {}, 0, 1, 0, 0, 0},
-        {1, 1, {101, 102, 103, 104}, 4, 5, 3, 0, 2},
-        {2, 0, {201, 202}, 10, 11, 9, 1, 1},
-        {3, 0, {}, 15, 16, 11, 2, 0},
+        {1, 0, {}, 0, 1, 0, 0, 0},           {1, 1, {101, 102, 103, 104}, 4, 5, 3, 0, 2},
+        {2, 0, {201, 202}, 10, 11, 9, 1, 1}, {3, 0, {}, 15, 16, 11, 2, 0},
         {4, 0, {}, 25, 0, 16, 0, 1}, // all unlocked: a full bar
     };
     for (const Case& c : cases)

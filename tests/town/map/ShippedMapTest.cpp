@@ -88,7 +88,13 @@ TEST_F(ShippedMapTest, EveryPointStandsOnTheGridAndReachesEveryOther)
     }
     for (int32_t room : {1, 2, -2, -3})
         EXPECT_GE(perRoom[room], 3) << room;
-    EXPECT_EQ(points.RoomPoints.size() - (perRoom[1] + perRoom[2] + perRoom[-2] + perRoom[-3]), 2u); // the exits
+    // The kitchen, the pier and the attic: a lead of their chapter stands in them.
+    for (int32_t room : {3, 5, 7})
+        EXPECT_GE(perRoom[room], 2) << room;
+    size_t inRooms = 0;
+    for (int32_t room : {1, 2, 3, 5, 7, -2, -3})
+        inRooms += size_t(perRoom[room]);
+    EXPECT_EQ(points.RoomPoints.size() - inRooms, 2u); // the exits
     for (PathNode* from : nodes)
         for (PathNode* to : nodes)
             EXPECT_TRUE(root.FindWay(from, to).has_value())

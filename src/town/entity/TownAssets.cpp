@@ -43,6 +43,9 @@ Platform::SceneObject* TownAssets::BuildPlaceholder(const std::string& assetPath
         // keep the size their art is drawn at, one room wide.
         const bool shell = name.rfind("RoomShell_", 0) == 0;
         const bool roof = name.find("_roof") != std::string::npos;
+        // A floor's rug lies on the floor, under the pieces standing on it.
+        const bool rug = name.rfind("Floor_Room", 0) == 0;
+        if (rug) picture->SetSortingOrder(3);
         if (shell || roof)
         {
             picture->SetSortingOrder(shell ? 2 : 40);

@@ -814,6 +814,164 @@ bool PaintObject(cairo_t* cr, const Style& style, const Picture& p, Insets&, std
     return true;
 }
 
+// A room's floor with its two back walls, on the town's isometric grid: the floor is a diamond
+// twice as wide as high filling the picture's width, the walls rise "wall" pixels above its
+// two upper edges. The light comes from the left, as on every town object.
+void Face(cairo_t* cr, const Style& style, const std::vector<std::pair<double, double>>& pts, const Rgba& c)
+{
+    PolyPath(cr, pts);
+    SetColor(cr, c);
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+bool PaintRoom(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    const double w = p.w, wall = Num(p.params, "wall", 0), fh = w / 2;
+    const double top = wall, mid = wall + fh / 2, bottom = wall + fh;
+    const Rgba floor = style.Color(Str(p.params, "floor", "floor"));
+    const Rgba walls = style.Color(Str(p.params, "walls", "wall"));
+    const Rgba trim = style.Color(Str(p.params, "trim", "wood"));
+    if (wall > 0)
+    {
+        // The left wall faces the light, the right one is in shade.
+        Face(cr, style, {{0, mid}, {w / 2, top}, {w / 2, 0}, {0, fh / 2}}, walls);
+        Face(cr, style, {{w / 2, top}, {w, mid}, {w, fh / 2}, {w / 2, 0}}, walls.Darker(0.16));
+        // Skirting boards along the walls' feet.
+        const double skirt = wall * 0.09;
+        Face(cr, style, {{0, mid}, {w / 2, top}, {w / 2, top - skirt}, {0, mid - skirt}}, trim);
+        Face(cr, style, {{w / 2, top}, {w, mid}, {w, mid - skirt}, {w / 2, top - skirt}}, trim.Darker(0.16));
+        // Wallpaper stripes.
+        if (Flag(p.params, "stripes", true))
+        {
+            cairo_save(cr);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
+            cairo_set_line_width(cr, w * 0.012);
+            for (int i = 1; i < 12; ++i)
+            {
+                const double t = i / 12.0;
+                cairo_move_to(cr, w / 2 * t, mid - (mid - top) * t - skirt);
+                cairo_line_to(cr, w / 2 * t, fh / 2 - (fh / 2) * t + 4);
+                cairo_move_to(cr, w / 2 + w / 2 * t, top + (mid - top) * t - skirt);
+                cairo_line_to(cr, w / 2 + w / 2 * t, (fh / 2) * t + 4);
+            }
+            cairo_stroke(cr);
+            cairo_restore(cr);
+        }
+    }
+    // The floor, lit from the left, with boards or tiles along one axis.
+    PolyPath(cr, {{w / 2, top}, {w, mid}, {w / 2, bottom}, {0, mid}});
+    VerticalGradient(cr, top, bottom, floor.Lighter(0.12), floor.Darker(0.1));
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    const int boards = static_cast<int>(Num(p.params, "boards", 10));
+    cairo_set_source_rgba(cr, floor.Darker(0.35).r, floor.Darker(0.35).g, floor.Darker(0.35).b, 0.55);
+    cairo_set_line_width(cr, 2);
+    for (int i = 1; i < boards; ++i)
+    {
+        const double t = double(i) / boards;
+        // From the upper-left edge to the lower-right edge.
+        cairo_move_to(cr, w / 2 * t, mid - (mid - top) * t);
+        cairo_line_to(cr, w / 2 + w / 2 * t, bottom - (bottom - mid) * t);
+        if (Flag(p.params, "tiles"))
+        {
+            cairo_move_to(cr, w / 2 + w / 2 * t, top + (mid - top) * t);
+            cairo_line_to(cr, w / 2 * t, mid + (bottom - mid) * t);
+        }
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_stroke(cr);
+    const std::string rug = Str(p.params, "rug", "");
+    if (!rug.empty())
+    {
+        Diamond(cr, w / 2, mid + fh * 0.05, w * 0.42, fh * 0.42);
+        SetColor(cr, style.Color(rug).WithAlpha(0.85));
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.Color(rug).Darker(0.3));
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+    }
+    return true;
+}
+
+// The outside of a room: its two front walls and a hipped roof over the floor of a "room"
+// picture of the same width and wall, seen from outside. "rise" pixels of roof stand above the
+// walls. Broken: grey, its tiles gone in patches and its ridge cracked.
+bool PaintRoof(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    const double w = p.w, wall = Num(p.params, "wall", 300), rise = Num(p.params, "rise", 300), fh = w / 2;
+    const bool broken = Flag(p.params, "broken");
+    const Rgba walls = style.Color(Str(p.params, "walls", "wall"));
+    Rgba roof = style.Color(Str(p.params, "color", "roof"));
+    if (broken) roof = style.Color("stone");
+    const double eave = rise + fh / 2; // the eaves' left and right corners
+    const double foot = eave + wall;
+    // Front walls, the door on the right one.
+    Face(cr, style, {{0, foot}, {w / 2, foot + fh / 2}, {w / 2, eave + fh / 2}, {0, eave}}, walls);
+    Face(cr, style, {{w / 2, foot + fh / 2}, {w, foot}, {w, eave}, {w / 2, eave + fh / 2}}, walls.Darker(0.16));
+    const Rgba wood = style.Color("wood");
+    const double dx = w * 0.72, dy = foot + fh / 2 - (dx - w / 2) * 0.5, dw = w * 0.08, dh = wall * 0.62;
+    Face(cr, style, {{dx, dy}, {dx + dw, dy - dw / 2}, {dx + dw, dy - dw / 2 - dh}, {dx, dy - dh}},
+         broken ? wood.Darker(0.4) : wood);
+    for (double t : {0.3, 0.62})
+    {
+        const double x = w / 2 * t, y = foot - (foot - (foot + fh / 2)) * t - wall * 0.42;
+        const double ww = w * 0.07, wh = wall * 0.3;
+        Face(cr, style, {{x, y}, {x + ww, y + ww / 2}, {x + ww, y + ww / 2 - wh}, {x, y - wh}},
+             broken ? style.Color("grey") : style.Color("sky"));
+    }
+    // The roof's two front faces meet at the ridge's front end.
+    const double ox = w * 0.03;
+    const std::pair<double, double> l{-ox + 2, eave + 4}, b{w / 2, eave + fh / 2 + ox}, r{w + ox - 2, eave + 4};
+    const std::pair<double, double> apexL{w * 0.34, rise * 0.35}, apexR{w * 0.66, rise * 0.35};
+    Face(cr, style, {l, b, {w / 2, rise * 0.35 + fh * 0.16}, apexL}, roof);
+    Face(cr, style, {b, r, apexR, {w / 2, rise * 0.35 + fh * 0.16}}, roof.Darker(0.18));
+    Face(cr, style, {apexL, {w / 2, rise * 0.35 + fh * 0.16}, apexR, {w / 2, rise * 0.2}}, roof.Lighter(0.15));
+    // Rows of tiles.
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
+    cairo_set_line_width(cr, 3);
+    for (int i = 1; i < 6; ++i)
+    {
+        const double t = i / 6.0;
+        const auto lerp = [t](std::pair<double, double> a, std::pair<double, double> c) {
+            return std::pair<double, double>{a.first + (c.first - a.first) * t, a.second + (c.second - a.second) * t};
+        };
+        const auto a0 = lerp(apexL, l), a1 = lerp({w / 2, rise * 0.35 + fh * 0.16}, b), a2 = lerp(apexR, r);
+        cairo_move_to(cr, a0.first, a0.second);
+        cairo_line_to(cr, a1.first, a1.second);
+        cairo_line_to(cr, a2.first, a2.second);
+    }
+    cairo_stroke(cr);
+    if (broken)
+    {
+        // Holes where tiles fell off, showing the rafters.
+        for (int i = 0; i < 4; ++i)
+        {
+            const double hx = w * (0.25 + 0.16 * i), hy = eave - rise * (0.1 + 0.12 * (i % 2));
+            Diamond(cr, hx, hy, w * 0.09, w * 0.045);
+            SetColor(cr, style.Color("ink").WithAlpha(0.85));
+            cairo_fill(cr);
+        }
+        Cracks(cr, w / 2, rise * 0.6, w * 0.2, 4);
+    }
+    else
+    {
+        // A chimney on the lit side.
+        const double cx = w * 0.36, cy = rise * 0.45;
+        Face(cr, style,
+             {{cx, cy}, {cx + w * 0.05, cy + w * 0.025}, {cx + w * 0.05, cy - rise * 0.3}, {cx, cy - rise * 0.32}},
+             style.Color("red").Darker(0.2));
+    }
+    return true;
+}
+
 bool PaintBackdrop(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
 {
     VerticalGradient(cr, 0, p.h, style.Color(Str(p.params, "top", "sky")),
@@ -1434,7 +1592,7 @@ bool Paint(cairo_t* cr, const Style& style, const Picture& picture, Insets& inse
         {"object", PaintObject}, {"backdrop", PaintBackdrop}, {"picture", PaintPicture}, {"portrait", PaintPortrait},
         {"logo", PaintLogo},     {"burst", PaintBurst},       {"plain", PaintPlain},     {"bar", PaintBar},
         {"chest", PaintChest},   {"checker", PaintChecker},   {"waves", PaintWaves},     {"beach", PaintBeach},
-        {"card", PaintCard},     {"tail", PaintTail},
+        {"card", PaintCard},     {"tail", PaintTail},         {"room", PaintRoom},       {"roof", PaintRoof},
     };
     insets = {0, 0, 0, 0};
     const std::string kind = Str(picture.params, "draw", "");

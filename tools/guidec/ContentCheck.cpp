@@ -266,6 +266,89 @@ int LineOf(const std::string& text, const std::string& name, const std::string& 
     return 1;
 }
 
+// The task coins (item 1002) a cost cell "1002,5|1001,100" asks for.
+int TaskCoinsOf(const std::string& cell)
+{
+    int sum = 0;
+    for (const std::string& part : Pieces(cell))
+    {
+        const size_t comma = part.find(',');
+        int item = 0, count = 0;
+        if (comma != std::string::npos && ToInt(part.substr(0, comma), item) && item == 1002 &&
+            ToInt(part.substr(comma + 1), count))
+            sum += count;
+    }
+    return sum;
+}
+
+void CheckRoomsAndPayments(const Sources& s, std::vector<std::string>& errors)
+{
+    const std::set<int> taskIds = Ids(s.tasks);
+    const std::set<int> groupIds = Ids(s.furnitureGroups);
+    const std::set<int> roomIds = Ids(s.rooms);
+    // A task's own piece is on the map and has its group.
+    if (const int c = s.tasks.Column("Furniture"); c >= 0)
+        for (const Row& r : s.tasks.rows)
+        {
+            int f = 0;
+            if (!ToInt(r.Cell(static_cast<size_t>(c)), f) || f == 0) continue;
+            if (s.mapLoaded && s.furniture.count(f) == 0)
+                errors.push_back(At(s.tasks, r) + "task " + r.Cell(1) + ": its furniture " + std::to_string(f) +
+                                 " is not on the town map");
+            else if (s.furnitureGroups.loaded && groupIds.count(f) == 0)
+                errors.push_back(At(s.tasks, r) + "task " + r.Cell(1) + ": its furniture " + std::to_string(f) +
+                                 " is in no row of " + s.furnitureGroups.file);
+        }
+    // Every furniture group stands in a room that exists.
+    if (s.rooms.loaded)
+        if (const int c = s.furnitureGroups.Column("RoomType"); c >= 0)
+            for (const Row& r : s.furnitureGroups.rows)
+                if (int room = 0; ToInt(r.Cell(static_cast<size_t>(c)), room) && roomIds.count(room) == 0)
+                    errors.push_back(At(s.furnitureGroups, r) + "furniture " + r.Cell(1) + ": its room " +
+                                     std::to_string(room) + " is not in " + s.rooms.file);
+    // A room opens by a task that exists.
+    if (s.tasks.loaded)
+        if (const int c = s.rooms.Column("UnlockTaskId"); c >= 0)
+            for (const Row& r : s.rooms.rows)
+                if (int task = 0; ToInt(r.Cell(static_cast<size_t>(c)), task) && task != 0 && taskIds.count(task) == 0)
+                    errors.push_back(At(s.rooms, r) + "room " + r.Cell(1) + ": it opens by task " +
+                                     std::to_string(task) + ", which does not exist");
+    // The main tasks of each chapter, in chapter order, cost no more than the levels pay.
+    if (s.levelCount < 0 || !s.basic.loaded) return;
+    int perLevel = -1;
+    for (const Row& r : s.basic.rows)
+        if (r.Cell(2) == "pass_level_star") ToInt(r.Cell(3), perLevel);
+    if (perLevel < 0)
+    {
+        errors.push_back(s.basic.file + ":1: no pass_level_star row: the levels' task coins are unknown");
+        return;
+    }
+    const int chapterColumn = s.tasks.Column("ChapterID"), typeColumn = s.tasks.Column("TaskType"),
+              costColumn = s.tasks.Column("Item");
+    if (chapterColumn < 0 || typeColumn < 0 || costColumn < 0) return;
+    std::map<int, std::pair<int, const Row*>> chapters; // chapter -> (task coins, its last main task)
+    for (const Row& r : s.tasks.rows)
+    {
+        int chapter = 0, type = 0;
+        if (!ToInt(r.Cell(static_cast<size_t>(chapterColumn)), chapter) ||
+            !ToInt(r.Cell(static_cast<size_t>(typeColumn)), type) || type != 1)
+            continue;
+        auto& [coins, last] = chapters[chapter];
+        coins += TaskCoinsOf(r.Cell(static_cast<size_t>(costColumn)));
+        last = &r;
+    }
+    const int pay = s.levelCount * perLevel;
+    int spent = 0;
+    for (const auto& [chapter, entry] : chapters)
+    {
+        spent += entry.first;
+        if (spent > pay)
+            errors.push_back(At(s.tasks, *entry.second) + "chapter " + std::to_string(chapter) + ": its tasks need " +
+                             std::to_string(spent) + " task coins with the chapters before it, the " +
+                             std::to_string(s.levelCount) + " levels pay " + std::to_string(pay));
+    }
+}
+
 void CheckContent(const Sources& s, std::vector<std::string>& errors)
 {
     const std::set<int> roleIds = Ids(s.roles);
@@ -313,6 +396,7 @@ void CheckContent(const Sources& s, std::vector<std::string>& errors)
                 errors.push_back(At(s.tasks, r) + "task " + r.Cell(1) + ": its story " + std::to_string(story) +
                                  " has no script");
         }
+    CheckRoomsAndPayments(s, errors);
     // The scripts: actors, furniture and dialogue keys.
     std::set<std::string> checked;
     for (const auto& [id, file] : scripts)

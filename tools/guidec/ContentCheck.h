@@ -48,6 +48,8 @@ std::set<int> ReadMapFurniture(const std::string& path, std::vector<std::string>
 struct Sources
 {
     Table tasks, stories, roles, chapters, levelEvents, roleInfo;
+    Table furnitureGroups, rooms, basic; // Furnituregroup, Roomunlock, Basic
+    int levelCount = -1;                 // the shipped main levels; -1: not given
     std::string dramaDir;
     std::set<int> furniture;
     bool mapLoaded = false;
@@ -56,7 +58,10 @@ struct Sources
 
 // Tasks whose story row or script is missing; story rows whose script is missing or whose
 // furniture the map lacks; story scripts whose actors are no role, whose furniture the map
-// lacks or whose text keys the dictionary lacks; table text keys the dictionary lacks.
+// lacks or whose text keys the dictionary lacks; table text keys the dictionary lacks; a task
+// whose furniture is on no map or in no furniture group, a furniture group of a room the room
+// table lacks, a room unlocked by a task that does not exist; a chapter whose main tasks cost
+// more task coins than the levels before its end pay.
 void CheckContent(const Sources& sources, std::vector<std::string>& errors);
 
 // The whole file at `path` into `out`; false when it cannot be read.

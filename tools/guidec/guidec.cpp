@@ -37,7 +37,7 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text)
 
 int main(int argc, char** argv)
 {
-    std::string in, layoutsDir, out, templatesDir, dictionary, tasks, tables, drama, map;
+    std::string in, layoutsDir, out, templatesDir, dictionary, tasks, tables, drama, map, levels;
     for (int i = 1; i + 1 < argc; i += 2)
     {
         const std::string a = argv[i];
@@ -59,11 +59,13 @@ int main(int argc, char** argv)
             drama = argv[i + 1];
         else if (a == "--map")
             map = argv[i + 1];
+        else if (a == "--levels")
+            levels = argv[i + 1];
     }
     if (in.empty() || layoutsDir.empty() || out.empty())
     {
         std::fprintf(stderr, "usage: guidec --in DIR --layouts DIR --out DIR [--templates DIR] [--dictionary keys.tsv] "
-                             "[--tasks Task.txt] [--tables DIR --drama DIR --map MapInfo.json]\n");
+                             "[--tasks Task.txt] [--tables DIR --drama DIR --map MapInfo.json] [--levels DIR]\n");
         return 2;
     }
     std::vector<std::string> errors;
@@ -132,6 +134,18 @@ int main(int argc, char** argv)
         sources.chapters = ContentCheck::ReadTable((t / "Chapter.txt").string(), errors);
         sources.levelEvents = ContentCheck::ReadTable((t / "Levelactivity.txt").string(), errors);
         sources.roleInfo = ContentCheck::ReadTable((t / "Roletaskinfo.txt").string(), errors);
+        sources.furnitureGroups = ContentCheck::ReadTable((t / "Furnituregroup.txt").string(), errors);
+        sources.rooms = ContentCheck::ReadTable((t / "Roomunlock.txt").string(), errors);
+        sources.basic = ContentCheck::ReadTable((t / "Basic.txt").string(), errors);
+        if (!levels.empty())
+        {
+            // The main levels are "001.json" onwards.
+            std::error_code ec;
+            sources.levelCount = 0;
+            for (const auto& entry : std::filesystem::directory_iterator(levels, ec))
+                if (entry.path().extension() == ".json") ++sources.levelCount;
+            if (ec || sources.levelCount == 0) errors.push_back(levels + ":1: no main levels to pay for the tasks");
+        }
         sources.dramaDir = drama;
         if (!map.empty())
         {

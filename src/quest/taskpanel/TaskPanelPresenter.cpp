@@ -2,6 +2,7 @@
 
 #include "config/ErrorCodeDesc.h"
 #include "config/datatable/DataTableUtility.h"
+#include "config/datatable/rows/DRChapter.h"
 #include "config/datatable/rows/DRDrama.h"
 #include "config/datatable/rows/DRPhoto.h"
 #include "config/datatable/rows/DRRoletaskinfo.h"
@@ -31,6 +32,7 @@
 #include "quest/tasks/TaskMgr.h"
 #include "quest/tasks/TaskModel.h"
 #include "quest/tasks/TaskSeams.h"
+#include "town/map/BigMapRoot.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PopWindowInfo.h"
 #include "ui/core/UGUIComponent.h"
@@ -44,6 +46,9 @@
 #include "ui/nav/PageView.h"
 #include "ui/widgets/CommonBoxReward.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <exception>
 
 namespace Orvik
@@ -89,6 +94,17 @@ std::vector<const DRDrama*> AllDramaRows()
     Platform::DataTableComponent* store = Framework::HasDataTable();
     const auto* table = store ? store->GetDataTable<DRDrama>() : nullptr;
     return table ? table->GetAllDataRows() : std::vector<const DRDrama*>();
+}
+
+// The chapter's name, from its first row.
+std::string ChapterTitle(int chapter)
+{
+    Platform::DataTableComponent* store = Framework::HasDataTable();
+    const auto* table = store ? store->GetDataTable<DRChapter>() : nullptr;
+    if (table != nullptr)
+        for (const DRChapter* row : table->GetAllDataRows())
+            if (row->Chapter() == chapter) return Localized(row->NameKey());
+    return {};
 }
 
 constexpr const char* ItemController = "Assets/GameMain/UI/Animator/Task/TaskItem.controller";
@@ -292,6 +308,7 @@ void TaskPanelPresenter::RefreshUI(bool hasAnim)
     {
         Show(uiView->GiftOpened, noAward);
         SetText(uiView->ProgreePercent, std::to_string(done) + "/" + std::to_string(total));
+        ShowRestoringRoom(TaskMgr::GetChapter());
         if (uiView->Fill != nullptr && uiView->Progress != nullptr &&
             uiView->Progress->Object()->GetComponent<Platform::RectTransform>() != nullptr &&
             uiView->Fill->Object()->GetComponent<Platform::RectTransform>() != nullptr)
@@ -325,6 +342,33 @@ void TaskPanelPresenter::RefreshUI(bool hasAnim)
                   // a reward request under way keeps the latch closed
                   if (!TaskMgr::CanGetChapterReward()) TaskMgr::canClick = true;
               });
+}
+
+void TaskPanelPresenter::ShowRestoringRoom(int chapter)
+{
+    if (uiView == nullptr) return;
+    SetText(uiView->ChapterName, ChapterTitle(chapter));
+    // The room the next task restores, drawn as the town draws it: its floor and walls.
+    const int room = Town::BigMapRoot::Instance().RestoringRoomId();
+    SetText(uiView->RoomName, room > 0 ? Localized(fmt::format("Room.Name.{0}", room)) : std::string());
+    if (uiView->RoomView == nullptr || UIHelp == nullptr) return;
+    Show(uiView->RoomView, room > 0);
+    if (room <= 0) return;
+    Platform::SpriteRenderer* image = uiView->RoomView;
+    UIHelp->LoadSprite(
+        fmt::format("Assets/GameMain/Map/Furniture/DecorationPrefab/RoomShell_{0:03}.png", room), image,
+        [image](const std::string& path)
+        {
+            // Kept in its box at the art's own proportions (the garden is wider than the lobby).
+            Platform::Engine* engine = Platform::Engine::Current();
+            Platform::IRenderer* renderer = engine != nullptr ? engine->Renderer() : nullptr;
+            auto* rect = image->Object()->GetComponent<Platform::RectTransform>();
+            const auto pixels = renderer != nullptr && !path.empty() ? renderer->ImageSize(path) : std::nullopt;
+            if (rect == nullptr || !pixels || pixels->x <= 0 || pixels->y <= 0) return;
+            const float scale = std::min(520.0f / pixels->x, 376.0f / pixels->y);
+            rect->SetSizeDelta({pixels->x * scale, pixels->y * scale});
+        },
+        true);
 }
 
 void TaskPanelPresenter::InitData()

@@ -50,6 +50,8 @@ public:
 
     void RefreshUI(bool hasAnim);
     void InitData();
+    // The chapter's name and a picture of the room being restored, with its name.
+    void ShowRestoringRoom(int chapter);
     void InitTaskList();
     // The cost button of a task item (the first step of the finish flow).
     void BtnClick(int taskId);

@@ -39,7 +39,23 @@ Platform::SceneObject* TownAssets::BuildPlaceholder(const std::string& assetPath
     // A furniture state carries the pieces other parts look up by name.
     if (assetPath.find("/Map/Furniture/") != std::string::npos)
     {
-        picture->SetDrawSize(Platform::Vector2{2.4f, 2.0f});
+        // A room's floor and walls lie under everything in it, its roof over everything; both
+        // keep the size their art is drawn at, one room wide.
+        const bool shell = name.rfind("RoomShell_", 0) == 0;
+        const bool roof = name.find("_roof") != std::string::npos;
+        // A floor's rug lies on the floor, under the pieces standing on it.
+        const bool rug = name.rfind("Floor_Room", 0) == 0;
+        if (rug) picture->SetSortingOrder(3);
+        if (shell || roof)
+        {
+            picture->SetSortingOrder(shell ? 2 : 40);
+            // Bounds (taps on the roof, the camera's framing) read the drawn size.
+            if (Platform::IRenderer* renderer = engine->Renderer())
+                if (auto pixels = renderer->ImageSize(sprite + ".png"))
+                    picture->SetDrawSize(Platform::Vector2{pixels->x / 100.0f, pixels->y / 100.0f});
+        }
+        else
+            picture->SetDrawSize(Platform::Vector2{3.0f, 2.5f});
         engine->CreateObject("Break_Bk", root);
         Platform::SceneObject* rootNode = engine->CreateObject("Root", root);
         engine->CreateObject("NodeRoot", rootNode);

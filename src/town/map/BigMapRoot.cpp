@@ -5,6 +5,7 @@
 #include "config/datatable/rows/DRFurnituregroup.h"
 #include "config/datatable/rows/DRRole.h"
 #include "config/datatable/rows/DRRoomunlock.h"
+#include "config/datatable/rows/DRStory.h"
 #include "config/datatable/rows/DRTask.h"
 #include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
@@ -15,6 +16,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TileMap.h"
 #include "platform/framework/DataTableComponent.h"
+#include "town/camera/CameraComponent.h"
+#include "town/camera/CameraEvents.h"
 #include "town/map/MapDefine.h"
 #include "town/map/PlaceholderEntities.h"
 #include "town/map/TownEvents.h"
@@ -23,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 
 namespace Orvik::Town
 {
@@ -403,6 +407,63 @@ int32_t BigMapRoot::LeadingRoomId() const
     return chapter;
 }
 
+std::optional<BigMapRoot::RoomView> BigMapRoot::RoomFraming(int32_t roomId, const Platform::Camera& camera) const
+{
+    ITownEntity* shell = GetEntityWallByName(fmt::format("RoomShell_{:03}", roomId));
+    const SceneObject* go = shell != nullptr ? shell->EntityGo() : nullptr;
+    if (go == nullptr) return std::nullopt;
+    // A headless run without drawing knows no art sizes: the lobby's floor and walls stand in.
+    Platform::Vector2 extent{15.6f, 11.3f};
+    if (const auto* sprite = go->GetComponent<Platform::SpriteRenderer>(); sprite && sprite->DrawSize())
+        extent = *sprite->DrawSize();
+    const float aspect = camera.Aspect() > 0.0f ? camera.Aspect() : 0.5625f;
+    const Platform::Engine& engine = go->GetEngine();
+    const float fallback = CaleCameraDefaultSize(engine.ScreenSize());
+    // A little grass around the room; never so far out that the roofs come back.
+    float size = std::max(extent.x * 1.06f / (2.0f * aspect), extent.y * 1.06f / 2.0f);
+    size = std::clamp(size, fallback, fallback * 2.0f * 0.95f);
+    const Vector3 at = go->Position();
+    return RoomView{{at.x, at.y, -10.0f}, size};
+}
+
+void BigMapRoot::FrameRoom(Platform::Camera& camera, int32_t roomId)
+{
+    const auto view = RoomFraming(roomId, camera);
+    if (!view) return;
+    m_FramedRoom = roomId;
+    camera.Object()->SetPosition(view->position);
+    camera.SetOrthographicSize(view->size);
+}
+
+int32_t BigMapRoot::RestoringRoomId() const
+{
+    for (const DRTask* task : DataTableUtility::GetAllTaskData())
+    {
+        if (task->TaskType() != 1 || TownSeams::IsTaskFinished(task->Id())) continue;
+        const DRStory* story = DataTableUtility::GetDRStoryById(task->StoryID());
+        if (story == nullptr || !story->FurnitureBorn()) continue;
+        // Outdoors (room 0) is no room to frame: the next piece's room is.
+        for (const auto& piece : *story->FurnitureBorn())
+            if (const TownFurnitureRow* row = FurnitureRow(piece.itemId); row != nullptr && row->RoomType > 0)
+                return row->RoomType;
+    }
+    return LeadingRoomId();
+}
+
+void BigMapRoot::ShowRestoringRoom()
+{
+    const int32_t room = RestoringRoomId();
+    if (room == m_FramedRoom) return;
+    Platform::Engine* engine = Platform::Engine::Current();
+    Platform::Camera* camera = engine != nullptr ? Platform::Camera::Main(*engine) : nullptr;
+    const auto view = camera != nullptr ? RoomFraming(room, *camera) : std::nullopt;
+    if (!view) return;
+    m_FramedRoom = room;
+    Platform::Log::Info("The camera goes to room {0}, the one being restored now", room);
+    if (Platform::EventComponent* events = Framework::HasEvent())
+        events->Fire(this, CameraMoveActionEventArgs::Create(view->position, view->size, 1.5f));
+}
+
 void BigMapRoot::LogicNpcInitial(const std::vector<TownRoleRow>& roles)
 {
     m_LogicNpcs.clear();
@@ -530,8 +591,10 @@ void BigMapRoot::CaleLeadingRolePos()
 {
     if (m_FirstEnterMap)
     {
+        // The lead stands in the room being restored, else where the chapter puts them.
+        LogicRoomPoint* point = GetBornPoint(RestoringRoomId());
         const int32_t room = LeadingRoomId();
-        LogicRoomPoint* point = GetBornPoint(room);
+        if (point == nullptr) point = GetBornPoint(room);
         if (point == nullptr) point = GetBornPoint(room - 1);
         if (point != nullptr) m_LeadingActorV3 = {point->WorldX(), point->WorldY(), 0};
         return;
@@ -569,7 +632,11 @@ LogicRoomPoint* BigMapRoot::GetPathPointByNpc(int32_t roleId)
     LogicNpc* npc = GetLogicNpcById(roleId);
     int32_t roomId = -1;
     if (row != nullptr && row->Type == 1)
-        roomId = LeadingRoomId();
+    {
+        // The lead walks about the room being restored when it has points, else the chapter's.
+        roomId = RestoringRoomId();
+        if (FindRoom(roomId) == nullptr) roomId = LeadingRoomId();
+    }
     else if (npc != nullptr)
         roomId = npc->BornRoomId(TownSeams::DownloadComplete());
     else
@@ -662,6 +729,7 @@ void BigMapRoot::DramaPlayeEnd(const std::vector<int32_t>& actorIds, int32_t, co
         else
             role->Reset(true);
     }
+    ShowRestoringRoom();
 }
 
 void BigMapRoot::RoomPointDestry()

@@ -27,6 +27,7 @@
 
 namespace Platform
 {
+class Camera;
 class SceneObject;
 class Tilemap;
 } // namespace Platform
@@ -123,8 +124,24 @@ public:
     bool FirstEnterMap() const { return m_FirstEnterMap; }
     void SetFirstEnterMap(bool first) { m_FirstEnterMap = first; }
 
+    int32_t m_FramedRoom = -1; // the room the camera was last framed on
     LogicRoom* FindRoom(int32_t roomId);
     int32_t LeadingRoomId() const;
+    // Where the camera stands and how far it sees to show a room whole ("RoomShell_" and the
+    // room's number is its floor and walls), under the size at which roofs show; none without it.
+    struct RoomView
+    {
+        Platform::Vector3 position;
+        float size = 0.0f;
+    };
+    std::optional<RoomView> RoomFraming(int32_t roomId, const Platform::Camera& camera) const;
+    void FrameRoom(Platform::Camera& camera, int32_t roomId);
+    // The room the player restores now: that of the first piece the first unfinished main task
+    // builds; when every task is done, the lead's room.
+    int32_t RestoringRoomId() const;
+    // After a story: when the room being restored is another one now (a task opened it), the
+    // camera glides there.
+    void ShowRestoringRoom();
     LogicRoomPoint* GetBornPoint(int32_t roomId);
     LogicRoomPoint* GetBornPointByNpcId(int32_t roleId);
     LogicRoomPoint* GetPathPointByNpc(int32_t roleId);

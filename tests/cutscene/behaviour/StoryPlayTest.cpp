@@ -141,7 +141,7 @@ protected:
 TEST_F(StoryPlayTest, EveryShippedStoryChangesItsDieAndBornPieces)
 {
     const std::vector<StoryRow> rows = StoryRows();
-    ASSERT_EQ(rows.size(), 8u);
+    ASSERT_EQ(rows.size(), 25u);
     for (const StoryRow& row : rows)
     {
         SCOPED_TRACE(row.resId);

@@ -96,7 +96,7 @@ int FurnitureOf(const ExportBehaviorDataData& a)
 TEST(ShippedDramaTest, EveryStoryScriptDecodesAndPlaysItsPieces)
 {
     const auto rows = StoryRows();
-    ASSERT_EQ(rows.size(), 8u);
+    ASSERT_EQ(rows.size(), 25u);
     for (const StoryRow& row : rows)
     {
         SCOPED_TRACE(row.resId);

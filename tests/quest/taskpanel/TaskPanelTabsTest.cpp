@@ -56,12 +56,12 @@ TEST_F(TaskPanelTabsTest, DramaBarCountsTowardsTheNextCutscene)
         std::vector<int> finished;
         int done, next, prev, page, position;
     };
-    // thresholds of the shipped rows: 1, 3, 5 (chapter 1) and 6, 8 (chapter 2: five earlier tasks)
+    // thresholds of the shipped rows: 1, 3, 5 (chapter 1), 9, 11 (chapter 2: eight earlier tasks)
+    // and 16, 25 (chapter 3: fifteen earlier tasks)
     const Case cases[] = {
-        {1, 0, {}, 0, 1, 0, 0, 0},
-        {1, 1, {101, 102, 103, 104}, 4, 5, 3, 0, 2},
-        {2, 0, {201, 202}, 7, 8, 6, 1, 1},
-        {3, 0, {}, 8, 0, 6, 0, 1}, // all unlocked: a full bar
+        {1, 0, {}, 0, 1, 0, 0, 0},           {1, 1, {101, 102, 103, 104}, 4, 5, 3, 0, 2},
+        {2, 0, {201, 202}, 10, 11, 9, 1, 1}, {3, 0, {}, 15, 16, 11, 2, 0},
+        {4, 0, {}, 25, 0, 16, 0, 1}, // all unlocked: a full bar
     };
     for (const Case& c : cases)
     {
@@ -76,7 +76,7 @@ TEST_F(TaskPanelTabsTest, DramaBarCountsTowardsTheNextCutscene)
     Login(1, 1, {101, 102, 103, 104});
     EXPECT_EQ(Tabs::GetDramaProgress().BarMax(), 2);
     EXPECT_EQ(Tabs::GetDramaProgress().BarValue(), 1);
-    Login(3, 0, {});
+    Login(4, 0, {});
     EXPECT_EQ(Tabs::GetDramaProgress().BarMax(), Tabs::GetDramaProgress().BarValue());
 }
 } // namespace

@@ -38,7 +38,8 @@ TEST_F(TaskMgrTest, OpenTasksFollowPrerequisitesNotSplits)
         {1, 0, {}, {101}},
         {1, 0, {101}, {102}},
         {1, 0, {101, 102, 103}, {104}}, // next split's task is listed
-        {1, 1, {101, 102, 103, 104, 105}, {}},
+        {1, 1, {101, 102, 103, 104, 105}, {106}},
+        {1, 1, {101, 102, 103, 104, 105, 106, 107, 108}, {}},
         {2, 0, {}, {201}},
     };
     for (const Case& c : cases)
@@ -106,6 +107,8 @@ TEST_F(TaskMgrTest, ChapterRewardRedPointShowsBeforeTheAnimation)
     EXPECT_FALSE(TaskMgr::GetRedChapterReward());
     EXPECT_TRUE(TaskMgr::HasNextChapter());
     Login(3, 0, {});
+    EXPECT_TRUE(TaskMgr::HasNextChapter()); // the last chapter's reward is still to come
+    Login(4, 0, {});
     EXPECT_FALSE(TaskMgr::HasNextChapter());
 }
 
@@ -125,8 +128,8 @@ TEST_F(TaskMgrTest, ResourcesAndCounts)
         EXPECT_EQ(TaskMgr::CheckResourcesEnough(c.item, c.count), c.want) << c.item;
 
     Login(2, 0, {201});
-    EXPECT_EQ(TaskMgr::GetHistoryTaskFinishCount(), 6 + 1); // chapter 1's rows of every type, and 201
-    EXPECT_EQ(TaskMgr::GetFinishTaskCount(), 5 + 1);
+    EXPECT_EQ(TaskMgr::GetHistoryTaskFinishCount(), 9 + 1); // chapter 1's rows of every type, and 201
+    EXPECT_EQ(TaskMgr::GetFinishTaskCount(), 8 + 1);
     TaskMgr::SetAnalyticsData();
     EXPECT_EQ(TaskMgr::GCommonTaskIdList, std::optional<std::string>("202,"));
     EXPECT_EQ(TaskMgr::GCommonTaskPro, std::optional<std::string>("2_1"));

@@ -105,3 +105,40 @@ TEST_F(MapViewTest, RoofLookupsWithoutTheRoofAnswerNo)
 }
 
 } // namespace
+
+namespace
+{
+// A wall entity over a scene object the test made.
+class HeldWall final : public ITownEntity
+{
+public:
+    explicit HeldWall(SceneObject* o) : m_Go(o) {}
+    void Show() override {}
+    void Hide() override {}
+    void Destroy() override {}
+    SceneObject* EntityGo() const override { return m_Go; }
+
+private:
+    SceneObject* m_Go;
+};
+
+TEST_F(MapViewTest, TheTownOpensOnTheWholeRoomBeingRestoredWithItsRoofAway)
+{
+    BigMapRoot& root = BigMapRoot::Instance();
+    EXPECT_FALSE(root.RoomFraming(1, *camera)) << "no floor and walls yet";
+    SceneObject* shell = engine->CreateObject("RoomShell_001");
+    shell->SetPosition({-11.8f, -11.45f, 0});
+    shell->AddComponent<Platform::SpriteRenderer>()->SetDrawSize(Platform::Vector2{15.6f, 11.3f});
+    root.AddEntityWall("RoomShell_001", std::make_unique<HeldWall>(shell));
+    camera->SetAspect(540.0f / 960.0f);
+    root.FrameRoom(*camera, 1);
+    EXPECT_FLOAT_EQ(camera->Object()->Position().x, -11.8f);
+    EXPECT_FLOAT_EQ(camera->Object()->Position().y, -11.45f);
+    // The room's width fills the screen's with a margin...
+    const float seen = 2.0f * camera->OrthographicSize() * camera->Aspect();
+    EXPECT_GE(seen, 15.6f);
+    EXPECT_LE(seen, 15.6f * 1.2f);
+    // ...and the camera stays inside the size where the roofs come back.
+    EXPECT_FALSE(root.RoomFraming(2, *camera));
+}
+} // namespace

@@ -106,10 +106,14 @@ public:
     void CloseOrder(const std::string& orderId);
     const std::map<std::string, PayOrder>& PayOrders() const { return m_PayOrders; }
     // ---- the game server's ledger of shop orders (kept in the user action part)
-    // Books an order of a product row id: the server's goods are granted, the open pass's
-    // record made VIP when they hold the premium pass, and the order recorded, in this one
-    // change of the state. None for a row the server does not sell.
-    std::optional<std::string> BookOrder(int32_t productRowId, ServerWorld& world, int64_t nowMs, int64_t playerId);
+    // Books an order of a product row id paid under the store's order storeOrder: the server's
+    // goods are granted, the open pass's record made VIP when they hold the premium pass, and
+    // the order recorded, in this one change of the state. None for a row the server does not
+    // sell.
+    std::optional<std::string> BookOrder(int32_t productRowId, ServerWorld& world, int64_t nowMs, int64_t playerId,
+                                         const std::string& storeOrder);
+    // True when an order was booked on the store's order storeOrder before.
+    bool HasStoreOrder(const std::string& storeOrder) const;
     // Takes the goods of a booked order back once (a failed or cancelled payment); false for
     // an order this state never booked or took back before.
     bool RefundOrder(const std::string& orderId, ServerWorld& world, int64_t nowMs);

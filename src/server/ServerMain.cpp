@@ -3,6 +3,8 @@
 #include "gameserver/OpenGameServer.h"
 #include "platform/core/Log.h"
 #include "server/LoopbackHttpServer.h"
+#include "server/StoreService.h"
+#include "platform/engine/Folders.h"
 
 #include <csignal>
 #include <filesystem>
@@ -18,13 +20,16 @@ namespace
 int Usage()
 {
     std::fprintf(stderr, "usage: orvik-server --serve PORT --data-dir DIR [--env test|dev|qa|pre|pro] [--tables DIR]\n"
-                         "                    [--registrations-per-minute N] [--log-answers]\n");
+                         "                    [--store-key FILE] [--registrations-per-minute N] [--log-answers]\n"
+                         "       orvik-server --store PORT --store-dir DIR [--store-answer RESULT]\n");
     return 2;
 }
 } // namespace
 
 int ServerMain(int argc, char** argv)
 {
+    // The store stand-in is a process of its own; it shares only the program.
+    if (argc > 1 && std::string(argv[1]) == "--store") return StoreMain(argc, argv);
     int port = -1;
     GameServer::OpenSettings settings;
     HttpLimits limits;
@@ -49,6 +54,16 @@ int ServerMain(int argc, char** argv)
             logAnswers = true;
         else if (arg == "--tables" && hasValue)
             settings.tablesFolder = argv[++i];
+        else if (arg == "--store-key" && hasValue)
+        {
+            // The store's public key: the only receipts "order" takes are signed with its pair.
+            const std::string file = argv[++i];
+            if (!Platform::ReadWholeFile(file, settings.storeKeyPem) || settings.storeKeyPem.empty())
+            {
+                Platform::Log::Error("orvik-server: the store key {0} does not read", file);
+                return 2;
+            }
+        }
         else if (arg == "--registrations-per-minute" && hasValue)
         {
             char* end = nullptr;

@@ -140,8 +140,6 @@ std::unique_ptr<GameServer> OpenGameServer(const OpenSettings& settings, std::st
         }
         rules->SetStoreVerifier(std::move(verifier));
     }
-    else
-        Platform::Log::Warning("Game server: no store key; every order is refused");
     return std::make_unique<GameServer>(std::move(store), std::move(rules), std::move(serverSettings));
 }
 } // namespace Orvik::GameServer

@@ -309,8 +309,7 @@ void WireStore(const Platform::Engine& engine)
                                  "store (--store URL); this run has none");
             return;
         }
-        Channels::Editor::SDKAccount::SetFakePay(
-            Channels::Editor::SDKAccount::ParseFakePay(g_LoginOptions.fakePay));
+        Channels::Editor::SDKAccount::SetFakePay(Channels::Editor::SDKAccount::ParseFakePay(g_LoginOptions.fakePay));
         const std::optional<Orvik::App::StoreEndpoint> started = Orvik::App::StartStoreProcess(
             Orvik::App::StoreFolderFor(engine.GetFolders().persistentData), g_LoginOptions.fakePay, error);
         if (!started)

@@ -48,8 +48,8 @@ std::optional<std::string> FetchStoreKey(const std::string& url, std::string& er
     const std::shared_ptr<Platform::HttpOperation> exchange = Platform::HttpClient::Perform(spec);
     if (!exchange->IsSuccess() || exchange->Text().find("BEGIN PUBLIC KEY") == std::string::npos)
     {
-        error = "the store at " + url + " gives no key (" + (exchange->Error().empty() ? exchange->Text().substr(0, 80)
-                                                                                     : exchange->Error()) + ")";
+        error = "the store at " + url + " gives no key (" +
+                (exchange->Error().empty() ? exchange->Text().substr(0, 80) : exchange->Error()) + ")";
         return std::nullopt;
     }
     return exchange->Text();
@@ -81,7 +81,7 @@ std::optional<StoreEndpoint> StartStoreProcess(const std::filesystem::path& fold
             ::dup2(out, STDOUT_FILENO);
             ::dup2(out, STDERR_FILENO);
         }
-        const char* args[] = {program.c_str(), "--store",        "0", "--store-dir", folderText.c_str(),
+        const char* args[] = {program.c_str(),  "--store",      "0",    "--store-dir", folderText.c_str(),
                               "--store-answer", answer.c_str(), nullptr};
         ::execv(program.c_str(), const_cast<char* const*>(args));
         ::_exit(127);

@@ -241,8 +241,7 @@ std::optional<StoreReceipt> LocalServerRules::CheckedReceipt(const Communication
     std::string why;
     std::optional<StoreReceipt> receipt = m_StoreVerifier->Verify(*order.Receipt, &why);
     if (!receipt) return refuse("the receipt is not valid (" + why + ")");
-    if (receipt->player != context.playerId)
-        return refuse(fmt::format("the receipt is player {0}'s", receipt->player));
+    if (receipt->player != context.playerId) return refuse(fmt::format("the receipt is player {0}'s", receipt->player));
     if (receipt->product != std::to_string(order.ShopId))
         return refuse(fmt::format("the receipt is for product {0}", receipt->product));
     if (model.HasStoreOrder(receipt->order))

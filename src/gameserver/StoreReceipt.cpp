@@ -7,7 +7,6 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
-
 namespace Orvik::GameServer
 {
 namespace
@@ -144,10 +143,10 @@ std::string StoreSigningKey::Sign(const StoreReceipt& receipt) const
     EVP_MD_CTX* context = EVP_MD_CTX_new();
     std::string signature(64, '\0');
     size_t size = signature.size();
-    const bool signedOk =
-        context != nullptr && EVP_DigestSignInit(context, nullptr, nullptr, nullptr, Key(m_Key)) == 1 &&
-        EVP_DigestSign(context, reinterpret_cast<unsigned char*>(signature.data()), &size,
-                       reinterpret_cast<const unsigned char*>(payload.data()), payload.size()) == 1;
+    const bool signedOk = context != nullptr &&
+                          EVP_DigestSignInit(context, nullptr, nullptr, nullptr, Key(m_Key)) == 1 &&
+                          EVP_DigestSign(context, reinterpret_cast<unsigned char*>(signature.data()), &size,
+                                         reinterpret_cast<const unsigned char*>(payload.data()), payload.size()) == 1;
     EVP_MD_CTX_free(context);
     if (!signedOk) return {};
     signature.resize(size);

@@ -73,8 +73,8 @@ std::optional<GameServer::StoreSigningKey> StoreService::OpenKey(const std::file
     if (std::filesystem::create_directories(folder, ec))
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
                                      ec);
-    std::optional<GameServer::StoreSigningKey> key = GameServer::StoreSigningKey::LoadOrCreate(folder / KeyFileName,
-                                                                                              error);
+    std::optional<GameServer::StoreSigningKey> key =
+        GameServer::StoreSigningKey::LoadOrCreate(folder / KeyFileName, error);
     if (!key) return std::nullopt;
     std::string why;
     if (!Platform::WriteFileAtomic(folder / PublicFileName, key->PublicPem(), &why))
@@ -122,8 +122,7 @@ std::pair<int, std::string> StoreService::Pay(const std::string& body)
     const std::string order = request["order"].get<std::string>();
     const std::string product = request["product"].get<std::string>();
     const int64_t player = request["player"].get<int64_t>();
-    if (order.empty() || order.size() > LongestField || product.empty() || product.size() > LongestField ||
-        player <= 0)
+    if (order.empty() || order.size() > LongestField || product.empty() || product.size() > LongestField || player <= 0)
         return {400, Refusal("the order, product or player is not one this store takes")};
     const std::string key = std::to_string(player) + "/" + order;
     std::lock_guard<std::mutex> lock(m_Mutex);
@@ -142,8 +141,7 @@ std::pair<int, std::string> StoreService::Pay(const std::string& body)
         answer.receipt = m_Key.Sign(receipt);
         if (answer.receipt.empty()) return {500, Refusal("the receipt could not be signed")};
     }
-    Platform::Log::Info("orvik-store: order {0} of player {1} for product {2}: {3}", order, player, product,
-                        m_Answer);
+    Platform::Log::Info("orvik-store: order {0} of player {1} for product {2}: {3}", order, player, product, m_Answer);
     if (m_Answer != "unknown")
     {
         m_Orders[key] = answer;

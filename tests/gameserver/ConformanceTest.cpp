@@ -623,8 +623,8 @@ public:
         std::ofstream(folder / "store-public.pem") << Testing::TestStoreKey().PublicPem();
         const std::string command = std::string("'") + ORVIK_SERVER_PROGRAM + "' --serve 0 --data-dir '" +
                                     folder.string() + "' --store-key '" + (folder / "store-public.pem").string() +
-                                    "' --env test > '" + (folder / "server.log").string() +
-                                    "' 2>&1 & echo $! > '" + (folder / "server.pid").string() + "'";
+                                    "' --env test > '" + (folder / "server.log").string() + "' 2>&1 & echo $! > '" +
+                                    (folder / "server.pid").string() + "'";
         if (std::system(command.c_str()) != 0) return;
         for (int i = 0; i < 100 && m_Port == 0; ++i)
         {

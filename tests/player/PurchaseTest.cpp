@@ -59,8 +59,8 @@ protected:
         };
         // The store's answer to order "o-N" (the Nth the device made); a success carries the
         // store's receipt, and the "order" request that takes it to the server is answered.
-        pay = [this](PayResult result, const std::string& productId, const std::string& alias,
-                     const std::string& message)
+        pay =
+            [this](PayResult result, const std::string& productId, const std::string& alias, const std::string& message)
         {
             if (!storeAnswer) return;
             storeAnswer(result, productId, OrderId(alias),

@@ -168,7 +168,8 @@ void SDKAccount::Pay(const std::string& roleId, const std::string&, int32_t, con
     {
         // The store may have taken the payment: the order waits for it at the next start.
         Log::Error("SDKAccount: the store at {0} did not answer the payment of order {1} ({2} {3}); it stays pending",
-                   Store(), cpOrderId, exchange->StatusCode(), exchange->Error().empty() ? exchange->Text() : exchange->Error());
+                   Store(), cpOrderId, exchange->StatusCode(),
+                   exchange->Error().empty() ? exchange->Text() : exchange->Error());
         return answer(Interface::PayResult::Unknown, "");
     }
     const nlohmann::json reply = nlohmann::json::parse(exchange->Text(), nullptr, false);
@@ -178,7 +179,8 @@ void SDKAccount::Pay(const std::string& roleId, const std::string&, int32_t, con
             : std::nullopt;
     if (!result)
     {
-        Log::Error("SDKAccount: the store's answer to order {0} is not one: {1}", cpOrderId, exchange->Text().substr(0, 200));
+        Log::Error("SDKAccount: the store's answer to order {0} is not one: {1}", cpOrderId,
+                   exchange->Text().substr(0, 200));
         return answer(Interface::PayResult::Unknown, "");
     }
     const std::string receipt =

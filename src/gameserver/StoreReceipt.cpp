@@ -52,7 +52,8 @@ std::string PayloadOf(const StoreReceipt& receipt)
 {
     const nlohmann::json payload = {
         {"order", receipt.order}, {"product", receipt.product}, {"player", receipt.player}, {"time", receipt.timeMs}};
-    return payload.dump();
+    // Text that is no UTF-8 is signed with its bad bytes replaced, never a thrown error.
+    return payload.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void Say(std::string* error, std::string why)

@@ -91,8 +91,9 @@ public:
         bool IsAddTemp = false;
         std::string StoreProductId;
         bool Granted = false;
-        // The game server booked it with the order, and an "init" answer since holds its
-        // goods: delivering it shows nothing again.
+        // Read from files of the time when the server booked an order before the store was
+        // asked (an "init" answer since held its goods): delivering it shows nothing again.
+        // An order is the server's only once it took the store's receipt, so none is set now.
         bool ServerHeld = false;
     };
     // Records a pending order and saves; false when the save failed (the store is not asked).

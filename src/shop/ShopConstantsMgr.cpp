@@ -208,6 +208,11 @@ namespace
 constexpr const char* NoStoreKey = "Shop.NoStore";
 } // namespace
 
+bool ShopConstantsMgr::SellsHere() const
+{
+    return RemoteConfigEnvironment::Current().AppPlatform() != 3 || (hasStore && hasStore());
+}
+
 std::string ShopConstantsMgr::GetCurrencyPriceByShopID(int32_t shopId) const
 {
     const ProductMap& map = getShops();
@@ -216,7 +221,7 @@ std::string ShopConstantsMgr::GetCurrencyPriceByShopID(int32_t shopId) const
     {
         if (it == map.end()) return std::string();
         // Without a store the price says so, rather than a tap ending in a failed purchase.
-        if (!hasStore || !hasStore())
+        if (!SellsHere())
             return Framework::HasLocalization() ? Framework::Localization().GetString(NoStoreKey) : NoStoreKey;
         // The desktop store's price: the configured one in its currency.
         return fmt::format("HK${0}", it->second.price);

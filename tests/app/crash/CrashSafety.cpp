@@ -279,7 +279,11 @@ struct StoreChild
         if (pid == 0)
         {
             const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (out >= 0) ::dup2(out, STDOUT_FILENO);
+            if (out >= 0)
+            {
+                ::dup2(out, STDOUT_FILENO);
+                ::dup2(out, STDERR_FILENO);
+            }
             ::execl(program.c_str(), program.c_str(), "--store", "0", "--store-dir", folder.c_str(), nullptr);
             ::_exit(127);
         }

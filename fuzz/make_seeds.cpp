@@ -143,6 +143,12 @@ int main(int argc, char** argv)
         "fuzz_ab_reply", "reply.json",
         R"({"regionId":3,"groups":[1,2],"abTestIds":[7],"curAbTestNames":["a"],"curGroupNames":["g"],"newAbTestName":[]})");
     Seed("fuzz_base64", "label", std::string(1, '\x00') + Base64Helper::EncodeBase64(R"({"rule":[]})"));
+    // A receipt's form (payload "." signature, here not the store's) and an order id to sign.
+    Seed("fuzz_store_receipt", "forged",
+         std::string(1, '\x00') + Base64Helper::Encode(R"({"order":"ST-1","product":"1","player":5,"time":1})") + "." +
+             Base64Helper::Encode(std::string(64, 'x')));
+    Seed("fuzz_store_receipt", "signed", std::string(1, '\x01') + "ST-0123456789abcdef");
+    Seed("fuzz_store_payment", "order", R"({"order":"200001-1798617155376001","product":"1","player":200001})");
     // the player's daily record and the hierarchy rules of the shipped "label" constant
     Seed("fuzz_daily_cache", "DailyCache.dat", R"({"time":"2026/06/15","showSignLevel":23,"showSignTime":null})");
     // [6, "lAzAwMM=" (a battle pass [12, nil, nil, true]), 3] and [9, nil, 0]

@@ -80,6 +80,20 @@ void CommunicationHost::Configure(const BuildInfo& buildInfo, const std::string&
     if (m_InProcessEnabled && Framework::HasWebRequest() != nullptr) StartInProcessGameServer(env);
 }
 
+namespace
+{
+std::string& StoreKeySlot()
+{
+    static std::string s_Pem;
+    return s_Pem;
+}
+} // namespace
+
+void CommunicationHost::SetStoreKey(std::string pem)
+{
+    StoreKeySlot() = std::move(pem);
+}
+
 void CommunicationHost::SetInProcessGameServer(bool enabled)
 {
     m_InProcessEnabled = enabled;
@@ -91,6 +105,7 @@ void CommunicationHost::StartInProcessGameServer(const std::string& env)
     GameServer::OpenSettings open;
     open.dataFolder = m_PersistentDataPath / "GameServer";
     open.env = env;
+    open.storeKeyPem = StoreKeySlot();
     // The constants the game ships are what this server hands a client without a copy.
     for (const std::filesystem::path& root : Platform::Folders::DefaultContentRoots())
         if (std::error_code ec; std::filesystem::is_regular_file(root / ConstantsAsset, ec))

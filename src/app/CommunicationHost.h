@@ -33,6 +33,9 @@ public:
     void SetHooks(CommunicationHooks hooks);
     // --server URL: the game server of every environment for this run.
     void SetServerOverride(std::string url) { m_ServerOverride = std::move(url); }
+    // The public key (PEM) of the store this run pays at: the in-process server grants orders
+    // on its receipts only. Empty: no store, every order is refused.
+    static void SetStoreKey(std::string pem);
 
 protected:
     void Start() override;

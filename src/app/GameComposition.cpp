@@ -5,6 +5,7 @@
 
 #include "app/AnalyticsBuildSettings.h"
 #include "app/CommunicationHost.h"
+#include "app/StoreProcess.h"
 #include "app/CoreSeams.h"
 #include "app/DevPropBar.h"
 #include "app/LevelComposition.h"
@@ -289,6 +290,50 @@ bool IsProductionEnv(const Platform::Engine& engine)
     if (config.is_discarded() || !config.is_object()) return true;
     const auto env = config.find("env");
     return env == config.end() || !env->is_string() || env->get<std::string>() == "pro";
+}
+
+// The store this run pays at: --store URL, or for --fake-pay a store process of its own that
+// answers so. "pro" never takes test payments. Without a store nothing can be bought.
+void WireStore(const Platform::Engine& engine)
+{
+    Channels::Editor::SDKAccount::SetStore({});
+    Orvik::App::CommunicationHost::SetStoreKey({});
+    std::string url = g_LoginOptions.store;
+    std::string key;
+    std::string error;
+    if (!g_LoginOptions.fakePay.empty() && url.empty())
+    {
+        if (IsProductionEnv(engine))
+        {
+            Platform::Log::Error("--fake-pay is refused in environment \"pro\": a production run pays only at a "
+                                 "store (--store URL); this run has none");
+            return;
+        }
+        Channels::Editor::SDKAccount::SetFakePay(Channels::Editor::SDKAccount::ParseFakePay(g_LoginOptions.fakePay));
+        const std::optional<Orvik::App::StoreEndpoint> started = Orvik::App::StartStoreProcess(
+            Orvik::App::StoreFolderFor(engine.GetFolders().persistentData), g_LoginOptions.fakePay, error);
+        if (!started)
+        {
+            Platform::Log::Error("The store stand-in did not start: {0}; nothing can be bought", error);
+            return;
+        }
+        url = started->url;
+        key = started->publicPem;
+        Platform::Log::Info("Store stand-in started at {0}, answering {1}", url, g_LoginOptions.fakePay);
+    }
+    else if (!url.empty())
+    {
+        std::optional<std::string> fetched = Orvik::App::FetchStoreKey(url, error);
+        if (!fetched)
+        {
+            Platform::Log::Error("{0}; nothing can be bought", error);
+            return;
+        }
+        key = std::move(*fetched);
+    }
+    if (url.empty()) return;
+    Channels::Editor::SDKAccount::SetStore(url);
+    Orvik::App::CommunicationHost::SetStoreKey(key);
 }
 
 // The internal resource version of the shipped package (its "version.json"); 0 without one.
@@ -782,6 +827,8 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         WireWidgetSeams(engine);
         builtin = root.AddComponent<Orvik::BuiltinDataComponent>();
         custom.BuiltinData = builtin;
+        // The store first: the in-process game server takes its key when it opens.
+        WireStore(engine);
         g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
         Orvik::App::WireLoginHost(engine, *g_CommunicationHost, g_LoginOptions);
         Orvik::App::WireLiveOps(engine);
@@ -869,6 +916,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     };
     Orvik::ShopConstantsMgr::Instance().requestProductDetail = [](const std::vector<std::string>& ids)
     { Orvik::SDKAccount::Instance().RequestProductDetail(ids); };
+    Orvik::ShopConstantsMgr::Instance().hasStore = [] { return Channels::Editor::SDKAccount::HasStore(); };
     // Paid orders live in the device's server state: pending before the store is asked,
     // granted with the server's goods and marked in one save, settled at the next start.
     playerSeams.orderPending = [](const Orvik::PlayerSeams::PendingOrder& o)
@@ -895,10 +943,10 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     };
     playerSeams.restorePayment = [](const Orvik::PayOrder& order, Orvik::PayCallback callback)
     {
-        // Only the desktop store's stand-in can answer again; without it the order waits.
-        const auto fake = Channels::Editor::SDKAccount::FakePay();
-        if (!fake) return false;
-        callback(static_cast<Orvik::PayResult>(static_cast<int32_t>(*fake)), order.productId, order.cpOrderId, "");
+        // The store answers an order it paid before with the same receipt; without a store
+        // the order waits.
+        if (!Channels::Editor::SDKAccount::HasStore()) return false;
+        Orvik::GetPlayerSeams().pay(order, std::move(callback));
         return true;
     };
     playerSeams.isAndroid = engine.Device().platform == Platform::RuntimePlatform::Android;
@@ -947,6 +995,7 @@ void Decompose()
     g_MusicSliderPass = -1;
     g_Engine = nullptr;
     g_CommunicationHost = nullptr;
+    Orvik::App::StopStoreProcess();
     UnwireLevelFlow();
     Orvik::Level::LevelHelperBridge::DestroyInstance();
     Orvik::Level::LevelHelperPool::DestroyInstance();

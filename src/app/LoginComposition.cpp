@@ -96,6 +96,18 @@ bool ParseLoginOption(const std::vector<std::string>& args, size_t& i, LoginOpti
         options.fakePay = args[++i];
         return true;
     }
+    if (a == "--store")
+    {
+        // Only a store on this machine: the payment and its receipt never leave loopback.
+        if (i + 1 >= args.size() || args[i + 1].rfind("http://127.0.0.1:", 0) != 0)
+        {
+            error = "--store needs the store's address, http://127.0.0.1:PORT/";
+            return true;
+        }
+        options.store = args[++i];
+        if (options.store.back() != '/') options.store += '/';
+        return true;
+    }
     if (a == "--offline")
     {
         options.offline = true;
@@ -124,8 +136,6 @@ void WireLogin(Platform::Engine& engine, const LoginOptions& options)
     menu.quit = [&engine](int) { engine.RequestQuit(); };
     ProcedureMenu::Options = menu;
 
-    // The desktop store's stand-in answers every payment the same way.
-    Channels::Editor::SDKAccount::SetFakePay(Channels::Editor::SDKAccount::ParseFakePay(options.fakePay));
     LoginServices services = LoginServices::Current();
     services.offline = options.offline;
     // The game's own entry after login; the developer roads replace it.

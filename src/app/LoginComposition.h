@@ -22,6 +22,7 @@ struct LoginOptions
     bool offline = false; // --offline
     std::string server;   // --server URL ("" keeps the build's addresses)
     std::string fakePay;  // --fake-pay success|failed|cancelled|unknown ("" none)
+    std::string store;    // --store URL: the store stand-in this run pays at ("" none)
 };
 
 // True when args[i] is one of the login options (i steps over a value); a bad value sets error.

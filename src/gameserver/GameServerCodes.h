@@ -16,6 +16,9 @@ constexpr int32_t LevelMismatch = 20160;
 constexpr int32_t UnknownMethod = 404; // no handler for the method
 constexpr int32_t GmRefused = 403;     // "gm" in the production environment
 constexpr int32_t BadSession = 401;    // head: the unique key is not the one login handed out
+// "order" without the store's valid, unused receipt of this player's purchase of the product
+// (the client's texts know the rules' code)
+constexpr int32_t ReceiptRefused = LogicError;
 // The code a refusal is answered with: a local handler's failure of code 0 (an offline refusal
 // without a code of its own) is no success on the wire.
 constexpr int32_t Refusal(int32_t code)

@@ -10,11 +10,13 @@
 #include "localserver/ServerModelKeys.h"
 #include "localserver/ServerWorld.h"
 #include "localserver/handlers/ProfileHandlers.h"
+#include "net/protocol/records/LevelBeans.h"
 #include "net/protocol/records/RaceBeans.h"
 #include "net/protocol/records/LoginBeans.h"
 #include "platform/core/Log.h"
 #include "platform/core/LogText.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -179,14 +181,16 @@ std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, co
         answer = Mail(method, request, model);
     else if (method == "order")
     {
-        // The stand-in has no store of its own: the order stands for the store's receipt, so
-        // its goods (the server's product list's) are granted and booked with it; a failed or
-        // cancelled payment takes them back ("payFailed").
+        // Goods only on the store's signed receipt of this player's purchase of this product,
+        // once per store order; anything else is refused and grants nothing.
         if (request.type != typeid(Communication::OrderRequestBean) || !request.data)
             return RuleAnswer{Codes::LogicError, {}};
         const auto& order = static_cast<const Communication::OrderRequestBean&>(*request.data);
         if (order.ShopId <= 0) return RuleAnswer{Codes::LogicError, {}};
-        const std::optional<std::string> id = model.BookOrder(order.ShopId, world, context.nowMs, context.playerId);
+        const std::optional<StoreReceipt> receipt = CheckedReceipt(order, model, context);
+        if (!receipt) return RuleAnswer{Codes::ReceiptRefused, {}};
+        const std::optional<std::string> id =
+            model.BookOrder(order.ShopId, world, context.nowMs, context.playerId, receipt->order);
         if (!id) return RuleAnswer{Codes::ConfigError, {}};
         auto response = std::make_shared<Communication::OrderResponseBean>();
         response->OrederId = *id;
@@ -222,6 +226,33 @@ std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, co
     if (answer.code == 0) state = TextOf(model);
     if (answer.code == 0 && &effects == &own) own.Run();
     return answer;
+}
+
+std::optional<StoreReceipt> LocalServerRules::CheckedReceipt(const Communication::OrderRequestBean& order,
+                                                             const ServerModel& model, const RuleContext& context) const
+{
+    const auto refuse = [&](const std::string& why) -> std::optional<StoreReceipt>
+    {
+        Platform::Log::Warning("Game server: order of product {0} by player {1} refused: {2}; nothing granted",
+                               order.ShopId, context.playerId, why);
+        return std::nullopt;
+    };
+    if (!order.Receipt || order.Receipt->empty()) return refuse("no store receipt");
+    if (!m_StoreVerifier) return refuse("this server knows no store key (--store-key), so no receipt is valid");
+    std::string why;
+    std::optional<StoreReceipt> receipt = m_StoreVerifier->Verify(*order.Receipt, &why);
+    if (!receipt) return refuse("the receipt is not valid (" + why + ")");
+    if (receipt->player != context.playerId) return refuse(fmt::format("the receipt is player {0}'s", receipt->player));
+    if (receipt->product != std::to_string(order.ShopId))
+        return refuse(fmt::format("the receipt is for product {0}", receipt->product));
+    if (model.HasStoreOrder(receipt->order))
+        return refuse(fmt::format("store order {0} was granted before", receipt->order));
+    return receipt;
+}
+
+void LocalServerRules::SetStoreVerifier(std::shared_ptr<const StoreReceiptVerifier> verifier)
+{
+    m_StoreVerifier = std::move(verifier);
 }
 
 // The mailbox is the player's own record: the list answers its ids (newest first), the

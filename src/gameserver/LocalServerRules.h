@@ -6,6 +6,7 @@
 // (the stand-in refuses "gm" itself in production).
 
 #include "gameserver/GameServerRules.h"
+#include "gameserver/StoreReceipt.h"
 #include "localserver/ServerModel.h"
 
 #include <memory>
@@ -13,6 +14,10 @@
 namespace Orvik::LocalServer
 {
 class ServerWorld;
+}
+namespace Orvik::Communication
+{
+struct OrderRequestBean;
 }
 
 namespace Orvik::GameServer
@@ -31,11 +36,17 @@ public:
     // The state text and the model, both ways; a part that does not read starts from its default.
     LocalServer::ServerModel ModelOf(const std::string& state, const RuleContext& context) const;
     static std::string TextOf(const LocalServer::ServerModel& model);
+    // The store whose receipts "order" takes; none: every order is refused.
+    void SetStoreVerifier(std::shared_ptr<const StoreReceiptVerifier> verifier);
 
 private:
     RuleAnswer Mail(const std::string& method, const TypedRequest& request, LocalServer::ServerModel& model);
     RuleAnswer Gm(const TypedRequest& request, LocalServer::ServerModel& model, const RuleContext& context);
+    // The order's receipt when it is the store's, for this player and product, and unused.
+    std::optional<StoreReceipt> CheckedReceipt(const Communication::OrderRequestBean& order,
+                                               const LocalServer::ServerModel& model, const RuleContext& context) const;
 
     std::unique_ptr<LocalServer::ServerWorld> m_World;
+    std::shared_ptr<const StoreReceiptVerifier> m_StoreVerifier;
 };
 } // namespace Orvik::GameServer

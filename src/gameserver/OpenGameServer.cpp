@@ -134,7 +134,19 @@ std::unique_ptr<GameServer> OpenGameServer(const OpenSettings& settings, std::st
                                  constantsFile.string());
     }
     if (!settings.inMemory) serverSettings.patchFolder = settings.dataFolder / PatchFolderName;
-    return std::make_unique<GameServer>(std::move(store), std::make_unique<LocalServerRules>(std::move(world)),
-                                        std::move(serverSettings));
+    auto rules = std::make_unique<LocalServerRules>(std::move(world));
+    if (!settings.storeKeyPem.empty())
+    {
+        std::string why;
+        std::shared_ptr<const StoreReceiptVerifier> verifier =
+            StoreReceiptVerifier::FromPublicPem(settings.storeKeyPem, &why);
+        if (!verifier)
+        {
+            if (error) *error = "the store key does not read: " + why;
+            return nullptr;
+        }
+        rules->SetStoreVerifier(std::move(verifier));
+    }
+    return std::make_unique<GameServer>(std::move(store), std::move(rules), std::move(serverSettings));
 }
 } // namespace Orvik::GameServer

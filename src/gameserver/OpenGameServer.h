@@ -29,6 +29,8 @@ struct OpenSettings
     // "Constants.json" beside the text tables, or none without them.
     std::filesystem::path constantsFile;
     std::string env = "pro";
+    // The public key (PEM) of the store whose receipts "order" takes; empty: none is taken.
+    std::string storeKeyPem;
     bool inMemory = false; // a store that lives with the server (tests, benches)
 };
 

@@ -433,9 +433,8 @@ void ServerModel::RefreshServerModel(const Communication::InitResponseBean& init
         ServerUserActionInfo->PaySum = init.UserAction->PaySum;
         ServerUserActionInfo->VideoCount = init.UserAction->VideoCount;
     }
-    // The game server booked every open order with its goods: this answer holds them.
-    for (auto& [id, order] : m_PayOrders)
-        if (!order.Granted) order.ServerHeld = true;
+    // An open order is not the server's yet (its receipt has not been taken), so this answer
+    // holds none of its goods: it is delivered when the server takes its receipt.
     world.OnServerRefresh(init);
     Save(true);
 }

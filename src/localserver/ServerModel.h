@@ -94,8 +94,9 @@ public:
         bool IsAddTemp = false;
         std::string StoreProductId;
         bool Granted = false;
-        // The game server booked it with the order, and an "init" answer since holds its
-        // goods: delivering it shows nothing again.
+        // Read from files of the time when the server booked an order before the store was
+        // asked (an "init" answer since held its goods): delivering it shows nothing again.
+        // An order is the server's only once it took the store's receipt, so none is set now.
         bool ServerHeld = false;
     };
     // Records a pending order and saves; false when the save failed (the store is not asked).
@@ -109,10 +110,14 @@ public:
     void CloseOrder(const std::string& orderId);
     const std::map<std::string, PayOrder>& PayOrders() const { return m_PayOrders; }
     // ---- the game server's ledger of shop orders (kept in the user action part)
-    // Books an order of a product row id: the server's goods are granted, the open pass's
-    // record made VIP when they hold the premium pass, and the order recorded, in this one
-    // change of the state. None for a row the server does not sell.
-    std::optional<std::string> BookOrder(int32_t productRowId, ServerWorld& world, int64_t nowMs, int64_t playerId);
+    // Books an order of a product row id paid under the store's order storeOrder: the server's
+    // goods are granted, the open pass's record made VIP when they hold the premium pass, and
+    // the order recorded, in this one change of the state. None for a row the server does not
+    // sell.
+    std::optional<std::string> BookOrder(int32_t productRowId, ServerWorld& world, int64_t nowMs, int64_t playerId,
+                                         const std::string& storeOrder);
+    // True when an order was booked on the store's order storeOrder before.
+    bool HasStoreOrder(const std::string& storeOrder) const;
     // Takes the goods of a booked order back once (a failed or cancelled payment); false for
     // an order this state never booked or took back before.
     bool RefundOrder(const std::string& orderId, ServerWorld& world, int64_t nowMs);

@@ -423,12 +423,15 @@ ojson ToJson(const ServerUserActionInfo& p)
     if (p.WinCoinsToDouble != 0) j["WinCoinsToDouble"] = p.WinCoinsToDouble;
     ojson orders = ojson::array();
     for (const ServerPaidOrder& o : p.PaidOrders)
+    {
         orders.push_back(ojson{{"Id", o.Id},
                                {"ShopId", o.ShopId},
                                {"TimeMs", o.TimeMs},
                                {"SetVip", o.SetVip},
                                {"Refunded", o.Refunded},
                                {"OpensChest", o.OpensChest}});
+        if (!o.StoreOrder.empty()) orders.back()["StoreOrder"] = o.StoreOrder;
+    }
     if (!orders.empty()) j["PaidOrders"] = std::move(orders);
     ojson chests = ojson::array();
     for (const ServerPaidChest& c : p.PaidChests)
@@ -526,6 +529,9 @@ void FromJson(const json& j, ServerUserActionInfo& p)
                        flag(e, "SetVip", order.SetVip);
                        flag(e, "Refunded", order.Refunded);
                        flag(e, "OpensChest", order.OpensChest);
+                       std::optional<std::string> store;
+                       ReadText(e, "StoreOrder", store);
+                       order.StoreOrder = store.value_or(std::string());
                    });
     ReadRecordList(j, "PaidChests", p.PaidChests,
                    [](const json& e, ServerPaidChest& chest)

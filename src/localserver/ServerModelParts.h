@@ -158,6 +158,7 @@ struct ServerPaidOrder
     bool SetVip = false;     // the grant made the open pass's record VIP
     bool Refunded = false;   // taken back after a failed or cancelled payment
     bool OpensChest = false; // a bought chest of a chain was taken on this order
+    std::string StoreOrder;  // the store's order id of the receipt it was granted on
     bool operator==(const ServerPaidOrder&) const = default;
 };
 

@@ -313,8 +313,16 @@ void ServerModel::PayMark(const Communication::InitResponseBean& data, ServerWor
     world.OnPaySumChanged(answer - stored->PaySum);
 }
 
+bool ServerModel::HasStoreOrder(const std::string& storeOrder) const
+{
+    if (!ServerUserActionInfo || storeOrder.empty()) return false;
+    const std::vector<ServerPaidOrder>& orders = ServerUserActionInfo->PaidOrders;
+    return std::any_of(orders.begin(), orders.end(),
+                       [&storeOrder](const ServerPaidOrder& o) { return o.StoreOrder == storeOrder; });
+}
+
 std::optional<std::string> ServerModel::BookOrder(int32_t productRowId, ServerWorld& world, int64_t nowMs,
-                                                  int64_t playerId)
+                                                  int64_t playerId, const std::string& storeOrder)
 {
     const std::optional<int32_t> shopId = world.ShopIdOfProductRow(productRowId);
     const std::optional<ItemCells> claims = shopId ? world.ShopClaimItems(*shopId) : std::nullopt;
@@ -326,6 +334,7 @@ std::optional<std::string> ServerModel::BookOrder(int32_t productRowId, ServerWo
     order.Id = fmt::format("{0}-{1}-{2}-{3}", playerId, *shopId, nowMs, orders.size() + 1);
     order.ShopId = *shopId;
     order.TimeMs = nowMs;
+    order.StoreOrder = storeOrder;
     ApplyOrderClaims(*claims, world, nowMs);
     const bool premium = std::any_of(claims->begin(), claims->end(),
                                      [](const SingleArrayItemInfoRef& c) { return c.itemId == MaxEnergyItem; });

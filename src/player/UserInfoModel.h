@@ -141,8 +141,12 @@ public:
                             bool isAddTemp, std::optional<std::string> json);
     void SendOrderRequest(int32_t id, int32_t shopId, const std::string& googlePlayId, const std::string& appStoreId,
                           bool isAddTemp, std::optional<std::string> json);
+    // The store's answer; on success message holds its signed receipt, which the "order"
+    // request carries to the server.
     void BuyCallBack(PayResult payResult, const std::string& productId, const std::string& cpOrderId,
                      const std::string& message);
+    // The server granted the order: the device's copy books its goods and the player sees them.
+    void GrantOrder(const std::string& cpOrderId);
     void SendPayFailedRequest(const std::string& orderId, std::function<void(bool)> callback);
     void AddShop(int32_t shopId);
     void AddTempShop(int32_t shopId);

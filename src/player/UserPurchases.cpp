@@ -24,6 +24,10 @@ constexpr Platform::LogColor Red{255, 0, 0, 255};
 constexpr int32_t UINamePayFailed = 73;
 constexpr int32_t UINamePurchaseFailed = 74;
 constexpr int32_t LivesCapRaise = UserInfoModel::LivesCapRaiseItem;
+// The game server's answers to an order it will not grant: a receipt it does not take, a
+// product it does not sell.
+constexpr int32_t ServerRefusedOrder = 110;
+constexpr int32_t ServerUnsoldProduct = 111;
 
 template <class Event, class... Args> void Fire(const void* sender, Args&&... args)
 {
@@ -137,7 +141,7 @@ void UserInfoModel::SendOrderRequest(int32_t id, int32_t shopId, const std::stri
                 EndBuy(shopId, PayResult::Failed);
                 return;
             }
-            BuyCallBack(PayResult::Success, std::string(), orderId, std::string());
+            GrantOrder(orderId); // the server's GM command granted it
         };
         auto failed = [this, shopId] { EndBuy(shopId, PayResult::Failed); };
         if (seams.gmProtocol)
@@ -146,58 +150,39 @@ void UserInfoModel::SendOrderRequest(int32_t id, int32_t shopId, const std::stri
             failed();
         return;
     }
-    if (Framework::HasCommunication() == nullptr)
+    if (Framework::HasCommunication() == nullptr || !seams.pay)
     {
+        // No server to take a receipt, or no store on this build: the payment fails cleanly.
+        Platform::Log::Info(Red, "No store or server to buy product {0} from", id);
         EndBuy(shopId, PayResult::Failed);
         return;
     }
-    Communication::OrderRequestBean request;
-    request.ShopId = id;
-    Communication::ProtocolFacade::Order(
-        request,
-        [this, id, shopId, googlePlayId, appStoreId, isAddTemp, json](const Communication::OrderResponseBean& answer)
-        {
-            const std::string orderId = answer.OrederId.value_or(std::string());
-            if (orderId.empty())
-            {
-                // No order id: no payment can be matched to it later.
-                Platform::Log::Info(Red, "Order answered without an order id for product {0}", id);
-                EndBuy(shopId, PayResult::Failed);
-                return;
-            }
-            PlayerSeams& seams = GetPlayerSeams();
-            PayOrder order;
-            order.roleId = std::to_string(seams.serverModelPlayerId ? seams.serverModelPlayerId() : PlayerId);
-            order.roleName = NickName;
-            order.roleLevel = TopLevel;
-            order.serverId = GetPaymentServerID();
-            order.productId = seams.isAndroid ? googlePlayId : appStoreId;
-            order.purchaseType = 1;
-            order.cpOrderId = orderId;
-            order.cpProductId = std::to_string(id);
-            order.timestamp = json ? *json : std::to_string(WallClock::UnixMillisecondsNow());
-            _orderForms.try_emplace(orderId, ShopData{shopId, isAddTemp, order.productId});
-            // Recorded before the store is asked: a payment that ends in a crash is settled
-            // at the next start instead of being lost.
-            if (seams.orderPending && !seams.orderPending({orderId, shopId, isAddTemp, order.productId}))
-            {
-                Platform::Log::Error("Order {0} could not be recorded on the device; the store is not asked", orderId);
-                _orderForms.erase(orderId);
-                EndBuy(shopId, PayResult::Failed);
-                return;
-            }
-            PayCallback callback = [this](PayResult result, const std::string& productId, const std::string& cpOrderId,
-                                          const std::string& message)
-            { BuyCallBack(result, productId, cpOrderId, message); };
-            if (!seams.pay)
-            {
-                // No store on this build: the payment fails cleanly.
-                callback(PayResult::Failed, order.productId, orderId, "no payment channel");
-                return;
-            }
-            seams.pay(order, callback);
-        },
-        [this, shopId](int) { EndBuy(shopId, PayResult::Failed); });
+    // The store is asked first: the server grants only on its signed receipt ("order" below).
+    const int64_t player = seams.serverModelPlayerId ? seams.serverModelPlayerId() : PlayerId;
+    const std::string orderId =
+        fmt::format("{0}-{1}", player, WallClock::UnixMillisecondsNow() * 1000 + (++_orderSerial % 1000));
+    PayOrder order;
+    order.roleId = std::to_string(player);
+    order.roleName = NickName;
+    order.roleLevel = TopLevel;
+    order.serverId = GetPaymentServerID();
+    order.productId = seams.isAndroid ? googlePlayId : appStoreId;
+    order.purchaseType = 1;
+    order.cpOrderId = orderId;
+    order.cpProductId = std::to_string(id);
+    order.timestamp = json ? *json : std::to_string(WallClock::UnixMillisecondsNow());
+    _orderForms.try_emplace(orderId, ShopData{shopId, isAddTemp, order.productId});
+    // Recorded before the store is asked: a payment that ends in a crash is settled at the next
+    // start instead of being lost.
+    if (seams.orderPending && !seams.orderPending({orderId, shopId, isAddTemp, order.productId}))
+    {
+        Platform::Log::Error("Order {0} could not be recorded on the device; the store is not asked", orderId);
+        _orderForms.erase(orderId);
+        EndBuy(shopId, PayResult::Failed);
+        return;
+    }
+    seams.pay(order, [this](PayResult result, const std::string& productId, const std::string& cpOrderId,
+                            const std::string& message) { BuyCallBack(result, productId, cpOrderId, message); });
 }
 
 void UserInfoModel::BuyCallBack(PayResult payResult, const std::string& productId, const std::string& cpOrderId,
@@ -230,10 +215,64 @@ void UserInfoModel::BuyCallBack(PayResult payResult, const std::string& productI
         return;
     }
     PlayerSeams& seams = GetPlayerSeams();
-    std::optional<std::vector<SingleArrayItemInfoRef>> delivered;
-    if (payResult == PayResult::Success && seams.orderDeliver)
+    if (payResult == PayResult::Success && message.empty())
     {
-        // The server decides the goods and marks the order granted in the same save.
+        // Nothing a server could check: the order waits for the store's receipt.
+        Platform::Log::Error("Payment of order {0} answered without the store's receipt; the order stays pending",
+                             cpOrderId);
+        _orderForms.erase(entry);
+        EndBuy(order.ShopId, PayResult::Unknown);
+        return;
+    }
+    if (payResult != PayResult::Success)
+    {
+        // Nothing was asked of the server, so nothing is taken back: the order just ends
+        // (or, unknown, waits for the store).
+        _orderForms.erase(entry);
+        if ((payResult == PayResult::Failed || payResult == PayResult::Canceled) && seams.orderClosed)
+            seams.orderClosed(cpOrderId);
+        TrackShop("buyFail", isEnterGame, product, std::nullopt);
+        EndBuy(order.ShopId, payResult);
+        return;
+    }
+    if (Framework::HasCommunication() == nullptr)
+    {
+        _orderForms.erase(entry);
+        Platform::Log::Warning("Order {0} is paid; no server takes its receipt now, it stays pending", cpOrderId);
+        EndBuy(order.ShopId, PayResult::Unknown);
+        return;
+    }
+    Communication::OrderRequestBean request;
+    request.ShopId = product->id;
+    request.Receipt = message;
+    Communication::ProtocolFacade::Order(
+        request, [this, cpOrderId](const Communication::OrderResponseBean&) { GrantOrder(cpOrderId); },
+        [this, cpOrderId, shopId = order.ShopId](int code)
+        {
+            _orderForms.erase(cpOrderId);
+            // The server answered no: nothing was granted now (what it granted on this receipt
+            // before came with its login answer), so the order ends. No answer: it stays
+            // pending for the next start.
+            const bool refused = code == ServerRefusedOrder || code == ServerUnsoldProduct;
+            Platform::Log::Warning("Order {0} was {1} by the server (code {2}); nothing granted", cpOrderId,
+                                   refused ? "refused" : "not answered", code);
+            if (refused && GetPlayerSeams().orderClosed) GetPlayerSeams().orderClosed(cpOrderId);
+            EndBuy(shopId, refused ? PayResult::Failed : PayResult::Unknown);
+        });
+}
+
+void UserInfoModel::GrantOrder(const std::string& cpOrderId)
+{
+    auto entry = _orderForms.find(cpOrderId);
+    if (entry == _orderForms.end()) return;
+    const ShopData order = entry->second;
+    const std::optional<ShopConstantsHelp::ShopConstantData> product = FindProduct(order.ShopId);
+    PlayerSeams& seams = GetPlayerSeams();
+    std::optional<std::vector<SingleArrayItemInfoRef>> delivered;
+    if (seams.orderDeliver)
+    {
+        // The server granted the goods; the device's copy books the same and marks the order
+        // in one save.
         delivered = seams.orderDeliver(cpOrderId);
         if (!delivered)
         {
@@ -245,14 +284,9 @@ void UserInfoModel::BuyCallBack(PayResult payResult, const std::string& productI
         }
     }
     _orderForms.erase(entry);
-    // The server booked the order's goods with it: a payment that did not happen takes them back.
-    if (payResult == PayResult::Failed || payResult == PayResult::Canceled) SendPayFailedRequest(cpOrderId, nullptr);
-    if ((payResult == PayResult::Failed || payResult == PayResult::Canceled) && seams.orderClosed)
-        seams.orderClosed(cpOrderId);
-    if (payResult != PayResult::Success)
+    if (!product)
     {
-        TrackShop("buyFail", isEnterGame, product, std::nullopt);
-        EndBuy(order.ShopId, payResult);
+        EndBuy(order.ShopId, PayResult::Unknown);
         return;
     }
     SaveBuyShop(product->shopId);
@@ -329,6 +363,9 @@ void UserInfoModel::SettlePendingOrders()
         PayOrder order;
         order.productId = pending.storeProductId;
         order.cpOrderId = pending.orderId;
+        // The store finds its answer by the player, the order and the product it was paid for.
+        order.roleId = std::to_string(seams.serverModelPlayerId ? seams.serverModelPlayerId() : PlayerId);
+        if (const auto product = FindProduct(pending.shopId)) order.cpProductId = std::to_string(product->id);
         PayCallback callback = [this](PayResult result, const std::string& productId, const std::string& cpOrderId,
                                       const std::string& message)
         { BuyCallBack(result, productId, cpOrderId, message); };

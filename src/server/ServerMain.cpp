@@ -5,6 +5,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/LogText.h"
 #include "server/LoopbackHttpServer.h"
+#include "server/StoreService.h"
+#include "platform/engine/Folders.h"
 
 #include <chrono>
 #include <csignal>
@@ -23,13 +25,17 @@ int Usage()
 {
     std::fprintf(stderr,
                  "usage: orvik-server --serve PORT --data-dir DIR [--env test|dev|qa|pre|pro] [--tables DIR]\n"
-                 "                    [--registrations-per-minute N (0: none)] [--log-answers] [--clock TIME]\n");
+                 "                    [--store-key FILE] [--registrations-per-minute N (0: none)] [--log-answers]\n"
+                 "                    [--clock TIME]\n"
+                 "       orvik-server --store PORT --store-dir DIR [--store-answer RESULT]\n");
     return 2;
 }
 } // namespace
 
 int ServerMain(int argc, char** argv)
 {
+    // The store stand-in is a process of its own; it shares only the program.
+    if (argc > 1 && std::string(argv[1]) == "--store") return StoreMain(argc, argv);
     int port = -1;
     GameServer::OpenSettings settings;
     HttpLimits limits;
@@ -61,6 +67,16 @@ int ServerMain(int argc, char** argv)
             int32_t offset = 0;
             if (!LocalServer::ParseClockText(argv[++i], utc, offset)) return Usage();
             clockUtcMs = utc;
+        }
+        else if (arg == "--store-key" && hasValue)
+        {
+            // The store's public key: the only receipts "order" takes are signed with its pair.
+            const std::string file = argv[++i];
+            if (!Platform::ReadWholeFile(file, settings.storeKeyPem) || settings.storeKeyPem.empty())
+            {
+                Platform::Log::Error("orvik-server: the store key {0} does not read", file);
+                return 2;
+            }
         }
         else if (arg == "--registrations-per-minute" && hasValue)
         {

@@ -8,6 +8,7 @@
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
 #include "platform/framework/HttpOperation.h"
+#include "platform/framework/LocalizationComponent.h"
 #include "platform/framework/ResourceComponent.h"
 #include "shop/ShopConstantsModel.h"
 
@@ -202,14 +203,28 @@ void ShopConstantsMgr::OnGetProductDetail(bool success, const std::vector<Channe
     }
 }
 
+namespace
+{
+constexpr const char* NoStoreKey = "Shop.NoStore";
+} // namespace
+
+bool ShopConstantsMgr::SellsHere() const
+{
+    return RemoteConfigEnvironment::Current().AppPlatform() != 3 || (hasStore && hasStore());
+}
+
 std::string ShopConstantsMgr::GetCurrencyPriceByShopID(int32_t shopId) const
 {
     const ProductMap& map = getShops();
     auto it = map.find(shopId);
     if (RemoteConfigEnvironment::Current().AppPlatform() == 3)
     {
-        // A desktop has no store: the configured price in the desktop store currency.
-        return it == map.end() ? std::string() : fmt::format("HK${0}", it->second.price);
+        if (it == map.end()) return std::string();
+        // Without a store the price says so, rather than a tap ending in a failed purchase.
+        if (!SellsHere())
+            return Framework::HasLocalization() ? Framework::Localization().GetString(NoStoreKey) : NoStoreKey;
+        // The desktop store's price: the configured one in its currency.
+        return fmt::format("HK${0}", it->second.price);
     }
     if (_productDetail.empty()) return it == map.end() ? std::string() : fmt::format("{0}", it->second.price);
     auto detail = _productDetail.find(shopId);

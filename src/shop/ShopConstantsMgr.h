@@ -59,6 +59,11 @@ public:
     std::optional<std::string> CachedShopJson;
     // Asks the account SDK for store details of these store ids (the app installs it).
     std::function<void(const std::vector<std::string>&)> requestProductDetail;
+    // True when this desktop has a store to pay at; none or false: a price says the product
+    // cannot be bought here, before any tap.
+    std::function<bool()> hasStore;
+    // False on a desktop without a store: nothing can be bought here.
+    bool SellsHere() const;
 
     const ProductMap& DefaultConstants() const { return _defaultConstants; }
     bool HasCurrent() const { return _constants.has_value(); }

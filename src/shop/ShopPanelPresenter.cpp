@@ -315,6 +315,12 @@ void ShopPanelPresenter::BuyShop(int32_t shopId)
     if (m_Buying || m_Covered) return; // the first tap's purchase covers the buttons until its result
     const ShopConstantsHelp::ShopConstantData* product = ShopConstantsMgr::Instance().GetShopConstData(shopId);
     if (product == nullptr) return;
+    if (!ShopConstantsMgr::Instance().SellsHere())
+    {
+        // Its price already says it is not sold here: a tap starts no purchase to fail.
+        Platform::Log::Info("Shop: product {0} is not sold here (no store on this desktop)", shopId);
+        return;
+    }
     nowBuyId = shopId;
     const ShopConstantsHelp::ShopConstantData data = *product;
     if (UserInfoModel::Instance().SendBuyRequestById(data.id, shopId, data.googleplayid, data.appstoreid, true,

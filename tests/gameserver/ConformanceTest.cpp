@@ -151,7 +151,7 @@ int32_t OpenChain()
 // The first chest of the open chain is free and holds 50 coins; the second is bought (product
 // 141, row 14: 800 coins and one 3001), its contents 3004 and 80 coins. The chain's record
 // lives under the open chain's id: the other chain's is refused.
-std::vector<Row> ChestRows(int32_t chain, const std::shared_ptr<int32_t>& base)
+std::vector<Row> ChestRows(int32_t chain, const std::shared_ptr<int32_t>& base, int64_t player)
 {
     EndlessTreasureRequestBean chest;
     chest.Index = 1;
@@ -181,7 +181,7 @@ std::vector<Row> ChestRows(int32_t chain, const std::shared_ptr<int32_t>& base)
         {"a chest pays once", "endlessTreasure", Typed(chest), Codes::LogicError, coins(50)},
         {"a bought chest without its order stays closed", "endlessTreasure", Typed(bought), Codes::LogicError,
          coins(50)},
-        {"the chest's product is ordered", "order", Typed(OrderRequestBean{{}, 14}), 0, coins(850)},
+        {"the chest's product is ordered", "order", Typed(Testing::PaidOrder(player, 14)), 0, coins(850)},
         {"the bought chest moves the chain on its order", "endlessTreasure", Typed(taken), 0,
          [base](const json& s)
          {
@@ -440,7 +440,61 @@ std::vector<Row> EndRows(int32_t level, const std::shared_ptr<int32_t>& base)
     };
 }
 
-std::vector<Row> Table()
+// The store's receipts: only a valid one of this player's purchase of this product, unused,
+// grants; a forged, reused or foreign one, or none, is refused and grants nothing.
+std::vector<Row> ReceiptRows(int64_t player)
+{
+    const auto unchanged = [](const json& s)
+    {
+        EXPECT_EQ(Coins(s), 1000);
+        EXPECT_EQ(s["ServerUserActionInfo"]["PaidOrders"].size(), 1u);
+    };
+    OrderRequestBean none;
+    none.ShopId = 1;
+    // Signed by a key that is not the store's.
+    OrderRequestBean forged = none;
+    {
+        const auto other = Orvik::GameServer::StoreSigningKey::Generate();
+        forged.Receipt = other->Sign({"ST-forged", "1", player, 1'800'000'000'000});
+    }
+    // The store's payload with another product written in, its signature kept.
+    OrderRequestBean altered = Testing::PaidOrder(player, 1, "ST-altered");
+    {
+        const std::string text = *altered.Receipt;
+        const std::string payload = *Orvik::Base64Helper::Decode(text.substr(0, text.find('.')));
+        json fields = json::parse(payload);
+        fields["product"] = "7";
+        altered.Receipt = Orvik::Base64Helper::Encode(fields.dump()) + text.substr(text.find('.'));
+    }
+    OrderRequestBean granted = Testing::PaidOrder(player, 1, "ST-receipt-once");
+    OrderRequestBean foreign = Testing::PaidOrder(player + 1, 1);
+    OrderRequestBean otherProduct = Testing::PaidOrder(player, 7);
+    otherProduct.ShopId = 1;
+    return {
+        {"an order without a receipt is refused", "order", Typed(none), Codes::ReceiptRefused,
+         [](const json& s) { EXPECT_EQ(Coins(s), 0); }},
+        {"a forged receipt is refused", "order", Typed(forged), Codes::ReceiptRefused,
+         [](const json& s) { EXPECT_EQ(Coins(s), 0); }},
+        {"an altered receipt is refused", "order", Typed(altered), Codes::ReceiptRefused,
+         [](const json& s) { EXPECT_EQ(Coins(s), 0); }},
+        {"another player's receipt is refused", "order", Typed(foreign), Codes::ReceiptRefused,
+         [](const json& s) { EXPECT_EQ(Coins(s), 0); }},
+        {"a receipt of another product is refused", "order", Typed(otherProduct), Codes::ReceiptRefused,
+         [](const json& s) { EXPECT_EQ(Coins(s), 0); }},
+        {"a valid receipt books its goods", "order", Typed(granted), 0,
+         [](const json& s)
+         {
+             EXPECT_EQ(Coins(s), 1000);
+             ASSERT_EQ(s["ServerUserActionInfo"]["PaidOrders"].size(), 1u);
+             EXPECT_EQ(s["ServerUserActionInfo"]["PaidOrders"][0].value("StoreOrder", ""), "ST-receipt-once");
+         }},
+        {"the same receipt again is refused", "order", Typed(granted), Codes::ReceiptRefused, unchanged},
+        {"a take-back of an order never granted takes nothing", "payFailed",
+         Typed(PayFailedRequestBean{{}, std::string("ST-receipt-once")}), 0, unchanged},
+    };
+}
+
+std::vector<Row> Table(int64_t player)
 {
     EndLevelRequestBean won;
     won.LevelId = 1;
@@ -452,14 +506,9 @@ std::vector<Row> Table()
     begin.LevelId = 1;
     ExchangeEnergyRequestBean lives;
     lives.Index = std::vector<int32_t>{0, 1};
-    return {
-        {"an order books its goods", "order", Typed(OrderRequestBean{{}, 1}), 0,
-         [](const json& s)
-         {
-             EXPECT_EQ(Coins(s), 1000);
-             EXPECT_EQ(s["ServerUserActionInfo"]["PaidOrders"].size(), 1u);
-         }},
-        {"an unsold product is refused", "order", Typed(OrderRequestBean{{}, 999}), Codes::ConfigError,
+    std::vector<Row> rows = ReceiptRows(player);
+    std::vector<Row> rest = {
+        {"an unsold product is refused", "order", Typed(Testing::PaidOrder(player, 999)), Codes::ConfigError,
          [](const json& s) { EXPECT_EQ(Coins(s), 1000); }},
         {"a level begins", "beginLevel", Typed(begin), 0, [](const json& s) {}},
         {"a won level books its bonus and task coins", "endLevel", Typed(won), 0,
@@ -489,6 +538,9 @@ std::vector<Row> Table()
         {"a race of a stale round", "winStreakBegin", Typed(WinStreakBeginRequestBean{{}, 9, 1, 1}), Codes::LogicError,
          [](const json& s) {}},
     };
+    for (Row& row : rest)
+        rows.push_back(std::move(row));
+    return rows;
 }
 
 // Runs the table through a client; stateOf reads the player's stored state.
@@ -496,7 +548,7 @@ void RunTable(GameServerClient& client, const std::function<std::string(int64_t 
 {
     ASSERT_EQ(client.Register("device-1").value("result", 0), 1);
     ASSERT_EQ(client.Login(), 0);
-    std::vector<Row> rows = Table();
+    std::vector<Row> rows = Table(client.playerId);
     // Each group's coins follow the ones before it.
     auto coins = std::make_shared<int32_t>(1050);
     const auto add = [&rows](std::vector<Row> group)
@@ -505,7 +557,7 @@ void RunTable(GameServerClient& client, const std::function<std::string(int64_t 
             rows.push_back(std::move(row));
     };
     if (const int32_t chain = OpenChain(); chain != 0)
-        add(ChestRows(chain, coins));
+        add(ChestRows(chain, coins, client.playerId));
     else
         std::printf("No chest chain is open now: its rows are left out\n");
     add(MiniGameRows(coins));
@@ -582,6 +634,7 @@ OpenSettings Settings(const std::filesystem::path& folder)
     settings.dataFolder = folder;
     settings.env = "test";
     settings.tablesFolder = std::filesystem::path(ORVIK_CONTENT_DIR) / "tables";
+    settings.storeKeyPem = Testing::TestStoreKey().PublicPem();
     return settings;
 }
 
@@ -602,9 +655,12 @@ public:
     explicit ServerProgram(const std::filesystem::path& folder) : m_Folder(folder)
     {
         std::filesystem::create_directories(folder);
+        // The program takes the tests' store by its public key alone.
+        std::ofstream(folder / "store-public.pem") << Testing::TestStoreKey().PublicPem();
         const std::string command = std::string("'") + ORVIK_SERVER_PROGRAM + "' --serve 0 --data-dir '" +
-                                    folder.string() + "' --env test > '" + (folder / "server.log").string() +
-                                    "' 2>&1 & echo $! > '" + (folder / "server.pid").string() + "'";
+                                    folder.string() + "' --store-key '" + (folder / "store-public.pem").string() +
+                                    "' --env test > '" + (folder / "server.log").string() + "' 2>&1 & echo $! > '" +
+                                    (folder / "server.pid").string() + "'";
         if (std::system(command.c_str()) != 0) return;
         for (int i = 0; i < 100 && m_Port == 0; ++i)
         {

@@ -4,6 +4,7 @@
 
 #include "frame/util/Base64Helper.h"
 #include "gameserver/GameServer.h"
+#include "gameserver/StoreReceipt.h"
 #include "net/protocol/CommunicationConvertor.h"
 #include "net/protocol/ProtocolEnvelope.h"
 #include "net/protocol/ProtocolFacade.h"
@@ -33,6 +34,31 @@ struct TempFolder
         std::filesystem::remove_all(path, ec);
     }
 };
+
+// The tests' store: one key pair per test program, whose public half the tests' servers take.
+inline const Orvik::GameServer::StoreSigningKey& TestStoreKey()
+{
+    static Orvik::GameServer::StoreSigningKey key = std::move(*Orvik::GameServer::StoreSigningKey::Generate());
+    return key;
+}
+
+// The store's receipt of player's purchase of a product row, under a store order id of its own.
+inline std::string TestReceipt(int64_t player, int32_t productRow, const std::string& storeOrder = {})
+{
+    static int serial = 0;
+    const std::string order = storeOrder.empty() ? "ST-test-" + std::to_string(++serial) : storeOrder;
+    return TestStoreKey().Sign({order, std::to_string(productRow), player, 1'800'000'000'000});
+}
+
+// An order of a product row paid for by player at the tests' store.
+inline Orvik::Communication::OrderRequestBean PaidOrder(int64_t player, int32_t productRow,
+                                                        const std::string& storeOrder = {})
+{
+    Orvik::Communication::OrderRequestBean order;
+    order.ShopId = productRow;
+    order.Receipt = TestReceipt(player, productRow, storeOrder);
+    return order;
+}
 
 template <class T> Orvik::TypedRequest Typed(T value)
 {

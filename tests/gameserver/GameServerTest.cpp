@@ -38,6 +38,7 @@ std::unique_ptr<GameServer> MemoryServer(const std::string& env = "test")
     settings.inMemory = true;
     settings.env = env;
     settings.tablesFolder = std::filesystem::path(ORVIK_CONTENT_DIR) / "tables";
+    settings.storeKeyPem = Testing::TestStoreKey().PublicPem();
     auto server = OpenGameServer(settings);
     server->clock = [] { return T0; };
     return server;
@@ -412,10 +413,8 @@ TEST(GameServerTest, EveryOrderGetsItsOwnIdAndABadProductIsRefused)
     GameServerClient client(*server);
     client.Register("device-1");
     ASSERT_EQ(client.Login(), 0);
-    Orvik::Communication::OrderRequestBean order;
-    order.ShopId = 7;
-    auto first = client.Call("order", Typed(order));
-    auto second = client.Call("order", Typed(order));
+    auto first = client.Call("order", Typed(Testing::PaidOrder(client.playerId, 7)));
+    auto second = client.Call("order", Typed(Testing::PaidOrder(client.playerId, 7)));
     ASSERT_EQ(first.first, 0);
     ASSERT_EQ(second.first, 0);
     const auto* a = static_cast<const Orvik::Communication::OrderResponseBean*>(first.second.data.get());
@@ -423,8 +422,7 @@ TEST(GameServerTest, EveryOrderGetsItsOwnIdAndABadProductIsRefused)
     ASSERT_TRUE(a && b && a->OrederId && b->OrederId);
     EXPECT_FALSE(a->OrederId->empty());
     EXPECT_NE(*a->OrederId, *b->OrederId);
-    order.ShopId = 0;
-    EXPECT_NE(client.Call("order", Typed(order)).first, 0);
+    EXPECT_NE(client.Call("order", Typed(Testing::PaidOrder(client.playerId, 0))).first, 0);
     Orvik::Communication::PayFailedRequestBean failed;
     failed.OrderId = *a->OrederId;
     EXPECT_EQ(client.Call("payFailed", Typed(failed)).first, 0);
@@ -447,8 +445,8 @@ TEST(GameServerTest, AnOrderIsGrantedByTheServerOnceAndKeptAtTheNextInit)
     client.Register("device-1");
     ASSERT_EQ(client.Login(), 0);
     const int32_t coins = client.Init().User->Coin;
-    Orvik::Communication::OrderRequestBean order;
-    order.ShopId = 9; // the VIP pass: 500 coins and the lives-cap item
+    // the VIP pass: 500 coins and the lives-cap item
+    const Orvik::Communication::OrderRequestBean order = Testing::PaidOrder(client.playerId, 9);
     const auto first = client.Call("order", Typed(order));
     ASSERT_EQ(first.first, 0);
     const int seq = client.sequence;
@@ -1035,16 +1033,14 @@ TEST(GameServerTest, ABoughtChestOpensOnOnePaidOrderOfItsProduct)
     Orvik::Communication::EndlessTreasureRequestBean chest;
     chest.Index = 2;
     chest.ActivityId = 3;
-    Orvik::Communication::OrderRequestBean order;
-    order.ShopId = 14;
-    const auto refunded = client.Call("order", Typed(order));
+    const auto refunded = client.Call("order", Typed(Testing::PaidOrder(client.playerId, 14)));
     ASSERT_EQ(refunded.first, 0);
     Orvik::Communication::PayFailedRequestBean failed;
     failed.OrderId = static_cast<const Orvik::Communication::OrderResponseBean&>(*refunded.second.data).OrederId;
     ASSERT_EQ(client.Call("payFailed", Typed(failed)).first, 0);
     EXPECT_EQ(client.Call("endlessTreasure", Typed(chest)).first, Codes::LogicError);
 
-    ASSERT_EQ(client.Call("order", Typed(order)).first, 0);
+    ASSERT_EQ(client.Call("order", Typed(Testing::PaidOrder(client.playerId, 14))).first, 0);
     EXPECT_EQ(client.Call("endlessTreasure", Typed(chest)).first, 0);
     chest.Rewards = std::vector<std::optional<Orvik::Communication::RewardRef>>{
         Orvik::Communication::RewardRef{3004, 1, 0}, Orvik::Communication::RewardRef{1001, 80, 0}};

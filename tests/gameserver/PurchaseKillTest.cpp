@@ -2,12 +2,15 @@
 // goods are neither lost nor paid twice, on the server and on the device.
 
 #include "gameserver/GameServer.h"
+#include "gameserver/GameServerCodes.h"
 #include "gameserver/GameServerClient.h"
 #include "gameserver/OpenGameServer.h"
 #include "localserver/ServerModel.h"
 #include "localserver/ServerWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace
 {
@@ -35,9 +38,9 @@ struct DeviceWorld : Orvik::LocalServer::NullServerWorld
 
 enum class Lost
 {
-    AfterTheOrder,   // the server booked it, the device never heard
     AfterPending,    // the device recorded it, the store was not asked
-    AfterThePayment, // the store paid, the device did not deliver
+    AfterThePayment, // the store signed its receipt, the server never saw it
+    AfterTheOrder,   // the server granted it on the receipt, the device never heard
     AfterDelivery,   // delivered and marked
     Never,
 };
@@ -51,6 +54,7 @@ protected:
         settings.dataFolder = folder.path / "server";
         settings.env = "test";
         settings.tablesFolder = std::filesystem::path(ORVIK_CONTENT_DIR) / "tables";
+        settings.storeKeyPem = Testing::TestStoreKey().PublicPem();
         auto server = OpenGameServer(settings);
         server->clock = [] { return T0; };
         return server;
@@ -62,14 +66,41 @@ protected:
         model->Initial(world);
         return model;
     }
+    // The store keeps its answer by the device's order id: asked again, it signs nothing new.
+    std::string StoreReceipt(int64_t player, const std::string& orderId)
+    {
+        auto kept = receipts.find(orderId);
+        if (kept == receipts.end()) kept = receipts.emplace(orderId, Testing::TestReceipt(player, PackRow)).first;
+        return kept->second;
+    }
+    // The device's order with its receipt reaches the server; a refusal closes it (nothing granted
+    // now: what the server granted before comes with its "init" answer).
+    void Settle(GameServerClient& client, ServerModel& device, const std::string& orderId, bool deliver = true)
+    {
+        Orvik::Communication::OrderRequestBean order;
+        order.ShopId = PackRow;
+        order.Receipt = StoreReceipt(client.playerId, orderId);
+        const auto answer = client.Call("order", Typed(order));
+        if (answer.first != 0)
+        {
+            device.CloseOrder(orderId);
+            return;
+        }
+        if (!deliver) return;
+        const auto shown = device.DeliverOrder(orderId, world, T0);
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_EQ(shown->size(), 1u);
+    }
 
     Testing::TempFolder folder;
     DeviceWorld world;
+    std::map<std::string, std::string> receipts;
 };
 
 TEST_P(PurchaseKillTest, TheGoodsArriveOnce)
 {
     const Lost lost = GetParam();
+    const std::string orderId = "device-order-1";
     int32_t start = 0;
     {
         auto server = OpenServer();
@@ -80,23 +111,12 @@ TEST_P(PurchaseKillTest, TheGoodsArriveOnce)
         const auto init = client.Init();
         start = init.User->Coin;
         device->RefreshServerModel(init, world, T0);
-
-        Orvik::Communication::OrderRequestBean order;
-        order.ShopId = PackRow;
-        const auto answer = client.Call("order", Typed(order));
-        ASSERT_EQ(answer.first, 0);
-        const auto* booked = static_cast<const Orvik::Communication::OrderResponseBean*>(answer.second.data.get());
-        ASSERT_TRUE(booked && booked->OrederId);
-        if (lost != Lost::AfterTheOrder)
+        ASSERT_TRUE(device->BeginOrder(orderId, {PackShop, false, "coins_1000", false}));
+        if (lost != Lost::AfterPending) StoreReceipt(client.playerId, orderId);
+        if (lost != Lost::AfterPending && lost != Lost::AfterThePayment)
         {
-            ASSERT_TRUE(device->BeginOrder(*booked->OrederId, {PackShop, false, "coins_1000", false}));
-            if (lost != Lost::AfterPending && lost != Lost::AfterThePayment)
-            {
-                const auto shown = device->DeliverOrder(*booked->OrederId, world, T0);
-                ASSERT_TRUE(shown.has_value());
-                EXPECT_EQ(shown->size(), 1u); // shown at once in this run
-                EXPECT_EQ(device->ServerUserInfoValue->Coin, start + 1000);
-            }
+            Settle(client, *device, orderId, lost != Lost::AfterTheOrder);
+            if (lost != Lost::AfterTheOrder) EXPECT_EQ(device->ServerUserInfoValue->Coin, start + 1000);
         }
     } // the process ends here: nothing but the files is left
 
@@ -111,25 +131,65 @@ TEST_P(PurchaseKillTest, TheGoodsArriveOnce)
     for (const auto& [id, order] : device->PayOrders())
         if (!order.Granted) open.push_back(id);
     for (const std::string& id : open)
-    {
-        const auto shown = device->DeliverOrder(id, world, T0);
-        ASSERT_TRUE(shown.has_value());
-        EXPECT_TRUE(shown->empty()) << "the server's answer already holds it";
-    }
+        Settle(client, *device, id);
     for (const auto& [id, order] : device->PayOrders())
         EXPECT_TRUE(order.Granted) << id;
     EXPECT_EQ(client.Init().User->Coin, start + 1000);
     EXPECT_EQ(device->ServerUserInfoValue->Coin, start + 1000);
 }
 
+// A payment the store refused (or the run lost at its answer) reaches no server: nothing was
+// granted, so no coins show or stay, now or at the next start.
+TEST(PurchaseKillTest, AFailedPaymentLostAtTheStoresAnswerLeavesNoCoins)
+{
+    Testing::TempFolder folder;
+    DeviceWorld world;
+    OpenSettings settings;
+    settings.dataFolder = folder.path / "server";
+    settings.env = "pro";
+    settings.tablesFolder = std::filesystem::path(ORVIK_CONTENT_DIR) / "tables";
+    settings.storeKeyPem = Testing::TestStoreKey().PublicPem();
+    int32_t start = 0;
+    {
+        auto server = OpenGameServer(settings);
+        GameServerClient client(*server);
+        client.Register("device-1");
+        ASSERT_EQ(client.Login(), 0);
+        start = client.Init().User->Coin;
+        ServerModel device;
+        device.SetFilePath(folder.path / ServerModel::ServerModelName);
+        device.Initial(world);
+        ASSERT_TRUE(device.BeginOrder("device-order-1", {PackShop, false, "coins_1000", false}));
+        // The store answers failed; the process ends before anything else is sent. An order
+        // without a receipt (what the old flow sent first) is refused.
+        Orvik::Communication::OrderRequestBean bare;
+        bare.ShopId = PackRow;
+        EXPECT_EQ(client.Call("order", Typed(bare)).first, Codes::ReceiptRefused);
+    }
+    auto server = OpenGameServer(settings);
+    GameServerClient client(*server);
+    client.Register("device-1");
+    ASSERT_EQ(client.Login(), 0);
+    ServerModel device;
+    device.SetFilePath(folder.path / ServerModel::ServerModelName);
+    device.Initial(world);
+    device.RefreshServerModel(client.Init(), world, T0);
+    EXPECT_EQ(client.Init().User->Coin, start);
+    EXPECT_EQ(device.ServerUserInfoValue->Coin, start);
+    // The store still answers failed at the next start: the order closes and shows nothing.
+    device.CloseOrder("device-order-1");
+    EXPECT_TRUE(device.PayOrders().empty());
+    EXPECT_EQ(device.ServerUserInfoValue->Coin, start);
+}
+
 std::string NameOf(const testing::TestParamInfo<Lost>& info)
 {
-    static const char* const names[] = {"AfterTheOrder", "AfterPending", "AfterThePayment", "AfterDelivery", "Never"};
+    static const char* const names[] = {"AfterPending", "AfterThePayment", "AfterTheOrder", "AfterDelivery", "Never"};
     return names[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, PurchaseKillTest,
-                         testing::Values(Lost::AfterTheOrder, Lost::AfterPending, Lost::AfterThePayment,
+                         testing::Values(Lost::AfterPending, Lost::AfterThePayment, Lost::AfterTheOrder,
                                          Lost::AfterDelivery, Lost::Never),
                          NameOf);
 } // namespace

@@ -6,7 +6,7 @@ A journey is a JSON file beside its steps files; its runs share one data folder,
 another (a restart is a second run), and the checks read the last run's dump and screenshot:
   {"runs": [{"steps": "first_hour.jsonl", input steps (see ScriptedInputSource)
              "frames": 9000,              the frame limit of the run
-             "args": ["--fake-pay", "success"],   more options, if any
+             "args": ["--clock", "..."],  more options, if any
                                           ("{here}" stands for the journey's folder)
              "bot_board": false,          leave out --bot-board (an --autoplay run plays its own boards)
              "server_setup": ["UPDATE player_state SET ..."],   SQL run on the game server's store
@@ -20,6 +20,9 @@ another (a restart is a second run), and the checks read the last run's dump and
              "online": true,              the run talks to orvik-server (--orvik-server) on loopback,
                                           serving the game server's store of the data folder
              "server_args": ["--registrations-per-minute", "0"],   more options of that server
+             "store": "success",          the run pays at the store stand-in (orvik-server --store,
+                                          answering success, failed, cancelled or unknown; its key
+                                          and orders in the journey's own folder, kept across runs)
              "expect_exit": 0,
              "tail": 600}],               frames the run goes on after its steps are done (the
                                           default); null: until the frame limit alone
@@ -224,13 +227,14 @@ def team_state(db, here):
 
 
 def start_game_server(program, folder, log_path, extra=()):
-    """orvik-server on a free loopback port over the store in folder, with more of its options
-    (the run's "server_args", its --clock): (process, port, None), or (None, None, why)."""
+    """orvik-server on a free loopback port over the store in folder: (process, port, None), or
+    (None, None, why). extra: more of its options (the store it serves: ["--store", "0", ...])."""
     if not program:
         return None, None, "no --orvik-server given"
     log = open(log_path, "w", encoding="utf-8")
-    server = subprocess.Popen([program, "--serve", "0", "--data-dir", folder] + list(extra), stdout=log,
-                              stderr=subprocess.STDOUT)
+    command = [program] + list(extra) if extra and extra[0] == "--store" else \
+        [program, "--serve", "0", "--data-dir", folder] + list(extra)
+    server = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT)
     for _ in range(200):
         with open(log_path, encoding="utf-8", errors="replace") as f:
             found = re.search(r"listening on 127\.0\.0\.1:(\d+)", f.read())
@@ -391,14 +395,28 @@ def main():
                 failures.append("run {0}: the server's store {1} cannot be set up: {2}".format(number, db, e))
                 break
         server = None
+        store = None
+        store_folder = os.path.join(args.work, "store")
+        if run.get("store"):
+            store, store_port, why = start_game_server(
+                args.orvik_server, None, os.path.join(args.work, "store-{0}.log".format(number)),
+                ["--store", "0", "--store-dir", store_folder, "--store-answer", run["store"]])
+            if store is None:
+                failures.append("run {0}: the store did not start: {1}".format(number, why))
+                break
+            command += ["--store", "http://127.0.0.1:{0}/".format(store_port)]
         if run.get("online"):
             run_args = run.get("args", [])
             clock = run_args[run_args.index("--clock") + 1] if "--clock" in run_args[:-1] else None
+            key = os.path.join(store_folder, "store-public.pem")
             server, port, why = start_game_server(args.orvik_server, os.path.join(data, "GameServer"),
                                                   os.path.join(args.work, "server-{0}.log".format(number)),
-                                                  run.get("server_args", []) + (["--clock", clock] if clock else []))
+                                                  run.get("server_args", []) + (["--clock", clock] if clock else []) +
+                                                  (["--store-key", key] if os.path.exists(key) else []))
             if server is None:
                 failures.append("run {0}: orvik-server did not start: {1}".format(number, why))
+                if store is not None:
+                    stop_game_server(store)
                 break
             command += ["--server", "http://127.0.0.1:{0}".format(port)]
         print("run {0}:".format(number), " ".join(command))
@@ -413,6 +431,8 @@ def main():
         finally:
             if server is not None:
                 stop_game_server(server)
+            if store is not None:
+                stop_game_server(store)
         outs.append(out)
         dumps.append(dump)
         shots.append(shot)

@@ -109,7 +109,9 @@ TEST_F(ServerModelFileTest, APaidOrderIsGrantedOnceAcrossARestart)
     EXPECT_FALSE(again.DeliverOrder("o-1", shop, Now).has_value());
 }
 
-TEST_F(ServerModelFileTest, AnOrderTheServersAnswerAlreadyHoldsIsMarkedAndShowsNothingAgain)
+// An open order is the device's until a server takes its receipt: a login answer in between
+// holds none of its goods, so they are delivered (once) when the server grants them.
+TEST_F(ServerModelFileTest, AnOpenOrderIsNotHeldByTheServersAnswerAndIsDeliveredOnce)
 {
     OrderWorld shop;
     ServerModel model;
@@ -118,19 +120,19 @@ TEST_F(ServerModelFileTest, AnOrderTheServersAnswerAlreadyHoldsIsMarkedAndShowsN
     ASSERT_TRUE(model.BeginOrder("o-1", {114, false, "prod_114", false}));
     Orvik::Communication::InitResponseBean init;
     init.User.emplace();
-    init.User->Coin = 500; // the game server booked the order's coins with it
+    init.User->Coin = 500;
     model.RefreshServerModel(init, shop, Now);
-    EXPECT_TRUE(model.PayOrders().at("o-1").ServerHeld);
+    EXPECT_FALSE(model.PayOrders().at("o-1").ServerHeld);
 
     ServerModel again;
     again.SetFilePath(file);
     again.Initial(shop);
     const auto shown = again.DeliverOrder("o-1", shop, Now);
     ASSERT_TRUE(shown.has_value());
-    EXPECT_TRUE(shown->empty()) << "nothing is granted twice";
-    EXPECT_EQ(again.ServerUserInfoValue->Coin, 500);
+    EXPECT_FALSE(shown->empty()) << "the goods the server granted show on the device";
+    EXPECT_GT(again.ServerUserInfoValue->Coin + again.FindItemCount(3004), 500);
     EXPECT_TRUE(again.PayOrders().at("o-1").Granted);
-    EXPECT_FALSE(again.DeliverOrder("o-1", shop, Now).has_value());
+    EXPECT_FALSE(again.DeliverOrder("o-1", shop, Now).has_value()) << "nothing is granted twice";
 }
 
 TEST_F(ServerModelFileTest, ABookedOrderGrantsTheServersGoodsAndATakeBackHappensOnce)
@@ -142,10 +144,10 @@ TEST_F(ServerModelFileTest, ABookedOrderGrantsTheServersGoodsAndATakeBackHappens
     model.Initial(shop);
     ServerActivity::InitLocalServerActivities(model, shop, Now);
     model.ServerUserInfoValue->Coin = 100;
-    const auto unsold = model.BookOrder(99, shop, Now, 7);
+    const auto unsold = model.BookOrder(99, shop, Now, 7, "S-99");
     EXPECT_FALSE(unsold.has_value());
-    const auto pass = model.BookOrder(9, shop, Now, 7);
-    const auto coins = model.BookOrder(7, shop, Now, 7);
+    const auto pass = model.BookOrder(9, shop, Now, 7, "S-9");
+    const auto coins = model.BookOrder(7, shop, Now, 7, "S-7");
     ASSERT_TRUE(pass && coins);
     EXPECT_NE(*pass, *coins);
     EXPECT_EQ(model.ServerUserInfoValue->Coin, 1100);

@@ -55,7 +55,17 @@ protected:
         seams.pay = [this](const PayOrder& order, PayCallback callback)
         {
             orders.push_back(order);
-            pay = std::move(callback);
+            storeAnswer = std::move(callback);
+        };
+        // The store's answer to order "o-N" (the Nth the device made); a success carries the
+        // store's receipt, and the "order" request that takes it to the server is answered.
+        pay =
+            [this](PayResult result, const std::string& productId, const std::string& alias, const std::string& message)
+        {
+            if (!storeAnswer) return;
+            storeAnswer(result, productId, OrderId(alias),
+                        result == PayResult::Success && message.empty() ? "receipt-of-" + alias : message);
+            AnswerOrders();
         };
         user.PlayerId = 4242;
         user.NickName = "Ann";
@@ -69,16 +79,39 @@ protected:
         PlayerFixture::TearDown();
     }
 
-    // Sends the purchase and answers the order request with an order id.
-    void StartPurchase(int32_t id, int32_t shopId, bool isAddTemp = false, const char* orderId = "o-1")
+    // Sends the purchase: the store is asked before any request reaches the server.
+    void StartPurchase(int32_t id, int32_t shopId, bool isAddTemp = false)
     {
         const size_t before = rig->manual.posts.size();
         ASSERT_TRUE(user.SendBuyRequestById(id, shopId, "gp.offer", "as.offer", isAddTemp, std::nullopt));
         rig->Frame();
-        ASSERT_EQ(rig->manual.posts.size(), before + 1);
-        Testing::LoopbackScript script;
-        script.answerData["order"] = Pack(Communication::OrderResponseBean{{}, std::string(orderId)});
-        rig->AnswerWith(before, script);
+        EXPECT_EQ(rig->manual.posts.size(), before) << "nothing reaches the server before the store's receipt";
+    }
+    // The id the device gave its Nth order ("o-N"); other texts stand for themselves.
+    std::string OrderId(const std::string& alias) const
+    {
+        if (alias.rfind("o-", 0) == 0)
+        {
+            const size_t n = static_cast<size_t>(std::atoi(alias.c_str() + 2));
+            if (n >= 1 && n <= orders.size()) return orders[n - 1].cpOrderId;
+        }
+        return alias;
+    }
+    // Answers every "order" request sent since the last answer (code 0, or orderCode).
+    void AnswerOrders()
+    {
+        rig->Frame();
+        for (; answeredPosts < rig->manual.posts.size(); ++answeredPosts)
+        {
+            const auto bodies = rig->Sent(answeredPosts).BodyList.value_or(std::vector<ProtocolRequestBody>{});
+            if (std::none_of(bodies.begin(), bodies.end(),
+                             [](const ProtocolRequestBody& b) { return b.Method.value_or("") == "order"; }))
+                continue;
+            Testing::LoopbackScript script;
+            script.answerData["order"] = Pack(Communication::OrderResponseBean{{}, std::string("server-order")});
+            if (orderCode != 0) script.bodyCodes["order"] = orderCode;
+            rig->AnswerWith(answeredPosts, script);
+        }
         rig->Frame();
     }
     std::vector<std::string> SentMethods() const
@@ -95,7 +128,10 @@ protected:
     std::unique_ptr<Testing::ProtocolTestRig> rig;
     std::vector<ShopConstantsHelp::ShopConstantData> shop;
     std::vector<PayOrder> orders;
+    PayCallback storeAnswer;
     PayCallback pay;
+    size_t answeredPosts = 0;
+    int orderCode = 0;
 };
 
 TEST_F(PurchaseTest, ASuccessfulPaymentGrantsOnceAndARepeatedResultIsIgnored)
@@ -103,18 +139,23 @@ TEST_F(PurchaseTest, ASuccessfulPaymentGrantsOnceAndARepeatedResultIsIgnored)
     shop = {Product(9001, 120, {Claim(1001, 500), Claim(3005, 2)})};
     StartPurchase(9001, 120);
     ASSERT_EQ(orders.size(), 1u);
-    EXPECT_EQ(orders[0].cpOrderId, "o-1");
+    EXPECT_EQ(orders[0].cpOrderId.rfind("4242-", 0), 0u) << "the device's order id names its player";
     EXPECT_EQ(orders[0].cpProductId, "9001");
     EXPECT_EQ(orders[0].productId, "as.offer");
     EXPECT_EQ(orders[0].roleId, "4242");
     EXPECT_EQ(orders[0].roleName, "Ann");
     EXPECT_EQ(orders[0].roleLevel, 12);
     EXPECT_EQ(orders[0].timestamp, std::to_string(nowMs));
-    EXPECT_EQ(user.OrderForms().count("o-1"), 1u);
+    EXPECT_EQ(user.OrderForms().count(OrderId("o-1")), 1u);
 
     pay(PayResult::Success, "as.offer", "o-1", "");
     pay(PayResult::Success, "as.offer", "o-1", "");
     Dispatch();
+    // The paid order went to the server once, after the store's answer.
+    const auto methods = SentMethods();
+    EXPECT_EQ(std::count(methods.begin(), methods.end(), "order"), 1);
+    ASSERT_EQ(rig->manual.posts.size(), 1u);
+
     EXPECT_EQ(user.Coin, 500);
     EXPECT_EQ(items.GetItemNumByID(3005), 2);
     EXPECT_TRUE(user.IsBuyPropById(120));
@@ -138,7 +179,7 @@ TEST_F(PurchaseTest, APaidProductMissingFromTheShopKeepsItsOrder)
     shop.clear();
     pay(PayResult::Success, "as.offer", "o-1", "");
     EXPECT_EQ(user.Coin, 0);
-    EXPECT_EQ(user.OrderForms().count("o-1"), 1u) << "the paid order stays open";
+    EXPECT_EQ(user.OrderForms().count(OrderId("o-1")), 1u) << "the paid order stays open";
     shop = {Product(9001, 120, {Claim(1001, 500)})};
     pay(PayResult::Success, "as.offer", "o-1", "");
     EXPECT_EQ(user.Coin, 500);
@@ -149,7 +190,6 @@ struct FailureCase
 {
     const char* name;
     PayResult result;
-    bool reportsToServer;
 };
 
 class PaymentFailureTest : public PurchaseTest, public ::testing::WithParamInterface<FailureCase>
@@ -170,13 +210,14 @@ TEST_P(PaymentFailureTest, NothingIsGranted)
     ASSERT_EQ(bought.size(), 1u);
     EXPECT_EQ(bought[0]->result, c.result);
     const auto methods = SentMethods();
-    EXPECT_EQ(std::count(methods.begin(), methods.end(), "payFailed"), c.reportsToServer ? 1 : 0);
+    // Nothing was asked of the server before the store's answer, so nothing is sent after it.
+    EXPECT_TRUE(methods.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PaymentFailureTest,
-                         ::testing::Values(FailureCase{"Failed", PayResult::Failed, true},
-                                           FailureCase{"Canceled", PayResult::Canceled, true},
-                                           FailureCase{"Unknown", PayResult::Unknown, false}),
+                         ::testing::Values(FailureCase{"Failed", PayResult::Failed},
+                                           FailureCase{"Canceled", PayResult::Canceled},
+                                           FailureCase{"Unknown", PayResult::Unknown}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PurchaseTest, WithoutAPaymentChannelThePurchaseFails)
@@ -284,7 +325,7 @@ TEST_F(PurchaseTest, QuickTapsOnOneProductMakeOneOrderUntilItsResult)
     EXPECT_EQ(user.Coin, 500);
     EXPECT_FALSE(user.IsBuying(120));
     ASSERT_EQ(recorder->All<BuyShopItemEventArgs>().size(), 1u);
-    StartPurchase(9001, 120, false, "o-2"); // once over, it can be bought again
+    StartPurchase(9001, 120); // once over, it can be bought again
     EXPECT_EQ(orders.size(), 2u);
 }
 
@@ -442,10 +483,11 @@ TEST_F(LedgerPurchaseTest, EachResultCodeAndARepeatAgainstTheOrderRecord)
         shop = {Product(9001, 120, {Claim(1001, 5000)})};
         const size_t before = recorder->All<BuyShopItemEventArgs>().size();
         StartPurchase(9001, 120);
-        ASSERT_EQ(ledger.count("o-1"), 1u) << "recorded before the store is asked";
-        EXPECT_EQ(ledger.at("o-1").order.storeProductId, "as.offer");
-        pay(c.result, "as.offer", "o-1", "");
-        pay(c.result, "as.offer", "o-1", ""); // a repeat changes nothing
+        const std::string id = orders.back().cpOrderId;
+        ASSERT_EQ(ledger.count(id), 1u) << "recorded before the store is asked";
+        EXPECT_EQ(ledger.at(id).order.storeProductId, "as.offer");
+        pay(c.result, "as.offer", id, "");
+        pay(c.result, "as.offer", id, ""); // a repeat changes nothing
         rig->Frame();
         Dispatch();
         EXPECT_EQ(user.Coin, c.coins);
@@ -465,7 +507,7 @@ TEST_F(LedgerPurchaseTest, AResultForAnotherProductOrOrderIsIgnored)
     pay(PayResult::Success, "as.offer", "o-7", "");
     Dispatch();
     EXPECT_EQ(user.Coin, 0);
-    EXPECT_EQ(user.OrderForms().count("o-1"), 1u) << "the order still waits for its own result";
+    EXPECT_EQ(user.OrderForms().count(OrderId("o-1")), 1u) << "the order still waits for its own result";
     EXPECT_EQ(recorder->CountOf<BuyShopItemEventArgs>(), 0);
     pay(PayResult::Success, "as.offer", "o-1", "");
     Dispatch();
@@ -476,20 +518,25 @@ TEST_F(LedgerPurchaseTest, ACrashBetweenPayAndGrantSettlesOnceAtTheNextStart)
 {
     shop = {Product(9001, 120, {Claim(1001, 5000)})};
     StartPurchase(9001, 120, true);
+    const std::string id = orders.back().cpOrderId;
     // The process ends before the store answers: only the record survives.
     for (IModelBase* model : Models())
         model->Clear();
-    pay = nullptr;
+    storeAnswer = nullptr;
+    user.PlayerId = 4242; // the next start's login
     ASSERT_TRUE(user.OrderForms().empty());
     int asked = 0;
     GetPlayerSeams().restorePayment = [&](const PayOrder& order, PayCallback callback)
     {
         ++asked;
-        EXPECT_EQ(order.cpOrderId, "o-1");
-        callback(PayResult::Success, order.productId, order.cpOrderId, "");
+        EXPECT_EQ(order.cpOrderId, id);
+        EXPECT_EQ(order.cpProductId, "9001") << "the store finds its answer by the product it was paid for";
+        EXPECT_EQ(order.roleId, "4242");
+        callback(PayResult::Success, order.productId, order.cpOrderId, "receipt-again");
         return true;
     };
     user.SettlePendingOrders();
+    AnswerOrders();
     user.SettlePendingOrders(); // a second start after the grant asks nothing
     Dispatch();
     EXPECT_EQ(asked, 1);
@@ -508,6 +555,35 @@ TEST_F(LedgerPurchaseTest, WithoutAStoreToAskTheOrderWaits)
     user.SettlePendingOrders();
     EXPECT_EQ(user.Coin, 0);
     EXPECT_EQ(GetPlayerSeams().pendingOrders().size(), 1u);
+}
+
+// The server grants only on the store's receipt: an order it refuses ends with nothing shown,
+// and a paid answer without a receipt sends nothing and waits.
+TEST_F(LedgerPurchaseTest, AnOrderTheServerRefusesOrAPaymentWithoutAReceiptGrantsNothing)
+{
+    shop = {Product(9001, 120, {Claim(1001, 5000)})};
+    orderCode = 110;
+    StartPurchase(9001, 120);
+    pay(PayResult::Success, "as.offer", "o-1", "");
+    Dispatch();
+    EXPECT_EQ(user.Coin, 0);
+    EXPECT_TRUE(ledger.empty()) << "refused: the order ends";
+    auto bought = recorder->All<BuyShopItemEventArgs>();
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0]->result, PayResult::Failed);
+
+    orderCode = 0;
+    StartPurchase(9001, 120);
+    storeAnswer(PayResult::Success, "as.offer", OrderId("o-2"), "");
+    AnswerOrders();
+    Dispatch();
+    EXPECT_EQ(user.Coin, 0);
+    const auto methods = SentMethods();
+    EXPECT_EQ(std::count(methods.begin(), methods.end(), "order"), 1) << "only the first, refused order was sent";
+    EXPECT_EQ(GetPlayerSeams().pendingOrders().size(), 1u) << "it waits for the store's receipt";
+    bought = recorder->All<BuyShopItemEventArgs>();
+    ASSERT_EQ(bought.size(), 2u);
+    EXPECT_EQ(bought[1]->result, PayResult::Unknown);
 }
 
 TEST_F(LedgerPurchaseTest, AnOrderThatCanNotBeRecordedNeverReachesTheStore)

@@ -1,15 +1,18 @@
 # Buys the 1000-coin pack from the town with a scripted tap, against the game server program
-# on loopback: the client logs in to it, the order goes to it, the store fake pays, and the
-# confirmation opens. The server is this script's own child and is stopped at the end.
+# on loopback: the client logs in to it, the store process pays and signs its receipt, the
+# order with the receipt goes to the server, and the confirmation opens. The store and the
+# server are this script's own children and are stopped at the end.
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}/server" "${DATA}/client")
 include("${CMAKE_CURRENT_LIST_DIR}/../support/GameServerProgram.cmake")
+orvik_start_store(success)
 orvik_start_game_server(pro)
 execute_process(
   COMMAND "${ORVIK}" --headless --frames 480 --data-dir "${DATA}/client" --server "http://127.0.0.1:${server_port}/"
-          --town --fake-pay success --input "${SCRIPT}"
+          --town --store "http://127.0.0.1:${store_port}/" --input "${SCRIPT}"
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 90)
 orvik_stop_game_server()
+execute_process(COMMAND kill "${store_pid}")
 set(log "${out}${err}")
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "orvik exited with ${rc}:\n${log}")

@@ -243,10 +243,16 @@ TEST_F(ShopConstantsTest, PriceTextByPlatformAndStoreAnswers)
     ShopConstantsModel::Instance().WriteCache(Body(Catalogue(2, {Product(101, 0.99f), Product(200, 5.0f)})));
     ShopConstantsMgr& mgr = ShopConstantsMgr::Instance();
     mgr.OfflineInit();
-    // The desktop: configured price in the desktop store currency.
+    // A desktop without a store says so in the price, before any tap.
+    EXPECT_EQ(mgr.GetCurrencyPriceByShopID(101), "Shop.NoStore");
+    EXPECT_FALSE(mgr.SellsHere());
+    // The desktop with its store: configured price in the desktop store currency.
+    mgr.hasStore = [] { return true; };
+    EXPECT_TRUE(mgr.SellsHere());
     EXPECT_EQ(mgr.GetCurrencyPriceByShopID(101), "HK$0.99");
     EXPECT_EQ(mgr.GetCurrencyPriceByShopID(200), "HK$5");
     EXPECT_EQ(mgr.GetCurrencyPriceByShopID(999), "");
+    mgr.hasStore = nullptr;
 
     RemoteConfigEnvironment::Current().appPlatform = [] { return 2; };
     EXPECT_EQ(mgr.GetCurrencyPriceByShopID(101), "0.99") << "no store price yet: the configured number";

@@ -45,6 +45,8 @@ protected:
             std::filesystem::path(ORVIK_CONTENT_DIR) / "Assets/GameMain/Configs/Shop.json", json));
         ShopConstantsMgr::Instance().CachedShopJson = json;
         ShopConstantsMgr::Instance().OfflineInit();
+        // This desktop pays at a store.
+        ShopConstantsMgr::Instance().hasStore = [] { return true; };
         GetPlayerSeams().isOnlineMode = [] { return true; };
         // The limited pack runs for three days from the win stored under level 5, half an hour ago.
         AnalyticsEnvironment environment;
@@ -59,6 +61,7 @@ protected:
         UI().CloseAllUI(UIConfig::UILayer::Panel);
         Pump();
         GetPlayerSeams().isOnlineMode = nullptr;
+        ShopConstantsMgr::Instance().hasStore = nullptr;
         UserInfoModel::Instance().ClearShop();
         UserInfoModel::Instance().TopLevel = 0;
         Analytics::ResetForTests();

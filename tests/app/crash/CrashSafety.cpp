@@ -13,9 +13,10 @@
 // for a level won offline and sent at the next start) or with fewer than the device paid (the
 // two tables differ) fails. --env ENV runs the game in that environment (a player's
 // installation runs "pro"); --purchase SCRIPT adds runs that buy a coin pack in the town by
-// the pointer script, paid by the fake store.
+// the pointer script, paid at the store stand-in (the game server program's --store, started
+// once by this harness from --store PROGRAM, so its receipts outlive each killed run).
 //
-//   crash_safety <orvik> <data dir> <kills> [seed] [--ledger] [--env ENV] [--purchase SCRIPT]
+//   crash_safety <orvik> <data dir> <kills> [seed] [--ledger] [--env ENV] [--purchase SCRIPT --store PROGRAM]
 
 #include "gameserver/GameServerStore.h"
 #include "match/session/replay/ReplayExecutor.h"
@@ -34,6 +35,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -286,6 +288,54 @@ void CompareLedgers(const Ledger& before, const Ledger& after, bool finished, st
 }
 } // namespace
 
+// The store stand-in, alive for the whole check; stopped when it goes.
+struct StoreChild
+{
+    std::string url;
+    pid_t pid = 0;
+    bool Start(const std::string& program, const fs::path& folder)
+    {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+        fs::create_directories(folder);
+        const fs::path log = folder.string() + ".log";
+        pid = ::fork();
+        if (pid < 0) return false;
+        if (pid == 0)
+        {
+            const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (out >= 0)
+            {
+                ::dup2(out, STDOUT_FILENO);
+                ::dup2(out, STDERR_FILENO);
+            }
+            ::execl(program.c_str(), program.c_str(), "--store", "0", "--store-dir", folder.c_str(), nullptr);
+            ::_exit(127);
+        }
+        const std::regex listening("listening on 127\\.0\\.0\\.1:([0-9]+)");
+        for (int i = 0; i < 200; ++i)
+        {
+            std::ifstream in(log);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::smatch found;
+            if (std::regex_search(text, found, listening))
+            {
+                url = "http://127.0.0.1:" + found[1].str() + "/";
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        return false;
+    }
+    ~StoreChild()
+    {
+        if (pid <= 0) return;
+        ::kill(pid, SIGTERM);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }
+};
+
 int main(int argc, char** argv)
 {
     if (argc < 4)
@@ -300,6 +350,7 @@ int main(int argc, char** argv)
     bool ledgerCheck = false;
     std::string env;
     std::string purchaseScript;
+    std::string storeProgram;
     for (int i = 4; i < argc; ++i)
     {
         const std::string arg = argv[i];
@@ -309,6 +360,8 @@ int main(int argc, char** argv)
             env = argv[++i];
         else if (arg == "--purchase" && i + 1 < argc)
             purchaseScript = argv[++i];
+        else if (arg == "--store" && i + 1 < argc)
+            storeProgram = argv[++i];
         else if (!givenSeed && !arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos)
             givenSeed = static_cast<unsigned>(std::stoul(arg));
         else
@@ -335,9 +388,20 @@ int main(int argc, char** argv)
         return withEnv({"--headless", "--frames", std::to_string(frames), "--data-dir", dataArg});
     };
     auto level = [&](int id) { return withEnv({"--headless", "--level", std::to_string(id), "--data-dir", dataArg}); };
+    if (!purchaseScript.empty() && storeProgram.empty())
+    {
+        std::fprintf(stderr, "crash_safety: --purchase needs --store PROGRAM (the store the purchases pay at)\n");
+        return 2;
+    }
+    StoreChild store;
+    if (!purchaseScript.empty() && !store.Start(storeProgram, data.string() + "-store"))
+    {
+        std::fprintf(stderr, "crash_safety: the store %s did not start\n", storeProgram.c_str());
+        return 1;
+    }
     auto purchase = [&]
     {
-        return withEnv({"--headless", "--frames", "480", "--data-dir", dataArg, "--town", "--fake-pay", "success",
+        return withEnv({"--headless", "--frames", "480", "--data-dir", dataArg, "--town", "--store", store.url,
                         "--input", purchaseScript});
     };
     // how long each kind of run takes here, so the kills fall inside the runs

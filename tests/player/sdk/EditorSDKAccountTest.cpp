@@ -5,9 +5,12 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
+#include <thread>
 
 using Channels::Interface::PayResult;
 using Testing::PayRecord;
@@ -68,15 +71,45 @@ TEST(EditorSDKAccountTest, DeveloperLoginsAnswerAtOnceWithATestAccountOfTheSdksF
     EXPECT_TRUE(editor.channel.IsLogin());
 }
 
-TEST(EditorSDKAccountTest, DeveloperPaymentSucceedsBeforePayReturns)
+// Payments go to the store process, with or without --dev: its answer and receipt come back
+// before Pay returns; a store that does not answer leaves the payment unknown (it may have
+// been taken, so the order waits).
+TEST(EditorSDKAccountTest, APaymentIsTheStoresAnswerWithItsReceipt)
 {
-    Editor editor(true);
-    editor.channel.Pay("1", "n", 1, "9", "com.orvik.coins1", 1, "ORD-7", "101", "cmVtYXJr", editor.Recorder());
+    httplib::Server store;
+    std::string asked;
+    store.Post("/pay",
+               [&asked](const httplib::Request& request, httplib::Response& response)
+               {
+                   asked = request.body;
+                   response.set_content(R"({"result":"success","receipt":"signed-receipt"})", "application/json");
+               });
+    const int port = store.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread serving([&store] { store.listen_after_bind(); });
+    while (!store.is_running())
+        std::this_thread::yield();
+    Channels::Editor::SDKAccount::SetStore("http://127.0.0.1:" + std::to_string(port));
+    for (bool developer : {false, true})
+    {
+        Editor editor(developer);
+        editor.channel.Pay("4242", "n", 1, "9", "com.orvik.coins1", 1, "ORD-7", "101", "", editor.Recorder());
+        ASSERT_EQ(editor.pays.size(), 1u);
+        EXPECT_EQ(editor.pays[0].result, PayResult::Success);
+        EXPECT_EQ(editor.pays[0].productId, "com.orvik.coins1");
+        EXPECT_EQ(editor.pays[0].cpOrderId, "ORD-7");
+        EXPECT_EQ(editor.pays[0].message, "signed-receipt");
+        const nlohmann::json sent = nlohmann::json::parse(asked);
+        EXPECT_EQ(sent, (nlohmann::json{{"order", "ORD-7"}, {"product", "101"}, {"player", 4242}}));
+    }
+    store.stop();
+    serving.join();
+    // The store is gone: nobody answers.
+    Editor editor(false);
+    editor.channel.Pay("4242", "n", 1, "9", "com.orvik.coins1", 1, "ORD-8", "101", "", editor.Recorder());
     ASSERT_EQ(editor.pays.size(), 1u);
-    EXPECT_EQ(editor.pays[0].result, PayResult::Success);
-    EXPECT_EQ(editor.pays[0].productId, "com.orvik.coins1");
-    EXPECT_EQ(editor.pays[0].cpOrderId, "ORD-7");
-    EXPECT_EQ(editor.pays[0].message, "");
+    EXPECT_EQ(editor.pays[0].result, PayResult::Unknown);
+    Channels::Editor::SDKAccount::SetStore({});
 }
 
 TEST(EditorSDKAccountTest, WithoutDeveloperModeThereIsNoAccountAndPayFailsCleanly)
@@ -170,7 +203,7 @@ TEST(EditorSDKAccountTest, OnlyWebAddressesAreOpened)
     }
 }
 
-TEST(EditorSDKAccountTest, FakePayAnswersItsResultWithOrWithoutDeveloperMode)
+TEST(EditorSDKAccountTest, WithoutAStoreFakePayStillPaysNothing)
 {
     struct Case
     {
@@ -182,23 +215,20 @@ TEST(EditorSDKAccountTest, FakePayAnswersItsResultWithOrWithoutDeveloperMode)
                           {"cancelled", PayResult::Canceled},
                           {"unknown", PayResult::Unknown}};
     for (const Case& c : cases)
-        for (bool developer : {false, true})
-        {
-            SCOPED_TRACE(std::string(c.text) + (developer ? " dev" : ""));
-            const auto parsed = Channels::Editor::SDKAccount::ParseFakePay(c.text);
-            ASSERT_TRUE(parsed.has_value());
-            Channels::Editor::SDKAccount::SetFakePay(parsed);
-            Editor editor(developer);
-            editor.channel.Pay("1", "n", 1, "9", "prod_101", 1, "ORD-9", "1", "", editor.Recorder());
-            ASSERT_EQ(editor.pays.size(), 1u);
-            EXPECT_EQ(editor.pays[0].result, c.result);
-            EXPECT_EQ(editor.pays[0].cpOrderId, "ORD-9");
-        }
-    Channels::Editor::SDKAccount::SetFakePay(std::nullopt);
+    {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Channels::Editor::SDKAccount::ParseFakePay(c.text), c.result);
+    }
     for (const char* bad : {"", "Success", "yes", "cancel"})
         EXPECT_FALSE(Channels::Editor::SDKAccount::ParseFakePay(bad).has_value()) << bad;
-    Editor plain(false);
-    plain.channel.Pay("1", "n", 1, "9", "prod_101", 1, "ORD-9", "1", "", plain.Recorder());
-    ASSERT_EQ(plain.pays.size(), 1u);
-    EXPECT_EQ(plain.pays[0].result, PayResult::Failed) << "without the switch a desktop has no store";
+    // The answer is the store process's to give: set here, with no store, nothing is paid.
+    Channels::Editor::SDKAccount::SetFakePay(PayResult::Success);
+    for (bool developer : {false, true})
+    {
+        Editor editor(developer);
+        editor.channel.Pay("1", "n", 1, "9", "prod_101", 1, "ORD-9", "1", "", editor.Recorder());
+        ASSERT_EQ(editor.pays.size(), 1u);
+        EXPECT_EQ(editor.pays[0].result, PayResult::Failed) << "without a store a desktop pays nothing";
+    }
+    Channels::Editor::SDKAccount::SetFakePay(std::nullopt);
 }

@@ -191,7 +191,8 @@ TEST_F(SDKAccountTest, EditorAnswersComeAfterTheRequestReturnsButPaymentsBeforeP
     std::vector<PayRecord> pays;
     facade().Pay("1", "n", 1, "9", "p", 1, "o", "c", "", Testing::RecordPays(pays));
     ASSERT_EQ(pays.size(), 1u);
-    EXPECT_EQ(pays[0].result, PayResult::Success);
+    // Answered before Pay returns; with no store process a developer run pays nothing either.
+    EXPECT_EQ(pays[0].result, PayResult::Failed);
 }
 
 TEST_F(SDKAccountTest, WithoutDeveloperModeTheDesktopCannotPay)
@@ -332,7 +333,7 @@ TEST(SDKAccountSecretsTest, NoSignatureOrDeviceIdReachesTheLog)
     SDKAccount::DestroyInstance();
 }
 
-TEST(SDKAccountEngineTest, TheRunningDesktopPaysAndLogsInOnlyWithDeveloperMode)
+TEST(SDKAccountEngineTest, TheRunningDesktopLogsInOnlyWithDeveloperModeAndPaysOnlyAtAStore)
 {
     Testing::LogCapture log;
     struct Case
@@ -341,7 +342,7 @@ TEST(SDKAccountEngineTest, TheRunningDesktopPaysAndLogsInOnlyWithDeveloperMode)
         PayResult pay;
         bool login;
     };
-    const Case cases[] = {{false, PayResult::Failed, false}, {true, PayResult::Success, true}};
+    const Case cases[] = {{false, PayResult::Failed, false}, {true, PayResult::Failed, true}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.developerMode);

@@ -110,8 +110,11 @@ struct MiniGameResponseBean : ProtocolResponseBean
 struct OrderRequestBean : ProtocolRequestBean
 {
     int32_t ShopId = 0;
+    // This server's own extension, after the record's fields: the store's signed receipt of
+    // the purchase (see gameserver/StoreReceipt.h). An order without one grants nothing.
+    std::optional<std::string> Receipt;
     bool operator==(const OrderRequestBean&) const = default;
-    MSGPACK_DEFINE(ShopId);
+    MSGPACK_DEFINE(ShopId, Receipt);
 };
 struct OrderResponseBean : ProtocolResponseBean
 {

@@ -3,6 +3,9 @@
 #include "config/constants/RemoteConfigEnvironment.h"
 #include "frame/util/Base64Helper.h"
 #include "platform/core/Log.h"
+#include "platform/framework/HttpClient.h"
+
+#include <nlohmann/json.hpp>
 
 #include <utility>
 
@@ -79,6 +82,35 @@ std::optional<Interface::PayResult>& FakePaySlot()
     static std::optional<Interface::PayResult> s_Result;
     return s_Result;
 }
+
+std::string& StoreSlot()
+{
+    static std::string s_Url;
+    return s_Url;
+}
+} // namespace
+
+void SDKAccount::SetStore(const std::string& url)
+{
+    StoreSlot() = url.empty() || url.back() == '/' ? url : url + "/";
+}
+
+const std::string& SDKAccount::Store()
+{
+    return StoreSlot();
+}
+
+namespace
+{
+// The store's answer text to a result; none for a text that is no answer.
+std::optional<Interface::PayResult> StoreResult(const std::string& text)
+{
+    if (text == "success") return Interface::PayResult::Success;
+    if (text == "failed") return Interface::PayResult::Failed;
+    if (text == "cancelled") return Interface::PayResult::Canceled;
+    if (text == "unknown") return Interface::PayResult::Unknown;
+    return std::nullopt;
+}
 } // namespace
 
 void SDKAccount::SetFakePay(std::optional<Interface::PayResult> result)
@@ -100,32 +132,62 @@ std::optional<Interface::PayResult> SDKAccount::ParseFakePay(const std::string& 
     return std::nullopt;
 }
 
-void SDKAccount::Pay(const std::string&, const std::string&, int32_t, const std::string&, const std::string& productId,
-                     int32_t, const std::string& cpOrderId, const std::string&, const std::string&,
-                     Interface::PayCallback payCallback)
+void SDKAccount::Pay(const std::string& roleId, const std::string&, int32_t, const std::string&,
+                     const std::string& productId, int32_t, const std::string& cpOrderId,
+                     const std::string& cpProductId, const std::string&, Interface::PayCallback payCallback)
 {
-    if (const std::optional<Interface::PayResult> fake = FakePay())
+    const auto answer = [&](Interface::PayResult result, const std::string& message)
     {
-        Log::Info("SDKAccount: fake payment of {0} for order {1} answers {2}", productId, cpOrderId,
-                  static_cast<int32_t>(*fake));
-        if (payCallback) payCallback(*fake, productId, cpOrderId, "");
-        return;
-    }
-    if (m_DeveloperMode && Orvik::RemoteConfigEnvironment::Current().EnvironmentName() == "pro")
+        if (payCallback) payCallback(result, productId, cpOrderId, message);
+    };
+    if (!HasStore())
     {
-        // A production run pays through a store only; the test payments never grant there.
-        Log::Warning("SDKAccount: Pay refused for {0}: test payments are off in \"pro\"", productId);
-        if (payCallback) payCallback(Interface::PayResult::Failed, productId, cpOrderId, NoStoreMessage);
-        return;
+        Log::Warning("SDKAccount: Pay refused for {0}: there is no store on this desktop", productId);
+        return answer(Interface::PayResult::Failed, NoStoreMessage);
     }
-    if (!m_DeveloperMode)
+    int64_t player = 0;
+    try
     {
-        Log::Warning("SDKAccount: Pay refused for {0}: there is no store on this build (test payments need --dev)",
-                     productId);
-        if (payCallback) payCallback(Interface::PayResult::Failed, productId, cpOrderId, NoStoreMessage);
-        return;
+        player = std::stoll(roleId);
     }
-    if (payCallback) payCallback(Interface::PayResult::Success, productId, cpOrderId, "");
+    catch (const std::exception&)
+    {
+        player = 0;
+    }
+    const nlohmann::json body = {{"order", cpOrderId}, {"product", cpProductId}, {"player", player}};
+    Platform::HttpRequestSpec spec;
+    spec.url = Store() + "pay";
+    spec.post = true;
+    const std::string text = body.dump();
+    spec.body.assign(text.begin(), text.end());
+    spec.contentType = "application/json";
+    spec.timeoutSeconds = 10.0f;
+    // A loopback exchange of a few bytes: the store answers before Pay returns.
+    const std::shared_ptr<Platform::HttpOperation> exchange = Platform::HttpClient::Perform(spec);
+    if (!exchange->IsSuccess())
+    {
+        // The store may have taken the payment: the order waits for it at the next start.
+        Log::Error("SDKAccount: the store at {0} did not answer the payment of order {1} ({2} {3}); it stays pending",
+                   Store(), cpOrderId, exchange->StatusCode(),
+                   exchange->Error().empty() ? exchange->Text() : exchange->Error());
+        return answer(Interface::PayResult::Unknown, "");
+    }
+    const nlohmann::json reply = nlohmann::json::parse(exchange->Text(), nullptr, false);
+    const std::optional<Interface::PayResult> result =
+        reply.is_object() && reply.contains("result") && reply["result"].is_string()
+            ? StoreResult(reply["result"].get<std::string>())
+            : std::nullopt;
+    if (!result)
+    {
+        Log::Error("SDKAccount: the store's answer to order {0} is not one: {1}", cpOrderId,
+                   exchange->Text().substr(0, 200));
+        return answer(Interface::PayResult::Unknown, "");
+    }
+    const std::string receipt =
+        reply.contains("receipt") && reply["receipt"].is_string() ? reply["receipt"].get<std::string>() : "";
+    Log::Info("SDKAccount: the store answers order {0} of {1}: {2}", cpOrderId, productId,
+              reply["result"].get<std::string>());
+    answer(*result, *result == Interface::PayResult::Success ? receipt : std::string());
 }
 
 void SDKAccount::OpenURL(const std::string& url)

@@ -1,9 +1,10 @@
 #pragma once
 // The account channel of the desktop player and the editor. With the developer mode (--dev)
-// it plays the SDK at once with a test account: login answers with test values, payments
-// succeed before Pay returns, products cost "US$9.9". Without it there is no store and no
-// publisher account on the desktop: logins and product requests answer failure, Pay answers
-// Failed before it returns, and the user source is empty.
+// it plays the SDK at once with a test account: login answers with test values, products cost
+// "US$9.9". Without it there is no publisher account on the desktop: logins and product
+// requests answer failure and the user source is empty. Payments go to the store stand-in, a
+// process of its own on loopback (SetStore): its answer, with its signed receipt as the
+// message of a success, comes back before Pay returns. Without a store Pay answers Failed.
 //
 // Answers go to the listener (the facade, which queues them to the main thread) inside the
 // request; the pay callback is called directly, on the caller's thread.
@@ -24,8 +25,12 @@ public:
     // openUrl opens an address in the system's browser (null: the address is only logged).
     explicit SDKAccount(bool developerMode, std::function<void(const std::string&)> openUrl = {});
 
-    // The payment answer of the --fake-pay run (success, failed, cancelled or unknown): every
-    // payment answers it, with or without --dev. None: the rule above.
+    // The store stand-in's address ("http://127.0.0.1:PORT/"); empty: this desktop has no store.
+    static void SetStore(const std::string& url);
+    static const std::string& Store();
+    static bool HasStore() { return !Store().empty(); }
+    // The answer the --fake-pay run's store is started with (success, failed, cancelled or
+    // unknown); none without the option.
     static void SetFakePay(std::optional<Interface::PayResult> result);
     static std::optional<Interface::PayResult> FakePay();
     // "success", "failed", "cancelled", "unknown"; none for any other text.

@@ -1,6 +1,8 @@
 # Sources compiled on their own instead of in a unity batch, relative to the tree's top: each
 # declares a file-local helper under a name a neighbour's also uses, or leaves a macro defined.
 set(ORVIK_UNITY_SKIP
+  bench/match_model/BoardContextBench.cpp
+  bench/match_model/MatchRulesBench.cpp
   src/app/CoreSeams.cpp
   src/app/DevToolsComposition.cpp
   src/app/DriveComposition.cpp

@@ -232,7 +232,9 @@ void Engine::WriteStats()
     std::string json =
         "{\"frames\": " + std::to_string(m_Clock.FrameCount()) + ", \"placeholders\": " + std::to_string(names.size()) +
         ", \"placeholderNames\": " + list(names) + ", \"skeletons\": " + std::to_string(m_DrawnSkeletons.size()) +
+        ", \"skeletonNames\": " + list(m_DrawnSkeletons) +
         ", \"particles\": " + std::to_string(m_DrawnParticles.size()) +
+        ", \"particleNames\": " + list(m_DrawnParticles) +
         ", \"stillTemplates\": " + std::to_string(m_StillTemplates.size()) +
         ", \"stillTemplateNames\": " + list(m_StillTemplates) + "}\n";
     if (!WriteFileAtomic(m_Config.statsPath, json))

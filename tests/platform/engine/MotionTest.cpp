@@ -258,3 +258,23 @@ TEST_F(EngineTest, AParticleSystemWithARecipeEmitsUntilItsLengthAndFindsItByName
     auto* unnamed = engine->CreateObject("Effect_unknown")->AddComponent<ParticleSystem>();
     EXPECT_EQ(unnamed->Recipe(), nullptr);
 }
+
+TEST_F(EngineTest, ACharacterSkeletonPlaysWhatItsAnimatorPlays)
+{
+    ASSERT_TRUE(engine->Manifest().LoadText(
+        R"({"assets": {"Test/Waver.prefab": {"kind": "animator", "defaultState": "idle",
+            "states": {"idle": {"duration": 1, "loop": true}, "wave": {"duration": 1}}}}})",
+        "test"));
+    SkeletonAnimation* s = MakeWaver(*engine);
+    auto* animator = engine->CreateObject("model")->AddComponent<Animator>();
+    animator->SetController("Test/Waver.prefab");
+    s->FollowAnimator(animator);
+    engine->RunFrames(2);
+    EXPECT_EQ(s->CurrentAnimationName(), "idle");
+    EXPECT_TRUE(s->GetCurrent(0)->Loop());
+    animator->Play("wave");
+    engine->RunFrames(2);
+    EXPECT_EQ(s->CurrentAnimationName(), "wave");
+    EXPECT_FALSE(s->GetCurrent(0)->Loop());
+    ASSERT_NE(s->GetCurrent(0)->Motion(), nullptr); // its own key frames, not a manifest timing
+}

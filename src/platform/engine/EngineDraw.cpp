@@ -344,12 +344,24 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
         }
         // Skeleton space is in image pixels: object units under a screen canvas, 1/100 in the world.
         const float k = onCanvas ? 1.0f : 0.01f;
+        // A skeleton on a laid-out element stands in its rectangle's centre, and the template's
+        // picture fills the rectangle, as the still picture did.
+        Vector2 origin;
+        std::optional<Vector2> templateSize;
+        if (const auto* rt = onCanvas && templateArt ? o.GetComponent<RectTransform>() : nullptr)
+        {
+            const Rect rect = rt->GetRect();
+            origin = {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+            if (rect.width > 0.0f && rect.height > 0.0f) templateSize = Vector2{rect.width, rect.height};
+        }
         item.moving = true;
         for (const MotionPart& part : m_DrawParts)
         {
             DrawItem p = item;
-            p.asset = *part.art == TemplateArt && templateArt ? templateArt : part.art;
+            const bool ownPicture = *part.art == TemplateArt && templateArt;
+            p.asset = ownPicture ? templateArt : part.art;
             Vector2 size = part.size;
+            if (ownPicture && templateSize && (size.x <= 0.0f || size.y <= 0.0f)) size = *templateSize;
             if (size.x <= 0.0f || size.y <= 0.0f)
             {
                 const auto image = renderer->ImageSize(*p.asset);
@@ -360,7 +372,7 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
             size = {size.x * part.scale.x, size.y * part.scale.y};
             p.color = {color.r * part.color.r, color.g * part.color.g, color.b * part.color.b, color.a * part.color.a};
             if (p.color.a <= 0.0f) continue;
-            const Vector3 world = o.TransformPoint({part.at.x * k, part.at.y * k, 0.0f});
+            const Vector3 world = o.TransformPoint({origin.x + part.at.x * k, origin.y + part.at.y * k, 0.0f});
             place(p, size, world, objectTurn + part.rotation, part.order, false);
         }
     }

@@ -228,6 +228,10 @@ int main(int argc, char** argv)
         Seed("fuzz_art_info", "bad.txt", "x.png 0 -1 nan 99999 2\n\n only-a-path\n");
     }
 
+    // the compiled skeletons and particle effects as the build wrote them
+    Seed("fuzz_motion_skeletons", "Skeletons.bin", ReadAll(generated / "Motion/Skeletons.bin"));
+    Seed("fuzz_motion_particles", "Particles.bin", ReadAll(generated / "Motion/Particles.bin"));
+
     // the asset manifest pack: the shipped entries, and one family's (named by no files)
     {
         Platform::AssetManifest all;

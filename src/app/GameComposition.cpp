@@ -580,6 +580,7 @@ static void WireWidgetSeams(Platform::Engine& engine)
                 {
                     Platform::SceneObject* effect = engine.CreateObject(path);
                     auto* system = effect->AddComponent<Platform::ParticleSystem>();
+                    system->SetRecipeName(path);
                     const Platform::AssetManifestEntry* entry = engine.Manifest().Find(path);
                     if (entry && entry->duration > 0.0f) system->SetDuration(entry->duration);
                     system->SetLoop(true);

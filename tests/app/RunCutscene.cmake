@@ -1,6 +1,7 @@
 # Plays one shipped story headless through --cutscene and checks its one result line.
 file(REMOVE_RECURSE "${DATA}")
-execute_process(COMMAND "${ORVIK}" --headless --frames 20000 --data-dir "${DATA}" --cutscene 1
+file(REMOVE "${DATA}-stats.json")
+execute_process(COMMAND "${ORVIK}" --headless --frames 20000 --data-dir "${DATA}" --cutscene 1 --stats "${DATA}-stats.json"
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 250)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "orvik exited with ${rc}:\n${out}${err}")
@@ -15,4 +16,15 @@ string(FIND "${log}" "--cutscene: playing Story_101" play)
 string(FIND "${log}" "the story plays without it" alone)
 if(town LESS 0 OR play LESS town OR NOT alone LESS 0)
   message(FATAL_ERROR "the story did not start from the town's screen:\n${log}")
+endif()
+# Its characters move: they are skeletons playing their animator's states, and every named
+# template drawn has a skeleton or an effect of its own.
+file(READ "${DATA}-stats.json" stats)
+string(JSON still GET "${stats}" stillTemplates)
+string(JSON names GET "${stats}" skeletonNames)
+if(NOT still EQUAL 0 OR NOT names MATCHES "Map/Model/Prefab/role_")
+  message(FATAL_ERROR "the story drew templates still or no moving character:\n${stats}")
+endif()
+if(log MATCHES "is not in the asset manifest")
+  message(FATAL_ERROR "an animation the story plays has no timing:\n${log}")
 endif()

@@ -43,6 +43,9 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           (and "at_most": N; unbase64(text) gives the bytes of a
                                           stored Base64 text, e.g. a MessagePack record)
      {"screenshot_not_blank": true},
+     {"stats": "stillTemplates", "at_most": 0},   a count of the run's --stats ("skeletons" and
+                                          "particles" drawn moving, "stillTemplates" drawn still;
+                                          "at_least" too)
      {"screenshot_no_black_band": true},  no row of the run's last frame is the clear colour (black)
      {"node_text": "_LoopScrollView", "contains": "Hi", "lacks": "x"},  the last dumped node (path
                                           suffix) shows the text, and not the other
@@ -464,9 +467,11 @@ def main():
             break
     last_lines = read_dump(dump)
     last_out = out
+    statses = [os.path.join(args.work, "stats-{0}.json".format(n)) for n in range(1, len(outs) + 1)]
     for check in journey.get("checks", []):
         # a check reads the last run, or the run it names ("run": 2)
         lines, out, picture = last_lines, last_out, shot
+        counted_file = statses[-1] if statses else ""
         store = os.path.join(data, "GameServer", "GameServer.db")
         if "run" in check:
             if not 1 <= check["run"] <= len(outs):
@@ -474,6 +479,7 @@ def main():
                 continue
             lines, out = read_dump(dumps[check["run"] - 1]), outs[check["run"] - 1]
             picture = shots[check["run"] - 1]
+            counted_file = statses[check["run"] - 1]
             if check.get("store") == "run":
                 store = stores[check["run"] - 1]
         if "panel_opened" in check:
@@ -494,6 +500,21 @@ def main():
             if not nodes or not hit or not (hit == want or hit.endswith("/" + want)):
                 failures.append("a tap on {0} reaches {1}, not {2}".format(
                     check["node_hit"], (hit or "nothing") if nodes else "(never dumped)", want))
+        elif "stats" in check:
+            try:
+                with open(counted_file, encoding="utf-8") as f:
+                    counted = json.load(f)
+            except (OSError, ValueError) as e:
+                failures.append("no stats to check {0} ({1})".format(check["stats"], e))
+                continue
+            value = counted.get(check["stats"])
+            names = counted.get(check["stats"][:-1] + "Names", [])
+            if not isinstance(value, int):
+                failures.append("the stats have no count \"{0}\"".format(check["stats"]))
+            elif value < check.get("at_least", value) or value > check.get("at_most", value):
+                failures.append("the stats count {0} {1}, wanted {2} to {3}{4}".format(
+                    value, check["stats"], check.get("at_least", "any"), check.get("at_most", "any"),
+                    ": " + ", ".join(names) if names else ""))
         elif "log" in check:
             if check["log"] not in out:
                 failures.append("the run never logged \"{0}\"".format(check["log"]))

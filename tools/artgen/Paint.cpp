@@ -1289,6 +1289,67 @@ bool PaintBurst(cairo_t* cr, const Style& style, const Picture& p, Insets&, std:
     return true;
 }
 
+// A particle's picture, white so that an emitter's colour over life tints it: a soft dot, a
+// four-pointed spark, a five-pointed star, a confetti strip or a thin ring.
+bool PaintParticle(cairo_t* cr, const Style&, const Picture& p, Insets&, std::string& error)
+{
+    const std::string look = Str(p.params, "look", "dot");
+    const double cx = p.w / 2, cy = p.h / 2, r = std::min(p.w, p.h) / 2;
+    auto points = [&](int n, double inner)
+    {
+        for (int i = 0; i < n * 2; ++i)
+        {
+            const double a = -Pi / 2 + i * Pi / n, rr = i % 2 ? r * inner : r;
+            if (i == 0)
+                cairo_move_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+            else
+                cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+        }
+        cairo_close_path(cr);
+    };
+    if (look == "dot")
+    {
+        cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
+        cairo_pattern_add_color_stop_rgba(g, 0.45, 1, 1, 1, 0.75);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+        cairo_set_source(cr, g);
+        cairo_paint(cr);
+        cairo_pattern_destroy(g);
+    }
+    else if (look == "spark" || look == "star")
+    {
+        points(look == "spark" ? 4 : 5, look == "spark" ? 0.22 : 0.45);
+        cairo_set_source_rgba(cr, 1, 1, 1, 1);
+        cairo_fill(cr);
+    }
+    else if (look == "confetti")
+    {
+        const double w = p.w * 0.8, h = p.h * 0.45, x = cx - w / 2, y = cy - h / 2, k = h * 0.3;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x + w - k, y + k, k, -Pi / 2, 0);
+        cairo_arc(cr, x + w - k, y + h - k, k, 0, Pi / 2);
+        cairo_arc(cr, x + k, y + h - k, k, Pi / 2, Pi);
+        cairo_arc(cr, x + k, y + k, k, Pi, 3 * Pi / 2);
+        cairo_close_path(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 1);
+        cairo_fill(cr);
+    }
+    else if (look == "ring")
+    {
+        cairo_arc(cr, cx, cy, r * 0.8, 0, 2 * Pi);
+        cairo_set_line_width(cr, r * 0.2);
+        cairo_set_source_rgba(cr, 1, 1, 1, 1);
+        cairo_stroke(cr);
+    }
+    else
+    {
+        error = "no particle look \"" + look + "\"";
+        return false;
+    }
+    return true;
+}
+
 bool PaintPlain(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
 {
     SetColor(cr, style.Color(Str(p.params, "color", "white")));
@@ -1587,12 +1648,15 @@ bool Paint(cairo_t* cr, const Style& style, const Picture& picture, Insets& inse
 {
     using Painter = bool (*)(cairo_t*, const Style&, const Picture&, Insets&, std::string&);
     static const std::map<std::string, Painter> painters = {
-        {"gem", PaintGem},       {"special", PaintSpecial},   {"blocker", PaintBlocker}, {"tile", PaintTile},
-        {"frame", PaintFrame},   {"icon", PaintIcon},         {"toggle", PaintToggle},   {"ground", PaintGround},
-        {"object", PaintObject}, {"backdrop", PaintBackdrop}, {"picture", PaintPicture}, {"portrait", PaintPortrait},
-        {"logo", PaintLogo},     {"burst", PaintBurst},       {"plain", PaintPlain},     {"bar", PaintBar},
-        {"chest", PaintChest},   {"checker", PaintChecker},   {"waves", PaintWaves},     {"beach", PaintBeach},
-        {"card", PaintCard},     {"tail", PaintTail},         {"room", PaintRoom},       {"roof", PaintRoof},
+        {"gem", PaintGem},           {"special", PaintSpecial}, {"blocker", PaintBlocker},
+        {"tile", PaintTile},         {"frame", PaintFrame},     {"icon", PaintIcon},
+        {"toggle", PaintToggle},     {"ground", PaintGround},   {"object", PaintObject},
+        {"backdrop", PaintBackdrop}, {"picture", PaintPicture}, {"portrait", PaintPortrait},
+        {"logo", PaintLogo},         {"burst", PaintBurst},     {"plain", PaintPlain},
+        {"bar", PaintBar},           {"chest", PaintChest},     {"checker", PaintChecker},
+        {"waves", PaintWaves},       {"beach", PaintBeach},     {"card", PaintCard},
+        {"tail", PaintTail},         {"room", PaintRoom},       {"roof", PaintRoof},
+        {"particle", PaintParticle},
     };
     insets = {0, 0, 0, 0};
     const std::string kind = Str(picture.params, "draw", "");

@@ -104,6 +104,8 @@ Platform::SceneObject* Instantiate(const std::string& path, Platform::SceneObjec
     {
         // Particles draw nothing in the stand-in; only their timing matters.
         auto* system = object->AddComponent<Platform::ParticleSystem>();
+        // by its path: views rename their effects ("matchTips", "explodeTips")
+        system->SetRecipeName(path);
         system->SetDuration(entry && entry->duration > 0.0f ? entry->duration : 1.0f);
         system->SetStartLifetime(0.0f);
         system->SetSortingLayerName("Effect");

@@ -85,6 +85,7 @@ bool Engine::Initialize()
     else
         m_Random.InitState(static_cast<int32_t>(WallClock::NowUnixMilliseconds() & 0x7FFFFFFF));
     m_Manifest.LoadFromRoots(m_Folders.contentRoots);
+    LoadMotion();
 
     BackendSetup setup;
     setup.headless = m_Config.headless;
@@ -190,23 +191,52 @@ void Engine::Shutdown()
     s_Current = previous;
 }
 
+void Engine::LoadMotion()
+{
+    // A file that does not read leaves its templates still, never the game stopped.
+    std::string bytes, error;
+    if (!m_Assets.ReadBytes(MotionLibrary::SkeletonsFile, bytes))
+        Log::Warning("no skeleton file {0}: skeletons are drawn as still pictures", MotionLibrary::SkeletonsFile);
+    else if (!m_Motion.LoadSkeletons(bytes, &error))
+        Log::Error("the skeleton file {0} is broken ({1}): skeletons are drawn as still pictures",
+                   MotionLibrary::SkeletonsFile, error);
+    bytes.clear();
+    if (!m_Assets.ReadBytes(MotionLibrary::ParticlesFile, bytes))
+        Log::Warning("no particle file {0}: effects are drawn as still bursts", MotionLibrary::ParticlesFile);
+    else if (!m_Motion.LoadParticles(bytes, &error))
+        Log::Error("the particle file {0} is broken ({1}): effects are drawn as still bursts",
+                   MotionLibrary::ParticlesFile, error);
+}
+
 void Engine::WriteStats()
 {
     std::vector<std::string> names;
     if (IRenderer* renderer = m_Backend->Renderer()) names = renderer->PlaceholderNames();
-    std::string json = "{\"frames\": " + std::to_string(m_Clock.FrameCount()) +
-                       ", \"placeholders\": " + std::to_string(names.size()) + ", \"placeholderNames\": [";
-    for (size_t i = 0; i < names.size(); ++i)
+    auto list = [](const auto& items)
     {
-        json += i ? ", \"" : "\"";
-        for (char c : names[i])
-            if (c == '"' || c == '\\')
-                json += std::string("\\") + c;
-            else if (static_cast<unsigned char>(c) >= 0x20)
-                json += c;
-        json += '"';
-    }
-    json += "]}\n";
+        std::string out = "[";
+        bool first = true;
+        for (const std::string& name : items)
+        {
+            out += first ? "\"" : ", \"";
+            first = false;
+            for (char c : name)
+                if (c == '"' || c == '\\')
+                    out += std::string("\\") + c;
+                else if (static_cast<unsigned char>(c) >= 0x20)
+                    out += c;
+            out += '"';
+        }
+        return out + "]";
+    };
+    std::string json =
+        "{\"frames\": " + std::to_string(m_Clock.FrameCount()) + ", \"placeholders\": " + std::to_string(names.size()) +
+        ", \"placeholderNames\": " + list(names) + ", \"skeletons\": " + std::to_string(m_DrawnSkeletons.size()) +
+        ", \"skeletonNames\": " + list(m_DrawnSkeletons) +
+        ", \"particles\": " + std::to_string(m_DrawnParticles.size()) +
+        ", \"particleNames\": " + list(m_DrawnParticles) +
+        ", \"stillTemplates\": " + std::to_string(m_StillTemplates.size()) +
+        ", \"stillTemplateNames\": " + list(m_StillTemplates) + "}\n";
     if (!WriteFileAtomic(m_Config.statsPath, json))
         Log::Error("the stats could not be written to {0}", m_Config.statsPath);
 }

@@ -28,6 +28,7 @@
 #include "platform/engine/EngineRandom.h"
 #include "platform/engine/Folders.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Motion.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -44,6 +45,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,8 +91,10 @@ public:
     int Run();
     // Quit notice to every component, then every object destroyed; idempotent.
     void Shutdown();
-    // --stats: the frame count and the images drawn as placeholders, one JSON object.
+    // --stats: the frame count, the images drawn as placeholders, the skeletons and particle
+    // effects drawn moving and the named templates drawn still (no data of their own), one JSON object.
     void WriteStats();
+    void LoadMotion();
     void RequestQuit() { m_QuitRequested = true; }
     bool IsQuitRequested() const { return m_QuitRequested; }
     bool IsInitialized() const { return m_Initialized; }
@@ -116,6 +120,9 @@ public:
     const DeviceInfo& Device() const { return m_Device; }
     TweenManager& Tweens() { return m_Tweens; }
     AssetManifest& Manifest() { return m_Manifest; }
+    // The compiled skeletons and particle recipes (read at start; empty when they do not read).
+    MotionLibrary& Motion() { return m_Motion; }
+    const MotionLibrary& Motion() const { return m_Motion; }
     Physics2DWorld& Physics2D() { return m_Physics2D; }
     IAudio& Audio() { return m_Backend->Audio(); }
     IRenderer* Renderer() { return m_Backend->Renderer(); }
@@ -303,6 +310,10 @@ private:
     DeviceInfo m_Device;
     TweenManager m_Tweens;
     AssetManifest m_Manifest;
+    MotionLibrary m_Motion;
+    // --stats: templates drawn, by kind, each once (names; counted only when stats are asked for).
+    std::set<std::string, std::less<>> m_DrawnSkeletons, m_DrawnParticles, m_StillTemplates;
+    std::vector<MotionPart> m_DrawParts;
     Physics2DWorld m_Physics2D; // before the objects: their bodies leave it when destroyed
     Vector2Int m_Screen = HeadlessBackend::ScreenPixels;
 

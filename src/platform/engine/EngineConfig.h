@@ -9,7 +9,8 @@
 //   --input-tail N        end the run N frames after the script's last step (or at --frames)
 //   --ui-dump FILE        the tappable nodes at panel changes and when the script asks (JSON lines)
 //   --show-asset-names    missing images show their asset name (also with --dev)
-//   --stats FILE          one JSON object at exit: frames, images drawn as placeholders
+//   --stats FILE          one JSON object at exit: frames, images drawn as placeholders, skeletons
+//                         and particle effects drawn moving, named templates drawn still
 
 #include <cstdint>
 #include <optional>

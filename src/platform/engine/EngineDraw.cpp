@@ -128,6 +128,7 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
         m.max = {m.min.x + size.x, m.min.y + size.y};
         m_DrawMasks.push_back(m);
     }
+    const bool counting = !m_Config.statsPath.empty();
     for (Platform::Renderer* r : m_Renderers)
     {
         if (!r || !r->IsActiveAndEnabled()) continue;
@@ -135,6 +136,9 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
         DrawItem item;
         Color color = Color::White();
         Vector2 pixels{100.0f, 100.0f};
+        // Skeletons and particle effects with data draw as several moving parts.
+        const std::string* templateArt = nullptr;
+        bool composite = false;
         if (auto* s = dynamic_cast<SpriteRenderer*>(r))
         {
             if (s->Sprite().empty()) continue;
@@ -160,13 +164,24 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
         }
         else if (auto* ps = dynamic_cast<ParticleSystem*>(r))
         {
-            const float p = ps->BurstProgress();
-            if (p < 0.0f) continue;
+            if (ps->Recipe())
+            {
+                ps->Particles(m_DrawParts);
+                if (m_DrawParts.empty()) continue;
+                composite = true;
+                if (counting) m_DrawnParticles.emplace(ps->RecipeName().empty() ? o.Name() : ps->RecipeName());
+            }
+            else
+            {
+                const float p = ps->BurstProgress();
+                if (p < 0.0f) continue;
+                if (counting) m_StillTemplates.emplace(ps->RecipeName().empty() ? o.Name() : ps->RecipeName());
+                item.asset = &ps->PlaceholderAsset();
+                const float grow = 40.0f + 80.0f * p; // image pixels: 0.4 to 1.2 units across
+                pixels = {grow, grow};
+                color = Color{1.0f, 1.0f, 1.0f, 0.7f * (1.0f - p)};
+            }
             item.kind = DrawItem::Kind::Sprite;
-            item.asset = &ps->PlaceholderAsset();
-            const float grow = 40.0f + 80.0f * p; // image pixels: 0.4 to 1.2 units across
-            pixels = {grow, grow};
-            color = Color{1.0f, 1.0f, 1.0f, 0.7f * (1.0f - p)};
         }
         else if (auto* k = dynamic_cast<SkeletonAnimation*>(r))
         {
@@ -178,8 +193,20 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
             std::optional<Vector2> image;
             if (!skinned.empty()) image = renderer->ImageSize(skinned);
             item.asset = image ? &skinned : &k->DataAsset();
-            if (!image) image = renderer->ImageSize(k->DataAsset());
-            if (image) pixels = *image;
+            if (k->Data())
+            {
+                k->Pose(m_DrawParts);
+                templateArt = item.asset;
+                composite = true;
+                if (counting) m_DrawnSkeletons.emplace(k->DataAsset());
+                if (m_DrawParts.empty()) continue;
+            }
+            else
+            {
+                if (counting) m_StillTemplates.emplace(k->DataAsset());
+                if (!image) image = renderer->ImageSize(k->DataAsset());
+                if (image) pixels = *image;
+            }
         }
         else
             continue;
@@ -202,107 +229,151 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
                     break;
                 }
 
-        const Vector3 world = o.Position();
-        const Vector3 scale = o.LossyScale();
-        item.rotationDegrees = -o.EulerAngles().z;
-        SortKey key{0, 0, r->SortingLayerId(), r->SortingOrder(), r->m_Serial, 0};
         const Canvas* canvas = o.GetComponentInParent<Canvas>();
-        if (canvas && canvas->RenderMode() != CanvasRenderMode::WorldSpace)
+        const bool onCanvas = canvas && canvas->RenderMode() != CanvasRenderMode::WorldSpace;
+        if (onCanvas && only != nullptr) continue;
+        const Vector3 scale = o.LossyScale();
+        const float objectTurn = o.EulerAngles().z;
+        // Places one picture of the renderer: at a world point, its size in image pixels.
+        auto place =
+            [&](DrawItem item, Vector2 pixels, Vector3 world, float rotationDegrees, int orderOffset, bool fillsRect)
         {
-            if (only != nullptr) continue;
-            const SceneObject& co = *canvas->Object();
-            const float factor = canvas->ScaleFactor();
-            const Vector3 local = co.InverseTransformPoint(world);
-            const Vector3 cs = co.LossyScale();
-            if (const auto* rt = o.GetComponent<RectTransform>();
-                rt && item.kind == DrawItem::Kind::Sprite &&
-                !(dynamic_cast<SpriteRenderer*>(r) && dynamic_cast<SpriteRenderer*>(r)->DrawSize()))
+            item.rotationDegrees = -rotationDegrees;
+            SortKey key{0, 0, r->SortingLayerId(), r->SortingOrder() + orderOffset, r->m_Serial, 0};
+            if (onCanvas)
             {
-                // A sprite on a laid-out element fills its rectangle.
-                Rect rect = rt->GetRect();
-                pixels = {pixels.x < 0 ? -rect.width : rect.width, pixels.y < 0 ? -rect.height : rect.height};
-                Vector3 centre = o.TransformPoint({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0});
-                Vector3 lc = co.InverseTransformPoint(centre);
-                item.center = {screenW * 0.5f + lc.x * factor, screenH * 0.5f - lc.y * factor};
-            }
-            else
-            {
-                item.center = {screenW * 0.5f + local.x * factor, screenH * 0.5f - local.y * factor};
-                // UI text wraps at the width of its rectangle, as UI labels do by default.
-                if (rt && item.kind == DrawItem::Kind::Text)
+                const SceneObject& co = *canvas->Object();
+                const float factor = canvas->ScaleFactor();
+                const Vector3 local = co.InverseTransformPoint(world);
+                const Vector3 cs = co.LossyScale();
+                if (const auto* rt = o.GetComponent<RectTransform>();
+                    rt && fillsRect && item.kind == DrawItem::Kind::Sprite &&
+                    !(dynamic_cast<SpriteRenderer*>(r) && dynamic_cast<SpriteRenderer*>(r)->DrawSize()))
                 {
-                    // Left- and right-aligned lines start at their rectangle's edge, wherever its pivot.
-                    if (item.alignment != TextAlignment::Center)
-                    {
-                        const Rect rect = rt->GetRect();
-                        const float edge = item.alignment == TextAlignment::Left ? rect.x : rect.x + rect.width;
-                        const Vector3 lc = co.InverseTransformPoint(o.TransformPoint({edge, 0, 0}));
-                        item.center.x = screenW * 0.5f + lc.x * factor;
-                    }
-                    item.wrapWidth = std::max(0.0f, rt->GetRect().width * div(scale.x, cs.x) * factor);
-                    item.boxHeight = std::max(0.0f, rt->GetRect().height * div(scale.y, cs.y) * factor);
+                    // A sprite on a laid-out element fills its rectangle.
+                    Rect rect = rt->GetRect();
+                    pixels = {pixels.x < 0 ? -rect.width : rect.width, pixels.y < 0 ? -rect.height : rect.height};
+                    Vector3 centre = o.TransformPoint({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0});
+                    Vector3 lc = co.InverseTransformPoint(centre);
+                    item.center = {screenW * 0.5f + lc.x * factor, screenH * 0.5f - lc.y * factor};
                 }
+                else
+                {
+                    item.center = {screenW * 0.5f + local.x * factor, screenH * 0.5f - local.y * factor};
+                    // UI text wraps at the width of its rectangle, as UI labels do by default.
+                    if (rt && item.kind == DrawItem::Kind::Text)
+                    {
+                        // Left- and right-aligned lines start at their rectangle's edge, wherever its pivot.
+                        if (item.alignment != TextAlignment::Center)
+                        {
+                            const Rect rect = rt->GetRect();
+                            const float edge = item.alignment == TextAlignment::Left ? rect.x : rect.x + rect.width;
+                            const Vector3 lc = co.InverseTransformPoint(o.TransformPoint({edge, 0, 0}));
+                            item.center.x = screenW * 0.5f + lc.x * factor;
+                        }
+                        item.wrapWidth = std::max(0.0f, rt->GetRect().width * div(scale.x, cs.x) * factor);
+                        item.boxHeight = std::max(0.0f, rt->GetRect().height * div(scale.y, cs.y) * factor);
+                    }
+                }
+                item.size = {pixels.x * div(scale.x, cs.x) * factor, pixels.y * div(scale.y, cs.y) * factor};
+                // Rectangle masks above the element clip it; wholly masked sprites are left out.
+                if (RectMask2D::LiveCount() > 0 &&
+                    RectMask2D::ScreenClip(o, co, factor, {screenW, screenH}, item.clipMin, item.clipMax))
+                {
+                    if (item.clipMax.x <= item.clipMin.x || item.clipMax.y <= item.clipMin.y) return;
+                    if (item.kind == DrawItem::Kind::Sprite)
+                    {
+                        const float reach = 0.5f * std::sqrt(item.size.x * item.size.x + item.size.y * item.size.y);
+                        if (item.center.x + reach < item.clipMin.x || item.center.x - reach > item.clipMax.x ||
+                            item.center.y + reach < item.clipMin.y || item.center.y - reach > item.clipMax.y)
+                            return;
+                    }
+                    item.clipped = true;
+                }
+                key.group = cameraCount + 1;
+                key.canvasOrder = canvas->SortingOrder();
+                key.item = m_DrawList.size();
+                m_DrawList.push_back(item);
+                m_DrawKeys.push_back(key);
+                return;
             }
-            item.size = {pixels.x * div(scale.x, cs.x) * factor, pixels.y * div(scale.y, cs.y) * factor};
-            // Rectangle masks above the element clip it; wholly masked sprites are left out.
-            if (RectMask2D::LiveCount() > 0 &&
-                RectMask2D::ScreenClip(o, co, factor, {screenW, screenH}, item.clipMin, item.clipMax))
+            for (int ci = 0; ci < std::max(cameraCount, 1); ++ci)
             {
-                if (item.clipMax.x <= item.clipMin.x || item.clipMax.y <= item.clipMin.y) continue;
+                const Camera* camera = cameraCount > 0 ? m_DrawCameras[static_cast<size_t>(ci)] : nullptr;
+                if (camera && !(camera->CullingMask() & (1u << o.Layer()))) continue;
+                const float ortho = camera && camera->OrthographicSize() > 1e-6f ? camera->OrthographicSize() : 5.0f;
+                const float unitPixels = screenH / (2.0f * ortho);
+                const Vector3 sp =
+                    camera ? camera->WorldToScreenPoint(world)
+                           : Vector3{screenW * 0.5f + world.x * unitPixels, screenH * 0.5f + world.y * unitPixels, 0};
+                item.center = {sp.x, screenH - sp.y};
+                const float toScreen = unitPixels / 100.0f; // image pixels are 1/100 unit
+                item.size = {pixels.x * scale.x * toScreen, pixels.y * scale.y * toScreen};
+                // A sprite wholly off the screen is left out: the backend would clip all of it.
                 if (item.kind == DrawItem::Kind::Sprite)
                 {
                     const float reach = 0.5f * std::sqrt(item.size.x * item.size.x + item.size.y * item.size.y);
-                    if (item.center.x + reach < item.clipMin.x || item.center.x - reach > item.clipMax.x ||
-                        item.center.y + reach < item.clipMin.y || item.center.y - reach > item.clipMax.y)
+                    if (item.center.x + reach < 0.0f || item.center.x - reach > screenW ||
+                        item.center.y + reach < 0.0f || item.center.y - reach > screenH)
                         continue;
                 }
-                item.clipped = true;
+                item.clipped = clip != nullptr;
+                if (clip)
+                {
+                    auto toPixels = [&](float x, float y)
+                    {
+                        const Vector3 p =
+                            camera ? camera->WorldToScreenPoint({x, y, world.z})
+                                   : Vector3{screenW * 0.5f + x * unitPixels, screenH * 0.5f + y * unitPixels, 0};
+                        return Vector2{p.x, screenH - p.y};
+                    };
+                    const Vector2 a = toPixels(clip->min.x, clip->min.y), b = toPixels(clip->max.x, clip->max.y);
+                    item.clipMin = {std::min(a.x, b.x), std::min(a.y, b.y)};
+                    item.clipMax = {std::max(a.x, b.x), std::max(a.y, b.y)};
+                }
+                key.group = ci;
+                key.item = m_DrawList.size();
+                m_DrawList.push_back(item);
+                m_DrawKeys.push_back(key);
             }
-            key.group = cameraCount + 1;
-            key.canvasOrder = canvas->SortingOrder();
-            key.item = m_DrawList.size();
-            m_DrawList.push_back(item);
-            m_DrawKeys.push_back(key);
+        };
+        if (!composite)
+        {
+            place(item, pixels, o.Position(), objectTurn, 0, true);
             continue;
         }
-        for (int ci = 0; ci < std::max(cameraCount, 1); ++ci)
+        // Skeleton space is in image pixels: object units under a screen canvas, 1/100 in the world.
+        const float k = onCanvas ? 1.0f : 0.01f;
+        // A skeleton on a laid-out element stands in its rectangle's centre, and the template's
+        // picture fills the rectangle, as the still picture did.
+        Vector2 origin;
+        std::optional<Vector2> templateSize;
+        if (const auto* rt = onCanvas && templateArt ? o.GetComponent<RectTransform>() : nullptr)
         {
-            const Camera* camera = cameraCount > 0 ? m_DrawCameras[static_cast<size_t>(ci)] : nullptr;
-            if (camera && !(camera->CullingMask() & (1u << o.Layer()))) continue;
-            const float ortho = camera && camera->OrthographicSize() > 1e-6f ? camera->OrthographicSize() : 5.0f;
-            const float unitPixels = screenH / (2.0f * ortho);
-            const Vector3 sp =
-                camera ? camera->WorldToScreenPoint(world)
-                       : Vector3{screenW * 0.5f + world.x * unitPixels, screenH * 0.5f + world.y * unitPixels, 0};
-            item.center = {sp.x, screenH - sp.y};
-            const float toScreen = unitPixels / 100.0f; // image pixels are 1/100 unit
-            item.size = {pixels.x * scale.x * toScreen, pixels.y * scale.y * toScreen};
-            // A sprite wholly off the screen is left out: the backend would clip all of it.
-            if (item.kind == DrawItem::Kind::Sprite)
+            const Rect rect = rt->GetRect();
+            origin = {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+            if (rect.width > 0.0f && rect.height > 0.0f) templateSize = Vector2{rect.width, rect.height};
+        }
+        item.moving = true;
+        for (const MotionPart& part : m_DrawParts)
+        {
+            DrawItem p = item;
+            const bool ownPicture = *part.art == TemplateArt && templateArt;
+            p.asset = ownPicture ? templateArt : part.art;
+            Vector2 size = part.size;
+            if (ownPicture && templateSize && (size.x <= 0.0f || size.y <= 0.0f)) size = *templateSize;
+            if (size.x <= 0.0f || size.y <= 0.0f)
             {
-                const float reach = 0.5f * std::sqrt(item.size.x * item.size.x + item.size.y * item.size.y);
-                if (item.center.x + reach < 0.0f || item.center.x - reach > screenW || item.center.y + reach < 0.0f ||
-                    item.center.y - reach > screenH)
-                    continue;
+                const auto image = renderer->ImageSize(*p.asset);
+                const Vector2 own = image ? *image : Vector2{100.0f, 100.0f};
+                if (size.x <= 0.0f) size.x = own.x;
+                if (size.y <= 0.0f) size.y = own.y;
             }
-            item.clipped = clip != nullptr;
-            if (clip)
-            {
-                auto toPixels = [&](float x, float y)
-                {
-                    const Vector3 p =
-                        camera ? camera->WorldToScreenPoint({x, y, world.z})
-                               : Vector3{screenW * 0.5f + x * unitPixels, screenH * 0.5f + y * unitPixels, 0};
-                    return Vector2{p.x, screenH - p.y};
-                };
-                const Vector2 a = toPixels(clip->min.x, clip->min.y), b = toPixels(clip->max.x, clip->max.y);
-                item.clipMin = {std::min(a.x, b.x), std::min(a.y, b.y)};
-                item.clipMax = {std::max(a.x, b.x), std::max(a.y, b.y)};
-            }
-            key.group = ci;
-            key.item = m_DrawList.size();
-            m_DrawList.push_back(item);
-            m_DrawKeys.push_back(key);
+            size = {size.x * part.scale.x, size.y * part.scale.y};
+            p.color = {color.r * part.color.r, color.g * part.color.g, color.b * part.color.b, color.a * part.color.a};
+            if (p.color.a <= 0.0f) continue;
+            const Vector3 world = o.TransformPoint({origin.x + part.at.x * k, origin.y + part.at.y * k, 0.0f});
+            place(p, size, world, objectTurn + part.rotation, part.order, false);
         }
     }
     std::sort(m_DrawKeys.begin(), m_DrawKeys.end(),
@@ -312,7 +383,8 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
                   if (a.canvasOrder != b.canvasOrder) return a.canvasOrder < b.canvasOrder;
                   if (a.layer != b.layer) return a.layer < b.layer;
                   if (a.order != b.order) return a.order < b.order;
-                  return a.serial < b.serial;
+                  if (a.serial != b.serial) return a.serial < b.serial;
+                  return a.item < b.item; // a skeleton's or effect's parts in their own order
               });
     Color clear{0.1f, 0.1f, 0.12f, 1.0f};
     for (const Camera* c : m_DrawCameras)

@@ -164,6 +164,51 @@ Color Renderer::GetMaterialColor(std::string_view name, Color defaultValue) cons
     return defaultValue;
 }
 
+namespace
+{
+uint32_t NextParticleSeed()
+{
+    static uint32_t next = 0x2545F491u;
+    next = next * 1664525u + 1013904223u;
+    return next;
+}
+} // namespace
+
+ParticleSystem::ParticleSystem() : m_Seed(NextParticleSeed()) {}
+
+ParticleSystem::ParticleSystem(const ParticleSystem& other)
+    : Clonable<ParticleSystem, Renderer>(other), m_Duration(other.m_Duration), m_StartDelay(other.m_StartDelay),
+      m_StartLifetime(other.m_StartLifetime), m_Loop(other.m_Loop), m_PlayOnAwake(other.m_PlayOnAwake),
+      m_Emission(other.m_Emission), m_Rate(other.m_Rate), m_RecipeName(other.m_RecipeName), m_Seed(NextParticleSeed())
+{
+}
+
+const ParticleRecipe* ParticleSystem::Recipe() const
+{
+    if (!Object()) return nullptr;
+    const MotionLibrary& library = GetEngine().Motion();
+    if (m_RecipeGeneration != library.Generation())
+    {
+        m_RecipeGeneration = library.Generation();
+        m_Recipe = library.FindParticle(m_RecipeName.empty() ? Object()->Name() : m_RecipeName);
+    }
+    return m_Recipe;
+}
+
+float ParticleSystem::Length() const
+{
+    if (const ParticleRecipe* r = Recipe()) return m_StartDelay + r->Length();
+    return m_StartDelay + m_Duration + m_StartLifetime;
+}
+
+void ParticleSystem::Particles(std::vector<MotionPart>& parts) const
+{
+    parts.clear();
+    const ParticleRecipe* r = Recipe();
+    if (!r || !m_Playing || !m_Emission) return;
+    EvaluateParticles(*r, m_Time - m_StartDelay, m_Loop, m_Seed, parts);
+}
+
 void ParticleSystem::Play()
 {
     m_Playing = true;
@@ -184,7 +229,7 @@ void ParticleSystem::Update()
 {
     if (!m_Playing) return;
     m_Time += Time::DeltaTime();
-    if (!m_Loop && m_Time >= m_StartDelay + m_Duration + m_StartLifetime) m_Playing = false;
+    if (!m_Loop && m_Time >= Length()) m_Playing = false;
 }
 
 float ParticleSystem::BurstProgress() const

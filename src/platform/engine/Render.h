@@ -175,11 +175,30 @@ private:
     TextAlignment m_Alignment = TextAlignment::Center;
 };
 
-// A stand-in for particle effects: the timing, drawn as a placeholder burst that grows and
-// fades over each emission (labelled with the object's name).
+struct ParticleRecipe;
+struct MotionPart;
+
+// A particle effect. With a recipe (Motion.h: emitters with rate, bursts, lifetime, speed,
+// gravity, colour and size over life) its particles are drawn; without one it is a still
+// template, drawn as a burst that grows and fades over each emission.
 class ParticleSystem : public Clonable<ParticleSystem, Renderer>
 {
 public:
+    ParticleSystem();
+    ParticleSystem(const ParticleSystem& other);
+    // The recipe's name or template path; empty: the object's name says which effect it is.
+    const std::string& RecipeName() const { return m_RecipeName; }
+    void SetRecipeName(std::string name) { m_RecipeName = std::move(name); }
+    // The recipe found for it, or none (a still template).
+    const ParticleRecipe* Recipe() const;
+    // Seconds from Play until the last particle is gone (the start delay, one cycle of emission
+    // and the longest lifetime); the recipe's when there is one.
+    float Length() const;
+    // The particles alive now, in the system's own space (pixels, y up).
+    void Particles(std::vector<MotionPart>& parts) const;
+    uint32_t Seed() const { return m_Seed; }
+    void SetSeed(uint32_t seed) { m_Seed = seed; }
+
     // The burst's progress 0..1 while it shows, or a negative value while nothing shows
     // (stopped, waiting for its start delay, or no emission).
     float BurstProgress() const;
@@ -221,6 +240,10 @@ private:
     bool m_Emission = true;
     float m_Rate = 10.0f;
     mutable std::string m_PlaceholderAsset;
+    std::string m_RecipeName;
+    uint32_t m_Seed = 0;
+    mutable const ParticleRecipe* m_Recipe = nullptr; // looked up at m_RecipeGeneration
+    mutable uint64_t m_RecipeGeneration = 0;
 };
 
 enum class CameraClearFlags : int32_t
@@ -343,6 +366,7 @@ struct DrawItem
     float wrapWidth = 0.0f;             // text on a laid-out element: lines wrap at this width (pixels)
     float boxHeight = 0.0f;             // text on a laid-out element: its rectangle's height (pixels)
     bool clipped = false;               // drawn only inside the clip rectangle (a mask)
+    bool moving = false;                // a skeleton's or particle's part: its size changes every frame
     Vector2 clipMin, clipMax;           // the clip rectangle, pixels, top-left origin
     Color color;
     TextAlignment alignment = TextAlignment::Center;

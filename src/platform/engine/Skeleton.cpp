@@ -2,6 +2,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Motion.h"
+#include "platform/engine/Render.h"
 
 #include <nlohmann/json.hpp>
 
@@ -161,6 +163,15 @@ bool AssetManifest::LoadText(std::string_view json, const std::string& sourceNam
     return true;
 }
 
+std::vector<std::string> AssetManifest::Paths() const
+{
+    std::vector<std::string> out;
+    out.reserve(m_Entries.size());
+    for (const auto& [path, entry] : m_Entries)
+        out.push_back(path);
+    return out;
+}
+
 const AssetManifestEntry* AssetManifest::Find(std::string_view assetPath) const
 {
     auto it = m_Entries.find(assetPath);
@@ -234,21 +245,40 @@ void SkeletonAnimation::Initialize()
     if (!m_StartingAnimation.empty()) SetAnimation(0, m_StartingAnimation, m_StartingLoop);
 }
 
+const SkeletonData* SkeletonAnimation::Data() const
+{
+    if (!Object()) return nullptr;
+    const MotionLibrary& library = GetEngine().Motion();
+    if (m_DataGeneration != library.Generation() || m_DataFor != m_DataAsset)
+    {
+        m_DataGeneration = library.Generation();
+        m_DataFor = m_DataAsset;
+        m_Data = m_DataAsset.empty() ? nullptr : library.FindSkeleton(m_DataAsset);
+    }
+    return m_Data;
+}
+
 bool SkeletonAnimation::HasAnimation(std::string_view name) const
 {
+    if (const SkeletonData* data = Data(); data && data->FindAnimation(name)) return true;
     const AssetManifestEntry* e = GetEngine().Manifest().Find(m_DataAsset);
     return e && e->FindAnimation(name);
 }
 
 float SkeletonAnimation::AnimationDuration(std::string_view name) const
 {
+    if (const SkeletonData* data = Data())
+        if (const SkeletonMotion* m = data->FindAnimation(name)) return m->info.duration;
     return GetEngine().Manifest().AnimationOrPlaceholder(m_DataAsset, name).duration;
 }
 
 std::unique_ptr<TrackEntry> SkeletonAnimation::MakeEntry(int track, std::string_view name, bool loop)
 {
     auto entry = std::make_unique<TrackEntry>();
-    entry->m_Info = &GetEngine().Manifest().AnimationOrPlaceholder(m_DataAsset, name);
+    const SkeletonData* data = Data();
+    entry->m_Motion = data ? data->FindAnimation(name) : nullptr;
+    entry->m_Info =
+        entry->m_Motion ? &entry->m_Motion->info : &GetEngine().Manifest().AnimationOrPlaceholder(m_DataAsset, name);
     entry->m_Track = track;
     entry->m_Loop = loop;
     return entry;
@@ -388,8 +418,24 @@ void SkeletonAnimation::FireEvent(TrackEntry& entry, const AnimationEventInfo& i
         }
 }
 
+void SkeletonAnimation::FollowAnimator(const Animator* animator)
+{
+    m_AnimatorObject = animator && animator->Object() ? animator->Object()->Id() : SceneObjectId{};
+    m_FollowedState.clear();
+}
+
 void SkeletonAnimation::Advance(float seconds)
 {
+    if (m_AnimatorObject && Object())
+    {
+        const SceneObject* o = GetEngine().Resolve(m_AnimatorObject);
+        const Animator* animator = o ? o->GetComponent<Animator>() : nullptr;
+        if (animator && !animator->CurrentState().name.empty() && animator->CurrentState().name != m_FollowedState)
+        {
+            m_FollowedState = animator->CurrentState().name;
+            SetAnimation(0, m_FollowedState, animator->CurrentState().loop);
+        }
+    }
     if (!m_Retired.empty()) m_Retired.clear();
     if (!m_Handlers.empty()) std::erase_if(m_Handlers, [](const Handler& h) { return h.id == 0; });
     for (size_t ti = 0; ti < m_Tracks.size(); ++ti)
@@ -454,8 +500,58 @@ void SkeletonAnimation::Advance(float seconds)
     }
 }
 
+namespace
+{
+// The animations of the tracks at their times, lowest track first (later tracks key over it).
+void PoseLayersOf(const std::vector<const TrackEntry*>& entries, std::vector<PoseLayer>& layers)
+{
+    layers.clear();
+    for (const TrackEntry* e : entries)
+        if (e && e->Motion() && e->TrackTime() >= 0.0f)
+        {
+            const float D = e->AnimationDuration();
+            const float t = e->TrackTime();
+            layers.push_back({e->Motion(), e->Loop() && D > 0.0f ? std::fmod(t, D) : std::min(t, D)});
+        }
+}
+} // namespace
+
+void SkeletonAnimation::Pose(std::vector<MotionPart>& parts) const
+{
+    parts.clear();
+    const SkeletonData* data = Data();
+    if (!data) return;
+    thread_local std::vector<const TrackEntry*> entries;
+    thread_local std::vector<PoseLayer> layers;
+    thread_local std::vector<BoneWorld> bones;
+    entries.clear();
+    for (const Track& t : m_Tracks)
+        entries.push_back(t.current.get());
+    PoseLayersOf(entries, layers);
+    PoseBones(*data, layers, bones);
+    PoseSlots(*data, layers, bones, m_Skin.empty() ? nullptr : data->FindSkin(m_Skin), parts);
+}
+
 std::optional<Vector2> SkeletonAnimation::BonePosition(std::string_view bone) const
 {
+    if (const SkeletonData* data = Data())
+    {
+        const int32_t index = data->BoneIndex(bone);
+        if (index < 0) return std::nullopt;
+        thread_local std::vector<const TrackEntry*> entries;
+        thread_local std::vector<PoseLayer> layers;
+        thread_local std::vector<BoneWorld> bones;
+        entries.clear();
+        for (const Track& t : m_Tracks)
+            entries.push_back(t.current.get());
+        PoseLayersOf(entries, layers);
+        PoseBones(*data, layers, bones);
+        const BoneWorld& m = bones[static_cast<size_t>(index)];
+        // Skeleton pixels are object units under a screen canvas, a hundredth of one in the world.
+        const Canvas* canvas = Object()->GetComponentInParent<Canvas>();
+        const float k = canvas && canvas->RenderMode() != CanvasRenderMode::WorldSpace ? 1.0f : 0.01f;
+        return Vector2{m.tx * k, m.ty * k};
+    }
     const AssetManifestEntry* e = Object() ? GetEngine().Manifest().Find(m_DataAsset) : nullptr;
     if (!e) return std::nullopt;
     for (size_t i = 0; i < e->bones.size(); ++i)

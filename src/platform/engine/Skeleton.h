@@ -1,6 +1,8 @@
 #pragma once
-// Skeletal-animation and animator stand-ins. Animation names, durations, loop flags and keyed
-// events come from the asset manifest "AssetManifest.json" under the content roots:
+// Skeletal animation and the animator stand-in. A skeleton whose template has compiled data
+// (Motion.h: bones, slots, skins, key-framed animations with events) plays and draws that;
+// otherwise animation names, durations, loop flags and keyed events come from the asset
+// manifest "AssetManifest.json" under the content roots and it draws as one still picture:
 //
 //   {"assets": {"Assets/GameMain/Prefabs/UI/SceneLoading0.prefab": {
 //       "kind": "skeleton", "skins": ["default"], "bones": ["root"],
@@ -91,6 +93,8 @@ public:
     // The animation, or a 1 s placeholder with one warning per asset and name.
     const AnimationInfo& AnimationOrPlaceholder(std::string_view assetPath, std::string_view name);
     size_t Count() const { return m_Entries.size(); }
+    // Every asset path it holds, sorted.
+    std::vector<std::string> Paths() const;
 
 private:
     std::map<std::string, AssetManifestEntry, std::less<>> m_Entries;
@@ -99,6 +103,10 @@ private:
 };
 
 class SkeletonAnimation;
+class Animator;
+struct SkeletonData;
+struct SkeletonMotion;
+struct MotionPart;
 
 // One animation playing or queued on a track. Owned by the skeleton; valid until it has been
 // replaced or cleared and the next skeleton update has run.
@@ -114,6 +122,8 @@ public:
     void SetTimeScale(float scale) { m_TimeScale = scale; }
     float Delay() const { return m_Delay; }
     bool IsComplete() const { return m_Time >= m_Info->duration; }
+    // The key frames it plays; none for an animation only the manifest knows.
+    const SkeletonMotion* Motion() const { return m_Motion; }
 
     // Per-entry handlers, in addition to the skeleton's.
     std::function<void(TrackEntry&)> Complete;
@@ -122,7 +132,8 @@ public:
 
 private:
     friend class SkeletonAnimation;
-    const AnimationInfo* m_Info = nullptr; // manifest data; the manifest outlives skeletons
+    const AnimationInfo* m_Info = nullptr;    // manifest or skeleton data; both outlive skeletons
+    const SkeletonMotion* m_Motion = nullptr; // the key frames, when the skeleton has data
     int m_Track = 0;
     bool m_Loop = false;
     float m_Time = 0.0f;
@@ -143,6 +154,8 @@ public:
     // Asset path of the skeleton data (manifest key).
     const std::string& DataAsset() const { return m_DataAsset; }
     void SetDataAsset(std::string assetPath) { m_DataAsset = std::move(assetPath); }
+    // The compiled skeleton of the data asset; none draws the template as one still picture.
+    const SkeletonData* Data() const;
     bool HasAnimation(std::string_view name) const;
     float AnimationDuration(std::string_view name) const;
 
@@ -172,9 +185,11 @@ public:
     // Kept as data, as for sprites: the stand-in drawing does not clip.
     SpriteMaskInteraction MaskInteraction() const { return m_Mask; }
     void SetMaskInteraction(SpriteMaskInteraction m) { m_Mask = m; }
-    // A bone's position in skeleton space (the manifest's, or the origin for a bone listed
-    // without one); none for an unknown bone.
+    // A bone's position in the object's own space as the current pose places it (skeleton data),
+    // else the manifest's (or the origin for a bone listed without one); none for an unknown bone.
     std::optional<Vector2> BonePosition(std::string_view bone) const;
+    // The parts drawn now, back to front, in skeleton space (pixels); empty without data.
+    void Pose(std::vector<MotionPart>& parts) const;
     // The bone's world position through this object's transform; the object's own position
     // for an unknown bone.
     Vector3 BoneWorldPosition(std::string_view bone) const;
@@ -187,6 +202,10 @@ public:
     // Advances by seconds (already scaled by the frame clock); the engine calls it at step 6
     // when enabled. Manual use for a free-standing skeleton.
     void Advance(float seconds);
+
+    // Plays what an animator plays: each advance, a state the animator has entered starts here
+    // on track 0 (looping as the state does), so a character's picture moves with its logic.
+    void FollowAnimator(const Animator* animator);
 
 protected:
     void Awake() override;
@@ -215,6 +234,11 @@ private:
     SpriteMaskInteraction m_Mask = SpriteMaskInteraction::None;
     std::vector<Track> m_Tracks;
     std::vector<std::unique_ptr<TrackEntry>> m_Retired; // freed at the next Advance
+    SceneObjectId m_AnimatorObject;                     // FollowAnimator's, found again through its object
+    std::string m_FollowedState;
+    mutable const SkeletonData* m_Data = nullptr; // looked up for m_DataFor at m_DataGeneration
+    mutable std::string m_DataFor;
+    mutable uint64_t m_DataGeneration = 0;
     struct Handler
     {
         int id = 0;

@@ -113,11 +113,24 @@ void EntityRole::Role2DHandler(Platform::SceneObject& model)
     Platform::Engine& engine = model.GetEngine();
     Platform::SceneObject* plane = engine.CreateObject("2D_RoleId_" + std::to_string(_roleData.nRoleConfigId));
     Platform::SceneObject* quad = engine.CreateObject("Plane", plane);
-    auto* picture = quad->AddComponent<Platform::SpriteRenderer>();
-    picture->SetSprite("Assets/GameMain/Map/Model/Prefab/" + _roleConfig->ResName() + ".png");
-    picture->SetDrawSize(Platform::Vector2{3.0f, 4.5f});
-    picture->SetSortingLayerName("Upper");
-    picture->SetSortingOrder(10);
+    // A character with a skeleton moves as its animator plays (walk, talk, cheer ...).
+    const std::string skeletonAsset = AssetUtility::GetNpcPrefab(_roleConfig->ResName());
+    if (engine.Motion().FindSkeleton(skeletonAsset) != nullptr)
+    {
+        auto* body = quad->AddComponent<Platform::SkeletonAnimation>();
+        body->SetDataAsset(skeletonAsset);
+        body->SetSortingLayerName("Upper");
+        body->SetSortingOrder(10);
+        body->FollowAnimator(model.GetComponentInChildren<Platform::Animator>(true));
+    }
+    else
+    {
+        auto* picture = quad->AddComponent<Platform::SpriteRenderer>();
+        picture->SetSprite("Assets/GameMain/Map/Model/Prefab/" + _roleConfig->ResName() + ".png");
+        picture->SetDrawSize(Platform::Vector2{3.0f, 4.5f});
+        picture->SetSortingLayerName("Upper");
+        picture->SetSortingOrder(10);
+    }
     _planeRenderLogic.Initial(&model, plane, _roleData.nRoleConfigId);
     _planeRenderLogic.SetModelScale(_roleConfig->Scale() > 0.0f ? _roleConfig->Scale() : 1.0f);
     _planeRenderLogic.SetModelPosition(_roleData.roleDefaultPos);

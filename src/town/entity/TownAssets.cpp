@@ -64,7 +64,8 @@ Platform::SceneObject* TownAssets::BuildPlaceholder(const std::string& assetPath
     if (assetPath.find("/Map/Model/") != std::string::npos)
     {
         Platform::SceneObject* rotate = engine->CreateObject("AnimatorRoot", root);
-        rotate->AddComponent<Platform::Animator>();
+        // its states (walk, talk, cheer ...) and their lengths are the model's in the manifest
+        rotate->AddComponent<Platform::Animator>()->SetController(assetPath);
     }
     return root;
 }

@@ -1,9 +1,15 @@
 #include "platform/engine/Engine.h"
+#include "platform/engine/Motion.h"
 #include "platform/engine/ui/CanvasGroup.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -361,4 +367,81 @@ TEST(DrawListTest, AlignedUiTextStartsAtItsRectangleEdge)
         EXPECT_FLOAT_EQ(recording.renderer->items[0].center.x, c.x) << static_cast<int>(c.alignment);
         EXPECT_FLOAT_EQ(recording.renderer->items[0].wrapWidth, 400.0f);
     }
+}
+
+TEST(DrawListTest, ASkeletonWithDataDrawsItsSlotsInOrderAndAnEffectItsParticles)
+{
+    RecordingEngine recording;
+    Engine& engine = *recording.engine;
+    RecordingRenderer& rec = *recording.renderer;
+    SkeletonData data;
+    data.templates = {"Fx/Duo.prefab"};
+    data.bones = {{"root", -1, 0, 0, 0, 1, 1}, {"arm", 0, 100, 0, 0, 1, 1}};
+    data.slots = {{"body", 0, std::string(TemplateArt), 0, 0, 0, 0, 0, Color::White()},
+                  {"hand", 1, "Fx/hand.png", 20, 20, 0, 0, 0, Color::White()}};
+    engine.Motion().Add(data);
+    ParticleRecipe recipe;
+    recipe.templates = {"Assets/GameMain/Particle/Fx/Effect_pop.prefab"};
+    recipe.duration = 1.0f;
+    ParticleEmitter e;
+    e.sprite = "Fx/dot.png";
+    e.bursts = {{0.0f, 3}};
+    e.lifeMin = e.lifeMax = 1.0f;
+    e.size = {{0.0f, 10.0f}};
+    recipe.emitters = {e};
+    engine.Motion().Add(recipe);
+
+    // In the world (no camera: 113.6 px a unit) and under a canvas (one pixel a canvas unit).
+    auto* skeleton = engine.CreateObject("duo")->AddComponent<SkeletonAnimation>();
+    skeleton->SetDataAsset("Fx/Duo.prefab");
+    skeleton->SetSortingOrder(4);
+    Sprite(engine, "front", "Default", 5);
+    SceneObject* canvas = engine.CreateObject("canvas");
+    canvas->AddComponent<Canvas>();
+    engine.CreateObject("Effect_pop", canvas)->AddComponent<ParticleSystem>();
+    engine.Tick();
+    std::vector<std::string> drawn;
+    for (const DrawItem& item : rec.items)
+        drawn.push_back(*item.asset);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"Fx/Duo.prefab", "Fx/hand.png", "front", "Fx/dot.png", "Fx/dot.png",
+                                               "Fx/dot.png"}));
+    ASSERT_EQ(rec.items.size(), 6u);
+    EXPECT_TRUE(rec.items[1].moving);
+    EXPECT_FALSE(rec.items[2].moving);
+    EXPECT_NEAR(rec.items[1].center.x - rec.items[0].center.x, 113.6f, 0.01f); // the arm's 100 px: one unit
+    EXPECT_NEAR(rec.items[1].size.x, 20.0f * 1.136f, 0.01f);
+    EXPECT_NEAR(rec.items[3].size.x, 10.0f, 0.01f);
+}
+
+TEST(DrawListTest, StatsCountMovingSkeletonsAndEffectsAndTheTemplatesDrawnStill)
+{
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("orvik-motion-stats-" + std::to_string(::getpid()) + ".json");
+    {
+        EngineConfig config;
+        config.headless = true;
+        config.statsPath = file.string();
+        auto backend = std::make_unique<RecordingBackend>();
+        Engine engine(config, std::move(backend));
+        ASSERT_TRUE(engine.Initialize());
+        SkeletonData data;
+        data.templates = {"Fx/Moving.prefab"};
+        data.bones = {{"root", -1, 0, 0, 0, 1, 1}};
+        data.slots = {{"body", 0, std::string(TemplateArt), 0, 0, 0, 0, 0, Color::White()}};
+        engine.Motion().Add(data);
+        engine.CreateObject("a")->AddComponent<SkeletonAnimation>()->SetDataAsset("Fx/Moving.prefab");
+        engine.CreateObject("b")->AddComponent<SkeletonAnimation>()->SetDataAsset("Fx/Still.prefab");
+        engine.CreateObject("Effect_none")->AddComponent<ParticleSystem>();
+        engine.RunFrames(31);
+        engine.Shutdown();
+    }
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::filesystem::remove(file);
+    EXPECT_NE(text.str().find("\"skeletons\": 1"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("\"particles\": 0"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("\"stillTemplates\": 2"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("\"stillTemplateNames\": [\"Effect_none\", \"Fx/Still.prefab\"]"), std::string::npos)
+        << text.str();
 }

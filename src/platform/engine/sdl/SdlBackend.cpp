@@ -781,7 +781,8 @@ private:
         {
             if (ToByte(item.color.a) == 0) return; // faded out: nothing of it would show
             int flip = (item.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
-            if (flip == 0 && item.rotationDegrees == 0.0f)
+            // Moving parts are scaled as drawn: a resized copy per size would be made every frame.
+            if (flip == 0 && item.rotationDegrees == 0.0f && !item.moving)
                 if (SDL_Texture* sized = Resized(image, static_cast<int>(w), static_cast<int>(h)))
                 {
                     Copy(sized, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a),

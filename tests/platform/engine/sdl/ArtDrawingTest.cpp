@@ -140,7 +140,9 @@ TEST(ArtStatsTest, StatsCountFramesAndImagesDrawnAsPlaceholders)
     text << in.rdbuf();
     EXPECT_EQ(
         text.str(),
-        "{\"frames\": 31, \"placeholders\": 1, \"placeholderNames\": [\"Assets/GameMain/Sprites/Missing/a.png\"]}\n");
+        "{\"frames\": 31, \"placeholders\": 1, \"placeholderNames\": [\"Assets/GameMain/Sprites/Missing/a.png\"], "
+        "\"skeletons\": 0, \"skeletonNames\": [], \"particles\": 0, \"particleNames\": [], \"stillTemplates\": 0, "
+        "\"stillTemplateNames\": []}\n");
     fs::remove_all(stats.parent_path());
 }
 } // namespace

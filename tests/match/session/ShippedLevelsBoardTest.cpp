@@ -4,6 +4,7 @@
 
 #include "match/model/BoardContext.h"
 #include "match/model/rules/TileDataFactory.h"
+#include "match/session/MatchThreeGame.h"
 #include "match/session/level/LevelDataCodec.h"
 #include "match/session/runner/LevelRunner.h"
 #include "support/LogCapture.h"
@@ -12,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace Orvik
@@ -85,6 +87,33 @@ TEST(ShippedLevelsBoardTest, EveryLevelColoursItsPiecesWithAMoveToMake)
         }
     }
     Platform::Log::SetLevel(before);
+}
+// A board opens still: no match waits on it before the first swap, so nothing clears or
+// turns special while the player looks at it.
+TEST(ShippedLevelsBoardTest, EveryLevelOpensWithoutAMatch)
+{
+    std::vector<std::string> moving;
+    for (const char* name : {"levelConfigA", "levelConfigB", "levelConfigC", "levelConfigMax", "miniLevelConfig"})
+    {
+        const auto levels = Levels(name);
+        for (size_t i = 0; i < levels.size(); ++i)
+        {
+            Testing::LogCapture quiet;
+            std::optional<uint64_t> opened, idle;
+            Match::LevelRunOptions options;
+            options.maxFrames = 600;
+            options.idleStallFrames = 1;
+            options.onFrame = [&](Match::MatchThreeGame& game, int)
+            {
+                const std::string period = game.CurrentPeriodName();
+                if (!opened && period != "InitPeriod") opened = Match::BoardDigest(game.Context());
+                if (opened && !idle && period == "IdlePeriod") idle = Match::BoardDigest(game.Context());
+            };
+            Match::RunLevel(levels[i], static_cast<int>(i + 1), options);
+            if (!opened || !idle || *opened != *idle) moving.push_back(std::string(name) + " " + std::to_string(i + 1));
+        }
+    }
+    EXPECT_TRUE(moving.empty()) << moving.size() << " levels open with a match: " << testing::PrintToString(moving);
 }
 } // namespace
 } // namespace Orvik

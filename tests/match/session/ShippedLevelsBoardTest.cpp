@@ -7,10 +7,13 @@
 #include "match/session/MatchThreeGame.h"
 #include "match/session/level/LevelDataCodec.h"
 #include "match/session/runner/LevelRunner.h"
+#include "platform/engine/Engine.h"
 #include "support/LogCapture.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -114,6 +117,37 @@ TEST(ShippedLevelsBoardTest, EveryLevelOpensWithoutAMatch)
         }
     }
     EXPECT_TRUE(moving.empty()) << moving.size() << " levels open with a match: " << testing::PrintToString(moving);
+}
+// A level without a seed of its own is another board each time it is played (a Try Again
+// among them): the seed is drawn from the frame the board is built on.
+TEST(ShippedLevelsBoardTest, ALevelWithoutASeedDrawsAnotherBoardEachTime)
+{
+    const auto levels = Levels("levelConfigA");
+    const auto unseeded = std::find_if(levels.begin(), levels.end(), [](const auto& l) { return l->seed < 1; });
+    ASSERT_NE(unseeded, levels.end());
+    Testing::LogCapture quiet;
+    const auto data = Testing::UniqueTempPath("orvik-level-seed-");
+    std::string error;
+    auto config =
+        Platform::EngineConfig::Parse(std::vector<std::string>{"--headless", "--data-dir", data.string()}, error);
+    Platform::Engine engine(*config);
+    ASSERT_TRUE(engine.Initialize());
+    std::vector<int> seeds;
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        engine.RunFrames(3);
+        Match::LevelRunOptions options;
+        options.maxFrames = 1;
+        options.onFrame = [&](Match::MatchThreeGame& game, int frame)
+        {
+            if (frame <= 1) seeds.push_back(game.Context().GetSeed());
+        };
+        Match::RunLevel(*unseeded, static_cast<int>(unseeded - levels.begin() + 1), options);
+    }
+    engine.Shutdown();
+    std::filesystem::remove_all(data);
+    ASSERT_EQ(seeds.size(), 2u);
+    EXPECT_NE(seeds[0], seeds[1]);
 }
 } // namespace
 } // namespace Orvik

@@ -16,7 +16,6 @@ int32_t LevelHelperBridge::TickCountMs() const
     return static_cast<int32_t>(Platform::Time::FrameCount() % 100000000 * 17 + 1);
 }
 
-
 namespace
 {
 LevelHelperBridge::BoardBgBuilder& BgBuilder()

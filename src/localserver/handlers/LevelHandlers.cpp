@@ -22,6 +22,7 @@ namespace
 constexpr int64_t LifePeriodMs = 1800 * 1000;
 constexpr int32_t UnlimitedLives = 2001;
 constexpr int32_t PremiumPass = 2006;
+constexpr int32_t PlaneBooster = 3009;
 // The most cups one league level can bring: the hardest level's three, doubled.
 constexpr int32_t LeagueCupsPerWinMax = 6;
 using ServerActivity::FreshPass;
@@ -125,6 +126,13 @@ MessageAnswer C2X_StartLevel::Answer(const BeginLevelRequestBean& request, Messa
         if (it == items.end()) return MessageAnswer::Failure(Code(eMessageCode::PROP_NOT_ENOUGH));
         items.erase(it);
     }
+    // A plane booster a watched video granted is not taken from the stock (one, for this level).
+    int32_t& advertPlanes = ActionPart(model).AdvertPlanes;
+    if (advertPlanes > 0)
+        if (auto plane = std::find(items.begin(), items.end(), PlaneBooster);
+            plane != items.end() && model.FindItemCount(PlaneBooster) < 1)
+            items.erase(plane);
+    advertPlanes = 0;
     // Every unit spent must be held, counted per id, before any is taken.
     for (int32_t id : items)
     {

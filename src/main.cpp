@@ -8,6 +8,7 @@
 #include "app/AutoPlay.h"
 #include "app/GameComposition.h"
 #include "app/LevelComposition.h"
+#include "app/PanelPreview.h"
 #include "frame/procedure/StartupFailure.h"
 #include "match/session/SessionSeams.h"
 #include "platform/engine/Engine.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv)
     if (road && code == 0) code = Orvik::App::LevelRoadExitCode();
     code = SaveFailureExitCode(code);
     if (code == 0) code = Orvik::App::AutoPlayExitCode();
+    if (code == 0) code = Orvik::App::PanelPreviewExitCode();
     Orvik::App::Decompose();
     return code;
 }

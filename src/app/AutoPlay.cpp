@@ -5,6 +5,7 @@
 #include "frame/core/Framework.h"
 #include "frame/time/WallClock.h"
 #include "frame/timer/TimerMgr.h"
+#include "liveops/collect/CollectInstall.h"
 #include "localserver/ServerModel.h"
 #include "match/session/procedure/LevelEntry.h"
 #include "localserver/TableServerWorld.h"
@@ -162,6 +163,12 @@ private:
         request.LevelId = level;
         request.State = 0;
         request.Coin = result.bonusCoins; // the servers check it against the level's table
+        // The record as a played level sends it: its time, an empty log, the wheel's day and a
+        // list of event data (empty: these runs play no live event's part).
+        request.Time = now;
+        request.LogInfo = Communication::LevelLogInfoRef{};
+        request.ActivityData.emplace();
+        request.Day = Collect::TurnPlateDay();
         m_Phase = Phase::WaitLevelAnswer;
         const auto refused = [this](int code)
         {

@@ -13,6 +13,9 @@
 #include "level/LevelHelperBridge.h"
 #include "level/fail/FailPanelSeams.h"
 #include "match/model/events/LevelEvents.h"
+#include "match/session/MatchThreeGame.h"
+#include "match/session/procedure/LevelProcedures.h"
+#include "platform/framework/ProcedureComponent.h"
 #include "level/UGUILevelScreens.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
@@ -179,6 +182,14 @@ void WireGuides(Platform::Engine& engine, bool levelRun)
         g_ConditionKeys.clear();
     };
     hooks.isInLevel = [] { return UserInfoModel::Instance().isEnterGame; };
+    hooks.boardStill = []
+    {
+        Platform::ProcedureComponent* procedures = Framework::HasProcedure();
+        Platform::ProcedureBase* current = procedures != nullptr ? procedures->CurrentProcedure() : nullptr;
+        auto* level = dynamic_cast<Match::ProcedureGame*>(current);
+        Match::MatchThreeGame* game = level != nullptr ? level->CurrentGame() : nullptr;
+        return game == nullptr || game->CurrentPeriodName() == "IdlePeriod";
+    };
     hooks.currentPanelName = []() -> std::optional<std::string>
     {
         UGUIComponent* ui = Framework::HasUGUI();

@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace Orvik::App
@@ -482,9 +483,20 @@ const PlayRoute* RouteTo(UIName name)
     return it != routes.end() ? &*it : nullptr;
 }
 
+// The panel a play is under way to, until it opens.
+std::optional<UIName> g_PlayingTo;
+
+// The panels a level's end opens before the town comes back: once there, the moment has passed.
+bool OpensBeforeTheTown(UIName name)
+{
+    return name == UIName::AddStepPanel || name == UIName::ContinuePanel || name == UIName::TryAgainPanel ||
+           name == UIName::PassLevelPanel || name == UIName::PassMiniGame || name == UIName::MaxPassLevelPanel;
+}
+
 void PlayToPanel(const PlayRoute& route)
 {
     const UIName name = route.panel;
+    g_PlayingTo = name;
     if (route.board && !BotBoard())
         Platform::Log::Error("Panel preview: {0} is reached by playing a level; give --bot-board (a won level) "
                              "or --bot-board-lose 1 (a lost one) and an input script with the start menu's Play",
@@ -499,7 +511,11 @@ void PlayToPanel(const PlayRoute& route)
         {
             UGUIComponent* ui = Framework::HasUGUI();
             if (ui == nullptr) return;
-            if (ui->IsOpenView(name)) return TimerMgr::Stop(*handle);
+            if (ui->IsOpenView(name))
+            {
+                g_PlayingTo.reset();
+                return TimerMgr::Stop(*handle);
+            }
             if (++*frames > 12000)
             {
                 TimerMgr::Stop(*handle);
@@ -521,6 +537,15 @@ void PlayToPanel(const PlayRoute& route)
                 }
                 if (panel == UIName::TownMainUI && ++*quiet < 2) return;
                 if (PressButtonOf(*ui, panel, path)) ++*tapped;
+                return;
+            }
+            const bool backInTown = *played && ui->IsOpenView(UIName::TownMainUI) &&
+                                    !ui->IsOpenView(UIName::GameView) && !ui->IsOpenView(UIName::MiniGameView);
+            if (backInTown && OpensBeforeTheTown(name))
+            {
+                // The level ended another way (a board played to be lost was won): say so, end the run.
+                TimerMgr::Stop(*handle);
+                if (Platform::Engine* e = Platform::Engine::Current()) e->RequestQuit();
                 return;
             }
             if (*played && ui->IsOpenView(UIName::TownMainUI)) return CloseTopPopUp(*ui);
@@ -608,5 +633,14 @@ void StartPanelPreview(const PanelPreviewOptions& options)
     for (UIName name : options.panels)
         ui->OpenQueuePanel(name, UIConfig::UILayer::Panel, {}, OpenData(options, name), false, PanelConfig::TownGroup);
     CheckPanelPopMgr::Instance().PopPanel(PanelConfig::TownGroup);
+}
+int PanelPreviewExitCode()
+{
+    if (!g_PlayingTo) return 0;
+    Platform::Log::Error(
+        "Panel preview: the run ended without {0}: the play did not reach its moment "
+        "(a board to be lost needs --bot-board-lose on a level the bot can lose, e.g. --level 10 first)",
+        UguiIHelp::GetUIEnumToString(*g_PlayingTo));
+    return 1;
 }
 } // namespace Orvik::App

@@ -48,4 +48,7 @@ bool PreviewNeedsPlayer(const PanelPreviewOptions& options);
 
 // Opens or queues the panels (the start menu runs it once).
 void StartPanelPreview(const PanelPreviewOptions& options);
+
+// 1 (and the error logged) when the run played towards a panel and ended without it, else 0.
+int PanelPreviewExitCode();
 } // namespace Orvik::App

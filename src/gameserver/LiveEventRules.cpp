@@ -294,10 +294,18 @@ RuleAnswer League(const std::string& method, const TypedRequest& request, Server
 {
     LocalServer::ServerUserInfo& user = *model.ServerUserInfoValue;
     std::optional<IslandLeagueDataRef>& league = user.IslandLeagueDataRef;
+    // The player's cups are the own row's score, which each won league level raised.
+    auto cups = [&]
+    {
+        if (league->Ranks)
+            for (const auto& row : *league->Ranks)
+                if (row && row->PlayerId == SelfRowId(model)) return std::clamp(row->Score, 0, ScoreMax);
+        return 0;
+    };
     auto rank = [&]
     {
         const int64_t begin = league->EndTime - LeagueLengthMs;
-        league->Ranks = Records(RankRows(model, league->Level, begin, now));
+        league->Ranks = Records(RankRows(model, cups(), begin, now));
     };
     if (method == "islandLeagueBegin")
     {
@@ -322,7 +330,7 @@ RuleAnswer League(const std::string& method, const TypedRequest& request, Server
         if (!league || league->Id != end->Id || league->State != 0) return Refused();
         rank();
         league->State = 1;
-        const auto rows = RankRows(model, league->Level, league->EndTime - LeagueLengthMs, now);
+        const auto rows = RankRows(model, cups(), league->EndTime - LeagueLengthMs, now);
         const int32_t finalRank = RankOf(rows, SelfRowId(model));
         // The rank's prize is the server's to pay, once the round is over.
         if (now >= league->EndTime)

@@ -360,12 +360,10 @@ void LevelHelper::QuitAndSuccessGameToService(int gameState, int coin, std::func
             request.IslandLeagueAddNum = Doubled(live->IslandLeagueLevelTimes(difficulty, isDouble), isDouble);
         }
     }
-    if (live)
-    {
-        Communication::RecordArray<Communication::ActivityDataRef> data;
-        live->EndLevelAddActivityData(data, gameState);
-        request.ActivityData = std::move(data);
-    }
+    // A list even when no open event adds to it.
+    Communication::RecordArray<Communication::ActivityDataRef> data{std::in_place};
+    if (live) live->EndLevelAddActivityData(data, gameState);
+    request.ActivityData = std::move(data);
     if (!m_Services.server)
     {
         OnEndFailed();

@@ -421,6 +421,7 @@ ojson ToJson(const ServerUserActionInfo& p)
         claims.push_back(ojson{{"Id", claim.Id}, {"Day", claim.Day}});
     if (!claims.empty()) j["GiftClaims"] = std::move(claims);
     if (p.WinCoinsToDouble != 0) j["WinCoinsToDouble"] = p.WinCoinsToDouble;
+    if (p.AdvertPlanes != 0) j["AdvertPlanes"] = p.AdvertPlanes;
     ojson orders = ojson::array();
     for (const ServerPaidOrder& o : p.PaidOrders)
     {
@@ -509,6 +510,7 @@ void FromJson(const json& j, ServerUserActionInfo& p)
                        ReadInt(e, "Day", claim.Day);
                    });
     ReadInt(j, "WinCoinsToDouble", p.WinCoinsToDouble);
+    ReadInt(j, "AdvertPlanes", p.AdvertPlanes);
     auto flag = [](const json& e, const char* key, bool& out)
     {
         if (const json* v = Member(e, key))

@@ -221,6 +221,9 @@ struct ServerUserActionInfo
     // The coins of the last won level that one watched video may still double; 0 once
     // claimed or after any later level end.
     int32_t WinCoinsToDouble = 0;
+    // A watched pre-level booster video: the next level begun may take the plane booster
+    // without holding one; 0 once that level has begun.
+    int32_t AdvertPlanes = 0;
     std::vector<ServerPaidOrder> PaidOrders;
     std::vector<ServerPaidChest> PaidChests;
     std::optional<ServerWheelDay> Wheel;

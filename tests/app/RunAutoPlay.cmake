@@ -1,5 +1,6 @@
 # Runs --autoplay headless on a fresh data folder and checks the exit code and that the
-# output holds the given lines in order (and, on success, that no error was logged).
+# output holds the given lines in order and matches EXPECT_REGEX, when given (and, on success,
+# that no error was logged).
 file(REMOVE_RECURSE "${DATA}")
 set(args --headless --data-dir "${DATA}" ${ARGS})
 execute_process(COMMAND "${ORVIK}" ${args} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 110)
@@ -15,6 +16,9 @@ foreach(line IN LISTS EXPECT)
   endif()
   set(position ${at})
 endforeach()
+if(DEFINED EXPECT_REGEX AND NOT log MATCHES "${EXPECT_REGEX}")
+  message(FATAL_ERROR "nothing matches ${EXPECT_REGEX}:\n${log}")
+endif()
 if(EXPECT_RC EQUAL 0 AND log MATCHES "\\[ERROR\\]")
   message(FATAL_ERROR "errors during the run:\n${log}")
 endif()

@@ -129,6 +129,40 @@ TEST_F(LiveEventRulesTest, TheLeagueIsJoinedRankedAndEndedOnce)
               Codes::LogicError);
 }
 
+// Each won league level adds its cups to the player's row, the first as well as the next.
+TEST_F(LiveEventRulesTest, EveryWonLeagueLevelAddsItsCups)
+{
+    const auto [code, begun] =
+        Call<IslandLeagueBeginResponseBean>("islandLeagueBegin", Typed(IslandLeagueBeginRequestBean{}));
+    ASSERT_EQ(code, 0);
+    const int32_t id = begun->Data->Id;
+    const auto own = [&]
+    {
+        const auto [got, data] =
+            Call<IslandLeagueGetDataResponseBean>("islandLeagueGetData", Typed(IslandLeagueGetDataRequestBean{{}, id}));
+        EXPECT_EQ(got, 0);
+        for (const auto& row : *data->Data->Ranks)
+            if (row && row->PlayerId == client->uid) return row->Score;
+        return -1;
+    };
+    EXPECT_EQ(own(), 0);
+    const struct
+    {
+        int32_t level, asked, total;
+    } wins[] = {{10000001, 3, 3}, {10000002, 3, 6}, {10000003, 50, 12}};
+    for (const auto& win : wins)
+    {
+        BeginLevelRequestBean begin;
+        begin.LevelId = win.level;
+        ASSERT_EQ(client->Call("beginLevel", Typed(begin)).first, 0) << win.level;
+        EndLevelRequestBean end;
+        end.LevelId = win.level;
+        end.IslandLeagueAddNum = win.asked;
+        ASSERT_EQ(client->Call("endLevel", Typed(end)).first, 0) << win.level;
+        EXPECT_EQ(own(), win.total) << win.level; // a level asking for more gets one level's most
+    }
+}
+
 TEST_F(LiveEventRulesTest, AClosedOrStaleRoundIsNotJoined)
 {
     EXPECT_EQ(client->Call("winStreakBegin", Typed(WinStreakBeginRequestBean{{}, 9, 1, 1})).first, Codes::LogicError);

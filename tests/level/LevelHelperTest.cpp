@@ -113,6 +113,7 @@ TEST_F(LevelHelperTest, WonLevelCreditsCoinsDoublesPiecesAndReturnsTheHelperToTh
     ASSERT_TRUE(pieces && pieces->size() == 1 && (*pieces)[0]);
     EXPECT_EQ((*pieces)[0]->Num, 14);
     EXPECT_EQ(server.ends[0].Coin, 35);
+    EXPECT_TRUE(server.ends[0].ActivityData.has_value()); // an empty list, not none
     EXPECT_EQ(player.coin, 1035);
     EXPECT_EQ(player.taskCoin, 2);
     EXPECT_TRUE(Orvik::Level::LevelHelperPool::Instance().Holds(LevelHelperType::Level));
@@ -134,6 +135,12 @@ TEST_F(LevelHelperTest, LostOrNoMatchLevelsStayOutOfThePool)
     // A lost level carries no event progress.
     EXPECT_FALSE(server.ends[0].ClearPiece.has_value());
     EXPECT_EQ(server.ends[0].PegTop, 0);
+    // ... but its event list and its empty log record all the same.
+    for (const auto& end : server.ends)
+    {
+        EXPECT_TRUE(end.ActivityData.has_value());
+        EXPECT_TRUE(end.LogInfo.has_value());
+    }
 }
 
 TEST_F(LevelHelperTest, FailedBeginShowsTheCodeAndSpendsNothing)

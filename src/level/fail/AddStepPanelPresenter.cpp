@@ -288,6 +288,8 @@ void AddStepPanelPresenter::InitDynamicUI()
     InitGift();
     LayOut(uiView->AddContent);
     Show(uiView->Advertising, isShowAdvertising);
+    // The line that invites a video stands only beside an offered video.
+    Show(uiView->Tip, isShowAdvertising);
     if (!isShowAdvertising && uiView->PlayOnBtn != nullptr)
     {
         Platform::SceneObject* button = uiView->PlayOnBtn->Object();

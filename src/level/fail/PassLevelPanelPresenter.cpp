@@ -186,6 +186,9 @@ void PassLevelPanelPresenter::ExitGameScene()
 {
     if (uiView != nullptr && !Shown(uiView->TapTxt))
     {
+        // With the video on offer the first tap only shows the tap text; the next one leaves.
+        Platform::Log::Info("PassLevel: the video is offered; this tap shows \"{0}\", the next one leaves",
+                            LevelPanels::Localized("Level.Finish_2"));
         Show(uiView->TapTxt, true);
         return;
     }

@@ -130,6 +130,7 @@ MessageAnswer C2X_EnergyBag::Answer(const ExchangeEnergyRequestBean& request, Me
 // coins, never more than the last won level booked, and once per win. Anything else is
 // refused and grants nothing. Every other row ignores a reward list the client sends.
 constexpr int32_t WonLevelDoublingOffer = 7;
+constexpr int32_t PreLevelBoosterOffer = 1;
 
 static MessageAnswer DoubleWonCoins(const AdvertRewardRequestBean& request, MessageContext& context)
 {
@@ -227,6 +228,8 @@ MessageAnswer C2X_AdvertReward::Answer(const AdvertRewardRequestBean& request, M
         return answer;
     }
     CountAdvertView(*row, context);
+    // The start panel's video grants the plane booster to the level about to begin.
+    if (request.Id == PreLevelBoosterOffer) ActionPart(context.model).AdvertPlanes = 1;
     if (row->ServerItem == 0) return MessageAnswer::Success(AdvertRewardResponseBean{});
     ServerModel& model = context.model;
     ServerUserInfo& user = UserPart(model);

@@ -22,7 +22,30 @@ namespace
 constexpr int64_t LifePeriodMs = 1800 * 1000;
 constexpr int32_t UnlimitedLives = 2001;
 constexpr int32_t PremiumPass = 2006;
+constexpr int32_t PlaneBooster = 3009;
+// The most cups one league level can bring: the hardest level's three, doubled.
+constexpr int32_t LeagueCupsPerWinMax = 6;
 using ServerActivity::FreshPass;
+
+// A won league level's cups go to the player's own row of the stored round (the row the
+// ranking is built from), bounded by what one level can bring.
+void CreditLeagueCups(ServerUserInfo& user, int32_t asked)
+{
+    IslandLeagueDataRef& league = *user.IslandLeagueDataRef;
+    const int32_t cups = std::clamp(asked, 0, LeagueCupsPerWinMax);
+    if (cups != asked) Platform::Log::Warning("endLevel: a league level asks for {0} cups; {1} booked", asked, cups);
+    if (!league.Ranks) league.Ranks.emplace();
+    for (std::optional<RankUserDataRef>& row : *league.Ranks)
+        if (row && row->PlayerId == user.Uid)
+        {
+            AddClamped(row->Score, cups);
+            return;
+        }
+    RankUserDataRef own;
+    own.PlayerId = user.Uid;
+    own.Score = cups;
+    league.Ranks->push_back(own);
+}
 } // namespace
 
 // The league level the stored round plays next, while that round runs unclaimed: its Level
@@ -103,6 +126,13 @@ MessageAnswer C2X_StartLevel::Answer(const BeginLevelRequestBean& request, Messa
         if (it == items.end()) return MessageAnswer::Failure(Code(eMessageCode::PROP_NOT_ENOUGH));
         items.erase(it);
     }
+    // A plane booster a watched video granted is not taken from the stock (one, for this level).
+    int32_t& advertPlanes = ActionPart(model).AdvertPlanes;
+    if (advertPlanes > 0)
+        if (auto plane = std::find(items.begin(), items.end(), PlaneBooster);
+            plane != items.end() && model.FindItemCount(PlaneBooster) < 1)
+            items.erase(plane);
+    advertPlanes = 0;
     // Every unit spent must be held, counted per id, before any is taken.
     for (int32_t id : items)
     {
@@ -182,7 +212,10 @@ MessageAnswer C2X_EndLevel::Answer(const EndLevelRequestBean& request, MessageCo
     if (request.State == 0)
     {
         if (storedLeague && *storedLeague == request.LevelId)
+        {
             ++model.ServerUserInfoValue->IslandLeagueDataRef->Level; // one more league level won
+            CreditLeagueCups(*model.ServerUserInfoValue, request.IslandLeagueAddNum);
+        }
         else if (!IsLeagueLevel(request.LevelId, model, context.world, now))
             BasePart(model).TopLevel = request.LevelId;
         AddClamped(user.TaskCoin, context.world.BonusTaskCoin());

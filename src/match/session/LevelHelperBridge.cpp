@@ -3,12 +3,18 @@
 #include "match/session/level/MatchUtility.h"
 #include "match/session/replay/ReplayExecutor.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Time.h"
 
 #include <algorithm>
 #include <fmt/format.h>
 
 namespace Orvik::Match
 {
+int32_t LevelHelperBridge::TickCountMs() const
+{
+    if (m_TickMs != 0) return m_TickMs;
+    return static_cast<int32_t>(Platform::Time::FrameCount() % 100000000 * 17 + 1);
+}
 
 namespace
 {

@@ -151,7 +151,9 @@ public:
     bool IsGuide() const override { return IsGuideState(); }
     bool IsReplayMode() const override;
     void InitRecord(const LevelDetailDefinition& level, int seed) override;
-    int32_t TickCountMs() const override { return m_TickMs; }
+    // A level without a seed of its own draws one from this: the frame the board is built on,
+    // so a level played again (Try Again) is another board.
+    int32_t TickCountMs() const override;
     void AddStepNumPropItem(int num, int propId) override { m_AddStepGifts[num].push_back(propId); }
     std::vector<int> GetAddStepGiftByNum(int num) const override
     {
@@ -186,7 +188,7 @@ public:
     void ResetOutcome() { m_Outcome = LevelOutcome::None; }
     int Coins() const { return m_Coins; }
     int RefreshCount() const { return m_RefreshCount; }
-    void SetTickMs(int32_t ms) { m_TickMs = ms; }
+    void SetTickMs(int32_t ms) { m_TickMs = ms; } // 0: the frame's
     ReplayExecutor& Replay() const { return m_Replay; }
 
 protected:
@@ -200,7 +202,7 @@ private:
     int m_Coins = 0;
     int m_TaskCoins = 0;
     int m_RefreshCount = 0;
-    int32_t m_TickMs = 1;
+    int32_t m_TickMs = 0;
     uint32_t m_Unseeded = 20161u;
 };
 

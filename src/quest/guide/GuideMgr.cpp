@@ -12,6 +12,7 @@
 #include "frame/events/SceneChangeEvents.h"
 #include "frame/guide/GuideEvents.h"
 #include "frame/settings/PlayerSettingComponent.h"
+#include "frame/timer/TimerMgr.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/framework/ResourceComponent.h"
@@ -107,6 +108,7 @@ void GuideMgr::SetHooks(GuideMgrHooks hooks)
                                       SEAM_SLOT(out, "GuideMgrHooks", h, currentPanelName);
                                       SEAM_SLOT(out, "GuideMgrHooks", h, topLevel);
                                       SEAM_SLOT(out, "GuideMgrHooks", h, now);
+                                      SEAM_SLOT(out, "GuideMgrHooks", h, boardStill);
                                   });
 }
 
@@ -384,6 +386,32 @@ void GuideMgr::DoGuide(const GuideListItemData& guide)
     if (id == m_CurrentIndex) return;
     // One guide at a time: two runners would both advance on every step end.
     if (IsGuide()) return;
+    // A guide on the board waits until the board rests: shown while pieces still fall, it
+    // would point at cells that change under it.
+    const GuideMgrHooks& hooks = HookSlot();
+    const bool onBoard =
+        std::any_of(guide.GuideListDataItems.begin(), guide.GuideListDataItems.end(),
+                    [](const GuideDataItem& step)
+                    { return !step.GuideBoard.CanClickPos.empty() || !step.GuideBoard.ShowPos.empty(); });
+    if (onBoard && hooks.boardStill && !hooks.boardStill())
+    {
+        if (m_Waiting == id) return;
+        m_Waiting = id;
+        Platform::Log::Info("Guide {0} waits until the board rests", id);
+        auto handle = std::make_shared<RoutineHandle>(0);
+        *handle = TimerMgr::LoopFrames(
+            [this, handle, id]
+            {
+                const GuideMgrHooks& h = HookSlot();
+                if (m_Waiting != id) return TimerMgr::Stop(*handle);
+                if (h.boardStill && !h.boardStill()) return;
+                TimerMgr::Stop(*handle);
+                m_Waiting = -1;
+                if (const GuideListItemData* waiting = GetDataById(id)) DoGuide(*waiting);
+            });
+        return;
+    }
+    if (m_Waiting == id) m_Waiting = -1;
     if (guide.BeginTrigger) SaveTrigger(id);
     Platform::Log::Info("Guide {0} starts", id);
     if (Platform::EventComponent* events = Framework::HasEvent()) events->Fire(this, GuideStartEventArgs::Create());

@@ -48,6 +48,8 @@ struct GuideMgrHooks
     std::function<int()> topLevel;
     // Scaled game seconds (none: the engine's clock).
     std::function<double()> now;
+    // The board waits for the player (no board, or one that rests); none: always.
+    std::function<bool()> boardStill;
 };
 
 class GuideMgr
@@ -112,6 +114,7 @@ private:
     std::vector<std::unique_ptr<GuideList>> m_Ended; // runners that ended during their own call
     std::unique_ptr<GuideEvent> m_EventGuide;
     int m_CurrentIndex = -1;
+    int m_Waiting = -1; // a guide waiting for the board to rest
     bool _isLoop = false;
     std::vector<int> m_TriggerId;
     bool _isInitialized = false;

@@ -4,14 +4,19 @@
 
 #include "match/model/BoardContext.h"
 #include "match/model/rules/TileDataFactory.h"
+#include "match/session/MatchThreeGame.h"
 #include "match/session/level/LevelDataCodec.h"
 #include "match/session/runner/LevelRunner.h"
+#include "platform/engine/Engine.h"
 #include "support/LogCapture.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace Orvik
@@ -85,6 +90,64 @@ TEST(ShippedLevelsBoardTest, EveryLevelColoursItsPiecesWithAMoveToMake)
         }
     }
     Platform::Log::SetLevel(before);
+}
+// A board opens still: no match waits on it before the first swap, so nothing clears or
+// turns special while the player looks at it.
+TEST(ShippedLevelsBoardTest, EveryLevelOpensWithoutAMatch)
+{
+    std::vector<std::string> moving;
+    for (const char* name : {"levelConfigA", "levelConfigB", "levelConfigC", "levelConfigMax", "miniLevelConfig"})
+    {
+        const auto levels = Levels(name);
+        for (size_t i = 0; i < levels.size(); ++i)
+        {
+            Testing::LogCapture quiet;
+            std::optional<uint64_t> opened, idle;
+            Match::LevelRunOptions options;
+            options.maxFrames = 600;
+            options.idleStallFrames = 1;
+            options.onFrame = [&](Match::MatchThreeGame& game, int)
+            {
+                const std::string period = game.CurrentPeriodName();
+                if (!opened && period != "InitPeriod") opened = Match::BoardDigest(game.Context());
+                if (opened && !idle && period == "IdlePeriod") idle = Match::BoardDigest(game.Context());
+            };
+            Match::RunLevel(levels[i], static_cast<int>(i + 1), options);
+            if (!opened || !idle || *opened != *idle) moving.push_back(std::string(name) + " " + std::to_string(i + 1));
+        }
+    }
+    EXPECT_TRUE(moving.empty()) << moving.size() << " levels open with a match: " << testing::PrintToString(moving);
+}
+// A level without a seed of its own is another board each time it is played (a Try Again
+// among them): the seed is drawn from the frame the board is built on.
+TEST(ShippedLevelsBoardTest, ALevelWithoutASeedDrawsAnotherBoardEachTime)
+{
+    const auto levels = Levels("levelConfigA");
+    const auto unseeded = std::find_if(levels.begin(), levels.end(), [](const auto& l) { return l->seed < 1; });
+    ASSERT_NE(unseeded, levels.end());
+    Testing::LogCapture quiet;
+    const auto data = Testing::UniqueTempPath("orvik-level-seed-");
+    std::string error;
+    auto config =
+        Platform::EngineConfig::Parse(std::vector<std::string>{"--headless", "--data-dir", data.string()}, error);
+    Platform::Engine engine(*config);
+    ASSERT_TRUE(engine.Initialize());
+    std::vector<int> seeds;
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        engine.RunFrames(3);
+        Match::LevelRunOptions options;
+        options.maxFrames = 1;
+        options.onFrame = [&](Match::MatchThreeGame& game, int frame)
+        {
+            if (frame <= 1) seeds.push_back(game.Context().GetSeed());
+        };
+        Match::RunLevel(*unseeded, static_cast<int>(unseeded - levels.begin() + 1), options);
+    }
+    engine.Shutdown();
+    std::filesystem::remove_all(data);
+    ASSERT_EQ(seeds.size(), 2u);
+    EXPECT_NE(seeds[0], seeds[1]);
 }
 } // namespace
 } // namespace Orvik

@@ -110,6 +110,23 @@ TEST_F(GuideMgrTest, AGateOutsideANormalLevelKeepsTheGuideBackButEventOnlyGuides
     EXPECT_EQ(Mgr().CurrentIndex(), 2);
 }
 
+// A guide on the board starts only once the board rests (not during an opening cascade).
+TEST_F(GuideMgrTest, ABoardGuideWaitsUntilTheBoardRests)
+{
+    inLevel = false;
+    bool still = false;
+    GuideMgrHooks hooks = GuideMgr::Hooks();
+    hooks.boardStill = [&still] { return still; };
+    GuideMgr::SetHooks(hooks);
+    LoadGuides();
+    Fire(GameStartEventArgs::Create());
+    Frame(30);
+    EXPECT_FALSE(Mgr().IsGuide());
+    still = true;
+    Frame(3);
+    EXPECT_EQ(Mgr().CurrentIndex(), 2);
+}
+
 TEST_F(GuideMgrTest, StepsEndByTheirWatcherThenBySkipTimeAndTheGuideIsRecorded)
 {
     level = 2; // guide 1's gate fails

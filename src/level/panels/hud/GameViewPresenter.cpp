@@ -598,6 +598,7 @@ void GameViewPresenter::OnPassBannerDone()
         Show(uiView->CoinAnim, true);
         SetText(uiView->tarCoinNum, std::to_string(m_Bonus.Shown()));
     }
+    ShowSkipTip(true);
     if (Platform::EventComponent* events = Framework::HasEvent()) events->Fire(context, BonusFireEventArgs::Create());
 }
 
@@ -633,8 +634,16 @@ void GameViewPresenter::OnSkipBonusAnimation(Platform::EventSender, const Platfo
     SkipBonus();
 }
 
+// While the moves left turn into specials, a line says that a tap ends the show.
+void GameViewPresenter::ShowSkipTip(bool on)
+{
+    Platform::SceneObject* root = uiView != nullptr ? uiView->GetObject() : nullptr;
+    if (Platform::SceneObject* tip = root != nullptr ? root->Find("_Panel/_SkipTip") : nullptr) tip->SetActive(on);
+}
+
 void GameViewPresenter::SkipBonus()
 {
+    ShowSkipTip(false);
     FreezeHead();
     if (context != nullptr) context->ClearStep();
     UpdateStep();

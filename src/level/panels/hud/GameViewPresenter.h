@@ -94,6 +94,7 @@ private:
     void PlayBonusAnimation();
     void OnPassBannerDone();
     void SkipBonus();
+    void ShowSkipTip(bool on);
 
     void OnChangeScene(Platform::EventSender sender, const Platform::EventArgsBase& e);
     void OnUseProp(Platform::EventSender sender, const Platform::EventArgsBase& e);

@@ -37,6 +37,15 @@ void Booster::Init()
     if (!uiHelp) uiHelp = std::make_unique<ViewHelp>();
     if (m_Bound) return;
     m_Bound = true;
+    // The pictures on the card let a tap through to its background, so the whole card answers.
+    for (Platform::SpriteRenderer* picture : {icon, selecticon, frame, numbg, numbg1, Advertising, LockBg})
+    {
+        if (picture == nullptr) continue;
+        std::vector<Platform::SpriteRenderer*> images;
+        picture->Object()->GetComponentsInChildren(images, true);
+        for (Platform::SpriteRenderer* image : images)
+            image->SetRaycastTarget(false);
+    }
     if (Add != nullptr) Add->AddListener([this] { OpenBugPanel(); });
     if (ContentBg != nullptr) ContentBg->AddListener([this] { ClickContent(); });
     if (SelectBg != nullptr) SelectBg->AddListener([this] { ClickSelected(); });

@@ -33,9 +33,9 @@ TEST(SessionBotTest, BotPlaysShippedLevelsToAnOutcome)
         uint64_t chain;
     };
     static constexpr File Files[] = {
-        {"levelConfigA", 0x28a906fa4d81d274ull},
-        {"levelConfigB", 0xa61e75f963e6805full},
-        {"levelConfigC", 0x343c8ccddea09090ull},
+        {"levelConfigA", 0x157076f37eeae5cdull},
+        {"levelConfigB", 0x8bb1143f881fbfcbull},
+        {"levelConfigC", 0xa6249ba1b56bfa6dull},
         {"levelConfigMax", 0x68128663a80b9ae6ull},
     };
     for (const File& file : Files)

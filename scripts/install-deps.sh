@@ -10,7 +10,7 @@ PACKAGES=(
   nlohmann-json3-dev libfmt-dev libssl-dev libcurl4-openssl-dev
   libasio-dev libcpp-httplib-dev libimgui-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
-  fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji fontconfig libcairo2-dev
+  fonts-dejavu-core fonts-comfortaa fonts-noto-cjk fonts-noto-color-emoji fontconfig libcairo2-dev
 )
 
 missing=()

@@ -55,6 +55,13 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           suffix) starts that many pixels below the screen's top
      {"node_centred": "_ButtonContent1/_Claim/_ClickBtn"},  the last dumped node (path suffix)
                                           stands in the middle of the screen's width (within 2 px)
+     {"picture_shown": "_WonFrame/Ribbon", "sprite": "Won/Ribbon"},  a dumped picture (path suffix)
+                                          drawn opaque, its sprite path holding the text
+     {"pictures_land_in_order": ["Star1/Fill", "Star2/Fill"]},  each picture is drawn opaque in
+                                          some dump, each first so no earlier than the one before
+                                          it, and some dump shows one landed before the next
+     {"node_counts_up": "_GoldNum", "from": 0},  the node's number, dump after dump, never falls
+                                          and ends above where it began (at "from", when given)
      {"dump_texts": ["A", "B"]},          each text shown by a dumped node (a tappable one or a
                                           shown label), no earlier than the one before it
      {"team_state": ["type: LIFE"], "lacks": ["x"]},  the team server's stored state (its text form,
@@ -154,6 +161,11 @@ def bands(rows):
 def dumped_nodes(lines, name):
     """The dump's node lines whose path is the name or ends with it (a path suffix)."""
     return [l for l in lines if l.get("event") == "node" and (l["path"] == name or l["path"].endswith("/" + name))]
+
+
+def dumped_pictures(lines, name):
+    """The dump's picture lines whose path is the name or ends with it (a path suffix)."""
+    return [l for l in lines if l.get("event") == "picture" and (l["path"] == name or l["path"].endswith("/" + name))]
 
 
 def unbase64(text):
@@ -595,6 +607,37 @@ def main():
                 if abs(x + w / 2 - width / 2) > 2:
                     failures.append("node {0} stands at x {1}..{2}, not in the middle of {3}".format(
                         name, x, x + w, width))
+        elif "picture_shown" in check:
+            name = check["picture_shown"]
+            pictures = dumped_pictures(lines, name)
+            if not any(l["alpha"] >= 0.99 and check.get("sprite", "") in l["sprite"] for l in pictures):
+                failures.append("picture {0} was never drawn opaque{1}".format(
+                    name, " with a sprite holding " + check["sprite"] if "sprite" in check else ""))
+        elif "pictures_land_in_order" in check:
+            names = check["pictures_land_in_order"]
+            landed = []
+            for name in names:
+                frames = [l["frame"] for l in dumped_pictures(lines, name) if l["alpha"] >= 0.99]
+                landed.append(min(frames) if frames else None)
+            if None in landed:
+                failures.append("picture {0} never landed".format(names[landed.index(None)]))
+            elif any(b < a for a, b in zip(landed, landed[1:])):
+                failures.append("the pictures landed out of order (first drawn at frames {0})".format(landed))
+            elif len(set(landed)) < 2:
+                failures.append("the pictures {0} all landed in one dump (frame {1})".format(", ".join(names), landed[0]))
+        elif "node_counts_up" in check:
+            name = check["node_counts_up"]
+            values = []
+            for l in dumped_nodes(lines, name):
+                digits = re.sub(r"[^0-9]", "", l.get("text", ""))
+                if digits:
+                    values.append(int(digits))
+            if len(values) < 2:
+                failures.append("node {0} showed a number in fewer than two dumps ({1})".format(name, values))
+            elif any(b < a for a, b in zip(values, values[1:])) or values[-1] <= values[0]:
+                failures.append("node {0} did not count up: {1}".format(name, values))
+            elif "from" in check and values[0] != check["from"]:
+                failures.append("node {0} began at {1}, not {2}".format(name, values[0], check["from"]))
         elif "dump_texts" in check:
             shown = [l.get("text", "") for l in lines if l.get("event") == "node"]
             at = 0

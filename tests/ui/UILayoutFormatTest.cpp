@@ -1,4 +1,5 @@
 #include "ui/layout/UILayoutFormat.h"
+#include "ui/layout/TypeScale.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -119,6 +120,11 @@ TEST(UILayoutFormatTest, RefusesMalformedLayoutsWithTheReason)
         {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "kind": "text", "fontSize": 20,
             "minFontSize": 30}})",
          "minFontSize"},
+        {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "kind": "text", "fontSize": "huge"}})",
+         "names no step"},
+        {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "kind": "text", "fontSize": "caption",
+            "minFontSize": "title"}})",
+         "minFontSize"},
         {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "wrap": true}})", "belong to a text"},
         {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "fixedSprite": true}})",
          "fixed sprite"},
@@ -145,6 +151,55 @@ TEST(UILayoutFormatTest, RefusesMalformedLayoutsWithTheReason)
         std::string error;
         EXPECT_FALSE(ParseUILayout(text, error)) << text;
         EXPECT_NE(error.find(reason), std::string::npos) << error;
+    }
+}
+
+TEST(UILayoutFormatTest, ATextNamesAStepOfTheTypeScale)
+{
+    std::string error;
+    const auto layout = ParseUILayout(R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T",
+        "children": [{"name": "a", "kind": "text", "fontSize": "title", "minFontSize": "caption"},
+                     {"name": "b", "kind": "text", "fontSize": "button"}, {"name": "c", "kind": "text"},
+                     {"name": "d", "kind": "text", "fontSize": 22}]}})",
+                                      error);
+    ASSERT_TRUE(layout) << error;
+    const auto& c = layout->root.children;
+    EXPECT_EQ(c[0].fontSize, TypeScale::Named("title")->size);
+    EXPECT_EQ(c[0].minFontSize, TypeScale::Named("caption")->size);
+    EXPECT_EQ(c[1].fontSize, TypeScale::Named("button")->size);
+    EXPECT_EQ(c[2].fontSize, TypeScale::Body().size); // a text that names no size is body text
+    EXPECT_EQ(TypeScale::Face(c[0].fontSize), "bold");
+    EXPECT_EQ(TypeScale::Face(c[2].fontSize), "sans");
+    EXPECT_EQ(TypeScale::Face(c[3].fontSize), "sans");
+    EXPECT_EQ(TypeScale::Smallest(), 22);
+}
+
+void ExpectOnTheScale(const UILayoutNode& node, const std::string& at)
+{
+    const std::string here = at + "/" + node.name;
+    if (node.kind == UILayoutKind::Text)
+    {
+        EXPECT_NE(TypeScale::OfSize(node.fontSize), nullptr) << here << " is drawn at " << node.fontSize;
+        if (node.minFontSize > 0) EXPECT_GE(node.minFontSize, TypeScale::Smallest()) << here;
+    }
+    for (const UILayoutNode& child : node.children)
+        ExpectOnTheScale(child, here);
+}
+
+// Every text of every shipped layout at a step of the one type scale (uilayoutc fails the build
+// on the same).
+TEST(UILayoutFormatTest, EveryShippedTextIsOnTheTypeScale)
+{
+    const std::filesystem::path root = std::filesystem::path(ORVIK_CONTENT_DIR) / "Assets/GameMain/UI/UguiGen";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+    {
+        if (entry.path().extension() != ".prefab") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        const auto layout = ParseUILayout(text.str(), error);
+        if (layout) ExpectOnTheScale(layout->root, entry.path().filename().string());
     }
 }
 

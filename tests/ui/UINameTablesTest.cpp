@@ -47,13 +47,14 @@ TEST(UINameTablesTest, PanelValuesFollowTheFolderTable)
 
 TEST(UINameTablesTest, TemplatesAreNumberedByPath)
 {
-    EXPECT_EQ(UguiIPrefabNameCount, 166);
+    EXPECT_EQ(UguiIPrefabNameCount, 169);
     EXPECT_EQ(static_cast<int>(UguiIPrefabName::BlueBtnTriangle), 17);
     EXPECT_EQ(static_cast<int>(UguiIPrefabName::Clock), 71);
     EXPECT_EQ(static_cast<int>(UguiIPrefabName::BlueBtnHasIconNoFH_109), 8);
     EXPECT_EQ(static_cast<int>(UguiIPrefabName::TeamChatHelpSelf), 134);
     EXPECT_EQ(static_cast<int>(UguiIPrefabName::Spree1), 120);
     EXPECT_EQ(static_cast<int>(UguiIPrefabName::TurnPlatePropItem), 165);
+    EXPECT_EQ(static_cast<int>(UguiIPrefabName::WonStars), 168); // the won screens' frame, after every older one
     EXPECT_EQ(UIPrefabNameGen::GetPath(UguiIPrefabName::GoldBtn1), "Assets/GameMain/UI/UguiGen/Common/GoldBtn1.prefab");
     EXPECT_FALSE(UIPrefabNameGen::GetPath(UguiIPrefabName::None));
 }

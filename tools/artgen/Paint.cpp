@@ -1350,6 +1350,122 @@ bool PaintParticle(cairo_t* cr, const Style&, const Picture& p, Insets&, std::st
     return true;
 }
 
+// A title ribbon: a band with folded tails at both ends, lighter at the top, outlined.
+bool PaintRibbon(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    const Rgba c = style.Color(Str(p.params, "color", "red"));
+    const double ow = style.outlineWidth, w = p.w, h = p.h;
+    const double tail = w * 0.12, band = h * 0.72, drop = h - band - ow;
+    // The tails behind the band, darker, with a notch cut into their outer ends.
+    for (int side = 0; side < 2; ++side)
+    {
+        const double x0 = side == 0 ? ow : w - ow, dir = side == 0 ? 1 : -1;
+        cairo_move_to(cr, x0, drop + ow);
+        cairo_line_to(cr, x0 + dir * tail * 1.6, drop + ow);
+        cairo_line_to(cr, x0 + dir * tail * 1.6, h - ow);
+        cairo_line_to(cr, x0, h - ow);
+        cairo_line_to(cr, x0 + dir * tail * 0.5, drop + ow + (h - drop - 2 * ow) / 2);
+        cairo_close_path(cr);
+        SetColor(cr, c.Darker(0.3));
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow);
+        cairo_stroke(cr);
+    }
+    // The band, bowed a little upwards in the middle.
+    const double left = tail, right = w - tail, top = ow, bottom = top + band, bow = h * 0.08;
+    cairo_move_to(cr, left, top + bow);
+    cairo_curve_to(cr, left + (right - left) / 3, top, right - (right - left) / 3, top, right, top + bow);
+    cairo_line_to(cr, right, bottom + bow);
+    cairo_curve_to(cr, right - (right - left) / 3, bottom, left + (right - left) / 3, bottom, left, bottom + bow);
+    cairo_close_path(cr);
+    VerticalGradient(cr, top, bottom + bow, c.Lighter(0.3), c.Darker(0.12));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow);
+    cairo_stroke(cr);
+    cairo_move_to(cr, left + ow * 2, top + bow + band * 0.2);
+    cairo_curve_to(cr, left + (right - left) / 3, top + band * 0.12, right - (right - left) / 3, top + band * 0.12,
+                   right - ow * 2, top + bow + band * 0.2);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+    cairo_set_line_width(cr, band * 0.12);
+    cairo_stroke(cr);
+    return true;
+}
+
+// Light rays: wedges from the centre that fade outwards, to turn slowly behind a winner.
+bool PaintRays(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    const double cx = p.w / 2, cy = p.h / 2, r = std::min(p.w, p.h) / 2;
+    const Rgba c = style.Color(Str(p.params, "color", "yellow"));
+    const int count = std::max(4, static_cast<int>(Num(p.params, "count", 16)));
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.85);
+    cairo_pattern_add_color_stop_rgba(g, 0.55, c.r, c.g, c.b, 0.35);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, g);
+    const double half = Pi / count * 0.55;
+    for (int i = 0; i < count; ++i)
+    {
+        const double a = i * 2 * Pi / count;
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, r, a - half, a + half);
+        cairo_close_path(cr);
+    }
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    // A soft glow in the middle.
+    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r * 0.5);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, 0.6);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, glow);
+    cairo_arc(cr, cx, cy, r * 0.5, 0, 2 * Pi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    return true;
+}
+
+// A five-pointed star, gold and outlined; "empty" draws the dark slot a star lands in.
+bool PaintStar(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    const double cx = p.w / 2, cy = p.h / 2 + p.h * 0.03, ow = style.outlineWidth;
+    const double r = std::min(p.w, p.h) / 2 - ow * 1.5, inner = r * 0.48;
+    auto path = [&](double scale)
+    {
+        for (int i = 0; i < 10; ++i)
+        {
+            const double a = -Pi / 2 + i * Pi / 5, rr = (i % 2 ? inner : r) * scale;
+            if (i == 0)
+                cairo_move_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+            else
+                cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+        }
+        cairo_close_path(cr);
+    };
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    path(1);
+    if (Flag(p.params, "empty"))
+    {
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+        cairo_set_line_width(cr, ow);
+        cairo_stroke(cr);
+        return true;
+    }
+    const Rgba c = style.Color(Str(p.params, "color", "gold"));
+    VerticalGradient(cr, cy - r, cy + r, c.Lighter(0.2), c.Darker(0.2));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 1.4);
+    cairo_stroke(cr);
+    // A highlight on the upper points.
+    path(0.55);
+    cairo_set_source_rgba(cr, 1, 1, 0.85, 0.3);
+    cairo_fill(cr);
+    return true;
+}
+
 bool PaintPlain(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
 {
     SetColor(cr, style.Color(Str(p.params, "color", "white")));
@@ -1656,7 +1772,8 @@ bool Paint(cairo_t* cr, const Style& style, const Picture& picture, Insets& inse
         {"bar", PaintBar},           {"chest", PaintChest},     {"checker", PaintChecker},
         {"waves", PaintWaves},       {"beach", PaintBeach},     {"card", PaintCard},
         {"tail", PaintTail},         {"room", PaintRoom},       {"roof", PaintRoof},
-        {"particle", PaintParticle},
+        {"particle", PaintParticle}, {"ribbon", PaintRibbon},   {"rays", PaintRays},
+        {"star", PaintStar},
     };
     insets = {0, 0, 0, 0};
     const std::string kind = Str(picture.params, "draw", "");

@@ -39,7 +39,8 @@ def sprite(path):
     return {"sprite": SPRITES + path}
 
 
-def text(label, size=24, key=None, **more):
+def text(label, size="body", key=None, **more):
+    """size: a step of the type scale ("title", "button", "body", "caption") or its size."""
     out = {"text": label, "fontSize": size}
     if key:
         out["textKey"] = key

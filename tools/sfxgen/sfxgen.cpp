@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -155,9 +156,33 @@ int main(int argc, char** argv)
         return 1;
     }
     const int rate = recipes.value("rate", 22050);
-    const auto& effects = recipes["effects"];
+    nlohmann::json effects = recipes["effects"];
     const nlohmann::json music = recipes.value("music", nlohmann::json::object());
+    const nlohmann::json room = recipes.value("room", nlohmann::json::object());
+    const nlohmann::json levels = recipes.value("levels", nlohmann::json::object());
+    const double effectDb = levels.value("effects", -14.0), musicDb = levels.value("music", -21.0);
+    const double ceiling = levels.value("ceiling", 0.9), spread = levels.value("spread", 6.0);
+    // A blocker family's hit and break, from its material: "box.hit", "box.break".
+    nlohmann::json familySounds = nlohmann::json::array();
+    for (const auto& [name, family] : recipes.value("families", nlohmann::json::object()).items())
+        for (const char* kind : {"hit", "break"})
+        {
+            if (!family.contains(kind)) continue;
+            const nlohmann::json effect = SfxGen::MaterialEffect(
+                family.value("material", std::string()), family.value("pitch", 400.0), std::string(kind) == "break");
+            if (effect.is_null())
+            {
+                std::fprintf(stderr, "sfxgen: family %s: unknown material\n", name.c_str());
+                return 1;
+            }
+            effects[name + "." + kind] = effect;
+            familySounds.push_back({{"ids", family[kind]}, {"effect", name + "." + kind}});
+        }
+    nlohmann::json soundList = familySounds;
+    for (const auto& entry : recipes.value("sounds", nlohmann::json::array()))
+        soundList.push_back(entry);
     int written = 0, failed = 0;
+    std::map<std::string, double> effectLevels; // loudest 50 ms of each effect made
     auto make = [&](const std::string& recipeName, bool isMusic, const fs::path& file)
     {
         const nlohmann::json& book = isMusic ? music : effects;
@@ -166,6 +191,19 @@ int main(int argc, char** argv)
         const bool ok =
             book.contains(recipeName) && (isMusic ? SfxGen::SynthMusic(book[recipeName], rate, samples, error)
                                                   : SfxGen::SynthEffect(book[recipeName], rate, samples, error));
+        if (ok)
+        {
+            SfxGen::Soften(samples, rate, room, !isMusic);
+            SfxGen::Normalise(samples, rate, isMusic ? musicDb : effectDb, ceiling);
+            if (!isMusic) effectLevels[recipeName] = SfxGen::LoudestWindowDb(samples, rate);
+        }
+        if (ok && SfxGen::Peak(samples) > 1.0)
+        {
+            std::fprintf(stderr, "sfxgen: %s: recipe \"%s\" clips (peak %.2f)\n", file.c_str(), recipeName.c_str(),
+                         SfxGen::Peak(samples));
+            ++failed;
+            return;
+        }
         if (!ok || !Write(file, SfxGen::WavBytes(samples, rate)))
         {
             std::fprintf(stderr, "sfxgen: %s: %s\n", file.c_str(), ok ? "cannot be written" : error.c_str());
@@ -176,7 +214,7 @@ int main(int argc, char** argv)
     };
     const std::string fallback = recipes.value("defaultEffect", std::string("blip"));
     for (const Row& r : ReadTable(tables / "Sound.txt"))
-        make(Pick(recipes.value("sounds", nlohmann::json()), "effect", r.id, fallback), false,
+        make(Pick(soundList, "effect", r.id, fallback), false,
              out / "Assets/GameMain" / (r.type == 1 ? "MatchRuntime/Sounds" : "Sounds") / (r.name + ".wav"));
     for (const Row& r : ReadTable(tables / "UISound.txt"))
         make(Pick(recipes.value("uiSounds", nlohmann::json()), "effect", r.id, fallback), false,
@@ -187,6 +225,19 @@ int main(int argc, char** argv)
         const std::string jingle = Pick(recipes.value("tracks", nlohmann::json()), "effect", r.id, "");
         make(track.empty() ? (jingle.empty() ? fallback : jingle) : track, !track.empty(),
              out / "Assets/GameMain/Music" / (r.name + ".wav"));
+    }
+    // Every effect within the spread of the others: none drowned, none blaring.
+    if (!effectLevels.empty())
+    {
+        auto [low, high] = std::minmax_element(effectLevels.begin(), effectLevels.end(),
+                                               [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (high->second - low->second > spread)
+        {
+            std::fprintf(stderr, "sfxgen: \"%s\" (%.1f dB) and \"%s\" (%.1f dB) are %.1f dB apart, more than %.1f\n",
+                         low->first.c_str(), low->second, high->first.c_str(), high->second, high->second - low->second,
+                         spread);
+            ++failed;
+        }
     }
     std::printf("sfxgen: %d sounds written\n", written);
     if (failed) return 1;

@@ -6,6 +6,7 @@
 //
 //   uilayoutc --ui-root DIR --target-atlas FILE --out DIR
 
+#include "ui/layout/TypeScale.h"
 #include "ui/layout/UILayoutFormat.h"
 
 #include <nlohmann/json.hpp>
@@ -65,6 +66,33 @@ bool Fail(const std::string& message)
 {
     std::fprintf(stderr, "uilayoutc: %s\n", message.c_str());
     return false;
+}
+
+// Every text is drawn at a step of the type scale, and no best fit shrinks it below the smallest.
+bool CheckTypeScale(const UILayoutNode& node, const std::string& at, std::string& error)
+{
+    const std::string here = at + "/" + node.name;
+    if (node.kind == UILayoutKind::Text)
+    {
+        if (Orvik::TypeScale::OfSize(node.fontSize) == nullptr)
+        {
+            std::string steps;
+            for (const Orvik::TypeStep& step : Orvik::TypeScale::Steps())
+                steps += (steps.empty() ? "" : ", ") + std::string(step.name) + " " + std::to_string(step.size);
+            error = here + ": the text is drawn at " + std::to_string(node.fontSize) + ", outside the type scale (" +
+                    steps + ")";
+            return false;
+        }
+        if (node.minFontSize > 0 && node.minFontSize < Orvik::TypeScale::Smallest())
+        {
+            error = here + ": the best fit goes down to " + std::to_string(node.minFontSize) + ", below " +
+                    std::to_string(Orvik::TypeScale::Smallest());
+            return false;
+        }
+    }
+    for (const UILayoutNode& child : node.children)
+        if (!CheckTypeScale(child, here, error)) return false;
+    return true;
 }
 
 bool ReadAtlas(const fs::path& file, const std::string& name, const std::string& spriteFolder, Atlas& atlas)
@@ -219,6 +247,7 @@ int main(int argc, char** argv)
         auto layout = Orvik::ParseUILayout(text, error);
         if (!layout) return Fail(e.path + ": " + error), 1;
         if (layout->name != e.name) return Fail(e.path + ": the layout is named \"" + layout->name + "\""), 1;
+        if (!CheckTypeScale(layout->root, "", error)) return Fail(e.path + ": " + error), 1;
         e.layout = std::move(*layout);
         all.push_back(std::move(e));
     }

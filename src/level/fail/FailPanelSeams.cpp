@@ -34,6 +34,11 @@ void PlaySound(int id)
     if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::PlaySound(*sound, id);
 }
 
+void PlayMusic(int id)
+{
+    if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::PlayMusic(*sound, id);
+}
+
 int Difficulty()
 {
     const auto& seams = FailPanelSeams::Current();

@@ -102,6 +102,10 @@ namespace FailPanels
 {
 std::string Localized(const std::string& key);
 void PlaySound(int id);
+// A track of the music table in place of the level's (a sting that plays once).
+void PlayMusic(int id);
+// The music table's sting of a lost level.
+constexpr int LostLevelMusic = 4;
 int Difficulty(); // 0 to 2; an unknown value logs and reads as 0
 // The seams' purchase calls with their empty slots filled: not in a game, no coins, a buy or
 // use that fails, nothing for the rest. The panel still sets Close.

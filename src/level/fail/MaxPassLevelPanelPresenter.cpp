@@ -86,6 +86,7 @@ void MaxPassLevelPanelPresenter::InitView()
     SetText(uiView->CupNum, PassLevelRules::CupText(cups, S().leagueDouble && S().leagueDouble()));
     PlaceWinner(m_Girl, uiView->Star != nullptr ? uiView->Star->Object() : nullptr,
                 {"MaxPassLevel", "2", "appear_cake", "idle_cake"}, PanelOrder(uiView->GetObject()));
+    m_Show.Play(uiView->GetObject(), {}, {}, [] { LevelPanels::PlaySound(68); });
     // The cup the character holds glows; the character's holder carries the glow, as the
     // character is drawn as one picture without a cup of its own.
     if (UIHelp != nullptr && uiView->Star != nullptr)
@@ -128,6 +129,7 @@ void MaxPassLevelPanelPresenter::CheckQuitGameScene()
 {
     if (quiteScene) return;
     quiteScene = true;
+    m_Show.Finish();
     if (S().leagueGaming && S().leagueGaming() && S().enableGuides) S().enableGuides();
     // logged as given; in English: leaving the level's scene
     Platform::Log::Info("执行退出Game场景    ------->>>dev");
@@ -144,6 +146,7 @@ void MaxPassLevelPanelPresenter::Close(Platform::EventSender, const Platform::Ev
 
 void MaxPassLevelPanelPresenter::OnClose()
 {
+    m_Show.Stop();
     m_Alive = std::make_shared<int>(0);
     DropWinner(m_Girl);
     PresenterBase::OnClose();

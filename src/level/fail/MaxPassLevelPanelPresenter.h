@@ -49,6 +49,7 @@ private:
     bool coinQuite = false;
     bool quiteScene = false;
     Platform::SceneObjectId m_Girl{};
+    WonShow m_Show;
     std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
 };
 

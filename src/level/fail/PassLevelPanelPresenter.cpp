@@ -178,6 +178,11 @@ void PassLevelPanelPresenter::InitView()
     SetCounter(uiView->GoldNum, PassLevelRules::GoldStart(coins, bonusCoin));
     PlaceWinner(m_Girl, uiView->Star != nullptr ? uiView->Star->Object() : nullptr,
                 {"OrvPassLevel", dress.Skin, "appear", "idle"}, PanelOrder(uiView->GetObject()));
+    m_Show.Play(
+        uiView->GetObject(),
+        {{uiView->GoldNum, PassLevelRules::GoldStart(coins, bonusCoin), coins},
+         {uiView->TaskNum, PassLevelRules::GoldStart(taskCoin, bonusTask), taskCoin}},
+        [](int64_t v) { return CoinCounter(v).text; }, [] { LevelPanels::PlaySound(68); });
     // The appear animation has no clip yet, so the exit is live at once.
     if (uiView->ExitBtn != nullptr) uiView->ExitBtn->SetInteractable(true);
 }
@@ -217,6 +222,7 @@ void PassLevelPanelPresenter::CheckQuitGameScene()
     if (m_Leaving) return;
     m_Leaving = true;
     Platform::Log::Info("执行退出Game场景    ------->>>dev");
+    m_Show.Finish();
     const LevelPanelServices& panels = GetLevelPanelServices();
     if (uiView != nullptr)
     {
@@ -292,6 +298,7 @@ void PassLevelPanelPresenter::Close(Platform::EventSender, const Platform::Event
 void PassLevelPanelPresenter::OnClose()
 {
     m_Doubling.reset();
+    m_Show.Stop();
     m_Alive = std::make_shared<int>(0);
     DropWinner(m_Girl);
     PresenterBase::OnClose();

@@ -4,6 +4,7 @@
 // home and leaves for the town once.
 
 #include "level/fail/PassLevelRules.h"
+#include "level/fail/WonShow.h"
 #include "platform/engine/SceneObjectId.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/core/PassLevelPresenterBase.h"
@@ -73,6 +74,7 @@ private:
     GameMain::UGUI::PassLevelPanel* uiView = nullptr;
     PassLevelRules::ExitGuard m_Exit;
     std::unique_ptr<PassLevelRules::CoinDoubling> m_Doubling;
+    WonShow m_Show;
     bool m_Leaving = false;
     Platform::SceneObjectId m_Girl{};
     std::shared_ptr<int> m_Alive = std::make_shared<int>(0);

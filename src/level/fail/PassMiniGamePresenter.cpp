@@ -67,6 +67,9 @@ void PassMiniGamePresenter::InitUI()
     SetText(uiView->GoldNum, CoinCounter(Coins() - r).text);
     SetText(uiView->TapTxt, LevelPanels::Localized("Level.Finish_2"));
     SetText(uiView->Num, std::to_string(r));
+    m_Show.Play(
+        uiView->GetObject(), {{uiView->GoldNum, Coins() - r, Coins()}}, [](int64_t v) { return CoinCounter(v).text; },
+        [] { LevelPanels::PlaySound(68); });
     // The appear animation has no clip yet, so the exit is live at once.
     if (uiView->ExitBtn != nullptr) uiView->ExitBtn->SetInteractable(true);
 }
@@ -92,6 +95,7 @@ void PassMiniGamePresenter::CheckQuitGameScene()
 {
     if (m_Leaving) return;
     m_Leaving = true;
+    m_Show.Finish();
     if (uiView != nullptr) SetText(uiView->GoldNum, CoinCounter(Coins()).text);
     const LevelScreenServices& s = GetLevelScreenServices();
     if (s.clearTemp) s.clearTemp();
@@ -121,6 +125,7 @@ void PassMiniGamePresenter::Close(Platform::EventSender, const Platform::EventAr
 
 void PassMiniGamePresenter::OnClose()
 {
+    m_Show.Stop();
     m_Alive = std::make_shared<int>(0);
     PresenterBase::OnClose();
 }

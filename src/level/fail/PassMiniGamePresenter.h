@@ -3,6 +3,7 @@
 // that flies them home and leaves for the town once.
 
 #include "level/fail/PassLevelRules.h"
+#include "level/fail/WonShow.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/core/PresenterBase.h"
 
@@ -36,6 +37,7 @@ private:
 
     GameMain::UGUI::PassMiniGame* uiView = nullptr;
     PassLevelRules::ExitGuard m_Exit;
+    WonShow m_Show;
     bool m_Leaving = false;
     std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
 };

@@ -38,6 +38,7 @@ void TryAgainPanelPresenter::SetView(ViewBase* view)
     InitClickEvent();
     InitView();
     FailPanels::PlaySound(6);
+    FailPanels::PlayMusic(FailPanels::LostLevelMusic);
 }
 
 void TryAgainPanelPresenter::OnClose()

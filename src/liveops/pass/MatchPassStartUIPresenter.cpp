@@ -48,7 +48,7 @@ void MatchPassStartUIPresenter::Init(const std::any& data)
     {
         OnClick(uiView->CloseBtn, [this] { Close(); });
         OnClick(uiView->ContinueBtn, [this] { ContinueClick(); });
-        SetText(uiView->Content, Localized("battle_pass_7"));
+        SetText(uiView->Content, Localized("battle_pass_1"));
         SetText(uiView->Title, Localized("battle_pass_10"));
         SetText(uiView->TitleSG, Localized("battle_pass_10"));
         SetText(uiView->ContinueTxt, Localized("General.Button.Continue"));

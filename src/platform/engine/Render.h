@@ -149,8 +149,8 @@ enum class TextAlignment : int32_t
     Right = 2,
 };
 
-// A text label; the font is found through fontconfig: "sans" (DejaVuSans) or "cjk"
-// (NotoSansCJK, used for any text with non-Latin characters when "sans" is asked for).
+// A text label; the font is found through fontconfig: "sans" (Comfortaa), "bold" (Comfortaa
+// Bold) or "cjk" (NotoSansCJK, of the same weight, used for any text with non-Latin characters).
 class TextLabel : public Clonable<TextLabel, Renderer>
 {
 public:

@@ -246,6 +246,28 @@ std::vector<UiNode> UiInspect::ShownTexts(Engine& engine)
     return nodes;
 }
 
+std::vector<UiPicture> UiInspect::ShownPictures(Engine& engine)
+{
+    const Vector2 screen{static_cast<float>(engine.ScreenSize().x), static_cast<float>(engine.ScreenSize().y)};
+    std::vector<SpriteRenderer*> sprites;
+    engine.FindComponentsOfType(sprites);
+    std::vector<UiPicture> pictures;
+    for (SpriteRenderer* sprite : sprites)
+    {
+        if (!Live(sprite) || sprite->Sprite().empty() || sprite->GetColor().a <= 0.0f) continue;
+        SceneObject& o = *sprite->Object();
+        if (ScreenCanvas(o) == nullptr) continue;
+        float alpha = sprite->GetColor().a;
+        if (CanvasGroup::LiveCount() > 0) alpha *= CanvasGroup::EffectiveAlpha(o);
+        Rect rect;
+        if (alpha <= 0.0f || !ScreenRect(engine, o, rect) || rect.width <= 0.0f || rect.height <= 0.0f) continue;
+        if (rect.x > screen.x || rect.y > screen.y || rect.x + rect.width < 0.0f || rect.y + rect.height < 0.0f)
+            continue;
+        pictures.push_back({o.Path(), sprite->Sprite(), rect, alpha});
+    }
+    return pictures;
+}
+
 std::optional<UiNode> UiInspect::FindTappable(Engine& engine, std::string_view name)
 {
     // Matched first, described after: only the matches are hit-tested.
@@ -358,6 +380,21 @@ void UiDump::Flush(Engine& engine)
                                    {"interactable", n.interactable},
                                    {"hit", n.hit != nullptr ? n.hit->Path() : std::string()},
                                    {"tappable", i < tappable}};
+            m_Out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        }
+    const std::vector<UiPicture> pictures = UiInspect::ShownPictures(engine);
+    for (const std::string& reason : m_Pending)
+        for (const UiPicture& p : pictures)
+        {
+            nlohmann::json line = {{"frame", engine.Clock().FrameCount()},
+                                   {"event", "picture"},
+                                   {"reason", reason},
+                                   {"path", p.path},
+                                   {"sprite", p.sprite},
+                                   {"rect",
+                                    {std::lround(p.screen.x), std::lround(p.screen.y), std::lround(p.screen.width),
+                                     std::lround(p.screen.height)}},
+                                   {"alpha", std::round(p.alpha * 100.0f) / 100.0f}};
             m_Out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         }
     m_Out.flush();

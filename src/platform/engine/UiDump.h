@@ -16,6 +16,8 @@
 //    "interactable":B,"hit":H,"tappable":true}                   one per tappable node
 //   {... the same fields ..., "interactable":false,"tappable":false}
 //                                            one per shown label outside every tappable node
+//   {"frame":N,"event":"picture","reason":R,"path":P,"sprite":S,"rect":[x,y,w,h],"alpha":A}
+//                                            one per shown interface picture (its drawn alpha)
 // R is "open <panel>", "close <panel>" or "script"; rect is in screen pixels with the origin
 // at the top-left (as on a screenshot); H is the path of the node a tap at the rectangle's
 // centre reaches (PointerRouter::TapTargetAt), "" when it reaches nothing. A shown label is an
@@ -50,12 +52,22 @@ struct UiNode
     bool Reachable() const { return interactable && hit == object; }
 };
 
+struct UiPicture
+{
+    std::string path;
+    std::string sprite;
+    Rect screen; // pixels, origin top-left
+    float alpha = 1.0f;
+};
+
 namespace UiInspect
 {
 // Every tappable node, in creation order of their triggers.
 std::vector<UiNode> TappableNodes(Engine& engine);
 // Every shown label that is not on or below a tappable node (those are in the node's text).
 std::vector<UiNode> ShownTexts(Engine& engine);
+// Every shown picture under a screen canvas (a sprite, some alpha, on the screen).
+std::vector<UiPicture> ShownPictures(Engine& engine);
 // The tappable node a name means (see above); none when no node matches.
 std::optional<UiNode> FindTappable(Engine& engine, std::string_view name);
 // Any active object a name means: a tappable node first, else an active object by scene path

@@ -1,5 +1,7 @@
 #include "ui/layout/UILayoutFormat.h"
 
+#include "ui/layout/TypeScale.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -305,12 +307,23 @@ bool ReadNode(const Json& json, UILayoutNode& node, const std::string& where, in
     }
     if (auto size = json.find("fontSize"); size != json.end())
     {
-        if (!size->is_number_integer() || size->get<int>() < 1 || size->get<int>() > 512)
+        if (size->is_string())
         {
-            error = at + ": \"fontSize\" is not a whole number from 1 to 512";
+            const TypeStep* step = TypeScale::Named(size->get<std::string>());
+            if (step == nullptr)
+            {
+                error = at + ": \"fontSize\" names no step of the type scale";
+                return false;
+            }
+            node.fontSize = step->size;
+        }
+        else if (!size->is_number_integer() || size->get<int>() < 1 || size->get<int>() > 512)
+        {
+            error = at + ": \"fontSize\" is not a step of the type scale or a whole number from 1 to 512";
             return false;
         }
-        node.fontSize = size->get<int>();
+        else
+            node.fontSize = size->get<int>();
     }
     if (!ReadBool(json, "fixedSprite", node.fixedSprite))
     {
@@ -330,12 +343,16 @@ bool ReadNode(const Json& json, UILayoutNode& node, const std::string& where, in
     }
     if (auto min = json.find("minFontSize"); min != json.end())
     {
-        if (!min->is_number_integer() || min->get<int>() < 1 || min->get<int>() > node.fontSize)
+        const TypeStep* step = min->is_string() ? TypeScale::Named(min->get<std::string>()) : nullptr;
+        if (step != nullptr && step->size <= node.fontSize)
+            node.minFontSize = step->size;
+        else if (!min->is_number_integer() || min->get<int>() < 1 || min->get<int>() > node.fontSize)
         {
-            error = at + ": \"minFontSize\" is not a whole number from 1 to the font size";
+            error = at + ": \"minFontSize\" is not a step or a whole number from 1 to the font size";
             return false;
         }
-        node.minFontSize = min->get<int>();
+        else
+            node.minFontSize = min->get<int>();
     }
     if (node.kind != UILayoutKind::Text && (json.contains("wrap") || json.contains("minFontSize")))
     {

@@ -83,11 +83,11 @@ struct UILayoutNode
     std::array<float, 2> scale{1.0f, 1.0f};    // local scale; -1 mirrors a shared picture (a left arrow)
     bool sizeGiven = false; // the rect names a size; a template instance without one takes its template's
     std::array<float, 4> color{1.0f, 1.0f, 1.0f, 1.0f};
-    std::string sprite;       // asset path; empty draws a plain colour box (PlainSprite)
-    bool fixedSprite = false; // the generated class puts `sprite` from the sprite cache on it when it binds
-    std::string text;         // literal text
-    std::string textKey;      // localisation key; wins over text when both are given
-    int fontSize = 24;
+    std::string sprite;           // asset path; empty draws a plain colour box (PlainSprite)
+    bool fixedSprite = false;     // the generated class puts `sprite` from the sprite cache on it when it binds
+    std::string text;             // literal text
+    std::string textKey;          // localisation key; wins over text when both are given
+    int fontSize = 26;            // the type scale's body step when the layout names none
     std::string align = "center"; // left, center, right
     bool wrap = false;            // text: lines break at the rectangle's width
     int minFontSize = 0;          // text: best fit from fontSize down to this (0: off)

@@ -1,5 +1,7 @@
 #include "ui/layout/UILayoutLibrary.h"
 
+#include "ui/layout/TypeScale.h"
+
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/ui/RichText.h"
@@ -187,6 +189,7 @@ Platform::SceneObject* UILayoutLibrary::BuildNode(Platform::Engine& engine, cons
         label->SetText(std::move(text));
         label->SetColor(color);
         label->SetFontSize(node.fontSize);
+        label->SetFont(TypeScale::Face(node.fontSize));
         label->SetAlignment(node.align == "left"    ? Platform::TextAlignment::Left
                             : node.align == "right" ? Platform::TextAlignment::Right
                                                     : Platform::TextAlignment::Center);

@@ -206,6 +206,12 @@ TEST_F(InputStepsTest, TheDumpSaysWhatATapAtEachNodeReaches)
     std::vector<std::string> seen;
     for (const auto& l : lines)
     {
+        // Shown pictures are lines of their own, each naming its sprite.
+        if (l["event"] == "picture")
+        {
+            EXPECT_TRUE(l["sprite"].is_string() && l["alpha"].is_number()) << l.dump();
+            continue;
+        }
         if (l["event"] == "node")
             seen.push_back(l["reason"].get<std::string>() + " " + l["path"].get<std::string>() + " -> " +
                            l["hit"].get<std::string>());
@@ -259,6 +265,7 @@ TEST_F(InputStepsTest, TheDumpListsShownLabelsAsNotTappable)
     for (std::string line; std::getline(in, line);)
     {
         const nlohmann::json l = nlohmann::json::parse(line);
+        if (l["event"] == "picture") continue;
         seen.push_back(l["path"].get<std::string>() + " \"" + l["text"].get<std::string>() + "\" " +
                        (l["tappable"].get<bool>() ? "tappable" : "text") +
                        (l["interactable"].get<bool>() ? " interactable" : ""));

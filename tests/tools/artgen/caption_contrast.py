@@ -14,12 +14,24 @@ colours.
 import glob
 import json
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from row_contrast import contrast, middle, over  # noqa: E402
 
 LARGE_SIZE = 26
+
+
+def type_scale():
+    """The steps of the type scale a layout may name ("fontSize": "title"), from their one source."""
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "src", "ui", "layout",
+                          "TypeScale.cpp")
+    with open(source, encoding="utf-8") as f:
+        return {name: int(size) for name, size in re.findall(r'\{"(\w+)", (\d+), "\w+"\}', f.read())}
+
+
+STEPS = type_scale()
 # Titles laid on the glossy orange banners and headers: (layout, the title's path).
 BANNERS = [("SignPanel", "/_Panel/signTitle/_Title"), ("SignPanel", "/_Panel/signTitle/_TitleInfo"),
            ("OneHourMatchPanel", "/_Panel/_Top/Banner/_Title"), ("SailingRacePanel", "/Panel/_UpObj/TitleBg/_Title"),
@@ -82,7 +94,7 @@ def main():
             white_on_green = name in names and min(colour) > 230 and is_green(shown)
             if not white_on_green and path not in banners:
                 continue
-            least = 3.0 if size >= LARGE_SIZE else 4.5
+            least = 3.0 if STEPS.get(size, size) >= LARGE_SIZE else 4.5
             ratio = contrast(shown, colour)
             ok = ratio >= least
             checked += 1

@@ -13,7 +13,7 @@ GoalGridLayout GoalLayoutFor(int n, int goalCount)
     layout.change = true;
     layout.log = n <= 3;
     layout.cellSize = n <= 2 ? 70 : 60;
-    layout.fontSize = n <= 2 ? 25 : 20;
+    layout.fontSize = n <= 2 ? 26 : 22; // body and caption of the type scale
     return layout;
 }
 

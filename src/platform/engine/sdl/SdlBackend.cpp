@@ -44,10 +44,25 @@ Vector2Int DesktopWindowSize(int screenHeight)
 
 std::string FindFontFile(const std::string& family)
 {
-    // Fixed patterns only: nothing from outside reaches the command line.
-    const char* pattern = family == "cjk" ? "Noto Sans CJK SC" : "DejaVu Sans";
-    const char* fallback = family == "cjk" ? "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
-                                           : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // Fixed patterns only: nothing from outside reaches the command line. Latin text is drawn
+    // in one rounded face (bold for titles and buttons), Chinese in Noto Sans CJK.
+    struct Face
+    {
+        const char* family;
+        const char* pattern;
+        const char* fallback;
+    };
+    static const Face faces[] = {
+        {"cjk", "Noto Sans CJK SC", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"},
+        {"cjk-bold", "Noto Sans CJK SC:style=Bold", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"},
+        {"bold", "Comfortaa:style=Bold", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"},
+        {"sans", "Comfortaa:style=Regular", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf"},
+    };
+    const Face* face = &faces[3];
+    for (const Face& f : faces)
+        if (family == f.family) face = &f;
+    const char* pattern = face->pattern;
+    const char* fallback = face->fallback;
     std::string command = std::string("fc-match -f '%{file}' '") + pattern + "' 2>/dev/null";
     std::string file;
     if (std::FILE* p = popen(command.c_str(), "r"))
@@ -71,6 +86,14 @@ bool HasNonAscii(const std::string& text)
     for (unsigned char c : text)
         if (c >= 0x80) return true;
     return false;
+}
+
+// The rounded face has no Chinese: a text with any non-Latin character is drawn in Noto Sans
+// CJK, of the same weight.
+std::string FaceFor(const std::string& text, const std::string& family)
+{
+    if (!HasNonAscii(text)) return family;
+    return family == "bold" ? "cjk-bold" : "cjk";
 }
 
 // Whether a run holds CJK characters (from U+2E80 on, with the full-width forms): lines may
@@ -344,7 +367,7 @@ public:
 
     Vector2 MeasureText(const std::string& text, const std::string& font, int pixelSize) override
     {
-        TTF_Font* f = Font(HasNonAscii(text) ? "cjk" : font, pixelSize);
+        TTF_Font* f = Font(FaceFor(text, font), pixelSize);
         int w = 0, h = 0;
         if (f && TextLib().SizeUTF8(f, text.c_str(), &w, &h) == 0)
             return {static_cast<float>(w), static_cast<float>(h)};
@@ -354,7 +377,7 @@ public:
     std::vector<float> CharacterAdvances(const std::string& text, const std::string& font, int pixelSize) override
     {
         std::vector<float> advances = EstimatedAdvances(text, pixelSize);
-        TTF_Font* f = Font(HasNonAscii(text) ? "cjk" : font, pixelSize);
+        TTF_Font* f = Font(FaceFor(text, font), pixelSize);
         TextLibrary& ttf = TextLib();
         if (f == nullptr || ttf.GlyphMetrics32 == nullptr) return advances;
         std::vector<Uint32> points;
@@ -713,7 +736,7 @@ private:
                             TextAlignment alignment = TextAlignment::Center, SDL_Color colour = {255, 255, 255, 255},
                             float boxHeight = 0.0f)
     {
-        TTF_Font* font = Font(HasNonAscii(text) ? "cjk" : family, size);
+        TTF_Font* font = Font(FaceFor(text, family), size);
         if (!font) return nullptr;
         // Wrapped only when the one line would not fit, by the glyphs and by the layout estimate.
         int wrap = 0, w = 0, h = 0;
@@ -856,7 +879,7 @@ private:
     void DrawLabel(const std::string& label, Vector2 center, float w, float h, Uint8 a)
     {
         int size = static_cast<int>(std::clamp(h * 0.18f, 8.0f, 24.0f));
-        if (const TextTexture* t = Text(label, "sans", size))
+        if (const TextTexture* t = Text(label, "bold", size))
         {
             float scale = std::min(1.0f, (w - 4) / static_cast<float>(t->w));
             SDL_FRect td{center.x - t->w * scale * 0.5f, center.y - t->h * scale * 0.5f, t->w * scale, t->h * scale};
@@ -1073,7 +1096,7 @@ private:
         m_FitKey.append(family);
         if (auto it = m_Fitted.find(m_FitKey); it != m_Fitted.end()) return it->second;
         int fitted = size;
-        TTF_Font* font = Font(HasNonAscii(text) ? "cjk" : family, size);
+        TTF_Font* font = Font(FaceFor(text, family), size);
         int w = 0, h = 0;
         TextLibrary& ttf = TextLib();
         if (font && ttf.SizeUTF8(font, text.c_str(), &w, &h) == 0 && static_cast<float>(w) > width)
@@ -1120,7 +1143,7 @@ private:
     // The height of `text` wrapped at `width` (0 when it cannot be measured).
     int WrappedHeight(const std::string& text, const std::string& family, int size, float width)
     {
-        TTF_Font* font = Font(HasNonAscii(text) ? "cjk" : family, size);
+        TTF_Font* font = Font(FaceFor(text, family), size);
         if (!font) return 0;
         // Whole pixels, as the drawing wraps
         const int wrap = static_cast<int>(width);

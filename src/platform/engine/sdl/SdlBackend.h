@@ -24,7 +24,7 @@ std::unique_ptr<IBackend> MakeSdlBackend(const EngineConfig& config);
 // Window size for a screen of this height: 1080x1920 above 2000 pixels, else 540x960.
 Vector2Int DesktopWindowSize(int screenHeight);
 
-// Font file for a family ("sans" -> DejaVuSans, "cjk" -> Noto Sans CJK) through fc-match;
+// Font file for a family ("sans", "bold" -> Comfortaa, "cjk", "cjk-bold" -> Noto Sans CJK) through fc-match;
 // empty when none is found.
 std::string FindFontFile(const std::string& family);
 

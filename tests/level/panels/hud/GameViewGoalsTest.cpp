@@ -17,8 +17,8 @@ TEST(GameViewGoals, GridLayoutByCellsMade)
         float shift;
     };
     const Case cases[] = {
-        {1, 1, true, true, 70, 25, 0}, {2, 2, true, true, 70, 25, 0},  {3, 3, true, true, 60, 20, 35},
-        {3, 4, true, true, 60, 20, 0}, {4, 4, true, false, 60, 20, 0}, {5, 5, false, false, 0, 0, 0},
+        {1, 1, true, true, 70, 26, 0}, {2, 2, true, true, 70, 26, 0},  {3, 3, true, true, 60, 22, 35},
+        {3, 4, true, true, 60, 22, 0}, {4, 4, true, false, 60, 22, 0}, {5, 5, false, false, 0, 0, 0},
     };
     for (const Case& c : cases)
     {

@@ -23,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // Any order id the store might sign: text it signs reads back as it was.
         const StoreReceipt made{rest, "1", 1, 1};
         text = key.Sign(made);
-        if (!rest.empty() && Orvik::Base64Helper::IsValidUtf8(rest))
-            FUZZ_REQUIRE(verifier->Verify(text) == made);
+        if (!rest.empty() && Orvik::Base64Helper::IsValidUtf8(rest)) FUZZ_REQUIRE(verifier->Verify(text) == made);
     }
     std::string why;
     if (const std::optional<StoreReceipt> receipt = verifier->Verify(text, &why))

@@ -48,24 +48,17 @@ double ProcessCpuSeconds(pid_t pid)
 
 pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env)
 {
-    std::vector<char*> argv, envp;
+    std::vector<const char*> argv;
     for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
+        argv.push_back(a.c_str());
     std::vector<std::string> all(env);
     for (char** e = environ; *e != nullptr; ++e)
         if (std::strncmp(*e, "DISPLAY=", 8) != 0) all.emplace_back(*e);
+    std::vector<char*> envp;
     for (auto& e : all)
         envp.push_back(e.data());
     envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return spawned == 0 ? pid : -1;
+    return OrvikBench::SpawnQuietly(argv, envp.data());
 }
 
 void Stop(pid_t pid)

@@ -60,6 +60,21 @@ const std::string& MenuScript()
     return path;
 }
 
+// A run to the frame the menu is first drawn, on dataDir (none: a throwaway folder).
+std::vector<const char*> ToMenu(const char* dataDir)
+{
+    std::vector<const char*> args = {OrvikBench::GameExecutable(ORVIK_GAME_EXECUTABLE),
+                                     "--headless",
+                                     "--frames",
+                                     "600",
+                                     "--input",
+                                     MenuScript().c_str(),
+                                     "--input-tail",
+                                     "0"};
+    if (dataDir != nullptr) args.insert(args.end(), {"--data-dir", dataDir});
+    return args;
+}
+
 // (before each run, untimed) -> the run's arguments
 void TimeRuns(benchmark::State& state, const std::function<std::vector<const char*>()>& prepare)
 {
@@ -93,8 +108,7 @@ const fs::path* AgedFolder(int levels)
         const std::string count = std::to_string(levels);
         const bool ok = Run({OrvikBench::GameExecutable(ORVIK_GAME_EXECUTABLE), "--headless", "--data-dir",
                              path.c_str(), "--autoplay", count.c_str()}) &&
-                        Run({OrvikBench::GameExecutable(ORVIK_GAME_EXECUTABLE), "--headless", "--data-dir",
-                             path.c_str(), "--frames", "600", "--input", MenuScript().c_str(), "--input-tail", "0"});
+                        Run(ToMenu(path.c_str()));
         folder = ok ? path : fs::path();
     }
     return folder->empty() ? nullptr : &*folder;
@@ -116,33 +130,13 @@ void BM_Start_ToMenu(benchmark::State& state)
                  std::error_code ec;
                  fs::remove_all(copy, ec);
                  fs::copy(*aged, copy, fs::copy_options::recursive, ec);
-                 return std::vector<const char*>{OrvikBench::GameExecutable(ORVIK_GAME_EXECUTABLE),
-                                                 "--headless",
-                                                 "--data-dir",
-                                                 copy.c_str(),
-                                                 "--frames",
-                                                 "600",
-                                                 "--input",
-                                                 MenuScript().c_str(),
-                                                 "--input-tail",
-                                                 "0"};
+                 return ToMenu(copy.c_str());
              });
 }
 
 void BM_Start_ThrowawayFolder(benchmark::State& state)
 {
-    TimeRuns(state,
-             []
-             {
-                 return std::vector<const char*>{OrvikBench::GameExecutable(ORVIK_GAME_EXECUTABLE),
-                                                 "--headless",
-                                                 "--frames",
-                                                 "600",
-                                                 "--input",
-                                                 MenuScript().c_str(),
-                                                 "--input-tail",
-                                                 "0"};
-             });
+    TimeRuns(state, [] { return ToMenu(nullptr); });
     state.SetLabel("no --data-dir: nothing is synced, less than a player's start");
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -22,8 +23,9 @@ inline const char* GameExecutable(const char* built)
     return other != nullptr && *other != '\0' ? other : built;
 }
 
-// One run with its output thrown away; false when it cannot be started or exits non-zero.
-inline bool RunQuietly(std::vector<const char*> argv)
+// A program started with its output thrown away, with the given environment (none: this
+// process's) and found on the PATH; its process id, or -1 when it cannot be started.
+inline pid_t SpawnQuietly(std::vector<const char*> argv, char** env = nullptr)
 {
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
@@ -31,9 +33,17 @@ inline bool RunQuietly(std::vector<const char*> argv)
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv.data()), environ);
+    const int spawned =
+        posix_spawnp(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv.data()), env != nullptr ? env : environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return false;
+    return spawned == 0 ? pid : -1;
+}
+
+// One run with its output thrown away; false when it cannot be started or exits non-zero.
+inline bool RunQuietly(std::vector<const char*> argv)
+{
+    const pid_t pid = SpawnQuietly(std::move(argv));
+    if (pid <= 0) return false;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;

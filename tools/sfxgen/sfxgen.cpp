@@ -164,7 +164,9 @@ int main(int argc, char** argv)
     const double ceiling = levels.value("ceiling", 0.9), spread = levels.value("spread", 6.0);
     // A blocker family's hit and break, from its material: "box.hit", "box.break".
     nlohmann::json familySounds = nlohmann::json::array();
-    for (const auto& [name, family] : recipes.value("families", nlohmann::json::object()).items())
+    // named, not a temporary: a range over a temporary's items() outlives the temporary
+    const nlohmann::json families = recipes.value("families", nlohmann::json::object());
+    for (const auto& [name, family] : families.items())
         for (const char* kind : {"hit", "break"})
         {
             if (!family.contains(kind)) continue;

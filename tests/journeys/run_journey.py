@@ -28,6 +28,8 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           default); null: until the frame limit alone
                                           (every run also writes --stats; an image drawn as a
                                           placeholder fails the journey)
+   A run without "--clock" in its args starts at JOURNEY_CLOCK, a minute on per run, so that
+   what a journey meets (an event's day, a pop-up's hour) never depends on when it runs.
    With --openings DIR, a run that begins as another journey's did (the same runs before it,
    the same steps, options and set-up) starts from the data folder and outputs that journey
    kept there, made once per test run.
@@ -81,6 +83,7 @@ Each failing check prints one line; the exit status is 0 only when all pass.
 
 import argparse
 import base64
+import datetime
 import fcntl
 import glob
 import hashlib
@@ -296,6 +299,19 @@ def damage_files(data, damages):
     return problems
 
 
+# A time at which every journey that names no clock of its own has passed.
+JOURNEY_CLOCK = datetime.datetime(2026, 12, 30, 8, 0, 0, tzinfo=datetime.timezone.utc)
+
+
+def run_clock(run, number):
+    """The run's --clock: its own, or JOURNEY_CLOCK a minute on for each run before it."""
+    run_args = run.get("args", [])
+    if "--clock" in run_args[:-1]:
+        return run_args[run_args.index("--clock") + 1], []
+    clock = (JOURNEY_CLOCK + datetime.timedelta(minutes=number - 1)).strftime("%Y-%m-%dT%H:%M:%SZ")
+    return clock, ["--clock", clock]
+
+
 def run_key(previous, run, here):
     """The opening a run ends in: the key of the runs before it, the run as written and the
     text of its steps file."""
@@ -376,6 +392,8 @@ def main():
                   (["--input-tail", str(tail)] if tail is not None else []) + \
                   (["--bot-board"] if run.get("bot_board", True) else []) + ["--screenshot", shot, "--stats", stats] + \
                   [arg.replace("{here}", here) for arg in run.get("args", [])]
+        clock, clock_args = run_clock(run, number)
+        command += clock_args
         lock = None
         if args.openings:
             key = run_key(key, run, here)
@@ -421,13 +439,11 @@ def main():
                 break
             command += ["--store", "http://127.0.0.1:{0}/".format(store_port)]
         if run.get("online"):
-            run_args = run.get("args", [])
-            clock = run_args[run_args.index("--clock") + 1] if "--clock" in run_args[:-1] else None
-            key = os.path.join(store_folder, "store-public.pem")
+            store_key = os.path.join(store_folder, "store-public.pem")
             server, port, why = start_game_server(args.orvik_server, os.path.join(data, "GameServer"),
                                                   os.path.join(args.work, "server-{0}.log".format(number)),
-                                                  run.get("server_args", []) + (["--clock", clock] if clock else []) +
-                                                  (["--store-key", key] if os.path.exists(key) else []))
+                                                  run.get("server_args", []) + ["--clock", clock] +
+                                                  (["--store-key", store_key] if os.path.exists(store_key) else []))
             if server is None:
                 failures.append("run {0}: orvik-server did not start: {1}".format(number, why))
                 if store is not None:

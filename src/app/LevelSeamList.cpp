@@ -18,6 +18,7 @@
 #include "frame/time/WallClock.h"
 #include "level/LevelHelperBridge.h"
 #include "level/fail/FailPanelSeams.h"
+#include "level/minigame/KitchenStage.h"
 #include "level/minigame/MiniGameLevelHelper.h"
 #include "level/minigame/MiniGameModel.h"
 #include "level/minigame/MiniGameScreenSeams.h"
@@ -230,10 +231,8 @@ void FillLevelScreenStore()
     CheckPanelPopMgr::SetSeams(std::move(pop));
 
     MatchUtility::SetReplayPlayingQuery([] { return Match::ReplayExecutor::Instance().IsReplayMode(); });
-    Level::MiniGameCreate::SetStageFactory(
-        Platform::StandIn("MiniGameCreate.stageFactory",
-                          "no kitchen art ships with the game; the cakes are counted on the mini-game's HUD only",
-                          []() -> std::shared_ptr<ICookStage> { return std::make_shared<NullCookStage>(); }));
+    Level::MiniGameCreate::SetStageFactory([]() -> std::shared_ptr<ICookStage>
+                                           { return std::make_shared<KitchenStage>(); });
 }
 
 void FillGiftPackOffer(Level::FailPanelSeams& seams);

@@ -1758,6 +1758,198 @@ bool PaintCard(cairo_t* cr, const Style& style, const Picture& p, Insets& insets
     cairo_restore(cr);
     return true;
 }
+
+bool PaintKitchen(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    // The mini-game's kitchen: a tiled wall with a window and a shelf over a wooden counter
+    // whose three plates are where the cakes rise.
+    const double counter = p.h * Num(p.params, "counter", 0.62);
+    RoundRect(cr, 3, 3, p.w - 6, p.h - 6, 22);
+    cairo_save(cr);
+    cairo_clip(cr);
+    VerticalGradient(cr, 0, counter, style.Color("cream").Lighter(0.3), style.Color("cream"));
+    cairo_paint(cr);
+    const double tile = p.w / 14.0;
+    cairo_set_line_width(cr, 1.5);
+    cairo_set_source_rgba(cr, 0.55, 0.45, 0.35, 0.18);
+    for (double x = tile; x < p.w; x += tile)
+    {
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x, counter);
+    }
+    for (double y = tile; y < counter; y += tile)
+    {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, p.w, y);
+    }
+    cairo_stroke(cr);
+    // the window, the sky outside it
+    const double wx = p.w * 0.06, wy = p.h * 0.08, ww = p.w * 0.24, wh = counter * 0.62;
+    RoundRect(cr, wx, wy, ww, wh, 10);
+    VerticalGradient(cr, wy, wy + wh, style.Color("sky"), style.Color("skyLow"));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.Color("wood"));
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+    cairo_move_to(cr, wx + ww / 2, wy);
+    cairo_line_to(cr, wx + ww / 2, wy + wh);
+    cairo_move_to(cr, wx, wy + wh / 2);
+    cairo_line_to(cr, wx + ww, wy + wh / 2);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    // the shelf with its jars
+    const double sy = counter * 0.42;
+    RoundRect(cr, p.w * 0.58, sy, p.w * 0.36, p.h * 0.035, 4);
+    SetColor(cr, style.Color("wood"));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    const std::string jars = Str(p.params, "jars", "");
+    if (!jars.empty()) Glyph(cr, style, jars, p.w * 0.76, sy - p.h * 0.07, p.w * 0.3);
+    // the counter: its top edge, then the cupboard doors
+    VerticalGradient(cr, counter, p.h, style.Color("wood").Lighter(0.15), style.Color("wood").Darker(0.25));
+    cairo_rectangle(cr, 0, counter, p.w, p.h - counter);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, counter - p.h * 0.03, p.w, p.h * 0.05);
+    SetColor(cr, style.Color("wood").Lighter(0.35));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    for (int i = 0; i < 4; ++i)
+    {
+        RoundRect(cr, p.w * (0.03 + i * 0.245), counter + p.h * 0.08, p.w * 0.2, p.h * 0.24, 8);
+        SetColor(cr, style.Color("wood").Darker(0.1));
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    // the plates
+    for (const double at : {0.22, 0.5, 0.78})
+    {
+        cairo_save(cr);
+        cairo_translate(cr, p.w * at, counter);
+        cairo_scale(cr, 1, 0.3);
+        cairo_arc(cr, 0, 0, p.w * 0.1, 0, 2 * Pi);
+        cairo_restore(cr);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    RoundRect(cr, 3, 3, p.w - 6, p.h - 6, 22);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 1.5);
+    cairo_stroke(cr);
+    return true;
+}
+
+bool PaintCake(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    // A cake in its icing colour: "layers" 1 is half made, 2 finished with cream and a cherry;
+    // "part" "pipe" is the piping bag that fills it, "drop" a drop of its cream.
+    const Rgba c = style.Color(Str(p.params, "color", "red"));
+    const std::string part = Str(p.params, "part", "cake");
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    if (part == "drop")
+    {
+        const double cx = p.w / 2, r = p.w * 0.32;
+        cairo_move_to(cr, cx, p.h * 0.08);
+        cairo_curve_to(cr, cx + r * 0.4, p.h * 0.35, cx + r, p.h * 0.5, cx + r, p.h * 0.66);
+        cairo_arc(cr, cx, p.h * 0.66, r, 0, Pi);
+        cairo_curve_to(cr, cx - r, p.h * 0.5, cx - r * 0.4, p.h * 0.35, cx, p.h * 0.08);
+        VerticalGradient(cr, 0, p.h, c.Lighter(0.55), c);
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, style.outlineWidth);
+        cairo_stroke(cr);
+        return true;
+    }
+    if (part == "cook")
+    {
+        // the cook: a face under a baker's hat (the font draws no joined cook glyph)
+        Glyph(cr, style, Str(p.params, "glyph", "\U0001F9D1"), p.w / 2, p.h * 0.7, p.h * 0.56);
+        const double cx = p.w / 2, band = p.h * 0.4, r = p.w * 0.14;
+        for (const double dx : {-0.9, 0.0, 0.9})
+            cairo_arc(cr, cx + dx * r, band - r * (dx == 0.0 ? 1.1 : 0.7), r, 0, 2 * Pi);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+        RoundRect(cr, cx - r * 1.5, band - r * 0.5, r * 3, r * 0.9, 4);
+        cairo_set_source_rgb(cr, 0.96, 0.96, 0.96);
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        return true;
+    }
+    if (part == "pipe")
+    {
+        // a cone of cloth pointing down, its cream showing at the tip
+        cairo_move_to(cr, p.w * 0.12, p.h * 0.1);
+        cairo_line_to(cr, p.w * 0.88, p.h * 0.1);
+        cairo_line_to(cr, p.w * 0.56, p.h * 0.78);
+        cairo_line_to(cr, p.w * 0.44, p.h * 0.78);
+        cairo_close_path(cr);
+        VerticalGradient(cr, 0, p.h, style.Color("white"), style.Color("paper"));
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, style.outlineWidth);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, p.w * 0.12, p.h * 0.1, p.w * 0.76, p.h * 0.12);
+        SetColor(cr, c);
+        cairo_fill(cr);
+        cairo_arc(cr, p.w * 0.5, p.h * 0.84, p.w * 0.09, 0, 2 * Pi);
+        SetColor(cr, c.Lighter(0.3));
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        return true;
+    }
+    const int layers = static_cast<int>(Num(p.params, "layers", 1));
+    const double w = p.w * 0.8, layer = p.h * 0.3;
+    double bottom = p.h * 0.92;
+    for (int i = 0; i < layers; ++i)
+    {
+        const double lw = w * (1.0 - 0.18 * i), lx = (p.w - lw) / 2, top = bottom - layer;
+        RoundRect(cr, lx, top, lw, layer, 10);
+        VerticalGradient(cr, top, bottom, style.Color("cream").Lighter(0.2), style.Color("cream").Darker(0.15));
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, style.outlineWidth);
+        cairo_stroke(cr);
+        // the icing runs down over the layer's top
+        cairo_move_to(cr, lx, top + layer * 0.35);
+        for (int k = 0; k <= 6; ++k)
+            cairo_line_to(cr, lx + lw * k / 6.0, top + layer * (k % 2 ? 0.55 : 0.3));
+        cairo_line_to(cr, lx + lw, top);
+        cairo_line_to(cr, lx, top);
+        cairo_close_path(cr);
+        SetColor(cr, c);
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        bottom = top;
+    }
+    if (layers >= 2)
+    {
+        cairo_arc(cr, p.w / 2, bottom - p.h * 0.07, p.w * 0.07, 0, 2 * Pi);
+        SetColor(cr, style.Color("red"));
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        cairo_arc(cr, p.w / 2 - p.w * 0.025, bottom - p.h * 0.085, p.w * 0.02, 0, 2 * Pi);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+        cairo_fill(cr);
+    }
+    return true;
+}
 } // namespace
 
 bool Paint(cairo_t* cr, const Style& style, const Picture& picture, Insets& insets, std::string& error)
@@ -1773,7 +1965,7 @@ bool Paint(cairo_t* cr, const Style& style, const Picture& picture, Insets& inse
         {"waves", PaintWaves},       {"beach", PaintBeach},     {"card", PaintCard},
         {"tail", PaintTail},         {"room", PaintRoom},       {"roof", PaintRoof},
         {"particle", PaintParticle}, {"ribbon", PaintRibbon},   {"rays", PaintRays},
-        {"star", PaintStar},
+        {"star", PaintStar},         {"kitchen", PaintKitchen}, {"cake", PaintCake},
     };
     insets = {0, 0, 0, 0};
     const std::string kind = Str(picture.params, "draw", "");

@@ -138,6 +138,16 @@ def bar_fill_share(path, rect, bar_width, hue):
     return filled / (right - left)
 
 
+def screen_size(path, what, failures):
+    """The width and height of the run's last frame; (None, None) and a failure about `what` when
+    there is none to measure."""
+    try:
+        return tuple(png_lines(path)[:2])
+    except (OSError, ValueError) as e:
+        failures.append("{0}: no screenshot to measure ({1})".format(what, e))
+        return None, None
+
+
 def black_rows(path):
     """The rows of the PNG where nearly every sampled pixel is black (the clear colour)."""
     _, _, channels, lines = png_lines(path)
@@ -598,11 +608,7 @@ def main():
         elif "node_centred" in check:
             name = check["node_centred"]
             nodes = dumped_nodes(lines, name)
-            try:
-                width = png_lines(picture)[0]
-            except (OSError, ValueError) as e:
-                width = None
-                failures.append("node {0}: no screenshot to measure ({1})".format(name, e))
+            width = screen_size(picture, "node " + name, failures)[0]
             if not nodes:
                 failures.append("node {0} was never dumped".format(name))
             elif width is not None:
@@ -680,11 +686,7 @@ def main():
             name = check["inside_screen"]
             shown = [l for l in lines if l.get("event") in ("node", "picture") and
                      (l["path"] == name or l["path"].endswith("/" + name))]
-            try:
-                width, height = png_lines(picture)[:2]
-            except (OSError, ValueError) as e:
-                width = None
-                failures.append("{0}: no screenshot to measure ({1})".format(name, e))
+            width, height = screen_size(picture, name, failures)
             if not shown:
                 failures.append("{0} was never dumped".format(name))
             elif width is not None:

@@ -49,6 +49,9 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           "particles" drawn moving, "stillTemplates" drawn still;
                                           "at_least" too)
      {"screenshot_no_black_band": true},  no row of the run's last frame is the clear colour (black)
+     {"inside_screen": "Bottom", "margin": 8},   the last dumped node or picture (path suffix) lies
+                                          wholly on the run's last frame, that many pixels (0) from
+                                          each edge at least
      {"node_text": "_LoopScrollView", "contains": "Hi", "lacks": "x"},  the last dumped node (path
                                           suffix) shows the text, and not the other
      {"node_text": "_TaskGoldBtn", "equals_server": "SELECT ..."},  ... shows exactly the value
@@ -136,6 +139,16 @@ def bar_fill_share(path, rect, bar_width, hue):
         if shown * 3 >= len(rows):
             filled = column + 1 - left
     return filled / (right - left)
+
+
+def screen_size(path, what, failures):
+    """The width and height of the run's last frame; (None, None) and a failure about `what` when
+    there is none to measure."""
+    try:
+        return tuple(png_lines(path)[:2])
+    except (OSError, ValueError) as e:
+        failures.append("{0}: no screenshot to measure ({1})".format(what, e))
+        return None, None
 
 
 def black_rows(path):
@@ -611,11 +624,7 @@ def main():
         elif "node_centred" in check:
             name = check["node_centred"]
             nodes = dumped_nodes(lines, name)
-            try:
-                width = png_lines(picture)[0]
-            except (OSError, ValueError) as e:
-                width = None
-                failures.append("node {0}: no screenshot to measure ({1})".format(name, e))
+            width = screen_size(picture, "node " + name, failures)[0]
             if not nodes:
                 failures.append("node {0} was never dumped".format(name))
             elif width is not None:
@@ -689,6 +698,19 @@ def main():
                 elif abs(share - check["share"]) > 0.1:
                     failures.append("the bar around {0} is filled to {1:.2f} of its width, not {2}".format(
                         name, share, check["share"]))
+        elif "inside_screen" in check:
+            name = check["inside_screen"]
+            shown = [l for l in lines if l.get("event") in ("node", "picture") and
+                     (l["path"] == name or l["path"].endswith("/" + name))]
+            width, height = screen_size(picture, name, failures)
+            if not shown:
+                failures.append("{0} was never dumped".format(name))
+            elif width is not None:
+                x, y, w, h = shown[-1]["rect"]
+                m = check.get("margin", 0)
+                if x < m or y < m or x + w > width - m or y + h > height - m:
+                    failures.append("{0} lies at x {1}..{2}, y {3}..{4}: not {5} pixels inside the {6}x{7} screen".format(
+                        name, x, x + w, y, y + h, m, width, height))
         elif "screenshot_no_black_band" in check:
             if not os.path.exists(picture):
                 failures.append("no screenshot was saved ({0})".format(picture))

@@ -27,7 +27,7 @@ def advertisement_btn():
 
 def ice_gift_btn():
     n = [
-        ("_Btn", "button", merge(rect(0, 0, 100, 80), box(0.6, 0.85, 1.0))),
+        ("_Btn", "button", merge(rect(0, 0, 100, 80), {"sprite": "Assets/GameMain/UI/UguiSprite/Town/IceGiftBtn.png"})),
         ("_Btn/timebg", "image",
          merge(rect(0, -26, 96, 26), img("Assets/GameMain/UI/UguiSprite/CommonIcons/SysIcon4.png"))),
         ("_Btn/timebg/_IceGiftTimeTxt", "text", merge(rect(0, 0, 92, 24), text("", 18))),

@@ -130,11 +130,14 @@ void InstallTownDramaWorld(bool headless)
         if (plane == nullptr || engine == nullptr) return;
         const std::optional<PathNodeList> path =
             PathRoot::Instance().FindWay(plane->Position(), Platform::Vector3{x, y, 0.0f});
-        if (!path || path->empty())
+        if (!path)
         {
             Platform::Log::Warning("ActorMove FindPath Fail,ConfigId {0} ", id);
             return;
         }
+        // An empty path is a found one: the target lies in the cell the actor stands on (a story's
+        // half-step), so there is nowhere to walk.
+        if (path->empty()) return;
         std::vector<Platform::Vector3> points{plane->Position()};
         for (const PathNode* node : *path)
             if (node != nullptr) points.push_back(node->scenePosV3);

@@ -9,6 +9,7 @@
 #include "ui/layout/UILayoutLibrary.h"
 
 #include <string>
+#include <vector>
 
 namespace Orvik
 {
@@ -49,6 +50,16 @@ DramaDialogView::DramaDialogView(Platform::Engine& engine, Platform::SceneObject
         if (Platform::SceneObject* plate = root->Find("Bottom/" + std::to_string(n))) m_Plates[i] = plate->Id();
     }
     if (Platform::SceneObject* picture = root->Find("Sprite")) m_Picture = picture->Id();
+    // The full-screen "BkImage" takes every tap: the box, its portraits and the picture drawn
+    // over it must not swallow the taps a player aims at the words.
+    for (const char* over : {"Bottom", "Sprite"})
+        if (Platform::SceneObject* o = root->Find(over))
+        {
+            std::vector<Platform::SpriteRenderer*> images;
+            o->GetComponentsInChildren(images, true);
+            for (Platform::SpriteRenderer* image : images)
+                image->SetRaycastTarget(false);
+        }
 }
 
 DramaDialogView::~DramaDialogView()

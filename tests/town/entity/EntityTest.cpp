@@ -6,18 +6,21 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "support/frame/EventRecorder.h"
+#include "town/camera/CameraComponent.h"
 #include "town/camera/CameraEvents.h"
 #include "town/entity/EntityFurniture.h"
 #include "town/entity/EntityRole.h"
 #include "town/entity/EntityWall.h"
 #include "town/entity/EntityWorld.h"
 #include "town/entity/TownAssets.h"
+#include "town/furniture/FurnitureRoofControl.h"
 #include "town/map/TownEvents.h"
 #include "town/npc/ActorMove.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include <set>
 
@@ -138,6 +141,78 @@ TEST_F(EntityTest, RoofFadeFlipsAroundTwiceTheDefaultSize)
     const auto all = events.All<Orvik::WDStateChangeEventArgs>();
     EXPECT_FALSE(all[0]->State);
     EXPECT_TRUE(all[1]->State);
+}
+
+// A player's zoom as the input backends feed it: the wheel turned by a notch in each of some
+// frames, or two fingers about a screen point spreading from one distance to another.
+class ZoomSource final : public Platform::IInputSource
+{
+public:
+    static std::unique_ptr<ZoomSource> Wheel(int frames, float notch)
+    {
+        auto s = std::make_unique<ZoomSource>();
+        s->m_Frames = frames;
+        s->m_Notch = notch;
+        return s;
+    }
+    static std::unique_ptr<ZoomSource> Pinch(Platform::Vector2 at, float from, float to, int frames)
+    {
+        auto s = std::make_unique<ZoomSource>();
+        s->m_Frames = frames;
+        s->m_At = at;
+        s->m_From = from;
+        s->m_To = to;
+        return s;
+    }
+    void Poll(int64_t, int, Platform::Input& input) override
+    {
+        if (m_Step > m_Frames) return;
+        if (m_Notch != 0.0f)
+        {
+            if (m_Step++ < m_Frames) input.FeedWheel({0, m_Notch});
+            return;
+        }
+        const float d = m_From + (m_To - m_From) * float(m_Step) / float(m_Frames);
+        const Platform::TouchPhase phase = m_Step == 0          ? Platform::TouchPhase::Began
+                                           : m_Step == m_Frames ? Platform::TouchPhase::Ended
+                                                                : Platform::TouchPhase::Moved;
+        input.FeedTouch(1, phase, {m_At.x - d / 2, m_At.y});
+        input.FeedTouch(2, phase, {m_At.x + d / 2, m_At.y});
+        ++m_Step;
+    }
+
+private:
+    int m_Frames = 0, m_Step = 0;
+    float m_Notch = 0.0f;
+    Platform::Vector2 m_At;
+    float m_From = 0.0f, m_To = 0.0f;
+};
+
+TEST_F(EntityTest, TheWheelAndTwoFingersZoomTheTownAndTheRoofFollows)
+{
+    CameraComp().SetCameraOperate(true);
+    CameraComp().ChangeState(Orvik::eCameraOperate::Nothing);
+    CameraObject().SetPosition({0, 0, -10});
+    MainCam().SetOrthographicSize(Orvik::CaleCameraDefaultSize(Engine().ScreenSize()));
+    Orvik::FurnitureRoofControl roof;
+    roof.Initial(Engine().CreateObject("roof")->Id(), 515, [this] { return MainCam().OrthographicSize(); });
+    ASSERT_TRUE(roof.bRoofHide());
+    // The wheel turned down takes the camera out past the roof's size: the roof fades in.
+    Engine().SetInputSource(ZoomSource::Wheel(60, -1.0f));
+    Frame(61);
+    EXPECT_GT(MainCam().OrthographicSize(), roof.Threshold());
+    EXPECT_FALSE(roof.bRoofHide());
+    // Two fingers spread apart bring it back in: the roof fades out as it comes.
+    const Platform::Vector2 centre{Engine().ScreenSize().x / 2.0f, Engine().ScreenSize().y / 2.0f};
+    Engine().SetInputSource(ZoomSource::Pinch(centre, 100.0f, 600.0f, 90));
+    Frame(92);
+    EXPECT_LT(MainCam().OrthographicSize(), roof.Threshold());
+    EXPECT_TRUE(roof.bRoofHide());
+    // And pinched together, out again.
+    Engine().SetInputSource(ZoomSource::Pinch(centre, 600.0f, 100.0f, 90));
+    Frame(92);
+    EXPECT_GT(MainCam().OrthographicSize(), roof.Threshold());
+    EXPECT_FALSE(roof.bRoofHide());
 }
 
 TEST_F(EntityTest, WallsOnTheRoofListShowOnlyWhileTheRoofIsHidden)

@@ -26,6 +26,7 @@
 #include "level/panels/LevelScreenServices.h"
 #include "level/panels/start/CrabModel.h"
 #include "liveops/collect/CollectInstall.h"
+#include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/pass/MatchPassModel.h"
 #include "liveops/ranked/onehour/OneHourMatchModel.h"
@@ -248,6 +249,15 @@ void FillFailChainOffers(Level::FailPanelSeams& seams)
         if (!ActivityMgr::HasInstance()) return false;
         auto* pass = ActivityMgr::Instance().GetActivityModelByType<MatchPassModel>(ActivityEnum::MatchPass);
         return pass != nullptr && pass->IsOpen() && !pass->GetBattlePassIsVIP();
+    };
+    seams.TrackPassPayWindow = []
+    {
+        if (!ActivityMgr::HasInstance()) return;
+        if (auto* pass = ActivityMgr::Instance().GetActivityModelByType<MatchPassModel>(ActivityEnum::MatchPass))
+            pass->Track("g_pass_pay_window",
+                        {{"g_pass_id", ActivityHelper::GetCycleById(
+                                           ActivityHelper::GetActivityOpenIdByType(ActivityEnum::MatchPass))},
+                         {"g_pass_jump_from", 2}});
     };
     // The add-moves video: the remote switch, count and level, today's count, an advert ready.
     seams.AddMovesVideoGate = []
@@ -523,6 +533,7 @@ void RegisterLevelSeamLists()
                             SEAM_SLOT(out, t, s, PackClaimItems);
                             SEAM_SLOT(out, t, s, PackFace);
                             SEAM_SLOT(out, t, s, BattlePassOffered);
+                            SEAM_SLOT(out, t, s, TrackPassPayWindow);
                             SEAM_SLOT(out, t, s, ShowRewardVideoAd);
                             SEAM_SLOT(out, t, s, AddMovesVideoWatched);
                             SEAM_SLOT(out, t, s, SetTryAgainADState);

@@ -58,6 +58,9 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           the server's store gives (what the device shows is stored)
      {"node_top": "_SettingBtn", "at_least": 10, "at_most": 60},  the last dumped node (path
                                           suffix) starts that many pixels below the screen's top
+     {"labels_arch": "_Title/_Title(Clone)(Clone)"},  the labels of that path in its last dump, in
+                                          dump order, stand on an upward arc: the middle one's centre
+                                          higher on the screen than the first's and the last's
      {"node_centred": "_ButtonContent1/_Claim/_ClickBtn"},  the last dumped node (path suffix)
                                           stands in the middle of the screen's width (within 2 px)
      {"picture_shown": "_WonFrame/Ribbon", "sprite": "Won/Ribbon"},  a dumped picture (path suffix)
@@ -621,6 +624,16 @@ def main():
                 if not check.get("at_least", 0) <= top <= check.get("at_most", top):
                     failures.append("node {0} starts {1:g} pixels below the screen's top, not {2} to {3}".format(
                         name, top, check.get("at_least", 0), check.get("at_most", "any")))
+        elif "labels_arch" in check:
+            name = check["labels_arch"]
+            nodes = dumped_nodes(lines, name)
+            last = [n for n in nodes if nodes and n["frame"] == nodes[-1]["frame"] and n.get("text")]
+            centres = [n["rect"][1] + n["rect"][3] / 2.0 for n in last]
+            if len(centres) < 3:
+                failures.append("labels {0} were never dumped three or more at once".format(name))
+            elif not (centres[0] > centres[len(centres) // 2] < centres[-1]):
+                failures.append("labels {0} do not arch: centres {1}".format(
+                    name, ", ".join("{0:g}".format(c) for c in centres)))
         elif "node_centred" in check:
             name = check["node_centred"]
             nodes = dumped_nodes(lines, name)

@@ -9,6 +9,8 @@
 #include "ui/ViewHelp.h"
 #include "ui/widgets/CommonGetRewardPanelPresenter.h"
 #include "ui/text/TextAnim.h"
+#include "ui/text/TextProOnACircleCurve.h"
+#include "platform/engine/ui/RichText.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,18 @@ TEST_F(CommonGetRewardPanelTest, WithoutButtonsOnlyTheFirstBackdropTapAfterTheFa
     EXPECT_FALSE(view->Btns->Object()->ActiveSelf());
     EXPECT_TRUE(view->ExitText->Object()->ActiveSelf());
     EXPECT_NE(view->Title->Object()->GetComponent<TextAnim>(), nullptr) << "the title animates per character";
+    ASSERT_NE(view->Title->Object()->GetComponent<TextProOnACircleCurve>(), nullptr) << "on the title's arc";
+    {
+        // The characters stand on an upward arc: the ends lower than the middle one.
+        std::vector<float> heights;
+        for (Platform::SceneObject* child : view->Title->Object()->Children())
+            if (child->GetComponent<Platform::RichText>() != nullptr &&
+                !child->GetComponent<Platform::RichText>()->Text().empty())
+                heights.push_back(child->GetComponent<Platform::RectTransform>()->AnchoredPosition().y);
+        ASSERT_GE(heights.size(), 3u);
+        EXPECT_LT(heights.front(), heights[heights.size() / 2]);
+        EXPECT_LT(heights.back(), heights[heights.size() / 2]);
+    }
     view->Mask->Press(); // inside the first 1/6 s
     EXPECT_TRUE(UI().IsOpenView(UIName::CommonGetRewardPanel));
     Frames(20);

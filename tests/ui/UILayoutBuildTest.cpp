@@ -6,6 +6,7 @@
 #include "platform/engine/ui/RichText.h"
 #include "ui/UIFixture.h"
 #include "ui/layout/UILayoutLibrary.h"
+#include "ui/text/TextProOnACircleCurve.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,19 @@ TEST_F(UILayoutBuildTest, AnInputTakesItsLimitAndShowsItsTextAndPlaceholderOnIts
     EXPECT_FALSE(box->Find("_Hint")->ActiveSelf());
     field->SetText("");
     EXPECT_TRUE(box->Find("_Hint")->ActiveSelf());
+}
+
+TEST_F(UILayoutBuildTest, ACurvedTextCarriesItsCurveAndOthersNone)
+{
+    Platform::SceneObject* root = Build(R"({"format": 1, "kind": "template", "name": "Box", "root": {"name": "Box",
+        "children": [{"name": "Arched", "kind": "text", "text": "Reward", "curve": {"radius": 320, "up": false}},
+                     {"name": "Flat", "kind": "text", "text": "Reward"}]}})");
+    ASSERT_NE(root, nullptr);
+    auto* curve = root->Find("Arched")->GetComponent<TextProOnACircleCurve>();
+    ASSERT_NE(curve, nullptr);
+    EXPECT_FLOAT_EQ(curve->radius, 320.0f);
+    EXPECT_FALSE(curve->isUp);
+    EXPECT_EQ(root->Find("Flat")->GetComponent<TextProOnACircleCurve>(), nullptr);
 }
 
 TEST_F(UILayoutBuildTest, AGroupWithAFitterPlacesItsChildrenAndSizesItself)

@@ -145,6 +145,15 @@ TEST(UILayoutFormatTest, RefusesMalformedLayoutsWithTheReason)
         {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "kind": "image",
             "input": {"maxLength": 3}}})",
          "unknown input field"},
+        {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "kind": "image",
+            "curve": {"radius": 300}}})",
+         "a curve bends a text"},
+        {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "kind": "text",
+            "curve": {"radius": 0}}})",
+         "curve \"radius\""},
+        {R"({"format": 1, "kind": "template", "name": "T", "root": {"name": "T", "kind": "text",
+            "curve": {"radius": 300, "down": true}}})",
+         "unknown curve field"},
     };
     for (const auto& [text, reason] : cases)
     {

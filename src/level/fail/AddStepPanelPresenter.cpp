@@ -139,6 +139,7 @@ void AddStepPanelPresenter::InitClickEvent()
              if (m_Purchase) m_Purchase->AddStep();
          });
     wire(uiView->Advertising, [this] { AdvertisingBtnClick(); });
+    wire(uiView->ClickBtn, [this] { BuyBattlePass(); });
     if (uiView->ButBtnIce != nullptr)
         wire(uiView->ButBtnIce->ClickBtn,
              [this]
@@ -475,6 +476,23 @@ void AddStepPanelPresenter::AdvertisingBtnClick()
             if (alive.expired()) return;
             if (const auto& tip = FailPanelSeams::Current().ShowTip) tip("Ad.NoAds");
         });
+}
+
+// The pass screen, told it was opened here, shows its five-moves tag and, once the pass is bought,
+// closes this offer and adds the moves itself.
+void AddStepPanelPresenter::BuyBattlePass()
+{
+    UGUIComponent* ui = Framework::HasUGUI();
+    if (ui == nullptr) return;
+    auto track = FailPanelSeams::Current().TrackPassPayWindow;
+    ui->OpenUI(
+        UIName::MatchPassBuyUI, UIConfig::UILayer::Panel,
+        [track]
+        {
+            if (track) track();
+            Platform::Log::Info("打开购买UI");
+        },
+        true, true);
 }
 
 } // namespace Orvik::Level

@@ -67,6 +67,7 @@ private:
     void StopCountdown();
     void OpenTryAgain();
     void AdvertisingBtnClick();
+    void BuyBattlePass();
 
     GameMain::UGUI::AddStepPanel* uiView = nullptr;
     std::unique_ptr<AddMovesPurchase> m_Purchase;

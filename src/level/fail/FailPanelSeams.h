@@ -73,7 +73,8 @@ struct FailPanelSeams
     std::function<std::vector<SingleArrayItemInfoRef>(int shopId)> PackClaimItems;
     std::function<std::optional<GiftPackFace>(int shopId)> PackFace; // its title key and price
     GiftPackPurchaseStore PackStore;
-    std::function<bool()> BattlePassOffered; // no VIP pass and the battle pass event open
+    std::function<bool()> BattlePassOffered;  // no VIP pass and the battle pass event open
+    std::function<void()> TrackPassPayWindow; // the pass purchase screen opened from this offer
     std::function<void(std::function<void()> rewarded, std::function<void()> failed)> ShowRewardVideoAd;
     std::function<void()> AddMovesVideoWatched; // day counter, item analytics, reward claim
     std::function<void(bool)> SetTryAgainADState;

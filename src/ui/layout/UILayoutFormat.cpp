@@ -186,6 +186,17 @@ bool ReadInput(const Json& json, UILayoutInputSpec& input, std::string& error)
     return true;
 }
 
+bool ReadCurve(const Json& json, UILayoutCurveSpec& curve, std::string& error)
+{
+    std::string unknown;
+    if (!json.is_object()) return error = "\"curve\" is not an object", false;
+    if (!KnownKeys(json, {"radius", "up"}, unknown)) return error = "unknown curve field \"" + unknown + "\"", false;
+    if (!ReadNumber(json, "radius", curve.radius) || curve.radius <= 0.0f || curve.radius > 100000.0f)
+        return error = "curve \"radius\" is not a number above 0 and up to 100000", false;
+    if (!ReadBool(json, "up", curve.up)) return error = "curve \"up\" is not true or false", false;
+    return true;
+}
+
 // The children an input names exist and are texts.
 bool CheckInputChildren(const UILayoutNode& node, std::string& error)
 {
@@ -215,7 +226,7 @@ bool ReadNode(const Json& json, UILayoutNode& node, const std::string& where, in
     static const std::set<std::string> known = {"name",     "kind",     "active",      "rect",        "color",
                                                 "sprite",   "text",     "textKey",     "fontSize",    "align",
                                                 "template", "children", "wrap",        "minFontSize", "layout",
-                                                "fitter",   "element",  "fixedSprite", "input"};
+                                                "fitter",   "element",  "fixedSprite", "input",       "curve"};
     for (const auto& [key, value] : json.items())
         if (!known.count(key))
         {
@@ -364,6 +375,7 @@ bool ReadNode(const Json& json, UILayoutNode& node, const std::string& where, in
         {"fitter", [&](const Json& j, std::string& e) { return ReadFitter(j, node.fitter.emplace(), e); }},
         {"element", [&](const Json& j, std::string& e) { return ReadElement(j, node.element.emplace(), e); }},
         {"input", [&](const Json& j, std::string& e) { return ReadInput(j, node.input.emplace(), e); }},
+        {"curve", [&](const Json& j, std::string& e) { return ReadCurve(j, node.curve.emplace(), e); }},
     };
     for (const auto& [key, read] : parts)
         if (auto part = json.find(key); part != json.end() && !read(*part, error))
@@ -379,6 +391,11 @@ bool ReadNode(const Json& json, UILayoutNode& node, const std::string& where, in
     if (node.input && node.kind != UILayoutKind::Image)
     {
         error = at + ": an input is an image";
+        return false;
+    }
+    if (node.curve && node.kind != UILayoutKind::Text)
+    {
+        error = at + ": a curve bends a text";
         return false;
     }
     if ((node.kind == UILayoutKind::Template) != !node.templateName.empty())

@@ -70,6 +70,13 @@ struct UILayoutInputSpec
     std::string text;
 };
 
+// A text bent onto a circle of this radius, arching up (centre below) or down.
+struct UILayoutCurveSpec
+{
+    float radius = 50.0f;
+    bool up = true;
+};
+
 struct UILayoutNode
 {
     std::string name;
@@ -96,6 +103,7 @@ struct UILayoutNode
     std::optional<UILayoutFitterSpec> fitter;
     std::optional<UILayoutElementSpec> element;
     std::optional<UILayoutInputSpec> input; // images only
+    std::optional<UILayoutCurveSpec> curve; // texts only
     std::vector<UILayoutNode> children;
 
     // A node whose name starts with "_" is bound to a field of the generated class.

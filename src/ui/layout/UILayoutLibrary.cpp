@@ -15,6 +15,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "ui/core/UINameTables.h"
+#include "ui/text/TextProOnACircleCurve.h"
 
 namespace Orvik
 {
@@ -225,6 +226,12 @@ Platform::SceneObject* UILayoutLibrary::BuildNode(Platform::Engine& engine, cons
     for (const UILayoutNode& child : node.children)
         BuildNode(engine, child, object, depth);
     if (node.input) AddInputField(*object, *node.input);
+    if (node.curve)
+    {
+        auto* curve = object->AddComponent<TextProOnACircleCurve>();
+        curve->radius = node.curve->radius;
+        curve->isUp = node.curve->up;
+    }
     if (!node.active) object->SetActive(false);
     return object;
 }

@@ -105,7 +105,9 @@ def snap_to_family(node):
     color = node.get("color", [1, 1, 1, 1])
     alpha = color[3] if len(color) > 3 else 1
     # Button pictures ("..._green_btn.png") keep their names: the art draws each word in its role.
-    if file == "Tint_Button.png" or (node.get("kind") == "button" and not sprite and alpha >= 0.9):
+    # A plain white button holds the picture code gives it; it keeps its white.
+    if file == "Tint_Button.png" or (node.get("kind") == "button" and not sprite and alpha >= 0.9 and
+                                     color[:3] != [1, 1, 1]):
         role = fam["roles"][_button_role(color[:3], node["name"])]
         if any(abs(a - b) > 0.005 for a, b in zip(color[:3], role)):
             node["color"] = role + [alpha]

@@ -197,6 +197,8 @@ bool CheckFamily(const UILayoutNode& node, const std::string& at, const Family& 
                     static_cast<int>(std::lround(node.color[2] * 255))});
     };
     std::string listed;
+    // A plain white button holds the picture code gives it.
+    const bool white = node.color[0] >= 1.0f && node.color[1] >= 1.0f && node.color[2] >= 1.0f;
     static const std::regex buttonPicture("(?:^|[_%])([a-z]+)_btn\\.png$");
     std::smatch m;
     if (std::regex_search(file, m, buttonPicture))
@@ -213,7 +215,7 @@ bool CheckFamily(const UILayoutNode& node, const std::string& at, const Family& 
         }
     }
     else if ((file == "Tint_Button.png" ||
-              (node.kind == UILayoutKind::Button && node.sprite.empty() && node.color[3] >= 0.9f)) &&
+              (node.kind == UILayoutKind::Button && node.sprite.empty() && node.color[3] >= 0.9f && !white)) &&
              !InFamily(node.color, family.buttons, listed))
     {
         error = here + ": the button colour " + rgbOf() + " is outside the button family (" + listed + ")";

@@ -16,6 +16,8 @@
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/generated/UguiIPrefabName.h"
+#include "ui/layout/TypeScale.h"
+#include "ui/layout/TypeSize.h"
 
 namespace Orvik
 {
@@ -96,7 +98,7 @@ void ReplayPanelPresenter::LoopScroll(Platform::SceneObject* cell, int idx)
     if (button == nullptr || idx < 1 || idx > static_cast<int>(fileNameList.size())) return;
     if (button->TextInfo != nullptr)
     {
-        button->TextInfo->SetFontSize(13);
+        SetTypeSize(button->TextInfo, TypeScale::Size("caption"));
         button->TextInfo->SetText(fileNameList[static_cast<size_t>(idx - 1)]);
     }
     if (button->Btn == nullptr || button->Btn->Object() == nullptr) return;

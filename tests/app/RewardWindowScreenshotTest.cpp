@@ -91,6 +91,14 @@ TEST(RewardWindowScreenshotTest, RewardsAreDrawnAtTheirCells)
     ASSERT_NE(window->Box(), nullptr);
     ASSERT_EQ(window->Box()->Cells().size(), 4u);
 
+    // The won frame's rays turn and its confetti falls between any two frames: it steps aside,
+    // so only the cells can make the two shots differ.
+    for (Platform::SceneObject* up = engine.Resolve(window->Box()->Cells().front()); up != nullptr; up = up->Parent())
+        if (Platform::SceneObject* frame = up->FindDeep("WonFrame"))
+        {
+            frame->SetActive(false);
+            break;
+        }
     const std::string with = (dir / "with.png").string(), without = (dir / "without.png").string();
     engine.RequestScreenshot(with);
     engine.Tick();

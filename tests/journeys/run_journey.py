@@ -68,8 +68,10 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"pictures_land_in_order": ["Star1/Fill", "Star2/Fill"]},  each picture is drawn opaque in
                                           some dump, each first so no earlier than the one before
                                           it, and some dump shows one landed before the next
-     {"node_counts_up": "_GoldNum", "from": 0},  the node's number, dump after dump, never falls
-                                          and ends above where it began (at "from", when given)
+     {"node_counts_up": "_GoldNum", "from": 0, "to": 80},  the node's number, dump after dump,
+                                          never falls and ends above where it began (at "from"
+                                          and at "to", when given; "to_server": "SELECT ..." ends
+                                          it at the value the server stored)
      {"dump_texts": ["A", "B"]},          each text shown by a dumped node (a tappable one or a
                                           shown label), no earlier than the one before it
      {"team_state": ["type: LIFE"], "lacks": ["x"]},  the team server's stored state (its text form,
@@ -676,6 +678,12 @@ def main():
                 failures.append("node {0} did not count up: {1}".format(name, values))
             elif "from" in check and values[0] != check["from"]:
                 failures.append("node {0} began at {1}, not {2}".format(name, values[0], check["from"]))
+            elif "to" in check and values[-1] != check["to"]:
+                failures.append("node {0} ended at {1}, not {2}".format(name, values[-1], check["to"]))
+            elif "to_server" in check:
+                stored = server_value(store, check["to_server"], failures)
+                if stored is not None and values[-1] != stored:
+                    failures.append("node {0} ended at {1}, the server stored {2}".format(name, values[-1], stored))
         elif "dump_texts" in check:
             shown = [l.get("text", "") for l in lines if l.get("event") == "node"]
             at = 0

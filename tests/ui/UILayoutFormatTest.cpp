@@ -183,6 +183,17 @@ TEST(UILayoutFormatTest, ATextNamesAStepOfTheTypeScale)
     EXPECT_EQ(TypeScale::Smallest(), 22);
 }
 
+// A size set by code lands on the nearest step (the larger of two as near), never below the smallest.
+TEST(UILayoutFormatTest, ACodeSizeTakesTheNearestStep)
+{
+    const std::pair<int, int> cases[] = {{13, 22}, {20, 22}, {24, 26}, {28, 26}, {29, 32}, {30, 32},
+                                         {36, 40}, {45, 40}, {50, 40}, {22, 22}, {0, 22}};
+    for (const auto& [size, step] : cases)
+        EXPECT_EQ(TypeScale::Nearest(size), step) << size;
+    EXPECT_EQ(TypeScale::Size("caption"), 22);
+    EXPECT_EQ(TypeScale::Size("nope"), TypeScale::Body().size);
+}
+
 void ExpectOnTheScale(const UILayoutNode& node, const std::string& at)
 {
     const std::string here = at + "/" + node.name;

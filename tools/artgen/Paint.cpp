@@ -3,6 +3,7 @@
 #include "Caption.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -418,40 +419,47 @@ bool PaintSpecial(cairo_t* cr, const Style& style, const Picture& p, Insets&, st
 
 // [board] -------------------------------------------------------------------------------------
 
+// Damage: each hit taken is one crack, dark with a light lip so it reads on any material.
 void Cracks(cairo_t* cr, double cx, double cy, double r, int count)
 {
-    cairo_set_source_rgba(cr, 0.1, 0.08, 0.05, 0.75);
-    cairo_set_line_width(cr, std::max(1.5, r * 0.05));
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    for (int i = 0; i < count; ++i)
-    {
-        const double a = 0.7 + i * 2.1;
-        double x = cx + std::cos(a) * r * 0.1, y = cy + std::sin(a) * r * 0.1;
-        cairo_move_to(cr, x, y);
-        for (int k = 1; k <= 3; ++k)
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < count; ++i)
         {
-            const double aa = a + (k % 2 ? 0.35 : -0.3);
-            x += std::cos(aa) * r * 0.3;
-            y += std::sin(aa) * r * 0.3;
-            cairo_line_to(cr, x, y);
+            const double a = 0.7 + i * 2.1, lip = pass == 0 ? r * 0.035 : 0;
+            double x = cx + std::cos(a) * r * 0.08 + lip, y = cy + std::sin(a) * r * 0.08 + lip;
+            cairo_move_to(cr, x, y);
+            for (int k = 1; k <= 3; ++k)
+            {
+                const double aa = a + (k % 2 ? 0.35 : -0.3);
+                x += std::cos(aa) * r * 0.3;
+                y += std::sin(aa) * r * 0.3;
+                cairo_line_to(cr, x, y);
+            }
+            if (pass == 0)
+                cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+            else
+                cairo_set_source_rgba(cr, 0.08, 0.06, 0.04, 0.9);
+            cairo_set_line_width(cr, std::max(2.0, r * (pass == 0 ? 0.07 : 0.09)));
+            cairo_stroke(cr);
         }
-        cairo_stroke(cr);
-    }
 }
 
 bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string& error)
 {
     const std::string material = Str(p.params, "material", "crate");
     const int damage = static_cast<int>(Num(p.params, "damage", p.number > 0 ? p.number - 1 : 0));
-    const double x = p.w * 0.1, y = p.h * 0.1, w = p.w * 0.8, h = p.h * 0.8, cx = p.w / 2, cy = p.h / 2;
+    // A blocker fills its cell as a piece does, outlined so it stands off the board.
+    const double x = p.w * 0.06, y = p.h * 0.06, w = p.w * 0.88, h = p.h * 0.88, cx = p.w / 2, cy = p.h / 2;
     const Rgba c = style.Color(Str(p.params, "color", material == "ice" ? "ice" : "wood"));
     if (material == "crate" || material == "stone" || material == "cookie")
     {
         RoundRect(cr, x, y, w, h, material == "cookie" ? w * 0.45 : w * 0.12);
-        VerticalGradient(cr, y, y + h, c.Lighter(0.2), c.Darker(0.25));
+        VerticalGradient(cr, y, y + h, c.Lighter(0.25), c.Darker(0.3));
         cairo_fill_preserve(cr);
         SetColor(cr, style.outline);
-        cairo_set_line_width(cr, style.outlineWidth);
+        cairo_set_line_width(cr, style.outlineWidth * 1.6);
         cairo_stroke(cr);
         if (material == "crate")
         {
@@ -535,17 +543,98 @@ bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, st
     return true;
 }
 
+// A rectangle with its own radius at each corner (top left, top right, bottom right, bottom left).
+void CornerRect(cairo_t* cr, double x, double y, double w, double h, const std::array<double, 4>& r)
+{
+    struct Corner
+    {
+        double x, y, sx, sy; // the corner and the side its arc's centre lies on
+        size_t radius;
+    };
+    const Corner corners[] = {{x + w, y, -1, 1, 1}, {x + w, y + h, -1, -1, 2}, {x, y + h, 1, -1, 3}, {x, y, 1, 1, 0}};
+    cairo_new_sub_path(cr);
+    double from = -Pi / 2;
+    for (const Corner& c : corners)
+    {
+        const double radius = std::max(0.0, r[c.radius]);
+        if (radius <= 0)
+            cairo_line_to(cr, c.x, c.y);
+        else
+            cairo_arc(cr, c.x + c.sx * radius, c.y + c.sy * radius, radius, from, from + Pi / 2);
+        from += Pi / 2;
+    }
+    cairo_close_path(cr);
+}
+
+// One corner piece of the board (qipan0001..0005): it sits where four cells meet and draws the
+// quarter of each playable cell around that point, the grooves between them, and, where playable
+// cells end, the board's rim. Unrotated, piece 1 has all four quarters, 2 all but the top right,
+// 3 the top left and bottom right, 4 the left two and 5 the bottom right only; the board turns
+// each piece into place.
 bool PaintTile(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
 {
-    const bool odd = p.number % 2 == 1;
-    const Rgba c = style.Color(Str(p.params, odd ? "color" : "altColor", Str(p.params, "color", "board")));
-    const double inset = Num(p.params, "inset", 1.5);
-    RoundRect(cr, inset, inset, p.w - 2 * inset, p.h - 2 * inset, style.Radius("tile", 8));
-    VerticalGradient(cr, 0, p.h, c.Lighter(0.08), c.Darker(0.06));
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.12);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    static constexpr std::array<std::array<bool, 4>, 5> Quarters = {{// TL, TR, BL, BR
+                                                                     {true, true, true, true},
+                                                                     {true, false, true, true},
+                                                                     {true, false, false, true},
+                                                                     {true, false, true, false},
+                                                                     {false, false, false, true}}};
+    const auto& on = Quarters[static_cast<size_t>(std::clamp(p.number, 1, 5) - 1)];
+    // The picture bleeds past its cell pitch so neighbouring pieces overlap and leave no seam.
+    const double bleed = Num(p.params, "bleed", 0);
+    const double w = p.w - 2 * bleed, h = p.h - 2 * bleed, mx = p.w / 2, my = p.h / 2;
+    const double rim = Num(p.params, "rim", 9), groove = Num(p.params, "grooveWidth", 3);
+    const double corner = style.Radius("tile", 9), ink = style.outlineWidth;
+    const Rgba cell = style.Color(Str(p.params, "color", "board"));
+    const Rgba back = style.Color(Str(p.params, "groove", "boardAlt"));
+    const Rgba edge = style.Color(Str(p.params, "rimColor", "cream"));
+    // The quarters' neighbours across the centre lines; a quarter alone there is a convex corner.
+    static constexpr std::array<std::array<int, 2>, 4> Beside = {{{1, 2}, {0, 3}, {0, 3}, {1, 2}}};
+    auto convex = [&](int q) { return on[q] && !on[Beside[q][0]] && !on[Beside[q][1]]; };
+    // The quarter q's rectangle grown by d, its centre corner rounded by r.
+    auto quarter = [&](int q, double d, double r)
+    {
+        const bool left = q == 0 || q == 2, top = q == 0 || q == 1;
+        const double x0 = left ? -d : mx - d, y0 = top ? -d : my - d;
+        const double x1 = left ? mx + d : p.w + d, y1 = top ? my + d : p.h + d;
+        std::array<double, 4> radii{0, 0, 0, 0};
+        radii[top ? (left ? 2 : 3) : (left ? 1 : 0)] = r;
+        CornerRect(cr, x0, y0, x1 - x0, y1 - y0, radii);
+    };
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, p.w, p.h);
+    cairo_clip(cr);
+    // The rim: an ink line, then the rim colour, grown out of the playable quarters.
+    for (const auto& [grow, colour] : {std::pair{rim + ink, style.outline}, std::pair{rim, edge}})
+    {
+        for (int q = 0; q < 4; ++q)
+            if (on[q]) quarter(q, grow, convex(q) ? grow + corner : 0);
+        SetColor(cr, colour);
+        cairo_fill(cr);
+    }
+    // The grooves between cells, then each cell's quarter, lit from above.
+    for (int q = 0; q < 4; ++q)
+        if (on[q]) quarter(q, 0, convex(q) ? corner : 0);
+    SetColor(cr, back);
+    cairo_fill(cr);
+    for (int q = 0; q < 4; ++q)
+    {
+        if (!on[q]) continue;
+        const bool left = q == 0 || q == 2, top = q == 0 || q == 1;
+        // The cell reaches one cell's width from the centre; only its part in this quarter shows.
+        const double x0 = left ? mx - w : mx + groove, y0 = top ? my - h : my + groove;
+        const double cw = w - groove, ch = h - groove;
+        std::array<double, 4> radii{0, 0, 0, 0};
+        radii[top ? (left ? 2 : 3) : (left ? 1 : 0)] = corner;
+        cairo_save(cr);
+        cairo_rectangle(cr, left ? 0 : mx, top ? 0 : my, mx, my);
+        cairo_clip(cr);
+        CornerRect(cr, x0, y0, cw, ch, radii);
+        VerticalGradient(cr, y0, y0 + ch, cell.Lighter(0.14), cell.Darker(0.1));
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    cairo_restore(cr);
     return true;
 }
 

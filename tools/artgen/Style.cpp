@@ -70,6 +70,23 @@ bool ReadStyle(const nlohmann::json& j, Style& out, std::string& error)
             }
             out.palette[k] = c;
         }
+    // The family's button words and difficulty words name palette colours: "button-green" is
+    // the main action's colour.
+    if (auto f = j.find("family"); f != j.end() && f->is_object())
+    {
+        for (const char* group : {"buttons", "difficulty"})
+            if (auto words = f->find(group); words != f->end() && words->is_object())
+                for (auto& [word, role] : words->items())
+                {
+                    if (!role.is_string() || !out.palette.count(role.get<std::string>()))
+                    {
+                        error = std::string("family ") + group + " \"" + word + "\" names no palette colour";
+                        return false;
+                    }
+                    out.palette[std::string(group) == "buttons" ? "button-" + word : "difficulty-" + word] =
+                        out.palette[role.get<std::string>()];
+                }
+    }
     if (j.contains("radius") && j["radius"].is_object())
         for (auto& [k, v] : j["radius"].items())
             if (v.is_number()) out.radius[k] = v.get<double>();

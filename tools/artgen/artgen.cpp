@@ -129,9 +129,15 @@ bool Resolve(const Recipes& recipes, const std::string& asset, const std::string
             for (auto& [k, v] : (*pick)[static_cast<size_t>(index)].items())
                 job.picture.params[k] = v;
     }
-    // "$1" in a text parameter is the caption (a colour family named in the path, ...).
+    // "$1" in a text parameter is the caption (a colour family named in the path, ...);
+    // "button-$1" names the button role of the colour word in the path.
     for (auto it = job.picture.params.begin(); it != job.picture.params.end(); ++it)
-        if (it->is_string() && it->get<std::string>() == "$1") *it = job.picture.caption;
+        if (it->is_string())
+            if (std::string text = it->get<std::string>(); text.find("$1") != std::string::npos)
+            {
+                text.replace(text.find("$1"), 2, job.picture.caption);
+                *it = text;
+            }
     if (auto size = job.picture.params.find("size"); size != job.picture.params.end() && size->is_array() &&
                                                      size->size() == 2 && (*size)[0].is_number() &&
                                                      (*size)[1].is_number())

@@ -1,7 +1,9 @@
 """Small helpers for the scripts that write screen layouts from their child paths: a layout is
 built from (path, kind, values) triples, parents before children."""
+import colorsys
 import json
 import os
+import re
 
 ROOT = "content/Assets/GameMain/UI/UguiGen"
 SPRITES = "Assets/GameMain/UI/UguiSprite/"
@@ -55,9 +57,74 @@ def merge(*parts):
     return out
 
 
+STYLE = "content/art/style.json"
+_family = None
+
+
+def _hex(text):
+    return [round(int(text[i:i + 2], 16) / 255, 3) for i in (1, 3, 5)]
+
+
+def family():
+    """The style sheet's panel colours and button roles, as layout colours."""
+    global _family
+    if _family is None:
+        with open(STYLE, encoding="utf-8") as f:
+            style = json.load(f)
+        palette, fam = style["palette"], style["family"]
+        _family = {"panels": {n: _hex(palette[n]) for n in fam["panels"]},
+                   "roles": {r: _hex(palette[r]) for r in set(fam["buttons"].values())}}
+    return _family
+
+
+DESTROYS = re.compile(r"Quit|Quite|Leave|Kick|Delete|GiveUp|Abandon")
+
+
+def _button_role(rgb, name):
+    h, l, s = colorsys.rgb_to_hls(*rgb)
+    if s < 0.2 or max(rgb) - min(rgb) < 0.12:
+        return "off"
+    if 0.2 < h < 0.45:
+        return "action"
+    if (h < 0.05 or h > 0.93) and DESTROYS.search(name):
+        return "destroy"
+    return "second"
+
+
+def _panel_name(rgb):
+    lum = 0.3 * rgb[0] + 0.59 * rgb[1] + 0.11 * rgb[2]
+    return "panelCard" if lum > 0.62 else "panelDeep" if lum < 0.3 else "panel"
+
+
+def snap_to_family(node):
+    """Puts a node's panel card and tinted or plain button into the style sheet's family (the
+    colours uilayoutc checks), keeping each colour's role and its alpha."""
+    fam = family()
+    sprite = node.get("sprite", "")
+    file = sprite.rsplit("/", 1)[-1]
+    color = node.get("color", [1, 1, 1, 1])
+    alpha = color[3] if len(color) > 3 else 1
+    # Button pictures ("..._green_btn.png") keep their names: the art draws each word in its role.
+    # A plain white button holds the picture code gives it; it keeps its white.
+    if file == "Tint_Button.png" or (node.get("kind") == "button" and not sprite and alpha >= 0.9 and
+                                     color[:3] != [1, 1, 1]):
+        role = fam["roles"][_button_role(color[:3], node["name"])]
+        if any(abs(a - b) > 0.005 for a, b in zip(color[:3], role)):
+            node["color"] = role + [alpha]
+    elif file == "Tint_Card.png":
+        panels = fam["panels"]
+        if not any(all(abs(a - b) <= 0.005 for a, b in zip(color[:3], p)) for p in panels.values()):
+            node["color"] = panels[_panel_name(color[:3])] + [alpha]
+    if node.get("kind") != "template":
+        for child in node.get("children", []):
+            snap_to_family(child)
+    return node
+
+
 def write(layouts):
-    """layouts: (folder under the layout root, layout) pairs."""
+    """layouts: (folder under the layout root, layout) pairs; colours snap to the family."""
     for folder, layout in layouts:
+        snap_to_family(layout["root"])
         path = os.path.join(ROOT, folder, layout["name"] + ".prefab")
         with open(path, "w", encoding="utf-8") as f:
             json.dump(layout, f, indent=2, ensure_ascii=False)

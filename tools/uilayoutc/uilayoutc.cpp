@@ -4,7 +4,9 @@
 // their child paths, and the atlas dependency tables. Any fault stops it with the file and
 // the reason, and nothing is written.
 //
-//   uilayoutc --ui-root DIR --target-atlas FILE --out DIR
+//   uilayoutc --ui-root DIR --target-atlas FILE --out DIR [--style FILE]
+//
+// With --style, every panel card and button is held to the style sheet's colour family.
 
 #include "ui/layout/TypeScale.h"
 #include "ui/layout/UILayoutFormat.h"
@@ -12,10 +14,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -92,6 +97,138 @@ bool CheckTypeScale(const UILayoutNode& node, const std::string& at, std::string
     }
     for (const UILayoutNode& child : node.children)
         if (!CheckTypeScale(child, here, error)) return false;
+    return true;
+}
+
+// The one look of every screen (the style sheet's "family"): panel cards only in the panel
+// colours, tinted and plain buttons only in the button roles' colours, and button pictures only
+// in the family's colour words.
+struct Family
+{
+    struct Named
+    {
+        std::string name;
+        std::array<int, 3> rgb;
+    };
+    std::vector<Named> panels, buttons;
+    std::map<std::string, std::string> words, difficulty; // colour word -> role
+};
+
+bool ParseHex(const std::string& text, std::array<int, 3>& rgb)
+{
+    if (text.size() != 7 || text[0] != '#') return false;
+    for (int i = 0; i < 3; ++i)
+    {
+        const std::string byte = text.substr(1 + 2 * i, 2);
+        if (byte.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
+        rgb[static_cast<size_t>(i)] = std::stoi(byte, nullptr, 16);
+    }
+    return true;
+}
+
+bool ReadFamily(const fs::path& file, Family& family, std::string& error)
+{
+    std::string text;
+    if (!ReadFile(file, text)) return error = file.string() + ": can not be read", false;
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("palette") || !json.contains("family") ||
+        !json["palette"].is_object() || !json["family"].is_object())
+        return error = file.string() + ": not a style sheet with a palette and a family", false;
+    const nlohmann::json& palette = json["palette"];
+    const nlohmann::json& f = json["family"];
+    auto colour = [&](const nlohmann::json& name, Family::Named& out)
+    {
+        if (!name.is_string() || !palette.contains(name.get<std::string>()) ||
+            !palette[name.get<std::string>()].is_string())
+            return false;
+        out.name = name.get<std::string>();
+        return ParseHex(palette[out.name].get<std::string>(), out.rgb);
+    };
+    if (!f.contains("panels") || !f["panels"].is_array() || !f.contains("buttons") || !f["buttons"].is_object())
+        return error = file.string() + ": the family lists no panels or buttons", false;
+    for (const auto& name : f["panels"])
+    {
+        Family::Named n;
+        if (!colour(name, n)) return error = file.string() + ": a family panel names no palette colour", false;
+        family.panels.push_back(n);
+    }
+    for (const auto& [word, role] : f["buttons"].items())
+    {
+        Family::Named n;
+        if (!colour(role, n)) return error = file.string() + ": the button \"" + word + "\" names no colour", false;
+        family.words[word] = n.name;
+        family.buttons.push_back(n);
+    }
+    if (f.contains("difficulty") && f["difficulty"].is_object())
+        for (const auto& [word, role] : f["difficulty"].items())
+            if (role.is_string()) family.difficulty[word] = role.get<std::string>();
+    return true;
+}
+
+std::string Hex(const std::array<int, 3>& rgb)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb[0], rgb[1], rgb[2]);
+    return text;
+}
+
+bool InFamily(const std::array<float, 4>& color, const std::vector<Family::Named>& colours, std::string& listed)
+{
+    listed.clear();
+    for (const Family::Named& c : colours)
+    {
+        listed += (listed.empty() ? "" : ", ") + c.name + " " + Hex(c.rgb);
+        bool same = true;
+        for (size_t i = 0; i < 3; ++i)
+            same = same && std::abs(color[i] * 255.0f - static_cast<float>(c.rgb[i])) <= 1.5f;
+        if (same) return true;
+    }
+    return false;
+}
+
+bool CheckFamily(const UILayoutNode& node, const std::string& at, const Family& family, std::string& error)
+{
+    const std::string here = at + "/" + node.name;
+    const std::string file = node.sprite.substr(node.sprite.rfind('/') + 1);
+    auto rgbOf = [&]
+    {
+        return Hex({static_cast<int>(std::lround(node.color[0] * 255)),
+                    static_cast<int>(std::lround(node.color[1] * 255)),
+                    static_cast<int>(std::lround(node.color[2] * 255))});
+    };
+    std::string listed;
+    // A plain white button holds the picture code gives it.
+    const bool white = node.color[0] >= 1.0f && node.color[1] >= 1.0f && node.color[2] >= 1.0f;
+    static const std::regex buttonPicture("(?:^|[_%])([a-z]+)_btn\\.png$");
+    std::smatch m;
+    if (std::regex_search(file, m, buttonPicture))
+    {
+        const bool level = file.rfind("level_", 0) == 0;
+        const auto& words = level ? family.difficulty : family.words;
+        if (!words.count(m[1].str()))
+        {
+            for (const auto& [word, role] : words)
+                listed += (listed.empty() ? "" : ", ") + word;
+            error = here + ": the button picture \"" + file + "\" is " + m[1].str() + ", outside the button family (" +
+                    listed + ")";
+            return false;
+        }
+    }
+    else if ((file == "Tint_Button.png" ||
+              (node.kind == UILayoutKind::Button && node.sprite.empty() && node.color[3] >= 0.9f && !white)) &&
+             !InFamily(node.color, family.buttons, listed))
+    {
+        error = here + ": the button colour " + rgbOf() + " is outside the button family (" + listed + ")";
+        return false;
+    }
+    else if (file == "Tint_Card.png" && !InFamily(node.color, family.panels, listed))
+    {
+        error = here + ": the panel colour " + rgbOf() + " is outside the panel family (" + listed + ")";
+        return false;
+    }
+    if (node.kind != UILayoutKind::Template)
+        for (const UILayoutNode& child : node.children)
+            if (!CheckFamily(child, here, family, error)) return false;
     return true;
 }
 
@@ -211,7 +348,7 @@ std::string EnumHeader(const char* enumName, const std::vector<Entry>& entries, 
 
 int main(int argc, char** argv)
 {
-    fs::path uiRoot, targetAtlas, out;
+    fs::path uiRoot, targetAtlas, out, style;
     for (int i = 1; i + 1 < argc; i += 2)
     {
         const std::string key = argv[i];
@@ -221,12 +358,17 @@ int main(int argc, char** argv)
             targetAtlas = argv[i + 1];
         else if (key == "--out")
             out = argv[i + 1];
+        else if (key == "--style")
+            style = argv[i + 1];
     }
     if (uiRoot.empty() || targetAtlas.empty() || out.empty())
     {
-        std::fprintf(stderr, "usage: uilayoutc --ui-root DIR --target-atlas FILE --out DIR\n");
+        std::fprintf(stderr, "usage: uilayoutc --ui-root DIR --target-atlas FILE --out DIR [--style FILE]\n");
         return 2;
     }
+
+    Family family;
+    if (std::string error; !style.empty() && !ReadFamily(style, family, error)) return Fail(error), 1;
 
     // Layouts, in ordinal order of their asset paths.
     std::vector<fs::path> files;
@@ -248,6 +390,7 @@ int main(int argc, char** argv)
         if (!layout) return Fail(e.path + ": " + error), 1;
         if (layout->name != e.name) return Fail(e.path + ": the layout is named \"" + layout->name + "\""), 1;
         if (!CheckTypeScale(layout->root, "", error)) return Fail(e.path + ": " + error), 1;
+        if (!style.empty() && !CheckFamily(layout->root, "", family, error)) return Fail(e.path + ": " + error), 1;
         e.layout = std::move(*layout);
         all.push_back(std::move(e));
     }

@@ -23,7 +23,7 @@ CounterText TaskCoinRule(int64_t n);
 struct CountdownText
 {
     std::string text;
-    int fontSize = 28;
+    int fontSize = 26; // a step of the type scale
 };
 
 // Remaining seconds of the lives countdown: "mm:ss" below an hour (28), "hh:mm:ss" below 100

@@ -41,6 +41,8 @@
 #include "ui/effect/EffectPool.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+#include "ui/layout/TypeScale.h"
+#include "ui/layout/TypeSize.h"
 #include "ui/pop/CheckPanelPopMgr.h"
 #include "ui/util/TransformationUtil.h"
 #include "ui/util/UIGrayed.h"
@@ -660,7 +662,7 @@ void TownMainUIPresenter::ChangeEnergyHandle(Platform::EventSender, const Platfo
     {
         Show(uiView->add, false);
         SetText(uiView->time, Localized("Life.Board_4"));
-        if (uiView->time != nullptr) uiView->time->SetFontSize(28);
+        SetTypeSize(uiView->time, TypeScale::Size("body"));
         return;
     }
     Show(uiView->add, true);
@@ -677,7 +679,7 @@ bool TownMainUIPresenter::TickLivesCountdown(bool askWhenEnded)
     {
         const CountdownText text = LivesCountdownText(r / 1000);
         uiView->time->SetText(text.text);
-        uiView->time->SetFontSize(text.fontSize);
+        SetTypeSize(uiView->time, text.fontSize);
     }
     if (r >= 0) return true;
     if (!askWhenEnded) return false;

@@ -10,6 +10,7 @@
 #include "ui/effect/CommonEffectTool.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+#include "ui/widgets/WonMotion.h"
 
 namespace Orvik::Level
 {
@@ -25,6 +26,7 @@ void LevelGetRewardPanelPresenter::Init(const std::any& data)
     PresenterBase::Init(data);
     InitData();
     InitUI();
+    if (uiView != nullptr) StartWonMotion(uiView->UIObj);
 }
 
 void LevelGetRewardPanelPresenter::SetMaskType(Defines::UIMaskType)

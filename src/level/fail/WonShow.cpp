@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "ui/widgets/WonMotion.h"
 
 #include <cmath>
 #include <string>
@@ -46,14 +47,9 @@ void WonShow::Play(Platform::SceneObject* panel, std::vector<WonCount> counts, F
     for (const WonCount& c : m_Counts)
         if (c.label != nullptr && m_Format) c.label->SetText(m_Format(c.from));
 
-    m_Turning = false;
-    if (Platform::SceneObject* rays = panel->FindDeep("Rays"))
-    {
-        m_Turning = true;
-        m_Tweens.push_back(tweens.RotateLocal(rays, {0, 0, -360}, 24.0f, true)
-                               .SetEase(Platform::Ease::Linear)
-                               .SetLoops(-1, Platform::LoopType::Restart));
-    }
+    const std::optional<Platform::Tween> turn = StartWonMotion(panel);
+    m_Turning = turn.has_value();
+    if (turn) m_Tweens.push_back(*turn);
 
     float at = FirstStar;
     if (Platform::SceneObject* stars = panel->FindDeep("WonStars"))

@@ -1,6 +1,7 @@
 #include "ui/layout/TypeScale.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace Orvik::TypeScale
 {
@@ -41,6 +42,20 @@ const TypeStep& Body()
 int Smallest()
 {
     return Scale.back().size;
+}
+
+int Size(std::string_view name)
+{
+    const TypeStep* step = Named(name);
+    return step != nullptr ? step->size : Body().size;
+}
+
+int Nearest(int size)
+{
+    int best = Scale.front().size;
+    for (const TypeStep& step : Scale)
+        if (std::abs(step.size - size) < std::abs(best - size)) best = step.size;
+    return best;
 }
 
 std::string Face(int size)

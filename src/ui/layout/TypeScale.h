@@ -26,6 +26,8 @@ const TypeStep* Named(std::string_view name);
 const TypeStep* OfSize(int size); // the step of exactly that size
 const TypeStep& Body();           // a text that names no size
 int Smallest();                   // nothing is drawn smaller
+int Size(std::string_view name);  // a step's size by name; the body's when no step has that name
+int Nearest(int size);            // the step nearest a size (the larger of two as near)
 // The face of a size: its step's, else the body face.
 std::string Face(int size);
 } // namespace TypeScale

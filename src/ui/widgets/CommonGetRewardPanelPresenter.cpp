@@ -18,6 +18,7 @@
 #include "ui/effect/CommonEffectTool.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+#include "ui/widgets/WonMotion.h"
 
 #include <algorithm>
 #include <limits>
@@ -93,6 +94,7 @@ void CommonGetRewardPanelPresenter::Init(const std::any& data)
     _isCanClick = false;
     isClickMask = false;
     _data = *given;
+    StartWonMotion(uiView->UIObj);
     std::weak_ptr<bool> alive = m_Alive;
     if (uiView->Claim != nullptr && uiView->Claim->ClickBtn != nullptr)
         uiView->Claim->ClickBtn->AddListener(

@@ -14,6 +14,7 @@
 #include "ui/ViewHelp.h"
 #include "ui/core/UIDepth.h"
 #include "ui/generated/UIViews.h"
+#include "ui/widgets/WonMotion.h"
 
 namespace Orvik
 {
@@ -79,6 +80,7 @@ void CommonRewardPresenter::SetView(ViewBase* view)
 void CommonRewardPresenter::Init(const std::any& data)
 {
     PresenterBase::Init(data);
+    if (uiView != nullptr) StartWonMotion(uiView->UIObj);
     AutoScreen();
     isClick = true;
     const auto* award = std::any_cast<CommonAwardData>(&data);

@@ -14,6 +14,7 @@
 #include "ui/ViewHelp.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+#include "ui/layout/TypeScale.h"
 #include "ui/list/UILoopScrollView.h"
 
 #include <gtest/gtest.h>
@@ -220,13 +221,13 @@ TEST_F(RankedScreensTest, TheRankingListDrawsMedalsNumbersRewardsAndPinsTheOwnRo
     list->ScrollRectListener({0, 0});
     EXPECT_TRUE(panel->PinnedShown());
 
-    // Rank 9 and 10 rows: the number at size 45 and 40.
+    // Rank 9 and 10 rows: the number at the type scale's title step.
     GameMain::UGUI::FullLevelItemPrefab* row = view->BottomItem;
     panel->InitRankItem(row, 9);
-    EXPECT_EQ(row->index->FontSize(), 45);
+    EXPECT_EQ(row->index->FontSize(), TypeScale::Size("title"));
     EXPECT_TRUE(Shown(row->index));
     panel->InitRankItem(row, 10);
-    EXPECT_EQ(row->index->FontSize(), 40);
+    EXPECT_EQ(row->index->FontSize(), TypeScale::Size("title"));
     EXPECT_FALSE(Shown(row->icon));
 }
 

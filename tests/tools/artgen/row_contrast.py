@@ -27,7 +27,7 @@ LARGE = 3.0  # the accessibility rules' least contrast for large text
 TASK_PAGE = (245, 235, 214, 255)
 TEAM_OWN = (27, 71, 5)
 TEAM_OWN_LABELS = (62, 106, 40)
-GUIDE_TEXT = (41, 23, 13)
+GUIDE_TEXT = (255, 255, 255)
 CASES = [
     ("MasterChef/MasterChef9.png", None, OTHERS, "one-hour row: names"),
     ("MasterChef/MasterChef15.png", None, OWN, "one-hour own row: name"),

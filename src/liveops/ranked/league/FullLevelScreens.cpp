@@ -26,10 +26,13 @@
 #include "ui/effect/CommonEffectTool.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+#include "ui/layout/TypeScale.h"
+#include "ui/layout/TypeSize.h"
 #include "ui/list/UILoopScrollView.h"
 #include "ui/pop/CheckPanelPopMgr.h"
 #include "ui/util/UIUtils.h"
 #include "ui/widgets/CommonGetRewardPanelPresenter.h"
+#include "ui/widgets/WonMotion.h"
 
 #include <fmt/format.h>
 
@@ -133,6 +136,7 @@ void FullLevelStartAnimPresenter::Init(const std::any& data)
     PlayPanelState("An_FullLevelStart");
     if (uiView != nullptr)
     {
+        StartWonMotion(uiView->UIObj);
         OnClick(uiView->Exit, [this] { Exit(); });
         SetText(uiView->Desc, Localized("Max.Level.Tip_3"));
         SetText(uiView->ExitDesc, Localized("General.Tip.Tap_to_Continue"));
@@ -316,7 +320,7 @@ void FullLevelPanelPresenter::InitRankItem(GameMain::UGUI::FullLevelItemPrefab* 
     SetText(item->Name, row->Name.value_or(""));
     Show(item->selected, own);
     Show(item->icon, r < 4);
-    const int indexSize = r > 9 ? 40 : 45;
+    const int indexSize = TypeScale::Size("title");
     auto* nameStyle = dynamic_cast<GameMain::UGUI::CommonNameStyle*>(item->CommonNameStyle);
     const Platform::Color text = own ? GreenColor : NormalColor;
     for (Platform::TextLabel* label : {item->Name, item->collect})
@@ -331,7 +335,7 @@ void FullLevelPanelPresenter::InitRankItem(GameMain::UGUI::FullLevelItemPrefab* 
             nameStyle->SetName(name);
         }
         Show(item->GreenIndex, r > 3);
-        if (item->GreenIndex != nullptr) item->GreenIndex->SetFontSize(indexSize);
+        if (item->GreenIndex != nullptr) SetTypeSize(item->GreenIndex, indexSize);
         SetText(item->Name, name);
         Show(item->index, false);
     }
@@ -351,7 +355,7 @@ void FullLevelPanelPresenter::InitRankItem(GameMain::UGUI::FullLevelItemPrefab* 
     else if (!own)
     {
         Show(item->index, true);
-        if (item->index != nullptr) item->index->SetFontSize(indexSize);
+        if (item->index != nullptr) SetTypeSize(item->index, indexSize);
     }
     SetText(item->index, std::to_string(r));
     SetText(item->GreenIndex, std::to_string(r));

@@ -70,3 +70,49 @@ TEST(ConstantTest, LayersMatchTheEngine)
     EXPECT_EQ(Platform::Layers::NameToLayer("Guide"), Layer::GuideLayerId);
     EXPECT_EQ(Layer::DefaultLayerId, 0);
 }
+
+namespace
+{
+void CheckGoal(LevelTargetType goal, const char* icon, ItemType piece)
+{
+    EXPECT_EQ(GetTargetType(goal), piece);
+    EXPECT_EQ(GetTargetTypeByItemType(piece, BoardColorType::Random, ExploderType::None), goal);
+    EXPECT_EQ(GetTargetImg(goal), icon);
+}
+void CheckNoGoal(ItemType piece)
+{
+    EXPECT_EQ(GetTargetTypeByItemType(piece, BoardColorType::Random, ExploderType::None), LevelTargetType::None);
+}
+} // namespace
+
+// Each row of the blocker table: its tile builds its piece, and its goal counts that piece.
+TEST(ConstantTest, EveryBlockerRowHoldsTogether)
+{
+    int rows = 0;
+#define ORVIK_ROW(Tile, tile, Item, item, goal, build)                                                                 \
+    {                                                                                                                  \
+        SCOPED_TRACE(#Tile);                                                                                           \
+        ++rows;                                                                                                        \
+        EXPECT_EQ(static_cast<int>(BoardTileType::Tile), tile);                                                        \
+        EXPECT_EQ(static_cast<int>(ItemType::Item), item);                                                             \
+        EXPECT_EQ(BlockerPieceOfTile(BoardTileType::Tile), ItemType::Item);                                            \
+        ORVIK_GOAL_##goal(Item)                                                                                        \
+    }
+#define ORVIK_GOAL_GOAL(Goal, number, icon) CheckGoal(LevelTargetType::Goal, icon, ORVIK_PIECE
+#define ORVIK_PIECE(Item) ItemType::Item);
+#define ORVIK_GOAL_NO_GOAL(Item) CheckNoGoal(ItemType::Item);
+    ORVIK_BLOCKER_KINDS(ORVIK_ROW)
+#undef ORVIK_ROW
+#undef ORVIK_GOAL_GOAL
+#undef ORVIK_PIECE
+#undef ORVIK_GOAL_NO_GOAL
+    EXPECT_GT(rows, 0);
+    // the numbers are file formats: a renumbered row shows here
+    EXPECT_EQ(static_cast<int>(BoardTileType::Crab), 55);
+    EXPECT_EQ(static_cast<int>(ItemType::Crab), 30);
+    EXPECT_EQ(static_cast<int>(LevelTargetType::Crab), 33);
+    for (BoardTileType corner : {BoardTileType::RTSurfBoard, BoardTileType::LBJam, BoardTileType::RBPlateMaker})
+        EXPECT_EQ(BlockerBuildOfTile(corner), BlockerBuild::Own);
+    EXPECT_EQ(BlockerPieceOfTile(BoardTileType::LBOven), ItemType::OtherOven);
+    EXPECT_EQ(BlockerPieceOfTile(BoardTileType::Sand), ItemType::None);
+}

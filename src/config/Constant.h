@@ -6,6 +6,7 @@
 // use and never change afterwards. Setting keys and tracking names: ConstantKeys.h.
 
 #include "config/BlockerKinds.h"
+#include "config/LevelRewardCoins.h"
 #include "platform/core/Log.h"
 
 #include <cstdint>
@@ -260,12 +261,15 @@ inline const OrderedMap<LevelTargetType, BoardColorType>& TargetTypeToBaseColorM
     return map;
 }
 
+// The amounts are rows of the Basic table, compiled in (LevelRewardCoins.h is generated).
 inline const OrderedMap<PassLeveLRewardType, int32_t>& RewardCoinNum()
 {
     using R = PassLeveLRewardType;
+    namespace C = LevelRewardCoins;
     static const OrderedMap<R, int32_t> map = {
-        {R::NormalLevel, 10},   {R::diffLevel, 100},    {R::SuperDiffLevel, 150}, {R::PlaneExploder, 1},
-        {R::RowColExploder, 2}, {R::SquareExploder, 3}, {R::MagnetExploder, 5},
+        {R::NormalLevel, C::WinNormal},      {R::diffLevel, C::WinHard},          {R::SuperDiffLevel, C::WinSuperHard},
+        {R::PlaneExploder, C::BonusPlane},   {R::RowColExploder, C::BonusRowCol}, {R::SquareExploder, C::BonusSquare},
+        {R::MagnetExploder, C::BonusMagnet},
     };
     return map;
 }

@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
 using namespace Orvik::Constant;
 
 TEST(ConstantTest, TargetTypeByItemType)
@@ -115,4 +121,31 @@ TEST(ConstantTest, EveryBlockerRowHoldsTogether)
         EXPECT_EQ(BlockerBuildOfTile(corner), BlockerBuild::Own);
     EXPECT_EQ(BlockerPieceOfTile(BoardTileType::LBOven), ItemType::OtherOven);
     EXPECT_EQ(BlockerPieceOfTile(BoardTileType::Sand), ItemType::None);
+}
+
+// The coins of a won level are rows of the Basic table, compiled in: the build's copy is the table's.
+TEST(ConstantTest, LevelRewardCoinsAreTheBasicTableRows)
+{
+    std::ifstream in(std::string(ORVIK_CONTENT_DIR) + "/tables/Basic.txt");
+    ASSERT_TRUE(in);
+    std::map<std::string, int> rows;
+    for (std::string line; std::getline(in, line);)
+    {
+        std::vector<std::string> cells;
+        std::stringstream split(line);
+        for (std::string cell; std::getline(split, cell, '\t');)
+            cells.push_back(cell);
+        if (cells.size() >= 4 && cells[2].rfind("level_", 0) == 0) rows[cells[2]] = std::atoi(cells[3].c_str());
+    }
+    using R = PassLeveLRewardType;
+    const std::pair<const char*, R> keys[] = {
+        {"level_win_coin_normal", R::NormalLevel},       {"level_win_coin_hard", R::diffLevel},
+        {"level_win_coin_superhard", R::SuperDiffLevel}, {"level_bonus_coin_plane", R::PlaneExploder},
+        {"level_bonus_coin_rowcol", R::RowColExploder},  {"level_bonus_coin_square", R::SquareExploder},
+        {"level_bonus_coin_magnet", R::MagnetExploder}};
+    for (const auto& [key, kind] : keys)
+    {
+        ASSERT_EQ(rows.count(key), 1u) << key;
+        EXPECT_EQ(GetRewardCoinNum(kind), rows[key]) << key;
+    }
 }

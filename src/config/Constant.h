@@ -5,6 +5,8 @@
 // layers and the common asset lists. Header-only; the maps are built once on first
 // use and never change afterwards. Setting keys and tracking names: ConstantKeys.h.
 
+#include "config/BlockerKinds.h"
+#include "config/LevelRewardCoins.h"
 #include "platform/core/Log.h"
 
 #include <cstdint>
@@ -41,68 +43,20 @@ enum class BoardTileType : int32_t
     ExploderSquare = 8,
     ExploderMagnet = 9,
     Sand = 10,
-    Box = 11,
-    Pony = 12,
-    Flower = 13,
     Cage = 14,
     Feather = 15,
     PropMouth = 16,
     ProducerCustom = 17,
-    BoomBox = 18,
-    SurfBoard = 19,
-    RTSurfBoard = 20,
-    LBSurfBoard = 21,
-    RBSurfBoard = 22,
-    Effigy = 23,
     Louver = 24,
-    Coconut = 25,
-    Conch = 26,
-    MailBox = 27,
-    Jam = 28,
-    RTJam = 29,
-    LBJam = 30,
-    RBJam = 31,
-    Plate = 32,
     Water = 33,
-    FishPole = 34,
-    FishPoleOther = 35,
-    ColorBox = 36,
-    JewelCase = 37,
-    Oven = 38,
-    RTOven = 39,
-    LBOven = 40,
-    RBOven = 41,
     ConchMouth = 42,
-    WishBottle = 43,
-    DoubleConch = 44,
-    SandTown = 45,
-    RTSandTown = 46,
-    LBSandTown = 47,
-    RBSandTown = 48,
     Curtain = 49,
     OtherCurtain = 50,
-    BlackBag = 51,
-    Shovel = 52,
-    OtherShovel = 53,
-    Donut = 54,
-    Crab = 55,
-    CandleHolder = 56,
-    OtherCandleHolder = 57,
-    Ore = 58,
-    PlateMaker = 59,
-    RTPlateMaker = 60,
-    LBPlateMaker = 61,
-    RBPlateMaker = 62,
     PlateMouth = 63,
-    Camera = 64,
-    ButterflyBalloon = 65,
     ButterflyBalloonLine = 66,
     MetalLouver = 67,
-    ButterflyLightBox = 68,
-    OtherButterflyLightBox = 69,
-    BabyElephant = 70,
-    LuckyEgg = 71,
-    Chain = 72,
+    // the blocker kinds (BlockerKinds.h)
+    ORVIK_BLOCKER_KINDS(ORVIK_BLOCKER_TILE_ENTRY) ORVIK_BIG_BLOCKER_PARTS(ORVIK_BLOCKER_PART_TILE_ENTRY)
 };
 
 enum class ItemType : int32_t
@@ -110,46 +64,8 @@ enum class ItemType : int32_t
     None = 0,
     Base = 1,
     Exploder = 2,
-    Box = 3,
-    BoomBox = 4,
-    SurfBoard = 5,
-    OtherSurfBoard = 6,
-    Effigy = 7,
-    Coconut = 8,
-    Conch = 9,
-    MailBox = 10,
-    Jam = 11,
-    OtherJam = 12,
-    Plate = 13,
-    FishPole = 14,
-    FishPoleOther = 15,
-    ColorBox = 16,
-    JewelCase = 17,
-    Oven = 18,
-    OtherOven = 19,
-    WishBottle = 20,
-    DoubleConch = 21,
-    SandTown = 22,
-    OtherSandTown = 23,
-    Pony = 24,
-    BlackBag = 25,
-    Shovel = 26,
-    OtherShovel = 27,
-    Flower = 28,
-    Donut = 29,
-    Crab = 30,
-    CandleHolder = 31,
-    OtherCandleHolder = 32,
-    Ore = 33,
-    PlateMaker = 34,
-    OtherPlateMaker = 35,
-    Camera = 36,
-    ButterflyBalloon = 37,
-    ButterflyLightBox = 38,
-    OtherButterflyLightBox = 39,
-    BabyElephant = 40,
-    LuckyEgg = 41,
-    Chain = 42,
+    // the blocker kinds (BlockerKinds.h)
+    ORVIK_BLOCKER_KINDS(ORVIK_BLOCKER_ITEM_ENTRY) ORVIK_BIG_BLOCKER_PARTS(ORVIK_BLOCKER_PART_ITEM_ENTRY)
 };
 
 enum class LevelTargetType : int32_t
@@ -166,37 +82,12 @@ enum class LevelTargetType : int32_t
     ExploderColumn = 8,
     ExploderSquare = 9,
     ExploderMagnet = 10,
-    BlockerBox = 11,
-    BlockerBoomBox = 12,
-    SurfBoard = 13,
-    Effigy = 14,
     Sand = 15,
     Louver = 16,
-    Coconut = 17,
-    Conch = 18,
-    MailBox = 19,
-    Jam = 20,
-    Plate = 21,
-    FishPole = 22,
-    ColorBox = 23,
-    JewelCase = 24,
-    Oven = 25,
-    WishBottle = 26,
-    DoubleConch = 27,
-    SandTown = 28,
-    Pony = 29,
-    Flower = 30,
     Grass = 31,
-    Donut = 32,
-    Crab = 33,
-    CandleHolder = 34,
-    Ore = 35,
-    PlateMaker = 36,
-    Camera = 37,
-    ButterflyBalloon = 38,
     MetalLouver = 39,
-    ButterflyLightBox = 40,
-    BabyElephant = 41,
+    // the blocker kinds (BlockerKinds.h)
+    ORVIK_BLOCKER_KINDS(ORVIK_BLOCKER_GOAL_ENTRY)
 };
 
 enum class ExploderType : int32_t
@@ -370,12 +261,15 @@ inline const OrderedMap<LevelTargetType, BoardColorType>& TargetTypeToBaseColorM
     return map;
 }
 
+// The amounts are rows of the Basic table, compiled in (LevelRewardCoins.h is generated).
 inline const OrderedMap<PassLeveLRewardType, int32_t>& RewardCoinNum()
 {
     using R = PassLeveLRewardType;
+    namespace C = LevelRewardCoins;
     static const OrderedMap<R, int32_t> map = {
-        {R::NormalLevel, 10},   {R::diffLevel, 100},    {R::SuperDiffLevel, 150}, {R::PlaneExploder, 1},
-        {R::RowColExploder, 2}, {R::SquareExploder, 3}, {R::MagnetExploder, 5},
+        {R::NormalLevel, C::WinNormal},      {R::diffLevel, C::WinHard},          {R::SuperDiffLevel, C::WinSuperHard},
+        {R::PlaneExploder, C::BonusPlane},   {R::RowColExploder, C::BonusRowCol}, {R::SquareExploder, C::BonusSquare},
+        {R::MagnetExploder, C::BonusMagnet},
     };
     return map;
 }
@@ -383,45 +277,17 @@ inline const OrderedMap<PassLeveLRewardType, int32_t>& RewardCoinNum()
 inline const OrderedMap<LevelTargetType, std::string>& TargetIconDic()
 {
     auto t = [](int v) { return static_cast<LevelTargetType>(v); };
-    static const OrderedMap<LevelTargetType, std::string> map = {
-        {t(0), "TargetItem/icon_red"},
-        {t(1), "TargetItem/icon_yellow"},
-        {t(2), "TargetItem/icon_blue"},
-        {t(3), "TargetItem/icon_green"},
-        {t(4), "TargetItem/icon_lightblue"},
-        {t(5), "TargetItem/icon_purple"},
-        {t(11), "TargetItem/Blocker_box_1"},
-        {t(12), "TargetItem/Blocker_boombox_1"},
-        {t(13), "TargetItem/SurfBoardTarget"},
-        {t(15), "TargetItem/sand"},
-        {t(14), "TargetItem/effigy_1"},
-        {t(17), "TargetItem/coconut_02"},
-        {t(16), "TargetItem/louver"},
-        {t(18), "TargetItem/Conch"},
-        {t(19), "TargetItem/coke"},
-        {t(20), "TargetItem/icon_jam"},
-        {t(21), "TargetItem/icon_plate"},
-        {t(22), "TargetItem/fish"},
-        {t(23), "TargetItem/ColorBox"},
-        {t(24), "TargetItem/icon_pearl"},
-        {t(25), "TargetItem/chicken"},
-        {t(26), "TargetItem/wishBottle"},
-        {t(27), "TargetItem/Conch"},
-        {t(28), "TargetItem/sandTown_Target"},
-        {t(29), "TargetItem/icon_pony"},
-        {t(30), "TargetItem/flower"},
-        {t(31), "TargetItem/grass"},
-        {t(32), "TargetItem/donut"},
-        {t(33), "TargetItem/icon_crab"},
-        {t(34), "TargetItem/CandleHolderTarget"},
-        {t(35), "TargetItem/ore_target"},
-        {t(36), "TargetItem/icon_platemaker"},
-        {t(37), "TargetItem/photo"},
-        {t(38), "TargetItem/icon_butterfly"},
-        {t(39), "TargetItem/metalLouver"},
-        {t(40), "TargetItem/butterflybox"},
-        {t(41), "TargetItem/ElephantTarget"},
-    };
+    static const OrderedMap<LevelTargetType, std::string> map = {{t(0), "TargetItem/icon_red"},
+                                                                 {t(1), "TargetItem/icon_yellow"},
+                                                                 {t(2), "TargetItem/icon_blue"},
+                                                                 {t(3), "TargetItem/icon_green"},
+                                                                 {t(4), "TargetItem/icon_lightblue"},
+                                                                 {t(5), "TargetItem/icon_purple"},
+                                                                 {t(15), "TargetItem/sand"},
+                                                                 {t(16), "TargetItem/louver"},
+                                                                 {t(31), "TargetItem/grass"},
+                                                                 {t(39), "TargetItem/metalLouver"},
+                                                                 ORVIK_BLOCKER_KINDS(ORVIK_BLOCKER_GOAL_ICON)};
     return map;
 }
 
@@ -431,45 +297,9 @@ inline const OrderedMap<LevelTargetType, ItemType>& TargetTypeDic()
     auto t = [](int v) { return static_cast<LevelTargetType>(v); };
     using I = ItemType;
     static const OrderedMap<LevelTargetType, ItemType> map = {
-        {t(2), I::Base},
-        {t(3), I::Base},
-        {t(1), I::Base},
-        {t(0), I::Base},
-        {t(4), I::Base},
-        {t(5), I::Base},
-        {t(6), I::Exploder},
-        {t(7), I::Exploder},
-        {t(8), I::Exploder},
-        {t(9), I::Exploder},
-        {t(10), I::Exploder},
-        {t(11), I::Box},
-        {t(12), I::BoomBox},
-        {t(13), I::SurfBoard},
-        {t(14), I::Effigy},
-        {t(17), I::Coconut},
-        {t(18), I::Conch},
-        {t(19), I::MailBox},
-        {t(20), I::Jam},
-        {t(21), I::Plate},
-        {t(22), I::FishPole},
-        {t(23), I::ColorBox},
-        {t(24), I::JewelCase},
-        {t(25), I::Oven},
-        {t(26), I::WishBottle},
-        {t(27), I::DoubleConch},
-        {t(28), I::SandTown},
-        {t(29), I::Pony},
-        {t(30), I::Flower},
-        {t(32), I::Donut},
-        {t(33), I::Crab},
-        {t(34), I::CandleHolder},
-        {t(35), I::Ore},
-        {t(36), I::PlateMaker},
-        {t(37), I::Camera},
-        {t(38), I::ButterflyBalloon},
-        {t(40), I::ButterflyLightBox},
-        {t(41), I::BabyElephant},
-    };
+        {t(2), I::Base},     {t(3), I::Base},     {t(1), I::Base},      {t(0), I::Base},
+        {t(4), I::Base},     {t(5), I::Base},     {t(6), I::Exploder},  {t(7), I::Exploder},
+        {t(8), I::Exploder}, {t(9), I::Exploder}, {t(10), I::Exploder}, ORVIK_BLOCKER_KINDS(ORVIK_BLOCKER_GOAL_PIECE)};
     return map;
 }
 
@@ -523,6 +353,37 @@ inline int GetRewardCoinNum(PassLeveLRewardType type)
     if (const int32_t* coins = FindInOrderedMap(RewardCoinNum(), type)) return *coins;
     Platform::Log::Error("没有对应的奖励类型，需要手动添加一下");
     return 0;
+}
+
+// How the board's tile factory makes a blocker's piece from its tile (BlockerKinds.h).
+enum class BlockerBuild
+{
+    Own,         // its own case in the factory, or no blocker at all
+    Level,       // a blocker of the tile's level
+    LevelAtTile, // the same, keeping the tile it came from
+    Falling,     // a levelled piece that falls
+};
+
+constexpr BlockerBuild BlockerBuildOfTile(BoardTileType tile)
+{
+    switch (tile)
+    {
+        ORVIK_BLOCKER_KINDS(ORVIK_BLOCKER_BUILD_CASE)
+    default:
+        return BlockerBuild::Own;
+    }
+}
+
+// The piece a blocker's tile (or a corner tile of a 2x2 blocker) builds; None for any other tile.
+constexpr ItemType BlockerPieceOfTile(BoardTileType tile)
+{
+    switch (tile)
+    {
+        ORVIK_BLOCKER_KINDS(ORVIK_BLOCKER_PIECE_CASE)
+        ORVIK_BIG_BLOCKER_PARTS(ORVIK_BLOCKER_PART_PIECE_CASE)
+    default:
+        return ItemType::None;
+    }
 }
 
 inline ItemType GetItemTypeByProduceType(ProducerItemType type)

@@ -47,7 +47,8 @@ struct MessageContext
 // code; a handler may leave state changed before the error, never half a grant.
 MessageAnswer HandleMessage(std::string_view method, const TypedRequest& request, MessageContext& context);
 
-// The dispatch table: method name and handler class ("LocalServer.C2X_GetUserInfo"), in order.
+// The dispatch table: method name and handler class ("LocalServer.C2X_GetUserInfo") of each
+// method of the method list the device answers, in the list's order.
 const std::vector<std::pair<std::string, std::string>>& MessageClassTable();
 bool HasMessageHandler(std::string_view method);
 } // namespace Orvik::LocalServer

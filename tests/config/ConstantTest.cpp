@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
 using namespace Orvik::Constant;
 
 TEST(ConstantTest, TargetTypeByItemType)
@@ -69,4 +75,77 @@ TEST(ConstantTest, LayersMatchTheEngine)
     EXPECT_EQ(Platform::Layers::NameToLayer("Window"), Layer::WindowLayerId);
     EXPECT_EQ(Platform::Layers::NameToLayer("Guide"), Layer::GuideLayerId);
     EXPECT_EQ(Layer::DefaultLayerId, 0);
+}
+
+namespace
+{
+void CheckGoal(LevelTargetType goal, const char* icon, ItemType piece)
+{
+    EXPECT_EQ(GetTargetType(goal), piece);
+    EXPECT_EQ(GetTargetTypeByItemType(piece, BoardColorType::Random, ExploderType::None), goal);
+    EXPECT_EQ(GetTargetImg(goal), icon);
+}
+void CheckNoGoal(ItemType piece)
+{
+    EXPECT_EQ(GetTargetTypeByItemType(piece, BoardColorType::Random, ExploderType::None), LevelTargetType::None);
+}
+} // namespace
+
+// Each row of the blocker table: its tile builds its piece, and its goal counts that piece.
+TEST(ConstantTest, EveryBlockerRowHoldsTogether)
+{
+    int rows = 0;
+#define ORVIK_ROW(Tile, tile, Item, item, goal, build)                                                                 \
+    {                                                                                                                  \
+        SCOPED_TRACE(#Tile);                                                                                           \
+        ++rows;                                                                                                        \
+        EXPECT_EQ(static_cast<int>(BoardTileType::Tile), tile);                                                        \
+        EXPECT_EQ(static_cast<int>(ItemType::Item), item);                                                             \
+        EXPECT_EQ(BlockerPieceOfTile(BoardTileType::Tile), ItemType::Item);                                            \
+        ORVIK_GOAL_##goal(Item)                                                                                        \
+    }
+#define ORVIK_GOAL_GOAL(Goal, number, icon) CheckGoal(LevelTargetType::Goal, icon, ORVIK_PIECE
+#define ORVIK_PIECE(Item) ItemType::Item);
+#define ORVIK_GOAL_NO_GOAL(Item) CheckNoGoal(ItemType::Item);
+    ORVIK_BLOCKER_KINDS(ORVIK_ROW)
+#undef ORVIK_ROW
+#undef ORVIK_GOAL_GOAL
+#undef ORVIK_PIECE
+#undef ORVIK_GOAL_NO_GOAL
+    EXPECT_GT(rows, 0);
+    // the numbers are file formats: a renumbered row shows here
+    EXPECT_EQ(static_cast<int>(BoardTileType::Crab), 55);
+    EXPECT_EQ(static_cast<int>(ItemType::Crab), 30);
+    EXPECT_EQ(static_cast<int>(LevelTargetType::Crab), 33);
+    for (BoardTileType corner : {BoardTileType::RTSurfBoard, BoardTileType::LBJam, BoardTileType::RBPlateMaker})
+        EXPECT_EQ(BlockerBuildOfTile(corner), BlockerBuild::Own);
+    EXPECT_EQ(BlockerPieceOfTile(BoardTileType::LBOven), ItemType::OtherOven);
+    EXPECT_EQ(BlockerPieceOfTile(BoardTileType::Sand), ItemType::None);
+}
+
+// The coins of a won level are rows of the Basic table, compiled in: the build's copy is the table's.
+TEST(ConstantTest, LevelRewardCoinsAreTheBasicTableRows)
+{
+    std::ifstream in(std::string(ORVIK_CONTENT_DIR) + "/tables/Basic.txt");
+    ASSERT_TRUE(in);
+    std::map<std::string, int> rows;
+    for (std::string line; std::getline(in, line);)
+    {
+        std::vector<std::string> cells;
+        std::stringstream split(line);
+        for (std::string cell; std::getline(split, cell, '\t');)
+            cells.push_back(cell);
+        if (cells.size() >= 4 && cells[2].rfind("level_", 0) == 0) rows[cells[2]] = std::atoi(cells[3].c_str());
+    }
+    using R = PassLeveLRewardType;
+    const std::pair<const char*, R> keys[] = {
+        {"level_win_coin_normal", R::NormalLevel},       {"level_win_coin_hard", R::diffLevel},
+        {"level_win_coin_superhard", R::SuperDiffLevel}, {"level_bonus_coin_plane", R::PlaneExploder},
+        {"level_bonus_coin_rowcol", R::RowColExploder},  {"level_bonus_coin_square", R::SquareExploder},
+        {"level_bonus_coin_magnet", R::MagnetExploder}};
+    for (const auto& [key, kind] : keys)
+    {
+        ASSERT_EQ(rows.count(key), 1u) << key;
+        EXPECT_EQ(GetRewardCoinNum(kind), rows[key]) << key;
+    }
 }

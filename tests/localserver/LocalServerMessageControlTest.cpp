@@ -5,11 +5,13 @@
 #include "localserver/LocalServerMessageControl.h"
 #include "net/protocol/CommunicationComponent.h"
 #include "net/protocol/MsgSendMessageEventArgs.h"
+#include "net/protocol/ProtocolMethodList.h"
 #include "platform/engine/Folders.h"
 #include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace
@@ -87,15 +89,26 @@ TEST(LocalServerMessageControlTest, WrongRecordTypeIsALogicError)
     EXPECT_EQ(rig.answers, std::vector<std::string>{"endLevel 110"});
 }
 
-TEST(LocalServerMessageControlTest, TheTableNamesThirtyHandlers)
+TEST(LocalServerMessageControlTest, TheTableHoldsEveryMethodTheDeviceAnswers)
 {
+    // the method list's handler column, in the list's order
+    std::vector<std::string> expected;
+    for (const Orvik::Communication::ProtocolMethod& method : Orvik::Communication::ProtocolMethods)
+        if (method.localHandler) expected.push_back(method.name);
     const auto& table = MessageClassTable();
-    ASSERT_EQ(table.size(), 30u);
-    EXPECT_EQ(table.front(), (std::pair<std::string, std::string>{"init", "LocalServer.C2X_GetUserInfo"}));
-    EXPECT_EQ(table.back(),
-              (std::pair<std::string, std::string>{"syncActivityData", "LocalServer.C2X_SyncActivityData"}));
+    std::vector<std::string> methods;
     for (const auto& [method, handler] : table)
+    {
+        methods.push_back(method);
         EXPECT_TRUE(Orvik::CommunicationComponent::HasLocalHandler(method)) << method;
+        EXPECT_TRUE(HasMessageHandler(method)) << method;
+        EXPECT_EQ(handler.rfind("LocalServer.C2X_", 0), 0u) << handler;
+    }
+    EXPECT_EQ(methods, expected);
+    EXPECT_NE(std::find(table.begin(), table.end(),
+                        std::pair<std::string, std::string>{"init", "LocalServer.C2X_GetUserInfo"}),
+              table.end());
     EXPECT_TRUE(HasMessageHandler("getEnergyBag")); // the bag of lives is answered on the device
+    EXPECT_FALSE(HasMessageHandler("mailList"));    // answered by the game server alone
 }
 } // namespace

@@ -1,114 +1,71 @@
 #include "LevelNames.h"
 
-// Names of the enumerations the level sources use, as the shared vocabulary spells them.
+#include "config/BlockerKinds.h"
+
+// Names of the enumerations the level sources use, as the shared vocabulary spells them; the
+// blocker kinds come from their one table.
+#define ORVIK_TILE_NAME(Tile, tile, Item, item, goal, build) n.emplace_back(#Tile, tile);
+#define ORVIK_PART_TILE_NAMES(Item, item, RT, rt, LB, lb, RB, rb)                                                      \
+    n.emplace_back(#RT, rt);                                                                                           \
+    n.emplace_back(#LB, lb);                                                                                           \
+    n.emplace_back(#RB, rb);
+#define ORVIK_GOAL_NAME(Tile, tile, Item, item, goal, build) ORVIK_GOAL_NAME_##goal
+#define ORVIK_GOAL_NAME_GOAL(Goal, number, icon) n.emplace_back(#Goal, number);
+#define ORVIK_GOAL_NAME_NO_GOAL
+
 namespace LevelNames
 {
 const std::vector<std::pair<std::string, int32_t>>& BoardTileType()
 {
-    static const std::vector<std::pair<std::string, int32_t>> names = {
-        {"Empty", 0},
-        {"Producer", 1},
-        {"PortalEnter", 2},
-        {"PortalExit", 3},
-        {"Base", 4},
-        {"ExploderPlane", 5},
-        {"ExploderRow", 6},
-        {"ExploderColumn", 7},
-        {"ExploderSquare", 8},
-        {"ExploderMagnet", 9},
-        {"Sand", 10},
-        {"Box", 11},
-        {"Pony", 12},
-        {"Flower", 13},
-        {"Cage", 14},
-        {"Feather", 15},
-        {"PropMouth", 16},
-        {"ProducerCustom", 17},
-        {"BoomBox", 18},
-        {"SurfBoard", 19},
-        {"RTSurfBoard", 20},
-        {"LBSurfBoard", 21},
-        {"RBSurfBoard", 22},
-        {"Effigy", 23},
-        {"Louver", 24},
-        {"Coconut", 25},
-        {"Conch", 26},
-        {"MailBox", 27},
-        {"Jam", 28},
-        {"RTJam", 29},
-        {"LBJam", 30},
-        {"RBJam", 31},
-        {"Plate", 32},
-        {"Water", 33},
-        {"FishPole", 34},
-        {"FishPoleOther", 35},
-        {"ColorBox", 36},
-        {"JewelCase", 37},
-        {"Oven", 38},
-        {"RTOven", 39},
-        {"LBOven", 40},
-        {"RBOven", 41},
-        {"ConchMouth", 42},
-        {"WishBottle", 43},
-        {"DoubleConch", 44},
-        {"SandTown", 45},
-        {"RTSandTown", 46},
-        {"LBSandTown", 47},
-        {"RBSandTown", 48},
-        {"Curtain", 49},
-        {"OtherCurtain", 50},
-        {"BlackBag", 51},
-        {"Shovel", 52},
-        {"OtherShovel", 53},
-        {"Donut", 54},
-        {"Crab", 55},
-        {"CandleHolder", 56},
-        {"OtherCandleHolder", 57},
-        {"Ore", 58},
-        {"PlateMaker", 59},
-        {"RTPlateMaker", 60},
-        {"LBPlateMaker", 61},
-        {"RBPlateMaker", 62},
-        {"PlateMouth", 63},
-        {"Camera", 64},
-        {"ButterflyBalloon", 65},
-        {"ButterflyBalloonLine", 66},
-        {"MetalLouver", 67},
-        {"ButterflyLightBox", 68},
-        {"OtherButterflyLightBox", 69},
-        {"BabyElephant", 70},
-        {"LuckyEgg", 71},
-        {"Chain", 72},
-    };
+    static const std::vector<std::pair<std::string, int32_t>> names = []
+    {
+        std::vector<std::pair<std::string, int32_t>> n = {
+            {"Empty", 0},
+            {"Producer", 1},
+            {"PortalEnter", 2},
+            {"PortalExit", 3},
+            {"Base", 4},
+            {"ExploderPlane", 5},
+            {"ExploderRow", 6},
+            {"ExploderColumn", 7},
+            {"ExploderSquare", 8},
+            {"ExploderMagnet", 9},
+            {"Sand", 10},
+            {"Cage", 14},
+            {"Feather", 15},
+            {"PropMouth", 16},
+            {"ProducerCustom", 17},
+            {"Louver", 24},
+            {"Water", 33},
+            {"ConchMouth", 42},
+            {"Curtain", 49},
+            {"OtherCurtain", 50},
+            {"PlateMouth", 63},
+            {"ButterflyBalloonLine", 66},
+            {"MetalLouver", 67},
+        };
+        // the blocker kinds
+        ORVIK_BLOCKER_KINDS(ORVIK_TILE_NAME)
+        ORVIK_BIG_BLOCKER_PARTS(ORVIK_PART_TILE_NAMES)
+        return n;
+    }();
     return names;
 }
 
 const std::vector<std::pair<std::string, int32_t>>& LevelTargetType()
 {
-    static const std::vector<std::pair<std::string, int32_t>> names = {
-        {"None", -1},          {"BaseRed", 0},
-        {"BaseYellow", 1},     {"BaseBlue", 2},
-        {"BaseGreen", 3},      {"BasePurple", 4},
-        {"BaseBrown", 5},      {"ExploderPlane", 6},
-        {"ExploderRow", 7},    {"ExploderColumn", 8},
-        {"ExploderSquare", 9}, {"ExploderMagnet", 10},
-        {"BlockerBox", 11},    {"BlockerBoomBox", 12},
-        {"SurfBoard", 13},     {"Effigy", 14},
-        {"Sand", 15},          {"Louver", 16},
-        {"Coconut", 17},       {"Conch", 18},
-        {"MailBox", 19},       {"Jam", 20},
-        {"Plate", 21},         {"FishPole", 22},
-        {"ColorBox", 23},      {"JewelCase", 24},
-        {"Oven", 25},          {"WishBottle", 26},
-        {"DoubleConch", 27},   {"SandTown", 28},
-        {"Pony", 29},          {"Flower", 30},
-        {"Grass", 31},         {"Donut", 32},
-        {"Crab", 33},          {"CandleHolder", 34},
-        {"Ore", 35},           {"PlateMaker", 36},
-        {"Camera", 37},        {"ButterflyBalloon", 38},
-        {"MetalLouver", 39},   {"ButterflyLightBox", 40},
-        {"BabyElephant", 41},
-    };
+    static const std::vector<std::pair<std::string, int32_t>> names = []
+    {
+        std::vector<std::pair<std::string, int32_t>> n = {
+            {"None", -1},       {"BaseRed", 0},        {"BaseYellow", 1},     {"BaseBlue", 2},
+            {"BaseGreen", 3},   {"BasePurple", 4},     {"BaseBrown", 5},      {"ExploderPlane", 6},
+            {"ExploderRow", 7}, {"ExploderColumn", 8}, {"ExploderSquare", 9}, {"ExploderMagnet", 10},
+            {"Sand", 15},       {"Louver", 16},        {"Grass", 31},         {"MetalLouver", 39},
+        };
+        // the blocker kinds
+        ORVIK_BLOCKER_KINDS(ORVIK_GOAL_NAME)
+        return n;
+    }();
     return names;
 }
 

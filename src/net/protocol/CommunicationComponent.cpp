@@ -19,21 +19,13 @@ using Platform::Log;
 
 namespace
 {
-struct MethodRow
+const std::map<std::string, Communication::ProtocolMethod, std::less<>>& MethodRows()
 {
-    const char* name;
-    ProtocolSendType sendType;
-    bool localHandler;
-};
-
-const std::map<std::string, MethodRow, std::less<>>& MethodRows()
-{
-    static const std::map<std::string, MethodRow, std::less<>> rows = []
+    static const std::map<std::string, Communication::ProtocolMethod, std::less<>> rows = []
     {
-        std::map<std::string, MethodRow, std::less<>> map;
-#define X(op, name, type, handler) map.emplace(name, MethodRow{name, ProtocolSendType::type, handler});
-        ORVIK_PROTOCOL_METHODS(X)
-#undef X
+        std::map<std::string, Communication::ProtocolMethod, std::less<>> map;
+        for (const Communication::ProtocolMethod& method : Communication::ProtocolMethods)
+            map.emplace(method.name, method);
         return map;
     }();
     return rows;

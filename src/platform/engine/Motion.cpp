@@ -11,7 +11,8 @@
 //              [[t, r, g, b, a], ...], order]
 #include "platform/engine/Motion.h"
 
-#include <msgpack.hpp>
+#include "platform/engine/CheckedPack.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -25,57 +26,12 @@ namespace
 {
 constexpr int FileVersion = 1;
 constexpr uint32_t MaxDepth = 10;
-using Packer = msgpack::packer<msgpack::sbuffer>;
+using CheckedPack::Packer;
 using Json = nlohmann::ordered_json;
 
-[[noreturn]] void Refuse(const std::string& why)
-{
-    throw std::runtime_error(why);
-}
-
-const msgpack::object_array& Array(const msgpack::object& o, uint32_t size = 0, size_t limit = MotionLimits::Parts)
-{
-    if (o.type != msgpack::type::ARRAY) Refuse("an array expected");
-    if (size != 0 && o.via.array.size != size) Refuse("an array of another length");
-    if (o.via.array.size > limit) Refuse("too many items");
-    return o.via.array;
-}
-
-std::string Text(const msgpack::object& o)
-{
-    if (o.type != msgpack::type::STR) Refuse("a text expected");
-    if (o.via.str.size > MotionLimits::Text) Refuse("a text too long");
-    return std::string(o.via.str.ptr, o.via.str.size);
-}
-
-float Number(const msgpack::object& o)
-{
-    double v = 0.0;
-    if (o.type == msgpack::type::FLOAT32 || o.type == msgpack::type::FLOAT64)
-        v = o.via.f64;
-    else if (o.type == msgpack::type::POSITIVE_INTEGER)
-        v = static_cast<double>(o.via.u64);
-    else if (o.type == msgpack::type::NEGATIVE_INTEGER)
-        v = static_cast<double>(o.via.i64);
-    else
-        Refuse("a number expected");
-    // Every value the drawing uses stays far inside a float's range.
-    if (!std::isfinite(v) || std::fabs(v) > 1e7) Refuse("a number out of range");
-    return static_cast<float>(v);
-}
-
-int32_t Int32(const msgpack::object& o)
-{
-    if (o.type == msgpack::type::POSITIVE_INTEGER && o.via.u64 <= INT32_MAX) return static_cast<int32_t>(o.via.u64);
-    if (o.type == msgpack::type::NEGATIVE_INTEGER && o.via.i64 >= INT32_MIN) return static_cast<int32_t>(o.via.i64);
-    Refuse("a 32-bit number expected");
-}
-
-bool Flag(const msgpack::object& o)
-{
-    if (o.type != msgpack::type::BOOLEAN) Refuse("a flag expected");
-    return o.via.boolean;
-}
+using CheckedPack::Refuse;
+// Every value the drawing uses stays far inside a float's range.
+constexpr CheckedPack::Reader In{CheckedPack::Limits{MotionLimits::Parts, MotionLimits::Text, 1e7}};
 
 void PackColor(Packer& p, Color c)
 {
@@ -88,8 +44,8 @@ void PackColor(Packer& p, Color c)
 
 Color ReadColor(const msgpack::object& o)
 {
-    const auto& a = Array(o, 4);
-    Color c{Number(a.ptr[0]), Number(a.ptr[1]), Number(a.ptr[2]), Number(a.ptr[3])};
+    const auto& a = In.Array(o, 4);
+    Color c{In.Number(a.ptr[0]), In.Number(a.ptr[1]), In.Number(a.ptr[2]), In.Number(a.ptr[3])};
     return c;
 }
 
@@ -106,13 +62,13 @@ void PackKeys(Packer& p, const std::vector<MotionKey>& keys)
 
 std::vector<MotionKey> ReadKeys(const msgpack::object& o)
 {
-    const auto& a = Array(o, 0, MotionLimits::Keys);
+    const auto& a = In.Array(o, 0, MotionLimits::Keys);
     std::vector<MotionKey> keys;
     keys.reserve(a.size);
     for (uint32_t i = 0; i < a.size; ++i)
     {
-        const auto& k = Array(a.ptr[i], 2);
-        keys.push_back({Number(k.ptr[0]), Number(k.ptr[1])});
+        const auto& k = In.Array(a.ptr[i], 2);
+        keys.push_back({In.Number(k.ptr[0]), In.Number(k.ptr[1])});
         if (i > 0 && keys[i].time < keys[i - 1].time) Refuse("keys out of time order");
     }
     return keys;
@@ -120,82 +76,76 @@ std::vector<MotionKey> ReadKeys(const msgpack::object& o)
 
 std::vector<std::string> ReadTexts(const msgpack::object& o, size_t limit)
 {
-    const auto& a = Array(o, 0, limit);
+    const auto& a = In.Array(o, 0, limit);
     std::vector<std::string> out;
     for (uint32_t i = 0; i < a.size; ++i)
-        out.push_back(Text(a.ptr[i]));
+        out.push_back(In.Text(a.ptr[i]));
     return out;
 }
 
 SkeletonData ReadSkeleton(const msgpack::object& o)
 {
-    const auto& a = Array(o, 5);
+    const auto& a = In.Array(o, 5);
     SkeletonData s;
     s.templates = ReadTexts(a.ptr[0], MotionLimits::Items);
-    const auto& bones = Array(a.ptr[1]);
+    const auto& bones = In.Array(a.ptr[1]);
     for (uint32_t i = 0; i < bones.size; ++i)
     {
-        const auto& b = Array(bones.ptr[i], 7);
-        SkeletonBone bone{Text(b.ptr[0]),   Int32(b.ptr[1]),  Number(b.ptr[2]), Number(b.ptr[3]),
-                          Number(b.ptr[4]), Number(b.ptr[5]), Number(b.ptr[6])};
+        const auto& b = In.Array(bones.ptr[i], 7);
+        SkeletonBone bone{In.Text(b.ptr[0]),   In.Int32(b.ptr[1]),  In.Number(b.ptr[2]), In.Number(b.ptr[3]),
+                          In.Number(b.ptr[4]), In.Number(b.ptr[5]), In.Number(b.ptr[6])};
         // Parents come first, so a pose is one walk down the list and no loop can form.
         if (bone.parent < -1 || bone.parent >= static_cast<int32_t>(i)) Refuse("a bone's parent is not before it");
         s.bones.push_back(std::move(bone));
     }
     if (s.bones.empty()) Refuse("a skeleton without bones");
-    const auto& slots = Array(a.ptr[2]);
+    const auto& slots = In.Array(a.ptr[2]);
     for (uint32_t i = 0; i < slots.size; ++i)
     {
-        const auto& v = Array(slots.ptr[i], 9);
-        SkeletonSlot slot{Text(v.ptr[0]),   Int32(v.ptr[1]),  Text(v.ptr[2]),   Number(v.ptr[3]),   Number(v.ptr[4]),
-                          Number(v.ptr[5]), Number(v.ptr[6]), Number(v.ptr[7]), ReadColor(v.ptr[8])};
+        const auto& v = In.Array(slots.ptr[i], 9);
+        SkeletonSlot slot{In.Text(v.ptr[0]),   In.Int32(v.ptr[1]),  In.Text(v.ptr[2]),
+                          In.Number(v.ptr[3]), In.Number(v.ptr[4]), In.Number(v.ptr[5]),
+                          In.Number(v.ptr[6]), In.Number(v.ptr[7]), ReadColor(v.ptr[8])};
         if (slot.bone < 0 || slot.bone >= static_cast<int32_t>(s.bones.size())) Refuse("a slot on no bone");
         if (slot.width < 0.0f || slot.height < 0.0f) Refuse("a slot of negative size");
         s.slots.push_back(std::move(slot));
     }
     const int32_t slotCount = static_cast<int32_t>(s.slots.size());
     const int32_t boneCount = static_cast<int32_t>(s.bones.size());
-    const auto& skins = Array(a.ptr[3]);
+    const auto& skins = In.Array(a.ptr[3]);
     for (uint32_t i = 0; i < skins.size; ++i)
     {
-        const auto& v = Array(skins.ptr[i], 2);
+        const auto& v = In.Array(skins.ptr[i], 2);
         SkeletonSkin skin;
-        skin.name = Text(v.ptr[0]);
-        const auto& arts = Array(v.ptr[1]);
+        skin.name = In.Text(v.ptr[0]);
+        const auto& arts = In.Array(v.ptr[1]);
         for (uint32_t j = 0; j < arts.size; ++j)
         {
-            const auto& p = Array(arts.ptr[j], 2);
-            const int32_t slot = Int32(p.ptr[0]);
+            const auto& p = In.Array(arts.ptr[j], 2);
+            const int32_t slot = In.Int32(p.ptr[0]);
             if (slot < 0 || slot >= slotCount) Refuse("a skin names no slot");
-            skin.arts.emplace_back(slot, Text(p.ptr[1]));
+            skin.arts.emplace_back(slot, In.Text(p.ptr[1]));
         }
         s.skins.push_back(std::move(skin));
     }
-    const auto& animations = Array(a.ptr[4]);
+    const auto& animations = In.Array(a.ptr[4]);
     for (uint32_t i = 0; i < animations.size; ++i)
     {
-        const auto& v = Array(animations.ptr[i], 7);
+        const auto& v = In.Array(animations.ptr[i], 7);
         SkeletonMotion m;
-        m.info.name = Text(v.ptr[0]);
-        m.info.duration = Number(v.ptr[1]);
+        m.info.name = In.Text(v.ptr[0]);
+        m.info.duration = In.Number(v.ptr[1]);
         if (m.info.duration < 0.0f) Refuse("a negative duration");
-        m.info.loop = Flag(v.ptr[2]);
-        const auto& events = Array(v.ptr[3], 0, MotionLimits::Keys);
-        for (uint32_t j = 0; j < events.size; ++j)
-        {
-            const auto& e = Array(events.ptr[j], 5);
-            m.info.events.push_back(
-                {Text(e.ptr[0]), Number(e.ptr[1]), Int32(e.ptr[2]), Number(e.ptr[3]), Text(e.ptr[4])});
-            if (j > 0 && m.info.events[j].time < m.info.events[j - 1].time) Refuse("events out of time order");
-        }
-        m.smooth = Flag(v.ptr[4]);
-        const auto& timelines = Array(v.ptr[5], 0, MotionLimits::Keys);
+        m.info.loop = In.Flag(v.ptr[2]);
+        m.info.events = In.Events(v.ptr[3], MotionLimits::Keys);
+        m.smooth = In.Flag(v.ptr[4]);
+        const auto& timelines = In.Array(v.ptr[5], 0, MotionLimits::Keys);
         for (uint32_t j = 0; j < timelines.size; ++j)
         {
-            const auto& t = Array(timelines.ptr[j], 3);
+            const auto& t = In.Array(timelines.ptr[j], 3);
             MotionTimeline line;
-            line.target = Int32(t.ptr[0]);
-            const int32_t channel = Int32(t.ptr[1]);
+            line.target = In.Int32(t.ptr[0]);
+            const int32_t channel = In.Int32(t.ptr[1]);
             if (channel < 0 || channel >= static_cast<int32_t>(MotionChannel::Count)) Refuse("an unknown channel");
             line.channel = static_cast<MotionChannel>(channel);
             const bool onBone = line.channel <= MotionChannel::ScaleY;
@@ -204,11 +154,11 @@ SkeletonData ReadSkeleton(const msgpack::object& o)
             if (line.keys.empty()) Refuse("a timeline without keys");
             m.timelines.push_back(std::move(line));
         }
-        const auto& attachments = Array(v.ptr[6], 0, MotionLimits::Keys);
+        const auto& attachments = In.Array(v.ptr[6], 0, MotionLimits::Keys);
         for (uint32_t j = 0; j < attachments.size; ++j)
         {
-            const auto& t = Array(attachments.ptr[j], 3);
-            AttachmentKey k{Int32(t.ptr[0]), Number(t.ptr[1]), Text(t.ptr[2])};
+            const auto& t = In.Array(attachments.ptr[j], 3);
+            AttachmentKey k{In.Int32(t.ptr[0]), In.Number(t.ptr[1]), In.Text(t.ptr[2])};
             if (k.slot < 0 || k.slot >= slotCount) Refuse("an attachment key on no slot");
             if (j > 0 && k.time < m.attachments.back().time) Refuse("attachment keys out of time order");
             m.attachments.push_back(std::move(k));
@@ -220,49 +170,49 @@ SkeletonData ReadSkeleton(const msgpack::object& o)
 
 ParticleRecipe ReadRecipe(const msgpack::object& o)
 {
-    const auto& a = Array(o, 4);
+    const auto& a = In.Array(o, 4);
     ParticleRecipe r;
     r.templates = ReadTexts(a.ptr[0], MotionLimits::Items);
-    r.duration = Number(a.ptr[1]);
+    r.duration = In.Number(a.ptr[1]);
     if (!(r.duration > 0.0f && r.duration <= 600.0f)) Refuse("a duration out of range");
-    r.loop = Flag(a.ptr[2]);
-    const auto& emitters = Array(a.ptr[3]);
+    r.loop = In.Flag(a.ptr[2]);
+    const auto& emitters = In.Array(a.ptr[3]);
     for (uint32_t i = 0; i < emitters.size; ++i)
     {
-        const auto& v = Array(emitters.ptr[i], 16);
+        const auto& v = In.Array(emitters.ptr[i], 16);
         ParticleEmitter e;
-        e.sprite = Text(v.ptr[0]);
-        e.rate = Number(v.ptr[1]);
+        e.sprite = In.Text(v.ptr[0]);
+        e.rate = In.Number(v.ptr[1]);
         if (e.rate < 0.0f || e.rate > 1000.0f) Refuse("a rate out of range");
-        const auto& bursts = Array(v.ptr[2]);
+        const auto& bursts = In.Array(v.ptr[2]);
         for (uint32_t j = 0; j < bursts.size; ++j)
         {
-            const auto& b = Array(bursts.ptr[j], 2);
-            const int32_t n = Int32(b.ptr[1]);
+            const auto& b = In.Array(bursts.ptr[j], 2);
+            const int32_t n = In.Int32(b.ptr[1]);
             if (n < 0 || n > MotionLimits::Particles) Refuse("a burst out of range");
-            e.bursts.emplace_back(Number(b.ptr[0]), n);
+            e.bursts.emplace_back(In.Number(b.ptr[0]), n);
         }
-        e.lifeMin = Number(v.ptr[3]);
-        e.lifeMax = Number(v.ptr[4]);
+        e.lifeMin = In.Number(v.ptr[3]);
+        e.lifeMax = In.Number(v.ptr[4]);
         if (!(e.lifeMin > 0.0f && e.lifeMin <= e.lifeMax && e.lifeMax <= 60.0f)) Refuse("a lifetime out of range");
-        e.speedMin = Number(v.ptr[5]);
-        e.speedMax = Number(v.ptr[6]);
-        e.angleMin = Number(v.ptr[7]);
-        e.angleMax = Number(v.ptr[8]);
-        e.gravity = Number(v.ptr[9]);
-        e.radius = Number(v.ptr[10]);
-        e.spinMin = Number(v.ptr[11]);
-        e.spinMax = Number(v.ptr[12]);
+        e.speedMin = In.Number(v.ptr[5]);
+        e.speedMax = In.Number(v.ptr[6]);
+        e.angleMin = In.Number(v.ptr[7]);
+        e.angleMax = In.Number(v.ptr[8]);
+        e.gravity = In.Number(v.ptr[9]);
+        e.radius = In.Number(v.ptr[10]);
+        e.spinMin = In.Number(v.ptr[11]);
+        e.spinMax = In.Number(v.ptr[12]);
         e.size = ReadKeys(v.ptr[13]);
-        const auto& colors = Array(v.ptr[14], 0, MotionLimits::Keys);
+        const auto& colors = In.Array(v.ptr[14], 0, MotionLimits::Keys);
         for (uint32_t j = 0; j < colors.size; ++j)
         {
-            const auto& c = Array(colors.ptr[j], 5);
-            e.color.emplace_back(Number(c.ptr[0]),
-                                 Color{Number(c.ptr[1]), Number(c.ptr[2]), Number(c.ptr[3]), Number(c.ptr[4])});
+            const auto& c = In.Array(colors.ptr[j], 5);
+            e.color.emplace_back(In.Number(c.ptr[0]), Color{In.Number(c.ptr[1]), In.Number(c.ptr[2]),
+                                                            In.Number(c.ptr[3]), In.Number(c.ptr[4])});
             if (j > 0 && e.color[j].first < e.color[j - 1].first) Refuse("colour keys out of time order");
         }
-        e.order = Int32(v.ptr[15]);
+        e.order = In.Int32(v.ptr[15]);
         r.emitters.push_back(std::move(e));
     }
     return r;
@@ -275,15 +225,10 @@ bool DecodeFile(std::string_view bytes, const char* kind, std::vector<Item>& out
     if (error) error->clear();
     try
     {
-        // No honest container is longer than the input has bytes.
-        const auto n = static_cast<std::size_t>(std::min<size_t>(bytes.size(), 0xffffffffu));
-        msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size(), nullptr, nullptr,
-                                                        msgpack::unpack_limit(n, 0, n, 0, 0, MaxDepth));
-        const auto& top = Array(handle.get(), 3);
-        if (top.ptr[0].type != msgpack::type::POSITIVE_INTEGER || top.ptr[0].via.u64 != FileVersion)
-            Refuse("another file version");
-        if (Text(top.ptr[1]) != kind) Refuse(std::string("not a file of ") + kind);
-        const auto& list = Array(top.ptr[2], 0, MotionLimits::Items);
+        msgpack::object_handle handle = CheckedPack::Reader::Unpack(bytes, MaxDepth);
+        const auto& top = In.Top(handle.get(), 3, FileVersion, "another file version");
+        if (In.Text(top.ptr[1]) != kind) Refuse(std::string("not a file of ") + kind);
+        const auto& list = In.Array(top.ptr[2], 0, MotionLimits::Items);
         std::vector<Item> items;
         items.reserve(list.size);
         for (uint32_t i = 0; i < list.size; ++i)
@@ -536,16 +481,7 @@ std::string EncodeSkeletons(const std::vector<SkeletonData>& skeletons)
             p.pack(m.info.name);
             p.pack_float(m.info.duration);
             p.pack(m.info.loop);
-            p.pack_array(static_cast<uint32_t>(m.info.events.size()));
-            for (const AnimationEventInfo& e : m.info.events)
-            {
-                p.pack_array(5);
-                p.pack(e.name);
-                p.pack_float(e.time);
-                p.pack(e.intValue);
-                p.pack_float(e.floatValue);
-                p.pack(e.stringValue);
-            }
+            CheckedPack::PackEvents(p, m.info.events);
             p.pack(m.smooth);
             p.pack_array(static_cast<uint32_t>(m.timelines.size()));
             for (const MotionTimeline& t : m.timelines)

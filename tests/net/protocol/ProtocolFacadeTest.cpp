@@ -1,6 +1,7 @@
 // Every facade operation sends its own method with its own request record.
 
 #include "net/protocol/ProtocolMethodList.h"
+#include "net/protocol/ProtocolRegistry.h"
 #include "net/protocol/ProtocolTestRig.h"
 #include "support/LogCapture.h"
 
@@ -33,7 +34,11 @@ TEST(ProtocolFacadeTest, EachOperationSendsItsMethod)
     }
     ORVIK_PROTOCOL_METHODS(X)
 #undef X
-    EXPECT_EQ(operations, 57);
+    EXPECT_EQ(operations, static_cast<int>(ProtocolMethodCount));
+    ProtocolFacade::Initialize();
+    EXPECT_EQ(ProtocolRegistry::Instance().Count(), ProtocolMethodCount);
+    for (const ProtocolMethod& method : ProtocolMethods)
+        EXPECT_NE(ProtocolRegistry::Instance().Find(method.name), nullptr) << method.name;
 }
 
 TEST(ProtocolFacadeTest, AnAnswerReachesTheTypedCallback)

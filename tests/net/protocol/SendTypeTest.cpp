@@ -94,7 +94,7 @@ TEST(SendTypeTest, TheTableHoldsItsCounts)
     int online = 0, sync = 0, reconnect = 0, offline = 0, absent = 0, handlers = 0, all = 0;
 #define X(op, name, type, handler)                                                                                     \
     ++all;                                                                                                             \
-    handlers += handler ? 1 : 0;                                                                                       \
+    handlers += std::string_view(#handler) != "NoLocalHandler" ? 1 : 0;                                                \
     switch (ProtocolSendType::type)                                                                                    \
     {                                                                                                                  \
     case ProtocolSendType::Online:                                                                                     \
@@ -115,7 +115,7 @@ TEST(SendTypeTest, TheTableHoldsItsCounts)
     }
     ORVIK_PROTOCOL_METHODS(X)
 #undef X
-    EXPECT_EQ(all, 57);
+    EXPECT_EQ(all, static_cast<int>(ProtocolMethodCount));
     EXPECT_EQ(online, 8);
     EXPECT_EQ(sync, 1);
     EXPECT_EQ(reconnect, 12);

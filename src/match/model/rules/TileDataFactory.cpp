@@ -31,6 +31,21 @@ void SetFallingLevel(ItemData& item, ItemType type, int level)
     item.AddComponent<BlockerFall>();
 }
 
+// A blocker whose build the blocker table names (BlockerKinds.h).
+void BuildFromTable(ItemData& item, const TilePropertyDefinition& property, BoardTileType tile)
+{
+    using Constant::BlockerBuild;
+    const BlockerBuild build = Constant::BlockerBuildOfTile(tile);
+    if (build == BlockerBuild::Own) return;
+    const auto* ext = Ext<TilePropertyExtBlocker>(property);
+    if (ext == nullptr) return;
+    const ItemType piece = Constant::BlockerPieceOfTile(tile);
+    if (build == BlockerBuild::Falling)
+        SetFallingLevel(item, piece, ext->Level);
+    else
+        SetBlocker(item, piece, ext->Level, build == BlockerBuild::LevelAtTile ? tile : BoardTileType::Empty);
+}
+
 // The three other cells of a 2x2 blocker whose origin is the item's cell, in the order
 // RT, LB, RB. An origin in the last row or column would wrap round the board: refused.
 bool BigBlockCells(const ItemData& item, BoardTileType tileType, std::vector<int>& cells)
@@ -136,55 +151,6 @@ void ReadItemData(BoardContext& context, ItemData& item, const TilePropertyDefin
         item.AddComponent<Exploder>()->Value =
             static_cast<Constant::ExploderType>(static_cast<int>(tile) - static_cast<int>(BoardTileType::Base));
         break;
-    case BoardTileType::Box:
-    case BoardTileType::BoomBox:
-    case BoardTileType::Effigy:
-    case BoardTileType::BlackBag:
-        if (const auto* ext = Ext<TilePropertyExtBlocker>(property))
-        {
-            const ItemType type = tile == BoardTileType::Box       ? ItemType::Box
-                                  : tile == BoardTileType::BoomBox ? ItemType::BoomBox
-                                  : tile == BoardTileType::Effigy  ? ItemType::Effigy
-                                                                   : ItemType::BlackBag;
-            SetBlocker(item, type, ext->Level);
-        }
-        break;
-    case BoardTileType::Pony:
-    case BoardTileType::Flower:
-    case BoardTileType::Coconut:
-    case BoardTileType::Conch:
-    case BoardTileType::JewelCase:
-    case BoardTileType::Ore:
-    case BoardTileType::BabyElephant:
-        if (const auto* ext = Ext<TilePropertyExtBlocker>(property))
-        {
-            ItemType type = ItemType::Pony;
-            switch (tile)
-            {
-            case BoardTileType::Flower:
-                type = ItemType::Flower;
-                break;
-            case BoardTileType::Coconut:
-                type = ItemType::Coconut;
-                break;
-            case BoardTileType::Conch:
-                type = ItemType::Conch;
-                break;
-            case BoardTileType::JewelCase:
-                type = ItemType::JewelCase;
-                break;
-            case BoardTileType::Ore:
-                type = ItemType::Ore;
-                break;
-            case BoardTileType::BabyElephant:
-                type = ItemType::BabyElephant;
-                break;
-            default:
-                break;
-            }
-            SetFallingLevel(item, type, ext->Level);
-        }
-        break;
     case BoardTileType::SurfBoard:
         BuildBigOrigin(item, property, ItemType::SurfBoard, tile,
                        [&](int origin, std::vector<int> cells) { context.AddSurfBoradList(origin, std::move(cells)); });
@@ -214,33 +180,15 @@ void ReadItemData(BoardContext& context, ItemData& item, const TilePropertyDefin
                            colors.Set(BoardColorType::Blue, 2);
                        });
         break;
-    case BoardTileType::RTSurfBoard:
-    case BoardTileType::LBSurfBoard:
-    case BoardTileType::RBSurfBoard:
-        SetBlocker(item, ItemType::OtherSurfBoard, 1, tile);
-        break;
-    case BoardTileType::RTJam:
-    case BoardTileType::LBJam:
-    case BoardTileType::RBJam:
-        SetBlocker(item, ItemType::OtherJam, 1, tile);
-        break;
-    case BoardTileType::RTOven:
-    case BoardTileType::LBOven:
-    case BoardTileType::RBOven:
-        SetBlocker(item, ItemType::OtherOven, 1, tile);
-        break;
-    case BoardTileType::RTSandTown:
-    case BoardTileType::LBSandTown:
-    case BoardTileType::RBSandTown:
-        SetBlocker(item, ItemType::OtherSandTown, 1, tile);
-        break;
-    case BoardTileType::RTPlateMaker:
-    case BoardTileType::LBPlateMaker:
-    case BoardTileType::RBPlateMaker:
-        SetBlocker(item, ItemType::OtherPlateMaker, 1, tile);
-        break;
+        // the corner cells of a 2x2 blocker (BlockerKinds.h)
+#define ORVIK_BLOCKER_PART_CASE(Item, item, RT, rt, LB, lb, RB, rb)                                                    \
+    case BoardTileType::RT:                                                                                            \
+    case BoardTileType::LB:                                                                                            \
+    case BoardTileType::RB:
+        ORVIK_BIG_BLOCKER_PARTS(ORVIK_BLOCKER_PART_CASE)
+#undef ORVIK_BLOCKER_PART_CASE
     case BoardTileType::OtherCandleHolder:
-        SetBlocker(item, ItemType::OtherCandleHolder, 1, tile);
+        SetBlocker(item, Constant::BlockerPieceOfTile(tile), 1, tile);
         break;
     case BoardTileType::MailBox:
         SetBlocker(item, ItemType::MailBox, 1);
@@ -288,16 +236,11 @@ void ReadItemData(BoardContext& context, ItemData& item, const TilePropertyDefin
             item.AddComponent<Blocker>(ext->Level);
         }
         break;
-    case BoardTileType::WishBottle:
     case BoardTileType::Crab:
-    case BoardTileType::ButterflyBalloon:
         if (const auto* ext = Ext<TilePropertyExtBlocker>(property))
         {
-            const ItemType type = tile == BoardTileType::WishBottle ? ItemType::WishBottle
-                                  : tile == BoardTileType::Crab     ? ItemType::Crab
-                                                                    : ItemType::ButterflyBalloon;
-            SetBlocker(item, type, ext->Level, tile);
-            if (tile == BoardTileType::Crab) context.AddRandomAnimBlock(cell);
+            SetBlocker(item, ItemType::Crab, ext->Level, tile);
+            context.AddRandomAnimBlock(cell);
         }
         break;
     case BoardTileType::DoubleConch:
@@ -312,7 +255,7 @@ void ReadItemData(BoardContext& context, ItemData& item, const TilePropertyDefin
     case BoardTileType::OtherShovel:
         if (const auto* ext = Ext<TilePropertyExtShovel>(property))
         {
-            item.SetItemType(tile == BoardTileType::Shovel ? ItemType::Shovel : ItemType::OtherShovel);
+            item.SetItemType(Constant::BlockerPieceOfTile(tile));
             auto* collector = item.AddComponent<CollectBlocker>(ext->Level, ext->ColorType, ext->Priority,
                                                                 ext->ParentIndex, ext->Face);
             collector->TileType = BoardTileType::Shovel;
@@ -341,7 +284,7 @@ void ReadItemData(BoardContext& context, ItemData& item, const TilePropertyDefin
         if (const auto* ext = Ext<TilePropertyButterFlyLightBox>(property))
         {
             const bool origin = tile == BoardTileType::ButterflyLightBox;
-            item.SetItemType(origin ? ItemType::ButterflyLightBox : ItemType::OtherButterflyLightBox);
+            item.SetItemType(Constant::BlockerPieceOfTile(tile));
             auto* box = item.AddComponent<ThreeMult3Blocker>();
             box->StartColor = box->CurrentColor = box->LastColor = ext->originColorType;
             box->ItemLevel = ext->Level;
@@ -358,7 +301,8 @@ void ReadItemData(BoardContext& context, ItemData& item, const TilePropertyDefin
         }
         break;
     default:
-        break; // floor kinds and tiles without a piece
+        BuildFromTable(item, property, tile); // floor kinds and tiles without a piece build nothing
+        break;
     }
 }
 

@@ -98,11 +98,7 @@ void MenuPresenter::Init(const std::any& data)
                  SEAM(g_MenuHooks, thirdPartyPress)();
                  Analytics::TrackFacebookSignIn(1);
              });
-        bind(uiView->Match,
-             []
-             {
-                 SEAM(g_MenuHooks, openTestLevel)();
-             });
+        bind(uiView->Match, [] { SEAM(g_MenuHooks, openTestLevel)(); });
         bind(uiView->All,
              [this]
              {
@@ -162,13 +158,13 @@ void MenuPresenter::Init(const std::any& data)
                 if (alive.expired() || loadingTipsList.empty()) return;
                 const int count = static_cast<int>(loadingTipsList.size());
                 const int next = SEAM(g_MenuHooks, randomTip)
-                           .OrElse(
-                               [count]
-                               {
-                                   static std::mt19937 random{std::random_device{}()};
-                                   return std::uniform_int_distribution<int>(0, count - 1)(random);
-                               },
-                               count);
+                                     .OrElse(
+                                         [count]
+                                         {
+                                             static std::mt19937 random{std::random_device{}()};
+                                             return std::uniform_int_distribution<int>(0, count - 1)(random);
+                                         },
+                                         count);
                 ShowTip(std::clamp(next, 0, count - 1));
             },
             3.0f, 100, false);

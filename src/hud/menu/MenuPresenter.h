@@ -24,13 +24,13 @@ class Menu;
 namespace Orvik::Hud
 {
 #define MENU_HOOKS(X)                                                                                                  \
-    X(pressPlay, void())              /* Play, and the debug Game button */                                            \
-    X(developerMode, bool())          /* debug buttons; default off */                                                 \
-    X(thirdPartyLogin, bool())        /* the third-party login button; default off */                                  \
+    X(pressPlay, void())       /* Play, and the debug Game button */                                                   \
+    X(developerMode, bool())   /* debug buttons; default off */                                                        \
+    X(thirdPartyLogin, bool()) /* the third-party login button; default off */                                         \
     X(thirdPartyPress, void())                                                                                         \
-    X(preloadProgress, float())       /* 0..1; default done at once */                                                 \
-    X(openTestLevel, void())          /* debug Match */                                                                \
-    X(randomTip, int(int count))      /* a row index below count; default uniform */
+    X(preloadProgress, float())  /* 0..1; default done at once */                                                      \
+    X(openTestLevel, void())     /* debug Match */                                                                     \
+    X(randomTip, int(int count)) /* a row index below count; default uniform */
 
 struct MenuHooks
 {

@@ -15,7 +15,6 @@
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
 #include "app/HudWiring.h"
-#include "platform/core/SeamAudit.h"
 #include "app/TeamComposition.h"
 #include "app/RankedComposition.h"
 #include "app/TownEntry.h"
@@ -107,10 +106,10 @@
 #include "ui/list/UILoopScrollView.h"
 #include "ui/util/UIExtend.h"
 #include "ui/util/UIHelp.h"
+#include "ui/widgets/CommonGetRewardPanelPresenter.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/core/Log.h"
-#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/Time.h"
@@ -438,7 +437,17 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
         Orvik::App::FillLevelConfigLeague(services);
         services.ReadLevelPatchCache = [] { return LevelPatchModel::Instance().ReadCache(); };
         services.GetLevelPatchVersion = [] { return LevelPatchManager::Instance().GetLevelPatchVersion(); };
+        services.LocalConfigName = Platform::StandIn("LevelConfigServices.LocalConfigName",
+                                                     "the level table's variant is not read from the base settings",
+                                                     []() -> std::optional<std::string> { return std::nullopt; });
+        services.RemoteLevelVariant = Platform::StandIn("LevelConfigServices.RemoteLevelVariant",
+                                                        "the level table's variant is not read from the remote values",
+                                                        []() -> std::optional<std::string> { return std::nullopt; });
+        services.SetConfigType =
+            Platform::StandIn("LevelConfigServices.SetConfigType", "the level helper keeps its own unlock table",
+                              [](const std::string&) {});
         LevelConfigModel::SetServices(std::move(services));
+        Platform::SeamAudit::RegisterTable([]() -> const auto& { return LevelConfigModel::Services(); });
         LevelConfigModel::PreloadAllLevelConfig();
         LevelFrameServices::InstallMiniLevelLoader();
         MiniLevelConfigModel::Init();
@@ -872,6 +881,7 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     }
     // The town main screen and its reward fly-in; the features above the HUD fill its hooks.
     Orvik::Hud::RegisterHudPanels();
+    Platform::SeamAudit::RegisterTable([]() -> const auto& { return Orvik::CommonGetRewardPanelPresenter::Seams(); });
     // The team window, the club button and the bag of lives.
     Orvik::App::WireTeamScreens();
     // The cutscene's behaviours, screens and panels.

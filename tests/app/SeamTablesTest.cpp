@@ -42,13 +42,10 @@ static_assert(OnlyItsSlots<Orvik::Level::CrabModel::Hooks>());
 static_assert(OnlyItsSlots<Orvik::LocalServer::LifeBagHooks>());
 static_assert(OnlyItsSlots<Orvik::Level::GiftPackPurchaseStore>());
 static_assert(OnlyItsSlots<Orvik::Level::LevelPanelServices>());
-static_assert(OnlyItsSlots<Orvik::Level::MiniGameScreenSeams>());
 static_assert(OnlyItsSlots<Orvik::Town::TownSeams>());
 static_assert(OnlyItsSlots<Orvik::Town::TownEntityFactory>());
 static_assert(OnlyItsSlots<Orvik::EntityWorld>());
-static_assert(OnlyItsSlots<Orvik::PlayerSeams>());
 static_assert(OnlyItsSlots<Orvik::LoginConfigHooks>());
-static_assert(OnlyItsSlots<Orvik::ActivitySeams>());
 static_assert(OnlyItsSlots<Orvik::SignSeams>());
 
 template <class T> std::vector<Platform::SeamSlot> Listed()

@@ -102,7 +102,15 @@ std::vector<SeamSlot> SeamAudit::Empty()
 
 int SeamAudit::Check(const char* when)
 {
-    const std::vector<SeamSlot> empty = Empty();
+    const std::vector<SeamSlot> all = All();
+    std::set<std::string> tables;
+    std::vector<SeamSlot> empty;
+    for (const SeamSlot& slot : all)
+    {
+        tables.insert(slot.table);
+        if (!slot.filled) empty.push_back(slot);
+    }
+    Log::Write(LogLevel::Info, fmt::format("seam check ({0}): {1} slots in {2} tables", when, all.size(), tables.size()));
     for (const SeamSlot& slot : empty)
         Log::Write(LogLevel::Error,
                    fmt::format("seam {0}.{1} is empty ({2}); declared at {3}, filled at {4}", slot.table, slot.slot,

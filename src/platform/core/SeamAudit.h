@@ -9,9 +9,7 @@
 //
 // A table is declared once, as an X-list of its slots, so its lister cannot miss a member:
 //
-//     #define MENU_HOOKS(X)                                  \
-//         X(pressPlay, void()) /* Play */                    \
-//         X(randomTip, int(int count))
+//     #define MENU_HOOKS(X) X(pressPlay, void()) /* Play */ X(randomTip, int(int count))
 //     struct MenuHooks
 //     {
 //         SEAM_TABLE(MenuHooks, MENU_HOOKS)
@@ -37,8 +35,8 @@ struct SeamSlot
     std::string table;
     std::string slot;
     bool filled = false;
-    std::string declaredAt;   // file:line of the table's declaration, when it has an X-list
-    std::string registeredAt; // file:line of its registration (where the table is filled)
+    std::string declaredAt{};   // file:line of the table's declaration, when it has an X-list
+    std::string registeredAt{}; // file:line of its registration (where the table is filled)
 };
 
 // "src/hud/menu/MenuPresenter.h:30" from a __FILE__ as the compiler spelled it.
@@ -131,6 +129,17 @@ SeamCall<R(A...)> MakeSeamCall(const std::function<R(A...)>& f, const char* tabl
     return SeamCall<R(A...)>(f, table, slot);
 }
 
+// The member an X-list entry declares: a std::function for a signature, the pointer itself for
+// a pointer type (an interface the table hands on).
+template <class T> struct SeamSlotOf
+{
+    using type = std::function<T>;
+};
+template <class T> struct SeamSlotOf<T*>
+{
+    using type = T*;
+};
+
 // A table's name: its SEAM_TABLE name, or the expression the call site wrote.
 template <class T> constexpr const char* SeamTableNameOf(const char* spelled)
 {
@@ -143,11 +152,11 @@ template <class T> constexpr const char* SeamTableNameOf(const char* spelled)
 
 // Lists one std::function (or pointer) member of a table: SEAM_SLOT(out, "Table", obj, member).
 #define SEAM_SLOT(out, table, object, member)                                                                          \
-    (out).push_back(::Platform::SeamSlot{(table), #member, static_cast<bool>((object).member)})
+    (out).push_back(::Platform::SeamSlot{(table), #member, static_cast<bool>((object).member), {}, {}})
 
 // Calls a slot or logs once that it stood empty: SEAM(t, s)(args) or SEAM(t, s).Or(fallback, args).
 #define SEAM(table, slot)                                                                                              \
-    ::Platform::MakeSeamCall((table).slot, ::Platform::SeamTableNameOf<std::remove_cvref_t<decltype(table)>>(#table), \
+    ::Platform::MakeSeamCall((table).slot, ::Platform::SeamTableNameOf<std::remove_cvref_t<decltype(table)>>(#table),  \
                              #slot)
 
 // The members of a seam table and its lister, from one X-list of X(name, signature) entries.
@@ -164,7 +173,7 @@ template <class T> constexpr const char* SeamTableNameOf(const char* spelled)
         LIST(SEAM_TABLE_LIST_)                                                                                         \
     }
 
-#define SEAM_TABLE_MEMBER_(name, ...) std::function<__VA_ARGS__> name;
+#define SEAM_TABLE_MEMBER_(name, ...) typename ::Platform::SeamSlotOf<__VA_ARGS__>::type name{};
 #define SEAM_TABLE_NAME_(name, ...) #name,
 #define SEAM_TABLE_LIST_(name, ...)                                                                                    \
     out.push_back(::Platform::SeamSlot{SeamTableName, #name, static_cast<bool>(name), declaredAt, {}});

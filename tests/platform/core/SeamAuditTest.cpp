@@ -102,7 +102,9 @@ TEST_F(SeamAuditTest, FillingOneSlotFlipsOnlyItsEntry)
     const std::vector<std::function<void(ListedSeams&)>> fills = {
         [](ListedSeams& s) { s.count = [] { return 1; }; },
         [](ListedSeams& s) { s.press = [] {}; },
-        [](ListedSeams& s) { s.pair = [](int a, int b) { return std::pair{a, b}; }; },
+        [](ListedSeams& s) { s.pair = [](int a, int b) {
+                                 return std::pair{a, b};
+                             }; },
         [](ListedSeams& s) { s.name = [](const std::string& n) { return n; }; },
     };
     for (std::size_t i = 0; i < fills.size(); ++i)

@@ -443,9 +443,6 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
         services.RemoteLevelVariant = Platform::StandIn("LevelConfigServices.RemoteLevelVariant",
                                                         "the level table's variant is not read from the remote values",
                                                         []() -> std::optional<std::string> { return std::nullopt; });
-        services.SetConfigType =
-            Platform::StandIn("LevelConfigServices.SetConfigType", "the level helper keeps its own unlock table",
-                              [](const std::string&) {});
         LevelConfigModel::SetServices(std::move(services));
         Platform::SeamAudit::RegisterTable([]() -> const auto& { return LevelConfigModel::Services(); });
         LevelConfigModel::PreloadAllLevelConfig();

@@ -106,7 +106,6 @@
 #include "ui/list/UILoopScrollView.h"
 #include "ui/util/UIExtend.h"
 #include "ui/util/UIHelp.h"
-#include "ui/widgets/CommonGetRewardPanelPresenter.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/core/Log.h"
@@ -878,7 +877,6 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
     }
     // The town main screen and its reward fly-in; the features above the HUD fill its hooks.
     Orvik::Hud::RegisterHudPanels();
-    Platform::SeamAudit::RegisterTable([]() -> const auto& { return Orvik::CommonGetRewardPanelPresenter::Seams(); });
     // The team window, the club button and the bag of lives.
     Orvik::App::WireTeamScreens();
     // The cutscene's behaviours, screens and panels.

@@ -328,6 +328,8 @@ void WireLiveOps(Platform::Engine& engine)
         done(false);
     };
     CommonGetRewardPanelPresenter::SetSeams(std::move(reward));
+    // The HUD's panels filled the rest at composition.
+    Platform::SeamAudit::RegisterTable([]() -> const auto& { return CommonGetRewardPanelPresenter::Seams(); });
 
     SignSeams sign = SignSeams::Game();
     // The town screen flies a single sign-in reward in from where it was shown.

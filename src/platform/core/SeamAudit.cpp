@@ -110,7 +110,8 @@ int SeamAudit::Check(const char* when)
         tables.insert(slot.table);
         if (!slot.filled) empty.push_back(slot);
     }
-    Log::Write(LogLevel::Info, fmt::format("seam check ({0}): {1} slots in {2} tables", when, all.size(), tables.size()));
+    Log::Write(LogLevel::Info,
+               fmt::format("seam check ({0}): {1} slots in {2} tables", when, all.size(), tables.size()));
     for (const SeamSlot& slot : empty)
         Log::Write(LogLevel::Error,
                    fmt::format("seam {0}.{1} is empty ({2}); declared at {3}, filled at {4}", slot.table, slot.slot,

@@ -152,6 +152,7 @@ void WireAdSeams()
     seams.topLevel = []() -> std::optional<int> { return UserInfoModel::Instance().TopLevel; };
     seams.isInReview = [] { return ConstantsMgr::HasInstance() && ConstantsMgr::Instance().IsInReview(); };
     ViewHelp::SetSeams(std::move(seams));
+    Platform::SeamAudit::RegisterTable([]() -> const auto& { return ViewHelp::Seams(); });
 
     Level::LevelScreenServices& s = Level::GetLevelScreenServices();
     s.hasRewardVideoAd = [] { return OrvikAdsManager::Instance().HasRewardVideoAd(); };

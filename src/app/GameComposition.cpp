@@ -15,7 +15,6 @@
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
 #include "app/HudWiring.h"
-#include "platform/core/SeamAudit.h"
 #include "app/TeamComposition.h"
 #include "app/RankedComposition.h"
 #include "app/TownEntry.h"
@@ -110,7 +109,6 @@
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/core/Log.h"
-#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/Time.h"
@@ -438,7 +436,14 @@ void WireStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin
         Orvik::App::FillLevelConfigLeague(services);
         services.ReadLevelPatchCache = [] { return LevelPatchModel::Instance().ReadCache(); };
         services.GetLevelPatchVersion = [] { return LevelPatchManager::Instance().GetLevelPatchVersion(); };
+        services.LocalConfigName = Platform::StandIn("LevelConfigServices.LocalConfigName",
+                                                     "the level table's variant is not read from the base settings",
+                                                     []() -> std::optional<std::string> { return std::nullopt; });
+        services.RemoteLevelVariant = Platform::StandIn("LevelConfigServices.RemoteLevelVariant",
+                                                        "the level table's variant is not read from the remote values",
+                                                        []() -> std::optional<std::string> { return std::nullopt; });
         LevelConfigModel::SetServices(std::move(services));
+        Platform::SeamAudit::RegisterTable([]() -> const auto& { return LevelConfigModel::Services(); });
         LevelConfigModel::PreloadAllLevelConfig();
         LevelFrameServices::InstallMiniLevelLoader();
         MiniLevelConfigModel::Init();

@@ -160,6 +160,8 @@ void WirePanelManager()
 void WireMenu(Platform::Engine& engine)
 {
     Hud::MenuHooks hooks = Hud::MenuHooks::Current();
+    // Play is the start menu's own: it fills the slot when it opens.
+    hooks.pressPlay = Platform::StandIn("MenuHooks.pressPlay", "the start menu is not open", [] {});
     hooks.developerMode = [&engine] { return engine.IsDeveloperMode(); };
     hooks.thirdPartyLogin =
         Platform::StandIn("MenuHooks.thirdPartyLogin", "the desktop has no third-party account", [] { return false; });
@@ -180,7 +182,7 @@ void WireMenu(Platform::Engine& engine)
         return count > 0 ? std::uniform_int_distribution<int>(0, count - 1)(random) : 0;
     };
     Hud::MenuHooks::Set(std::move(hooks));
-    Platform::SeamAudit::Register("MenuHooks", &Hud::MenuHooks::List);
+    Platform::SeamAudit::RegisterTable([]() -> const auto& { return Hud::MenuHooks::Current(); });
 }
 
 void WireMail()

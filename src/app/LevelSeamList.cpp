@@ -428,198 +428,27 @@ void RegisterLevelSeamLists()
 {
     using Platform::SeamAudit;
     using Platform::SeamSlot;
-    SeamAudit::Register("LevelScreenServices",
+    SeamAudit::RegisterTable([]() -> const auto& { return Level::GetLevelScreenServices(); });
+    SeamAudit::RegisterTable([]() -> const auto& { return Level::FailPanelSeams::Current(); });
+    // The purchase calls the panel leaves to the seams; it sets PlaySound and Close itself.
+    SeamAudit::Register("FailPanelSeams.Purchase",
                         [](std::vector<SeamSlot>& out)
                         {
-                            const Level::LevelScreenServices& s = Level::GetLevelScreenServices();
-                            const char* t = "LevelScreenServices";
-#define LEVEL_SLOT(m) SEAM_SLOT(out, t, s, m)
-                            LEVEL_SLOT(seams);
-                            LEVEL_SLOT(nowMs);
-                            LEVEL_SLOT(guideRunning);
-                            LEVEL_SLOT(boardIdle);
-                            LEVEL_SLOT(openQuitLevelPanel);
-                            LEVEL_SLOT(openBuyPropPanel);
-                            LEVEL_SLOT(setGamePropId);
-                            LEVEL_SLOT(gamePropId);
-                            LEVEL_SLOT(guideItemRealUse);
-                            LEVEL_SLOT(isMuted);
-                            LEVEL_SLOT(setMuted);
-                            LEVEL_SLOT(playMusic);
-                            LEVEL_SLOT(stopMusic);
-                            LEVEL_SLOT(trackLevelSetting);
-                            LEVEL_SLOT(showSeedButton);
-                            LEVEL_SLOT(copyToClipboard);
-                            LEVEL_SLOT(needWaitingLevel);
-                            LEVEL_SLOT(openResourceUpdatePanel);
-                            LEVEL_SLOT(openBalanceFail);
-                            LEVEL_SLOT(sendEnterGame);
-                            LEVEL_SLOT(refreshMatchGame);
-                            LEVEL_SLOT(loadingToTown);
-                            LEVEL_SLOT(changeSceneToMenu);
-                            LEVEL_SLOT(setLevelADState);
-                            LEVEL_SLOT(leagueGaming);
-                            LEVEL_SLOT(leagueLevel);
-                            LEVEL_SLOT(inReview);
-                            LEVEL_SLOT(collectIds);
-                            LEVEL_SLOT(basicValue);
-                            LEVEL_SLOT(levelDifficulty);
-                            LEVEL_SLOT(displayedDifficulty);
-                            LEVEL_SLOT(levelTargets);
-                            LEVEL_SLOT(checkAdvertisementOpen);
-                            LEVEL_SLOT(showRewardVideo);
-                            LEVEL_SLOT(requestAdvertReward);
-                            LEVEL_SLOT(countVideoToday);
-                            LEVEL_SLOT(energyCap);
-                            LEVEL_SLOT(refillPrice);
-                            LEVEL_SLOT(secondsSinceLifeTime);
-                            LEVEL_SLOT(sendChangeEnergy);
-                            LEVEL_SLOT(buyLifeRefill);
-                            LEVEL_SLOT(trackLife);
-                            LEVEL_SLOT(openShop);
-                            LEVEL_SLOT(showError);
-                            LEVEL_SLOT(teamLivesSwitch);
-                            LEVEL_SLOT(lifeBagCount);
-                            LEVEL_SLOT(useLifeBag);
-                            LEVEL_SLOT(checkTableCondition);
-                            LEVEL_SLOT(lifePackRows);
-                            LEVEL_SLOT(isShopBought);
-                            LEVEL_SLOT(lifePackShop);
-                            LEVEL_SLOT(sendBuyRequestById);
-                            LEVEL_SLOT(bonusCoin);
-                            LEVEL_SLOT(bonusTaskCoin);
-                            LEVEL_SLOT(taskCoin);
-                            LEVEL_SLOT(configsCount);
-                            LEVEL_SLOT(constValue);
-                            LEVEL_SLOT(wonVideoOpen);
-                            LEVEL_SLOT(hasRewardVideoAd);
-                            LEVEL_SLOT(showWonRewardVideo);
-                            LEVEL_SLOT(claimDoubling);
-                            LEVEL_SLOT(creditCoins);
-                            LEVEL_SLOT(trackPerUser);
-                            LEVEL_SLOT(clearTemp);
-                            LEVEL_SLOT(miniGameReward);
-                            LEVEL_SLOT(leagueLevelDifficulty);
-                            LEVEL_SLOT(leagueDouble);
-                            LEVEL_SLOT(enableGuides);
-#undef LEVEL_SLOT
+                            const Level::AddMovesServices& p = Level::FailPanelSeams::Current().Purchase;
+                            const char* t = "FailPanelSeams.Purchase";
+                            SEAM_SLOT(out, t, p, InGame);
+                            SEAM_SLOT(out, t, p, Coins);
+                            SEAM_SLOT(out, t, p, OpenBuyCoinPanel);
+                            SEAM_SLOT(out, t, p, BuyPropItem);
+                            SEAM_SLOT(out, t, p, UsePropItem);
+                            SEAM_SLOT(out, t, p, AddStepNum);
+                            SEAM_SLOT(out, t, p, FireAddStep);
                         });
-    SeamAudit::Register("FailPanelSeams",
-                        [](std::vector<SeamSlot>& out)
-                        {
-                            const Level::FailPanelSeams& s = Level::FailPanelSeams::Current();
-                            const char* t = "FailPanelSeams";
-                            SEAM_SLOT(out, t, s, GetDifficultyByGameType);
-                            SEAM_SLOT(out, t, s, OpenAddStepPanel);
-                            SEAM_SLOT(out, t, s, InGame);
-                            SEAM_SLOT(out, t, s, QuitAndSuccessGame);
-                            SEAM_SLOT(out, t, s, PublishEndLevelTrack);
-                            SEAM_SLOT(out, t, s, OpenStartLevelPanel);
-                            SEAM_SLOT(out, t, s, LoadingToTown);
-                            SEAM_SLOT(out, t, s, ChangeSceneToMenu);
-                            SEAM_SLOT(out, t, s, GetLosses);
-                            SEAM_SLOT(out, t, s, GetLossFigures);
-                            SEAM_SLOT(out, t, s, FireFailLevel);
-                            SEAM_SLOT(out, t, s, GetAddMovesGoods);
-                            SEAM_SLOT(out, t, s, OpenTryAgainPanel);
-                            SEAM_SLOT(out, t, s, TryAgainCount);
-                            SEAM_SLOT(out, t, s, PushOffOpenId);
-                            SEAM_SLOT(out, t, s, AddMovesVideoGate);
-                            SEAM_SLOT(out, t, s, GetConditionData);
-                            SEAM_SLOT(out, t, s, GoalIcon);
-                            SEAM_SLOT(out, t, s, OwnedFiveMoves);
-                            SEAM_SLOT(out, t, s, GetItemRows);
-                            SEAM_SLOT(out, t, s, ChooseGiftPack);
-                            SEAM_SLOT(out, t, s, PackClaimItems);
-                            SEAM_SLOT(out, t, s, PackFace);
-                            SEAM_SLOT(out, t, s, BattlePassOffered);
-                            SEAM_SLOT(out, t, s, TrackPassPayWindow);
-                            SEAM_SLOT(out, t, s, ShowRewardVideoAd);
-                            SEAM_SLOT(out, t, s, AddMovesVideoWatched);
-                            SEAM_SLOT(out, t, s, SetTryAgainADState);
-                            SEAM_SLOT(out, t, s, FireAddVideoStep);
-                            SEAM_SLOT(out, t, s, ShowTip);
-                            SEAM_SLOT(out, t, s, GetLevelShowUI);
-                            SEAM_SLOT(out, t, s, Energy);
-                            SEAM_SLOT(out, t, s, HasUnlimitedLives);
-                            SEAM_SLOT(out, t, s, OpenBalanceFail);
-                            SEAM_SLOT(out, t, s, SendEnterGameToService);
-                            SEAM_SLOT(out, t, s, UseFirstProp);
-                            SEAM_SLOT(out, t, s, FireRefreshMatchGame);
-                            SEAM_SLOT(out, t, s, SetLevelADState);
-                            SEAM_SLOT(out, t, s, RestoreGuidesOnClose);
-                            SEAM_SLOT(out, t, s, EnableGuides);
-                            SEAM_SLOT(out, t, s, CrabBarShown);
-                            SEAM_SLOT(out, t, s.Purchase, InGame);
-                            SEAM_SLOT(out, t, s.Purchase, Coins);
-                            SEAM_SLOT(out, t, s.Purchase, OpenBuyCoinPanel);
-                            SEAM_SLOT(out, t, s.Purchase, BuyPropItem);
-                            SEAM_SLOT(out, t, s.Purchase, UsePropItem);
-                            SEAM_SLOT(out, t, s.Purchase, AddStepNum);
-                            SEAM_SLOT(out, t, s.Purchase, FireAddStep);
-                        });
-    SeamAudit::Register("GiftPackPurchaseStore",
-                        [](std::vector<SeamSlot>& out)
-                        {
-                            const Level::FailPanelSeams& s = Level::FailPanelSeams::Current();
-                            const char* t = "GiftPackPurchaseStore";
-                            SEAM_SLOT(out, t, s.PackStore, SendBuyRequestById);
-                            SEAM_SLOT(out, t, s.PackStore, TrackClickProduct);
-                            SEAM_SLOT(out, t, s.PackStore, FireBuyIceBags);
-                            SEAM_SLOT(out, t, s.PackStore, OpenPayFailedPanel);
-                            SEAM_SLOT(out, t, s.PackStore, OpenPurchaseFailedPanel);
-                        });
-    SeamAudit::Register("LevelPanelServices",
-                        [](std::vector<SeamSlot>& out)
-                        {
-                            const Level::LevelPanelServices& s = Level::GetLevelPanelServices();
-                            const char* t = "LevelPanelServices";
-                            SEAM_SLOT(out, t, s, isGameScene);
-                            SEAM_SLOT(out, t, s, difficulty);
-                            SEAM_SLOT(out, t, s, coins);
-                            SEAM_SLOT(out, t, s, showTip);
-                            SEAM_SLOT(out, t, s, buyPropItem);
-                            SEAM_SLOT(out, t, s, openBuyCoinPanel);
-                            SEAM_SLOT(out, t, s, buySuccessSelect);
-                        });
-    SeamAudit::Register("MiniGameScreenSeams",
-                        [](std::vector<SeamSlot>& out)
-                        {
-                            const Level::MiniGameScreenSeams& s = Level::MiniGameScreenSeams::Current();
-                            const char* t = "MiniGameScreenSeams";
-                            SEAM_SLOT(out, t, s, PublishEndLevelTrack);
-                            SEAM_SLOT(out, t, s, LoadingToTown);
-                            SEAM_SLOT(out, t, s, ClearLastSceneWindow);
-                            SEAM_SLOT(out, t, s, RefreshMatchGame);
-                            SEAM_SLOT(out, t, s, IsGuide);
-                            SEAM_SLOT(out, t, s, PauseContext);
-                            SEAM_SLOT(out, t, s, SettingClosed);
-                            SEAM_SLOT(out, t, s, TrackSettingClosed);
-                            SEAM_SLOT(out, t, s, IsEnterGame);
-                            SEAM_SLOT(out, t, s, NeedWaitingDownload);
-                            SEAM_SLOT(out, t, s, OpenResourceUpdatePanel);
-                            SEAM_SLOT(out, t, s, SendEnterGame);
-                        });
-    SeamAudit::Register("CrabModel::Hooks",
-                        [](std::vector<SeamSlot>& out)
-                        {
-                            const Level::CrabModel::Hooks& h = Level::CrabModel::Instance().GetHooks();
-                            const char* t = "CrabModel::Hooks";
-                            SEAM_SLOT(out, t, h, isTestMatch);
-                            SEAM_SLOT(out, t, h, winBuff);
-                            SEAM_SLOT(out, t, h, checkTableCondition);
-                        });
-    SeamAudit::Register("MiniGameSources",
-                        [](std::vector<SeamSlot>& out)
-                        {
-                            const MiniGameSources& s = MiniGameModel::Instance().Sources();
-                            const char* t = "MiniGameSources";
-                            SEAM_SLOT(out, t, s, tableRows);
-                            SEAM_SLOT(out, t, s, abSwitch);
-                            SEAM_SLOT(out, t, s, checkCondition);
-                            SEAM_SLOT(out, t, s, send);
-                            SEAM_SLOT(out, t, s, localList);
-                        });
+    SeamAudit::RegisterTable([]() -> const auto& { return Level::FailPanelSeams::Current().PackStore; });
+    SeamAudit::RegisterTable([]() -> const auto& { return Level::GetLevelPanelServices(); });
+    SeamAudit::RegisterTable([]() -> const auto& { return Level::MiniGameScreenSeams::Current(); });
+    SeamAudit::RegisterTable([]() -> const auto& { return Level::CrabModel::Instance().GetHooks(); });
+    SeamAudit::RegisterTable([]() -> const auto& { return MiniGameModel::Instance().Sources(); });
     SeamAudit::Register("MiniGameCreate",
                         [](std::vector<SeamSlot>& out) {
                             out.push_back({"MiniGameCreate", "stageFactory", Level::MiniGameCreate::HasStageFactory()});

@@ -199,87 +199,11 @@ void RegisterLiveOpsSeamChecks()
 {
     using Platform::SeamAudit;
     using Platform::SeamSlot;
-    SeamAudit::Register("ActivitySeams",
-                        [](std::vector<SeamSlot>& out)
-                        {
-                            const ActivitySeams& s = ActivitySeams::Current();
-                            SEAM_SLOT(out, "ActivitySeams", s, nowMs);
-                            SEAM_SLOT(out, "ActivitySeams", s, condition);
-                            SEAM_SLOT(out, "ActivitySeams", s, abGate);
-                            SEAM_SLOT(out, "ActivitySeams", s, panelReady);
-                            SEAM_SLOT(out, "ActivitySeams", s, networkReachable);
-                            SEAM_SLOT(out, "ActivitySeams", s, clientRefresh);
-                            SEAM_SLOT(out, "ActivitySeams", s, lifeBag);
-                        });
-    SeamAudit::Register("MatchPassModel::Seams",
-                        [](std::vector<SeamSlot>& out)
-                        {
-                            const MatchPassModel::Seams& s = MatchPassModel::CurrentSeams();
-                            const char* t = "MatchPassModel::Seams";
-                            SEAM_SLOT(out, t, s, sendReward);
-                            SEAM_SLOT(out, t, s, sendEnd);
-                            SEAM_SLOT(out, t, s, grant);
-                            SEAM_SLOT(out, t, s, afterGrants);
-                            SEAM_SLOT(out, t, s, levelDifficulty);
-                            SEAM_SLOT(out, t, s, keysByDifficulty);
-                            SEAM_SLOT(out, t, s, publish);
-                            SEAM_SLOT(out, t, s, track);
-                            SEAM_SLOT(out, t, s, trackPerDay);
-                        });
-    SeamAudit::Register("MatchPassBuyUIPresenter::Seams",
-                        [](std::vector<SeamSlot>& out)
-                        {
-                            const MatchPassBuyUIPresenter::Seams& s = MatchPassBuyUIPresenter::CurrentSeams();
-                            const char* t = "MatchPassBuyUIPresenter::Seams";
-                            SEAM_SLOT(out, t, s, sync);
-                            SEAM_SLOT(out, t, s, buy);
-                            SEAM_SLOT(out, t, s, price);
-                        });
-    SeamAudit::Register("SignSeams",
-                        [](std::vector<SeamSlot>& out)
-                        {
-                            const SignSeams& s = SignSeams::Current();
-                            const char* t = "SignSeams";
-                            SEAM_SLOT(out, t, s, sendSign);
-                            SEAM_SLOT(out, t, s, queuePanel);
-                            SEAM_SLOT(out, t, s, playSignAnim);
-                            SEAM_SLOT(out, t, s, openCommonReward);
-                            SEAM_SLOT(out, t, s, showTip);
-                            SEAM_SLOT(out, t, s, track);
-                            SEAM_SLOT(out, t, s, trackPerDay);
-                        });
-    SeamAudit::Register("CollectSeams",
-                        [](std::vector<SeamSlot>& out)
-                        {
-                            const CollectSeams& s = CollectSeams::Current();
-                            const char* t = "CollectSeams";
-                            SEAM_SLOT(out, t, s, openLevelStart);
-                            SEAM_SLOT(out, t, s, addTempBuff);
-                            SEAM_SLOT(out, t, s, addBuff);
-                            SEAM_SLOT(out, t, s, addItem);
-                            SEAM_SLOT(out, t, s, addCoins);
-                            SEAM_SLOT(out, t, s, addTempGold);
-                            SEAM_SLOT(out, t, s, recountLives);
-                            SEAM_SLOT(out, t, s, commitTempBuffs);
-                            SEAM_SLOT(out, t, s, itemType);
-                            SEAM_SLOT(out, t, s, shopProduct);
-                            SEAM_SLOT(out, t, s, showRewardedVideo);
-                            SEAM_SLOT(out, t, s, remoteValue);
-                            SEAM_SLOT(out, t, s, remoteValueReady);
-                            SEAM_SLOT(out, t, s, topLevel);
-                            SEAM_SLOT(out, t, s, townPosition);
-                            SEAM_SLOT(out, t, s, boxSkin);
-                            SEAM_SLOT(out, t, s, giftPicture);
-                            SEAM_SLOT(out, t, s, chestArt);
-                            SEAM_SLOT(out, t, s, localOffsetSeconds);
-                            SEAM_SLOT(out, t, s, device.get);
-                            SEAM_SLOT(out, t, s, device.set);
-                            SEAM_SLOT(out, t, s, player.get);
-                            SEAM_SLOT(out, t, s, player.set);
-                            SEAM_SLOT(out, t, s, refreshLevelActivity);
-                            SEAM_SLOT(out, t, s, wheelSpin);
-                            SEAM_SLOT(out, t, s, endlessTreasure);
-                        });
+    SeamAudit::RegisterTable([]() -> const auto& { return ActivitySeams::Current(); });
+    SeamAudit::RegisterTable([]() -> const auto& { return MatchPassModel::CurrentSeams(); });
+    SeamAudit::RegisterTable([]() -> const auto& { return MatchPassBuyUIPresenter::CurrentSeams(); });
+    SeamAudit::RegisterTable([]() -> const auto& { return SignSeams::Current(); });
+    SeamAudit::RegisterTable([]() -> const auto& { return CollectSeams::Current(); });
     SeamAudit::Register(
         "Clocks",
         [](std::vector<SeamSlot>& out)
@@ -404,6 +328,8 @@ void WireLiveOps(Platform::Engine& engine)
         done(false);
     };
     CommonGetRewardPanelPresenter::SetSeams(std::move(reward));
+    // The HUD's panels filled the rest at composition.
+    Platform::SeamAudit::RegisterTable([]() -> const auto& { return CommonGetRewardPanelPresenter::Seams(); });
 
     SignSeams sign = SignSeams::Game();
     // The town screen flies a single sign-in reward in from where it was shown.

@@ -162,68 +162,9 @@ void RegisterRankedSeamChecks()
 {
     using Platform::SeamAudit;
     using Platform::SeamSlot;
-    SeamAudit::Register("OneHourMatchModel::Seams",
-                        [](std::vector<SeamSlot>& out)
-                        {
-                            const OneHourMatchModel::Seams& s = OneHourMatchModel::CurrentSeams();
-                            const char* t = "OneHourMatchModel::Seams";
-                            SEAM_SLOT(out, t, s, serverNowMs);
-                            SEAM_SLOT(out, t, s, matchSwitch);
-                            SEAM_SLOT(out, t, s, networkReachable);
-                            SEAM_SLOT(out, t, s, basicRows);
-                            SEAM_SLOT(out, t, s, levelDifficulty);
-                            SEAM_SLOT(out, t, s, grant);
-                            SEAM_SLOT(out, t, s, queuePanel);
-                            SEAM_SLOT(out, t, s, queueCollectAnim);
-                            SEAM_SLOT(out, t, s, showTip);
-                            SEAM_SLOT(out, t, s, closeRankingPanel);
-                            SEAM_SLOT(out, t, s, track);
-                        });
-    SeamAudit::Register("SailingMatchModel::Seams",
-                        [](std::vector<SeamSlot>& out)
-                        {
-                            const SailingMatchModel::Seams& s = SailingMatchModel::CurrentSeams();
-                            const char* t = "SailingMatchModel::Seams";
-                            SEAM_SLOT(out, t, s, serverNowMs);
-                            SEAM_SLOT(out, t, s, raceSwitch);
-                            SEAM_SLOT(out, t, s, networkReachable);
-                            SEAM_SLOT(out, t, s, panelReady);
-                            SEAM_SLOT(out, t, s, grant);
-                            SEAM_SLOT(out, t, s, queueCollectAnim);
-                            SEAM_SLOT(out, t, s, queuePanel);
-                            SEAM_SLOT(out, t, s, publish);
-                            SEAM_SLOT(out, t, s, track);
-                            SEAM_SLOT(out, t, s, universalResource);
-                        });
-    SeamAudit::Register("MasterChefModel::Seams",
-                        [](std::vector<SeamSlot>& out)
-                        {
-                            const MasterChefModel::Seams& s = MasterChefModel::CurrentSeams();
-                            const char* t = "MasterChefModel::Seams";
-                            SEAM_SLOT(out, t, s, openId);
-                            SEAM_SLOT(out, t, s, clientCycle);
-                            SEAM_SLOT(out, t, s, elapsedHours);
-                            SEAM_SLOT(out, t, s, periodHours);
-                            SEAM_SLOT(out, t, s, endTimeMs);
-                            SEAM_SLOT(out, t, s, nowMs);
-                            SEAM_SLOT(out, t, s, serverCycle);
-                            SEAM_SLOT(out, t, s, serverRecord);
-                            SEAM_SLOT(out, t, s, setServerRecord);
-                            SEAM_SLOT(out, t, s, storedBoard);
-                            SEAM_SLOT(out, t, s, storeBoard);
-                            SEAM_SLOT(out, t, s, sendUpdate);
-                            SEAM_SLOT(out, t, s, sendReward);
-                            SEAM_SLOT(out, t, s, sendLeaderboard);
-                            SEAM_SLOT(out, t, s, grant);
-                            SEAM_SLOT(out, t, s, tables);
-                            SEAM_SLOT(out, t, s, nickName);
-                            SEAM_SLOT(out, t, s, nameStyleFontId);
-                            SEAM_SLOT(out, t, s, nameStyleBadgeId);
-                            SEAM_SLOT(out, t, s, track);
-                            SEAM_SLOT(out, t, s, startTimer);
-                            SEAM_SLOT(out, t, s, stopTimer);
-                            SEAM_SLOT(out, t, s, seed);
-                        });
+    SeamAudit::RegisterTable([]() -> const auto& { return OneHourMatchModel::CurrentSeams(); });
+    SeamAudit::RegisterTable([]() -> const auto& { return SailingMatchModel::CurrentSeams(); });
+    SeamAudit::RegisterTable([]() -> const auto& { return MasterChefModel::CurrentSeams(); });
 }
 } // namespace
 

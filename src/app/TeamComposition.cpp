@@ -116,6 +116,8 @@ void InstallLifeBag()
         if (g_Server) g_Server->WithWorld([&](TeamServer::TeamWorld& world) { taken = world.TakeLives(uid, indexes); });
         return taken;
     };
+    // Listed only while filled: an empty table says no team server runs in this process.
+    Platform::SeamAudit::RegisterTable([]() -> const auto& { return LocalServer::LifeBagHooks::Current(); });
 }
 
 // Started on the first connection, when the tables are loaded.
@@ -318,37 +320,13 @@ void InstallTeam(Platform::SceneObject& root, CustomComponents& custom, const st
     Hud::TownHudHooks::Set(std::move(town));
 
     // The team client's and the team model's sources (their own defaults read the player).
-    Platform::SeamAudit::Register("TeamServerRequest::Sources",
-                                  [](std::vector<Platform::SeamSlot>& out)
-                                  {
-                                      const TeamServerRequest::Sources& s =
-                                          TeamServerRequest::Instance().CurrentSources();
-                                      const char* t = "TeamServerRequest::Sources";
-                                      SEAM_SLOT(out, t, s, uid);
-                                      SEAM_SLOT(out, t, s, sessionKey);
-                                      SEAM_SLOT(out, t, s, address);
-                                      SEAM_SLOT(out, t, s, port);
-                                      SEAM_SLOT(out, t, s, showTip);
-                                      SEAM_SLOT(out, t, s, channel);
-                                      SEAM_SLOT(out, t, s, beforeConnect);
-                                  });
-    Platform::SeamAudit::Register("TeamModel::Sources",
-                                  [](std::vector<Platform::SeamSlot>& out)
-                                  {
-                                      const TeamModel::Sources& s = TeamModel::Instance().CurrentSources();
-                                      const char* t = "TeamModel::Sources";
-                                      SEAM_SLOT(out, t, s, uid);
-                                      SEAM_SLOT(out, t, s, nickName);
-                                      SEAM_SLOT(out, t, s, head);
-                                      SEAM_SLOT(out, t, s, topLevel);
-                                      SEAM_SLOT(out, t, s, nameStyleItemId);
-                                      SEAM_SLOT(out, t, s, open);
-                                      SEAM_SLOT(out, t, s, nowSeconds);
-                                  });
+    Platform::SeamAudit::RegisterTable([]() -> const auto& { return TeamServerRequest::Instance().CurrentSources(); });
+    Platform::SeamAudit::RegisterTable([]() -> const auto& { return TeamModel::Instance().CurrentSources(); });
 }
 
 void ShutdownTeam()
 {
+    Platform::SeamAudit::Unregister(LocalServer::LifeBagHooks::SeamTableName);
     LocalServer::LifeBagHooks::Current() = {};
     if (g_Server) g_Server->Stop();
     g_Server.reset();

@@ -78,8 +78,9 @@ void ListLocalServerHooks(std::vector<Platform::SeamSlot>& out)
     slot("LocalServerListeners", "serverRefresh", static_cast<bool>(ServerRefreshListener()));
     SEAM_SLOT(out, "LeagueListeners", LeagueListener(), onWin);
     SEAM_SLOT(out, "LeagueListeners", LeagueListener(), leagueLevel);
-    // LifeBagHooks is not listed: set, it says a team server runs in this process (--server
-    // or a team server that did not start leave it unset, and the bag is answered as absent).
+    // LifeBagHooks is listed by the team composition while it is filled: set, it says a team
+    // server runs in this process (--server or a team server that did not start leave it unset,
+    // and the bag is answered as absent).
     SEAM_SLOT(out, "OneHourMatchHooks", LocalServer::OneHourMatchHooks::Current(), onCount);
     SEAM_SLOT(out, "RunningLevelHooks", LocalServer::RunningLevelHooks::Current(), bonusCoin);
     SEAM_SLOT(out, "RunningLevelHooks", LocalServer::RunningLevelHooks::Current(), miniGame);

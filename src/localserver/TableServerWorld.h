@@ -3,6 +3,7 @@
 // level answer as if nothing were open until their subsystems subclass this and say more.
 
 #include "localserver/ServerWorld.h"
+#include "platform/core/SeamAudit.h"
 
 #include <functional>
 #include <optional>
@@ -75,11 +76,15 @@ public:
 };
 
 // The bag of lives the team server of this process keeps. Unset: no bag beside this server.
+#define LIFE_BAG_HOOKS(X)                                                                                              \
+    X(names, std::vector<std::string>(int64_t uid))                                                                    \
+    X(take, std::vector<std::string>(int64_t uid, const std::vector<int32_t>& indexes))                                \
+    X(applyStored, void()) /* the takes the game server's store holds */
+
 struct LifeBagHooks
 {
-    std::function<std::vector<std::string>(int64_t uid)> names;
-    std::function<std::vector<std::string>(int64_t uid, const std::vector<int32_t>& indexes)> take;
-    std::function<void()> applyStored; // the takes the game server's store holds
+    SEAM_TABLE(LifeBagHooks, LIFE_BAG_HOOKS)
+
     static LifeBagHooks& Current();
 };
 

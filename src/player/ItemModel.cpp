@@ -6,6 +6,7 @@
 #include "frame/time/WallClock.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "player/NameStyleModel.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerSeams.h"
@@ -302,15 +303,15 @@ void ItemModel::UseItemTrack(int32_t id, int32_t useType, int32_t limit, const s
     try
     {
         const PlayerSeams& seams = GetPlayerSeams();
-        const int32_t levelId = seams.currentLevelId ? seams.currentLevelId() : 0;
+        const int32_t levelId = SEAM(seams, currentLevelId).Or(0);
         AnalyticsProperties properties = AnalyticsProperties::object();
         properties["g_item_type"] = std::to_string(id);
         properties["g_item_limit"] = limit != -1 ? 2 : (IsTimedId(id) ? 1 : 0);
         properties["g_limit_ues_type"] = 0;
         properties["g_use_type"] = useType;
-        properties["g_level_version"] = seams.currentLevelHistoryId ? seams.currentLevelHistoryId() : 0;
+        properties["g_level_version"] = SEAM(seams, currentLevelHistoryId).Or(0);
         properties["g_level_id"] = std::to_string(levelId);
-        properties["g_level_difficulty"] = seams.currentLevelDifficulty ? seams.currentLevelDifficulty() : 0;
+        properties["g_level_difficulty"] = SEAM(seams, currentLevelDifficulty).Or(0);
         const std::string enterCount = Analytics::Get(std::to_string(levelId));
         properties["g_enter_count"] = enterCount.empty() ? 0 : std::stoi(enterCount);
         const bool boardProp = (id >= 3004 && id <= 3008) || id == 3010;

@@ -5,6 +5,7 @@
 // seam check names one left empty); the readers still step over an empty one safely.
 
 #include "config/constants/ConstantsHelp.h"
+#include "platform/core/SeamAudit.h"
 #include "player/PurchaseEvents.h"
 
 #include <cstdint>
@@ -32,50 +33,60 @@ struct PayOrder
 using PayCallback = std::function<void(PayResult result, const std::string& productId, const std::string& cpOrderId,
                                        const std::string& message)>;
 
+#define PLAYER_SEAMS(X)                                                                                                \
+    /* Account SDK. */                                                                                                 \
+    X(enterServer, void(const std::string& serverId, const std::string& roleId, const std::string& roleName,           \
+                        int32_t roleLevel, int32_t vipLevel, int32_t diamonds, int32_t castleLevel))                   \
+    /* Without this slot a purchase fails at once with Failed. */                                                      \
+    X(pay, void(const PayOrder& order, PayCallback callback))                                                          \
+    /* Asks the SDK for the user source; the answer comes back through UserLabelModel::GetUserSource. */               \
+    X(getUserSource, void())                                                                                           \
+    /* The ad layer's hook, called with (1, false) each time an interstitial or rewarded advert opens. */              \
+    X(installAdCountHook, void(std::function<void(int32_t times, bool init)>))                                         \
+    /* Device and login. */                                                                                            \
+    X(isNetworkReachable, bool())                                                                                      \
+    X(isOnlineMode, bool())                                                                                            \
+    X(loginIp, std::string())                                                                                          \
+    X(environment, std::string()) /* the app configuration's environment ("dev", "prod", ...) */                       \
+    X(isDeveloperMode, bool())    /* the --dev run */                                                                  \
+    X(gameServerId, std::string())                                                                                     \
+    X(languageName, std::string())                                                                                     \
+    X(setCrashReportUserId, void(const std::string& userId))                                                           \
+    X(setDebugLogLevel, void())                                                                                        \
+    /* The re-login chain of the offline mode: success or failure step. */                                             \
+    X(syncStart, void(std::function<void()> success, std::function<void()> failed))                                    \
+    /* Opens a panel by its UIName number with optional texts. */                                                      \
+    X(openPanel, void(int32_t uiName, std::vector<std::string> texts))                                                 \
+    /* The GM command of the test environments. */                                                                     \
+    X(gmProtocol, void(const std::string& command, std::vector<std::string> args, std::function<void()> success,       \
+                       std::function<void()> failed))                                                                  \
+    /* The local offline server's state. */                                                                            \
+    X(serverModelPlayerId, int64_t())                                                                                  \
+    X(serverOrderComplete, void(int32_t shopId))                                                                       \
+    X(serverSetVideoCount, void(int32_t videoCount))                                                                   \
+    X(serverSetPaySum, void(double paySum))                                                                            \
+    X(serverSave, void())                                                                                              \
+    X(orderPending, bool(const PendingOrder& order))                                                                   \
+    X(orderDeliver, std::optional<std::vector<SingleArrayItemInfoRef>>(const std::string& orderId))                    \
+    X(orderClosed, void(const std::string& orderId))                                                                   \
+    X(pendingOrders, std::vector<PendingOrder>())                                                                      \
+    /* Asks the store again for the result of an order paid before (false: nobody can answer). */                      \
+    X(restorePayment, bool(const PayOrder& order, PayCallback callback))                                               \
+    /* The shop list (current, or the default one), looked up by product key. */                                       \
+    X(findShopProduct, std::optional<ShopConstantsHelp::ShopConstantData>(int32_t shopId))                             \
+    X(currentShops, std::vector<ShopConstantsHelp::ShopConstantData>())                                                \
+    /* End of the running battle pass in Unix ms; none without one. */                                                 \
+    X(battlePassEndMs, std::optional<int64_t>())                                                                       \
+    /* Level facts for analytics and the win-streak counter. */                                                        \
+    X(currentLevelId, int32_t())                                                                                       \
+    X(currentLevelHistoryId, int32_t())                                                                                \
+    X(currentLevelDifficulty, int32_t())                                                                               \
+    X(initWinStreak, void())                                                                                           \
+    /* The sprite path of a head id (the settings model's head icons); empty: no sprite. */                            \
+    X(headIconPath, std::string(const std::string& headId))
+
 struct PlayerSeams
 {
-    // Account SDK.
-    std::function<void(const std::string& serverId, const std::string& roleId, const std::string& roleName,
-                       int32_t roleLevel, int32_t vipLevel, int32_t diamonds, int32_t castleLevel)>
-        enterServer;
-    // Without this slot a purchase fails at once with Failed.
-    std::function<void(const PayOrder& order, PayCallback callback)> pay;
-    // Asks the SDK for the user source; the answer comes back through UserLabelModel::GetUserSource.
-    std::function<void()> getUserSource;
-    bool isAndroid = false;
-    // The ad layer's hook, called with (1, false) each time an interstitial or rewarded advert opens.
-    std::function<void(std::function<void(int32_t times, bool init)>)> installAdCountHook;
-
-    // Device and login.
-    std::function<bool()> isNetworkReachable;
-    std::function<bool()> isOnlineMode;
-    std::function<std::string()> loginIp;
-    std::function<std::string()> environment; // the app configuration's environment ("dev", "prod", ...)
-    std::function<bool()> isDeveloperMode;    // the --dev run
-    std::function<std::string()> gameServerId;
-    std::function<std::string()> languageName;
-    std::function<void(const std::string& userId)> setCrashReportUserId;
-    std::function<void()> setDebugLogLevel;
-    std::string deviceModel = "desktop";
-    std::string deviceOs = "linux";
-    std::string appVersion = "0.0.0";
-
-    // The re-login chain of the offline mode: success or failure step.
-    std::function<void(std::function<void()> success, std::function<void()> failed)> syncStart;
-    // Opens a panel by its UIName number with optional texts.
-    std::function<void(int32_t uiName, std::vector<std::string> texts)> openPanel;
-    // The GM command of the test environments.
-    std::function<void(const std::string& command, std::vector<std::string> args, std::function<void()> success,
-                       std::function<void()> failed)>
-        gmProtocol;
-
-    // The local offline server's state.
-    std::function<int64_t()> serverModelPlayerId;
-    std::function<void(int32_t shopId)> serverOrderComplete;
-    std::function<void(int32_t videoCount)> serverSetVideoCount;
-    std::function<void(double paySum)> serverSetPaySum;
-    std::function<void()> serverSave;
-
     // The device's record of paid orders (the local server's state): pending before the
     // store is asked (false: not recorded, so the store is not asked), delivered once with
     // the server's goods (none: not pending, nothing to grant), closed on failure.
@@ -86,27 +97,13 @@ struct PlayerSeams
         bool isAddTemp = false;
         std::string storeProductId;
     };
-    std::function<bool(const PendingOrder& order)> orderPending;
-    std::function<std::optional<std::vector<SingleArrayItemInfoRef>>(const std::string& orderId)> orderDeliver;
-    std::function<void(const std::string& orderId)> orderClosed;
-    std::function<std::vector<PendingOrder>()> pendingOrders;
-    // Asks the store again for the result of an order paid before (false: nobody can answer).
-    std::function<bool(const PayOrder& order, PayCallback callback)> restorePayment;
+    SEAM_TABLE(PlayerSeams, PLAYER_SEAMS)
 
-    // The shop list (current, or the default one), looked up by product key.
-    std::function<std::optional<ShopConstantsHelp::ShopConstantData>(int32_t shopId)> findShopProduct;
-    std::function<std::vector<ShopConstantsHelp::ShopConstantData>()> currentShops;
-    // End of the running battle pass in Unix ms; none without one.
-    std::function<std::optional<int64_t>()> battlePassEndMs;
+    bool isAndroid = false;
 
-    // Level facts for analytics and the win-streak counter.
-    std::function<int32_t()> currentLevelId;
-    std::function<int32_t()> currentLevelHistoryId;
-    std::function<int32_t()> currentLevelDifficulty;
-    std::function<void()> initWinStreak;
-
-    // The sprite path of a head id (the settings model's head icons); empty: no sprite.
-    std::function<std::string(const std::string& headId)> headIconPath;
+    std::string deviceModel = "desktop";
+    std::string deviceOs = "linux";
+    std::string appVersion = "0.0.0";
 };
 
 PlayerSeams& GetPlayerSeams();

@@ -101,43 +101,6 @@ void TrackWarning(const std::exception& exception)
 
 namespace
 {
-void ListPlayerSeams(const PlayerSeams& seams, std::vector<Platform::SeamSlot>& out)
-{
-    SEAM_SLOT(out, "PlayerSeams", seams, enterServer);
-    SEAM_SLOT(out, "PlayerSeams", seams, pay);
-    SEAM_SLOT(out, "PlayerSeams", seams, getUserSource);
-    SEAM_SLOT(out, "PlayerSeams", seams, installAdCountHook);
-    SEAM_SLOT(out, "PlayerSeams", seams, isNetworkReachable);
-    SEAM_SLOT(out, "PlayerSeams", seams, isOnlineMode);
-    SEAM_SLOT(out, "PlayerSeams", seams, loginIp);
-    SEAM_SLOT(out, "PlayerSeams", seams, environment);
-    SEAM_SLOT(out, "PlayerSeams", seams, isDeveloperMode);
-    SEAM_SLOT(out, "PlayerSeams", seams, gameServerId);
-    SEAM_SLOT(out, "PlayerSeams", seams, languageName);
-    SEAM_SLOT(out, "PlayerSeams", seams, setCrashReportUserId);
-    SEAM_SLOT(out, "PlayerSeams", seams, setDebugLogLevel);
-    SEAM_SLOT(out, "PlayerSeams", seams, syncStart);
-    SEAM_SLOT(out, "PlayerSeams", seams, openPanel);
-    SEAM_SLOT(out, "PlayerSeams", seams, gmProtocol);
-    SEAM_SLOT(out, "PlayerSeams", seams, serverModelPlayerId);
-    SEAM_SLOT(out, "PlayerSeams", seams, serverOrderComplete);
-    SEAM_SLOT(out, "PlayerSeams", seams, serverSetVideoCount);
-    SEAM_SLOT(out, "PlayerSeams", seams, serverSetPaySum);
-    SEAM_SLOT(out, "PlayerSeams", seams, serverSave);
-    SEAM_SLOT(out, "PlayerSeams", seams, orderPending);
-    SEAM_SLOT(out, "PlayerSeams", seams, orderDeliver);
-    SEAM_SLOT(out, "PlayerSeams", seams, orderClosed);
-    SEAM_SLOT(out, "PlayerSeams", seams, pendingOrders);
-    SEAM_SLOT(out, "PlayerSeams", seams, restorePayment);
-    SEAM_SLOT(out, "PlayerSeams", seams, findShopProduct);
-    SEAM_SLOT(out, "PlayerSeams", seams, currentShops);
-    SEAM_SLOT(out, "PlayerSeams", seams, battlePassEndMs);
-    SEAM_SLOT(out, "PlayerSeams", seams, currentLevelId);
-    SEAM_SLOT(out, "PlayerSeams", seams, currentLevelHistoryId);
-    SEAM_SLOT(out, "PlayerSeams", seams, currentLevelDifficulty);
-    SEAM_SLOT(out, "PlayerSeams", seams, initWinStreak);
-    SEAM_SLOT(out, "PlayerSeams", seams, headIconPath);
-}
 } // namespace
 
 PlayerSeams& GetPlayerSeams()
@@ -146,8 +109,7 @@ PlayerSeams& GetPlayerSeams()
     // Listed once, at the table's first use: every slot is the composition root's to fill.
     static const bool listed = []
     {
-        Platform::SeamAudit::Register("PlayerSeams",
-                                      [](std::vector<Platform::SeamSlot>& out) { ListPlayerSeams(seams, out); });
+        Platform::SeamAudit::RegisterTable([]() -> const PlayerSeams& { return seams; });
         return true;
     }();
     (void)listed;
@@ -263,7 +225,7 @@ void UserInfoModel::TakePlayerInfo(const MsgGetPlayerInfoEventArgs& info)
     RemarkInfoRefs = info.RemarkInfoRefs;
 
     PlayerSeams& seams = GetPlayerSeams();
-    if (seams.initWinStreak) seams.initWinStreak();
+    SEAM(seams, initWinStreak)();
     try
     {
         AnalyticsProperties properties = AnalyticsProperties::object();
@@ -271,9 +233,9 @@ void UserInfoModel::TakePlayerInfo(const MsgGetPlayerInfoEventArgs& info)
         properties["g_user_star_num"] = TaskCoin;
         properties["g_user_name"] = NickName;
         properties["g_user_current_diamond_num"] = Diamond;
-        properties["g_user_language"] = seams.languageName ? seams.languageName() : std::string();
+        properties["g_user_language"] = SEAM(seams, languageName).OrElse([&] { return std::string(); });
         properties["g_user_white"] = White;
-        properties["g_user_ip"] = seams.loginIp ? seams.loginIp() : std::string();
+        properties["g_user_ip"] = SEAM(seams, loginIp).OrElse([&] { return std::string(); });
         properties["user_device_model"] = seams.deviceModel;
         properties["user_device_os_version"] = seams.deviceOs;
         properties["user_app_version"] = seams.appVersion;
@@ -301,7 +263,7 @@ void UserInfoModel::TakePlayerInfo(const MsgGetPlayerInfoEventArgs& info)
         TrackWarning(exception);
     }
     Analytics::SetUserID(std::to_string(PlayerId));
-    if (seams.setCrashReportUserId) seams.setCrashReportUserId(std::to_string(PlayerId));
+    SEAM(seams, setCrashReportUserId)(std::to_string(PlayerId));
     if (White == 1)
     {
         if (seams.setDebugLogLevel)
@@ -496,7 +458,7 @@ void UserInfoModel::SetTopLevel(int32_t level)
         const PlayerSeams& seams = GetPlayerSeams();
         AnalyticsProperties properties = AnalyticsProperties::object();
         properties["g_user_max_level"] = level;
-        properties["g_user_level_version"] = seams.currentLevelHistoryId ? seams.currentLevelHistoryId() : 0;
+        properties["g_user_level_version"] = SEAM(seams, currentLevelHistoryId).Or(0);
         Analytics::UserSet(properties);
     }
     catch (const std::exception& exception)
@@ -510,15 +472,14 @@ void UserInfoModel::ReportEnterServer()
     if (_lastReportedPlayerID == PlayerId) return;
     _lastReportedPlayerID = PlayerId;
     const PlayerSeams& seams = GetPlayerSeams();
-    if (seams.enterServer)
-        seams.enterServer(GetPaymentServerID(), std::to_string(PlayerId), NickName, TopLevel, 0, Coin, 0);
+    SEAM(seams, enterServer)(GetPaymentServerID(), std::to_string(PlayerId), NickName, TopLevel, 0, Coin, 0);
 }
 
 std::string UserInfoModel::GetPaymentServerID() const
 {
     if (ConstantsMgr::HasInstance() && ConstantsMgr::Instance().IsInReview()) return "9990";
     const PlayerSeams& seams = GetPlayerSeams();
-    return seams.gameServerId ? seams.gameServerId() : std::string("0");
+    return SEAM(seams, gameServerId).OrElse([&] { return std::string("0"); });
 }
 
 // ---- Red points ---------------------------------------------------------------------------
@@ -583,8 +544,8 @@ void UserInfoModel::GetCoinTrack(int32_t id, int32_t source, int32_t count)
         properties["g_coin_type"] = std::to_string(id);
         properties["g_get_source"] = source;
         properties["g_get_count"] = count;
-        properties["g_level_id"] = seams.currentLevelId ? seams.currentLevelId() : 0;
-        properties["g_level_version"] = seams.currentLevelHistoryId ? seams.currentLevelHistoryId() : 0;
+        properties["g_level_id"] = SEAM(seams, currentLevelId).Or(0);
+        properties["g_level_version"] = SEAM(seams, currentLevelHistoryId).Or(0);
         properties["g_get_count_total"] = UserAction ? TotalsOf(UserAction->TotalGainCoin) : nlohmann::json(nullptr);
         Analytics::Track("g_coin_get", properties);
     }
@@ -605,8 +566,8 @@ void UserInfoModel::UseCoinTrack(int32_t id, int32_t useType, int32_t count)
         properties["g_coin_type"] = std::to_string(id);
         properties["g_use_type"] = useType < 101 ? useType : 1;
         properties["g_use_item_type"] = useType < 101 ? 0 : useType;
-        properties["g_level_id"] = seams.currentLevelId ? seams.currentLevelId() : 0;
-        properties["g_level_version"] = seams.currentLevelHistoryId ? seams.currentLevelHistoryId() : 0;
+        properties["g_level_id"] = SEAM(seams, currentLevelId).Or(0);
+        properties["g_level_version"] = SEAM(seams, currentLevelHistoryId).Or(0);
         properties["g_use_count"] = count;
         properties["g_use_count_total"] = UserAction ? TotalsOf(UserAction->TotalUseCoin) : nlohmann::json(nullptr);
         Analytics::Track("g_coin_use", properties);

@@ -8,6 +8,7 @@
 #include "frame/util/Base64Helper.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/SettingComponent.h"
 #include "player/PlayerSeams.h"
@@ -167,8 +168,7 @@ void UserLabelModel::ActionReg(std::function<void(bool)> action)
     _titleMarkDic.clear();
     InitLabel();
     PlayerSeams& seams = GetPlayerSeams();
-    if (seams.installAdCountHook)
-        seams.installAdCountHook([this](int32_t times, bool init) { AddPlayTimes(times, init); });
+    SEAM(seams, installAdCountHook)([this](int32_t times, bool init) { AddPlayTimes(times, init); });
     if (auto* events = Framework::HasEvent(); events != nullptr && !_subscribed)
     {
         events->Subscribe(BuyShopItemEventArgs::EventId, this, &UserLabelModel::ShopBuySuccess);
@@ -197,18 +197,18 @@ void UserLabelModel::AddPlayTimes(int32_t times, bool init)
 {
     _videoCount += times;
     PlayerSeams& seams = GetPlayerSeams();
-    if (seams.serverSetVideoCount) seams.serverSetVideoCount(_videoCount);
+    SEAM(seams, serverSetVideoCount)(_videoCount);
     if (_valueChangeAction) _valueChangeAction(init);
-    if (seams.serverSave) seams.serverSave();
+    SEAM(seams, serverSave)();
 }
 
 void UserLabelModel::AddPayCount(double price, bool init)
 {
     _paySum += price;
     PlayerSeams& seams = GetPlayerSeams();
-    if (seams.serverSetPaySum) seams.serverSetPaySum(_paySum);
+    SEAM(seams, serverSetPaySum)(_paySum);
     if (_valueChangeAction) _valueChangeAction(init);
-    if (seams.serverSave) seams.serverSave();
+    SEAM(seams, serverSave)();
 }
 
 void UserLabelModel::ShopBuySuccess(Platform::EventSender, const Platform::EventArgsBase& e)

@@ -8,6 +8,7 @@
 #include "frame/time/WallClock.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/DataTableComponent.h"
 #include "player/ItemModel.h"
 #include "player/PlayerEvents.h"
@@ -37,7 +38,7 @@ template <class Event, class... Args> void Fire(const void* sender, Args&&... ar
 std::optional<ShopConstantsHelp::ShopConstantData> FindProduct(int32_t shopId)
 {
     const PlayerSeams& seams = GetPlayerSeams();
-    return seams.findShopProduct ? seams.findShopProduct(shopId) : std::nullopt;
+    return SEAM(seams, findShopProduct).Or(std::nullopt, shopId);
 }
 
 bool IsTimedBuff(int32_t id)
@@ -50,7 +51,7 @@ bool IsTimedBuff(int32_t id)
 int64_t LivesCapRaiseSeconds(int32_t configured)
 {
     const PlayerSeams& seams = GetPlayerSeams();
-    const std::optional<int64_t> end = seams.battlePassEndMs ? seams.battlePassEndMs() : std::nullopt;
+    const std::optional<int64_t> end = SEAM(seams, battlePassEndMs).Or(std::nullopt);
     if (!end) return configured;
     const int64_t seconds = (*end - WallClock::UnixMillisecondsNow()) / 1000;
     return seconds > 0 ? seconds : configured;
@@ -81,9 +82,9 @@ void TrackShop(const char* action, bool inGame, const std::optional<ShopConstant
 bool IsTestEnvironment()
 {
     const PlayerSeams& seams = GetPlayerSeams();
-    const std::string env = seams.environment ? seams.environment() : std::string();
+    const std::string env = SEAM(seams, environment).OrElse([&] { return std::string(); });
     // Payments are simulated only in a developer run, never because of an editable setting alone.
-    return seams.isDeveloperMode && seams.isDeveloperMode() && (env == "test" || env == "dev" || env == "qa");
+    return SEAM(seams, isDeveloperMode).Or(false) && (env == "test" || env == "dev" || env == "qa");
 }
 } // namespace
 
@@ -98,11 +99,11 @@ bool UserInfoModel::SendBuyRequestById(int32_t id, int32_t shopId, const std::st
     }
     if (seams.isNetworkReachable && !seams.isNetworkReachable())
     {
-        if (seams.openPanel) seams.openPanel(UINamePurchaseFailed, {});
+        SEAM(seams, openPanel)(UINamePurchaseFailed, std::vector<std::string>{});
         return false;
     }
     _buying.insert(shopId);
-    if (!seams.isOnlineMode || seams.isOnlineMode())
+    if (SEAM(seams, isOnlineMode).Or(true))
     {
         SendOrderRequest(id, shopId, googlePlayId, appStoreId, isAddTemp, std::move(json));
         return true;
@@ -110,7 +111,7 @@ bool UserInfoModel::SendBuyRequestById(int32_t id, int32_t shopId, const std::st
     auto failed = [this, shopId, &seams]
     {
         _buying.erase(shopId);
-        if (seams.openPanel) seams.openPanel(UINamePayFailed, {"Shop.Board_7", "Shop.Board_8"});
+        SEAM(seams, openPanel)(UINamePayFailed, std::vector<std::string>{"Shop.Board_7", "Shop.Board_8"});
     };
     if (!seams.syncStart)
     {
@@ -158,7 +159,7 @@ void UserInfoModel::SendOrderRequest(int32_t id, int32_t shopId, const std::stri
         return;
     }
     // The store is asked first: the server grants only on its signed receipt ("order" below).
-    const int64_t player = seams.serverModelPlayerId ? seams.serverModelPlayerId() : PlayerId;
+    const int64_t player = SEAM(seams, serverModelPlayerId).Or(PlayerId);
     const std::string orderId =
         fmt::format("{0}-{1}", player, WallClock::UnixMillisecondsNow() * 1000 + (++_orderSerial % 1000));
     PayOrder order;
@@ -298,7 +299,7 @@ void UserInfoModel::GrantOrder(const std::string& cpOrderId)
     }
     else
     {
-        if (seams.serverOrderComplete) seams.serverOrderComplete(order.ShopId);
+        SEAM(seams, serverOrderComplete)(order.ShopId);
         AddShop(order.ShopId);
         TrackShop("buySuccess", isEnterGame, product, Coin);
         if (order.IsAddTemp) AddTempShop(order.ShopId);
@@ -364,12 +365,12 @@ void UserInfoModel::SettlePendingOrders()
         order.productId = pending.storeProductId;
         order.cpOrderId = pending.orderId;
         // The store finds its answer by the player, the order and the product it was paid for.
-        order.roleId = std::to_string(seams.serverModelPlayerId ? seams.serverModelPlayerId() : PlayerId);
+        order.roleId = std::to_string(SEAM(seams, serverModelPlayerId).Or(PlayerId));
         if (const auto product = FindProduct(pending.shopId)) order.cpProductId = std::to_string(product->id);
         PayCallback callback = [this](PayResult result, const std::string& productId, const std::string& cpOrderId,
                                       const std::string& message)
         { BuyCallBack(result, productId, cpOrderId, message); };
-        if (!seams.restorePayment || !seams.restorePayment(order, callback))
+        if (!SEAM(seams, restorePayment).Or(false, order, callback))
             Platform::Log::Info("Order {0} stays pending: no store can tell its result now", pending.orderId);
         else
             Platform::Log::Info("Order {0} of shop id {1} is settled with the store", pending.orderId, pending.shopId);

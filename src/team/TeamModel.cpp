@@ -9,6 +9,7 @@
 #include "frame/time/WallClock.h"
 #include "frame/timer/TimerMgr.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/DataTableComponent.h"
 #include "player/NameStyleModel.h"
 #include "player/UserInfoModel.h"
@@ -282,7 +283,7 @@ void TeamModel::LeaveTeam(std::function<void()> onLeft, Orvik::TeamFailure faile
 
 bool TeamModel::Open() const
 {
-    return m_Sources.open && m_Sources.open();
+    return SEAM(m_Sources, open).Or(false);
 }
 
 int64_t TeamModel::ConfigNumber(TeamConfig key, int64_t fallback)

@@ -13,6 +13,7 @@
 #include "frame/core/Singleton.h"
 #include "frame/timer/CoreCoroutines.h"
 #include "net/team/TeamMessages.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/EventComponent.h"
 #include "team/TeamServerRequest.h"
 
@@ -52,19 +53,25 @@ public:
     };
     // What the model reads of the player and the world; defaults read the user model, the name
     // styles, the condition registry and the clock.
+#define TEAM_MODEL_SOURCES(X)                                                                                          \
+    X(uid, int64_t())                                                                                                  \
+    X(nickName, std::string())                                                                                         \
+    X(head, std::string())                                                                                             \
+    X(topLevel, int32_t())                                                                                             \
+    X(nameStyleItemId, std::string(int32_t type)) /* 1 frame, 2 style, 3 tag; "0" for none */                          \
+    X(open, bool())                               /* condition 44 */                                                   \
+    X(nowSeconds, int64_t())                      /* Unix seconds */
+
     struct Sources
     {
-        std::function<int64_t()> uid;
-        std::function<std::string()> nickName;
-        std::function<std::string()> head;
-        std::function<int32_t()> topLevel;
-        std::function<std::string(int32_t type)> nameStyleItemId; // 1 frame, 2 style, 3 tag; "0" for none
-        std::function<bool()> open;                               // condition 44
-        std::function<int64_t()> nowSeconds;                      // Unix seconds
+        SEAM_TABLE(TeamModel::Sources, TEAM_MODEL_SOURCES)
     };
     void SetLifeClock(LifeClock clock);
     void SetSources(Sources sources);
-    const Sources& CurrentSources() const { return m_Sources; }
+    const Sources& CurrentSources() const
+    {
+        return m_Sources;
+    }
 
     // ---- IModelBase ----
     void Initial() override;
@@ -97,27 +104,57 @@ public:
                    std::function<void(uint32_t result)> onRefused = nullptr);
 
     // ---- data ----
-    bool JoinClub() const { return _hasJoinClub; }
-    void SetJoinClub(bool value) { _hasJoinClub = value; }
+    bool JoinClub() const
+    {
+        return _hasJoinClub;
+    }
+    void SetJoinClub(bool value)
+    {
+        _hasJoinClub = value;
+    }
     bool Open() const;
-    int32_t NameLimit() const { return _nameLimit; }
-    uint32_t LevelSection() const { return _levelSection; }
+    int32_t NameLimit() const
+    {
+        return _nameLimit;
+    }
+    uint32_t LevelSection() const
+    {
+        return _levelSection;
+    }
     const ::Team& GetSelfTeamData();
-    void SetSelfTeamData(const ::Team& team) { _selfTeamData = team; }
+    void SetSelfTeamData(const ::Team& team)
+    {
+        _selfTeamData = team;
+    }
     std::vector<::Player>& GetTeamMembers();
     void SetTeamMembers(std::vector<::Player> members);
     static void ReSortMembers(std::vector<::Player>& members);
-    int32_t GetTeamMemberCount() const { return static_cast<int32_t>(_teamMembersList.size()); }
+    int32_t GetTeamMemberCount() const
+    {
+        return static_cast<int32_t>(_teamMembersList.size());
+    }
     int32_t GetTeamAdminCount() const;
     ::Role GetSelfRole() const;
     void SetSelfHelpCount();
     void CreateTeamSuccess(const ::Team& team);
-    const std::vector<::Team>& GetRecTeams() const { return _recTeam; }
-    const std::vector<::Team>& GetSecTeams() const { return _secTeam; }
+    const std::vector<::Team>& GetRecTeams() const
+    {
+        return _recTeam;
+    }
+    const std::vector<::Team>& GetSecTeams() const
+    {
+        return _secTeam;
+    }
     void SetSecTeamData(std::vector<::Team> teams);
     void RemoveScrapTeam(int32_t teamId);
-    std::vector<::Message>& GetChatData() { return _chatData; }
-    void ClearChatData() { _chatData.clear(); }
+    std::vector<::Message>& GetChatData()
+    {
+        return _chatData;
+    }
+    void ClearChatData()
+    {
+        _chatData.clear();
+    }
     // Seconds until the next life request is allowed; below 1 means now.
     int64_t GetLastRequestTime() const;
     const Orvik::DRTeamconfig* GetClubConfigByType(TeamConfig key);
@@ -131,7 +168,10 @@ public:
     void ChangeTeamTrack(int32_t teamId);
 
     // The paced queue's waiting changes (tests).
-    size_t PendingChatChanges() const { return _actions.size(); }
+    size_t PendingChatChanges() const
+    {
+        return _actions.size();
+    }
 
 private:
     friend class Orvik::Singleton<TeamModel>;

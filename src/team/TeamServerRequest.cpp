@@ -5,6 +5,7 @@
 #include "frame/time/WallClock.h"
 #include "frame/timer/TimerMgr.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/EventComponent.h"
 #include "player/UserInfoModel.h"
 #include "player/login/LoginModel.h"
@@ -60,7 +61,7 @@ Network::CustomNetworkComponent* TeamServerRequest::Channel() const
 
 void TeamServerRequest::ShowTip(const std::string& key) const
 {
-    if (m_Sources.showTip) m_Sources.showTip(key);
+    SEAM(m_Sources, showTip)(key);
 }
 
 // The pushes and replies the channel hands to this request; wiring and unwiring walk the same list.
@@ -99,7 +100,7 @@ void TeamServerRequest::UnregisterPushes(Network::CustomNetworkComponent& channe
 
 void TeamServerRequest::Connect()
 {
-    if (m_Sources.beforeConnect) m_Sources.beforeConnect();
+    SEAM(m_Sources, beforeConnect)();
     Network::CustomNetworkComponent* channel = Channel();
     if (channel == nullptr)
     {

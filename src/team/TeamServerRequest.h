@@ -10,6 +10,7 @@
 #include "frame/core/Singleton.h"
 #include "frame/timer/CoreCoroutines.h"
 #include "net/team/TeamMessages.h"
+#include "platform/core/SeamAudit.h"
 #include "team/ConnectState.h"
 #include "team/protocol/CustomNetworkComponent.h"
 
@@ -31,24 +32,39 @@ public:
 
     // Where the login's id and key and the server's address come from; the defaults read the
     // user and login models and the Basic table. Tests replace them.
+#define TEAM_SERVER_REQUEST_SOURCES(X)                                                                                 \
+    X(uid, int64_t())                                                                                                  \
+    X(sessionKey, std::string())                                                                                       \
+    X(address, std::string())                                                                                          \
+    X(port, std::string())                                                                                             \
+    X(showTip, void(const std::string& key))       /* ErrorCodeDesc.ShowTip */                                         \
+    X(channel, Network::CustomNetworkComponent*()) /* Framework.CustomNetwork */                                       \
+    X(beforeConnect, void())                       /* the offline game starts its own team server here */
+
     struct Sources
     {
-        std::function<int64_t()> uid;
-        std::function<std::string()> sessionKey;
-        std::function<std::string()> address;
-        std::function<std::string()> port;
-        std::function<void(const std::string& key)> showTip;       // ErrorCodeDesc.ShowTip
-        std::function<Network::CustomNetworkComponent*()> channel; // Framework.CustomNetwork
-        std::function<void()> beforeConnect;                       // the offline game starts its own team server here
+        SEAM_TABLE(TeamServerRequest::Sources, TEAM_SERVER_REQUEST_SOURCES)
     };
     void SetSources(Sources sources);
-    const Sources& CurrentSources() const { return m_Sources; }
+    const Sources& CurrentSources() const
+    {
+        return m_Sources;
+    }
 
     void Connect();
     void DisConnect();
-    ConnectState GetConnectState() const { return _connectState; }
-    int32_t CurrentTick() const { return currentTick; }
-    bool IsKeepAliveRunning() const { return m_KeepAlive != 0; }
+    ConnectState GetConnectState() const
+    {
+        return _connectState;
+    }
+    int32_t CurrentTick() const
+    {
+        return currentTick;
+    }
+    bool IsKeepAliveRunning() const
+    {
+        return m_KeepAlive != 0;
+    }
 
     void RequestLiveTick(TeamSuccess<AckLiveTick> success);
     void RequestEnterTeam(int32_t teamId, TeamSuccess<AckEnterTeam> success, TeamFailure failed);

@@ -278,70 +278,13 @@ int32_t TownRandom(int32_t count)
     return count <= 1 ? 0 : g_TownDraws.Range(0, count);
 }
 
+// The town's single-slot setters, beside its tables.
 void ListTownTables(std::vector<Platform::SeamSlot>& out)
 {
-    const TownEntityFactory& f = TownEntityFactory::Current();
-    SEAM_SLOT(out, "TownEntityFactory", f, makeTile);
-    SEAM_SLOT(out, "TownEntityFactory", f, makeFurniture);
-    SEAM_SLOT(out, "TownEntityFactory", f, makeWall);
-    SEAM_SLOT(out, "TownEntityFactory", f, makeRole);
-    SEAM_SLOT(out, "TownEntityFactory", f, onEnterMap);
-    SEAM_SLOT(out, "TownEntityFactory", f, onExitMap);
-    const TownSeams& t = TownSeams::Current();
-    SEAM_SLOT(out, "TownSeams", t, isTaskFinished);
-    SEAM_SLOT(out, "TownSeams", t, chapterId);
-    SEAM_SLOT(out, "TownSeams", t, downloadComplete);
-    SEAM_SLOT(out, "TownSeams", t, random);
-    SEAM_SLOT(out, "TownSeams", t, isCameraVisible);
-    SEAM_SLOT(out, "TownSeams", t, isAssetReady);
-    SEAM_SLOT(out, "TownSeams", t, isGuide);
-    SEAM_SLOT(out, "TownSeams", t, reportEnterServer);
-    const CameraComponent::Seams& c = CameraComponent::CurrentSeams();
-    SEAM_SLOT(out, "CameraComponent::Seams", c, pointerOverUi);
-    SEAM_SLOT(out, "CameraComponent::Seams", c, panelsAllowControl);
-    SEAM_SLOT(out, "CameraComponent::Seams", c, panelLayerBusy);
-    const FurnitureChangeLogic::Seams& s = FurnitureChangeLogic::CurrentSeams();
-    SEAM_SLOT(out, "FurnitureChangeLogic::Seams", s, skinList);
-    SEAM_SLOT(out, "FurnitureChangeLogic::Seams", s, cinemaRunning);
-    SEAM_SLOT(out, "FurnitureChangeLogic::Seams", s, pointerOverUi);
-    SEAM_SLOT(out, "FurnitureChangeLogic::Seams", s, roofHidden);
-    SEAM_SLOT(out, "FurnitureChangeLogic::Seams", s, furnitureInWD);
-    SEAM_SLOT(out, "FurnitureChangeLogic::Seams", s, mainUiOpera);
     out.push_back({"TownAssets", "loader", TownAssets::HasLoader()});
     out.push_back({"TownTaskCondition", "check", TownTaskCondition::IsSet()});
     out.push_back({"DramaHelper", "furnitureGoLookup", DramaHelper::HasFurnitureGoLookup()});
     out.push_back({"DramaHelper", "pictureChangeDecoder", DramaHelper::HasPictureChangeDecoder()});
-}
-
-// Filled at each entry into the town.
-void ListEntryTables(std::vector<Platform::SeamSlot>& out)
-{
-    const NpcWorld& n = NpcWorld::Current();
-    SEAM_SLOT(out, "NpcWorld", n, cinemaRunning);
-    SEAM_SLOT(out, "NpcWorld", n, firstEnterMap);
-    SEAM_SLOT(out, "NpcWorld", n, clearFirstEnterMap);
-    SEAM_SLOT(out, "NpcWorld", n, haveWaittingNpc);
-    SEAM_SLOT(out, "NpcWorld", n, destroyEntityNpc);
-    SEAM_SLOT(out, "NpcWorld", n, caleDestroyRoomPoint);
-    SEAM_SLOT(out, "NpcWorld", n, randomDestroyRoomPoint);
-    SEAM_SLOT(out, "NpcWorld", n, getPathPointByNpc);
-    SEAM_SLOT(out, "NpcWorld", n, getBornPointByNpcId);
-    SEAM_SLOT(out, "NpcWorld", n, bornRoomId);
-    SEAM_SLOT(out, "NpcWorld", n, releaseRoomPoint);
-    SEAM_SLOT(out, "NpcWorld", n, calePointInRoof);
-    SEAM_SLOT(out, "NpcWorld", n, getRoofHideState);
-    SEAM_SLOT(out, "NpcWorld", n, isCameraVisible);
-    SEAM_SLOT(out, "NpcWorld", n, findWay);
-    SEAM_SLOT(out, "NpcWorld", n, animatorPlay);
-    SEAM_SLOT(out, "NpcWorld", n, getChatDlg);
-    SEAM_SLOT(out, "NpcWorld", n, languageValue);
-    SEAM_SLOT(out, "NpcWorld", n, random);
-    const EntityWorld& e = EntityWorld::Current();
-    SEAM_SLOT(out, "EntityWorld", e, addTreeObject);
-    SEAM_SLOT(out, "EntityWorld", e, getEntityWdMutual);
-    SEAM_SLOT(out, "EntityWorld", e, leadingActorV3);
-    SEAM_SLOT(out, "EntityWorld", e, getBornPointByNpcId);
-    SEAM_SLOT(out, "EntityWorld", e, random);
 }
 
 // The camera is held over the town's tile diamond.
@@ -387,7 +330,9 @@ void EnterMap()
             lens->SetCullingMask(MapCameraCullingMask(lens->CullingMask()));
     NpcWorld::Set(MakeNpcWorld());
     EntityWorld::Set(MakeEntityWorld());
-    Platform::SeamAudit::Register("town entry", ListEntryTables);
+    // Filled at each entry into the town.
+    Platform::SeamAudit::RegisterTable([]() -> const auto& { return NpcWorld::Current(); });
+    Platform::SeamAudit::RegisterTable([]() -> const auto& { return EntityWorld::Current(); });
     Platform::SeamAudit::Check("town entry");
     HoldCameraOverMap();
     // The fixed frame clock of a run without a window waits for the path worker's passes.
@@ -421,6 +366,7 @@ void ExitMap()
 void InstallTownScene(TownSceneHooks hooks)
 {
     g_Hooks = std::move(hooks);
+    Platform::SeamAudit::RegisterTable([]() -> const TownSceneHooks& { return g_Hooks; });
     g_TownSeeded = false; // a new game draws its town afresh
     TownEntityFactory factory;
     factory.makeTile =
@@ -466,6 +412,10 @@ void InstallTownScene(TownSceneHooks hooks)
     skins.mainUiOpera = g_Hooks.townHud;
     FurnitureChangeLogic::SetSeams(std::move(skins));
     FurnitureChangeUIPresenter::Register();
+    Platform::SeamAudit::RegisterTable([]() -> const auto& { return TownEntityFactory::Current(); });
+    Platform::SeamAudit::RegisterTable([]() -> const auto& { return TownSeams::Current(); });
+    Platform::SeamAudit::RegisterTable([]() -> const auto& { return CameraComponent::CurrentSeams(); });
+    Platform::SeamAudit::RegisterTable([]() -> const auto& { return FurnitureChangeLogic::CurrentSeams(); });
     Platform::SeamAudit::Register("town", ListTownTables);
 }
 

@@ -6,6 +6,7 @@
 // Every table it fills is on the seam check list; the tables filled on each entry into the
 // town are checked there.
 
+#include "platform/core/SeamAudit.h"
 #include "town/npc/NpcWorld.h"
 
 #include <cstdint>
@@ -15,14 +16,17 @@
 
 namespace Orvik::Town
 {
+#define TOWN_SCENE_HOOKS(X)                                                                                            \
+    /* A chat bubble over a townsperson, delivered later (the cutscene layer's bubble). */                             \
+    X(chatBubble, void(std::function<void(std::unique_ptr<IChatBubble>)> onBubble))                                    \
+    /* The player's skins as the device's server keeps them: (skin id, status), 1 equipped. */                         \
+    X(skinList, std::vector<std::pair<int, int>>())                                                                    \
+    /* Slides the town's main screen out (false) or back in (true). */                                                 \
+    X(townHud, void(bool show))
+
 struct TownSceneHooks
 {
-    // A chat bubble over a townsperson, delivered later (the cutscene layer's bubble).
-    std::function<void(std::function<void(std::unique_ptr<IChatBubble>)> onBubble)> chatBubble;
-    // The player's skins as the device's server keeps them: (skin id, status), 1 equipped.
-    std::function<std::vector<std::pair<int, int>>()> skinList;
-    // Slides the town's main screen out (false) or back in (true).
-    std::function<void(bool show)> townHud;
+    SEAM_TABLE(TownSceneHooks, TOWN_SCENE_HOOKS)
 };
 
 void InstallTownScene(TownSceneHooks hooks);

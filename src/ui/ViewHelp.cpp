@@ -14,6 +14,7 @@
 #include "platform/framework/ResourceComponent.h"
 #include "frame/asset/AssetUtility.h"
 #include "frame/time/DateTimHelper.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/ui/RichText.h"
 #include "ui/effect/EffectPool.h"
 #include "ui/text/TextAnim.h"
@@ -45,6 +46,11 @@ std::string Text(const char* key)
 void ViewHelp::SetSeams(ViewHelpSeams seams)
 {
     g_Seams = std::move(seams);
+}
+
+const ViewHelpSeams& ViewHelp::Seams()
+{
+    return g_Seams;
 }
 
 void ViewHelp::ClearEvent()
@@ -301,7 +307,7 @@ bool ViewHelp::CheckAdvertisementOpen(const std::string& open, const std::string
 {
     auto say = [&](const char* why)
     { Platform::Log::Info(Yellow, "CheckAdvertisementOpen {0} {1} {2}{3}", open, level, count, why); };
-    if (g_Seams.isInReview && g_Seams.isInReview()) return false;
+    if (SEAM(g_Seams, isInReview).Or(false)) return false;
     const ServerValueControl& values = ServerValueControl::Instance();
     const AbTestFuncData* timesOpen = values.GetConfig(open);
     if (timesOpen == nullptr)
@@ -314,7 +320,7 @@ bool ViewHelp::CheckAdvertisementOpen(const std::string& open, const std::string
         say(", ad no open");
         return false;
     }
-    if (!g_Seams.hasRewardVideoAd || !g_Seams.hasRewardVideoAd())
+    if (!SEAM(g_Seams, hasRewardVideoAd).Or(false))
     {
         say(", ad no have");
         return false;
@@ -338,7 +344,7 @@ bool ViewHelp::CheckAdvertisementOpen(const std::string& open, const std::string
         Platform::Log::Error("CheckAdvertisementOpen:openLevel null");
         return false;
     }
-    std::optional<int> top = g_Seams.topLevel ? g_Seams.topLevel() : std::nullopt;
+    std::optional<int> top = SEAM(g_Seams, topLevel).Or(std::nullopt);
     if (!top)
     {
         Platform::Log::Error("CheckAdvertisementOpen:UserInfoModel.Instance null");

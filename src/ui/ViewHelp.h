@@ -7,6 +7,7 @@
 #include "frame/time/DateTime.h"
 #include "platform/core/Log.h"
 #include "frame/timer/CoreCoroutines.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/generated/UguiIPrefabName.h"
 
@@ -32,11 +33,14 @@ namespace Orvik
 class UI3DEffect;
 
 // What the rewarded-video check asks of higher layers; unfilled answers say "no".
+#define VIEW_HELP_SEAMS(X)                                                                                             \
+    X(isInReview, bool())                                                                                              \
+    X(hasRewardVideoAd, bool())                                                                                        \
+    X(topLevel, std::optional<int>()) /* none: no player model */
+
 struct ViewHelpSeams
 {
-    std::function<bool()> isInReview;
-    std::function<bool()> hasRewardVideoAd;
-    std::function<std::optional<int>()> topLevel; // none: no player model
+    SEAM_TABLE(ViewHelpSeams, VIEW_HELP_SEAMS)
 };
 
 class ViewHelp
@@ -54,6 +58,7 @@ public:
     }
 
     static void SetSeams(ViewHelpSeams seams);
+    static const ViewHelpSeams& Seams();
 
     // [subscriptions] A handler is its object and member function.
     template <class C>

@@ -36,12 +36,12 @@ MenuHooks g_MenuHooks;
 
 bool DeveloperMode()
 {
-    return g_MenuHooks.developerMode && g_MenuHooks.developerMode();
+    return SEAM(g_MenuHooks, developerMode).Or(false);
 }
 
 bool ThirdPartyLogin()
 {
-    return g_MenuHooks.thirdPartyLogin && g_MenuHooks.thirdPartyLogin();
+    return SEAM(g_MenuHooks, thirdPartyLogin).Or(false);
 }
 } // namespace
 
@@ -53,17 +53,6 @@ void MenuHooks::Set(MenuHooks hooks)
 const MenuHooks& MenuHooks::Current()
 {
     return g_MenuHooks;
-}
-
-void MenuHooks::List(std::vector<Platform::SeamSlot>& out)
-{
-    const char* t = "MenuHooks";
-    SEAM_SLOT(out, t, g_MenuHooks, developerMode);
-    SEAM_SLOT(out, t, g_MenuHooks, thirdPartyLogin);
-    SEAM_SLOT(out, t, g_MenuHooks, thirdPartyPress);
-    SEAM_SLOT(out, t, g_MenuHooks, preloadProgress);
-    SEAM_SLOT(out, t, g_MenuHooks, openTestLevel);
-    SEAM_SLOT(out, t, g_MenuHooks, randomTip);
 }
 
 void MenuPresenter::SetView(ViewBase* view)
@@ -106,14 +95,10 @@ void MenuPresenter::Init(const std::any& data)
                  Analytics::TrackLoadingClickPlay(2, true, "");
                  SetLoginState(true);
                  PlaySound(1);
-                 if (g_MenuHooks.thirdPartyPress) g_MenuHooks.thirdPartyPress();
+                 SEAM(g_MenuHooks, thirdPartyPress)();
                  Analytics::TrackFacebookSignIn(1);
              });
-        bind(uiView->Match,
-             []
-             {
-                 if (g_MenuHooks.openTestLevel) g_MenuHooks.openTestLevel();
-             });
+        bind(uiView->Match, [] { SEAM(g_MenuHooks, openTestLevel)(); });
         bind(uiView->All,
              [this]
              {
@@ -172,14 +157,14 @@ void MenuPresenter::Init(const std::any& data)
             {
                 if (alive.expired() || loadingTipsList.empty()) return;
                 const int count = static_cast<int>(loadingTipsList.size());
-                int next = 0;
-                if (g_MenuHooks.randomTip)
-                    next = g_MenuHooks.randomTip(count);
-                else
-                {
-                    static std::mt19937 random{std::random_device{}()};
-                    next = std::uniform_int_distribution<int>(0, count - 1)(random);
-                }
+                const int next = SEAM(g_MenuHooks, randomTip)
+                                     .OrElse(
+                                         [count]
+                                         {
+                                             static std::mt19937 random{std::random_device{}()};
+                                             return std::uniform_int_distribution<int>(0, count - 1)(random);
+                                         },
+                                         count);
                 ShowTip(std::clamp(next, 0, count - 1));
             },
             3.0f, 100, false);
@@ -257,7 +242,7 @@ void MenuPresenter::ProgressStep()
 {
     if (m_Ending) return;
     BuildCloud();
-    float v = g_MenuHooks.preloadProgress ? g_MenuHooks.preloadProgress() : 1.0f;
+    float v = SEAM(g_MenuHooks, preloadProgress).Or(1.0f);
     if (!(v >= 0.0f)) v = 0.0f;
     v = std::min(v, 1.0f);
     m_Slider = std::max(m_Slider, v);
@@ -382,6 +367,6 @@ void MenuPresenter::ClickPlay()
     if (_isInLogin) return; // one pressed login at a time
     SetLoginState(true);
     PlaySound(1);
-    if (g_MenuHooks.pressPlay) g_MenuHooks.pressPlay();
+    SEAM(g_MenuHooks, pressPlay)();
 }
 } // namespace Orvik::Hud

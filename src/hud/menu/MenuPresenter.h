@@ -8,17 +8,13 @@
 
 #include "frame/timer/CoreCoroutines.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/SceneObjectId.h"
 #include "ui/core/PresenterBase.h"
 
 #include <functional>
 #include <string>
 #include <vector>
-
-namespace Platform
-{
-struct SeamSlot;
-}
 
 namespace Orvik::GameMain::UGUI
 {
@@ -27,20 +23,21 @@ class Menu;
 
 namespace Orvik::Hud
 {
+#define MENU_HOOKS(X)                                                                                                  \
+    X(pressPlay, void())       /* Play, and the debug Game button */                                                   \
+    X(developerMode, bool())   /* debug buttons; default off */                                                        \
+    X(thirdPartyLogin, bool()) /* the third-party login button; default off */                                         \
+    X(thirdPartyPress, void())                                                                                         \
+    X(preloadProgress, float())  /* 0..1; default done at once */                                                      \
+    X(openTestLevel, void())     /* debug Match */                                                                     \
+    X(randomTip, int(int count)) /* a row index below count; default uniform */
+
 struct MenuHooks
 {
-    std::function<void()> pressPlay;       // Play, and the debug Game button
-    std::function<bool()> developerMode;   // debug buttons; default off
-    std::function<bool()> thirdPartyLogin; // the third-party login button; default off
-    std::function<void()> thirdPartyPress;
-    std::function<float()> preloadProgress;  // 0..1; default done at once
-    std::function<void()> openTestLevel;     // debug Match
-    std::function<int(int count)> randomTip; // a row index below count; default uniform
+    SEAM_TABLE(MenuHooks, MENU_HOOKS)
 
     static void Set(MenuHooks hooks);
     static const MenuHooks& Current();
-    // For the seam check; Play is the start menu's own, filled when the menu opens.
-    static void List(std::vector<Platform::SeamSlot>& out);
 };
 
 class MenuPresenter final : public PresenterBase

@@ -5,6 +5,7 @@
 #include "level/fail/LossPageView.h"
 #include "level/panels/hud/BuyPropModel.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
@@ -77,16 +78,15 @@ void AddStepPanelPresenter::InitData(const std::any& data)
     services.Close = [this] { Close(); };
     m_Coins = services.Coins;
     m_Purchase = std::make_unique<AddMovesPurchase>(
-        std::move(services), seams.GetAddMovesGoods ? seams.GetAddMovesGoods() : std::vector<AddMovesGoods>{},
-        m_TryAgainCount, 5, true);
+        std::move(services), SEAM(seams, GetAddMovesGoods).Or(std::vector<AddMovesGoods>{}), m_TryAgainCount, 5, true);
 
-    const int tryAgainCount = seams.TryAgainCount ? seams.TryAgainCount() : 0;
+    const int tryAgainCount = SEAM(seams, TryAgainCount).Or(0);
     isShowAdvertising =
         seams.AddMovesVideoGate && FailChainRules::AddMovesVideoAllowed(tryAgainCount, seams.AddMovesVideoGate());
 
     // the side offer: a pack chosen by the gift-box rules, else the battle pass
     isShowIce = false;
-    if (auto choice = seams.ChooseGiftPack ? seams.ChooseGiftPack() : std::nullopt)
+    if (auto choice = SEAM(seams, ChooseGiftPack).Or(std::nullopt))
     {
         isShowIce = true;
         _shopId = choice->_shopId;
@@ -109,7 +109,7 @@ void AddStepPanelPresenter::InitData(const std::any& data)
                                                     seams.PackClaimItems ? seams.PackClaimItems(_shopId)
                                                                          : std::vector<SingleArrayItemInfoRef>{});
     }
-    m_BattlePass = !isShowIce && seams.BattlePassOffered && seams.BattlePassOffered();
+    m_BattlePass = !isShowIce && SEAM(seams, BattlePassOffered).Or(false);
 }
 
 void AddStepPanelPresenter::InitClickEvent()
@@ -248,10 +248,9 @@ void AddStepPanelPresenter::InitGift()
 {
     const FailPanelSeams& seams = FailPanelSeams::Current();
     if (uiView->PropItem == nullptr || uiView->AddContent == nullptr) return;
-    const auto goods = seams.GetAddMovesGoods ? seams.GetAddMovesGoods() : std::vector<AddMovesGoods>{};
+    const auto goods = SEAM(seams, GetAddMovesGoods).Or(std::vector<AddMovesGoods>{});
     const auto gifts = FailChainRules::GiftItems(goods, m_TryAgainCount);
-    const auto icons =
-        FailChainRules::ChooseGiftIcons(gifts, seams.GetItemRows ? seams.GetItemRows() : std::vector<GiftItemRow>{});
+    const auto icons = FailChainRules::ChooseGiftIcons(gifts, SEAM(seams, GetItemRows).Or(std::vector<GiftItemRow>{}));
     Platform::SceneObject* content = uiView->AddContent->Object();
     Platform::Engine& engine = content->GetEngine();
     for (int i = 0; i < 2; ++i)
@@ -265,7 +264,7 @@ void AddStepPanelPresenter::InitGift()
             // What the player holds; nothing assigned it before, so it always read 0.
             if (Platform::SceneObject* num = token->FindDeep("_numTxt"))
                 if (auto* label = num->GetComponent<Platform::TextLabel>())
-                    label->SetText(std::to_string(seams.OwnedFiveMoves ? seams.OwnedFiveMoves() : 0));
+                    label->SetText(std::to_string(SEAM(seams, OwnedFiveMoves).Or(0)));
             continue;
         }
         const std::pair<const char*, const std::optional<std::string>*> slots[] = {
@@ -325,14 +324,14 @@ void AddStepPanelPresenter::InitDynamicUI()
 void AddStepPanelPresenter::SetIceBagUI()
 {
     const FailPanelSeams& seams = FailPanelSeams::Current();
-    const std::optional<GiftPackFace> face = seams.PackFace ? seams.PackFace(_shopId) : std::nullopt;
+    const std::optional<GiftPackFace> face = SEAM(seams, PackFace).Or(std::nullopt, _shopId);
     if (!face) Platform::Log::Error("AddStepPanel: no product for the pack {0}; its frame shows no price", _shopId);
     if (face && uiView->TitletxtIce != nullptr) uiView->TitletxtIce->SetText(Localized(face->description));
     if (uiView->info != nullptr) uiView->info->SetText(Localized("Shop.Package_8_2"));
     if (face && uiView->ButBtnIce != nullptr && uiView->ButBtnIce->TextInfo != nullptr)
         uiView->ButBtnIce->TextInfo->SetText(face->price);
     for (const SingleArrayItemInfoRef& item :
-         seams.PackClaimItems ? seams.PackClaimItems(_shopId) : std::vector<SingleArrayItemInfoRef>{})
+         SEAM(seams, PackClaimItems).Or(std::vector<SingleArrayItemInfoRef>{}, _shopId))
     {
         if (item.itemId == 1001)
         {
@@ -354,7 +353,7 @@ void AddStepPanelPresenter::InitItem(const SingleArrayItemInfoRef& item)
     cell->SetLocalScale({0.7f, 0.7f, 1.0f});
     const FailPanelSeams& seams = FailPanelSeams::Current();
     std::string icon;
-    for (const GiftItemRow& row : seams.GetItemRows ? seams.GetItemRows() : std::vector<GiftItemRow>{})
+    for (const GiftItemRow& row : SEAM(seams, GetItemRows).Or(std::vector<GiftItemRow>{}))
         if (row.Id == item.itemId) icon = row.Icon;
     auto sprite = [this, cell](const char* child, const std::string& path)
     {
@@ -432,7 +431,7 @@ void AddStepPanelPresenter::OpenTryAgain()
     m_Leaving = true;
     const FailPanelSeams& seams = FailPanelSeams::Current();
     const int crab = seams.GetLossFigures ? seams.GetLossFigures().CrabNum : 0;
-    const int pushOff = seams.PushOffOpenId ? seams.PushOffOpenId() : 0;
+    const int pushOff = SEAM(seams, PushOffOpenId).Or(0);
     const int index = m_TryAgainCount;
     auto openTryAgain = seams.OpenTryAgainPanel;
     auto track = seams.PublishEndLevelTrack;
@@ -455,7 +454,7 @@ void AddStepPanelPresenter::AdvertisingBtnClick()
     const FailPanelSeams& seams = FailPanelSeams::Current();
     if (!seams.ShowRewardVideoAd)
     {
-        if (seams.ShowTip) seams.ShowTip("Ad.NoAds");
+        SEAM(seams, ShowTip)("Ad.NoAds");
         return;
     }
     auto alive = m_Lifetime.Token();
@@ -464,8 +463,8 @@ void AddStepPanelPresenter::AdvertisingBtnClick()
         {
             if (alive.expired()) return;
             const FailPanelSeams& s = FailPanelSeams::Current();
-            if (s.AddMovesVideoWatched) s.AddMovesVideoWatched();
-            if (s.SetTryAgainADState) s.SetTryAgainADState(true);
+            SEAM(s, AddMovesVideoWatched)();
+            SEAM(s, SetTryAgainADState)(true);
             if (s.Purchase.AddStepNum) s.Purchase.AddStepNum(2);
             auto fire = s.FireAddVideoStep;
             Close();

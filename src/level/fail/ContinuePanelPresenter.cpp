@@ -2,6 +2,7 @@
 
 #include "level/fail/LossPageView.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
@@ -30,9 +31,9 @@ void ContinuePanelPresenter::Init(const std::any& data)
     const FailPanelSeams& seams = FailPanelSeams::Current();
     AddMovesServices services = FailPanels::PurchaseServices(seams);
     services.Close = [this] { Close(); };
-    m_Purchase = std::make_unique<AddMovesPurchase>(
-        std::move(services), seams.GetAddMovesGoods ? seams.GetAddMovesGoods() : std::vector<AddMovesGoods>{},
-        m_TryAgainCount, 51, false);
+    m_Purchase = std::make_unique<AddMovesPurchase>(std::move(services),
+                                                    SEAM(seams, GetAddMovesGoods).Or(std::vector<AddMovesGoods>{}),
+                                                    m_TryAgainCount, 51, false);
     FailPanels::PlaySound(6);
     InitClick();
     InitView();
@@ -66,8 +67,8 @@ void ContinuePanelPresenter::InitClick()
 void ContinuePanelPresenter::InitView()
 {
     const FailPanelSeams& seams = FailPanelSeams::Current();
-    m_Figures = seams.GetLossFigures ? seams.GetLossFigures() : LossFigures{};
-    m_Pages = std::make_unique<ContinueLossPages>(seams.GetLosses ? seams.GetLosses() : LevelLosses{});
+    m_Figures = SEAM(seams, GetLossFigures).Or(LossFigures{});
+    m_Pages = std::make_unique<ContinueLossPages>(SEAM(seams, GetLosses).Or(LevelLosses{}));
     if (uiView == nullptr) return;
     const auto d = static_cast<size_t>(FailPanels::Difficulty());
     if (uiView->TopFrame != nullptr) uiView->TopFrame->SetSprite(StaticData::difficultyTopBg[d]);

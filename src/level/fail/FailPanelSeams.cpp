@@ -10,6 +10,7 @@
 #include "frame/core/Framework.h"
 #include "frame/sound/SoundExtension.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "ui/core/PresenterRegistry.h"
 
@@ -42,7 +43,7 @@ void PlayMusic(int id)
 int Difficulty()
 {
     const auto& seams = FailPanelSeams::Current();
-    const int d = seams.GetDifficultyByGameType ? seams.GetDifficultyByGameType() : 0;
+    const int d = SEAM(seams, GetDifficultyByGameType).Or(0);
     if (d < 0 || d > 2)
     {
         Platform::Log::Warning("Level difficulty {} has no frames; using the normal ones", d);

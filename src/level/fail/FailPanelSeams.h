@@ -5,6 +5,7 @@
 #include "level/fail/AddMovesPurchase.h"
 #include "level/fail/GiftPackChooser.h"
 #include "level/fail/LossPages.h"
+#include "platform/core/SeamAudit.h"
 
 #include <functional>
 #include <optional>
@@ -33,66 +34,73 @@ struct GiftPackFace
 };
 
 // The store side of the pack purchase; the reward list opens through the panel manager.
+#define GIFT_PACK_PURCHASE_STORE(X)                                                                                    \
+    X(SendBuyRequestById, void(int shopId))                                                                            \
+    X(TrackClickProduct, void(int shopId))                                                                             \
+    X(FireBuyIceBags, void())                                                                                          \
+    X(OpenPayFailedPanel, void())                                                                                      \
+    X(OpenPurchaseFailedPanel, void())
+
 struct GiftPackPurchaseStore
 {
-    std::function<void(int shopId)> SendBuyRequestById;
-    std::function<void(int shopId)> TrackClickProduct;
-    std::function<void()> FireBuyIceBags;
-    std::function<void()> OpenPayFailedPanel;
-    std::function<void()> OpenPurchaseFailedPanel;
+    SEAM_TABLE(GiftPackPurchaseStore, GIFT_PACK_PURCHASE_STORE)
 };
+
+#define FAIL_PANEL_SEAMS(X)                                                                                            \
+    X(GetDifficultyByGameType, int()) /* 0 normal, 1 hard, 2 super hard */                                             \
+    X(OpenAddStepPanel, void())       /* the level helper's next step of the chain */                                  \
+    X(InGame, bool())                 /* the Game scene type: server requests */                                       \
+    /* The end-level request (0 won, 1 failed, 2 no match); outside the game the action runs at once. */               \
+    X(QuitAndSuccessGame, void(int state, int coin, std::function<void()> success))                                    \
+    X(PublishEndLevelTrack, void(int result)) /* EndLevelTrackEventArgs, at once */                                    \
+    X(OpenStartLevelPanel, void())            /* the normal level's start panel */                                     \
+    X(LoadingToTown, void())                                                                                           \
+    X(ChangeSceneToMenu, void())                                                                                       \
+    /* What giving up would lose, and the figures of its lines, read when a panel is built. */                         \
+    X(GetLosses, LevelLosses())                                                                                        \
+    X(GetLossFigures, LossFigures())                                                                                   \
+    X(FireFailLevel, void()) /* MatchGameEventArgs operation 4, queued */                                              \
+    /* The +5 moves purchase (the goods rows and the requests of the level helpers). */                                \
+    X(GetAddMovesGoods, std::vector<AddMovesGoods>())                                                                  \
+    X(OpenTryAgainPanel, void()) /* resets the fail counters, opens the failed panel */                                \
+    /* The add-moves offer. */                                                                                         \
+    X(TryAgainCount, int())                                 /* the helper's out-of-moves count */                      \
+    X(PushOffOpenId, int())                                 /* 0: no push-off event open */                            \
+    X(AddMovesVideoGate, FailChainRules::VideoGate())       /* unfilled: no video */                                   \
+    X(GetConditionData, std::vector<std::pair<int, int>>()) /* goal type, remaining */                                 \
+    X(GoalIcon, std::string(int goalType))                  /* the goal's sprite, an asset path */                     \
+    X(OwnedFiveMoves, int())                                /* the +5 token shows what the player holds */             \
+    X(GetItemRows, std::vector<GiftItemRow>())                                                                         \
+    X(ChooseGiftPack, std::optional<GiftPackChoice>())                                                                 \
+    X(PackClaimItems, std::vector<SingleArrayItemInfoRef>(int shopId))                                                 \
+    X(PackFace, std::optional<GiftPackFace>(int shopId)) /* its title key and price */                                 \
+    X(BattlePassOffered, bool())                         /* no VIP pass and the battle pass event open */              \
+    X(TrackPassPayWindow, void()) /* the pass purchase screen opened from this offer */                                \
+    X(ShowRewardVideoAd, void(std::function<void()> rewarded, std::function<void()> failed))                           \
+    X(AddMovesVideoWatched, void()) /* day counter, item analytics, reward claim */                                    \
+    X(SetTryAgainADState, void(bool))                                                                                  \
+    X(FireAddVideoStep, void()) /* MatchGameEventArgs operation 8, queued */                                           \
+    X(ShowTip, void(const std::string& key))                                                                           \
+    /* The level-failed panel. */                                                                                      \
+    X(GetLevelShowUI, int())                                                                                           \
+    X(Energy, int())                                                                                                   \
+    X(HasUnlimitedLives, bool()) /* buff 2001 */                                                                       \
+    X(OpenBalanceFail, void())                                                                                         \
+    /* The begin request of the same level; on failure the helper shows the error. */                                  \
+    X(SendEnterGameToService, void(std::function<void()> success, std::function<void()> failed))                       \
+    X(UseFirstProp, void())                                                                                            \
+    X(FireRefreshMatchGame, void())                                                                                    \
+    X(SetLevelADState, void(int))                                                                                      \
+    X(RestoreGuidesOnClose, bool()) /* the start panel opened while the full level ran */                              \
+    X(EnableGuides, void())                                                                                            \
+    X(CrabBarShown, bool()) /* streak open and not in review */
 
 struct FailPanelSeams
 {
-    std::function<int()> GetDifficultyByGameType; // 0 normal, 1 hard, 2 super hard
-    std::function<void()> OpenAddStepPanel;       // the level helper's next step of the chain
-    std::function<bool()> InGame;                 // the Game scene type: server requests
-    // The end-level request (0 won, 1 failed, 2 no match); outside the game the action runs at once.
-    std::function<void(int state, int coin, std::function<void()> success)> QuitAndSuccessGame;
-    std::function<void(int result)> PublishEndLevelTrack; // EndLevelTrackEventArgs, at once
-    std::function<void()> OpenStartLevelPanel;            // the normal level's start panel
-    std::function<void()> LoadingToTown;
-    std::function<void()> ChangeSceneToMenu;
-    // What giving up would lose, and the figures of its lines, read when a panel is built.
-    std::function<LevelLosses()> GetLosses;
-    std::function<LossFigures()> GetLossFigures;
-    std::function<void()> FireFailLevel; // MatchGameEventArgs operation 4, queued
-    // The +5 moves purchase (the goods rows and the requests of the level helpers).
-    std::function<std::vector<AddMovesGoods>()> GetAddMovesGoods;
+    SEAM_TABLE(FailPanelSeams, FAIL_PANEL_SEAMS)
+
     AddMovesServices Purchase;
-    std::function<void()> OpenTryAgainPanel; // resets the fail counters, opens the failed panel
-    // The add-moves offer.
-    std::function<int()> TryAgainCount;                                 // the helper's out-of-moves count
-    std::function<int()> PushOffOpenId;                                 // 0: no push-off event open
-    std::function<FailChainRules::VideoGate()> AddMovesVideoGate;       // unfilled: no video
-    std::function<std::vector<std::pair<int, int>>()> GetConditionData; // goal type, remaining
-    std::function<std::string(int goalType)> GoalIcon;                  // the goal's sprite, an asset path
-    std::function<int()> OwnedFiveMoves;                                // the +5 token shows what the player holds
-    std::function<std::vector<GiftItemRow>()> GetItemRows;
-    std::function<std::optional<GiftPackChoice>()> ChooseGiftPack;
-    std::function<std::vector<SingleArrayItemInfoRef>(int shopId)> PackClaimItems;
-    std::function<std::optional<GiftPackFace>(int shopId)> PackFace; // its title key and price
     GiftPackPurchaseStore PackStore;
-    std::function<bool()> BattlePassOffered;  // no VIP pass and the battle pass event open
-    std::function<void()> TrackPassPayWindow; // the pass purchase screen opened from this offer
-    std::function<void(std::function<void()> rewarded, std::function<void()> failed)> ShowRewardVideoAd;
-    std::function<void()> AddMovesVideoWatched; // day counter, item analytics, reward claim
-    std::function<void(bool)> SetTryAgainADState;
-    std::function<void()> FireAddVideoStep; // MatchGameEventArgs operation 8, queued
-    std::function<void(const std::string& key)> ShowTip;
-    // The level-failed panel.
-    std::function<int()> GetLevelShowUI;
-    std::function<int()> Energy;
-    std::function<bool()> HasUnlimitedLives; // buff 2001
-    std::function<void()> OpenBalanceFail;
-    // The begin request of the same level; on failure the helper shows the error.
-    std::function<void(std::function<void()> success, std::function<void()> failed)> SendEnterGameToService;
-    std::function<void()> UseFirstProp;
-    std::function<void()> FireRefreshMatchGame;
-    std::function<void(int)> SetLevelADState;
-    std::function<bool()> RestoreGuidesOnClose; // the start panel opened while the full level ran
-    std::function<void()> EnableGuides;
-    std::function<bool()> CrabBarShown; // streak open and not in review
 
     static FailPanelSeams& Current();
     static void Set(FailPanelSeams seams) { Current() = std::move(seams); }

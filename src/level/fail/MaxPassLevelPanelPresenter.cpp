@@ -8,6 +8,7 @@
 #include "level/panels/hud/BuyPropModel.h"
 #include "level/panels/hud/GameViewBoardEvents.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
@@ -71,19 +72,19 @@ void MaxPassLevelPanelPresenter::Init(const std::any& data)
 void MaxPassLevelPanelPresenter::InitView()
 {
     if (uiView == nullptr) return;
-    const int bonusCoin = S().bonusCoin ? S().bonusCoin() : 0;
+    const int bonusCoin = SEAM(S(), bonusCoin).Or(0);
     const LevelPanelServices& panels = GetLevelPanelServices();
-    const int64_t coins = panels.coins ? panels.coins() : 0;
+    const int64_t coins = SEAM(panels, coins).Or(0);
     SetText(uiView->TapTxt, LevelPanels::Localized("Level.Finish_2"));
     SetText(uiView->Num, std::to_string(bonusCoin));
     if (uiView->ExitBtn != nullptr) uiView->ExitBtn->SetInteractable(false);
     // The win has raised the league level already: two below it is the pool index played.
-    const int poolIndex = (S().leagueLevel ? S().leagueLevel() : 0) - 2;
+    const int poolIndex = (SEAM(S(), leagueLevel).Or(0)) - 2;
     const std::optional<int> difficulty =
         S().leagueLevelDifficulty && poolIndex >= 0 ? S().leagueLevelDifficulty(poolIndex) : std::nullopt;
     const std::string cupKey = PassLevelRules::LeagueCupKey(difficulty);
     const std::string cups = cupKey.empty() || !S().basicValue ? std::string() : S().basicValue(cupKey);
-    SetText(uiView->CupNum, PassLevelRules::CupText(cups, S().leagueDouble && S().leagueDouble()));
+    SetText(uiView->CupNum, PassLevelRules::CupText(cups, SEAM(S(), leagueDouble).Or(false)));
     PlaceWinner(m_Girl, uiView->Star != nullptr ? uiView->Star->Object() : nullptr,
                 {"MaxPassLevel", "2", "appear_cake", "idle_cake"}, PanelOrder(uiView->GetObject()));
     m_Show.Play(uiView->GetObject(), {}, {}, [] { LevelPanels::PlaySound(68); });
@@ -130,12 +131,12 @@ void MaxPassLevelPanelPresenter::CheckQuitGameScene()
     if (quiteScene) return;
     quiteScene = true;
     m_Show.Finish();
-    if (S().leagueGaming && S().leagueGaming() && S().enableGuides) S().enableGuides();
+    if (SEAM(S(), leagueGaming).Or(false) && S().enableGuides) S().enableGuides();
     // logged as given; in English: leaving the level's scene
     Platform::Log::Info("执行退出Game场景    ------->>>dev");
     const LevelPanelServices& panels = GetLevelPanelServices();
-    if (uiView != nullptr) SetCounter(uiView->GoldNum, panels.coins ? panels.coins() : 0);
-    if (S().clearTemp) S().clearTemp();
+    if (uiView != nullptr) SetCounter(uiView->GoldNum, SEAM(panels, coins).Or(0));
+    SEAM(S(), clearTemp)();
     PassLevelExit::LeaveLater(m_Alive);
 }
 

@@ -3,6 +3,7 @@
 #include "frame/timer/TimerMgr.h"
 #include "level/fail/FailPanelSeams.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Render.h"
 #include "ui/core/StaticData.h"
 #include "ui/generated/UIViews.h"
@@ -43,7 +44,7 @@ void NoStepPanelPresenter::InitUI()
 {
     if (uiView != nullptr && uiView->tip != nullptr) uiView->tip->SetText(FailPanels::Localized("Level.Board_9"));
     const auto& seams = FailPanelSeams::Current();
-    int difficulty = seams.GetDifficultyByGameType ? seams.GetDifficultyByGameType() : 0;
+    int difficulty = SEAM(seams, GetDifficultyByGameType).Or(0);
     if (difficulty < 0 || difficulty >= static_cast<int>(StaticData::OutOfMoveBg.size()))
     {
         Platform::Log::Warning("NoStepPanel: difficulty {} has no frame; using the normal one", difficulty);

@@ -6,6 +6,7 @@
 #include "level/panels/LevelPanelServices.h"
 #include "level/panels/LevelScreenServices.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIViews.h"
 
@@ -15,11 +16,11 @@ namespace Orvik::Level::PassLevelExit
 void TrackPassed()
 {
     const LevelScreenServices& s = GetLevelScreenServices();
-    if (s.setLevelADState) s.setLevelADState(0);
+    SEAM(s, setLevelADState)(0);
     const int passed = LevelPanels::Seams().TopLevel() - 1;
-    const int configs = s.configsCount ? s.configsCount() : passed;
+    const int configs = SEAM(s, configsCount).Or(passed);
     if (const std::optional<std::string> key = PassLevelRules::MilestoneKey(passed, configs))
-        if (s.trackPerUser) s.trackPerUser("custom_loss", *key, "1");
+        SEAM(s, trackPerUser)("custom_loss", *key, "1");
 }
 
 void CloseGameView()
@@ -46,10 +47,10 @@ void LeaveLater(std::weak_ptr<int> alive)
             const LevelScreenServices& s = GetLevelScreenServices();
             if (game)
             {
-                if (s.loadingToTown) s.loadingToTown();
+                SEAM(s, loadingToTown)();
             }
-            else if (s.changeSceneToMenu)
-                s.changeSceneToMenu();
+            else
+                SEAM(s, changeSceneToMenu)();
         },
         0.7f);
 }

@@ -10,6 +10,7 @@
 #include "frame/asset/AssetUtility.h"
 #include "match/view/ViewAssets.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Button.h"
@@ -129,7 +130,7 @@ void PassLevelPanelPresenter::Init(const std::any& data)
     if (checkAdvertisementOpen())
     {
         isCanClickVideo = true;
-        const bool hasVideo = S().hasRewardVideoAd && S().hasRewardVideoAd();
+        const bool hasVideo = SEAM(S(), hasRewardVideoAd).Or(false);
         if (uiView != nullptr)
         {
             Show(uiView->TapTxt, !hasVideo);
@@ -143,7 +144,7 @@ void PassLevelPanelPresenter::Init(const std::any& data)
 
 bool PassLevelPanelPresenter::checkAdvertisementOpen()
 {
-    const std::string mantissa = S().constValue ? S().constValue("level_win_video_level_mantissa") : std::string();
+    const std::string mantissa = SEAM(S(), constValue).Or(std::string(), "level_win_video_level_mantissa");
     if (mantissa.empty())
     {
         Platform::Log::Error("checkAdvertisementOpen:mantissa.ConstantData.value null");
@@ -157,23 +158,22 @@ bool PassLevelPanelPresenter::checkAdvertisementOpen()
                             top, mantissa);
         return false;
     }
-    return S().wonVideoOpen && S().wonVideoOpen();
+    return SEAM(S(), wonVideoOpen).Or(false);
 }
 
 void PassLevelPanelPresenter::InitView()
 {
     if (uiView == nullptr) return;
-    const int bonusCoin = S().bonusCoin ? S().bonusCoin() : 0;
-    const int bonusTask = S().bonusTaskCoin ? S().bonusTaskCoin() : 0;
-    const int64_t taskCoin = S().taskCoin ? S().taskCoin() : 0;
+    const int bonusCoin = SEAM(S(), bonusCoin).Or(0);
+    const int bonusTask = SEAM(S(), bonusTaskCoin).Or(0);
+    const int64_t taskCoin = SEAM(S(), taskCoin).Or(0);
     const LevelPanelServices& panels = GetLevelPanelServices();
-    const int64_t coins = panels.coins ? panels.coins() : 0;
+    const int64_t coins = SEAM(panels, coins).Or(0);
     SetText(uiView->TapTxt, LevelPanels::Localized("Level.Finish_2"));
     SetCounter(uiView->TaskNum, PassLevelRules::GoldStart(taskCoin, bonusTask));
     SetText(uiView->task, std::to_string(bonusTask));
     SetText(uiView->Num, std::to_string(bonusCoin));
-    const PassLevelRules::Dress dress =
-        PassLevelRules::DressFor(S().levelDifficulty ? S().levelDifficulty() : std::nullopt);
+    const PassLevelRules::Dress dress = PassLevelRules::DressFor(SEAM(S(), levelDifficulty).Or(std::nullopt));
     // The counter runs from the wallet before the win up to the balance once the coins land.
     SetCounter(uiView->GoldNum, PassLevelRules::GoldStart(coins, bonusCoin));
     PlaceWinner(m_Girl, uiView->Star != nullptr ? uiView->Star->Object() : nullptr,
@@ -226,10 +226,10 @@ void PassLevelPanelPresenter::CheckQuitGameScene()
     const LevelPanelServices& panels = GetLevelPanelServices();
     if (uiView != nullptr)
     {
-        SetCounter(uiView->TaskNum, S().taskCoin ? S().taskCoin() : 0);
-        SetCounter(uiView->GoldNum, panels.coins ? panels.coins() : 0);
+        SetCounter(uiView->TaskNum, SEAM(S(), taskCoin).Or(0));
+        SetCounter(uiView->GoldNum, SEAM(panels, coins).Or(0));
     }
-    if (S().clearTemp) S().clearTemp();
+    SEAM(S(), clearTemp)();
     PassLevelExit::LeaveLater(m_Alive);
 }
 
@@ -240,13 +240,13 @@ void PassLevelPanelPresenter::PlayVideo()
     auto failed = []
     {
         const LevelPanelServices& panels = GetLevelPanelServices();
-        if (panels.showTip) panels.showTip("Ad.NoAds");
+        SEAM(panels, showTip)("Ad.NoAds");
     };
     auto rewarded = [this, alive]
     {
         if (alive.expired() || uiView == nullptr) return;
         isCanClickVideo = false;
-        if (S().countVideoToday) S().countVideoToday("pass_level_open_ad_times");
+        SEAM(S(), countVideoToday)("pass_level_open_ad_times");
         Show(uiView->VideoBtn, false);
         PassLevelRules::DoublingServices services;
         services.Claim = [](int base, std::function<void(int)> success, std::function<void()> claimFailed)
@@ -256,10 +256,7 @@ void PassLevelPanelPresenter::PlayVideo()
             else if (claimFailed)
                 claimFailed();
         };
-        services.Credit = [](int coins)
-        {
-            if (GetLevelScreenServices().creditCoins) GetLevelScreenServices().creditCoins(coins);
-        };
+        services.Credit = [](int coins) { SEAM(GetLevelScreenServices(), creditCoins)(coins); };
         services.ShowNum = [this](int shown)
         {
             if (uiView != nullptr) SetText(uiView->Num, std::to_string(shown));
@@ -272,7 +269,7 @@ void PassLevelPanelPresenter::PlayVideo()
             if (on) Show(uiView->TapTxt, true);
         };
         m_Doubling = std::make_unique<PassLevelRules::CoinDoubling>(std::move(services));
-        m_Doubling->Start(S().bonusCoin ? S().bonusCoin() : 0);
+        m_Doubling->Start(SEAM(S(), bonusCoin).Or(0));
     };
     // Without an advert bridge there is no video: the tip says so.
     const auto& show = S().showWonRewardVideo ? S().showWonRewardVideo : S().showRewardVideo;

@@ -7,6 +7,7 @@
 #include "level/panels/hud/BuyPropModel.h"
 #include "level/panels/hud/GameViewBoardEvents.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
@@ -25,13 +26,13 @@ void SetText(Platform::TextLabel* label, const std::string& text)
 int64_t Coins()
 {
     const LevelPanelServices& panels = GetLevelPanelServices();
-    return panels.coins ? panels.coins() : 0;
+    return SEAM(panels, coins).Or(0);
 }
 // Leaving: the town curtain, then every Panel-layer panel closes.
 void LeaveToTown()
 {
     const LevelScreenServices& s = GetLevelScreenServices();
-    if (s.loadingToTown) s.loadingToTown();
+    SEAM(s, loadingToTown)();
     if (UGUIComponent* ui = Framework::HasUGUI()) ui->ClearLastSceneWindow();
 }
 } // namespace
@@ -59,7 +60,7 @@ void PassMiniGamePresenter::Init(const std::any& data)
 void PassMiniGamePresenter::InitUI()
 {
     const LevelScreenServices& s = GetLevelScreenServices();
-    const std::optional<int> reward = s.miniGameReward ? s.miniGameReward() : std::nullopt;
+    const std::optional<int> reward = SEAM(s, miniGameReward).Or(std::nullopt);
     // A mini-game without a reward entry shows no coins instead of reading past its list.
     if (!reward) Platform::Log::Warning("PassMiniGame: the current mini-game has no reward; showing 0");
     const int r = reward.value_or(0);
@@ -98,7 +99,7 @@ void PassMiniGamePresenter::CheckQuitGameScene()
     m_Show.Finish();
     if (uiView != nullptr) SetText(uiView->GoldNum, CoinCounter(Coins()).text);
     const LevelScreenServices& s = GetLevelScreenServices();
-    if (s.clearTemp) s.clearTemp();
+    SEAM(s, clearTemp)();
     std::weak_ptr<int> alive = m_Alive;
     const bool game = LevelPanels::Seams().IsGameScene();
     // A plain timer: closing the panel inside it must not cancel the call that runs.
@@ -109,7 +110,7 @@ void PassMiniGamePresenter::CheckQuitGameScene()
             if (!game)
             {
                 const LevelScreenServices& services = GetLevelScreenServices();
-                if (services.changeSceneToMenu) services.changeSceneToMenu();
+                SEAM(services, changeSceneToMenu)();
                 if (UGUIComponent* ui = Framework::HasUGUI()) ui->ClearLastSceneWindow();
                 return;
             }

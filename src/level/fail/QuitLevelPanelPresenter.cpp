@@ -1,6 +1,7 @@
 #include "level/fail/QuitLevelPanelPresenter.h"
 
 #include "level/fail/LossPageView.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
@@ -31,8 +32,8 @@ void QuitLevelPanelPresenter::OnClose()
 void QuitLevelPanelPresenter::InitView()
 {
     const FailPanelSeams& seams = FailPanelSeams::Current();
-    m_Stages = std::make_unique<QuitLevelStages>(seams.GetLosses ? seams.GetLosses() : LevelLosses{});
-    m_Figures = seams.GetLossFigures ? seams.GetLossFigures() : LossFigures{};
+    m_Stages = std::make_unique<QuitLevelStages>(SEAM(seams, GetLosses).Or(LevelLosses{}));
+    m_Figures = SEAM(seams, GetLossFigures).Or(LossFigures{});
     if (uiView == nullptr) return;
     if (uiView->Title != nullptr) uiView->Title->SetText(FailPanels::Localized("Level.Board_5"));
     if (uiView->Tip != nullptr) uiView->Tip->SetText(FailPanels::Localized("Level.Board_6"));
@@ -66,8 +67,8 @@ void QuitLevelPanelPresenter::OpenTryAgainPanel()
     if (m_Stages->Press())
     {
         const FailPanelSeams& seams = FailPanelSeams::Current();
-        if (seams.FireFailLevel) seams.FireFailLevel();
-        if (seams.PublishEndLevelTrack) seams.PublishEndLevelTrack(-1);
+        SEAM(seams, FireFailLevel)();
+        SEAM(seams, PublishEndLevelTrack)(-1);
         // The panel stays under the level-failed panel; its button is dead from here.
         if (uiView != nullptr && uiView->QuiteBtn != nullptr && uiView->QuiteBtn->ClickBtn != nullptr)
             uiView->QuiteBtn->ClickBtn->SetInteractable(false);

@@ -10,6 +10,7 @@
 #include "level/panels/start/CrabBottomUI.h"
 #include "level/panels/start/CrabModel.h"
 #include "level/panels/start/GameStartRules.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
@@ -33,8 +34,8 @@ void TryAgainPanelPresenter::SetView(ViewBase* view)
     PresenterBase::SetView(view);
     uiView = dynamic_cast<GameMain::UGUI::TryAgainPanel*>(view);
     const FailPanelSeams& seams = FailPanelSeams::Current();
-    if (seams.SetLevelADState) seams.SetLevelADState(0);
-    m_ConditionDic = seams.GetConditionData ? seams.GetConditionData() : std::vector<std::pair<int, int>>{};
+    SEAM(seams, SetLevelADState)(0);
+    m_ConditionDic = SEAM(seams, GetConditionData).Or(std::vector<std::pair<int, int>>{});
     InitClickEvent();
     InitView();
     FailPanels::PlaySound(6);
@@ -74,7 +75,7 @@ void TryAgainPanelPresenter::InitView()
     SetConditionItem();
     if (uiView->Title != nullptr)
     {
-        const int level = seams.GetLevelShowUI ? seams.GetLevelShowUI() : 0;
+        const int level = SEAM(seams, GetLevelShowUI).Or(0);
         uiView->Title->SetText(ViewHelp::LevelTitle(level));
     }
     const int d = FailPanels::Difficulty();
@@ -114,7 +115,7 @@ void TryAgainPanelPresenter::RefreshPropItemInfo(Platform::EventSender, const Pl
 void TryAgainPanelPresenter::InitCrab()
 {
     const FailPanelSeams& seams = FailPanelSeams::Current();
-    const bool shown = seams.CrabBarShown && seams.CrabBarShown();
+    const bool shown = SEAM(seams, CrabBarShown).Or(false);
     // The layout's own copy of the strip is a stand-in; the loaded strip takes its place.
     if (Platform::SceneObject* inline_ = uiView->UIObj ? uiView->UIObj->FindDeep("CrabBottomUI") : nullptr)
         inline_->SetActive(false);
@@ -140,7 +141,7 @@ void TryAgainPanelPresenter::InitCrab()
                            if (!shown) return;
                            const LevelScreenServices& s = GetLevelScreenServices();
                            if (m_Crab->athBtn != nullptr)
-                               m_Crab->athBtn->Object()->SetActive(!(s.inReview && s.inReview()));
+                               m_Crab->athBtn->Object()->SetActive(!(SEAM(s, inReview).Or(false)));
                            // the first-streak hint stays over the card
                            for (Platform::Component* part : {static_cast<Platform::Component*>(m_Crab->n4),
                                                              static_cast<Platform::Component*>(m_Crab->GuideMask)})
@@ -176,19 +177,19 @@ void TryAgainPanelPresenter::AgainStartLevel()
 {
     if (m_Pending) return;
     const FailPanelSeams& seams = FailPanelSeams::Current();
-    const bool inGame = seams.InGame && seams.InGame();
+    const bool inGame = SEAM(seams, InGame).Or(false);
     if (!inGame)
     {
-        if (seams.UseFirstProp) seams.UseFirstProp();
+        SEAM(seams, UseFirstProp)();
         auto refresh = seams.FireRefreshMatchGame;
         CloseEveryPanel();
         if (refresh) refresh();
         return;
     }
-    const int lives = seams.Energy ? seams.Energy() : 0;
-    if (FailChainRules::RetryNeedsLives(lives, seams.HasUnlimitedLives && seams.HasUnlimitedLives()))
+    const int lives = SEAM(seams, Energy).Or(0);
+    if (FailChainRules::RetryNeedsLives(lives, SEAM(seams, HasUnlimitedLives).Or(false)))
     {
-        if (seams.OpenBalanceFail) seams.OpenBalanceFail();
+        SEAM(seams, OpenBalanceFail)();
         return;
     }
     if (!seams.SendEnterGameToService) return;
@@ -213,8 +214,8 @@ void TryAgainPanelPresenter::ReturnToTown()
 {
     if (m_Pending) return; // the begin request's answer decides
     const FailPanelSeams& seams = FailPanelSeams::Current();
-    if (seams.RestoreGuidesOnClose && seams.RestoreGuidesOnClose() && seams.EnableGuides) seams.EnableGuides();
-    const bool inGame = seams.InGame && seams.InGame();
+    if (SEAM(seams, RestoreGuidesOnClose).Or(false) && seams.EnableGuides) seams.EnableGuides();
+    const bool inGame = SEAM(seams, InGame).Or(false);
     auto leave = inGame ? seams.LoadingToTown : seams.ChangeSceneToMenu;
     if (leave) leave();
     CloseEveryPanel();

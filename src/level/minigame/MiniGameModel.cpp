@@ -3,6 +3,7 @@
 #include "config/datatable/rows/DRMinigame.h"
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "player/PlayerEvents.h"
 
 #include <memory>
@@ -172,7 +173,7 @@ bool MiniGameModel::GetMiniUnlockState(int id)
     if (!row) return false;
     if (m_Sources.abSwitch)
         if (auto value = m_Sources.abSwitch(row->Test_type); value && !*value) return false;
-    return m_Sources.checkCondition && m_Sources.checkCondition(row->ConditionId);
+    return SEAM(m_Sources, checkCondition).Or(false, row->ConditionId);
 }
 
 void MiniGameModel::UnlockMiniGame()

@@ -9,6 +9,7 @@
 #include "frame/core/ModelComponent.h"
 #include "net/protocol/records/LevelBeans.h"
 #include "net/protocol/records/ProgressRefs.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/EventComponent.h"
 
 #include <functional>
@@ -43,17 +44,19 @@ struct MiniGameRow
 
 // What the model needs of the rest of the game. A missing source answers like an empty table,
 // an unconfigured switch, a condition that does not hold and a failed request.
+#define MINI_GAME_SOURCES(X)                                                                                           \
+    X(tableRows, std::vector<MiniGameRow>())                                                                           \
+    /* The value of a configured A/B switch; nullopt when the name has no configuration. */                            \
+    X(abSwitch, std::optional<bool>(const std::string&))                                                               \
+    X(checkCondition, bool(int conditionId))                                                                           \
+    X(send, void(const Communication::MiniGameRequestBean&, std::function<void()> success,                             \
+                 std::function<void(int code)> failed))                                                                \
+    /* The local server model's mini-game list, when it has one. */                                                    \
+    X(localList, std::optional<std::vector<Communication::MiniGameRef>>())
+
 struct MiniGameSources
 {
-    std::function<std::vector<MiniGameRow>()> tableRows;
-    // The value of a configured A/B switch; nullopt when the name has no configuration.
-    std::function<std::optional<bool>(const std::string&)> abSwitch;
-    std::function<bool(int conditionId)> checkCondition;
-    std::function<void(const Communication::MiniGameRequestBean&, std::function<void()> success,
-                       std::function<void(int code)> failed)>
-        send;
-    // The local server model's mini-game list, when it has one.
-    std::function<std::optional<std::vector<Communication::MiniGameRef>>()> localList;
+    SEAM_TABLE(MiniGameSources, MINI_GAME_SOURCES)
 };
 
 class MiniGameModel final : public IModelBase

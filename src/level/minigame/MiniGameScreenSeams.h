@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/SeamAudit.h"
 // What the mini-game's screens need of the level flow, filled by the app: the end analytics
 // of a quit, the way back to the town, the restart, the guide question and the tracked
 // settings drawer. Unfilled slots do nothing (no guide runs).
@@ -19,23 +20,27 @@ class MiniGameTaskItemPrefab;
 namespace Orvik::Level
 {
 
+#define MINI_GAME_SCREEN_SEAMS(X)                                                                                      \
+    X(PublishEndLevelTrack, void(int result)) /* EndLevelTrackEventArgs, at once */                                    \
+    X(LoadingToTown, void())                                                                                           \
+    X(ClearLastSceneWindow, void())                                                                                    \
+    X(RefreshMatchGame, void()) /* RefreshMatchGameEventArgs, queued */                                                \
+    X(IsGuide, bool())                                                                                                 \
+    X(PauseContext, void())  /* OpenPanelContextPauseEventArgs, at once */                                             \
+    X(SettingClosed, void()) /* UGUICloseEventArgs with no panel, at once */                                           \
+    /* "g_level_setting" of the closed drawer: action "closeLevelSetting", the quit flag, and */                       \
+    /* whether music and sound play. */                                                                                \
+    X(TrackSettingClosed, void(bool clickQuit, bool music, bool sound))                                                \
+    X(IsEnterGame, bool())         /* a level scene already runs */                                                    \
+    X(NeedWaitingDownload, bool()) /* the resources still downloading */                                               \
+    X(OpenResourceUpdatePanel, void())                                                                                 \
+    /* The cooking helper's begin request; the action runs on its success. */                                          \
+    X(SendEnterGame, void(bool isChangeScene, std::function<void()> action))
+
 struct MiniGameScreenSeams
 {
-    std::function<void(int result)> PublishEndLevelTrack; // EndLevelTrackEventArgs, at once
-    std::function<void()> LoadingToTown;
-    std::function<void()> ClearLastSceneWindow;
-    std::function<void()> RefreshMatchGame; // RefreshMatchGameEventArgs, queued
-    std::function<bool()> IsGuide;
-    std::function<void()> PauseContext;  // OpenPanelContextPauseEventArgs, at once
-    std::function<void()> SettingClosed; // UGUICloseEventArgs with no panel, at once
-    // "g_level_setting" of the closed drawer: action "closeLevelSetting", the quit flag, and
-    // whether music and sound play.
-    std::function<void(bool clickQuit, bool music, bool sound)> TrackSettingClosed;
-    std::function<bool()> IsEnterGame;         // a level scene already runs
-    std::function<bool()> NeedWaitingDownload; // the resources still downloading
-    std::function<void()> OpenResourceUpdatePanel;
-    // The cooking helper's begin request; the action runs on its success.
-    std::function<void(bool isChangeScene, std::function<void()> action)> SendEnterGame;
+    SEAM_TABLE(MiniGameScreenSeams, MINI_GAME_SCREEN_SEAMS)
+
     // The id of CloseGameViewEventArgs, fired when a level run is destroyed (its header's
     // screen-name constants clash with the interface's names); 0: the HUD does not listen.
     int CloseGameViewEventId = 0;

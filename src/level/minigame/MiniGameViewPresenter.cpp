@@ -8,6 +8,7 @@
 #include "match/model/BoardContext.h"
 #include "match/model/events/LevelEvents.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ui/LayoutGroup.h"
@@ -223,10 +224,10 @@ void MiniGameViewPresenter::QuitBtnClick()
 {
     if (!m_Rules.QuitBtnClick()) return; // one way out per HUD
     const MiniGameScreenSeams& seams = MiniGameScreenSeams::Current();
-    if (seams.PublishEndLevelTrack) seams.PublishEndLevelTrack(-1);
+    SEAM(seams, PublishEndLevelTrack)(-1);
     LevelPanels::PlaySound(2);
-    if (seams.LoadingToTown) seams.LoadingToTown();
-    if (seams.ClearLastSceneWindow) seams.ClearLastSceneWindow();
+    SEAM(seams, LoadingToTown)();
+    SEAM(seams, ClearLastSceneWindow)();
     Close();
 }
 
@@ -239,20 +240,19 @@ void MiniGameViewPresenter::SettingClick()
 void MiniGameViewPresenter::SettingBtnClick(const std::function<void()>& endAction)
 {
     const MiniGameScreenSeams& seams = MiniGameScreenSeams::Current();
-    if (seams.IsGuide && seams.IsGuide()) return;
+    if (SEAM(seams, IsGuide).Or(false)) return;
     isShowSetting = !isShowSetting;
     if (anim != nullptr) anim->Play(isShowSetting ? "Ani_MIniGame_Show" : "Ani_MIniGame_Hide");
     ShowDrawerButtons(isShowSetting);
     if (isShowSetting)
     {
-        if (seams.PauseContext) seams.PauseContext();
+        SEAM(seams, PauseContext)();
     }
     else
     {
         if (endAction) endAction();
-        if (seams.SettingClosed) seams.SettingClosed();
-        if (seams.TrackSettingClosed)
-            seams.TrackSettingClosed(m_Rules.isClickQuitBtn, !Muted("Music"), !Muted("Sound"));
+        SEAM(seams, SettingClosed)();
+        SEAM(seams, TrackSettingClosed)(m_Rules.isClickQuitBtn, !Muted("Music"), !Muted("Sound"));
     }
     m_Rules.isClickQuitBtn = false;
 }

@@ -4,6 +4,7 @@
 // made, and a purchase without its slot fails.
 
 #include "level/panels/PanelPress.h"
+#include "platform/core/SeamAudit.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,16 +18,19 @@ class SceneObject;
 namespace Orvik::Level
 {
 
+#define LEVEL_PANEL_SERVICES(X)                                                                                        \
+    X(isGameScene, bool())                                                                                             \
+    X(difficulty, int()) /* LevelConfigModel.GetDifficultyByGameType */                                                \
+    X(coins, int64_t())                                                                                                \
+    /* LevelHelperBridge.BuyPropItem: done(ok, failure code). */                                                       \
+    X(buyPropItem, void(int itemId, int goodId, int num, PanelPress::Done done))                                       \
+    X(openBuyCoinPanel, void())                                                                                        \
+    X(showTip, void(const std::string& key)) /* ErrorCodeDesc.ShowTip */                                               \
+    X(buySuccessSelect, void(int itemId))    /* BuySuccessSelectEventArgs, at once */
+
 struct LevelPanelServices
 {
-    std::function<bool()> isGameScene;
-    std::function<int()> difficulty; // LevelConfigModel.GetDifficultyByGameType
-    std::function<int64_t()> coins;
-    // LevelHelperBridge.BuyPropItem: done(ok, failure code).
-    std::function<void(int itemId, int goodId, int num, PanelPress::Done done)> buyPropItem;
-    std::function<void()> openBuyCoinPanel;
-    std::function<void(const std::string& key)> showTip; // ErrorCodeDesc.ShowTip
-    std::function<void(int itemId)> buySuccessSelect;    // BuySuccessSelectEventArgs, at once
+    SEAM_TABLE(LevelPanelServices, LEVEL_PANEL_SERVICES)
 };
 
 LevelPanelServices& GetLevelPanelServices();

@@ -7,6 +7,7 @@
 #include "level/panels/PanelPress.h"
 #include "level/panels/PanelSeams.h"
 #include "level/panels/start/BalanceFailRules.h"
+#include "platform/core/SeamAudit.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,71 +19,93 @@
 namespace Orvik::Level
 {
 
+#define LEVEL_SCREEN_SERVICES(X)                                                                                       \
+    /* The player and the level helpers' pre-level selection; none: quiet defaults. */                                 \
+    X(seams, IPanelSeams*)                                                                                             \
+    X(nowMs, int64_t()) /* Unix milliseconds; none: the wall clock (--clock) */                                        \
+    /* In-level HUD. */                                                                                                \
+    X(guideRunning, bool()) /* GuideMgr.IsGuide */                                                                     \
+    X(boardIdle, bool())    /* the level's period machine is in the idle period */                                     \
+    X(openQuitLevelPanel, void())                                                                                      \
+    X(openBuyPropPanel, void(int itemId))                                                                              \
+    X(setGamePropId, void(int itemId)) /* LevelHelperBridge.GamePropId */                                              \
+    X(gamePropId, int())                                                                                               \
+    X(guideItemRealUse, void(int itemId))      /* GuideItemRealUseEventArgs, queued */                                 \
+    X(isMuted, bool(const std::string& group)) /* "Music", "Sound" */                                                  \
+    X(setMuted, void(const std::string& group, bool muted))                                                            \
+    X(playMusic, void(int musicId))                                                                                    \
+    X(stopMusic, void())                                                                                               \
+    X(trackLevelSetting, void(const std::string& action, bool clickQuit, bool closing, bool music, bool sound))        \
+    X(showSeedButton, bool()) /* editor resources or a desktop developer run */                                        \
+    X(copyToClipboard, void(const std::string& text))                                                                  \
+    /* Level start panel. */                                                                                           \
+    X(needWaitingLevel, bool()) /* the level's resources are still downloading */                                      \
+    X(openResourceUpdatePanel, void())                                                                                 \
+    X(openBalanceFail, void())                                                                                         \
+    /* SendEnterGameToService: isChangeScene, the success action, done(ok, code). */                                   \
+    X(sendEnterGame, void(bool isChangeScene, std::function<void()> successAction, PanelPress::Done done))             \
+    X(refreshMatchGame, void()) /* restart the level in place */                                                       \
+    X(loadingToTown, void())                                                                                           \
+    X(changeSceneToMenu, void())                                                                                       \
+    X(setLevelADState, void(int))                                                                                      \
+    X(leagueGaming, bool()) /* FullLevelModel.OpenStartLevelState is Gaming */                                         \
+    X(leagueLevel, int())                                                                                              \
+    X(inReview, bool())                                /* ActivityHelper.IsInReview */                                 \
+    X(collectIds, std::vector<std::string>())          /* collectibles the multiplier applies to */                    \
+    X(basicValue, std::string(const std::string& key)) /* UIHelp.GetValueFromBasic */                                  \
+    X(levelDifficulty, std::optional<int>())           /* the current level's stored difficulty */                     \
+    X(displayedDifficulty, int())                      /* LevelConfigModel.GetDifficultyByGameType */                  \
+    /* The goals of the level shown: goal type and count, in the level's order. */                                     \
+    X(levelTargets, std::vector<std::pair<int, int>>())                                                                \
+    /* The start panel's booster slots. */                                                                             \
+    X(checkAdvertisementOpen, bool()) /* the slot video offer */                                                       \
+    X(showRewardVideo, void(std::function<void(bool watched)>))                                                        \
+    X(requestAdvertReward, void(int rewardRow, std::function<void(bool ok)>))                                          \
+    X(countVideoToday, void(const std::string& key))                                                                   \
+    /* No-lives panel. */                                                                                              \
+    X(energyCap, int())                                                                                                \
+    X(refillPrice, int())                                                                                              \
+    X(secondsSinceLifeTime, int64_t())  /* since UserInfoModel.UEnergyTime */                                          \
+    X(sendChangeEnergy, void(int kind)) /* UserInfoModel.SendChangeEnergy */                                           \
+    /* The coin refill's buy request (goods 11001); exactly one callback runs. */                                      \
+    X(buyLifeRefill, void(std::function<void()> success, std::function<void(int code)> failed))                        \
+    X(trackLife, void(const std::string& action, int result)) /* "g_life" */                                           \
+    X(openShop, void())                                                                                                \
+    X(showError, void(int code))                                                                                       \
+    /* The team's lives: none when the team switch is not configured (no bag, no pack). */                             \
+    X(teamLivesSwitch, std::optional<bool>())                                                                          \
+    X(lifeBagCount, int())                                                                                             \
+    X(useLifeBag, void()) /* claims lives from the bag */                                                              \
+    X(checkTableCondition, bool(int conditionId))                                                                      \
+    X(lifePackRows, std::vector<LifePackRow>())                                                                        \
+    X(isShopBought, bool(int shopId))                                                                                  \
+    X(lifePackShop, std::optional<LifePackShop>(int shopId))                                                           \
+    /* UserInfoModel.SendBuyRequestById; false when it refused (no network). */                                        \
+    X(sendBuyRequestById, bool(int id, int shopId))                                                                    \
+    /* Won panels. */                                                                                                  \
+    X(bonusCoin, int())     /* LevelHelperBridge.BonusCoin */                                                          \
+    X(bonusTaskCoin, int()) /* LevelHelperBridge.BonusTaskCoin */                                                      \
+    X(taskCoin, int64_t())                                                                                             \
+    X(configsCount, int())                             /* LevelConfigModel.ConfigsCount */                             \
+    X(constValue, std::string(const std::string& key)) /* ConstantsMgr.GetConstValue */                                \
+    X(wonVideoOpen, bool())                            /* the day's and level's video gates of the won panel */        \
+    X(hasRewardVideoAd, bool())                                                                                        \
+    /* The won panel's own video (its ad scene); none: showRewardVideo. */                                             \
+    X(showWonRewardVideo, void(std::function<void(bool watched)>))                                                     \
+    /* The doubling claim (reward row 7): the granted coins, or a failure. */                                          \
+    X(claimDoubling, void(int base, std::function<void(int granted)> success, std::function<void()> failed))           \
+    X(creditCoins, void(int coins))                                                                                    \
+    X(trackPerUser, void(const std::string& event, const std::string& key, const std::string& value))                  \
+    X(clearTemp, void()) /* UserInfoModel.ClearTemp */                                                                 \
+    /* The coins of the current mini-game's first reward; none without a mini-game or a reward. */                     \
+    X(miniGameReward, std::optional<int>())                                                                            \
+    /* The island-league won panel; none: no league level, no doubling, guides left as they are. */                    \
+    X(leagueLevelDifficulty, std::optional<int>(int poolIndex)) /* of the league pool's level */                       \
+    X(leagueDouble, bool())                                     /* ActivityHelper.IsDouble */                          \
+    X(enableGuides, void())                                     /* GuideMgr.DisableGuide = false */
+
 struct LevelScreenServices
 {
-    // The player and the level helpers' pre-level selection; none: quiet defaults.
-    IPanelSeams* seams = nullptr;
-    std::function<int64_t()> nowMs; // Unix milliseconds; none: the wall clock (--clock)
-
-    // In-level HUD.
-    std::function<bool()> guideRunning; // GuideMgr.IsGuide
-    std::function<bool()> boardIdle;    // the level's period machine is in the idle period
-    std::function<void()> openQuitLevelPanel;
-    std::function<void(int itemId)> openBuyPropPanel;
-    std::function<void(int itemId)> setGamePropId; // LevelHelperBridge.GamePropId
-    std::function<int()> gamePropId;
-    std::function<void(int itemId)> guideItemRealUse;      // GuideItemRealUseEventArgs, queued
-    std::function<bool(const std::string& group)> isMuted; // "Music", "Sound"
-    std::function<void(const std::string& group, bool muted)> setMuted;
-    std::function<void(int musicId)> playMusic;
-    std::function<void()> stopMusic;
-    std::function<void(const std::string& action, bool clickQuit, bool closing, bool music, bool sound)>
-        trackLevelSetting;
-    std::function<bool()> showSeedButton; // editor resources or a desktop developer run
-    std::function<void(const std::string& text)> copyToClipboard;
-
-    // Level start panel.
-    std::function<bool()> needWaitingLevel; // the level's resources are still downloading
-    std::function<void()> openResourceUpdatePanel;
-    std::function<void()> openBalanceFail;
-    // SendEnterGameToService: isChangeScene, the success action, done(ok, code).
-    std::function<void(bool isChangeScene, std::function<void()> successAction, PanelPress::Done done)> sendEnterGame;
-    std::function<void()> refreshMatchGame; // restart the level in place
-    std::function<void()> loadingToTown;
-    std::function<void()> changeSceneToMenu;
-    std::function<void(int)> setLevelADState;
-    std::function<bool()> leagueGaming; // FullLevelModel.OpenStartLevelState is Gaming
-    std::function<int()> leagueLevel;
-    std::function<bool()> inReview;                                // ActivityHelper.IsInReview
-    std::function<std::vector<std::string>()> collectIds;          // collectibles the multiplier applies to
-    std::function<std::string(const std::string& key)> basicValue; // UIHelp.GetValueFromBasic
-    std::function<std::optional<int>()> levelDifficulty;           // the current level's stored difficulty
-    std::function<int()> displayedDifficulty;                      // LevelConfigModel.GetDifficultyByGameType
-    // The goals of the level shown: goal type and count, in the level's order.
-    std::function<std::vector<std::pair<int, int>>()> levelTargets;
-    // The start panel's booster slots.
-    std::function<bool()> checkAdvertisementOpen; // the slot video offer
-    std::function<void(std::function<void(bool watched)>)> showRewardVideo;
-    std::function<void(int rewardRow, std::function<void(bool ok)>)> requestAdvertReward;
-    std::function<void(const std::string& key)> countVideoToday;
-
-    // No-lives panel.
-    std::function<int()> energyCap;
-    std::function<int()> refillPrice;
-    std::function<int64_t()> secondsSinceLifeTime;  // since UserInfoModel.UEnergyTime
-    std::function<void(int kind)> sendChangeEnergy; // UserInfoModel.SendChangeEnergy
-    // The coin refill's buy request (goods 11001); exactly one callback runs.
-    std::function<void(std::function<void()> success, std::function<void(int code)> failed)> buyLifeRefill;
-    std::function<void(const std::string& action, int result)> trackLife; // "g_life"
-    std::function<void()> openShop;
-    std::function<void(int code)> showError;
-    // The team's lives: none when the team switch is not configured (no bag, no pack).
-    std::function<std::optional<bool>()> teamLivesSwitch;
-    std::function<int()> lifeBagCount;
-    std::function<void()> useLifeBag; // claims lives from the bag
-    std::function<bool(int conditionId)> checkTableCondition;
-    std::function<std::vector<LifePackRow>()> lifePackRows;
-    std::function<bool(int shopId)> isShopBought;
     struct LifePackShop
     {
         int id = 0; // the shop list's product key, also the pay result's id
@@ -91,31 +114,7 @@ struct LevelScreenServices
         std::string price;                        // the store's price text
         std::vector<std::pair<int, int>> rewards; // item id, number
     };
-    std::function<std::optional<LifePackShop>(int shopId)> lifePackShop;
-    // UserInfoModel.SendBuyRequestById; false when it refused (no network).
-    std::function<bool(int id, int shopId)> sendBuyRequestById;
-
-    // Won panels.
-    std::function<int()> bonusCoin;     // LevelHelperBridge.BonusCoin
-    std::function<int()> bonusTaskCoin; // LevelHelperBridge.BonusTaskCoin
-    std::function<int64_t()> taskCoin;
-    std::function<int()> configsCount;                             // LevelConfigModel.ConfigsCount
-    std::function<std::string(const std::string& key)> constValue; // ConstantsMgr.GetConstValue
-    std::function<bool()> wonVideoOpen;                            // the day's and level's video gates of the won panel
-    std::function<bool()> hasRewardVideoAd;
-    // The won panel's own video (its ad scene); none: showRewardVideo.
-    std::function<void(std::function<void(bool watched)>)> showWonRewardVideo;
-    // The doubling claim (reward row 7): the granted coins, or a failure.
-    std::function<void(int base, std::function<void(int granted)> success, std::function<void()> failed)> claimDoubling;
-    std::function<void(int coins)> creditCoins;
-    std::function<void(const std::string& event, const std::string& key, const std::string& value)> trackPerUser;
-    std::function<void()> clearTemp; // UserInfoModel.ClearTemp
-    // The coins of the current mini-game's first reward; none without a mini-game or a reward.
-    std::function<std::optional<int>()> miniGameReward;
-    // The island-league won panel; none: no league level, no doubling, guides left as they are.
-    std::function<std::optional<int>(int poolIndex)> leagueLevelDifficulty; // of the league pool's level
-    std::function<bool()> leagueDouble;                                     // ActivityHelper.IsDouble
-    std::function<void()> enableGuides;                                     // GuideMgr.DisableGuide = false
+    SEAM_TABLE(LevelScreenServices, LEVEL_SCREEN_SERVICES)
 };
 
 LevelScreenServices& GetLevelScreenServices();

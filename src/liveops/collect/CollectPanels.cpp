@@ -21,6 +21,7 @@
 #include "match/session/level/LevelConfigModel.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
@@ -328,7 +329,7 @@ void PushOffDetailsPanelPresenter::PlayOnBtnClick()
     }
     CheckPanelPopMgr::Instance().ChangeState(PanelState::Click);
     // the league decides which start panel a level opens with; it sits beside this event
-    if (CollectSeams::Current().openLevelStart) CollectSeams::Current().openLevelStart();
+    SEAM(CollectSeams::Current(), openLevelStart)();
     if (UGUIComponent* ui = Framework::HasUGUI())
         if (ui->IsOpenView(UIName::PushOffGiftPanel)) ui->CloseUI(UIName::PushOffGiftPanel);
     Close();

@@ -5,6 +5,7 @@
 
 #include "config/datatable/SingleArrayItemRef.h"
 #include "net/protocol/ProtocolRecords.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Math.h"
 
 #include <cstdint>
@@ -46,63 +47,66 @@ enum class TownPoint
     BalanceBtn, // the lives counter's icon
 };
 
+#define COLLECT_SEAMS(X)                                                                                               \
+    /* Opens the level start the league's panel choice names (the app fills it). */                                    \
+    X(openLevelStart, void())                                                                                          \
+    /* Grants. none: ItemModel and UserInfoModel. */                                                                   \
+    X(addTempBuff, void(int32_t itemId, int32_t seconds)) /* pending until ClearTemp */                                \
+    X(addBuff, void(int32_t itemId, int32_t seconds))                                                                  \
+    X(addItem, void(int32_t itemId, int32_t num))                                                                      \
+    X(addCoins, void(int32_t num))    /* the wallet */                                                                 \
+    X(addTempGold, void(int32_t num)) /* coins the reward panel credits later */                                       \
+    X(recountLives, void())           /* SendChangeEnergy(-1) */                                                       \
+    X(commitTempBuffs, void())        /* ItemModel.ClearTemp */                                                        \
+    /* The Item table's Type of an id; none when the table has no row. */                                              \
+    X(itemType, std::optional<int32_t>(int32_t itemId))                                                                \
+    /* The shop entry of a shop id; none when the shop has no such entry (the app root hands */                        \
+    /* the shop in). */                                                                                                \
+    X(shopProduct, std::optional<CollectShopProduct>(int32_t shopId))                                                  \
+    /* Shows a rewarded video for an advert scene; none: the get-reward panel's advert seam. */                        \
+    X(showRewardedVideo, void(const std::string& scene, std::function<void()> rewarded, std::function<void()> failed)) \
+    /* The remote value of a function key ("wheel"); empty when unset. Ready: the remote values */                     \
+    /* are final (none with remoteValue set: a test's own values, final at once). */                                   \
+    X(remoteValue, std::string(const std::string& key))                                                                \
+    X(remoteValueReady, bool())                                                                                        \
+    /* The player's top level (UserInfoModel.TopLevel). */                                                             \
+    X(topLevel, int32_t())                                                                                             \
+    /* The world position of a point of the town screen; none when that screen is not open (or */                      \
+    /* has no such point). none: the open TownMainUI's nodes. */                                                       \
+    X(townPosition, std::optional<Platform::Vector3>(TownPoint point))                                                 \
+    /* The skeleton skin of a gift-box resource (its Universalresource row's Spinesource); none */                     \
+    /* when the table has no such row. none: the data table. */                                                        \
+    X(boxSkin, std::optional<std::string>(int32_t resourceId))                                                         \
+    /* The item picture of a reward resource (its Universalresource row's Picresource); none */                        \
+    /* when the table has no such row. none: the data table. */                                                        \
+    X(giftPicture, std::optional<std::string>(int32_t resourceId))                                                     \
+    /* The treasure chain's art row of an activity; none when the table has none. none: the */                         \
+    /* data table (the first row of that activity). */                                                                 \
+    X(chestArt, std::optional<CollectChestArt>(int32_t activityId))                                                    \
+    /* The local clock's offset from UTC at a UTC moment, in seconds; none: WallClock. */                              \
+    X(localOffsetSeconds, int64_t(int64_t utcMs))                                                                      \
+    /* Requests. Exactly one of success and failed runs; none: ProtocolFacade. */                                      \
+    X(refreshLevelActivity,                                                                                            \
+      SenderOf<Communication::RefreshLevelActivityRequestBean, Communication::RefreshLevelActivityResponseBean>)       \
+    X(wheelSpin, SenderOf<Communication::WheelSpinRequestBean, Communication::WheelSpinResponseBean>)                  \
+    X(endlessTreasure, SenderOf<Communication::EndlessTreasureRequestBean, Communication::EndlessTreasureResponseBean>)
+
 struct CollectSeams
 {
-    // Opens the level start the league's panel choice names (the app fills it).
-    std::function<void()> openLevelStart;
-    // Grants. none: ItemModel and UserInfoModel.
-    std::function<void(int32_t itemId, int32_t seconds)> addTempBuff; // pending until ClearTemp
-    std::function<void(int32_t itemId, int32_t seconds)> addBuff;
-    std::function<void(int32_t itemId, int32_t num)> addItem;
-    std::function<void(int32_t num)> addCoins;    // the wallet
-    std::function<void(int32_t num)> addTempGold; // coins the reward panel credits later
-    std::function<void()> recountLives;           // SendChangeEnergy(-1)
-    std::function<void()> commitTempBuffs;        // ItemModel.ClearTemp
-    // The Item table's Type of an id; none when the table has no row.
-    std::function<std::optional<int32_t>(int32_t itemId)> itemType;
-    // The shop entry of a shop id; none when the shop has no such entry (the app root hands
-    // the shop in).
-    std::function<std::optional<CollectShopProduct>(int32_t shopId)> shopProduct;
-    // Shows a rewarded video for an advert scene; none: the get-reward panel's advert seam.
-    std::function<void(const std::string& scene, std::function<void()> rewarded, std::function<void()> failed)>
-        showRewardedVideo;
-    // The remote value of a function key ("wheel"); empty when unset. Ready: the remote values
-    // are final (none with remoteValue set: a test's own values, final at once).
-    std::function<std::string(const std::string& key)> remoteValue;
-    std::function<bool()> remoteValueReady;
-    // The player's top level (UserInfoModel.TopLevel).
-    std::function<int32_t()> topLevel;
-    // The world position of a point of the town screen; none when that screen is not open (or
-    // has no such point). none: the open TownMainUI's nodes.
-    std::function<std::optional<Platform::Vector3>(TownPoint point)> townPosition;
-    // The skeleton skin of a gift-box resource (its Universalresource row's Spinesource); none
-    // when the table has no such row. none: the data table.
-    std::function<std::optional<std::string>(int32_t resourceId)> boxSkin;
-    // The item picture of a reward resource (its Universalresource row's Picresource); none
-    // when the table has no such row. none: the data table.
-    std::function<std::optional<std::string>(int32_t resourceId)> giftPicture;
-    // The treasure chain's art row of an activity; none when the table has none. none: the
-    // data table (the first row of that activity).
-    std::function<std::optional<CollectChestArt>(int32_t activityId)> chestArt;
-    // The local clock's offset from UTC at a UTC moment, in seconds; none: WallClock.
-    std::function<int64_t(int64_t utcMs)> localOffsetSeconds;
-
+    // Requests. Exactly one of success and failed runs; none: ProtocolFacade.
+    template <class Req, class Res>
+    using SenderOf = void(const Req&, std::function<void(const Res&)>, std::function<void(int)>);
+    template <class Req, class Res> using Sender = std::function<SenderOf<Req, Res>>;
     // Settings. device: the framework's store; player: PlayerSettingComponent. Both saved at once.
     struct Store
     {
         std::function<std::optional<std::string>(const std::string& key)> get;
         std::function<void(const std::string& key, const std::optional<std::string>& value)> set; // none: remove
     };
+    SEAM_TABLE(CollectSeams, COLLECT_SEAMS)
+
     Store device;
     Store player;
-
-    // Requests. Exactly one of success and failed runs; none: ProtocolFacade.
-    template <class Req, class Res>
-    using Sender = std::function<void(const Req&, std::function<void(const Res&)>, std::function<void(int)>)>;
-    Sender<Communication::RefreshLevelActivityRequestBean, Communication::RefreshLevelActivityResponseBean>
-        refreshLevelActivity;
-    Sender<Communication::WheelSpinRequestBean, Communication::WheelSpinResponseBean> wheelSpin;
-    Sender<Communication::EndlessTreasureRequestBean, Communication::EndlessTreasureResponseBean> endlessTreasure;
 
     // Every slot but the shop's, the level start's and the advert's filled with the game's own
     // services (the app root starts from it).

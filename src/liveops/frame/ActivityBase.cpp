@@ -4,6 +4,7 @@
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "ui/util/UIUtils.h"
 #include "platform/framework/LocalizationComponent.h"
 
@@ -28,7 +29,7 @@ bool ActivityBase::GetActivityOpen()
     const int id = GetId();
     if (id == 0 || !ActivityHelper::GetActivityOpenById(id)) return false;
     const ActivitySeams& s = ActivitySeams::Current();
-    return !s.panelReady || s.panelReady(MainUIEnum());
+    return SEAM(s, panelReady).Or(true, MainUIEnum());
 }
 
 const ActivityRow* ActivityBase::GetTableData()

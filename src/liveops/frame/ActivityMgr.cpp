@@ -7,6 +7,7 @@
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/LeastActivityModel.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/DataTableComponent.h"
 #include "ui/generated/UIName.h"
 
@@ -173,7 +174,7 @@ void ActivityMgr::ClientRefresh()
                 }
             }
             const ActivitySeams& s = ActivitySeams::Current();
-            if (s.lifeBag) s.lifeBag(answer.LifeNum);
+            SEAM(s, lifeBag)(answer.LifeNum);
             fireDone();
         },
         [](int code) { Platform::Log::Warning("ClientRefreshFailed {0}", code); });

@@ -3,6 +3,7 @@
 #include "config/constants/ServerValueControl.h"
 #include "frame/condition/ConditionMgr.h"
 #include "frame/time/WallClock.h"
+#include "platform/core/SeamAudit.h"
 
 namespace Orvik
 {
@@ -28,7 +29,7 @@ void ActivitySeams::Reset()
 
 int64_t ActivitySeams::Now()
 {
-    return g_Seams.nowMs ? g_Seams.nowMs() : WallClock::UnixMillisecondsNow();
+    return SEAM(g_Seams, nowMs).OrElse([&] { return WallClock::UnixMillisecondsNow(); });
 }
 
 bool ActivitySeams::ConditionHolds(int conditionListId)

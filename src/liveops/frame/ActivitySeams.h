@@ -4,6 +4,7 @@
 // life bag. The app root fills every slot; an empty slot (a test's table) gives the answer noted.
 
 #include "net/protocol/ProtocolRecords.h"
+#include "platform/core/SeamAudit.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,21 +14,24 @@
 
 namespace Orvik
 {
+#define ACTIVITY_SEAMS(X)                                                                                              \
+    X(nowMs, int64_t())                     /* Unix ms; none: WallClock (which --clock can fix) */                     \
+    X(condition, bool(int conditionListId)) /* none: ConditionMgr */                                                   \
+    /* The remote switch of a Test_type key: none when the key is not configured. */                                   \
+    X(abGate, std::optional<bool>(const std::string& key)) /* none: ServerValueControl */                              \
+    X(panelReady, bool(int uiName))                        /* none: every panel is on the device */                    \
+    X(networkReachable, bool())                            /* none: reachable */                                       \
+    /* "clientRefresh": exactly one of success and failed runs; none: fails with code -1. */                           \
+    X(clientRefresh, void(const Communication::ClientRefreshRequestBean&,                                              \
+                          std::function<void(const Communication::ClientRefreshResponseBean&)> success,                \
+                          std::function<void(int code)> failed))                                                       \
+    X(lifeBag, void(int lifeNum)) /* EnergyBagModel.UpdateData */
+
 struct ActivitySeams
 {
-    std::function<int64_t()> nowMs;                     // Unix ms; none: WallClock (which --clock can fix)
-    std::function<bool(int conditionListId)> condition; // none: ConditionMgr
-    // The remote switch of a Test_type key: none when the key is not configured.
-    std::function<std::optional<bool>(const std::string& key)> abGate; // none: ServerValueControl
-    std::function<bool(int uiName)> panelReady;                        // none: every panel is on the device
-    std::string platform = "pc";                                       // "ios", "android" or "pc"
-    std::function<bool()> networkReachable;                            // none: reachable
-    // "clientRefresh": exactly one of success and failed runs; none: fails with code -1.
-    std::function<void(const Communication::ClientRefreshRequestBean&,
-                       std::function<void(const Communication::ClientRefreshResponseBean&)> success,
-                       std::function<void(int code)> failed)>
-        clientRefresh;
-    std::function<void(int lifeNum)> lifeBag; // EnergyBagModel.UpdateData
+    SEAM_TABLE(ActivitySeams, ACTIVITY_SEAMS)
+
+    std::string platform = "pc"; // "ios", "android" or "pc"
 
     static ActivitySeams& Current();
     static void Install(ActivitySeams seams);

@@ -14,6 +14,7 @@
 #include "localserver/ServerModel.h"
 #include "match/model/events/MatchGameEventArgs.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "player/PurchaseEvents.h"
 #include "player/login/SyncManager.h"
 #include "player/widgets/IdentityWidgets.h"
@@ -76,7 +77,7 @@ void MatchPassBuyUIPresenter::Init(const std::any& data)
         SetText(uiView->BombTxt, Localized("battle_pass_18"));
         SetText(uiView->NameFrameText, Localized("battle_pass_20"));
         SetText(uiView->BadgeText, Localized("battle_pass_21"));
-        SetText(uiView->BuyTxt, CurrentSeams().price ? CurrentSeams().price() : std::string());
+        SetText(uiView->BuyTxt, SEAM(CurrentSeams(), price).OrElse([&] { return std::string(); }));
         Show(uiView->LoadingPanel, false);
         // The name plate the pass gives: the player in its name style and frame, its badge beside.
         if (_matchPassModel != nullptr)

@@ -7,6 +7,7 @@
 // the out-of-moves offer, and opens the reward panel.
 
 #include "frame/timer/TimerMgr.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/core/PresenterBase.h"
 
@@ -34,11 +35,14 @@ public:
     // slots: buy sends the order of product SHOP_ID with the purchase remark of these fields
     // and says whether it went out (false: no network, the account layer has said so);
     // price is the product's shown price. sync: none is the account layer's ProtocolSync.
+#define MATCH_PASS_BUY_UI_PRESENTER_SEAMS(X)                                                                           \
+    X(sync, void(std::function<void()> success, std::function<void(int code)> failed))                                 \
+    X(buy, bool(int64_t reqTimeMs, int32_t cycle, int32_t activityId))                                                 \
+    X(price, std::string())
+
     struct Seams
     {
-        std::function<void(std::function<void()> success, std::function<void(int code)> failed)> sync;
-        std::function<bool(int64_t reqTimeMs, int32_t cycle, int32_t activityId)> buy;
-        std::function<std::string()> price;
+        SEAM_TABLE(MatchPassBuyUIPresenter::Seams, MATCH_PASS_BUY_UI_PRESENTER_SEAMS)
     };
     static Seams& CurrentSeams();
 
@@ -49,8 +53,14 @@ public:
     void BuyBtnClick();
     void BuyOver(Platform::EventSender sender, const Platform::EventArgsBase& e);
     void RefreshTime();
-    bool IsAddStep() const { return _isAddStep; }
-    bool IsWaiting() const { return m_Buying; }
+    bool IsAddStep() const
+    {
+        return _isAddStep;
+    }
+    bool IsWaiting() const
+    {
+        return m_Buying;
+    }
 
 private:
     void TakeResult(int code);

@@ -13,6 +13,7 @@
 #include "localserver/eMessageCode.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/EventComponent.h"
 #include "player/ItemModel.h"
@@ -419,8 +420,7 @@ std::map<int, int> MatchPassModel::GetBattleCollectByDif()
 {
     if (collectDif) return *collectDif;
     // An empty answer (the table not loaded yet) is asked again next time.
-    std::map<int, int> keys =
-        CurrentSeams().keysByDifficulty ? CurrentSeams().keysByDifficulty() : GameKeysByDifficulty();
+    std::map<int, int> keys = SEAM(CurrentSeams(), keysByDifficulty).OrElse([&] { return GameKeysByDifficulty(); });
     if (!keys.empty()) collectDif = keys;
     return keys;
 }
@@ -459,8 +459,7 @@ void MatchPassModel::EndLevelAddData(RecordArray<ActivityDataRef>& activityDataR
     int32_t add = 0;
     if (!isShowFinished)
     {
-        const std::optional<int> difficulty =
-            CurrentSeams().levelDifficulty ? CurrentSeams().levelDifficulty() : std::nullopt;
+        const std::optional<int> difficulty = SEAM(CurrentSeams(), levelDifficulty).Or(std::nullopt);
         const std::map<int, int> keys = GetBattleCollectByDif();
         int keysWon = 0;
         if (difficulty)

@@ -9,6 +9,7 @@
 #include "frame/timer/TimerMgr.h"
 #include "liveops/frame/ActivityBase.h"
 #include "localserver/PassSeason.h"
+#include "platform/core/SeamAudit.h"
 #include "player/NameStyleModel.h"
 
 #include <functional>
@@ -40,19 +41,22 @@ public:
     static constexpr int32_t GoldNumn = 5000;
 
     // What the model reaches outside itself; the app root fills every slot (GameSeams).
+#define MATCH_PASS_MODEL_SEAMS(X)                                                                                      \
+    /* code 0: paid; otherwise the server's code (a transport failure included). */                                    \
+    X(sendReward, void(const Communication::BattlePassRewardRequestBean&, std::function<void(int)>))                   \
+    X(sendEnd, void(const Communication::BattlePassEndRequestBean&, std::function<void(int)>))                         \
+    X(grant, void(const Communication::RewardRef&)) /* none: item and user models */                                   \
+    X(afterGrants, void())                          /* none: SendChangeEnergy(-1) */                                   \
+    X(levelDifficulty, std::optional<int>())        /* the running level's difficulty */                               \
+    X(keysByDifficulty, std::map<int, int>())       /* none: the Basic table */                                        \
+    X(publish, void(int eventId))                   /* none: fired at once */                                          \
+    /* Analytics events; none: the analytics facade. A throw is logged, never passed on. */                            \
+    X(track, void(const std::string& name, const AnalyticsProperties& properties))                                     \
+    X(trackPerDay, void(const std::string& key, const std::string& value)) /* "custom_active" */
+
     struct Seams
     {
-        // code 0: paid; otherwise the server's code (a transport failure included).
-        std::function<void(const Communication::BattlePassRewardRequestBean&, std::function<void(int)>)> sendReward;
-        std::function<void(const Communication::BattlePassEndRequestBean&, std::function<void(int)>)> sendEnd;
-        std::function<void(const Communication::RewardRef&)> grant; // none: item and user models
-        std::function<void()> afterGrants;                          // none: SendChangeEnergy(-1)
-        std::function<std::optional<int>()> levelDifficulty;        // the running level's difficulty
-        std::function<std::map<int, int>()> keysByDifficulty;       // none: the Basic table
-        std::function<void(int eventId)> publish;                   // none: fired at once
-        // Analytics events; none: the analytics facade. A throw is logged, never passed on.
-        std::function<void(const std::string& name, const AnalyticsProperties& properties)> track;
-        std::function<void(const std::string& key, const std::string& value)> trackPerDay; // "custom_active"
+        SEAM_TABLE(MatchPassModel::Seams, MATCH_PASS_MODEL_SEAMS)
     };
     static Seams& CurrentSeams();
     // Every slot but levelDifficulty filled with the game's own services (the app root's start).
@@ -73,10 +77,19 @@ public:
     // ActivityBase
     void Initial(const std::vector<Communication::ActivityInfoRef>* data) override;
     void Clear() override;
-    bool IsNeedClientRefresh() override { return false; }
+    bool IsNeedClientRefresh() override
+    {
+        return false;
+    }
     void ClientRefresh(int, int) override {}
-    ActivityEnum GetActivityType() const override { return ActivityEnum::MatchPass; }
-    int GetActivityId() const override { return PassActivityId; }
+    ActivityEnum GetActivityType() const override
+    {
+        return ActivityEnum::MatchPass;
+    }
+    int GetActivityId() const override
+    {
+        return PassActivityId;
+    }
     int MainUIEnum() const override;
     void EndLevelAddData(Communication::RecordArray<Communication::ActivityDataRef>& activityDataRefs,
                          int gameState) override;
@@ -104,24 +117,39 @@ public:
         return battlePassServerInfo ? &*battlePassServerInfo : nullptr;
     }
     void UpdateBattlePassServerInfo(Communication::BattlePassRef r);
-    int32_t GetBattlePassCollect() const { return battlePassServerInfo ? battlePassServerInfo->Num : 0; }
-    bool GetBattlePassIsVIP() const { return battlePassServerInfo && battlePassServerInfo->Vip; }
+    int32_t GetBattlePassCollect() const
+    {
+        return battlePassServerInfo ? battlePassServerInfo->Num : 0;
+    }
+    bool GetBattlePassIsVIP() const
+    {
+        return battlePassServerInfo && battlePassServerInfo->Vip;
+    }
     bool CanReceiveReward(int index, bool free) const;
     static std::vector<Communication::RewardRef> RewardConversion(const LocalServer::ItemCells& list);
 
     // Figures (rc: reward cycle, 0 in use)
     int GetBattleProgress(int rc = 0);
-    int GetShownLevel(int rc = 0) { return PassLevelRule::ShownLevel(GetBattleProgress(rc)); }
+    int GetShownLevel(int rc = 0)
+    {
+        return PassLevelRule::ShownLevel(GetBattleProgress(rc));
+    }
     int64_t GetBattleCurNum(int rc = 0);
     int32_t GetBattleCurTotalNum(int rc = 0);
     int32_t GetBattleLevelNum(int index, int rc = 0);
-    float GetBattleFill(int rc = 0) { return PassLevelRule::Fill(GetBattleCurNum(rc), GetBattleCurTotalNum(rc)); }
+    float GetBattleFill(int rc = 0)
+    {
+        return PassLevelRule::Fill(GetBattleCurNum(rc), GetBattleCurTotalNum(rc));
+    }
     int GetBattleLastProgress(int rc = 0);
     int32_t GetLastCollect() const; // the setting; the in-memory count without a settings store
     int64_t GetBattleLastNum(int rc = 0);
     int32_t GetBattleLastTotalNum(int rc = 0);
     int64_t GetBattleLastTownSliderNum(int rc = 0);
-    void ResetLastNum() { _lastNum = GetBattlePassCollect(); }
+    void ResetLastNum()
+    {
+        _lastNum = GetBattlePassCollect();
+    }
     // Guarded analytics of the pass ("Track " and the error on a throw).
     void Track(const std::string& name, const AnalyticsProperties& properties);
     void TrackPerDay(const std::string& key);
@@ -137,14 +165,35 @@ public:
     bool isOpenForKeys();
     // The saved record belongs to a cycle before the current one (a season ended offline).
     bool AcrossCycle();
-    bool GetMatchPassIsFinished() { return AcrossCycle() || isFinished; }
-    bool GetMatchPassShowState() const { return isShowFinished; }
-    void ResetCanPopMatchState() { canPopMatchPassMainUI = false; }
-    bool CanPopMainUI() const { return canPopMatchPassMainUI; }
+    bool GetMatchPassIsFinished()
+    {
+        return AcrossCycle() || isFinished;
+    }
+    bool GetMatchPassShowState() const
+    {
+        return isShowFinished;
+    }
+    void ResetCanPopMatchState()
+    {
+        canPopMatchPassMainUI = false;
+    }
+    bool CanPopMainUI() const
+    {
+        return canPopMatchPassMainUI;
+    }
     void SaveLastCollect(int num);
-    int GetLastNum() const { return _lastNum; }
-    int GetAnimationData() const { return _collectCount; }
-    void SetAnimationData(int n) { _collectCount = n; }
+    int GetLastNum() const
+    {
+        return _lastNum;
+    }
+    int GetAnimationData() const
+    {
+        return _collectCount;
+    }
+    void SetAnimationData(int n)
+    {
+        _collectCount = n;
+    }
     // The per-frame season checks: the key window and the cycle end, against the row's times.
     void CheckSeason(int64_t nowMs);
     void ResetMatchPassData();

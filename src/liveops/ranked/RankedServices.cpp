@@ -26,6 +26,7 @@
 #include "platform/framework/DataTableComponent.h"
 #include "player/ItemModel.h"
 #include "config/datatable/rows/DRNamestyle.h"
+#include "platform/core/SeamAudit.h"
 #include "player/NameStyleModel.h"
 #include "player/UserInfoModel.h"
 #include "ui/core/UGUIComponent.h"
@@ -58,7 +59,7 @@ int64_t ServerSeconds()
 bool Reachable()
 {
     const ActivitySeams& s = ActivitySeams::Current();
-    return !s.networkReachable || s.networkReachable();
+    return SEAM(s, networkReachable).Or(true);
 }
 
 std::string NickName()

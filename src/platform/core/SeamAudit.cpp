@@ -14,8 +14,15 @@ namespace
 struct Registry
 {
     std::mutex mutex;
-    std::vector<std::pair<std::string, SeamAudit::Lister>> listers;
+    struct Entry
+    {
+        std::string table;
+        SeamAudit::Lister lister;
+        std::string registeredAt;
+    };
+    std::vector<Entry> listers;
     std::set<std::string> standInsLogged;
+    std::set<std::string> emptyCallsLogged;
 #if ORVIK_ASSERTS
     bool stop = true;
 #else
@@ -30,34 +37,63 @@ Registry& Reg()
 }
 } // namespace
 
-void SeamAudit::Register(const std::string& table, Lister lister)
+std::string SeamWhere(const char* file, unsigned line)
 {
+    // The compiler spells the path as it was given (absolute, or relative to the build
+    // folder under the compiler cache); the tree's own part is what a reader looks up.
+    std::string path = file ? file : "?";
+    std::size_t cut = std::string::npos;
+    for (const char* root : {"/src/", "/tests/"})
+    {
+        const std::size_t at = path.rfind(root);
+        if (at != std::string::npos && (cut == std::string::npos || at > cut)) cut = at;
+    }
+    if (cut != std::string::npos) path.erase(0, cut + 1);
+    return fmt::format("{0}:{1}", path, line);
+}
+
+void SeamAudit::Register(const std::string& table, Lister lister, std::source_location at)
+{
+    std::string where = SeamWhere(at.file_name(), at.line());
     std::lock_guard lock(Reg().mutex);
-    for (auto& [name, existing] : Reg().listers)
-        if (name == table)
+    for (auto& entry : Reg().listers)
+        if (entry.table == table)
         {
-            existing = std::move(lister);
+            entry.lister = std::move(lister);
+            entry.registeredAt = std::move(where);
             return;
         }
-    Reg().listers.emplace_back(table, std::move(lister));
+    Reg().listers.push_back({table, std::move(lister), std::move(where)});
 }
 
 void SeamAudit::Unregister(const std::string& table)
 {
     std::lock_guard lock(Reg().mutex);
-    std::erase_if(Reg().listers, [&](const auto& entry) { return entry.first == table; });
+    std::erase_if(Reg().listers, [&](const auto& entry) { return entry.table == table; });
 }
 
-std::vector<SeamSlot> SeamAudit::Empty()
+std::vector<SeamSlot> SeamAudit::All()
 {
-    std::vector<std::pair<std::string, Lister>> listers;
+    std::vector<Registry::Entry> listers;
     {
         std::lock_guard lock(Reg().mutex);
         listers = Reg().listers;
     }
     std::vector<SeamSlot> all;
-    for (const auto& [name, lister] : listers)
-        if (lister) lister(all);
+    for (const Registry::Entry& entry : listers)
+    {
+        if (!entry.lister) continue;
+        const std::size_t first = all.size();
+        entry.lister(all);
+        for (std::size_t i = first; i < all.size(); ++i)
+            if (all[i].registeredAt.empty()) all[i].registeredAt = entry.registeredAt;
+    }
+    return all;
+}
+
+std::vector<SeamSlot> SeamAudit::Empty()
+{
+    std::vector<SeamSlot> all = All();
     std::vector<SeamSlot> empty;
     for (SeamSlot& slot : all)
         if (!slot.filled) empty.push_back(std::move(slot));
@@ -66,9 +102,20 @@ std::vector<SeamSlot> SeamAudit::Empty()
 
 int SeamAudit::Check(const char* when)
 {
-    const std::vector<SeamSlot> empty = Empty();
+    const std::vector<SeamSlot> all = All();
+    std::set<std::string> tables;
+    std::vector<SeamSlot> empty;
+    for (const SeamSlot& slot : all)
+    {
+        tables.insert(slot.table);
+        if (!slot.filled) empty.push_back(slot);
+    }
+    Log::Write(LogLevel::Info,
+               fmt::format("seam check ({0}): {1} slots in {2} tables", when, all.size(), tables.size()));
     for (const SeamSlot& slot : empty)
-        Log::Write(LogLevel::Error, fmt::format("seam {0}.{1} is empty ({2})", slot.table, slot.slot, when));
+        Log::Write(LogLevel::Error,
+                   fmt::format("seam {0}.{1} is empty ({2}); declared at {3}, filled at {4}", slot.table, slot.slot,
+                               when, slot.declaredAt.empty() ? "its lister" : slot.declaredAt, slot.registeredAt));
     bool stop = false;
     {
         std::lock_guard lock(Reg().mutex);
@@ -88,6 +135,7 @@ void SeamAudit::Clear()
     std::lock_guard lock(Reg().mutex);
     Reg().listers.clear();
     Reg().standInsLogged.clear();
+    Reg().emptyCallsLogged.clear();
 }
 
 void SeamAudit::SetStopOnEmpty(bool stop)
@@ -103,5 +151,15 @@ void LogStandInOnce(const char* name, const char* why)
         if (!Reg().standInsLogged.insert(name).second) return;
     }
     Log::Write(LogLevel::Info, fmt::format("stand-in {0}: {1}", name, why));
+}
+
+void LogEmptySeamOnce(const char* table, const char* slot)
+{
+    const std::string name = fmt::format("{0}.{1}", table, slot);
+    {
+        std::lock_guard lock(Reg().mutex);
+        if (!Reg().emptyCallsLogged.insert(name).second) return;
+    }
+    Log::Write(LogLevel::Warning, fmt::format("seam {0} was called empty; answered its fallback", name));
 }
 } // namespace Platform

@@ -2,12 +2,30 @@
 // The composition root's check list of seams. A seam table (a struct of std::function slots,
 // a Set...Source slot) registers one lister where it is installed; the lister says which of
 // its slots are filled. After Compose, and after each table installed later (the town's on
-// entry), Check lists every slot still empty: one error line each, and asserting builds
-// (developer and test builds) stop with the list. A slot that may stay empty is not listed:
-// fill it with a named stand-in (StandIn) instead, which says once what it stands in for.
+// entry), Check lists every slot still empty: one error line each, saying where the table is
+// declared and where it was registered, and asserting builds (developer and test builds) stop
+// with the list. A slot that may stay empty is not listed: fill it with a named stand-in
+// (StandIn) instead, which says once what it stands in for.
+//
+// A table is declared once, as an X-list of its slots, so its lister cannot miss a member:
+//
+//     #define MENU_HOOKS(X) X(pressPlay, void()) /* Play */ X(randomTip, int(int count))
+//     struct MenuHooks
+//     {
+//         SEAM_TABLE(MenuHooks, MENU_HOOKS)
+//     };
+//     Platform::SeamAudit::RegisterTable([]() -> const auto& { return MenuHooks::Current(); });
+//
+// and a slot is called through SEAM, which logs once when it stood empty:
+//
+//     SEAM(hooks, pressPlay)();
+//     const int tip = SEAM(hooks, randomTip).Or(0, count);
 
 #include <functional>
+#include <source_location>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Platform
@@ -17,19 +35,34 @@ struct SeamSlot
     std::string table;
     std::string slot;
     bool filled = false;
+    std::string declaredAt{};   // file:line of the table's declaration, when it has an X-list
+    std::string registeredAt{}; // file:line of its registration (where the table is filled)
 };
+
+// "src/hud/menu/MenuPresenter.h:30" from a __FILE__ as the compiler spelled it.
+std::string SeamWhere(const char* file, unsigned line);
 
 class SeamAudit
 {
 public:
     using Lister = std::function<void(std::vector<SeamSlot>& out)>;
     // One lister per table name; a second registration of the same name replaces the first.
-    static void Register(const std::string& table, Lister lister);
+    static void Register(const std::string& table, Lister lister,
+                         std::source_location at = std::source_location::current());
+    // A table declared with SEAM_TABLE: get() answers the table as it stands at each check.
+    template <class Get> static void RegisterTable(Get get, std::source_location at = std::source_location::current())
+    {
+        using Table = std::remove_cvref_t<decltype(get())>;
+        Register(
+            Table::SeamTableName, [get = std::move(get)](std::vector<SeamSlot>& out) { get().SeamList(out); }, at);
+    }
     static void Unregister(const std::string& table);
     // Every registered slot still empty, in registration order.
     static std::vector<SeamSlot> Empty();
-    // Logs each empty slot as an error ("seam Table.slot is empty", with when) and returns
-    // how many; in asserting builds a non-empty list stops the process once it is logged.
+    // Every registered slot, filled or not, in registration order.
+    static std::vector<SeamSlot> All();
+    // Logs each empty slot as an error ("seam Table.slot is empty", with when and where) and
+    // returns how many; in asserting builds a non-empty list stops the process once it is logged.
     static int Check(const char* when);
     static void Clear(); // tests and Decompose
     // The stop of asserting builds can be switched off (tests that look at the list).
@@ -49,8 +82,98 @@ template <class F> auto StandIn(const char* name, const char* why, F f)
         return f(std::forward<decltype(args)>(args)...);
     };
 }
+
+// Logs once per table and slot that a call found it empty.
+void LogEmptySeamOnce(const char* table, const char* slot);
+
+// One call of a slot: SEAM(table, slot) builds it. A void slot is called with (args...);
+// any slot with Or(fallback, args...), which answers the fallback when the slot stood empty,
+// or OrElse(make, args...), which answers make().
+template <class Sig> class SeamCall;
+template <class R, class... A> class SeamCall<R(A...)>
+{
+public:
+    SeamCall(const std::function<R(A...)>& f, const char* table, const char* slot) : f(f), table(table), slot(slot) {}
+
+    template <class... Args> R operator()(Args&&... args) const
+    {
+        static_assert(std::is_void_v<R>, "a slot with an answer is called with Or(fallback, args...)");
+        if (f) return f(std::forward<Args>(args)...);
+        LogEmptySeamOnce(table, slot);
+    }
+
+    template <class Fallback, class... Args> R Or(Fallback&& fallback, Args&&... args) const
+    {
+        if (f) return f(std::forward<Args>(args)...);
+        LogEmptySeamOnce(table, slot);
+        if constexpr (!std::is_void_v<R>) return static_cast<R>(std::forward<Fallback>(fallback));
+    }
+
+    // As Or, with the fallback computed only when the slot stood empty.
+    template <class Make, class... Args> R OrElse(Make&& make, Args&&... args) const
+    {
+        if (f) return f(std::forward<Args>(args)...);
+        LogEmptySeamOnce(table, slot);
+        return std::forward<Make>(make)();
+    }
+
+private:
+    const std::function<R(A...)>& f;
+    const char* table;
+    const char* slot;
+};
+
+template <class R, class... A>
+SeamCall<R(A...)> MakeSeamCall(const std::function<R(A...)>& f, const char* table, const char* slot)
+{
+    return SeamCall<R(A...)>(f, table, slot);
+}
+
+// The member an X-list entry declares: a std::function for a signature, the pointer itself for
+// a pointer type (an interface the table hands on).
+template <class T> struct SeamSlotOf
+{
+    using type = std::function<T>;
+};
+template <class T> struct SeamSlotOf<T*>
+{
+    using type = T*;
+};
+
+// A table's name: its SEAM_TABLE name, or the expression the call site wrote.
+template <class T> constexpr const char* SeamTableNameOf(const char* spelled)
+{
+    if constexpr (requires { T::SeamTableName; })
+        return T::SeamTableName;
+    else
+        return spelled;
+}
 } // namespace Platform
 
 // Lists one std::function (or pointer) member of a table: SEAM_SLOT(out, "Table", obj, member).
 #define SEAM_SLOT(out, table, object, member)                                                                          \
-    (out).push_back(::Platform::SeamSlot{(table), #member, static_cast<bool>((object).member)})
+    (out).push_back(::Platform::SeamSlot{(table), #member, static_cast<bool>((object).member), {}, {}})
+
+// Calls a slot or logs once that it stood empty: SEAM(t, s)(args) or SEAM(t, s).Or(fallback, args).
+#define SEAM(table, slot)                                                                                              \
+    ::Platform::MakeSeamCall((table).slot, ::Platform::SeamTableNameOf<std::remove_cvref_t<decltype(table)>>(#table),  \
+                             #slot)
+
+// The members of a seam table and its lister, from one X-list of X(name, signature) entries.
+// SeamSlotNames lists the names in declaration order (for tests of the machinery).
+#define SEAM_TABLE(Name, LIST)                                                                                         \
+    LIST(SEAM_TABLE_MEMBER_)                                                                                           \
+    static constexpr const char* SeamTableName = #Name;                                                                \
+    static constexpr unsigned SeamDeclaredLine = __LINE__;                                                             \
+    static constexpr const char* SeamDeclaredFile = __FILE__;                                                          \
+    static constexpr const char* SeamSlotNames[] = {LIST(SEAM_TABLE_NAME_)};                                           \
+    void SeamList(std::vector<::Platform::SeamSlot>& out) const                                                        \
+    {                                                                                                                  \
+        const std::string declaredAt = ::Platform::SeamWhere(SeamDeclaredFile, SeamDeclaredLine);                      \
+        LIST(SEAM_TABLE_LIST_)                                                                                         \
+    }
+
+#define SEAM_TABLE_MEMBER_(name, ...) typename ::Platform::SeamSlotOf<__VA_ARGS__>::type name{};
+#define SEAM_TABLE_NAME_(name, ...) #name,
+#define SEAM_TABLE_LIST_(name, ...)                                                                                    \
+    out.push_back(::Platform::SeamSlot{SeamTableName, #name, static_cast<bool>(name), declaredAt, {}});

@@ -7,6 +7,7 @@
 #include "match/session/level/LevelConfigReadyEventArgs.h"
 #include "player/login/LoginServices.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/EventComponent.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ void LevelConfigTask::OnStart()
 void LevelConfigTask::InitLevelConfig()
 {
     const LoginServices& s = LoginServices::Current();
-    std::string group = s.player.levelTestGroup ? s.player.levelTestGroup() : std::string();
+    std::string group = SEAM(s.player, levelTestGroup).OrElse([&] { return std::string(); });
     if (!LocalLevelConfigName.empty())
     {
         group = LocalLevelConfigName;
@@ -76,9 +77,9 @@ void LevelConfigTask::InitLevelConfig()
     {
         group = SwitchText("level");
     }
-    if (s.player.setLevelTestGroup) s.player.setLevelTestGroup(group);
+    SEAM(s.player, setLevelTestGroup)(group);
     Track([] { Analytics::EnableAutoTrack(); });
-    if (s.config.levelConfigInit) s.config.levelConfigInit();
+    SEAM(s.config, levelConfigInit)();
     int pass = 0;
     try
     {
@@ -88,7 +89,7 @@ void LevelConfigTask::InitLevelConfig()
     {
         Platform::Log::Warning("GetPassTest failed {0}", e.what());
     }
-    const int miniGame = s.player.isMiniGameAbTestOpen && s.player.isMiniGameAbTestOpen() ? 1 : 0;
+    const int miniGame = SEAM(s.player, isMiniGameAbTestOpen).Or(false) ? 1 : 0;
     Track(
         [&] {
             Analytics::SetSuperProperties(

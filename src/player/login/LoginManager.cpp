@@ -11,6 +11,7 @@
 #include "player/login/LoginServices.h"
 #include "player/login/LoginTasks.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/EventComponent.h"
 
 #include <algorithm>
@@ -23,14 +24,14 @@ namespace
 bool IsDeveloper()
 {
     const LoginServices& s = LoginServices::Current();
-    return s.isDeveloperMode && s.isDeveloperMode();
+    return SEAM(s, isDeveloperMode).Or(false);
 }
 
 bool UsesSdkGraphs()
 {
     const LoginServices& s = LoginServices::Current();
     const bool mobile =
-        s.isMobilePlatform ? s.isMobilePlatform() : RemoteConfigEnvironment::Current().AppPlatform() != 3;
+        SEAM(s, isMobilePlatform).OrElse([&] { return RemoteConfigEnvironment::Current().AppPlatform() != 3; });
     return mobile || (IsDeveloper() && LoginManager::IsSimulateInEditor);
 }
 
@@ -402,7 +403,7 @@ void LoginManager::ClearMemoryData()
         LoginModel::Instance().Initial();
     }
     const LoginServices& s = LoginServices::Current();
-    if (s.player.clearMemoryData) s.player.clearMemoryData();
-    if (s.config.clearConfig) s.config.clearConfig();
+    SEAM(s.player, clearMemoryData)();
+    SEAM(s.config, clearConfig)();
 }
 } // namespace Orvik

@@ -6,6 +6,7 @@
 // reports a step as done that did not happen. Installed once, read on the main thread only.
 
 #include "net/protocol/records/LoginBeans.h"
+#include "platform/core/SeamAudit.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,78 +15,93 @@
 namespace Orvik
 {
 // The player models (answer fan-out, per-account files).
+#define LOGIN_PLAYER_HOOKS(X)                                                                                          \
+    /* Publishes the player-info event built from the answer at once; may throw (a model that */                       \
+    /* cannot take its part). Default: nothing to fan out to. */                                                       \
+    X(publishPlayerInfo, void(const Communication::InitResponseBean&))                                                 \
+    /* Publishes the user-initialised event, queued. Default: tells the remote value switches */                       \
+    /* directly (they wait for it). */                                                                                 \
+    X(publishUserInitFinished, void())                                                                                 \
+    /* Per-account state of a registered player id (player files, daily cache, SDK label). */                          \
+    X(initWithPlayerId, void(int64_t playerId))                                                                        \
+    X(setNeedCG, void(bool))         /* the opening comic is due */                                                    \
+    X(levelTestGroup, std::string()) /* the user model's level test group */                                           \
+    X(setLevelTestGroup, void(const std::string&))                                                                     \
+    X(clearMemoryData, void()) /* models cleared and initialised again */                                              \
+    X(isMiniGameAbTestOpen, bool())
+
 struct LoginPlayerHooks
 {
-    // Publishes the player-info event built from the answer at once; may throw (a model that
-    // cannot take its part). Default: nothing to fan out to.
-    std::function<void(const Communication::InitResponseBean&)> publishPlayerInfo;
-    // Publishes the user-initialised event, queued. Default: tells the remote value switches
-    // directly (they wait for it).
-    std::function<void()> publishUserInitFinished;
-    // Per-account state of a registered player id (player files, daily cache, SDK label).
-    std::function<void(int64_t playerId)> initWithPlayerId;
-    std::function<void(bool)> setNeedCG;         // the opening comic is due
-    std::function<std::string()> levelTestGroup; // the user model's level test group
-    std::function<void(const std::string&)> setLevelTestGroup;
-    std::function<void()> clearMemoryData; // models cleared and initialised again
-    std::function<bool()> isMiniGameAbTestOpen;
+    SEAM_TABLE(LoginPlayerHooks, LOGIN_PLAYER_HOOKS)
 };
 
 // The local offline server. Default offline init: the "init" request goes out as an offline
 // request, which fails with code 0 while no local server answers it.
+#define LOGIN_LOCAL_SERVER_HOOKS(X)                                                                                    \
+    X(initialPlayer, void(int64_t playerId)) /* loads the local state of the player */                                 \
+    X(refreshServerModel, void(const Communication::InitResponseBean&))                                                \
+    X(offlineInit,                                                                                                     \
+      void(const Communication::InitRequestBean&, std::function<void(const Communication::InitResponseBean&)> success, \
+           std::function<void(int code)> failed))
+
 struct LoginLocalServerHooks
 {
-    std::function<void(int64_t playerId)> initialPlayer; // loads the local state of the player
-    std::function<void(const Communication::InitResponseBean&)> refreshServerModel;
-    std::function<void(const Communication::InitRequestBean&,
-                       std::function<void(const Communication::InitResponseBean&)> success,
-                       std::function<void(int code)> failed)>
-        offlineInit;
+    SEAM_TABLE(LoginLocalServerHooks, LOGIN_LOCAL_SERVER_HOOKS)
 };
 
 // The publisher account SDK (answers come back through SDKLoginManager). Default: no SDK on
 // this build, so a login request fails and a logout succeeds, each on a later frame.
+#define LOGIN_SDK_HOOKS(X)                                                                                             \
+    X(autoLogin, void())                                                                                               \
+    X(thirdPartyLogin, void(const std::string& loginType))                                                             \
+    X(logout, void())                                                                                                  \
+    X(bindUserID, void(const std::string& distinctId, const std::string& playerId))
+
 struct LoginSdkHooks
 {
-    std::function<void()> autoLogin;
-    std::function<void(const std::string& loginType)> thirdPartyLogin;
-    std::function<void()> logout;
-    std::function<void(const std::string& distinctId, const std::string& playerId)> bindUserID;
+    SEAM_TABLE(LoginSdkHooks, LOGIN_SDK_HOOKS)
 };
 
 // The configuration steps of the graph. Defaults: the managers of config/.
+#define LOGIN_CONFIG_HOOKS(X)                                                                                          \
+    X(constantsInit, void())        /* clean, then the server download */                                              \
+    X(constantsOfflineInit, void()) /* cancel the download, then shipped and cached values */                          \
+    X(isInReview, bool())                                                                                              \
+    X(abTestInit, void())                                                                                              \
+    X(abTestOfflineInit, void(std::function<void()> finish)) /* cancels the request first */                           \
+    X(abTestApply, void())                                   /* clean, then apply to the constants */                  \
+    X(valueControlInit, void())                                                                                        \
+    X(valueControlForce, void()) /* evaluate now with whatever has arrived */                                          \
+    X(activityInit, void())      /* the live-event registry */                                                         \
+    X(levelConfigInit, void())   /* publishes the level-config-ready event */                                          \
+    X(clearConfig, void())       /* constants, level definitions, guides, live events */
+
 struct LoginConfigHooks
 {
-    std::function<void()> constantsInit;        // clean, then the server download
-    std::function<void()> constantsOfflineInit; // cancel the download, then shipped and cached values
-    std::function<bool()> isInReview;
-    std::function<void()> abTestInit;
-    std::function<void(std::function<void()> finish)> abTestOfflineInit; // cancels the request first
-    std::function<void()> abTestApply;                                   // clean, then apply to the constants
-    std::function<void()> valueControlInit;
-    std::function<void()> valueControlForce; // evaluate now with whatever has arrived
-    std::function<void()> activityInit;      // the live-event registry
-    std::function<void()> levelConfigInit;   // publishes the level-config-ready event
-    std::function<void()> clearConfig;       // constants, level definitions, guides, live events
+    SEAM_TABLE(LoginConfigHooks, LOGIN_CONFIG_HOOKS)
 };
+
+#define LOGIN_SERVICES(X)                                                                                              \
+    /* Facts of the running build. Defaults: the remote-configuration environment. */                                  \
+    X(isMobilePlatform, bool()) /* Android or iPhone: the SDK graphs and chains */                                     \
+    X(deviceUniqueIdentifier, std::string())                                                                           \
+    X(isDeveloperMode, bool())                                                                                         \
+    /* The scene the menu asks for after login (town or comic); default: a queued scene change. */                     \
+    X(enterGame, void(bool needComic))                                                                                 \
+    /* The common message box with a title and a content key; default: logged. */                                      \
+    X(showPopup, void(const std::string& titleKey, const std::string& contentKey))
 
 struct LoginServices
 {
+    SEAM_TABLE(LoginServices, LOGIN_SERVICES)
+
     LoginPlayerHooks player;
     LoginLocalServerHooks localServer;
     LoginSdkHooks sdk;
     LoginConfigHooks config;
-    // Facts of the running build. Defaults: the remote-configuration environment.
-    std::function<bool()> isMobilePlatform; // Android or iPhone: the SDK graphs and chains
-    std::function<std::string()> deviceUniqueIdentifier;
-    std::function<bool()> isDeveloperMode;
     // --offline: nothing goes to the game server (registration fails, server login and the
     // configuration steps take their offline sources at once, no level-patch check).
     bool offline = false;
-    // The scene the menu asks for after login (town or comic); default: a queued scene change.
-    std::function<void(bool needComic)> enterGame;
-    // The common message box with a title and a content key; default: logged.
-    std::function<void(const std::string& titleKey, const std::string& contentKey)> showPopup;
 
     static LoginServices& Current();
     static void Install(LoginServices services);

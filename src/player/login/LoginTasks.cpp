@@ -19,6 +19,7 @@
 #include "player/login/LoginModel.h"
 #include "player/login/LoginServices.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/EventComponent.h"
 
 #include <fmt/format.h>
@@ -149,8 +150,8 @@ void InitWithPlayerId(int64_t playerId)
     CommunicationTime::Instance().Init();
     if (CommunicationComponent* comm = Framework::HasCommunication()) comm->InitOfflineCache();
     const LoginServices& s = LoginServices::Current();
-    if (s.localServer.initialPlayer) s.localServer.initialPlayer(playerId);
-    if (s.player.initWithPlayerId) s.player.initWithPlayerId(playerId);
+    SEAM(s.localServer, initialPlayer)(playerId);
+    SEAM(s.player, initWithPlayerId)(playerId);
 }
 
 void SetTrackData(int64_t playerId)
@@ -161,7 +162,7 @@ void SetTrackData(int64_t playerId)
         Analytics::SetSuperProperties({{"roleId", id}});
         Analytics::SetUserID(id);
         const LoginSdkHooks& sdk = LoginServices::Current().sdk;
-        if (sdk.bindUserID) sdk.bindUserID(std::string(), id);
+        SEAM(sdk, bindUserID)(std::string(), id);
         // The ad attribution record gets the player id only: the account key is a credential.
     }
     catch (const std::exception& e)
@@ -244,7 +245,7 @@ void ServerRegisterTaskBase::OnAnswer(const std::vector<uint8_t>& body)
         InitWithPlayerId(answer->playerId);
         CommunicationTime::Instance().UpdateServerAnchorTime(answer->ancTs);
         const LoginServices& s = LoginServices::Current();
-        if (s.player.setNeedCG) s.player.setNeedCG(answer->isNew);
+        SEAM(s.player, setNeedCG)(answer->isNew);
         LoginModel& model = LoginModel::Instance();
         model.AddToCache(answer->uid, answer->sk, answer->playerId, m_Exchange.SentKey());
         model.ip = answer->ip;
@@ -316,7 +317,7 @@ void ServerRegisterEditorTask::OnStart()
 {
     LoginModel& model = LoginModel::Instance();
     const LoginServices& s = LoginServices::Current();
-    const bool developer = s.isDeveloperMode && s.isDeveloperMode();
+    const bool developer = SEAM(s, isDeveloperMode).Or(false);
     std::string key;
     if (developer && LoginManager::IsSimulateLogout)
     {
@@ -465,14 +466,14 @@ void ConstantsTask::OnStart()
     _isOfflineInit = false;
     if (LoginServices::Current().offline) return InitOffline();
     const LoginConfigHooks& config = LoginServices::Current().config;
-    if (config.constantsInit) config.constantsInit();
+    SEAM(config, constantsInit)();
 }
 
 void ConstantsTask::InitOffline()
 {
     BeginOffline();
     const LoginConfigHooks& config = LoginServices::Current().config;
-    if (config.constantsOfflineInit) config.constantsOfflineInit();
+    SEAM(config, constantsOfflineInit)();
 }
 
 void ConstantsTask::OnConstantsFinish(Platform::EventSender, const Platform::EventArgsBase&)
@@ -482,7 +483,7 @@ void ConstantsTask::OnConstantsFinish(Platform::EventSender, const Platform::Eve
                                               : "ConstantsTask OnConstantsFinish Online success");
     Analytics::TrackLoadingNetwork("const", false, !_isOfflineInit);
     const LoginConfigHooks& config = LoginServices::Current().config;
-    const bool review = config.isInReview ? config.isInReview() : false;
+    const bool review = SEAM(config, isInReview).Or(false);
     LoginManager::IsInReview = review;
     Platform::Log::Info("IsInReview {0}", review);
     Complete(TaskResult::Success, std::string());
@@ -505,7 +506,7 @@ void AbTestTask::OnStart()
     _isOfflineInit = false;
     if (LoginServices::Current().offline) return InitOffline();
     const LoginConfigHooks& config = LoginServices::Current().config;
-    if (config.abTestInit) config.abTestInit();
+    SEAM(config, abTestInit)();
 }
 
 void AbTestTask::InitOffline()
@@ -513,12 +514,12 @@ void AbTestTask::InitOffline()
     Platform::Log::Info("AbTestTask: InitOfflineAbTest");
     BeginOffline();
     const LoginConfigHooks& config = LoginServices::Current().config;
-    if (config.abTestOfflineInit)
-        config.abTestOfflineInit(
-            [this, token = Token()]
-            {
-                if (!token.expired()) OnOfflineAbTestComplete();
-            });
+    SEAM(config, abTestOfflineInit)
+    (
+        [this, token = Token()]
+        {
+            if (!token.expired()) OnOfflineAbTestComplete();
+        });
 }
 
 void AbTestTask::OnOnlineAbTestComplete(Platform::EventSender, const Platform::EventArgsBase& base)
@@ -559,7 +560,7 @@ void ABTestInitTask::OnCleanup()
 void ABTestInitTask::OnStart()
 {
     const LoginConfigHooks& config = LoginServices::Current().config;
-    if (config.abTestApply) config.abTestApply();
+    SEAM(config, abTestApply)();
 }
 
 void ABTestInitTask::OnInitComplete(Platform::EventSender, const Platform::EventArgsBase&)
@@ -586,7 +587,7 @@ void ServerValueControlTask::OnCleanup()
 void ServerValueControlTask::OnStart()
 {
     const LoginConfigHooks& config = LoginServices::Current().config;
-    if (config.valueControlInit) config.valueControlInit();
+    SEAM(config, valueControlInit)();
 }
 
 void ServerValueControlTask::Finish(Platform::EventSender, const Platform::EventArgsBase&)
@@ -602,14 +603,14 @@ void ServerValueControlTask::Update()
     // Only the value switches are told; no other listener hears of constants or a user
     // initialisation that did not happen.
     const LoginConfigHooks& config = LoginServices::Current().config;
-    if (config.valueControlForce) config.valueControlForce();
+    SEAM(config, valueControlForce)();
     if (!IsCompleted) Complete(TaskResult::Success, TimeoutMessage());
 }
 
 void EndLoginTask::OnStart()
 {
     const LoginConfigHooks& config = LoginServices::Current().config;
-    if (config.activityInit) config.activityInit();
+    SEAM(config, activityInit)();
     Complete(TaskResult::Success, std::string());
 }
 
@@ -774,11 +775,11 @@ void UserInitTask::InitUser(const Communication::InitResponseBean& answer)
 {
     Platform::Log::Info(Cyan, "ProtocolFacade Init Success......");
     const LoginServices& s = LoginServices::Current();
-    if (s.player.publishPlayerInfo) s.player.publishPlayerInfo(answer);
+    SEAM(s.player, publishPlayerInfo)(answer);
     LoginModel& model = LoginModel::Instance();
     model.ip = answer.Ip.value_or("");
     const int64_t playerId = answer.BaseInfo ? answer.BaseInfo->PlayerId : model.playerId;
-    if (s.sdk.bindUserID) s.sdk.bindUserID(std::string(), std::to_string(playerId));
+    SEAM(s.sdk, bindUserID)(std::string(), std::to_string(playerId));
     Analytics::SetUserID(std::to_string(playerId));
     if (model.isOnlineMode && s.localServer.refreshServerModel) s.localServer.refreshServerModel(answer);
     if (s.player.publishUserInitFinished)

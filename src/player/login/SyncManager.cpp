@@ -11,6 +11,7 @@
 #include "player/login/Registration.h"
 #include "player/login/SDKLoginManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 
 #include <exception>
 #include <memory>
@@ -23,7 +24,7 @@ namespace
 bool IsMobile()
 {
     const LoginServices& s = LoginServices::Current();
-    return s.isMobilePlatform ? s.isMobilePlatform() : RemoteConfigEnvironment::Current().AppPlatform() != 3;
+    return SEAM(s, isMobilePlatform).OrElse([&] { return RemoteConfigEnvironment::Current().AppPlatform() != 3; });
 }
 
 std::string DeviceId()
@@ -189,7 +190,7 @@ private:
             if (!answer || answer->result != 1) return Failed(0);
             CommunicationTime::Instance().UpdateServerAnchorTime(answer->ancTs);
             const LoginServices& s = LoginServices::Current();
-            if (s.player.setNeedCG) s.player.setNeedCG(answer->isNew);
+            SEAM(s.player, setNeedCG)(answer->isNew);
             // logged as given; in English: whether the opening comic is needed: {0}
             Platform::Log::Info("是否需要cg{0}->>>>>>>>>dev", answer->isNew);
             LoginModel& model = LoginModel::Instance();

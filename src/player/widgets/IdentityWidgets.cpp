@@ -4,6 +4,7 @@
 #include "frame/core/Framework.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/CanvasUpdateRegistry.h"
@@ -120,7 +121,7 @@ void CommonHeadFrame::SetHead(const std::string& head, const std::string& itemId
 void CommonHeadFrame::SetHead(const std::string& head, int32_t itemId)
 {
     const PlayerSeams& seams = GetPlayerSeams();
-    const std::string path = seams.headIconPath ? seams.headIconPath(head) : std::string();
+    const std::string path = SEAM(seams, headIconPath).OrElse([&] { return std::string(); }, head);
     if (!path.empty() && HeadIcon != nullptr) uiHelp->LoadSprite(path, HeadIcon, nullptr, true);
     SetDataByItemId(itemId);
 }

@@ -1,6 +1,7 @@
 #include "town/camera/CameraComponent.h"
 
 #include "frame/core/Framework.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
@@ -199,7 +200,7 @@ bool CameraComponent::IsCameraVisible(Platform::Vector3 world) const
 
 bool CameraComponent::IsPointerOverGameobject() const
 {
-    return g_Seams.pointerOverUi && g_Seams.pointerOverUi();
+    return SEAM(g_Seams, pointerOverUi).Or(false);
 }
 
 const Platform::Input& CameraComponent::GetInputState() const

@@ -4,6 +4,7 @@
 // stays inside a world rectangle and zoom inside a size range scaled to the screen.
 // Lives on the framework root for the whole process (the registry's camera slot).
 
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Math.h"
@@ -45,15 +46,18 @@ class CameraComponent final : public Platform::Component
 {
 public:
     // What the camera asks of the layers around it; empty members answer false.
+#define CAMERA_COMPONENT_SEAMS(X)                                                                                      \
+    /* The touch or mouse is over a screen control. */                                                                 \
+    X(pointerOverUi, bool())                                                                                           \
+    /* Touch control may be on: the town main screen is the only open panel, or the */                                 \
+    /* cutscene preview screen is open. Empty: asks the panel manager. */                                              \
+    X(panelsAllowControl, bool())                                                                                      \
+    /* A panel is open on the Panel layer. Empty: asks the panel manager. */                                           \
+    X(panelLayerBusy, bool())
+
     struct Seams
     {
-        // The touch or mouse is over a screen control.
-        std::function<bool()> pointerOverUi;
-        // Touch control may be on: the town main screen is the only open panel, or the
-        // cutscene preview screen is open. Empty: asks the panel manager.
-        std::function<bool()> panelsAllowControl;
-        // A panel is open on the Panel layer. Empty: asks the panel manager.
-        std::function<bool()> panelLayerBusy;
+        SEAM_TABLE(CameraComponent::Seams, CAMERA_COMPONENT_SEAMS)
     };
     static void SetSeams(Seams seams);
     static const Seams& CurrentSeams();
@@ -82,14 +86,29 @@ public:
     float HalfWidth(float size) const;
     bool IsPointerOverGameobject() const;
 
-    eCameraOperate CurrentState() const { return _curCameraState; }
-    bool CameraOperate() const { return _bCameraOperate; }
-    void SetCameraOperate(bool on) { _bCameraOperate = on; }
-    float DefaultCameraSize() const { return _fDefaultSize; }
+    eCameraOperate CurrentState() const
+    {
+        return _curCameraState;
+    }
+    bool CameraOperate() const
+    {
+        return _bCameraOperate;
+    }
+    void SetCameraOperate(bool on)
+    {
+        _bCameraOperate = on;
+    }
+    float DefaultCameraSize() const
+    {
+        return _fDefaultSize;
+    }
 
     // The pointer as the states read it: real touches, or the left mouse button as finger 0
     // on a desktop without touches.
-    const std::vector<Platform::Touch>& Touches() const { return _touches; }
+    const std::vector<Platform::Touch>& Touches() const
+    {
+        return _touches;
+    }
     const Platform::Input& GetInputState() const;
     float WheelAxis() const;
 

@@ -4,6 +4,7 @@
 #include "config/datatable/rows/DRRole.h"
 #include "frame/asset/AssetUtility.h"
 #include "frame/timer/TimerMgr.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
@@ -71,7 +72,7 @@ void EntityRole::LoadedCallBack(Platform::SceneObject* model)
                 _bornPoint = born;
             }
         }
-        const int angle = world.random ? world.random(0, 359) : 0;
+        const int angle = SEAM(world, random).Or(0, 0, 359);
         _roleData.roleDefaultAngle = {0.0f, static_cast<float>(angle), 0.0f};
     }
     Role2DHandler(*model);

@@ -6,6 +6,7 @@
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "frame/timer/TimerMgr.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Render.h"
@@ -321,14 +322,14 @@ void FurnitureChangeLogic::Update()
     const Platform::Input& input = engine->GetInput();
     if (input.PointerDown())
     {
-        if (g_Seams.pointerOverUi && g_Seams.pointerOverUi()) return;
-        if (g_Seams.cinemaRunning && g_Seams.cinemaRunning()) return;
+        if (SEAM(g_Seams, pointerOverUi).Or(false)) return;
+        if (SEAM(g_Seams, cinemaRunning).Or(false)) return;
         Platform::SceneObject* hit = HitFurniture(input.PointerPosition());
         if (hit == nullptr) return;
         const std::optional<int> id = ParseId(hit->Name());
         if (!id) return;
-        const bool roofHidden = g_Seams.roofHidden && g_Seams.roofHidden();
-        if (!roofHidden && g_Seams.furnitureInWD && g_Seams.furnitureInWD(*id)) return;
+        const bool roofHidden = SEAM(g_Seams, roofHidden).Or(false);
+        if (!roofHidden && SEAM(g_Seams, furnitureInWD).Or(false, *id)) return;
         hitObj = hit->Id();
         if (CheckFurnitrueCanClick(*id)) PlayAnim(hit->Parent());
         if (_furnitureChangeUI != nullptr)
@@ -403,12 +404,12 @@ void FurnitureChangeLogic::InitChangeUI(FurnitureChangeUIPresenter* panel)
         [this](int) { ChangeUiClose(); }, GetDefaultSkin(id), true);
     FireCameraMove(false);
     CameraMove(at, id);
-    if (g_Seams.mainUiOpera) g_Seams.mainUiOpera(false);
+    SEAM(g_Seams, mainUiOpera)(false);
 }
 
 void FurnitureChangeLogic::ChangeUiClose()
 {
-    if (g_Seams.mainUiOpera) g_Seams.mainUiOpera(true);
+    SEAM(g_Seams, mainUiOpera)(true);
     // The panel closes itself at the end of its slide; it is forgotten here.
     _furnitureChangeUI = nullptr;
     FireCameraMove(true);

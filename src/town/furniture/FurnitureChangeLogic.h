@@ -6,6 +6,7 @@
 
 #include "frame/core/Singleton.h"
 #include "frame/timer/CoreCoroutines.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/SceneObjectId.h"
 #include "platform/framework/EventComponent.h"
@@ -48,14 +49,17 @@ class FurnitureChangeLogic final : public Singleton<FurnitureChangeLogic>
 {
 public:
     // What the skin feature reads of the layers around it; empty members answer "no".
+#define FURNITURE_CHANGE_LOGIC_SEAMS(X)                                                                                \
+    X(skinList, std::vector<std::pair<int, int>>()) /* (skin id, status), 1 equipped */                                \
+    X(cinemaRunning, bool())                                                                                           \
+    X(pointerOverUi, bool())                                                                                           \
+    X(roofHidden, bool())                   /* the main building's roof is hidden */                                   \
+    X(furnitureInWD, bool(int furnitureId)) /* it stands inside the building */                                        \
+    X(mainUiOpera, void(bool show))         /* slides the town HUD in or out */
+
     struct Seams
     {
-        std::function<std::vector<std::pair<int, int>>()> skinList; // (skin id, status), 1 equipped
-        std::function<bool()> cinemaRunning;
-        std::function<bool()> pointerOverUi;
-        std::function<bool()> roofHidden;                   // the main building's roof is hidden
-        std::function<bool(int furnitureId)> furnitureInWD; // it stands inside the building
-        std::function<void(bool show)> mainUiOpera;         // slides the town HUD in or out
+        SEAM_TABLE(FurnitureChangeLogic::Seams, FURNITURE_CHANGE_LOGIC_SEAMS)
     };
     static void SetSeams(Seams seams);
     static const Seams& CurrentSeams();
@@ -69,7 +73,10 @@ public:
     bool CheckFurnitrueCanClick(int furnitureId) const;
     void Update();
     void Hide();
-    void ClearFurniture() { _furnitureChangeUI = nullptr; }
+    void ClearFurniture()
+    {
+        _furnitureChangeUI = nullptr;
+    }
     float CaleCameraSize(int furnitureId) const;
     void CameraMove(Platform::Vector3 position, int furnitureId);
 
@@ -79,11 +86,26 @@ public:
     void RefreshOperate(Platform::EventSender sender, const Platform::EventArgsBase& e);
     void Check(Platform::EventSender sender, const Platform::EventArgsBase& e);
 
-    bool IsFollowingPress() const { return _isShow; }
-    bool Operate() const { return _bOperate; }
-    void SetOperate(bool on) { _bOperate = on; }
-    FurnitureChangeUIPresenter* Panel() const { return _furnitureChangeUI; }
-    const FurnitureFingerUI& Finger() const { return _furnitureFingerUI; }
+    bool IsFollowingPress() const
+    {
+        return _isShow;
+    }
+    bool Operate() const
+    {
+        return _bOperate;
+    }
+    void SetOperate(bool on)
+    {
+        _bOperate = on;
+    }
+    FurnitureChangeUIPresenter* Panel() const
+    {
+        return _furnitureChangeUI;
+    }
+    const FurnitureFingerUI& Finger() const
+    {
+        return _furnitureFingerUI;
+    }
     // The collider object under a screen point with the greatest z, or null.
     static Platform::SceneObject* HitFurniture(Platform::Vector2 screen);
 

@@ -1,6 +1,7 @@
 #include "town/map/TownEntity.h"
 
 #include "frame/hotupdate/UpdateManager.h"
+#include "platform/core/SeamAudit.h"
 
 #include <random>
 
@@ -40,11 +41,11 @@ const TownSeams& TownSeams::Current()
 
 bool TownSeams::IsTaskFinished(int32_t taskId)
 {
-    return Seams().isTaskFinished ? Seams().isTaskFinished(taskId) : false;
+    return SEAM(Seams(), isTaskFinished).Or(false, taskId);
 }
 int32_t TownSeams::ChapterId()
 {
-    return Seams().chapterId ? Seams().chapterId() : 1;
+    return SEAM(Seams(), chapterId).Or(1);
 }
 bool TownSeams::DownloadComplete()
 {
@@ -60,17 +61,17 @@ int32_t TownSeams::Random(int32_t count)
 }
 bool TownSeams::IsCameraVisible(Platform::Vector3 world)
 {
-    return Seams().isCameraVisible ? Seams().isCameraVisible(world) : false;
+    return SEAM(Seams(), isCameraVisible).Or(false, world);
 }
 
 bool TownSeams::IsAssetReady(const std::string& assetPath)
 {
-    return Seams().isAssetReady ? Seams().isAssetReady(assetPath) : UpdateManager::IsAssetReady(assetPath);
+    return SEAM(Seams(), isAssetReady).OrElse([&] { return UpdateManager::IsAssetReady(assetPath); }, assetPath);
 }
 
 bool TownSeams::IsGuide()
 {
-    return Seams().isGuide ? Seams().isGuide() : false;
+    return SEAM(Seams(), isGuide).Or(false);
 }
 
 } // namespace Orvik::Town

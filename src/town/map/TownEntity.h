@@ -4,6 +4,7 @@
 // root builds placeholder entities that show each object as a labelled shape. Entities are
 // owned by the root's tables; main thread only.
 
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Math.h"
 #include "town/map/MapData.h"
 
@@ -72,18 +73,19 @@ public:
     virtual EntityRole* Role() { return nullptr; }
 };
 
+#define TOWN_ENTITY_FACTORY(X)                                                                                         \
+    /* The tile map; it calls BigMapRoot::GridInitial once its grid exists. */                                         \
+    X(makeTile, std::unique_ptr<ITownEntity>(const MapInfo& info))                                                     \
+    X(makeFurniture, std::unique_ptr<ITownEntity>(const MapFurnitureData& data, EntityLoadedCallback loaded))          \
+    X(makeWall, std::unique_ptr<ITownEntity>(const MapWallData& data, EntityLoadedCallback loaded))                    \
+    X(makeRole, std::unique_ptr<ITownRoleEntity>(const ExportRoleData& data, EntityLoadedCallback loaded))             \
+    /* Run on every entry into the town (after rooms and characters are set up) and at its exit. */                    \
+    X(onEnterMap, void())                                                                                              \
+    X(onExitMap, void())
+
 struct TownEntityFactory
 {
-    // The tile map; it calls BigMapRoot::GridInitial once its grid exists.
-    std::function<std::unique_ptr<ITownEntity>(const MapInfo& info)> makeTile;
-    std::function<std::unique_ptr<ITownEntity>(const MapFurnitureData& data, EntityLoadedCallback loaded)>
-        makeFurniture;
-    std::function<std::unique_ptr<ITownEntity>(const MapWallData& data, EntityLoadedCallback loaded)> makeWall;
-    std::function<std::unique_ptr<ITownRoleEntity>(const ExportRoleData& data, EntityLoadedCallback loaded)> makeRole;
-
-    // Run on every entry into the town (after rooms and characters are set up) and at its exit.
-    std::function<void()> onEnterMap;
-    std::function<void()> onExitMap;
+    SEAM_TABLE(TownEntityFactory, TOWN_ENTITY_FACTORY)
 
     static void Install(TownEntityFactory factory);
     static const TownEntityFactory& Current();
@@ -91,21 +93,24 @@ struct TownEntityFactory
 
 // What the town reads of the subsystems above it. Unfilled members answer as a fresh
 // player would: no task is finished, chapter 1, the download complete.
+#define TOWN_SEAMS(X)                                                                                                  \
+    X(isTaskFinished, bool(int32_t taskId))                                                                            \
+    X(chapterId, int32_t())                                                                                            \
+    X(downloadComplete, bool())                                                                                        \
+    /* A uniform integer in [0, count). */                                                                             \
+    X(random, int32_t(int32_t count))                                                                                  \
+    /* The world point lies inside the main camera's view. */                                                          \
+    X(isCameraVisible, bool(Platform::Vector3 world))                                                                  \
+    /* The asset is on the device (unfilled: the download's own answer). */                                            \
+    X(isAssetReady, bool(const std::string& assetPath))                                                                \
+    /* A guide is running (the pop-ups wait). */                                                                       \
+    X(isGuide, bool())                                                                                                 \
+    /* The town main screen has opened after an entry (the player reports it to the server). */                        \
+    X(reportEnterServer, void())
+
 struct TownSeams
 {
-    std::function<bool(int32_t taskId)> isTaskFinished;
-    std::function<int32_t()> chapterId;
-    std::function<bool()> downloadComplete;
-    // A uniform integer in [0, count).
-    std::function<int32_t(int32_t count)> random;
-    // The world point lies inside the main camera's view.
-    std::function<bool(Platform::Vector3 world)> isCameraVisible;
-    // The asset is on the device (unfilled: the download's own answer).
-    std::function<bool(const std::string& assetPath)> isAssetReady;
-    // A guide is running (the pop-ups wait).
-    std::function<bool()> isGuide;
-    // The town main screen has opened after an entry (the player reports it to the server).
-    std::function<void()> reportEnterServer;
+    SEAM_TABLE(TownSeams, TOWN_SEAMS)
 
     static void Install(TownSeams seams);
     static const TownSeams& Current();

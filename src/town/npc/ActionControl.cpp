@@ -4,6 +4,7 @@
 #include "config/datatable/rows/DRRole.h"
 #include "config/datatable/rows/DRRoleaction.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "town/npc/ActorMove.h"
@@ -16,12 +17,12 @@ NpcWorld g_World;
 
 int Random(int lo, int hi)
 {
-    return g_World.random ? g_World.random(lo, hi) : lo;
+    return SEAM(g_World, random).Or(lo, lo, hi);
 }
 
 bool CinemaRunning()
 {
-    return g_World.cinemaRunning && g_World.cinemaRunning();
+    return SEAM(g_World, cinemaRunning).Or(false);
 }
 
 Platform::Vector3 WorldOf(const Town::LogicRoomPoint& point)
@@ -47,7 +48,7 @@ ActionControl::~ActionControl()
 
 int ActionControl::BornRoom() const
 {
-    return g_World.bornRoomId ? g_World.bornRoomId(_nConfigId) : -1;
+    return SEAM(g_World, bornRoomId).Or(-1, _nConfigId);
 }
 
 void ActionControl::Initial(int roleId, Town::LogicRoomPoint* spawnPoint, IActionOwner* entity)
@@ -69,7 +70,7 @@ void ActionControl::Initial(int roleId, Town::LogicRoomPoint* spawnPoint, IActio
         }
     _fWaitTime = 1.0f + static_cast<float>(Random(1, 99)) * 0.01f;
     const bool lead = _role != nullptr && _role->Type() == 1;
-    if (!(g_World.firstEnterMap && g_World.firstEnterMap()) || !lead)
+    if (!(SEAM(g_World, firstEnterMap).Or(false)) || !lead)
     {
         _state = eActionState::Wait;
         return;
@@ -79,7 +80,7 @@ void ActionControl::Initial(int roleId, Town::LogicRoomPoint* spawnPoint, IActio
         StartAction(*hello);
     else
         Platform::Log::Error("Cale Roleaction error !!!");
-    if (g_World.clearFirstEnterMap) g_World.clearFirstEnterMap();
+    SEAM(g_World, clearFirstEnterMap)();
 }
 
 void ActionControl::StartAction(const DRRoleaction& row)
@@ -105,13 +106,13 @@ void ActionControl::StartAction(const DRRoleaction& row)
 bool ActionControl::EntityDestroy() const
 {
     const bool lead = _role != nullptr && _role->Type() == 1;
-    return g_World.haveWaittingNpc && g_World.haveWaittingNpc() && !lead && _nExecuteCount > _nMaxExecuteCount;
+    return SEAM(g_World, haveWaittingNpc).Or(false) && !lead && _nExecuteCount > _nMaxExecuteCount;
 }
 
 bool ActionControl::ModelVisible() const
 {
     Platform::SceneObject* model = Model();
-    return model != nullptr && g_World.isCameraVisible && g_World.isCameraVisible(model->Position());
+    return model != nullptr && SEAM(g_World, isCameraVisible).Or(false, model->Position());
 }
 
 void ActionControl::RequestPath(Town::LogicRoomPoint* target)
@@ -143,7 +144,7 @@ void ActionControl::Tick(float dt)
         {
             if (!ModelVisible())
             {
-                if (g_World.destroyEntityNpc) g_World.destroyEntityNpc(_nConfigId);
+                SEAM(g_World, destroyEntityNpc)(_nConfigId);
                 _state = eActionState::None;
                 return;
             }
@@ -200,9 +201,8 @@ void ActionControl::Release(Town::LogicRoomPoint*& point)
 void ActionControl::PlayAnimation(const char* name)
 {
     Platform::SceneObject* rotate = _entity != nullptr ? _entity->ModelRotateGo() : nullptr;
-    if (g_World.animatorPlay)
-        g_World.animatorPlay(rotate != nullptr ? rotate->GetComponent<Platform::Animator>() : nullptr, _nConfigId,
-                             name);
+    SEAM(g_World, animatorPlay)
+    (rotate != nullptr ? rotate->GetComponent<Platform::Animator>() : nullptr, _nConfigId, name);
 }
 
 void ActionControl::OnActionFindPathCallBack(int roleId, const std::optional<std::vector<Platform::Vector3>>& points,
@@ -231,7 +231,7 @@ void ActionControl::OnActionFindPathCallBack(int roleId, const std::optional<std
         _state = eActionState::FindPath;
         return;
     }
-    Town::LogicRoomPoint* exit = g_World.randomDestroyRoomPoint ? g_World.randomDestroyRoomPoint() : nullptr;
+    Town::LogicRoomPoint* exit = SEAM(g_World, randomDestroyRoomPoint).Or(nullptr);
     if (exit == nullptr) return;
     RequestPath(exit);
 }
@@ -268,7 +268,7 @@ void ActionControl::OnWalkEnd()
     {
         _state = eActionState::None;
         // Last: the map root destroys this character, and this controller with it.
-        if (g_World.destroyEntityNpc) g_World.destroyEntityNpc(_nConfigId);
+        SEAM(g_World, destroyEntityNpc)(_nConfigId);
         return;
     }
     PlayAnimation(strIdleAnimationName);
@@ -308,7 +308,7 @@ void ActionControl::Destroy()
 void ActionControl::WdShowHandler()
 {
     Platform::SceneObject* model = Model();
-    if (model != nullptr && _curActionBase && g_World.calePointInRoof && g_World.calePointInRoof(model->Position()))
+    if (model != nullptr && _curActionBase && SEAM(g_World, calePointInRoof).Or(false, model->Position()))
         _curActionBase->Break();
 }
 

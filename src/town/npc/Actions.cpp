@@ -4,6 +4,7 @@
 #include "config/datatable/DataTableUtility.h"
 #include "config/datatable/rows/DRRoleaction.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
@@ -33,7 +34,7 @@ std::string Lower(std::string s)
 int Random(int lo, int hi)
 {
     const NpcWorld& world = NpcWorld::Current();
-    return world.random ? world.random(lo, hi) : lo;
+    return SEAM(world, random).Or(lo, lo, hi);
 }
 } // namespace
 
@@ -90,7 +91,7 @@ Platform::Animator* ActionAnimationCmd::Anim() const
 void ActionAnimationCmd::Play(const std::string& name)
 {
     const NpcWorld& world = NpcWorld::Current();
-    if (world.animatorPlay) world.animatorPlay(Anim(), _nRoleConfigId, name);
+    SEAM(world, animatorPlay)(Anim(), _nRoleConfigId, name);
 }
 
 void ActionAnimationCmd::Initial(ActionCmdAnimationData data, Platform::Animator* animator, int roleId)
@@ -188,10 +189,10 @@ void ActionChatCmd::Initial(ActionCmdChatData data, int roleId, ModelPosition mo
 bool ActionChatCmd::BubbleMayShow() const
 {
     const NpcWorld& world = NpcWorld::Current();
-    if (world.getRoofHideState && world.getRoofHideState()) return true;
+    if (SEAM(world, getRoofHideState).Or(false)) return true;
     const std::optional<Platform::Vector3> at = _modelPosition ? _modelPosition() : std::nullopt;
     if (!at) return false;
-    return !(world.calePointInRoof && world.calePointInRoof(*at));
+    return !(SEAM(world, calePointInRoof).Or(false, *at));
 }
 
 void ActionChatCmd::Tick(float dt)
@@ -238,7 +239,7 @@ void ActionChatCmd::OnBubble(std::unique_ptr<IChatBubble> bubble)
         return;
     }
     const NpcWorld& world = NpcWorld::Current();
-    const std::string text = world.languageValue ? world.languageValue(_data.strDialogText) : _data.strDialogText;
+    const std::string text = SEAM(world, languageValue).Or(_data.strDialogText, _data.strDialogText);
     if (_modelPosition && _modelPosition())
     {
         bubble->SetData(_nRoleConfigId, text);

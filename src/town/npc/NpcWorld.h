@@ -4,6 +4,7 @@
 // root fills it when the town is entered; an empty member answers "nothing" (no point, not
 // running, not visible) so a half-wired town never reports a step it did not take.
 
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Math.h"
 #include "town/map/Rooms.h"
 
@@ -32,33 +33,35 @@ public:
     virtual void FollowPos(float off) = 0;
 };
 
+#define NPC_WORLD(X)                                                                                                   \
+    X(cinemaRunning, bool())                                                                                           \
+    X(firstEnterMap, bool())                                                                                           \
+    X(clearFirstEnterMap, void())                                                                                      \
+    X(haveWaittingNpc, bool())                                                                                         \
+    X(destroyEntityNpc, void(int roleId))                                                                              \
+    X(caleDestroyRoomPoint, Point*(float x, float y))                                                                  \
+    X(randomDestroyRoomPoint, Point*())                                                                                \
+    X(getPathPointByNpc, Point*(const DRRole& role))                                                                   \
+    X(getBornPointByNpcId, Point*(int roleId))                                                                         \
+    X(bornRoomId, int(int roleId))                                                                                     \
+    X(releaseRoomPoint, void(int roomId, int pointId))                                                                 \
+    X(calePointInRoof, bool(Platform::Vector3 world))                                                                  \
+    X(getRoofHideState, bool())                                                                                        \
+    X(isCameraVisible, bool(Platform::Vector3 world))                                                                  \
+    /* A path request to the worker (from, to, role id, speed); false when nobody listens. */                          \
+    X(findWay, bool(Platform::Vector3 from, Platform::Vector3 to, int roleId, float speed))                            \
+    /* Sets the animator's "AnimationParam" from the animation table and plays the state. */                           \
+    X(animatorPlay, void(Platform::Animator * animator, int roleId, const std::string& name))                          \
+    /* A new bubble for the character, delivered later (or never). */                                                  \
+    X(getChatDlg, void(std::function<void(std::unique_ptr<IChatBubble>)> onBubble))                                    \
+    X(languageValue, std::string(const std::string& key))                                                              \
+    /* A whole number from lo to hi inclusive. */                                                                      \
+    X(random, int(int lo, int hi))
+
 struct NpcWorld
 {
     using Point = Town::LogicRoomPoint;
-
-    std::function<bool()> cinemaRunning;
-    std::function<bool()> firstEnterMap;
-    std::function<void()> clearFirstEnterMap;
-    std::function<bool()> haveWaittingNpc;
-    std::function<void(int roleId)> destroyEntityNpc;
-    std::function<Point*(float x, float y)> caleDestroyRoomPoint;
-    std::function<Point*()> randomDestroyRoomPoint;
-    std::function<Point*(const DRRole& role)> getPathPointByNpc;
-    std::function<Point*(int roleId)> getBornPointByNpcId;
-    std::function<int(int roleId)> bornRoomId;
-    std::function<void(int roomId, int pointId)> releaseRoomPoint;
-    std::function<bool(Platform::Vector3 world)> calePointInRoof;
-    std::function<bool()> getRoofHideState;
-    std::function<bool(Platform::Vector3 world)> isCameraVisible;
-    // A path request to the worker (from, to, role id, speed); false when nobody listens.
-    std::function<bool(Platform::Vector3 from, Platform::Vector3 to, int roleId, float speed)> findWay;
-    // Sets the animator's "AnimationParam" from the animation table and plays the state.
-    std::function<void(Platform::Animator* animator, int roleId, const std::string& name)> animatorPlay;
-    // A new bubble for the character, delivered later (or never).
-    std::function<void(std::function<void(std::unique_ptr<IChatBubble>)> onBubble)> getChatDlg;
-    std::function<std::string(const std::string& key)> languageValue;
-    // A whole number from lo to hi inclusive.
-    std::function<int(int lo, int hi)> random;
+    SEAM_TABLE(NpcWorld, NPC_WORLD)
 
     static NpcWorld& Current();
     static void Set(NpcWorld world);

@@ -260,12 +260,12 @@ void CommonGetRewardPanelPresenter::ClickVideo()
     auto rewarded = [this, alive]
     {
         if (alive.expired()) return;
-        if (!g_Seams.requestAdvertReward) return PlayVideoCallBack(false);
-        g_Seams.requestAdvertReward(_data.AdScene,
-                                    [this, alive](bool success)
-                                    {
-                                        if (!alive.expired()) PlayVideoCallBack(success);
-                                    });
+        SEAM(g_Seams, requestAdvertReward)
+            .OrElse([this] { PlayVideoCallBack(false); }, _data.AdScene,
+                    [this, alive](bool success)
+                    {
+                        if (!alive.expired()) PlayVideoCallBack(success);
+                    });
     };
     auto failed = [this, alive]
     {
@@ -274,10 +274,8 @@ void CommonGetRewardPanelPresenter::ClickVideo()
         Show(uiView ? uiView->Video : nullptr, false);
         if (_data.PlayVideoAction) _data.PlayVideoAction(false);
     };
-    if (g_Seams.showRewardVideoAd)
-        g_Seams.showRewardVideoAd(_data.AdScene, std::move(rewarded), std::move(failed));
-    else
-        failed();
+    SEAM(g_Seams, showRewardVideoAd)
+        .OrElse([&failed] { failed(); }, _data.AdScene, std::move(rewarded), std::move(failed));
 }
 
 void CommonGetRewardPanelPresenter::PlayVideoCallBack(bool success)
@@ -387,9 +385,9 @@ void CommonGetRewardPanelPresenter::Commit()
 {
     if (m_Committed) return;
     m_Committed = true;
-    if (!m_BuffsCommitted && g_Seams.clearTemp) g_Seams.clearTemp();
+    if (!m_BuffsCommitted) SEAM(g_Seams, clearTemp)();
     m_BuffsCommitted = true;
-    if (g_Seams.resetGold) g_Seams.resetGold();
+    SEAM(g_Seams, resetGold)();
 }
 
 void CommonGetRewardPanelPresenter::OnClose()

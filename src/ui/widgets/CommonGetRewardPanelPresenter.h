@@ -4,6 +4,7 @@
 // buffs) and closes the panel; the close action runs once, from the close.
 
 #include "config/datatable/SingleArrayItemRef.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/SceneObjectId.h"
 #include "ui/core/PresenterBase.h"
@@ -39,16 +40,19 @@ struct GetRewardData
 };
 
 // What the claim commits to the player models; unfilled hooks do nothing.
+#define GET_REWARD_SEAMS(X)                                                                                            \
+    X(clearTemp, void()) /* commits the pending timed buffs */                                                         \
+    X(resetGold, void()) /* credits the pending coins */                                                               \
+    /* Shows a rewarded advert for the scene; unfilled: no advert, the failed path. */                                 \
+    X(showRewardVideoAd,                                                                                               \
+      void(const std::string& adScene, std::function<void()> rewarded, std::function<void()> failed))                  \
+    /* Asks the server for the advert reward; the callback gets whether it was granted. */                             \
+    X(requestAdvertReward, void(const std::string& adScene, std::function<void(bool)> done))                           \
+    X(coins, int64_t()) /* the player's coins, written on the coin copy when the coins land */
+
 struct GetRewardSeams
 {
-    std::function<void()> clearTemp; // commits the pending timed buffs
-    std::function<void()> resetGold; // credits the pending coins
-    // Shows a rewarded advert for the scene; unfilled: no advert, the failed path.
-    std::function<void(const std::string& adScene, std::function<void()> rewarded, std::function<void()> failed)>
-        showRewardVideoAd;
-    // Asks the server for the advert reward; the callback gets whether it was granted.
-    std::function<void(const std::string& adScene, std::function<void(bool)> done)> requestAdvertReward;
-    std::function<int64_t()> coins; // the player's coins, written on the coin copy when the coins land
+    SEAM_TABLE(GetRewardSeams, GET_REWARD_SEAMS)
 };
 
 class CommonGetRewardPanelPresenter final : public PresenterBase

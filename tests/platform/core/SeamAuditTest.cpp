@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -11,6 +13,28 @@ struct SampleSeams
     std::function<int()> filled;
     std::function<void()> empty;
 };
+
+#define LISTED_SEAMS(X)                                                                                                \
+    X(count, int())                                                                                                    \
+    X(press, void())                                                                                                   \
+    X(pair, std::pair<int, int>(int a, int b)) /* a comma inside the signature */                                      \
+    X(name, std::string(const std::string&))
+
+struct ListedSeams
+{
+    SEAM_TABLE(ListedSeams, LISTED_SEAMS)
+};
+const unsigned listedSeamsLine = __LINE__ - 2;
+
+ListedSeams g_listedSeams;
+
+std::vector<std::string> ListedNames(const std::vector<Platform::SeamSlot>& slots)
+{
+    std::vector<std::string> names;
+    for (const Platform::SeamSlot& slot : slots)
+        names.push_back(slot.slot);
+    return names;
+}
 
 class SeamAuditTest : public ::testing::Test
 {
@@ -58,6 +82,91 @@ TEST_F(SeamAuditTest, ASecondRegistrationOfATableReplacesTheFirst)
     EXPECT_EQ(empty[0].slot, "b");
     Platform::SeamAudit::Unregister("T");
     EXPECT_TRUE(Platform::SeamAudit::Empty().empty());
+}
+
+TEST_F(SeamAuditTest, AnXListTableListsEveryMemberInOrder)
+{
+    // Nothing but the X-list's slots: a member declared beside it would change the size.
+    static_assert(sizeof(ListedSeams) == 4 * sizeof(std::function<void()>));
+    const std::vector<std::string> names(std::begin(ListedSeams::SeamSlotNames), std::end(ListedSeams::SeamSlotNames));
+    EXPECT_EQ(names, (std::vector<std::string>{"count", "press", "pair", "name"}));
+    ListedSeams seams;
+    std::vector<Platform::SeamSlot> listed;
+    seams.SeamList(listed);
+    EXPECT_EQ(ListedNames(listed), names);
+    EXPECT_STREQ(ListedSeams::SeamTableName, "ListedSeams");
+}
+
+TEST_F(SeamAuditTest, FillingOneSlotFlipsOnlyItsEntry)
+{
+    const std::vector<std::function<void(ListedSeams&)>> fills = {
+        [](ListedSeams& s) { s.count = [] { return 1; }; },
+        [](ListedSeams& s) { s.press = [] {}; },
+        [](ListedSeams& s) { s.pair = [](int a, int b) {
+                                 return std::pair{a, b};
+                             }; },
+        [](ListedSeams& s) { s.name = [](const std::string& n) { return n; }; },
+    };
+    for (std::size_t i = 0; i < fills.size(); ++i)
+    {
+        ListedSeams seams;
+        fills[i](seams);
+        std::vector<Platform::SeamSlot> listed;
+        seams.SeamList(listed);
+        ASSERT_EQ(listed.size(), fills.size());
+        for (std::size_t j = 0; j < listed.size(); ++j)
+            EXPECT_EQ(listed[j].filled, i == j) << listed[j].slot << " after filling slot " << i;
+    }
+}
+
+TEST_F(SeamAuditTest, AnEmptySlotSaysWhereItsTableIsDeclaredAndFilled)
+{
+    g_listedSeams = {};
+    g_listedSeams.count = [] { return 2; };
+    g_listedSeams.pair = [](int a, int b) { return std::pair{b, a}; };
+    g_listedSeams.name = [](const std::string& n) { return n; };
+    const unsigned registeredLine = __LINE__ + 1;
+    Platform::SeamAudit::RegisterTable([]() -> const ListedSeams& { return g_listedSeams; });
+    const auto empty = Platform::SeamAudit::Empty();
+    ASSERT_EQ(empty.size(), 1u);
+    EXPECT_EQ(empty[0].table, "ListedSeams");
+    EXPECT_EQ(empty[0].slot, "press");
+    EXPECT_EQ(empty[0].declaredAt, "tests/platform/core/SeamAuditTest.cpp:" + std::to_string(listedSeamsLine));
+    EXPECT_EQ(empty[0].registeredAt, "tests/platform/core/SeamAuditTest.cpp:" + std::to_string(registeredLine));
+    g_listedSeams = {};
+}
+
+TEST_F(SeamAuditTest, ACallOfAnEmptySlotAnswersItsFallback)
+{
+    ListedSeams seams;
+    EXPECT_EQ(SEAM(seams, count).Or(7), 7);
+    EXPECT_EQ(SEAM(seams, pair).Or(std::pair{0, 0}, 1, 2), (std::pair{0, 0}));
+    SEAM(seams, press)(); // logs once, does nothing
+    int pressed = 0;
+    seams.press = [&pressed] { ++pressed; };
+    seams.pair = [](int a, int b) { return std::pair{b, a}; };
+    SEAM(seams, press)();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(SEAM(seams, pair).Or(std::pair{0, 0}, 1, 2), (std::pair{2, 1}));
+}
+
+TEST(SeamAuditDeathTest, AnUnfilledSlotStopsTheStartWithItsFileAndLine)
+{
+#if ORVIK_ASSERTS
+    EXPECT_EXIT(
+        {
+            Platform::SeamAudit::Clear();
+            Platform::SeamAudit::SetStopOnEmpty(true);
+            g_listedSeams = {};
+            Platform::SeamAudit::RegisterTable([]() -> const ListedSeams& { return g_listedSeams; });
+            Platform::SeamAudit::Check("start-up");
+        },
+        ::testing::ExitedWithCode(70),
+        "seam ListedSeams.count is empty \\(start-up\\); declared at tests/platform/core/SeamAuditTest.cpp:[0-9]+, "
+        "filled at tests/platform/core/SeamAuditTest.cpp:[0-9]+");
+#else
+    GTEST_SKIP() << "release builds log and go on";
+#endif
 }
 
 TEST(SeamAuditDeathTest, AnAssertingBuildStopsOnAnEmptySlot)

@@ -7,6 +7,7 @@
 #include "frame/sound/SoundExtension.h"
 #include "level/panels/LevelPanelServices.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
@@ -59,7 +60,7 @@ void BuyPropPanelPresenter::SetView(ViewBase* view)
             [this]
             {
                 const LevelPanelServices& s = GetLevelPanelServices();
-                if (m_Flow) m_Flow->CheckMoneyEnough(s.isGameScene ? s.isGameScene() : true, s.coins ? s.coins() : 0);
+                if (m_Flow) m_Flow->CheckMoneyEnough(SEAM(s, isGameScene).Or(true), SEAM(s, coins).Or(0));
             });
 }
 
@@ -107,7 +108,7 @@ void BuyPropPanelPresenter::InitView()
     const GameMain::UGUI::BuyPropPanel& v = *uiView;
     Platform::TextLabel* tips[] = {v.TipTxt0, v.TipTxt1, v.TipTxt2};
     const LevelPanelServices& s = GetLevelPanelServices();
-    const int shown = BuyPropTipIndex(s.difficulty ? s.difficulty() : 0);
+    const int shown = BuyPropTipIndex(SEAM(s, difficulty).Or(0));
     for (int i = 0; i < 3; ++i)
     {
         SetText(tips[i], description);
@@ -122,7 +123,7 @@ void BuyPropPanelPresenter::RefreshCoins()
 {
     if (uiView == nullptr || uiView->GoldBtn1 == nullptr) return;
     const LevelPanelServices& s = GetLevelPanelServices();
-    const CoinCounterText counter = CoinCounter(s.coins ? s.coins() : 0);
+    const CoinCounterText counter = CoinCounter(SEAM(s, coins).Or(0));
     // The coin counter's text node, once the counter template has one.
     if (Platform::SceneObject* gold = FindChildByName(uiView->GoldBtn1->Object(), "_goldNum"))
         if (auto* label = gold->GetComponent<Platform::TextLabel>()) label->SetText(counter.text);

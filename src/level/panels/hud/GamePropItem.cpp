@@ -8,6 +8,7 @@
 #include "level/panels/hud/GameViewBoardEvents.h"
 #include "match/model/BoardContext.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
@@ -100,9 +101,9 @@ void GamePropItem::OnClick()
     const LevelScreenServices& s = GetLevelScreenServices();
     PropTapFacts facts;
     facts.guideUseProp = Match::BoardContext::IsGuideUseProp;
-    facts.guideRunning = s.guideRunning && s.guideRunning();
+    facts.guideRunning = SEAM(s, guideRunning).Or(false);
     facts.state = C2selectedIndex;
-    facts.boardIdle = !s.boardIdle || s.boardIdle();
+    facts.boardIdle = SEAM(s, boardIdle).Or(true);
     facts.owned = LevelPanels::Seams().GetItemNumByID(ItemType);
     Platform::EventComponent* events = Framework::HasEvent();
     switch (PropTap(facts))
@@ -120,11 +121,11 @@ void GamePropItem::OnClick()
         Platform::Log::Info(kPropBoardBusyLog);
         break;
     case PropTapResult::OpenBuy:
-        if (s.openBuyPropPanel) s.openBuyPropPanel(ItemType);
+        SEAM(s, openBuyPropPanel)(ItemType);
         break;
     case PropTapResult::Arm:
         LevelPanels::PlaySound(2);
-        if (s.setGamePropId) s.setGamePropId(ItemType);
+        SEAM(s, setGamePropId)(ItemType);
         if (events != nullptr)
             events->FireNow(this, UsePropEventArgs::Create(static_cast<Constant::PropType>(ItemType)));
         break;

@@ -18,6 +18,7 @@
 #include "match/view/ViewAssets.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
@@ -106,8 +107,7 @@ void GameViewPresenter::Init(const std::any& data)
     m_Difficulty = ClampDifficulty(context != nullptr ? context->Difficulty : 0);
     m_Head = {};
     SettingDrawer::Hooks hooks;
-    hooks.guideRunning = []
-    { return GetLevelScreenServices().guideRunning && GetLevelScreenServices().guideRunning(); };
+    hooks.guideRunning = [] { return SEAM(GetLevelScreenServices(), guideRunning).Or(false); };
     hooks.setGameViewSettingState = [this](bool flag)
     {
         if (context != nullptr) context->SetGameViewSettingState(flag);
@@ -131,8 +131,8 @@ void GameViewPresenter::Init(const std::any& data)
     {
         const LevelScreenServices& s = GetLevelScreenServices();
         if (!s.trackLevelSetting) return;
-        const bool music = !(s.isMuted && s.isMuted("Music"));
-        const bool sound = !(s.isMuted && s.isMuted("Sound"));
+        const bool music = !(SEAM(s, isMuted).Or(false, "Music"));
+        const bool sound = !(SEAM(s, isMuted).Or(false, "Sound"));
         s.trackLevelSetting(action, clickQuit, closing, music, sound);
     };
     m_Drawer = std::make_unique<SettingDrawer>(std::move(hooks));
@@ -147,8 +147,8 @@ void GameViewPresenter::Init(const std::any& data)
     if (uiView != nullptr)
     {
         const LevelScreenServices& s = GetLevelScreenServices();
-        Show(uiView->MusicIconOff, s.isMuted && s.isMuted("Music"));
-        Show(uiView->SoundIconOff, s.isMuted && s.isMuted("Sound"));
+        Show(uiView->MusicIconOff, SEAM(s, isMuted).Or(false, "Music"));
+        Show(uiView->SoundIconOff, SEAM(s, isMuted).Or(false, "Sound"));
         SetText(uiView->targetTxt, LevelPanels::Localized("Level.Target"));
         SetText(uiView->moveTxt, LevelPanels::Localized("Level.Move"));
         // A tall screen lowers the top bar below its notch.
@@ -362,7 +362,7 @@ void GameViewPresenter::InitSeed()
 {
     if (uiView == nullptr) return;
     const LevelScreenServices& s = GetLevelScreenServices();
-    const bool shown = s.showSeedButton && s.showSeedButton();
+    const bool shown = SEAM(s, showSeedButton).Or(false);
     Show(uiView->copySeedBtn, shown);
     if (shown) SetText(uiView->seedLabel, "Seed:" + std::to_string(context != nullptr ? context->GetSeed() : 0));
 }
@@ -400,7 +400,7 @@ void GameViewPresenter::InitClick()
            {
                LevelPanels::PlaySound(2);
                const LevelScreenServices& s = GetLevelScreenServices();
-               if (s.copyToClipboard) s.copyToClipboard(std::to_string(context != nullptr ? context->GetSeed() : 0));
+               SEAM(s, copyToClipboard)(std::to_string(context != nullptr ? context->GetSeed() : 0));
            });
 }
 
@@ -447,7 +447,7 @@ void GameViewPresenter::QuitBtnClick()
         []
         {
             const LevelScreenServices& s = GetLevelScreenServices();
-            if (s.openQuitLevelPanel) s.openQuitLevelPanel();
+            SEAM(s, openQuitLevelPanel)();
         });
 }
 
@@ -459,13 +459,13 @@ void GameViewPresenter::MusicBtnClick()
     const LevelScreenServices& s = GetLevelScreenServices();
     if (off)
     {
-        if (s.stopMusic) s.stopMusic();
-        if (s.setMuted) s.setMuted("Music", true);
+        SEAM(s, stopMusic)();
+        SEAM(s, setMuted)("Music", true);
     }
     else
     {
-        if (s.setMuted) s.setMuted("Music", false);
-        if (s.playMusic) s.playMusic(2);
+        SEAM(s, setMuted)("Music", false);
+        SEAM(s, playMusic)(2);
     }
 }
 
@@ -475,7 +475,7 @@ void GameViewPresenter::SoundBtnClick()
     const bool off = !Shown(uiView->SoundIconOff);
     Show(uiView->SoundIconOff, off);
     const LevelScreenServices& s = GetLevelScreenServices();
-    if (s.setMuted) s.setMuted("Sound", off);
+    SEAM(s, setMuted)("Sound", off);
 }
 
 void GameViewPresenter::GuidePropStart(int itemId)
@@ -578,7 +578,7 @@ void GameViewPresenter::PlayBonusAnimation()
     if (isShowSetting()) SettingBtnClick();
     if (m_Drawer) m_Drawer->isGameOver = true;
     const LevelScreenServices& s = GetLevelScreenServices();
-    if (s.playMusic) s.playMusic(3);
+    SEAM(s, playMusic)(3);
     if (uiView != nullptr) Show(uiView->Shape, true);
     if (context != nullptr) context->BonusRewardCoinNum = BaseBonusCoins(context->Difficulty);
     // The banner has no animation of its own yet: it finishes at once.
@@ -650,7 +650,7 @@ void GameViewPresenter::SkipBonus()
     // The board has counted the skipped show into its total already: that total is paid.
     m_Bonus.Skip();
     const LevelScreenServices& s = GetLevelScreenServices();
-    if (s.stopMusic) s.stopMusic();
+    SEAM(s, stopMusic)();
     if (uiView == nullptr) return;
     Show(uiView->targetContent, false);
     Show(uiView->CoinAnim, true);

@@ -9,6 +9,7 @@
 #include "level/panels/hud/PropMaskOutline.h"
 #include "match/model/BoardContext.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
@@ -73,9 +74,9 @@ void PropMaskPanelPresenter::InitView()
 {
     const LevelScreenServices& s = GetLevelScreenServices();
     const int usePropId = _context != nullptr ? static_cast<int>(_context->UsePropId) : 0;
-    const int gamePropId = s.gamePropId ? s.gamePropId() : 0;
+    const int gamePropId = SEAM(s, gamePropId).Or(0);
     m_Dress = PropMaskDressFor(usePropId, gamePropId, propList);
-    const bool guide = s.guideRunning && s.guideRunning();
+    const bool guide = SEAM(s, guideRunning).Or(false);
     if (m_Dress.buildDarkening)
         CreateMaskItem();
     else if (guide && uiView != nullptr)

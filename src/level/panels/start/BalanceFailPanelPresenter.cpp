@@ -6,6 +6,7 @@
 #include "level/panels/LevelPanelServices.h"
 #include "level/panels/LevelScreenServices.h"
 #include "level/panels/hud/BuyPropModel.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
@@ -35,22 +36,22 @@ void SetText(Platform::TextLabel* label, const std::string& text)
 int Cap()
 {
     const LevelScreenServices& s = GetLevelScreenServices();
-    return s.energyCap ? s.energyCap() : 5;
+    return SEAM(s, energyCap).Or(5);
 }
 int Price()
 {
     const LevelScreenServices& s = GetLevelScreenServices();
-    return s.refillPrice ? s.refillPrice() : 0;
+    return SEAM(s, refillPrice).Or(0);
 }
 int64_t SinceLifeTime()
 {
     const LevelScreenServices& s = GetLevelScreenServices();
-    return s.secondsSinceLifeTime ? s.secondsSinceLifeTime() : 0;
+    return SEAM(s, secondsSinceLifeTime).Or(0);
 }
 void TrackLife(const std::string& action, int result)
 {
     const LevelScreenServices& s = GetLevelScreenServices();
-    if (s.trackLife) s.trackLife(action, result);
+    SEAM(s, trackLife)(action, result);
 }
 } // namespace
 
@@ -97,10 +98,10 @@ void BalanceFailPanelPresenter::Init(const std::any& data)
                     const LevelScreenServices& s = GetLevelScreenServices();
                     if (LevelPanels::Seams().Energy() >= Cap())
                     {
-                        if (panels.showTip) panels.showTip("Team.Pop_18");
+                        SEAM(panels, showTip)("Team.Pop_18");
                     }
-                    else if (s.useLifeBag)
-                        s.useLifeBag();
+                    else
+                        SEAM(s, useLifeBag)();
                 });
         }
         if (uiView->NoLifes != nullptr && uiView->NoLifes->ClickBtn != nullptr)
@@ -110,7 +111,7 @@ void BalanceFailPanelPresenter::Init(const std::any& data)
                 []
                 {
                     const LevelPanelServices& panels = GetLevelPanelServices();
-                    if (panels.showTip) panels.showTip("Team.Pop_19");
+                    SEAM(panels, showTip)("Team.Pop_19");
                 });
         }
     }
@@ -127,7 +128,7 @@ void BalanceFailPanelPresenter::InitUI()
     Show(uiView->Tips, false);
     Show(uiView->LifeGift, false);
     const LevelScreenServices& s = GetLevelScreenServices();
-    const std::optional<bool> team = s.teamLivesSwitch ? s.teamLivesSwitch() : std::nullopt;
+    const std::optional<bool> team = SEAM(s, teamLivesSwitch).Or(std::nullopt);
     if (!team)
     {
         // No team lives configured: only the refill.
@@ -141,7 +142,7 @@ void BalanceFailPanelPresenter::InitUI()
     SetText(uiView->Info,
             LevelPanels::Localized(LevelPanels::Seams().Energy() >= Cap() ? "Life.Tip_1" : "Life.Board_2"));
     CheckLifeGift();
-    const int bag = s.lifeBagCount ? s.lifeBagCount() : 0;
+    const int bag = SEAM(s, lifeBagCount).Or(0);
     Show(uiView->HasFreeLifes, bag > 0);
     Show(uiView->FreeCount, bag > 0);
     Show(uiView->NoFreeLifes, bag < 1);
@@ -154,12 +155,12 @@ void BalanceFailPanelPresenter::InitUI()
 void BalanceFailPanelPresenter::CheckLifeGift()
 {
     const LevelScreenServices& s = GetLevelScreenServices();
-    const bool condition = s.checkTableCondition && s.checkTableCondition(37);
-    const bool review = s.inReview && s.inReview();
+    const bool condition = SEAM(s, checkTableCondition).Or(false, 37);
+    const bool review = SEAM(s, inReview).Or(false);
     _curShop.reset();
     if (LifePackOffered(condition, LevelPanels::Seams().Energy(), review) && s.lifePackRows &&
         ChooseLifePack(
-            s.lifePackRows(), [&s](int shopId) { return s.isShopBought && s.isShopBought(shopId); }, m_Pack) &&
+            s.lifePackRows(), [&s](int shopId) { return SEAM(s, isShopBought).Or(false, shopId); }, m_Pack) &&
         s.lifePackShop)
         _curShop = s.lifePackShop(m_Pack.ShopId);
     m_PackOffered = _curShop.has_value();
@@ -200,7 +201,7 @@ void BalanceFailPanelPresenter::ClickBuyLiftGift()
     LevelPanels::PlaySound(2);
     const LevelScreenServices& s = GetLevelScreenServices();
     m_Purchase.Press(_curShop->id);
-    if (!s.sendBuyRequestById || !s.sendBuyRequestById(_curShop->id, _curShop->shopId))
+    if (!SEAM(s, sendBuyRequestById).Or(false, _curShop->id, _curShop->shopId))
         m_Purchase = LifePackPurchase(); // refused: the button stays live
 }
 
@@ -260,7 +261,7 @@ void BalanceFailPanelPresenter::PlayAnim()
     m_PackOffered = false;
     m_Purchase.CountUpDone();
     const LevelScreenServices& s = GetLevelScreenServices();
-    if (s.sendChangeEnergy) s.sendChangeEnergy(-1);
+    SEAM(s, sendChangeEnergy)(-1);
 }
 
 void BalanceFailPanelPresenter::UpdateUI(Platform::EventSender, const Platform::EventArgsBase&)
@@ -277,7 +278,7 @@ void BalanceFailPanelPresenter::ReflushGold()
 {
     if (uiView == nullptr || uiView->GoldBtn1 == nullptr) return;
     const LevelPanelServices& s = GetLevelPanelServices();
-    const CoinCounterText counter = CoinCounter(s.coins ? s.coins() : 0);
+    const CoinCounterText counter = CoinCounter(SEAM(s, coins).Or(0));
     if (Platform::SceneObject* gold = FindChildByName(uiView->GoldBtn1->Object(), "_goldNum"))
         if (auto* label = gold->GetComponent<Platform::TextLabel>()) label->SetText(counter.text);
 }
@@ -317,7 +318,7 @@ void BalanceFailPanelPresenter::EnergyClick()
     if (m_Refilling) return;
     const LevelPanelServices& panels = GetLevelPanelServices();
     const int energy = LevelPanels::Seams().Energy();
-    const int64_t coins = panels.coins ? panels.coins() : 0;
+    const int64_t coins = SEAM(panels, coins).Or(0);
     const LevelScreenServices& s = GetLevelScreenServices();
     switch (DecideRefill(energy, Cap(), coins, Price()))
     {
@@ -331,7 +332,7 @@ void BalanceFailPanelPresenter::EnergyClick()
         return;
     case RefillDecision::OpenShop:
         TrackLife("buyLife", 0);
-        if (s.openShop) s.openShop();
+        SEAM(s, openShop)();
         return;
     case RefillDecision::Buy:
         break;
@@ -355,13 +356,13 @@ void BalanceFailPanelPresenter::EnergyClick()
     hooks.granted = []
     {
         const LevelScreenServices& services = GetLevelScreenServices();
-        if (services.sendChangeEnergy) services.sendChangeEnergy(2);
+        SEAM(services, sendChangeEnergy)(2);
         LevelPanels::PlaySound(9);
     };
     hooks.showError = [](int code)
     {
         const LevelScreenServices& services = GetLevelScreenServices();
-        if (services.showError) services.showError(code);
+        SEAM(services, showError)(code);
     };
     SendLifeRefill(hooks);
 }

@@ -6,6 +6,7 @@
 #include "level/panels/LevelPanelServices.h"
 #include "level/panels/LevelScreenServices.h"
 #include "level/panels/start/GameStartRules.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
@@ -67,17 +68,17 @@ void Booster::EnsureModel()
     hooks.openBuyPanel = [](int itemId)
     {
         const LevelScreenServices& s = GetLevelScreenServices();
-        if (s.openBuyPropPanel) s.openBuyPropPanel(itemId);
+        SEAM(s, openBuyPropPanel)(itemId);
     };
     hooks.checkAdvertisementOpen = []
     {
         const LevelScreenServices& s = GetLevelScreenServices();
-        return s.checkAdvertisementOpen && s.checkAdvertisementOpen();
+        return SEAM(s, checkAdvertisementOpen).Or(false);
     };
     hooks.showTip = [](const std::string& key)
     {
         const LevelPanelServices& s = GetLevelPanelServices();
-        if (s.showTip) s.showTip(key);
+        SEAM(s, showTip)(key);
     };
     hooks.showRewardVideo = [](std::function<void(bool)> done)
     {
@@ -99,12 +100,12 @@ void Booster::EnsureModel()
     hooks.countVideoToday = []
     {
         const LevelScreenServices& s = GetLevelScreenServices();
-        if (s.countVideoToday) s.countVideoToday("game_start_open_ad_times");
+        SEAM(s, countVideoToday)("game_start_open_ad_times");
     };
     hooks.setLevelADState = [](int v)
     {
         const LevelScreenServices& s = GetLevelScreenServices();
-        if (s.setLevelADState) s.setLevelADState(v);
+        SEAM(s, setLevelADState)(v);
     };
     hooks.bindOf = BindOf;
     m_Model = std::make_unique<BoosterSlotModel>(LevelPanels::Seams(), std::move(hooks));
@@ -190,7 +191,7 @@ void Booster::OpenBugPanel()
 {
     if (!m_Model) return;
     const LevelScreenServices& s = GetLevelScreenServices();
-    if (s.openBuyPropPanel) s.openBuyPropPanel(m_Model->m_Id);
+    SEAM(s, openBuyPropPanel)(m_Model->m_Id);
 }
 
 void Booster::SuccessClick(Platform::EventSender, const Platform::EventArgsBase& e)

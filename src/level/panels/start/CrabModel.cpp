@@ -3,6 +3,7 @@
 #include "frame/core/Framework.h"
 #include "frame/settings/PlayerSettingComponent.h"
 #include "level/panels/start/GameStartRules.h"
+#include "platform/core/SeamAudit.h"
 
 #include <algorithm>
 
@@ -17,15 +18,15 @@ CrabModel& CrabModel::Instance()
 
 bool CrabModel::Condition(int id) const
 {
-    return m_Hooks.checkTableCondition ? m_Hooks.checkTableCondition(id) : false;
+    return SEAM(m_Hooks, checkTableCondition).Or(false, id);
 }
 
 bool CrabModel::RuleWith(int conditionId) const
 {
     std::optional<bool> value = m_AbTestFuncData;
-    if (!value && m_Hooks.winBuff)
+    if (!value)
     {
-        value = m_Hooks.winBuff();
+        value = SEAM(m_Hooks, winBuff).Or(std::nullopt);
         if (value) m_AbTestFuncData = value;
     }
     if (!value) return Condition(conditionId);
@@ -34,7 +35,7 @@ bool CrabModel::RuleWith(int conditionId) const
 
 bool CrabModel::GetCrabOpen() const
 {
-    if (m_Hooks.isTestMatch && m_Hooks.isTestMatch()) return true;
+    if (SEAM(m_Hooks, isTestMatch).Or(false)) return true;
     return RuleWith(28);
 }
 
@@ -65,15 +66,12 @@ void CrabModel::WriteSetting(int num)
 
 int CrabModel::ReadCrabNum() const
 {
-    return m_Hooks.readStored ? m_Hooks.readStored() : ReadSetting();
+    return SEAM(m_Hooks, readStored).OrElse(&ReadSetting);
 }
 
 void CrabModel::SaveCrabNum(int num)
 {
-    if (m_Hooks.writeStored)
-        m_Hooks.writeStored(num);
-    else
-        WriteSetting(num);
+    SEAM(m_Hooks, writeStored).OrElse([num] { WriteSetting(num); }, num);
 }
 
 void CrabModel::StartLevel()

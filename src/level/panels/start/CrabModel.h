@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/SeamAudit.h"
 // The win streak: the count of normal levels won in a row. The stored copy is 0 from a
 // level's start until it is won, so leaving the game during a level loses the streak.
 
@@ -15,25 +16,37 @@ inline constexpr const char* kCrabNumberSetting = "WinBuff_CrabNumber";
 class CrabModel
 {
 public:
+#define CRAB_MODEL_HOOKS(X)                                                                                            \
+    X(isTestMatch, bool())                                                                                             \
+    /* The remote value "winBuff": none when absent, else its boolean value. */                                        \
+    X(winBuff, std::optional<bool>())                                                                                  \
+    X(checkTableCondition, bool(int conditionId)) /* none: no condition holds */                                       \
+    /* The stored count (the game's: ReadSetting and WriteSetting); none: the same setting. */                         \
+    X(readStored, int())                                                                                               \
+    X(writeStored, void(int))
+
     struct Hooks
     {
-        std::function<bool()> isTestMatch;
-        // The remote value "winBuff": none when absent, else its boolean value.
-        std::function<std::optional<bool>()> winBuff;
-        std::function<bool(int conditionId)> checkTableCondition; // none: no condition holds
-        // The stored count (the game's: ReadSetting and WriteSetting); none: the same setting.
-        std::function<int()> readStored;
-        std::function<void(int)> writeStored;
+        SEAM_TABLE(CrabModel::Hooks, CRAB_MODEL_HOOKS)
     };
     // The per-player setting "WinBuff_CrabNumber", saved at each write.
     static int ReadSetting();
     static void WriteSetting(int num);
 
     static CrabModel& Instance();
-    void SetHooks(Hooks hooks) { m_Hooks = std::move(hooks); }
-    const Hooks& GetHooks() const { return m_Hooks; }
+    void SetHooks(Hooks hooks)
+    {
+        m_Hooks = std::move(hooks);
+    }
+    const Hooks& GetHooks() const
+    {
+        return m_Hooks;
+    }
 
-    int CrabNum() const { return GetCrabOpen() ? crabNum : 0; }
+    int CrabNum() const
+    {
+        return GetCrabOpen() ? crabNum : 0;
+    }
     bool GetCrabOpen() const;
     bool GetCrabGuide() const;
     void Init();
@@ -46,7 +59,10 @@ public:
     void SetNum(const std::string& s);
     void Clear();
 
-    bool isChange() const { return m_IsChange; }
+    bool isChange() const
+    {
+        return m_IsChange;
+    }
 
 private:
     bool Condition(int id) const;

@@ -13,6 +13,7 @@
 #include "level/panels/start/CrabBottomUI.h"
 #include "level/panels/start/CrabModel.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
@@ -51,12 +52,12 @@ void GameStartPanelPresenter::Init(const std::any& data)
     Platform::Log::Info("GameStart Data Init Success!");
     if (const int* id = std::any_cast<int>(&data)) m_LevelId = *id;
     const LevelScreenServices& s = GetLevelScreenServices();
-    const std::optional<int> stored = s.levelDifficulty ? s.levelDifficulty() : std::nullopt;
+    const std::optional<int> stored = SEAM(s, levelDifficulty).Or(std::nullopt);
     int d = 0;
     if (stored)
     {
         difficulty = *stored;
-        d = s.displayedDifficulty ? s.displayedDifficulty() : difficulty;
+        d = SEAM(s, displayedDifficulty).Or(difficulty);
     }
     else
     {
@@ -66,18 +67,9 @@ void GameStartPanelPresenter::Init(const std::any& data)
     // An unknown difficulty dresses as a normal level.
     if (d < 0 || d > 2) d = 0;
     GameStartHooks hooks;
-    hooks.openResourceUpdatePanel = []
-    {
-        if (GetLevelScreenServices().openResourceUpdatePanel) GetLevelScreenServices().openResourceUpdatePanel();
-    };
-    hooks.openBalanceFail = []
-    {
-        if (GetLevelScreenServices().openBalanceFail) GetLevelScreenServices().openBalanceFail();
-    };
-    hooks.setLevelADState = [](int v)
-    {
-        if (GetLevelScreenServices().setLevelADState) GetLevelScreenServices().setLevelADState(v);
-    };
+    hooks.openResourceUpdatePanel = [] { SEAM(GetLevelScreenServices(), openResourceUpdatePanel)(); };
+    hooks.openBalanceFail = [] { SEAM(GetLevelScreenServices(), openBalanceFail)(); };
+    hooks.setLevelADState = [](int v) { SEAM(GetLevelScreenServices(), setLevelADState)(v); };
     hooks.playSound = [](int id) { LevelPanels::PlaySound(id); };
     hooks.sendEnterGame = [](bool change, std::function<void()> success, PanelPress::Done done)
     {
@@ -95,10 +87,7 @@ void GameStartPanelPresenter::Init(const std::any& data)
             GameViewBoardEvents::FireRefreshMatchGame();
     };
     hooks.closePanel = [this] { PresenterBase::Close(); };
-    hooks.loadingToTown = []
-    {
-        if (GetLevelScreenServices().loadingToTown) GetLevelScreenServices().loadingToTown();
-    };
+    hooks.loadingToTown = [] { SEAM(GetLevelScreenServices(), loadingToTown)(); };
     m_Flow = std::make_unique<GameStartFlow>(LevelPanels::Seams(), std::move(hooks));
     InitUI();
     if (uiView != nullptr)
@@ -124,8 +113,8 @@ void GameStartPanelPresenter::InitUI()
     InitClickEvent();
     if (uiView == nullptr) return;
     const LevelScreenServices& s = GetLevelScreenServices();
-    const bool league = s.leagueGaming && s.leagueGaming();
-    const int level = league ? (s.leagueLevel ? s.leagueLevel() : 0) : LevelPanels::Seams().TopLevel();
+    const bool league = SEAM(s, leagueGaming).Or(false);
+    const int level = league ? (SEAM(s, leagueLevel).Or(0)) : LevelPanels::Seams().TopLevel();
     SetText(uiView->Title, ViewHelp::LevelTitle(level));
     SetText(uiView->TipTxt, LevelPanels::Localized("Level.Board_1"));
     for (auto* tip : {uiView->TipTxt0, uiView->TipTxt1, uiView->TipTxt2})
@@ -154,7 +143,7 @@ void GameStartPanelPresenter::InitClickEvent()
 void GameStartPanelPresenter::ShowMultipleTip()
 {
     const LevelScreenServices& s = GetLevelScreenServices();
-    const bool review = s.inReview && s.inReview();
+    const bool review = SEAM(s, inReview).Or(false);
     const bool isDouble = IsBuffActive(LevelPanels::Seams(), 2005, LevelPanels::NowMs());
     m_Strip = BuildMultiplierStrip(difficulty, isDouble, review);
     if (uiView == nullptr) return;
@@ -170,7 +159,7 @@ void GameStartPanelPresenter::ShowMultipleTip()
     SetText(uiView->magTxt, m_Strip.magTxt);
     if (!m_Strip.basicKey.empty())
     {
-        const BasicItemCount extra = ParseBasicItemCount(s.basicValue ? s.basicValue(m_Strip.basicKey) : std::string());
+        const BasicItemCount extra = ParseBasicItemCount(SEAM(s, basicValue).Or(std::string(), m_Strip.basicKey));
         SetText(uiView->GoldNum, extra.countText);
         if (const DRItem* item = DataTableUtility::GetItemById(extra.itemId);
             item != nullptr && uiView->GoldIcon != nullptr)
@@ -215,10 +204,10 @@ void GameStartPanelPresenter::OpenMultipleTip()
 {
     Platform::Log::Info("ClickTips");
     const LevelScreenServices& s = GetLevelScreenServices();
-    const bool league = s.leagueGaming && s.leagueGaming();
+    const bool league = SEAM(s, leagueGaming).Or(false);
     PropsData props;
     for (const MultiplierTipItem& item :
-         MultiplierTips(league, s.collectIds ? s.collectIds() : std::vector<std::string>{}, m_Strip.showCount))
+         MultiplierTips(league, SEAM(s, collectIds).Or(std::vector<std::string>{}), m_Strip.showCount))
     {
         PropsItem cell(item.id, item.count, 0);
         if (!item.icon.empty()) cell.SetIconPath(item.icon);
@@ -302,7 +291,7 @@ void GameStartPanelPresenter::InitCrab()
                            {
                                crab->InitView();
                                const LevelScreenServices& s = GetLevelScreenServices();
-                               if (crab->athBtn != nullptr) Show(crab->athBtn, !(s.inReview && s.inReview()));
+                               if (crab->athBtn != nullptr) Show(crab->athBtn, !(SEAM(s, inReview).Or(false)));
                                if (crab->n4 != nullptr) crab->n4->Object()->SetLocalPosition({0, -420, 0});
                            }
                        });
@@ -318,7 +307,7 @@ void GameStartPanelPresenter::StartLevel()
 {
     if (!m_Flow) return;
     const LevelScreenServices& s = GetLevelScreenServices();
-    m_Flow->StartLevel(s.needWaitingLevel && s.needWaitingLevel(), LevelPanels::NowMs());
+    m_Flow->StartLevel(SEAM(s, needWaitingLevel).Or(false), LevelPanels::NowMs());
 }
 
 void GameStartPanelPresenter::Close(Platform::EventSender, const Platform::EventArgsBase& e)

@@ -14,6 +14,7 @@
 #include "liveops/frame/ActivityMgr.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
@@ -389,7 +390,7 @@ void TurnPlatePanelPresenter::SpinClick()
             Tip("Level.Full.Tip");
             break;
         }
-        if (CollectSeams::Current().openLevelStart) CollectSeams::Current().openLevelStart();
+        SEAM(CollectSeams::Current(), openLevelStart)();
         Close();
         break;
     case TurnPlateState::Finished:

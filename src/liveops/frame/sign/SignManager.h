@@ -5,6 +5,7 @@
 #include "frame/analytics/IAnalyticsSdk.h"
 #include "frame/core/Singleton.h"
 #include "frame/timer/CoreCoroutines.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Math.h"
 
 #include <any>
@@ -24,18 +25,20 @@ struct SignRequestBean;
 }
 
 // What the sign-in reaches outside the live-event frame; the app root fills every slot.
+#define SIGN_SEAMS(X)                                                                                                  \
+    X(sendSign, void(const Communication::SignRequestBean&, std::function<void()> success,                             \
+                     std::function<void(int code)> failed))                                                            \
+    /* Queues the panel in the town's pop-up group; `shown` runs once it actually opened. */                           \
+    X(queuePanel, void(std::any userData, std::function<void()> shown))                                                \
+    X(playSignAnim, void(Platform::Vector3 pos, float waitTime)) /* PlaySignAnimEventArgs */                           \
+    X(openCommonReward, void(const CommonAwardData& data))                                                             \
+    X(showTip, void(const std::string& textKey))                                    /* a failed claim */               \
+    X(track, void(const std::string& event, const AnalyticsProperties& properties)) /* none: Analytics */              \
+    X(trackPerDay, void(const std::string& name, const std::string& key, const std::string& value))
+
 struct SignSeams
 {
-    std::function<void(const Communication::SignRequestBean&, std::function<void()> success,
-                       std::function<void(int code)> failed)>
-        sendSign;
-    // Queues the panel in the town's pop-up group; `shown` runs once it actually opened.
-    std::function<void(std::any userData, std::function<void()> shown)> queuePanel;
-    std::function<void(Platform::Vector3 pos, float waitTime)> playSignAnim; // PlaySignAnimEventArgs
-    std::function<void(const CommonAwardData& data)> openCommonReward;
-    std::function<void(const std::string& textKey)> showTip;                                    // a failed claim
-    std::function<void(const std::string& event, const AnalyticsProperties& properties)> track; // none: Analytics
-    std::function<void(const std::string& name, const std::string& key, const std::string& value)> trackPerDay;
+    SEAM_TABLE(SignSeams, SIGN_SEAMS)
 
     // The game's request, queue, reward window and analytics; the fly-in and the tip are the
     // app root's.

@@ -8,6 +8,7 @@
 #include "liveops/frame/sign/SignRules.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/framework/SoundComponent.h"
@@ -331,7 +332,7 @@ void SignPanelPresenter::ClaimClick()
         if (uiView != nullptr && uiView->SignBtn != nullptr && uiView->SignBtn->ClickBtn != nullptr)
             uiView->SignBtn->ClickBtn->SetInteractable(true);
         Platform::Log::Warning("sign claim failed with code {0}", code);
-        if (SignSeams::Current().showTip) SignSeams::Current().showTip("General.Tip.Connection_Lost");
+        SEAM(SignSeams::Current(), showTip)("General.Tip.Connection_Lost");
     };
     if (SignSeams::Current().sendSign)
         SignSeams::Current().sendSign(request, std::move(success), std::move(failed));

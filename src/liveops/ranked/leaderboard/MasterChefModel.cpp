@@ -7,6 +7,7 @@
 #include "liveops/ranked/RankBoard.h"
 #include "liveops/ranked/leaderboard/MasterChefEvents.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 
 #include <fmt/format.h>
 
@@ -48,30 +49,30 @@ int MasterChefModel::MainUIEnum() const
 
 int MasterChefModel::GetId() const
 {
-    return CurrentSeams().openId ? CurrentSeams().openId() : ActivityBase::GetId();
+    return SEAM(CurrentSeams(), openId).OrElse([&] { return ActivityBase::GetId(); });
 }
 
 // ---- stores
 
 const MasterChefModel::Tables& MasterChefModel::LoadedTables()
 {
-    if (!m_Tables) m_Tables = CurrentSeams().tables ? CurrentSeams().tables() : Tables{};
+    if (!m_Tables) m_Tables = SEAM(CurrentSeams(), tables).Or(Tables{});
     return *m_Tables;
 }
 
 std::optional<Board> MasterChefModel::StoredBoard() const
 {
-    return CurrentSeams().storedBoard ? CurrentSeams().storedBoard() : std::nullopt;
+    return SEAM(CurrentSeams(), storedBoard).Or(std::nullopt);
 }
 
 void MasterChefModel::StoreBoard(const Board& board)
 {
-    if (CurrentSeams().storeBoard) CurrentSeams().storeBoard(board);
+    SEAM(CurrentSeams(), storeBoard)(board);
 }
 
 std::optional<LeaderboardActivityDataRef> MasterChefModel::ServerRecord(int id) const
 {
-    return CurrentSeams().serverRecord ? CurrentSeams().serverRecord(id) : std::nullopt;
+    return SEAM(CurrentSeams(), serverRecord).Or(std::nullopt, id);
 }
 
 std::optional<LeaderboardActivityDataRef> MasterChefModel::ClientRecord(int id) const
@@ -88,8 +89,8 @@ int MasterChefModel::RequestCycle()
 {
     const int id = GetId();
     if (id == 0) return 0;
-    const int server = CurrentSeams().serverCycle ? CurrentSeams().serverCycle(id) : 1;
-    const int client = CurrentSeams().clientCycle ? CurrentSeams().clientCycle(id) : 0;
+    const int server = SEAM(CurrentSeams(), serverCycle).Or(1, id);
+    const int client = SEAM(CurrentSeams(), clientCycle).Or(0, id);
     return std::min(server, client);
 }
 
@@ -129,7 +130,7 @@ void MasterChefModel::SetMainFlag(int id, bool value)
 void MasterChefModel::RenamePlayer(Board& board) const
 {
     const int64_t own = Ranked::OwnPlayerId();
-    const std::string nick = CurrentSeams().nickName ? CurrentSeams().nickName() : std::string();
+    const std::string nick = SEAM(CurrentSeams(), nickName).OrElse([&] { return std::string(); });
     for (LeaderboardUserRef& r : board)
         if (r.Uid == own) r.Name = nick;
 }
@@ -142,7 +143,7 @@ void MasterChefModel::PublishRank(int rank)
 
 void MasterChefModel::Grant(const Communication::RewardRef& reward)
 {
-    if (CurrentSeams().grant) CurrentSeams().grant(reward);
+    SEAM(CurrentSeams(), grant)(reward);
 }
 
 // ---- lifecycle
@@ -151,7 +152,7 @@ void MasterChefModel::Initial(const std::vector<Communication::ActivityInfoRef>*
 {
     if (!m_Seeded)
     {
-        m_Random = MasterChef::BotRandom(CurrentSeams().seed ? CurrentSeams().seed() : 0x5EEDull);
+        m_Random = MasterChef::BotRandom(SEAM(CurrentSeams(), seed).Or(0x5EEDull));
         m_Seeded = true;
     }
     m_Tables.reset(); // tables are read again at every login
@@ -173,7 +174,7 @@ void MasterChefModel::Initial(const std::vector<Communication::ActivityInfoRef>*
             MasterChef::SortBoard(*board, own);
             UpdateMasterBoardRequest(id, RequestCycle(), *board, {});
             StoreBoard(*board);
-            if (CurrentSeams().setServerRecord) CurrentSeams().setServerRecord(id, *record);
+            SEAM(CurrentSeams(), setServerRecord)(id, *record);
         }
         masterChefRobots = *board;
     }
@@ -204,8 +205,8 @@ bool MasterChefModel::MasterChefHasFinished()
     const int id = GetId();
     if (id == 0) return false;
     const std::optional<LeaderboardActivityDataRef> record = ServerRecord(id);
-    const int client = CurrentSeams().clientCycle ? CurrentSeams().clientCycle(id) : 0;
-    const int server = CurrentSeams().serverCycle ? CurrentSeams().serverCycle(id) : 1;
+    const int client = SEAM(CurrentSeams(), clientCycle).Or(0, id);
+    const int server = SEAM(CurrentSeams(), serverCycle).Or(1, id);
     return record && record->Reward == 1 && client == server;
 }
 
@@ -228,9 +229,9 @@ Board MasterChefModel::InitMasterChefRobots()
     const Tables& t = LoadedTables();
     MasterChef::BotPlayer player;
     player.uid = Ranked::OwnPlayerId();
-    player.nickName = CurrentSeams().nickName ? CurrentSeams().nickName() : std::string();
-    player.fontItemId = CurrentSeams().nameStyleFontId ? CurrentSeams().nameStyleFontId() : 0;
-    player.badgeItemId = CurrentSeams().nameStyleBadgeId ? CurrentSeams().nameStyleBadgeId() : 0;
+    player.nickName = SEAM(CurrentSeams(), nickName).OrElse([&] { return std::string(); });
+    player.fontItemId = SEAM(CurrentSeams(), nameStyleFontId).Or(0);
+    player.badgeItemId = SEAM(CurrentSeams(), nameStyleBadgeId).Or(0);
     if (static_cast<int>(t.names.size()) < static_cast<int>(t.bots.size()) + 1)
         Platform::Log::Error("Names holds {0} names for {1} bots; names repeat", t.names.size(), t.bots.size());
     return MasterChef::InitBots(t.bots, t.names, player, m_Random);
@@ -241,8 +242,8 @@ Board MasterChefModel::UpdateMasterChefBoard(Board masterChefRobot)
     if (masterChefRobot.empty()) masterChefRobot = InitMasterChefRobots();
     RenamePlayer(masterChefRobot);
     const int id = GetId();
-    const float elapsed = id != 0 && CurrentSeams().elapsedHours ? CurrentSeams().elapsedHours(id) : 0.0f;
-    const int period = id != 0 && CurrentSeams().periodHours ? CurrentSeams().periodHours(id) : 0;
+    const float elapsed = id != 0 && SEAM(CurrentSeams(), elapsedHours).Or(0.0f, id);
+    const int period = id != 0 && SEAM(CurrentSeams(), periodHours).Or(0, id);
     const int t = static_cast<int>(std::ceil(elapsed));
     int day = t / 24;
     int hour = t % 24;
@@ -255,8 +256,8 @@ Board MasterChefModel::UpdateMasterChefBoard(Board masterChefRobot)
     }
     if (id != 0)
     {
-        const int server = CurrentSeams().serverCycle ? CurrentSeams().serverCycle(id) : 1;
-        const int client = CurrentSeams().clientCycle ? CurrentSeams().clientCycle(id) : 0;
+        const int server = SEAM(CurrentSeams(), serverCycle).Or(1, id);
+        const int client = SEAM(CurrentSeams(), clientCycle).Or(0, id);
         const std::optional<LeaderboardActivityDataRef> record = ServerRecord(id);
         if (server < client && record && record->Reward == 0)
         {
@@ -393,7 +394,7 @@ void MasterChefModel::ResetSeasonData()
     const int id = GetId();
     if (id == 0) return;
     const int cycle = RequestCycle();
-    if (CurrentSeams().setServerRecord) CurrentSeams().setServerRecord(id, LeaderboardActivityDataRef{0, 1});
+    SEAM(CurrentSeams(), setServerRecord)(id, LeaderboardActivityDataRef{0, 1});
     ResetMasterChefRobots(id, cycle);
     if (PlayerSettingComponent* settings = Settings())
     {
@@ -415,20 +416,19 @@ void MasterChefModel::SetMasterChefTimer()
     MasterChefCoroutine = 0;
     const int id = GetId();
     if (id == 0 || !CurrentSeams().startTimer) return;
-    const int64_t now = CurrentSeams().nowMs ? CurrentSeams().nowMs() : 0;
-    const int64_t end = CurrentSeams().endTimeMs ? CurrentSeams().endTimeMs(id) : now;
+    const int64_t now = SEAM(CurrentSeams(), nowMs).Or(0);
+    const int64_t end = SEAM(CurrentSeams(), endTimeMs).Or(now, id);
     const float seconds = static_cast<float>(std::max<int64_t>(0, end - now)) / 1000.0f;
     const int generation = m_Generation;
-    MasterChefCoroutine =
-        CurrentSeams().startTimer(seconds,
-                                  [this, id, generation]
-                                  {
-                                      if (generation != m_Generation) return;
-                                      MasterChefCoroutine = 0;
-                                      const int64_t n = CurrentSeams().nowMs ? CurrentSeams().nowMs() : 0;
-                                      const int64_t e = CurrentSeams().endTimeMs ? CurrentSeams().endTimeMs(id) : n;
-                                      if ((e - n) / 1000 <= 0) SetMainFlag(id, true);
-                                  });
+    MasterChefCoroutine = CurrentSeams().startTimer(seconds,
+                                                    [this, id, generation]
+                                                    {
+                                                        if (generation != m_Generation) return;
+                                                        MasterChefCoroutine = 0;
+                                                        const int64_t n = SEAM(CurrentSeams(), nowMs).Or(0);
+                                                        const int64_t e = SEAM(CurrentSeams(), endTimeMs).Or(n, id);
+                                                        if ((e - n) / 1000 <= 0) SetMainFlag(id, true);
+                                                    });
 }
 
 // ---- uid map

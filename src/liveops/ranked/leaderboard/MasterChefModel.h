@@ -12,6 +12,7 @@
 
 #include "liveops/frame/ActivityBase.h"
 #include "liveops/ranked/leaderboard/MasterChefBots.h"
+#include "platform/core/SeamAudit.h"
 
 #include <cstdint>
 #include <functional>
@@ -48,49 +49,55 @@ public:
 
     // What the model reaches outside itself; an empty slot answers "nothing open / nothing
     // stored / not sent". InstallMasterChefServices fills them with the game's services.
+#define MASTER_CHEF_MODEL_SEAMS(X)                                                                                     \
+    X(openId, int())                                                                                                   \
+    X(clientCycle, int(int id))                                                                                        \
+    X(elapsedHours, float(int id))                                                                                     \
+    X(periodHours, int(int id))                                                                                        \
+    X(endTimeMs, int64_t(int id))                                                                                      \
+    X(nowMs, int64_t())                                                                                                \
+    X(serverCycle, int(int id)) /* 1 when the on-device server has no record */                                        \
+    X(serverRecord, std::optional<Communication::LeaderboardActivityDataRef>(int id))                                  \
+    X(setServerRecord, void(int id, const Communication::LeaderboardActivityDataRef&))                                 \
+    X(storedBoard, std::optional<MasterChef::Board>())                                                                 \
+    X(storeBoard, void(const MasterChef::Board&))                                                                      \
+    /* Requests: exactly one of the callbacks, on a later frame. */                                                    \
+    X(sendUpdate,                                                                                                      \
+      void(const Communication::UpdateLeaderboardRequestBean&, std::function<void()>, std::function<void(int)>))       \
+    X(sendReward,                                                                                                      \
+      void(const Communication::LeaderboardRewardRequestBean&, std::function<void()>, std::function<void(int)>))       \
+    X(sendLeaderboard,                                                                                                 \
+      void(const Communication::LeaderboardRequestBean&,                                                               \
+           std::function<void(const Communication::LeaderboardResponseBean&)>, std::function<void(int)>))              \
+    X(grant, void(const Communication::RewardRef&))                                                                    \
+    X(tables, Tables())                                                                                                \
+    X(nickName, std::string())                                                                                         \
+    X(nameStyleFontId, int())                                                                                          \
+    X(nameStyleBadgeId, int())                                                                                         \
+    X(track, void(const std::string& eventName, const std::string& key, const std::string& value))                     \
+    /* A timer that runs action once after seconds; its handle (0: none) for stopTimer. */                             \
+    X(startTimer, uint64_t(float seconds, std::function<void()> action))                                               \
+    X(stopTimer, void(uint64_t handle))                                                                                \
+    X(seed, uint64_t()) /* none: a fixed seed */
+
     struct Seams
     {
-        std::function<int()> openId;
-        std::function<int(int id)> clientCycle;
-        std::function<float(int id)> elapsedHours;
-        std::function<int(int id)> periodHours;
-        std::function<int64_t(int id)> endTimeMs;
-        std::function<int64_t()> nowMs;
-        std::function<int(int id)> serverCycle; // 1 when the on-device server has no record
-        std::function<std::optional<Communication::LeaderboardActivityDataRef>(int id)> serverRecord;
-        std::function<void(int id, const Communication::LeaderboardActivityDataRef&)> setServerRecord;
-        std::function<std::optional<MasterChef::Board>()> storedBoard;
-        std::function<void(const MasterChef::Board&)> storeBoard;
-        // Requests: exactly one of the callbacks, on a later frame.
-        std::function<void(const Communication::UpdateLeaderboardRequestBean&, std::function<void()>,
-                           std::function<void(int)>)>
-            sendUpdate;
-        std::function<void(const Communication::LeaderboardRewardRequestBean&, std::function<void()>,
-                           std::function<void(int)>)>
-            sendReward;
-        std::function<void(const Communication::LeaderboardRequestBean&,
-                           std::function<void(const Communication::LeaderboardResponseBean&)>,
-                           std::function<void(int)>)>
-            sendLeaderboard;
-        std::function<void(const Communication::RewardRef&)> grant;
-        std::function<Tables()> tables;
-        std::function<std::string()> nickName;
-        std::function<int()> nameStyleFontId;
-        std::function<int()> nameStyleBadgeId;
-        std::function<void(const std::string& eventName, const std::string& key, const std::string& value)> track;
-        // A timer that runs action once after seconds; its handle (0: none) for stopTimer.
-        std::function<uint64_t(float seconds, std::function<void()> action)> startTimer;
-        std::function<void(uint64_t handle)> stopTimer;
-        std::function<uint64_t()> seed; // none: a fixed seed
+        SEAM_TABLE(MasterChefModel::Seams, MASTER_CHEF_MODEL_SEAMS)
     };
     static Seams& CurrentSeams();
 
     // ActivityBase
     void Initial(const std::vector<Communication::ActivityInfoRef>* initData) override;
     void Clear() override;
-    bool IsNeedClientRefresh() override { return false; }
+    bool IsNeedClientRefresh() override
+    {
+        return false;
+    }
     void ClientRefresh(int rank, int data) override {}
-    ActivityEnum GetActivityType() const override { return ActivityEnum::MasterChef; }
+    ActivityEnum GetActivityType() const override
+    {
+        return ActivityEnum::MasterChef;
+    }
     int MainUIEnum() const override;
     int GetId() const override;
     std::optional<int> GetProgress(int rowId) override;
@@ -121,8 +128,14 @@ public:
     // this leaderboard before.
     bool MarkRuleMet(int id);
     // The rules panel has shown for this leaderboard.
-    void RuleShown(int id) { m_RuleShown.insert(id); }
-    static std::string RuleKey(int id) { return "MasterChef_Rule_" + std::to_string(id); }
+    void RuleShown(int id)
+    {
+        m_RuleShown.insert(id);
+    }
+    static std::string RuleKey(int id)
+    {
+        return "MasterChef_Rule_" + std::to_string(id);
+    }
     void SetMainFlag(int id, bool value);
 
     void UpdateMasterBoardRequest(int ActivityId, int Cycle, const MasterChef::Board& Boards,
@@ -136,11 +149,20 @@ public:
     void SetMasterChefData(const MasterChef::Board& leaderboard);
     const Communication::LeaderboardUserRef* GetMasterChefDataByUid(int64_t uid) const;
     void UpdateMasterChefDataByUid(int64_t uid, const Communication::LeaderboardUserRef& row);
-    const std::map<int64_t, Communication::LeaderboardUserRef>& GetMasterChefDatas() const { return masterChefData; }
+    const std::map<int64_t, Communication::LeaderboardUserRef>& GetMasterChefDatas() const
+    {
+        return masterChefData;
+    }
 
     // Tests and tools: the generator behind every draw.
-    MasterChef::BotRandom& Random() { return m_Random; }
-    bool HasEndTimer() const { return MasterChefCoroutine != 0; }
+    MasterChef::BotRandom& Random()
+    {
+        return m_Random;
+    }
+    bool HasEndTimer() const
+    {
+        return MasterChefCoroutine != 0;
+    }
 
     MasterChef::Board masterChefRobots;
     std::map<int, std::vector<MasterChefReward>> masterChefRewards;

@@ -5,6 +5,7 @@
 #include "liveops/ranked/RankBoard.h"
 #include "liveops/ranked/league/LeagueRecordJson.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/SettingComponent.h"
 
 #include <algorithm>
@@ -115,7 +116,7 @@ int64_t FullLevelModel::ServerNow() const
 
 bool FullLevelModel::Reachable() const
 {
-    return CurrentSeams().networkReachable && CurrentSeams().networkReachable();
+    return SEAM(CurrentSeams(), networkReachable).Or(false);
 }
 
 bool FullLevelModel::IntroSeen() const
@@ -154,7 +155,7 @@ const IslandLeagueDataRef* FullLevelModel::IslandLeagueData()
             IslandLeagueDataRef record;
             record.Id = -1;
             RankUserDataRef own;
-            own.Name = CurrentSeams().nickName ? CurrentSeams().nickName() : std::string();
+            own.Name = SEAM(CurrentSeams(), nickName).OrElse([&] { return std::string(); });
             own.PlayerId = Ranked::OwnPlayerId();
             record.Ranks = std::vector<std::optional<RankUserDataRef>>{own};
             _islandLeagueData = std::move(record);
@@ -448,7 +449,7 @@ std::optional<std::vector<LeagueReward>> FullLevelModel::GetRewardInfo(int rank)
 
 void FullLevelModel::InitConfig()
 {
-    LeagueTables tables = CurrentSeams().tables ? CurrentSeams().tables() : LeagueTables{};
+    LeagueTables tables = SEAM(CurrentSeams(), tables).Or(LeagueTables{});
     RankRewardsMap.clear();
     for (auto& [rank, rewards] : tables.rankRewards)
         RankRewardsMap.emplace(rank, std::move(rewards));
@@ -525,6 +526,6 @@ std::optional<int32_t> FullLevelModel::LeagueLevelForServer()
 
 void FullLevelModel::Track(const std::string& action, int open, int ranking, int cup, int close)
 {
-    if (CurrentSeams().track) CurrentSeams().track(action, open, ranking, cup, close);
+    SEAM(CurrentSeams(), track)(action, open, ranking, cup, close);
 }
 } // namespace Orvik::FullLevel

@@ -2,6 +2,7 @@
 #include "liveops/ranked/league/FullLevelModel.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 
 namespace Orvik::FullLevel
 {
@@ -83,7 +84,7 @@ void FullLevelModel::FullLevelEndRequest(std::function<void(int)> done)
     if (!Reachable() || !CurrentSeams().sendEnd)
     {
         SynchronizeTimeFail();
-        if (CurrentSeams().showTip) CurrentSeams().showTip("General.Tip.Connection_Lost");
+        SEAM(CurrentSeams(), showTip)("General.Tip.Connection_Lost");
         if (CurrentSeams().closePanel) CurrentSeams().closePanel(FullLevelPanelUI);
         return;
     }
@@ -128,7 +129,7 @@ void FullLevelModel::FullLevelEndRequest(std::function<void(int)> done)
 
 void FullLevelModel::Grant(int itemId, int count)
 {
-    if (CurrentSeams().grant) CurrentSeams().grant(itemId, count);
+    SEAM(CurrentSeams(), grant)(itemId, count);
 }
 
 } // namespace Orvik::FullLevel

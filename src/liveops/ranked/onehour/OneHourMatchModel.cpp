@@ -18,6 +18,7 @@
 #include "net/protocol/CommunicationComponent.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "player/ItemModel.h"
@@ -107,7 +108,7 @@ const OneHourMatchModel::Seams& OneHourMatchModel::GameSeams()
         g.networkReachable = []
         {
             const ActivitySeams& a = ActivitySeams::Current();
-            return !a.networkReachable || a.networkReachable();
+            return SEAM(a, networkReachable).Or(true);
         };
         g.basicRows = []
         {

@@ -14,6 +14,7 @@
 
 #include "config/datatable/SingleArrayItemRef.h"
 #include "liveops/frame/ActivityBase.h"
+#include "platform/core/SeamAudit.h"
 
 #include <functional>
 #include <optional>
@@ -52,21 +53,24 @@ public:
     static constexpr const char* PaidKey = "OneHourMatchPaidCycle";       // the last match whose reward was settled
     static constexpr const char* PendingKey = "OneHourMatchPendingCycle"; // claimed, rank not confirmed yet
 
+#define ONE_HOUR_MATCH_MODEL_SEAMS(X)                                                                                  \
+    X(serverNowMs, int64_t())             /* none: the last online answer's stamp */                                   \
+    X(matchSwitch, std::optional<bool>()) /* none: the remote value "oneHour" */                                       \
+    X(networkReachable, bool())           /* none: ActivitySeams */                                                    \
+    /* (key, value) rows of "Basic" in table order; none: the data table. */                                           \
+    X(basicRows, std::vector<std::pair<std::string, std::string>>())                                                   \
+    X(levelDifficulty, std::optional<int>())                   /* none: the level being played */                      \
+    X(grant, void(const std::vector<SingleArrayItemInfoRef>&)) /* none: the player's wallet */                         \
+    /* A town pop-up entry (none: the town group of the UI); opened runs once it is shown. */                          \
+    X(queuePanel, void(int uiName, std::function<void()> opened))                                                      \
+    X(queueCollectAnim, void(const CommonAnimData&))                                                                   \
+    X(showTip, void(const std::string& key)) /* none: ErrorCodeDesc */                                                 \
+    X(closeRankingPanel, void())             /* none: the UI closes OneHourMatchPanel */                               \
+    X(track, void(const std::string& act, const std::vector<std::pair<std::string, int>>& props))
+
     struct Seams
     {
-        std::function<int64_t()> serverNowMs;             // none: the last online answer's stamp
-        std::function<std::optional<bool>()> matchSwitch; // none: the remote value "oneHour"
-        std::function<bool()> networkReachable;           // none: ActivitySeams
-        // (key, value) rows of "Basic" in table order; none: the data table.
-        std::function<std::vector<std::pair<std::string, std::string>>()> basicRows;
-        std::function<std::optional<int>()> levelDifficulty;                   // none: the level being played
-        std::function<void(const std::vector<SingleArrayItemInfoRef>&)> grant; // none: the player's wallet
-        // A town pop-up entry (none: the town group of the UI); opened runs once it is shown.
-        std::function<void(int uiName, std::function<void()> opened)> queuePanel;
-        std::function<void(const CommonAnimData&)> queueCollectAnim;
-        std::function<void(const std::string& key)> showTip; // none: ErrorCodeDesc
-        std::function<void()> closeRankingPanel;             // none: the UI closes OneHourMatchPanel
-        std::function<void(const std::string& act, const std::vector<std::pair<std::string, int>>& props)> track;
+        SEAM_TABLE(OneHourMatchModel::Seams, ONE_HOUR_MATCH_MODEL_SEAMS)
     };
     static Seams& CurrentSeams();
     // Every slot filled with the game's own services (the app root installs a copy).
@@ -75,10 +79,19 @@ public:
     // ActivityBase
     void Initial(const std::vector<Communication::ActivityInfoRef>* data) override;
     void Clear() override;
-    bool IsNeedClientRefresh() override { return false; }
+    bool IsNeedClientRefresh() override
+    {
+        return false;
+    }
     void ClientRefresh(int rank, int data) override {}
-    ActivityEnum GetActivityType() const override { return ActivityEnum::OneHourMatch; }
-    int GetId() const override { return MatchActivityId; }
+    ActivityEnum GetActivityType() const override
+    {
+        return ActivityEnum::OneHourMatch;
+    }
+    int GetId() const override
+    {
+        return MatchActivityId;
+    }
     int MainUIEnum() const override;
     std::optional<int> GetProgress(int rowId) override;
 
@@ -90,7 +103,10 @@ public:
     int64_t OneHourMatchLocalTime();
     void SetOneHourMatchLocalTime(int64_t seconds);
     int Cycle();
-    void SetCycle(int cycle) { _currentCycle = cycle; }
+    void SetCycle(int cycle)
+    {
+        _currentCycle = cycle;
+    }
     int64_t DrCountDown();
     const std::string& DrReward();
 
@@ -101,12 +117,18 @@ public:
     void SynchronizeTime();
     void SynchronizeTimeFail();
     int64_t GetCurrentTime();
-    bool IsFinish() { return GetCurrentTime() == -1; }
+    bool IsFinish()
+    {
+        return GetCurrentTime() == -1;
+    }
     bool CheckIsChangeTime() const;
     OnHourMatchType GetCurrentState();
     std::pair<std::string, OnHourMatchType> GetShowText();
     int GetLeftTime();
-    void SetOpenTime() { _currentCycle = GetCycle(); }
+    void SetOpenTime()
+    {
+        _currentCycle = GetCycle();
+    }
 
     bool IsShowIcon();
     bool IsShowIconRed();
@@ -118,7 +140,10 @@ public:
     void PlayCollectAnim();
     void OpenOneHourMatchPanel();
 
-    int GetCollectTargetType() const { return CollectTargetType; }
+    int GetCollectTargetType() const
+    {
+        return CollectTargetType;
+    }
     void SetTargetCount(int count, bool isDouble);
     void EndLevel(Platform::EventSender sender, const Platform::EventArgsBase& e);
     // The step 0.5 s after a settled level end (the timer's body; tests call it directly).
@@ -128,8 +153,14 @@ public:
     std::vector<Communication::OneHourDataRef> GetDataList();
     int GetCurrentRank();
     int GetCurrentCollect();
-    int LastCollect() const { return _lastCollect; }
-    bool LastIsDouble() const { return _isDouble; }
+    int LastCollect() const
+    {
+        return _lastCollect;
+    }
+    bool LastIsDouble() const
+    {
+        return _isDouble;
+    }
 
     void MatchBeginRequest(std::function<void(bool)> action);
     void MatchRankRequest(std::function<void(int)> action);
@@ -138,7 +169,10 @@ public:
     // reward was granted now. Not called on failure (the tip shows and the panel closes).
     void OneHourMatchEndRequest(std::function<void(bool paid)> action);
     void OneHourMatchSyncActivityDataRequest(int count);
-    bool RequestInFlight() const { return _inFlight != 0; }
+    bool RequestInFlight() const
+    {
+        return _inFlight != 0;
+    }
 
     std::string GetDRCountDown();
     std::string GetFirstReward();

@@ -15,6 +15,7 @@
 #include "net/protocol/CommunicationComponent.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/LocalizationComponent.h"
@@ -98,12 +99,12 @@ const SailingMatchModel::Seams& SailingMatchModel::GameSeams()
         g.networkReachable = []
         {
             const ActivitySeams& a = ActivitySeams::Current();
-            return !a.networkReachable || a.networkReachable();
+            return SEAM(a, networkReachable).Or(true);
         };
         g.panelReady = []
         {
             const ActivitySeams& a = ActivitySeams::Current();
-            return !a.panelReady || a.panelReady(static_cast<int>(UIName::SailingRacePanel));
+            return SEAM(a, panelReady).Or(true, static_cast<int>(UIName::SailingRacePanel));
         };
         g.grant = [](const RewardRef& reward)
         {

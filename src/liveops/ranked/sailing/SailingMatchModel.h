@@ -14,6 +14,7 @@
 #include "liveops/frame/ActivityBase.h"
 #include "liveops/ranked/sailing/SailingLineup.h"
 #include "liveops/ranked/sailing/SailingMatchEvents.h"
+#include "platform/core/SeamAudit.h"
 
 #include <functional>
 #include <optional>
@@ -59,21 +60,24 @@ public:
     static constexpr const char* BeforeRankDataKey = "SailingMatchBeforeRankData";
 
     // What the model reaches outside itself; an empty slot uses the game's own service.
+#define SAILING_MATCH_MODEL_SEAMS(X)                                                                                   \
+    X(serverNowMs, int64_t())                       /* none: the last online answer's stamp (0: none yet) */           \
+    X(raceSwitch, std::optional<bool>())            /* none: the remote value "sailing" */                             \
+    X(networkReachable, bool())                     /* none: ActivitySeams */                                          \
+    X(panelReady, bool())                           /* none: ActivitySeams' panel answer */                            \
+    X(grant, void(const Communication::RewardRef&)) /* none: wallet, items, device server */                           \
+    /* The collect animation's queue entry (none: the town pop-up group of the UI). */                                 \
+    X(queueCollectAnim, void(const CommonAnimData&, std::function<void()> opened))                                     \
+    X(queuePanel, void(int uiName, std::function<void()> opened)) /* none: the town group */                           \
+    X(publish, void(int eventId))                                 /* none: queued on the event pool */                 \
+    X(track, void(const std::string& action,                                                                           \
+                  const std::vector<std::pair<std::string, int>>& props)) /* none: analytics "g_sailingMatch" */       \
+    /* The prize box row of a resource id (none: the "Universalresource" table). */                                    \
+    X(universalResource, std::optional<SailingPrizeResource>(int32_t id))
+
     struct Seams
     {
-        std::function<int64_t()> serverNowMs;            // none: the last online answer's stamp (0: none yet)
-        std::function<std::optional<bool>()> raceSwitch; // none: the remote value "sailing"
-        std::function<bool()> networkReachable;          // none: ActivitySeams
-        std::function<bool()> panelReady;                // none: ActivitySeams' panel answer
-        std::function<void(const Communication::RewardRef&)> grant; // none: wallet, items, device server
-        // The collect animation's queue entry (none: the town pop-up group of the UI).
-        std::function<void(const CommonAnimData&, std::function<void()> opened)> queueCollectAnim;
-        std::function<void(int uiName, std::function<void()> opened)> queuePanel; // none: the town group
-        std::function<void(int eventId)> publish;                                 // none: queued on the event pool
-        std::function<void(const std::string& action, const std::vector<std::pair<std::string, int>>& props)>
-            track; // none: analytics "g_sailingMatch"
-        // The prize box row of a resource id (none: the "Universalresource" table).
-        std::function<std::optional<SailingPrizeResource>(int32_t id)> universalResource;
+        SEAM_TABLE(SailingMatchModel::Seams, SAILING_MATCH_MODEL_SEAMS)
     };
     static Seams& CurrentSeams();
     // Every slot filled with the game's own services (the app root installs a copy).
@@ -84,9 +88,18 @@ public:
     void Clear() override;
     bool IsNeedClientRefresh() override;
     void ClientRefresh(int rank, int data) override;
-    ActivityEnum GetActivityType() const override { return ActivityEnum::SailingMatch; }
-    int GetActivityId() const override { return RaceActivityId; }
-    int GetId() const override { return RaceActivityId; }
+    ActivityEnum GetActivityType() const override
+    {
+        return ActivityEnum::SailingMatch;
+    }
+    int GetActivityId() const override
+    {
+        return RaceActivityId;
+    }
+    int GetId() const override
+    {
+        return RaceActivityId;
+    }
     int MainUIEnum() const override;
     bool GetUIReady() const override;
     void EndLevelAddData(Communication::RecordArray<Communication::ActivityDataRef>& activityDataRefs,
@@ -103,18 +116,33 @@ public:
 
     SailingMatchState GetCureenState();
     const SailingLevelRow* GetCurLevelData();
-    Communication::WinStreakDataRef& GetWinStreakData() { return _curWinStreakDataRef; }
-    int GetRank() const { return _rank; }
+    Communication::WinStreakDataRef& GetWinStreakData()
+    {
+        return _curWinStreakDataRef;
+    }
+    int GetRank() const
+    {
+        return _rank;
+    }
     int GetCycle();
     int Cycle();
-    void SetCycle(int cycle) { _currentCycle = cycle; }
+    void SetCycle(int cycle)
+    {
+        _currentCycle = cycle;
+    }
     int GetActiivityCycle();
     int64_t GetCurrentTime();
-    bool IsFinish() { return GetCurrentTime() == -1; }
+    bool IsFinish()
+    {
+        return GetCurrentTime() == -1;
+    }
     // The countdown text and the state the screens act on (Close: the clocks disagree).
     std::pair<std::string, SailingMatchState> GetShowText();
     SailingLineup::Rows GetCurData() const;
-    const SailingLineup::Rows& GetBeforeData() const { return _beforeRankDataRef; }
+    const SailingLineup::Rows& GetBeforeData() const
+    {
+        return _beforeRankDataRef;
+    }
     void SetBeforeStreakData();
     int RefreshRank();
 
@@ -123,10 +151,16 @@ public:
     void WinStreakUsersGet(std::function<void(bool)> callback);
     void WinStreakEnd(std::function<void(bool)> callback);
     void WinStreakReward(std::function<void(bool)> callback);
-    bool RequestInFlight() const { return _inFlight != 0; }
+    bool RequestInFlight() const
+    {
+        return _inFlight != 0;
+    }
 
     void PlayCollectAnim();
-    int LastCollect() const { return _lastCollect; }
+    int LastCollect() const
+    {
+        return _lastCollect;
+    }
     // The town's pop-up check: the join panel once per cycle while no race is joined.
     void CheckSailingMatchCycleOpen();
     static std::string CycleOpenKey(int cycle);

@@ -46,12 +46,7 @@ std::string PathOf(const std::string& assetName)
 
 void PublishReady(bool succeeded)
 {
-    if (S().services.PublishReady) S().services.PublishReady(succeeded);
-}
-
-template <class T> T Ask(const std::function<T()>& hook, T fallback)
-{
-    return hook ? hook() : fallback;
+    SEAM(S().services, PublishReady)(succeeded);
 }
 
 // Decodes and checks one entry's content; logs and gives null when it is unfit.
@@ -173,6 +168,11 @@ void LevelConfigModel::SetServices(LevelConfigServices services)
     S().services = std::move(services);
 }
 
+const LevelConfigServices& LevelConfigModel::Services()
+{
+    return S().services;
+}
+
 void LevelConfigModel::Init()
 {
     PreloadLevelConfig();
@@ -213,16 +213,15 @@ void LevelConfigModel::PreloadLevelConfig()
 {
     State& s = S();
     std::string assetName = std::string(MainFileName) + "A";
-    std::optional<std::string> variant;
-    if (s.services.LocalConfigName) variant = s.services.LocalConfigName();
-    if (!variant && s.services.RemoteLevelVariant) variant = s.services.RemoteLevelVariant();
+    std::optional<std::string> variant = SEAM(s.services, LocalConfigName).Or(std::nullopt);
+    if (!variant) variant = SEAM(s.services, RemoteLevelVariant).Or(std::nullopt);
     if (variant)
     {
         // The remote value is upper-cased too: the shipped files are named in upper case.
         if (auto name = VariantAssetName(*variant))
         {
             assetName = *name;
-            if (s.services.SetConfigType) s.services.SetConfigType(assetName.substr(std::string(MainFileName).size()));
+            SEAM(s.services, SetConfigType)(assetName.substr(std::string(MainFileName).size()));
         }
         else
         {
@@ -262,7 +261,7 @@ void LevelConfigModel::OnMaxFileLoaded(const std::optional<std::string>& bytes)
 bool LevelConfigModel::PreloadLevelPatchConfig()
 {
     State& s = S();
-    const auto text = Ask<std::optional<std::string>>(s.services.ReadLevelPatchCache, std::nullopt);
+    const auto text = SEAM(s.services, ReadLevelPatchCache).Or(std::nullopt);
     if (!text) return true;
 
     auto reject = [](const std::string& why)
@@ -311,7 +310,7 @@ bool LevelConfigModel::PreloadLevelPatchConfig()
 void LevelConfigModel::InitTestConfig()
 {
     State& s = S();
-    const auto bytes = Ask<std::optional<std::string>>(s.services.ReadTestFile, std::nullopt);
+    const auto bytes = SEAM(s.services, ReadTestFile).Or(std::nullopt);
     if (!bytes) return;
     auto entry = LevelDataCodec::DecodeLevelEntry(*bytes);
     if (!entry.Ok())
@@ -342,7 +341,7 @@ LevelDetailPtr LevelConfigModel::GetConfigDetail(int32_t levelIndex)
     auto entry = s.definitions.find(levelIndex);
     if (entry != s.definitions.end())
     {
-        const int32_t version = Ask<int32_t>(s.services.GetLevelPatchVersion, 0);
+        const int32_t version = SEAM(s.services, GetLevelPatchVersion).Or(0);
         const int32_t levelId = entry->second.LevelId;
         for (auto& [position, patch] : s.patchConfigDic)
         {
@@ -377,7 +376,7 @@ LevelDetailPtr LevelConfigModel::GetMaxConfigDetail(int32_t levelIndex)
 LevelDetailPtr LevelConfigModel::GetCurrentGameConfig()
 {
     State& s = S();
-    if (!Ask<bool>(s.services.IsGameScene, false))
+    if (!SEAM(s.services, IsGameScene).Or(false))
     {
         if (s.LevelTestConfig) return s.LevelTestConfig;
         return std::make_shared<LevelDetailDefinition>();
@@ -385,16 +384,16 @@ LevelDetailPtr LevelConfigModel::GetCurrentGameConfig()
     // At most two reloads per run of misses, so this loop ends.
     while (true)
     {
-        if (Ask<bool>(s.services.IsLeagueStartGaming, false) || Ask<bool>(s.services.IsLeagueCurrentGaming, false))
+        if (SEAM(s.services, IsLeagueStartGaming).Or(false) || SEAM(s.services, IsLeagueCurrentGaming).Or(false))
         {
-            const int32_t i = Wrap(Ask<int32_t>(s.services.LeagueLevel, 0) - 1, MaxConfigsCount());
+            const int32_t i = Wrap(SEAM(s.services, LeagueLevel).Or(0) - 1, MaxConfigsCount());
             if (auto detail = GetMaxConfigDetail(i))
             {
                 s.s_CurrentDefinition = s.maxDefinitions[i];
                 return detail;
             }
         }
-        const int32_t i = Ask<int32_t>(s.services.TopLevel, 0) - 1;
+        const int32_t i = SEAM(s.services, TopLevel).Or(0) - 1;
         if (auto detail = GetConfigDetail(i))
         {
             s.index = 0;
@@ -452,7 +451,7 @@ int32_t LevelConfigModel::MaxConfigsCount()
 
 int32_t LevelConfigModel::GetDifficultyByGameType()
 {
-    if (Ask<bool>(S().services.IsLeagueStartGaming, false)) return 2;
+    if (SEAM(S().services, IsLeagueStartGaming).Or(false)) return 2;
     auto config = CurrentGameConfig();
     return config ? config->difficulty : 0;
 }
@@ -462,7 +461,7 @@ bool LevelConfigModel::CheckLevelIsEnd()
     State& s = S();
     // Compared with the highest level number, not the entry count: gaps do not end the game early.
     const int32_t levelCount = s.definitions.empty() ? 0 : s.definitions.rbegin()->first + 1;
-    return levelCount < Ask<int32_t>(s.services.TopLevel, 0) && !Ask<bool>(s.services.IsLeagueCurrentGaming, false);
+    return levelCount < SEAM(s.services, TopLevel).Or(0) && !SEAM(s.services, IsLeagueCurrentGaming).Or(false);
 }
 
 void LevelConfigModel::SetTempConfig(int32_t id, bool clear)

@@ -7,10 +7,11 @@
 //
 // What this class needs from higher layers (asset loading, events, the player's
 // progress, the league state, the level patch store) comes in through
-// LevelConfigServices; a hook that is not set acts as "nothing there".
+// LevelConfigServices; a hook that is not set logs once and acts as "nothing there".
 
 #include "match/session/level/LevelConfigDefinition.h"
 #include "match/session/level/LevelDataCodec.h"
+#include "platform/core/SeamAudit.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,34 +22,33 @@
 namespace Orvik
 {
 
+// Loads one asset by path; exactly one callback runs, later, on the main thread.
+// LocalConfigName: the developer flag and name of the app frame's base settings, set only while
+// the flag is on. RemoteLevelVariant: the remote value of the key "level", when there is one.
+// ReadTestFile: bytes of the test level file (TestFileName) in the persistent folder; only on
+// desktop builds.
+#define LEVEL_CONFIG_SERVICES(X)                                                                                       \
+    X(LoadAsset, void(const std::string& assetPath, LoadSuccess, LoadFailure))                                         \
+    X(PublishReady, void(bool succeeded)) /* publishes LevelConfigReadyEventArgs (queued) */                           \
+    X(LocalConfigName, std::optional<std::string>())                                                                   \
+    X(RemoteLevelVariant, std::optional<std::string>())                                                                \
+    X(SetConfigType, void(const std::string&))           /* the level helper's ConfigType */                           \
+    X(IsGameScene, bool())                               /* the level bridge's scene type is Game */                   \
+    X(TopLevel, int32_t())                               /* the player's level number, 1-based */                      \
+    X(IsLeagueStartGaming, bool())                       /* league start state is Gaming */                            \
+    X(IsLeagueCurrentGaming, bool())                     /* league current state is Gaming */                          \
+    X(LeagueLevel, int32_t())                            /* the league level number, 1-based */                        \
+    X(ReadLevelPatchCache, std::optional<std::string>()) /* stored patch text */                                       \
+    X(GetLevelPatchVersion, int32_t())                   /* its Rv, 0 without one */                                   \
+    X(ReadTestFile, std::optional<std::string>())
+
 struct LevelConfigServices
 {
     // Loaded asset: its bytes when it is a text asset, nullopt for another kind.
     using LoadSuccess = std::function<void(std::optional<std::string> bytes)>;
     using LoadFailure = std::function<void(const std::string& message)>;
-    // Loads one asset by path; exactly one callback runs, later, on the main thread.
-    std::function<void(const std::string& assetPath, LoadSuccess, LoadFailure)> LoadAsset;
-    // Publishes LevelConfigReadyEventArgs (queued).
-    std::function<void(bool succeeded)> PublishReady;
 
-    // Developer flag and name of the app frame's base settings.
-    std::function<std::optional<std::string>()> LocalConfigName; // set only while the flag is on
-    // The remote value of the key "level", when there is one.
-    std::function<std::optional<std::string>()> RemoteLevelVariant;
-    // The level helper's ConfigType.
-    std::function<void(const std::string&)> SetConfigType;
-
-    std::function<bool()> IsGameScene;           // the level bridge's scene type is Game
-    std::function<int32_t()> TopLevel;           // the player's level number, 1-based
-    std::function<bool()> IsLeagueStartGaming;   // league start state is Gaming
-    std::function<bool()> IsLeagueCurrentGaming; // league current state is Gaming
-    std::function<int32_t()> LeagueLevel;        // the league level number, 1-based
-
-    std::function<std::optional<std::string>()> ReadLevelPatchCache; // stored patch text
-    std::function<int32_t()> GetLevelPatchVersion;                   // its Rv, 0 without one
-
-    // Bytes of the test level file (TestFileName) in the persistent folder; only on desktop builds.
-    std::function<std::optional<std::string>()> ReadTestFile;
+    SEAM_TABLE(LevelConfigServices, LEVEL_CONFIG_SERVICES)
 };
 
 class LevelConfigModel
@@ -58,6 +58,7 @@ public:
     static constexpr const char* TestFileName = "level_test.bytes";
 
     static void SetServices(LevelConfigServices services);
+    static const LevelConfigServices& Services();
 
     // Loading.
     static void Init();

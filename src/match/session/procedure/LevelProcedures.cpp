@@ -5,6 +5,7 @@
 #include "frame/procedure/ChangeSceneProcedure.h"
 #include "frame/sound/SoundExtension.h"
 #include "match/model/events/FrameworkBoardEventBus.h"
+#include "match/model/presentation/HeadlessBoardView.h"
 #include "match/session/SessionEvents.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "match/session/level/MatchAssetDepend.h"
@@ -63,10 +64,49 @@ void ReleaseLevelAssets(const LevelDetailDefinition* level)
     batch.ClearTargetAssets();
 }
 
+namespace
+{
+// The phases' own answers for what the layers above leave out.
+void FillInHouseAnswers(LevelProcedureHooks& hooks)
+{
+    using Platform::StandIn;
+    if (!hooks.makeHelper)
+        hooks.makeHelper = StandIn("LevelProcedureHooks.makeHelper", "the plain level bridge",
+                                   [](ReplayExecutor& replay) { return std::make_unique<LevelHelperBridge>(replay); });
+    const auto headlessBoard = [](const char* name)
+    {
+        return StandIn(name, "the board is not drawn",
+                       [](BoardContext& context) -> std::unique_ptr<IBoardView>
+                       { return std::make_unique<HeadlessBoardView>(context); });
+    };
+    if (!hooks.makeView) hooks.makeView = headlessBoard("LevelProcedureHooks.makeView");
+    if (!hooks.makeMiniGameView) hooks.makeMiniGameView = headlessBoard("LevelProcedureHooks.makeMiniGameView");
+    if (!hooks.feedPointer)
+        hooks.feedPointer =
+            StandIn("LevelProcedureHooks.feedPointer", "no engine input: the bot's pointer", [](SessionPointer&) {});
+    if (!hooks.quit) hooks.quit = StandIn("LevelProcedureHooks.quit", "nothing to end", [](int) {});
+    if (!hooks.preloadEffects)
+        hooks.preloadEffects = StandIn("LevelProcedureHooks.preloadEffects", "no effect pools to fill", [] {});
+    if (!hooks.curMiniGameLevelId)
+        hooks.curMiniGameLevelId = StandIn("LevelProcedureHooks.curMiniGameLevelId", "no mini-game is running",
+                                           []() -> std::optional<int> { return std::nullopt; });
+    if (!hooks.onResult)
+        hooks.onResult = StandIn("LevelProcedureHooks.onResult", "the result line on stdout, then quit",
+                                 [quit = hooks.quit](const LevelRunResult& result)
+                                 {
+                                     std::fprintf(stdout, "%s\n", result.ToJson().c_str());
+                                     std::fflush(stdout);
+                                     quit(0);
+                                 });
+}
+} // namespace
+
 void RegisterLevelProcedures(std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures,
                              LevelProcedureHooks hooks)
 {
+    FillInHouseAnswers(hooks);
     auto shared = std::make_shared<LevelProcedureHooks>(std::move(hooks));
+    Platform::SeamAudit::RegisterTable([shared]() -> const LevelProcedureHooks& { return *shared; });
     ReplayExecutor::Instance().SetOutput(
         {[shared] { return shared->writeReplays; }, shared->dataFolder, ReplayExecutor::LocalTimeStamp});
     procedures.push_back(std::make_unique<ProcedureGame>(shared));
@@ -85,7 +125,8 @@ void LevelProcedureHost::StartGame(std::shared_ptr<const LevelDetailDefinition> 
     }
     ReplayExecutor& replay = ReplayExecutor::Instance();
     m_Bus = std::make_unique<FrameworkBoardEventBus>(Framework::Event());
-    m_Helper = m_Hooks->makeHelper ? m_Hooks->makeHelper(replay) : std::make_unique<LevelHelperBridge>(replay);
+    m_Helper =
+        SEAM(*m_Hooks, makeHelper).OrElse([&replay] { return std::make_unique<LevelHelperBridge>(replay); }, replay);
     m_Helper->MatchGameType = sceneType;
     m_Helper->HelperType = m_HelperType;
     MatchThreeGameServices services;
@@ -117,7 +158,7 @@ void LevelProcedureHost::StartGame(std::shared_ptr<const LevelDetailDefinition> 
 void LevelProcedureHost::UpdateGame(float elapsed, float realElapsed)
 {
     if (!m_Game || m_Game->GameOver()) return;
-    if (m_Hooks->feedPointer) m_Hooks->feedPointer(m_Game->Pointer());
+    SEAM(*m_Hooks, feedPointer)(m_Game->Pointer());
     if (m_Hooks->headless)
     {
         // Headless runs drive the pointer as the plain runner does: its clock is the level's
@@ -147,14 +188,7 @@ void LevelProcedureHost::Report()
     result.stepsLeft = m_StepsLeft; // before the bonus spends them, as the plain runner reports
     board.GetTargets().ForEach([&result](Constant::LevelTargetType, int n) { result.goalsLeft += n > 0 ? n : 0; });
     result.digest = BoardDigest(board);
-    if (m_Hooks->onResult)
-    {
-        m_Hooks->onResult(result);
-        return;
-    }
-    std::fprintf(stdout, "%s\n", result.ToJson().c_str());
-    std::fflush(stdout);
-    if (m_Hooks->quit) m_Hooks->quit(0);
+    SEAM(*m_Hooks, onResult)(result);
 }
 
 void LevelProcedureHost::DestroyGame()
@@ -177,7 +211,7 @@ void ProcedureGame::OnEnter(ProcedureOwner& fsm)
                                                      : LevelConfigModel::GetCurrentGameConfig();
     m_Host.LevelId = m_Host.Hooks().entry.levelId;
     m_Host.StartLevelFlow(LevelHelperType::Level);
-    if (m_Host.Hooks().preloadEffects) m_Host.Hooks().preloadEffects();
+    SEAM(m_Host.Hooks(), preloadEffects)();
     auto& events = Framework::Event();
     events.Subscribe(ChangeSceneEventArgs::EventId, this, &ProcedureGame::SetIsReturn);
     m_WatchingReturn = true;
@@ -193,7 +227,7 @@ void ProcedureGame::OnUpdate(ProcedureOwner& fsm, float elapsed, float realElaps
         m_Host.DestroyGame();
         m_LevelConfig = LevelConfigModel::GetCurrentGameConfig();
         // Tearing the old board down emptied the effect pools.
-        if (m_Host.Hooks().preloadEffects) m_Host.Hooks().preloadEffects();
+        SEAM(m_Host.Hooks(), preloadEffects)();
         m_Host.StartGame(m_LevelConfig, MatchSceneType::Game);
     }
     if (m_Host.HasGame()) m_Host.UpdateGame(elapsed, realElapsed);
@@ -341,12 +375,12 @@ void ProcedureMatchGame::OnUpdate(ProcedureOwner& fsm, float elapsed, float real
         m_Host.DestroyGame();
         ReplayExecutor& replay = ReplayExecutor::Instance();
         if (!replay.ReplayCache.empty() && replay.IsReplayMode()) replay.InitReplay(replay.ReplayCache);
-        if (m_Host.Hooks().preloadEffects) m_Host.Hooks().preloadEffects();
+        SEAM(m_Host.Hooks(), preloadEffects)();
         StartGame();
     }
     if (levelConfig && m_Helper && m_Helper->ResidueCount() == 0 && !m_Host.Hooks().IsEnterGame())
     {
-        if (m_Host.Hooks().preloadEffects) m_Host.Hooks().preloadEffects();
+        SEAM(m_Host.Hooks(), preloadEffects)();
         StartGame();
     }
     if (m_Host.HasGame()) m_Host.UpdateGame(elapsed, realElapsed);

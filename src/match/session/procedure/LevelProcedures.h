@@ -4,7 +4,7 @@
 // the session, update it every frame, restart it on RefreshMatchGameEventArgs and release
 // it when the phase is left. The layers above (level flow, board view, input) plug in
 // through LevelProcedureHooks; without them the phases play headless with the bridge's
-// own answers.
+// own answers, each a named stand-in.
 
 #include "frame/asset/AssetsLoadHelper.h"
 #include "frame/procedure/ProcedureBase.h"
@@ -13,6 +13,7 @@
 #include "match/session/procedure/LevelEntry.h"
 #include "match/session/runner/LevelBot.h"
 #include "match/session/runner/LevelRunner.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/EventComponent.h"
 
 #include <functional>
@@ -33,36 +34,41 @@ struct PlayerLevelMarks
     bool* isEnterGame1 = nullptr;
 };
 
+// makeHelper: the level flow's bridge. makeView: the board's drawing. feedPointer: fills the
+// level's pointer for this frame (engine input turned into a board cell). quit: ends the
+// application (headless runs). preloadEffects: fills the board effect pools before a level
+// starts. makeMiniGameView: the cooking mini-game's board drawing. curMiniGameLevelId: the
+// level id of the current mini-game (MiniGameModel.GetCurMiniGame); nullopt: none is
+// running. onResult: headless, takes the board's result line (the level road prints it with
+// the player's figures once the end request has been answered). RegisterLevelProcedures
+// fills each slot left empty with its named in-house answer: the plain bridge, the headless
+// board, the bot's pointer, no effects, no mini-game, and the result line printed on
+// stdout before quit(0).
+#define LEVEL_PROCEDURE_HOOKS(X)                                                                                       \
+    X(makeHelper, std::unique_ptr<LevelHelperBridge>(ReplayExecutor&))                                                 \
+    X(makeView, std::unique_ptr<IBoardView>(BoardContext&))                                                            \
+    X(feedPointer, void(SessionPointer&))                                                                              \
+    X(quit, void(int exitCode))                                                                                        \
+    X(preloadEffects, void())                                                                                          \
+    X(makeMiniGameView, std::unique_ptr<IBoardView>(BoardContext&))                                                    \
+    X(curMiniGameLevelId, std::optional<int>())                                                                        \
+    X(onResult, void(const LevelRunResult&))
+
 struct LevelProcedureHooks
 {
-    // The level flow's bridge; none: the plain bridge.
-    std::function<std::unique_ptr<LevelHelperBridge>(ReplayExecutor&)> makeHelper;
-    // The board's drawing; none: drawn nothing.
-    std::function<std::unique_ptr<IBoardView>(BoardContext&)> makeView;
+    SEAM_TABLE(LevelProcedureHooks, LEVEL_PROCEDURE_HOOKS)
+
     ISessionPresentation* presentation = nullptr;
     // False once the in-level screen answers the bonus show itself.
     bool standInScreen = true;
-    // Fills the level's pointer for this frame (engine input turned into a board cell).
-    std::function<void(SessionPointer&)> feedPointer;
     // The developer entry of the command line (--level / --replay).
     LevelEntryOptions entry;
     // Headless developer runs: the bot plays --level, and the run ends with the JSON line.
     bool headless = false;
-    std::function<void(int exitCode)> quit; // ends the application (headless runs)
     // Where replay files are written (the persistent data folder); empty: not written.
     std::string dataFolder;
     bool writeReplays = false; // white-listed player or not production
     PlayerLevelMarks player;
-    // Fills the board effect pools before a level starts; none: nothing to fill.
-    std::function<void()> preloadEffects;
-    // The cooking mini-game's board drawing; none: drawn nothing.
-    std::function<std::unique_ptr<IBoardView>(BoardContext&)> makeMiniGameView;
-    // The level id of the current mini-game (MiniGameModel.GetCurMiniGame); none: no
-    // mini-game is running.
-    std::function<std::optional<int>()> curMiniGameLevelId;
-    // Headless: takes the board's result line instead of printing it and quitting (the level
-    // road prints it with the player's figures once the end request has been answered).
-    std::function<void(const LevelRunResult&)> onResult;
 
     bool& IsEnterGame() { return player.isEnterGame ? *player.isEnterGame : m_OwnEnterGame; }
     bool& IsEnterGame1() { return player.isEnterGame1 ? *player.isEnterGame1 : m_OwnEnterGame1; }

@@ -19,7 +19,7 @@ void ProcedureMiniGame::OnEnter(ProcedureOwner& fsm)
     m_ReEnter = false;
     m_ReturnTown = false;
     m_Host.StartLevelFlow(LevelHelperType::Cooking);
-    if (m_Host.Hooks().preloadEffects) m_Host.Hooks().preloadEffects();
+    SEAM(m_Host.Hooks(), preloadEffects)();
     auto& events = Framework::Event();
     events.Subscribe(RefreshMatchGameEventArgs::EventId, this, &ProcedureMiniGame::ReEnterGame);
     events.Subscribe(ChangeSceneEventArgs::EventId, this, &ProcedureMiniGame::SetIsReturn);
@@ -29,8 +29,7 @@ void ProcedureMiniGame::StartGame()
 {
     m_Host.DestroyGame();
     m_AnimFinishSent = false;
-    const auto& current = m_Host.Hooks().curMiniGameLevelId;
-    const std::optional<int> levelId = current ? current() : std::nullopt;
+    const std::optional<int> levelId = SEAM(m_Host.Hooks(), curMiniGameLevelId).Or(std::nullopt);
     m_LevelConfig = levelId ? MiniLevelConfigModel::GetMiniLevelConfig(*levelId) : nullptr;
     if (!m_LevelConfig)
     {
@@ -38,7 +37,7 @@ void ProcedureMiniGame::StartGame()
             Platform::Log::Error("Mini-game level {0} is not in miniLevelConfig.", *levelId);
         else
             Platform::Log::Error("No mini-game is running; the mini-game board is not built.");
-        if (m_Host.Hooks().headless && m_Host.Hooks().quit) m_Host.Hooks().quit(1);
+        if (m_Host.Hooks().headless) SEAM(m_Host.Hooks(), quit)(1);
         return;
     }
     m_Host.LevelId = *levelId;
@@ -50,8 +49,7 @@ void ProcedureMiniGame::OnUpdate(ProcedureOwner& fsm, float elapsed, float realE
     if (m_ReEnter)
     {
         m_ReEnter = false;
-        const auto& current = m_Host.Hooks().curMiniGameLevelId;
-        const std::optional<int> levelId = current ? current() : std::nullopt;
+        const std::optional<int> levelId = SEAM(m_Host.Hooks(), curMiniGameLevelId).Or(std::nullopt);
         if (!levelId || !MiniLevelConfigModel::GetMiniLevelConfig(*levelId))
         {
             // Nothing to rebuild from: the running board stays instead of leaving an empty scene.
@@ -61,7 +59,7 @@ void ProcedureMiniGame::OnUpdate(ProcedureOwner& fsm, float elapsed, float realE
         {
             // Tearing the old board down empties the effect pools: refill them first.
             m_Host.DestroyGame();
-            if (m_Host.Hooks().preloadEffects) m_Host.Hooks().preloadEffects();
+            SEAM(m_Host.Hooks(), preloadEffects)();
             StartGame();
         }
     }

@@ -52,7 +52,7 @@ std::string SeamWhere(const char* file, unsigned line)
     return fmt::format("{0}:{1}", path, line);
 }
 
-void SeamAudit::Register(const std::string& table, Lister lister, std::source_location at)
+void SeamAudit::Register(const std::string& table, Lister lister, Platform::SourceLocation at)
 {
     std::string where = SeamWhere(at.file_name(), at.line());
     std::lock_guard lock(Reg().mutex);

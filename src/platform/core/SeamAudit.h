@@ -21,8 +21,9 @@
 //     SEAM(hooks, pressPlay)();
 //     const int tip = SEAM(hooks, randomTip).Or(0, count);
 
+#include "platform/core/SourceLocation.h"
+
 #include <functional>
-#include <source_location>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -48,9 +49,10 @@ public:
     using Lister = std::function<void(std::vector<SeamSlot>& out)>;
     // One lister per table name; a second registration of the same name replaces the first.
     static void Register(const std::string& table, Lister lister,
-                         std::source_location at = std::source_location::current());
+                         Platform::SourceLocation at = Platform::SourceLocation::current());
     // A table declared with SEAM_TABLE: get() answers the table as it stands at each check.
-    template <class Get> static void RegisterTable(Get get, std::source_location at = std::source_location::current())
+    template <class Get>
+    static void RegisterTable(Get get, Platform::SourceLocation at = Platform::SourceLocation::current())
     {
         using Table = std::remove_cvref_t<decltype(get())>;
         Register(

@@ -246,8 +246,9 @@ MessageAnswer C2X_AdvertReward::Answer(const AdvertRewardRequestBean& request, M
     return MessageAnswer::Success(AdvertRewardResponseBean{});
 }
 
-// A gift row is granted at most once per server day (whole UTC days): a second press, or a
-// replayed request, is refused and grants nothing.
+// A gift row is granted at most once per server day (whole UTC days): a second press, a
+// replayed request or a claim on a day before the last one (the clock set back) is refused and
+// grants nothing.
 MessageAnswer C2X_GiftReward::Answer(const GiftRewardRequestBean& request, MessageContext& context)
 {
     const std::optional<ItemCells> reward = context.world.GiftReward(request.Id);
@@ -259,9 +260,11 @@ MessageAnswer C2X_GiftReward::Answer(const GiftRewardRequestBean& request, Messa
     std::vector<ServerGiftClaim>& claims = ActionPart(model).GiftClaims;
     auto claim =
         std::find_if(claims.begin(), claims.end(), [&](const ServerGiftClaim& c) { return c.Id == request.Id; });
-    if (claim != claims.end() && claim->Day == today)
+    if (claim != claims.end() && claim->Day >= today)
     {
-        Platform::Log::Error("C2X_GiftReward: gift {0} was claimed today already; nothing is granted", request.Id);
+        Platform::Log::Error("C2X_GiftReward: gift {0} was claimed on day {1}, not before today ({2}); nothing is "
+                             "granted",
+                             request.Id, claim->Day, today);
         return MessageAnswer::Failure(Code(eMessageCode::LogicError));
     }
     if (claim != claims.end())

@@ -220,6 +220,9 @@ std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, co
         LocalServer::MessageAnswer message = LocalServer::HandleMessage(method, request, messageContext);
         answer = message.success ? RuleAnswer{0, message.response} : RuleAnswer{Codes::Refusal(message.code), {}};
         if (method == "init" && answer.code == 0) AddStoredMiniGames(answer.data, model);
+        if (method == "endLevel" && answer.code == 0 && request.type == typeid(Communication::EndLevelRequestBean))
+            CountLevelEnd(static_cast<const Communication::EndLevelRequestBean&>(*request.data), model, world,
+                          context.nowMs);
     }
     else
         return std::nullopt;

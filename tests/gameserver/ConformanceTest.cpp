@@ -659,14 +659,53 @@ std::vector<Row> OneHourRows(int32_t cycle, int32_t level)
     return rows;
 }
 
+// The collection event open now (activity 1 collects pieces of kind 0, activity 2 of kind 2):
+// the tiers the won levels' pieces reach pay their table rows, each once; a level naming more
+// pieces than any tier needs pays the remaining tiers and no more. Levels `level` and the next.
+std::vector<Row> CollectionRows(int32_t activity, int32_t level)
+{
+    const int32_t kind = activity == 1 ? 0 : 2;
+    const auto won = [kind](int32_t id, int32_t pieces)
+    {
+        EndLevelRequestBean end;
+        end.LevelId = id;
+        end.ClearPiece = std::vector<std::optional<LevelPieceRef>>{LevelPieceRef{kind, pieces}};
+        return Typed(end);
+    };
+    const auto begin = [](int32_t id)
+    {
+        BeginLevelRequestBean b;
+        b.LevelId = id;
+        return Typed(b);
+    };
+    const auto refresh = Typed(RefreshLevelActivityRequestBean{});
+    // Tiers 2 to 5 of the event's rows (the timed items are not counted balances).
+    const Ledger rest = activity == 1 ? Ledger{{3004, 1}, {1001, 100}, {3001, 1}, {3002, 1}}
+                                      : Ledger{{3004, 1}, {1001, 400}, {3001, 1}};
+    return {
+        Step("the events are opened", "init", Typed(InitRequestBean{})),
+        Pays("a collection with no pieces pays nothing", "refreshLevelActivity", refresh, 0, {}),
+        Step("a level begins", "beginLevel", begin(level)),
+        Step("and is won with 12 pieces", "endLevel", won(level, 12)),
+        Pays("the first tier reached pays its row", "refreshLevelActivity", refresh, 0, {{1001, 50}}),
+        Pays("a tier pays once", "refreshLevelActivity", refresh, 0, {}),
+        Step("the next level begins", "beginLevel", begin(level + 1)),
+        Step("and names a million pieces", "endLevel", won(level + 1, 1'000'000)),
+        Pays("the tiers left pay their rows and no more", "refreshLevelActivity", refresh, 0, rest),
+        Pays("and nothing again", "refreshLevelActivity", refresh, 0, {}),
+    };
+}
+
 // The daily sign-in and gifts by the server's clock, from the machine's `now` on: day 1 of the Sign table
 // pays 50 coins, day 2 50 coins and one 3004, one claim a date and in turn; gift row 1 pays 100
-// coins once a server day. A clock set back claims nothing.
+// coins once a server day, offer row 2 50 coins a view three times a day (today's were watched).
+// A clock set back claims nothing.
 std::vector<Row> ClockRows(int64_t now)
 {
     constexpr int64_t Day = 86'400'000;
     const auto sign = [](int32_t day) { return Typed(SignRequestBean{{}, day, Claim(1001, 9999)}); };
     const auto gift = [](int32_t id) { return Typed(GiftRewardRequestBean{{}, id}); };
+    const auto advert = Typed(AdvertRewardRequestBean{{}, 2, {}});
     return {
         Pays("a sign-in day out of turn is refused", "sign", sign(3), Codes::LogicError, {}, now),
         Pays("the first sign-in pays day 1 of the table, not the claim", "sign", sign(1), 0, {{1001, 50}}, now),
@@ -674,13 +713,18 @@ std::vector<Row> ClockRows(int64_t now)
         Pays("a gift pays its row", "giftReward", gift(1), 0, {{1001, 100}}, now),
         Pays("a gift pays once a day", "giftReward", gift(1), Codes::LogicError, {}, now),
         Pays("a gift the table does not hold is refused", "giftReward", gift(99), Codes::LogicError, {}, now),
+        Pays("the day's advert views are used", "advertReward", advert, Codes::LogicError, {}, now),
         Pays("the next date's sign-in out of turn is refused", "sign", sign(3), Codes::LogicError, {}, now + Day),
         Pays("the next date pays day 2", "sign", sign(2), 0, {{1001, 50}, {3004, 1}}, now + Day),
         Pays("the next day's gift pays", "giftReward", gift(1), 0, {{1001, 100}}, now + Day),
+        Pays("the next day's advert view pays", "advertReward", advert, 0, {{1001, 50}}, now + Day),
         Pays("a sign-in with the clock set back is refused", "sign", sign(3), Codes::LogicError, {}, now - Day),
         Pays("a gift with the clock set back is refused", "giftReward", gift(1), Codes::LogicError, {}, now - Day),
-        Pays("and back on today's date neither pays again", "sign", sign(3), Codes::LogicError, {}, now),
+        Pays("an advert view with the clock set back is refused", "advertReward", advert, Codes::LogicError, {},
+             now - Day),
+        Pays("and back on today's date no sign-in pays again", "sign", sign(3), Codes::LogicError, {}, now),
         Pays("nor does the gift", "giftReward", gift(1), Codes::LogicError, {}, now),
+        Pays("nor an advert view", "advertReward", advert, Codes::LogicError, {}, now),
     };
 }
 
@@ -839,12 +883,23 @@ void RunTable(GameServerClient& client, const std::function<std::string(int64_t 
         std::printf("No round of the race is open now: its rows are left out\n");
     add(RebackRows(nextLevel, coins));
     add(EndRows(nextLevel, coins));
-    add(ChapterRows(nextLevel + 1));
+    nextLevel += 1;
+    add(ChapterRows(nextLevel));
+    nextLevel += 3;
     add(GrantRows(OpenBoardCycle()));
     if (int64_t now = 0; const auto row = RowOpenAWhile("7", now))
-        add(OneHourRows(Orvik::LocalServer::ActivityCycle(*row, now), nextLevel + 4));
+    {
+        add(OneHourRows(Orvik::LocalServer::ActivityCycle(*row, now), nextLevel));
+        nextLevel += 1;
+    }
     else
         std::printf("No one-hour match is open now: its rows are left out\n");
+    if (int64_t now = 0; RowOpenAWhile("1", now))
+        add(CollectionRows(1, nextLevel));
+    else if (RowOpenAWhile("2", now))
+        add(CollectionRows(2, nextLevel));
+    else
+        std::printf("No collection event is open now: its rows are left out\n");
     add(ClockRows(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count()));

@@ -5,6 +5,7 @@
 #include "config/Constant.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace Orvik::LocalServer
@@ -178,12 +179,16 @@ int64_t ServerDay(int64_t nowMs)
     return nowMs >= 0 ? nowMs / DayMs : (nowMs - DayMs + 1) / DayMs;
 }
 
-// The views of the row on today's server day.
+// The views of the row on today's server day; on a day before the last one counted (the clock
+// set back) every view is taken.
 int32_t AdvertViewsToday(int32_t id, MessageContext& context)
 {
     const std::vector<ServerAdvertDay>& days = ActionPart(context.model).AdvertDays;
     const auto day = std::find_if(days.begin(), days.end(), [&](const ServerAdvertDay& d) { return d.Id == id; });
-    return day != days.end() && day->Day == ServerDay(context.nowMs) ? day->Views : 0;
+    if (day == days.end()) return 0;
+    const int64_t today = ServerDay(context.nowMs);
+    if (day->Day > today) return std::numeric_limits<int32_t>::max();
+    return day->Day == today ? day->Views : 0;
 }
 
 // Only rows with a count keep their views.

@@ -127,12 +127,7 @@ MessageAnswer C2X_BattlePassReward::Answer(const BattlePassRewardRequestBean& re
         if (IsNameStyleItem(r.ItemId)) r.Expire = PassSecondsToCycleEnd(context.world, open, context.nowMs);
     GrantRewards(rewards, true, context);
     state = 1;
-    // The claim is kept even for a player whose state has no entry of the pass yet (no "init"
-    // since it opened): without it the same level would pay again.
-    if (ServerActivity::getActById(context.model, open) != nullptr)
-        ServerActivity::SetDataById(context.model, open, pass);
-    else
-        ServerActivity::setActById(context.model, open, context.world.CycleById(open, context.nowMs), pass);
+    ServerActivity::SetDataById(context.model, open, pass);
     return MessageAnswer::Success(BattlePassRewardResponseBean{});
 }
 

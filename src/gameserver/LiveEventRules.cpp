@@ -5,6 +5,7 @@
 #include "gameserver/RaceRewardRule.h"
 #include "gameserver/RankPrizes.h"
 #include "localserver/ServerActivity.h"
+#include "localserver/handlers/ProfileHandlers.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -141,10 +142,16 @@ RuleAnswer Race(const std::string& method, const TypedRequest& request, ServerMo
             record && record->Data && world.CycleById(begin->Id, record->Data->BeginTime) == begin->Cycle;
         if (!sameRound || record->Over == 1)
         {
+            // A new round starts at the stage asked for, never past the one the last round
+            // reached (its prizes are the richer).
+            const int32_t reached = record ? std::max(1, record->Level) : 1;
+            if (begin->Lvl > reached)
+                Platform::Log::Warning("Game server: a race joined at stage {0}; stage {1} is the one reached",
+                                       begin->Lvl, reached);
             record = WinStreakDataRef{};
             // A race under way: the reward flag stays 0 (the client reads 1 as "not joined");
             // the claim below asks for the round won.
-            record->Level = std::max(1, begin->Lvl);
+            record->Level = std::clamp(begin->Lvl, 1, reached);
         }
         rank(*record);
         LocalServer::ServerActivity::setActById(model, begin->Id, begin->Cycle, *record);
@@ -154,8 +161,14 @@ RuleAnswer Race(const std::string& method, const TypedRequest& request, ServerMo
     {
         std::optional<WinStreakDataRef> record = Stored<WinStreakDataRef>(model, get->ActivityId);
         if (!record) return Refused();
-        record->Score = std::clamp(get->Score, record->Score, ScoreMax);
-        record->MaxScore = std::max(record->MaxScore, std::clamp(get->MaxScore, 0, ScoreMax));
+        // The streak is the server's count of the level ends it booked (CountLevelEnd), and the
+        // goal the stage's table row; the client's numbers are only its view of them.
+        if (get->Score > record->Score)
+            Platform::Log::Warning("Game server: a race score of {0} asked; the levels won in a row make {1}",
+                                   get->Score, record->Score);
+        const std::optional<int32_t> goal = world.RaceStageGoal(record->Level);
+        record->MaxScore =
+            goal ? std::clamp(*goal, 0, ScoreMax) : std::max(record->MaxScore, std::clamp(get->MaxScore, 0, ScoreMax));
         rank(*record);
         // The first to the round's goal wins it; a round won is over and its reward waits.
         if (record->MaxScore > 0 && record->Over == 0 && record->Score >= record->MaxScore &&
@@ -278,6 +291,16 @@ RuleAnswer OneHourCount(const SyncActivityDataRequestBean& sync, ServerModel& mo
         std::optional<ActivityOneHourMatchRef> record = Stored<ActivityOneHourMatchRef>(model, id);
         if (!record || record->BeginTime <= 0 || world.CycleById(id, record->BeginTime) != data->Cycle || !record->Data)
             continue;
+        // A count is a won level's: one booked in the match since the last count.
+        int32_t& uncounted = LocalServer::ActionPart(model).OneHourWinsUncounted;
+        if (uncounted <= 0)
+        {
+            Platform::Log::Warning("Game server: a one-hour match count of {0} with no level won since the last; "
+                                   "refused",
+                                   data->Data->front());
+            return Refused();
+        }
+        uncounted = 0;
         for (auto& row : *record->Data)
             if (row && row->Uid == SelfRowId(model))
             {
@@ -342,6 +365,27 @@ RuleAnswer League(const std::string& method, const TypedRequest& request, Server
     return Refused();
 }
 } // namespace
+
+void CountLevelEnd(const EndLevelRequestBean& end, ServerModel& model, ServerWorld& world, int64_t now)
+{
+    const bool won = end.State == 0;
+    // The race's streak: one more for a won level, none after any other end.
+    if (const int32_t race = world.OpenActivityId(ActivityEnum::SailingMatch); race != 0)
+        if (std::optional<WinStreakDataRef> record = Stored<WinStreakDataRef>(model, race); record && record->Over == 0)
+        {
+            record->Score = won ? std::min(record->Score + 1, ScoreMax) : 0;
+            LocalServer::ServerActivity::SetDataById(model, race, *record);
+        }
+    // A won level in the joined one-hour match may bring its count.
+    if (const int32_t match = world.OpenActivityId(ActivityEnum::OneHourMatch); match != 0 && won)
+        if (std::optional<ActivityOneHourMatchRef> record = Stored<ActivityOneHourMatchRef>(model, match);
+            record && record->BeginTime > 0 && record->RewardState == 0 &&
+            world.CycleById(match, record->BeginTime) == world.CycleById(match, now))
+        {
+            int32_t& uncounted = LocalServer::ActionPart(model).OneHourWinsUncounted;
+            uncounted = std::min(uncounted + 1, 100);
+        }
+}
 
 std::optional<RuleAnswer> HandleLiveEvent(const std::string& method, const TypedRequest& request, ServerModel& model,
                                           ServerWorld& world, const RuleContext& context)

@@ -7,6 +7,7 @@
 #include "gameserver/GameServerRules.h"
 #include "localserver/ServerModel.h"
 #include "localserver/ServerWorld.h"
+#include "net/protocol/records/LevelBeans.h"
 
 #include <optional>
 #include <string>
@@ -17,6 +18,11 @@ namespace Orvik::GameServer
 std::optional<RuleAnswer> HandleLiveEvent(const std::string& method, const TypedRequest& request,
                                           LocalServer::ServerModel& model, LocalServer::ServerWorld& world,
                                           const RuleContext& context);
+
+// A level end the rules booked: the race joined counts its streak from it, and a won level in
+// the joined one-hour match lets one count of it in.
+void CountLevelEnd(const Communication::EndLevelRequestBean& end, LocalServer::ServerModel& model,
+                   LocalServer::ServerWorld& world, int64_t nowMs);
 
 // Rivals of the rankings: their ids lie below every player id the servers hand out.
 constexpr int64_t RivalIdFirst = 1;

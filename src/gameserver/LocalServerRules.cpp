@@ -6,6 +6,7 @@
 #include "gameserver/LiveEventRules.h"
 #include "gameserver/RuleEffects.h"
 #include "localserver/LocalServerMessage.h"
+#include "localserver/ServerActivity.h"
 #include "localserver/ServerModelJson.h"
 #include "localserver/ServerModelKeys.h"
 #include "localserver/ServerWorld.h"
@@ -98,6 +99,17 @@ std::optional<RuleAnswer> BoughtChestOrder(const TypedRequest& request, ServerMo
     return std::nullopt;
 }
 
+// A pass level's claim is kept in the pass's entry of the player's state: a player who sent no
+// "init" since the pass opened has none, and without one the same level would pay again.
+void EnsurePassEntry(ServerModel& model, const LocalServer::ServerWorld& world, int64_t nowMs)
+{
+    const int32_t open = world.OpenActivityId(LocalServer::ActivityEnum::MatchPass);
+    if (open == 0 || !model.ServerUserInfoValue || LocalServer::ServerActivity::getActById(model, open) != nullptr)
+        return;
+    LocalServer::ServerActivity::setActById(model, open, world.CycleById(open, nowMs),
+                                            LocalServer::ServerActivity::FreshPass());
+}
+
 bool Number(const std::string& text, int32_t& value)
 {
     const char* end = text.data() + text.size();
@@ -171,6 +183,7 @@ std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, co
     EffectsWorld world(*m_World, effects);
     if (method == "endlessTreasure")
         if (std::optional<RuleAnswer> refused = BoughtChestOrder(request, model, world)) return refused;
+    if (method == "battlePassReward") EnsurePassEntry(model, world, context.nowMs);
     RuleAnswer answer;
     if (method == "syncEnd")
         answer = RuleAnswer{0, TypedResponse{std::make_shared<Communication::SyncEndResponseBean>(),
@@ -220,6 +233,9 @@ std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, co
         LocalServer::MessageAnswer message = LocalServer::HandleMessage(method, request, messageContext);
         answer = message.success ? RuleAnswer{0, message.response} : RuleAnswer{Codes::Refusal(message.code), {}};
         if (method == "init" && answer.code == 0) AddStoredMiniGames(answer.data, model);
+        if (method == "endLevel" && answer.code == 0 && request.type == typeid(Communication::EndLevelRequestBean))
+            CountLevelEnd(static_cast<const Communication::EndLevelRequestBean&>(*request.data), model, world,
+                          context.nowMs);
     }
     else
         return std::nullopt;

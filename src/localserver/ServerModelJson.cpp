@@ -422,6 +422,7 @@ ojson ToJson(const ServerUserActionInfo& p)
     if (!claims.empty()) j["GiftClaims"] = std::move(claims);
     if (p.WinCoinsToDouble != 0) j["WinCoinsToDouble"] = p.WinCoinsToDouble;
     if (p.AdvertPlanes != 0) j["AdvertPlanes"] = p.AdvertPlanes;
+    if (p.OneHourWinsUncounted != 0) j["OneHourWinsUncounted"] = p.OneHourWinsUncounted;
     ojson orders = ojson::array();
     for (const ServerPaidOrder& o : p.PaidOrders)
     {
@@ -511,6 +512,7 @@ void FromJson(const json& j, ServerUserActionInfo& p)
                    });
     ReadInt(j, "WinCoinsToDouble", p.WinCoinsToDouble);
     ReadInt(j, "AdvertPlanes", p.AdvertPlanes);
+    ReadInt(j, "OneHourWinsUncounted", p.OneHourWinsUncounted);
     auto flag = [](const json& e, const char* key, bool& out)
     {
         if (const json* v = Member(e, key))

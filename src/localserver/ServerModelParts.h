@@ -235,6 +235,8 @@ struct ServerUserActionInfo
     // Each offer row's videos of its last day, held against the row's daily count.
     std::vector<ServerAdvertDay> AdvertDays;
     std::optional<ServerOpenLevel> OpenLevel;
+    // Levels won in the joined one-hour match whose count has not come yet: a count needs one.
+    int32_t OneHourWinsUncounted = 0;
     bool operator==(const ServerUserActionInfo&) const = default;
 };
 } // namespace Orvik::LocalServer

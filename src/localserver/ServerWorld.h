@@ -146,6 +146,8 @@ public:
     virtual std::optional<ItemCells> SignRewards(int32_t day) const = 0; // Sign.Rewards
     // Sailingmatch.Rewards of the race stage (the first row of that Period); none without a row.
     virtual std::optional<ItemCells> RaceStageRewards(int32_t stage) const = 0;
+    // Sailingmatch.Level of the race stage: the wins in a row that win it; none without a row.
+    virtual std::optional<int32_t> RaceStageGoal(int32_t) const { return std::nullopt; }
     virtual std::vector<std::string> BlockedWords() const = 0; // Sensitivewordenglish.English
     virtual std::vector<ActivityRow> Activities() const = 0;   // of this platform
     virtual std::vector<LevelactivityrewardsRow> Levelactivityrewards() const = 0;

@@ -172,6 +172,13 @@ std::optional<ItemCells> TableServerWorld::RaceStageRewards(int32_t stage) const
     return std::nullopt;
 }
 
+std::optional<int32_t> TableServerWorld::RaceStageGoal(int32_t stage) const
+{
+    for (const DRSailingmatch* r : Rows<DRSailingmatch>())
+        if (r->Period() == stage) return r->Level();
+    return std::nullopt;
+}
+
 std::vector<std::string> TableServerWorld::BlockedWords() const
 {
     std::vector<std::string> words;

@@ -8,6 +8,8 @@
 #include "gameserver/OpenGameServer.h"
 #include "localserver/ServerActivity.h"
 #include "localserver/TableServerWorld.h"
+#include "localserver/eMessageCode.h"
+#include "net/protocol/ProtocolRecords.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -18,10 +20,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -33,6 +38,10 @@ using nlohmann::json;
 using Testing::GameServerClient;
 using Testing::Typed;
 
+// A player's balances: item id to count (1001 coins, 1002 task coins, 1003 diamonds, every other
+// id a counted item). Lives are left out: they come back with time.
+using Ledger = std::map<int32_t, int64_t>;
+
 struct Row
 {
     const char* name;
@@ -40,7 +49,53 @@ struct Row
     Orvik::TypedRequest request;
     int code;
     std::function<void(const json& state)> check; // the stored state afterwards
+    // When given, the stored balances change by exactly this, every other balance not at all.
+    std::optional<Ledger> paid = std::nullopt;
+    // The server's clock for this row on; none: the machine's.
+    std::optional<int64_t> clockMs = std::nullopt;
 };
+
+// A row judged by what it pays alone.
+Row Pays(const char* name, const char* method, Orvik::TypedRequest request, int code, Ledger paid,
+         std::optional<int64_t> clockMs = std::nullopt)
+{
+    return Row{name, method, std::move(request), code, nullptr, std::move(paid), clockMs};
+}
+
+// A step the rows after it need, answered 0.
+Row Step(const char* name, const char* method, Orvik::TypedRequest request)
+{
+    return Row{name, method, std::move(request), 0, nullptr};
+}
+
+Ledger Balances(const json& state)
+{
+    Ledger ledger;
+    const json& user = state["ServerUserInfo"];
+    ledger[1001] = user.value("Coin", 0);
+    ledger[1002] = user.value("TaskCoin", 0);
+    ledger[1003] = user.value("Diamond", 0);
+    const json& items = state["ServerItemInfo"];
+    if (items.is_object() && items.contains("CommonItemList"))
+        for (const json& item : items["CommonItemList"])
+            ledger[item.value("ItemId", 0)] += item.value("Num", 0);
+    return ledger;
+}
+
+void ExpectPaid(const json& before, const json& after, const Ledger& paid)
+{
+    const Ledger was = Balances(before);
+    const Ledger now = Balances(after);
+    std::set<int32_t> ids;
+    for (const auto* ledger : {&was, &now, &paid})
+        for (const auto& [id, count] : *ledger)
+            ids.insert(id);
+    for (int32_t id : ids)
+    {
+        const auto at = [id](const Ledger& l) { return l.count(id) != 0 ? l.at(id) : int64_t{0}; };
+        EXPECT_EQ(at(now) - at(was), at(paid)) << "balance of item " << id;
+    }
+}
 
 int32_t Coins(const json& state)
 {
@@ -314,37 +369,55 @@ int32_t OpenRaceCycle()
     return row ? Orvik::LocalServer::ActivityCycle(*row, now) : 0;
 }
 
-// A race round won and its prize claimed: the server pays the race table's first stage
-// (100 coins and one 3004), once, and refuses a claim naming other rewards.
-std::vector<Row> RaceRows(int32_t cycle, const std::shared_ptr<int32_t>& base)
+// Levels `level` on, begun and won.
+std::vector<Row> WonLevels(int32_t level, int32_t count)
+{
+    std::vector<Row> rows;
+    for (int32_t l = level; l < level + count; ++l)
+    {
+        BeginLevelRequestBean begin;
+        begin.LevelId = l;
+        EndLevelRequestBean won;
+        won.LevelId = l;
+        rows.push_back(Step("a level begins", "beginLevel", Typed(begin)));
+        rows.push_back(Step("and is won", "endLevel", Typed(won)));
+    }
+    return rows;
+}
+
+// A race round won and its prize claimed: a race joined at a stage not reached starts at the
+// first; its streak is the levels won in a row (levels `level` to `level` + 2), not the score
+// the client names; the server pays the race table's first stage (100 coins and one 3004),
+// once, and refuses a claim naming other rewards.
+std::vector<Row> RaceRows(int32_t cycle, int32_t level)
 {
     WinStreakRewardRequestBean claim;
     claim.Id = 9;
     claim.Rewards = std::vector<std::optional<RewardRef>>{RewardRef{1001, 100, 0}, RewardRef{3004, 1, 0}};
     WinStreakRewardRequestBean greedy = claim;
     greedy.Rewards = std::vector<std::optional<RewardRef>>{RewardRef{1001, 100000, 0}};
-    return {
-        {"the race is joined", "winStreakBegin", Typed(WinStreakBeginRequestBean{{}, 9, cycle, 1}), 0,
-         [](const json& s) {}},
-        {"a race not yet won pays nothing", "winStreakReward", Typed(claim), Codes::LogicError,
-         [base](const json& s) { EXPECT_EQ(Coins(s), *base); }},
-        {"the race is won", "winStreakUsersGet", Typed(WinStreakUsersGetRequestBean{{}, 9, cycle, 3, 3}), 0,
-         [](const json& s) {}},
-        {"a race claim of rewards the table does not give is refused", "winStreakReward", Typed(greedy),
-         Codes::LogicError, [base](const json& s) { EXPECT_EQ(Coins(s), *base); }},
-        {"the won race pays its stage from the server's table", "winStreakReward", Typed(claim), 0,
-         [base](const json& s)
-         {
-             EXPECT_EQ(Coins(s), *base + 100);
-             EXPECT_EQ(ItemCount(s, 3004), 1);
-         }},
-        {"the race pays once", "winStreakReward", Typed(claim), Codes::LogicError,
-         [base](const json& s)
-         {
-             EXPECT_EQ(Coins(s), *base + 100);
-             EXPECT_EQ(ItemCount(s, 3004), 1);
-         }},
+    const auto standings = [cycle](int32_t score, int32_t goal) {
+        return Typed(WinStreakUsersGetRequestBean{{}, 9, cycle, goal, score});
     };
+    std::vector<Row> rows = {
+        Step("the race is joined at a stage not reached", "winStreakBegin",
+             Typed(WinStreakBeginRequestBean{{}, 9, cycle, 3})),
+        Pays("a race not yet won pays nothing", "winStreakReward", Typed(claim), Codes::LogicError, {}),
+        Step("the client calls its race won", "winStreakUsersGet", standings(3, 1)),
+        Pays("a race the levels have not won pays nothing", "winStreakReward", Typed(claim), Codes::LogicError, {}),
+    };
+    for (Row& row : WonLevels(level, 3))
+        rows.push_back(std::move(row));
+    for (Row row : {
+             Step("three levels won in a row win the race", "winStreakUsersGet", standings(3, 3)),
+             Pays("a race claim of rewards the table does not give is refused", "winStreakReward", Typed(greedy),
+                  Codes::LogicError, {}),
+             Pays("the won race pays its first stage from the server's table", "winStreakReward", Typed(claim), 0,
+                  {{1001, 100}, {3004, 1}}),
+             Pays("the race pays once", "winStreakReward", Typed(claim), Codes::LogicError, {}),
+         })
+        rows.push_back(std::move(row));
+    return rows;
 }
 
 // The shipped offer row 2 pays 50 coins a view, three views a server day.
@@ -440,6 +513,221 @@ std::vector<Row> EndRows(int32_t level, const std::shared_ptr<int32_t>& base)
     };
 }
 
+std::vector<std::optional<RewardRef>> Claim(int32_t item, int32_t count)
+{
+    return {RewardRef{item, count, 0}};
+}
+
+// The first chapter's first stage: tasks 101, 102 and 103 cost 5, 7 and 10 task coins (103 also
+// 100 coins); the stage pays 200 coins once all three are done, whatever the claim names. Won
+// levels from `level` on bring the task coins.
+std::vector<Row> ChapterRows(int32_t level)
+{
+    const auto task = [](int32_t id) { return Typed(FinishTaskRequestBean{{}, id, {}, {}, {}, {}, {}, {}}); };
+    ChapterRewardRequestBean greedy{{}, 9, 5, Claim(1001, 100000), 1};
+    std::vector<Row> rows = {
+        Pays("a task the table does not hold is refused", "finishTask", task(999), Codes::ConfigError, {}),
+        Pays("a task costs its table row", "finishTask", task(101), 0, {{1002, -5}}),
+        Pays("a task done is not charged again", "finishTask", task(101), 0, {}),
+        Pays("a stage whose tasks are not all done pays nothing", "chapterReward", Typed(greedy), Codes::LogicError,
+             {}),
+    };
+    for (Row& row : WonLevels(level, 3)) // for their task coins
+        rows.push_back(std::move(row));
+    for (Row row : {
+             Pays("the stage's second task", "finishTask", task(102), 0, {{1002, -7}}),
+             Pays("its third", "finishTask", task(103), 0, {{1002, -10}, {1001, -100}}),
+             Pays("the done stage pays its table row, not the claim", "chapterReward", Typed(greedy), 0, {{1001, 200}}),
+             Pays("the next stage's tasks are not done: it pays nothing", "chapterReward", Typed(greedy),
+                  Codes::LogicError, {}),
+         })
+        rows.push_back(std::move(row));
+    return rows;
+}
+
+// Grants that need no open event: the shop's goods, the mailbox, the league's end, gifts that
+// this server does not give, and claims of events that are not what the request names.
+std::vector<Row> GrantRows(int32_t boardCycle)
+{
+    MailReadRequestBean mail{{}, std::string("conf-mail"), Claim(1001, 5000)};
+    MailReadRequestBean unknownMail{{}, std::string("no-such-mail"), Claim(1001, 5000)};
+    GmRequestBean sendMail;
+    sendMail.Cmd = "addMail";
+    sendMail.Args = std::vector<std::optional<std::string>>{"conf-mail", "A gift", "For you", "1001,40,0", "3004,1,0"};
+    WinStreakRewardRequestBean noRace;
+    noRace.Id = 5;
+    noRace.Rewards = Claim(1001, 100);
+    const auto board = [boardCycle](int32_t id, RecordArray<RewardRef> rewards) {
+        return Typed(LeaderboardRewardRequestBean{{}, id, boardCycle, std::move(rewards), 0});
+    };
+    return {
+        Pays("goods cost their row's coins and give its items", "buy", Typed(BuyRequestBean{{}, 11002, 1, 0, 0}), 0,
+             {{1001, -200}, {3001, 1}}),
+        Pays("goods the table does not hold are refused", "buy", Typed(BuyRequestBean{{}, 99999, 1, 0, 0}),
+             Codes::ConfigError, {}),
+        Pays("no goods are refused", "buy", Typed(BuyRequestBean{{}, 11002, 0, 0, 0}), Codes::LogicError, {}),
+        Step("the server's mailbox gets a mail", "gm", Typed(sendMail)),
+        Pays("a read mail pays the server's record of it, not the claim", "mailRead", Typed(mail), 0,
+             {{1001, 40}, {3004, 1}}),
+        Pays("a mail pays once", "mailRead", Typed(mail), Codes::LogicError, {}),
+        Pays("a mail the mailbox does not hold pays nothing", "mailRead", Typed(unknownMail), Codes::LogicError, {}),
+        Pays("the bag's names grant nothing", "getEnergyBag", Typed(GetEnergyBagRequestBean{}), 0, {}),
+        Pays("no gift codes", "giftCode", Typed(GiftCodeRequestBean{{}, std::string("FREE"), std::string("HK")}),
+             Codes::ConfigError, {}),
+        Pays("no paid chapter videos", "vbChapterReward", Typed(VbChapterRewardRequestBean{{}, 1}), Codes::ConfigError,
+             {}),
+        Pays("no chapters for sale", "unlockChapter", Typed(UnlockChapterRequestBean{}), Codes::ConfigError, {}),
+        Pays("a race claim of an event that is no race is refused", "winStreakReward", Typed(noRace), Codes::LogicError,
+             {}),
+        Pays("a board reward of a round not ended is refused", "leaderboardReward", board(5, Claim(1001, 500)),
+             Codes::LogicError, {}),
+        Pays("a board reward of an event that is no board is refused", "leaderboardReward", board(6, Claim(1001, 500)),
+             Codes::LogicError, {}),
+        Pays("going on from a board round not ended changes nothing", "leaderboardReward", board(5, std::nullopt), 0,
+             {}),
+        Pays("the end of another league round is refused", "islandLeagueEnd",
+             Typed(IslandLeagueEndRequestBean{{}, 99, 1}), Codes::LogicError, {}),
+        Pays("a league ended before its round's end pays nothing", "islandLeagueEnd",
+             Typed(IslandLeagueEndRequestBean{{}, 1, 1}), 0, {}),
+        Pays("a league ends once", "islandLeagueEnd", Typed(IslandLeagueEndRequestBean{{}, 1, 1}), Codes::LogicError,
+             {}),
+    };
+}
+
+// The battle pass (activity 6) in its season open now, also for a player whose state has no
+// entry of it yet: level 1 of the free track needs no keys and pays 3004 once; level 2 needs 10 keys; the
+// premium track needs the pass; a running season does not end.
+std::vector<Row> PassRows(int32_t cycle)
+{
+    const auto level = [cycle](int32_t id, std::vector<int32_t> free, std::vector<int32_t> vip)
+    {
+        BattlePassRewardRequestBean claim;
+        claim.ActivityId = id;
+        claim.Cycle = cycle;
+        if (!free.empty()) claim.Index = free;
+        if (!vip.empty()) claim.VipIndex = vip;
+        claim.Rewards = Claim(1001, 100000);
+        return Typed(claim);
+    };
+    BattlePassEndRequestBean end;
+    end.ActivityId = 6;
+    end.Cycle = cycle;
+    return {
+        Pays("a pass reward of an event that is not the open pass is refused", "battlePassReward", level(5, {1}, {}),
+             Codes::LogicError, {}),
+        Pays("a pass reward of both tracks at once is refused", "battlePassReward", level(6, {1}, {1}),
+             Codes::LogicError, {}),
+        Pays("a pass level the keys have not reached is refused", "battlePassReward", level(6, {2}, {}),
+             Codes::LogicError, {}),
+        Pays("the premium track without the pass is refused", "battlePassReward", level(6, {}, {1}), Codes::LogicError,
+             {}),
+        Pays("a pass level pays its table row, not the claim", "battlePassReward", level(6, {1}, {}), 0, {{3004, 1}}),
+        Pays("a pass level pays once", "battlePassReward", level(6, {1}, {}),
+             Codes::Refusal(Orvik::LocalServer::PassAlreadyClaimedCode), {}),
+        Pays("a season still running does not end", "battlePassEnd", Typed(end), Codes::LogicError, {}),
+    };
+}
+
+// The one-hour match (activity 7) in its round open now: a count comes with a level won in it
+// (level `level`), one for each, and no more than a level can bring; the end pays only the first
+// place of a match whose hour is over, once.
+std::vector<Row> OneHourRows(int32_t cycle, int32_t level)
+{
+    const auto count = [cycle](int32_t n)
+    {
+        SyncActivityDataRequestBean sync;
+        sync.ActivityData =
+            std::vector<std::optional<ActivityDataRef>>{ActivityDataRef{7, cycle, std::vector<int32_t>{n}}};
+        return Typed(sync);
+    };
+    const auto end = Typed(OneHourMatchEndRequestBean{{}, 7, cycle, 1});
+    std::vector<Row> rows = {
+        Pays("the end of a match not joined is refused", "oneHourMatchEnd", end, Codes::LogicError, {}),
+        Step("the match is joined", "oneHourMatchBegin", Typed(OneHourMatchBeginRequestBean{{}, 7, cycle})),
+        Pays("a count with no level won is refused", "syncActivityData", count(5), Codes::LogicError, {}),
+    };
+    for (Row& row : WonLevels(level, 1))
+        rows.push_back(std::move(row));
+    for (Row row : {
+             Pays("a count above the match's bound is refused", "syncActivityData", count(5000), Codes::LogicError, {}),
+             Pays("the won level's count is taken", "syncActivityData", count(5), 0, {}),
+             Pays("a second count for it is refused", "syncActivityData", count(5), Codes::LogicError, {}),
+             Pays("the end of a match whose hour is not over pays nothing", "oneHourMatchEnd", end, 0, {}),
+             Pays("a match ends once", "oneHourMatchEnd", end, Codes::LogicError, {}),
+         })
+        rows.push_back(std::move(row));
+    return rows;
+}
+
+// The collection event open now (activity 1 collects pieces of kind 0, activity 2 of kind 2):
+// the tiers the won levels' pieces reach pay their table rows, each once; a level naming more
+// pieces than any tier needs pays the remaining tiers and no more. Levels `level` and the next.
+std::vector<Row> CollectionRows(int32_t activity, int32_t level)
+{
+    const int32_t kind = activity == 1 ? 0 : 2;
+    const auto won = [kind](int32_t id, int32_t pieces)
+    {
+        EndLevelRequestBean end;
+        end.LevelId = id;
+        end.ClearPiece = std::vector<std::optional<LevelPieceRef>>{LevelPieceRef{kind, pieces}};
+        return Typed(end);
+    };
+    const auto begin = [](int32_t id)
+    {
+        BeginLevelRequestBean b;
+        b.LevelId = id;
+        return Typed(b);
+    };
+    const auto refresh = Typed(RefreshLevelActivityRequestBean{});
+    // Tiers 2 to 5 of the event's rows (the timed items are not counted balances).
+    const Ledger rest = activity == 1 ? Ledger{{3004, 1}, {1001, 100}, {3001, 1}, {3002, 1}}
+                                      : Ledger{{3004, 1}, {1001, 400}, {3001, 1}};
+    return {
+        Step("the events are opened", "init", Typed(InitRequestBean{})),
+        Pays("a collection with no pieces pays nothing", "refreshLevelActivity", refresh, 0, {}),
+        Step("a level begins", "beginLevel", begin(level)),
+        Step("and is won with 12 pieces", "endLevel", won(level, 12)),
+        Pays("the first tier reached pays its row", "refreshLevelActivity", refresh, 0, {{1001, 50}}),
+        Pays("a tier pays once", "refreshLevelActivity", refresh, 0, {}),
+        Step("the next level begins", "beginLevel", begin(level + 1)),
+        Step("and names a million pieces", "endLevel", won(level + 1, 1'000'000)),
+        Pays("the tiers left pay their rows and no more", "refreshLevelActivity", refresh, 0, rest),
+        Pays("and nothing again", "refreshLevelActivity", refresh, 0, {}),
+    };
+}
+
+// The daily sign-in and gifts by the server's clock, from the machine's `now` on: day 1 of the Sign table
+// pays 50 coins, day 2 50 coins and one 3004, one claim a date and in turn; gift row 1 pays 100
+// coins once a server day, offer row 2 50 coins a view three times a day (today's were watched).
+// A clock set back claims nothing.
+std::vector<Row> ClockRows(int64_t now)
+{
+    constexpr int64_t Day = 86'400'000;
+    const auto sign = [](int32_t day) { return Typed(SignRequestBean{{}, day, Claim(1001, 9999)}); };
+    const auto gift = [](int32_t id) { return Typed(GiftRewardRequestBean{{}, id}); };
+    const auto advert = Typed(AdvertRewardRequestBean{{}, 2, {}});
+    return {
+        Pays("a sign-in day out of turn is refused", "sign", sign(3), Codes::LogicError, {}, now),
+        Pays("the first sign-in pays day 1 of the table, not the claim", "sign", sign(1), 0, {{1001, 50}}, now),
+        Pays("a second sign-in the same date is refused", "sign", sign(2), Codes::LogicError, {}, now),
+        Pays("a gift pays its row", "giftReward", gift(1), 0, {{1001, 100}}, now),
+        Pays("a gift pays once a day", "giftReward", gift(1), Codes::LogicError, {}, now),
+        Pays("a gift the table does not hold is refused", "giftReward", gift(99), Codes::LogicError, {}, now),
+        Pays("the day's advert views are used", "advertReward", advert, Codes::LogicError, {}, now),
+        Pays("the next date's sign-in out of turn is refused", "sign", sign(3), Codes::LogicError, {}, now + Day),
+        Pays("the next date pays day 2", "sign", sign(2), 0, {{1001, 50}, {3004, 1}}, now + Day),
+        Pays("the next day's gift pays", "giftReward", gift(1), 0, {{1001, 100}}, now + Day),
+        Pays("the next day's advert view pays", "advertReward", advert, 0, {{1001, 50}}, now + Day),
+        Pays("a sign-in with the clock set back is refused", "sign", sign(3), Codes::LogicError, {}, now - Day),
+        Pays("a gift with the clock set back is refused", "giftReward", gift(1), Codes::LogicError, {}, now - Day),
+        Pays("an advert view with the clock set back is refused", "advertReward", advert, Codes::LogicError, {},
+             now - Day),
+        Pays("and back on today's date no sign-in pays again", "sign", sign(3), Codes::LogicError, {}, now),
+        Pays("nor does the gift", "giftReward", gift(1), Codes::LogicError, {}, now),
+        Pays("nor an advert view", "advertReward", advert, Codes::LogicError, {}, now),
+    };
+}
+
 // The store's receipts: only a valid one of this player's purchase of this product, unused,
 // grants; a forged, reused or foreign one, or none, is refused and grants nothing.
 std::vector<Row> ReceiptRows(int64_t player)
@@ -531,10 +819,10 @@ std::vector<Row> Table(int64_t player)
                                     8}),
          Codes::LogicError, [](const json& s) { EXPECT_EQ(Coins(s), 1050); }},
         {"gifted lives no bag of this server holds are refused", "exchangeEnergy", Typed(lives), Codes::LogicError,
-         [](const json& s) { EXPECT_EQ(Coins(s), 1050); }},
+         [](const json& s) { EXPECT_EQ(Coins(s), 1050); }, Ledger{}},
         {"the league is joined", "islandLeagueBegin", Typed(IslandLeagueBeginRequestBean{}), 0,
          [](const json& s) { EXPECT_TRUE(s["ServerUserInfo"]["IslandLeagueDataRef"].is_string()); }},
-        {"no gift codes", "giftCode", Typed(GiftCodeRequestBean{}), Codes::ConfigError, [](const json& s) {}},
+        {"no gift codes", "giftCode", Typed(GiftCodeRequestBean{}), Codes::ConfigError, nullptr, Ledger{}},
         {"a race of a stale round", "winStreakBegin", Typed(WinStreakBeginRequestBean{{}, 9, 1, 1}), Codes::LogicError,
          [](const json& s) {}},
     };
@@ -543,8 +831,12 @@ std::vector<Row> Table(int64_t player)
     return rows;
 }
 
+// Sets the server's clock (none: the machine's) and logs the client in again.
+using SetClock = std::function<void(std::optional<int64_t> clockMs)>;
+
 // Runs the table through a client; stateOf reads the player's stored state.
-void RunTable(GameServerClient& client, const std::function<std::string(int64_t playerId)>& stateOf)
+void RunTable(GameServerClient& client, const std::function<std::string(int64_t playerId)>& stateOf,
+              const SetClock& setClock)
 {
     ASSERT_EQ(client.Register("device-1").value("result", 0), 1);
     ASSERT_EQ(client.Login(), 0);
@@ -560,6 +852,11 @@ void RunTable(GameServerClient& client, const std::function<std::string(int64_t 
         add(ChestRows(chain, coins, client.playerId));
     else
         std::printf("No chest chain is open now: its rows are left out\n");
+    // Before any "init": the pass has no entry in the player's state yet.
+    if (int64_t now = 0; const auto row = RowOpenAWhile("6", now))
+        add(PassRows(Orvik::LocalServer::ActivityCycle(*row, now)));
+    else
+        std::printf("The battle pass is closed now: its rows are left out\n");
     add(MiniGameRows(coins));
     add(AdvertRows(coins));
     int32_t nextLevel = 2;
@@ -578,20 +875,53 @@ void RunTable(GameServerClient& client, const std::function<std::string(int64_t 
     else
         std::printf("No round of the weekly board is open now: its rows are left out\n");
     if (const int32_t cycle = OpenRaceCycle(); cycle > 0)
-        for (Row& row : RaceRows(cycle, coins))
-            rows.push_back(std::move(row));
+    {
+        add(RaceRows(cycle, nextLevel));
+        nextLevel += 3;
+    }
     else
         std::printf("No round of the race is open now: its rows are left out\n");
     add(RebackRows(nextLevel, coins));
     add(EndRows(nextLevel, coins));
+    nextLevel += 1;
+    add(ChapterRows(nextLevel));
+    nextLevel += 3;
+    add(GrantRows(OpenBoardCycle()));
+    if (int64_t now = 0; const auto row = RowOpenAWhile("7", now))
+    {
+        add(OneHourRows(Orvik::LocalServer::ActivityCycle(*row, now), nextLevel));
+        nextLevel += 1;
+    }
+    else
+        std::printf("No one-hour match is open now: its rows are left out\n");
+    if (int64_t now = 0; RowOpenAWhile("1", now))
+        add(CollectionRows(1, nextLevel));
+    else if (RowOpenAWhile("2", now))
+        add(CollectionRows(2, nextLevel));
+    else
+        std::printf("No collection event is open now: its rows are left out\n");
+    add(ClockRows(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count()));
+    std::optional<int64_t> clock;
+    const auto state = [&]
+    {
+        json parsed = json::parse(stateOf(client.playerId), nullptr, false);
+        EXPECT_TRUE(parsed.is_object());
+        return parsed;
+    };
     for (Row& row : rows)
     {
         SCOPED_TRACE(row.name);
+        if (row.clockMs != clock) setClock(clock = row.clockMs);
+        const json before = state();
         EXPECT_EQ(client.Call(row.method, row.request).first, row.code);
-        const json state = json::parse(stateOf(client.playerId), nullptr, false);
-        ASSERT_TRUE(state.is_object());
-        row.check(state);
+        const json after = state();
+        if (!after.is_object()) return;
+        if (row.check) row.check(after);
+        if (row.paid) ExpectPaid(before, after, *row.paid);
     }
+    if (clock) setClock(std::nullopt);
 }
 
 // Request numbers across 2^31, then around to the numbers the table used first: every level is
@@ -644,23 +974,44 @@ TEST(ConformanceTest, TheEntryInThisProcess)
     auto server = OpenGameServer(Settings(folder.path));
     ASSERT_TRUE(server);
     GameServerClient client(*server);
-    RunTable(client, [&](int64_t id) { return server->Store().LoadState(id).value_or(""); });
+    RunTable(
+        client, [&](int64_t id) { return server->Store().LoadState(id).value_or(""); },
+        [&](std::optional<int64_t> clockMs)
+        {
+            server->clock =
+                clockMs ? std::function<int64_t()>([t = *clockMs] { return t; }) : std::function<int64_t()>();
+            ASSERT_EQ(client.Login(), 0);
+        });
     RunWrap(client, [&](int64_t id) { return server->Store().LoadState(id).value_or(""); });
 }
 
-// The program itself on a free port; stopped at the end of the test.
+// A --clock time for a Unix time in ms.
+std::string ClockText(int64_t ms)
+{
+    const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+// The program itself on a free port, its clock starting at clockMs when given; stopped (and
+// waited for) at the end.
 class ServerProgram
 {
 public:
-    explicit ServerProgram(const std::filesystem::path& folder) : m_Folder(folder)
+    explicit ServerProgram(const std::filesystem::path& folder, std::optional<int64_t> clockMs = std::nullopt)
+        : m_Folder(folder)
     {
+        const std::string clock = clockMs ? " --clock " + ClockText(*clockMs) : std::string();
         std::filesystem::create_directories(folder);
         // The program takes the tests' store by its public key alone.
         std::ofstream(folder / "store-public.pem") << Testing::TestStoreKey().PublicPem();
         const std::string command = std::string("'") + ORVIK_SERVER_PROGRAM + "' --serve 0 --data-dir '" +
                                     folder.string() + "' --store-key '" + (folder / "store-public.pem").string() +
-                                    "' --env test > '" + (folder / "server.log").string() + "' 2>&1 & echo $! > '" +
-                                    (folder / "server.pid").string() + "'";
+                                    "' --env test" + clock + " > '" + (folder / "server.log").string() +
+                                    "' 2>&1 & echo $! > '" + (folder / "server.pid").string() + "'";
         if (std::system(command.c_str()) != 0) return;
         for (int i = 0; i < 100 && m_Port == 0; ++i)
         {
@@ -677,7 +1028,16 @@ public:
     }
     ~ServerProgram()
     {
-        if (m_Pid > 0) ::kill(m_Pid, SIGTERM);
+        if (m_Pid <= 0) return;
+        ::kill(m_Pid, SIGTERM);
+        // Gone, or a zombie no one here can reap: either has closed its store.
+        for (int i = 0; i < 200; ++i)
+        {
+            std::ifstream stat("/proc/" + std::to_string(m_Pid) + "/stat");
+            std::string pid, name, state;
+            if (!(stat >> pid >> name >> state) || state == "Z") return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
     }
     int Port() const { return m_Port; }
 
@@ -690,16 +1050,16 @@ private:
 TEST(ConformanceTest, TheServerProgramOverLoopbackHttp)
 {
     Testing::TempFolder folder;
-    ServerProgram program(folder.path);
-    ASSERT_GT(program.Port(), 0) << "orvik-server did not start";
-    httplib::Client http("127.0.0.1", program.Port());
+    auto program = std::make_unique<ServerProgram>(folder.path);
+    ASSERT_GT(program->Port(), 0) << "orvik-server did not start";
+    auto http = std::make_unique<httplib::Client>("127.0.0.1", program->Port());
     GameServerClient client(GameServerClient::Transport(
         [&http](const HttpExchange& exchange)
         {
             HttpReply reply;
             httplib::Result result =
-                exchange.post ? http.Post(exchange.target, exchange.body, "application/x-www-form-urlencoded")
-                              : http.Get(exchange.target);
+                exchange.post ? http->Post(exchange.target, exchange.body, "application/x-www-form-urlencoded")
+                              : http->Get(exchange.target);
             if (!result) return HttpReply{599, {}, "text/plain"};
             reply.status = result->status;
             reply.body = result->body;
@@ -709,7 +1069,17 @@ TEST(ConformanceTest, TheServerProgramOverLoopbackHttp)
     GameServerStore store;
     std::string error;
     ASSERT_TRUE(store.Open((folder.path / DatabaseFileName).string(), &error)) << error;
-    RunTable(client, [&](int64_t id) { return store.LoadState(id).value_or(""); });
+    RunTable(
+        client, [&](int64_t id) { return store.LoadState(id).value_or(""); },
+        [&](std::optional<int64_t> clockMs)
+        {
+            // The program's clock is set where it starts: it starts again on the same store.
+            program.reset();
+            program = std::make_unique<ServerProgram>(folder.path, clockMs);
+            ASSERT_GT(program->Port(), 0) << "orvik-server did not start again";
+            http = std::make_unique<httplib::Client>("127.0.0.1", program->Port());
+            ASSERT_EQ(client.Login(), 0);
+        });
     RunWrap(client, [&](int64_t id) { return store.LoadState(id).value_or(""); });
 }
 } // namespace

@@ -83,6 +83,13 @@ protected:
         last = client->Call(method, std::move(r));
         return {last.first, static_cast<const Response*>(last.second.data.get())};
     }
+    // Wins the next level, as the server books it.
+    void WinLevel()
+    {
+        ASSERT_EQ(client->Begin(++level), 0);
+        ASSERT_EQ(client->End(level, 0), 0);
+    }
+    int32_t level = 0;
 
     int64_t now = 1'800'000'000'000;
     std::unique_ptr<GameServer> server;
@@ -200,7 +207,18 @@ TEST_F(LiveEventRulesTest, AJoinedRaceIsUnderWayAndPaysOnlyWhenWon)
     WinStreakRewardRequestBean reward;
     reward.Id = 9;
     EXPECT_EQ(client->Call("winStreakReward", Typed(reward)).first, Codes::LogicError); // under way
+    // The streak is the levels won in a row, not the score the client names.
+    const auto [claimed, notWon] = Call<WinStreakUsersGetResponseBean>(
+        "winStreakUsersGet", Typed(WinStreakUsersGetRequestBean{{}, 9, cycle - 1, 1, 3}));
+    ASSERT_EQ(claimed, 0);
+    ASSERT_TRUE(notWon && notWon->Data);
+    EXPECT_EQ(notWon->Data->Score, 0);
+    EXPECT_EQ(notWon->Data->MaxScore, 3) << "the goal is the stage's table row";
+    EXPECT_EQ(notWon->Data->Over, 0);
+    EXPECT_EQ(client->Call("winStreakReward", Typed(reward)).first, Codes::LogicError);
     // The goal reached first wins the round: paid once.
+    for (int i = 0; i < 3; ++i)
+        WinLevel();
     const auto [got, won] = Call<WinStreakUsersGetResponseBean>(
         "winStreakUsersGet", Typed(WinStreakUsersGetRequestBean{{}, 9, cycle - 1, 3, 3}));
     ASSERT_EQ(got, 0);
@@ -264,10 +282,16 @@ TEST_F(LiveEventRulesTest, TheOneHourTableHoldsThePlayerOnceByUserId)
                 if (r && r->Uid == client->uid) return r->Score;
         return -1;
     };
+    EXPECT_NE(sync(round, 3), 0) << "a count with no level won is refused";
+    EXPECT_EQ(own(), 0);
+    WinLevel();
     EXPECT_EQ(sync(round, 3), 0);
+    EXPECT_NE(sync(round, 3), 0) << "one count a won level";
+    WinLevel();
     EXPECT_EQ(sync(round, 2), 0);
     EXPECT_EQ(own(), 5);
     EXPECT_EQ(sync(round + 1, 4), 0) << "another round's count is answered";
+    WinLevel();
     EXPECT_NE(sync(round, -6), 0) << "a negative count is refused";
     EXPECT_EQ(own(), 5);
 }

@@ -52,8 +52,10 @@ protected:
                 round = c;
         ASSERT_NE(round, 0) << "no open round of the one-hour match";
     }
+    // A won level's count.
     int Score(int32_t count)
     {
+        if (client->Begin(1) != 0 || client->End(1, 0) != 0) return -1;
         SyncActivityDataRequestBean request;
         request.ActivityData = std::vector<std::optional<ActivityDataRef>>{ActivityDataRef{MatchId, round, {{count}}}};
         return client->Call("syncActivityData", Typed(request)).first;

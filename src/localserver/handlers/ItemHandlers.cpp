@@ -5,6 +5,7 @@
 #include "config/Constant.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace Orvik::LocalServer
@@ -178,12 +179,16 @@ int64_t ServerDay(int64_t nowMs)
     return nowMs >= 0 ? nowMs / DayMs : (nowMs - DayMs + 1) / DayMs;
 }
 
-// The views of the row on today's server day.
+// The views of the row on today's server day; on a day before the last one counted (the clock
+// set back) every view is taken.
 int32_t AdvertViewsToday(int32_t id, MessageContext& context)
 {
     const std::vector<ServerAdvertDay>& days = ActionPart(context.model).AdvertDays;
     const auto day = std::find_if(days.begin(), days.end(), [&](const ServerAdvertDay& d) { return d.Id == id; });
-    return day != days.end() && day->Day == ServerDay(context.nowMs) ? day->Views : 0;
+    if (day == days.end()) return 0;
+    const int64_t today = ServerDay(context.nowMs);
+    if (day->Day > today) return std::numeric_limits<int32_t>::max();
+    return day->Day == today ? day->Views : 0;
 }
 
 // Only rows with a count keep their views.
@@ -246,8 +251,9 @@ MessageAnswer C2X_AdvertReward::Answer(const AdvertRewardRequestBean& request, M
     return MessageAnswer::Success(AdvertRewardResponseBean{});
 }
 
-// A gift row is granted at most once per server day (whole UTC days): a second press, or a
-// replayed request, is refused and grants nothing.
+// A gift row is granted at most once per server day (whole UTC days): a second press, a
+// replayed request or a claim on a day before the last one (the clock set back) is refused and
+// grants nothing.
 MessageAnswer C2X_GiftReward::Answer(const GiftRewardRequestBean& request, MessageContext& context)
 {
     const std::optional<ItemCells> reward = context.world.GiftReward(request.Id);
@@ -259,9 +265,11 @@ MessageAnswer C2X_GiftReward::Answer(const GiftRewardRequestBean& request, Messa
     std::vector<ServerGiftClaim>& claims = ActionPart(model).GiftClaims;
     auto claim =
         std::find_if(claims.begin(), claims.end(), [&](const ServerGiftClaim& c) { return c.Id == request.Id; });
-    if (claim != claims.end() && claim->Day == today)
+    if (claim != claims.end() && claim->Day >= today)
     {
-        Platform::Log::Error("C2X_GiftReward: gift {0} was claimed today already; nothing is granted", request.Id);
+        Platform::Log::Error("C2X_GiftReward: gift {0} was claimed on day {1}, not before today ({2}); nothing is "
+                             "granted",
+                             request.Id, claim->Day, today);
         return MessageAnswer::Failure(Code(eMessageCode::LogicError));
     }
     if (claim != claims.end())

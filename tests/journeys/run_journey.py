@@ -62,6 +62,9 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           it, and some dump shows one landed before the next
      {"node_counts_up": "_GoldNum", "from": 0},  the node's number, dump after dump, never falls
                                           and ends above where it began (at "from", when given)
+     {"text_near": "Tap here", "node": "_TaskBtn", "within": 150},  each dump that shows the text
+                                          (a guide's bubble) has it within that many pixels of the
+                                          node's rectangle in the same dump (and some dump shows it)
      {"dump_texts": ["A", "B"]},          each text shown by a dumped node (a tappable one or a
                                           shown label), no earlier than the one before it
      {"team_state": ["type: LIFE"], "lacks": ["x"]},  the team server's stored state (its text form,
@@ -598,6 +601,24 @@ def main():
             for path, hit in sorted(covered):
                 failures.append("{0}: a tap at the centre of {1} reaches {2}".format(
                     check["no_button_covered"], path, hit))
+        elif "text_near" in check:
+            shown = [l for l in lines if l.get("event") == "node" and check["text_near"] in l.get("text", "")]
+            if not shown:
+                failures.append("no dumped node shows \"{0}\"".format(check["text_near"]))
+            for l in shown:
+                targets = [n for n in dumped_nodes(lines, check["node"]) if n["frame"] == l["frame"]]
+                if not targets:
+                    failures.append("frame {0} shows \"{1}\" without {2} on the screen".format(
+                        l["frame"], check["text_near"], check["node"]))
+                    break
+                x, y, w, h = l["rect"]
+                tx, ty, tw, th = targets[-1]["rect"]
+                # the gap between the text's rectangle (a point for a world label) and the node's
+                gap = max(max(tx - (x + w), x - (tx + tw), 0), max(ty - (y + h), y - (ty + th), 0))
+                if gap > check.get("within", 150):
+                    failures.append("frame {0} shows \"{1}\" at {2}, {3:g} px from {4} at {5}".format(
+                        l["frame"], check["text_near"], l["rect"], gap, check["node"], targets[-1]["rect"]))
+                    break
         elif "buttons_apart" in check:
             for failure in overlapping_buttons(lines, check["buttons_apart"]):
                 failures.append(failure)

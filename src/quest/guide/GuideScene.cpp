@@ -3,6 +3,9 @@
 #include "frame/asset/AssetUtility.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/UiDump.h"
+
+#include <optional>
 
 namespace Orvik::GuideScene
 {
@@ -12,6 +15,11 @@ Platform::SceneObject* FindActive(std::string_view nameOrPath)
     Platform::Engine* engine = Platform::Engine::Current();
     if (engine == nullptr || nameOrPath.empty()) return nullptr;
     Platform::SceneObject* found = engine->Find(nameOrPath);
+    // A script names an interface node by its path below the interface root
+    // ("TownMainUI/_Panel/_BottomUI/_TaskBtn"), as the screens name their nodes.
+    if (found == nullptr && nameOrPath.find('/') != std::string_view::npos)
+        if (std::optional<Platform::UiNode> node = Platform::UiInspect::FindShown(*engine, nameOrPath))
+            found = node->object;
     return found != nullptr && found->ActiveInHierarchy() ? found : nullptr;
 }
 

@@ -195,7 +195,7 @@ void SpineGuideAction::Update()
     Platform::SceneObject* root = Resolve(_rootObj);
     if (root == nullptr || !HasText(_spineGuideData.GuideRoot)) return;
     Platform::SceneObject* anchor = Resolve(_tempObj);
-    if (anchor == nullptr || !anchor->ActiveInHierarchy()) anchor = GuideScene::FindActive(*_spineGuideData.GuideRoot);
+    if (anchor == nullptr || !anchor->ActiveInHierarchy()) anchor = GuideScene::FindAnchor(*_spineGuideData.GuideRoot);
     _tempObj = anchor != nullptr ? anchor->Id() : Platform::SceneObjectId{};
     if (root->ActiveSelf() != (anchor != nullptr)) root->SetActive(anchor != nullptr);
     if (anchor != nullptr) PlaceOnGuideLayer(*root, *anchor, _spineGuideData.GuidePos, _spineGuideData.GuideScale);
@@ -269,7 +269,7 @@ void TextGuideAction::Update()
 {
     Platform::SceneObject* bubble = Resolve(m_Obj);
     if (bubble == nullptr || !HasText(_textGuideData.GuideRoot)) return;
-    Platform::SceneObject* anchor = GuideScene::FindActive(*_textGuideData.GuideRoot);
+    Platform::SceneObject* anchor = GuideScene::FindAnchor(*_textGuideData.GuideRoot);
     if (bubble->ActiveSelf() != (anchor != nullptr)) bubble->SetActive(anchor != nullptr);
     if (anchor == nullptr) return;
     if (const std::optional<Platform::Vector3> at = GuideLayerPoint(*anchor, _textGuideData.TextPos))

@@ -72,12 +72,18 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           never falls and ends above where it began (at "from"
                                           and at "to", when given; "to_server": "SELECT ..." ends
                                           it at the value the server stored)
+     {"text_near": "Tap here", "node": "_TaskBtn", "within": 150},  each dump that shows the text
+                                          (a guide's bubble) has it within that many pixels of the
+                                          node's rectangle in the same dump (and some dump shows it)
      {"dump_texts": ["A", "B"]},          each text shown by a dumped node (a tappable one or a
                                           shown label), no earlier than the one before it
      {"team_state": ["type: LIFE"], "lacks": ["x"]},  the team server's stored state (its text form,
                                           decoded by protoc) holds each text and none of the others
      {"no_button_covered": "TownMainUI"},  in every dump, no interactable node of the panel
                                           has a tap at its centre reach another of its nodes
+     {"buttons_apart": "TownMainUI"},     in every dump, no two buttons of the panel (its outermost
+                                          tappable nodes, each with the pictures drawn under it)
+                                          overlap on the screen
      {"bar_fill": "CrabSlider/_Percent", "hue": [100, 150], "share": 0.33, "bar_width": 3},
                                           on the run's last frame, the bar centred on the last
                                           dumped label of that name (bar_width times as wide) is
@@ -187,6 +193,34 @@ def dumped_nodes(lines, name):
 def dumped_pictures(lines, name):
     """The dump's picture lines whose path is the name or ends with it (a path suffix)."""
     return [l for l in lines if l.get("event") == "picture" and (l["path"] == name or l["path"].endswith("/" + name))]
+
+
+def overlapping_buttons(lines, panel):
+    """One text for each pair of the panel's buttons that overlap in some dump: its outermost
+    tappable nodes, each with the pictures drawn under it (a badge, a time bar)."""
+    inside = "/" + panel + "/"
+    dumps = {}
+    for l in lines:
+        if l.get("event") in ("node", "picture") and inside in l["path"] and l["rect"][2] > 0 and l["rect"][3] > 0:
+            dumps.setdefault((l["frame"], l["reason"]), []).append(l)
+    found = {}
+    for (frame, _), shown in sorted(dumps.items()):
+        tappable = [l["path"] for l in shown if l["event"] == "node" and l.get("tappable")]
+        buttons = [b for b in tappable if not any(b.startswith(o + "/") for o in tappable)]
+        parts = {b: [l for l in shown if l["path"] == b or l["path"].startswith(b + "/")] for b in buttons}
+        for i, a in enumerate(buttons):
+            for b in buttons[i + 1:]:
+                for x in parts[a]:
+                    for y in parts[b]:
+                        ax, ay, aw, ah = x["rect"]
+                        bx, by, bw, bh = y["rect"]
+                        w = min(ax + aw, bx + bw) - max(ax, bx)
+                        h = min(ay + ah, by + bh) - max(ay, by)
+                        key = (x["path"].split(inside, 1)[1], y["path"].split(inside, 1)[1])
+                        if w > 0 and h > 0 and key not in found:
+                            found[key] = "{0}: {1} {2} overlaps {3} {4} by {5}x{6} px (frame {7})".format(
+                                panel, key[0], x["rect"], key[1], y["rect"], w, h, frame)
+    return [found[k] for k in sorted(found)]
 
 
 def unbase64(text):
@@ -601,6 +635,27 @@ def main():
             for path, hit in sorted(covered):
                 failures.append("{0}: a tap at the centre of {1} reaches {2}".format(
                     check["no_button_covered"], path, hit))
+        elif "text_near" in check:
+            shown = [l for l in lines if l.get("event") == "node" and check["text_near"] in l.get("text", "")]
+            if not shown:
+                failures.append("no dumped node shows \"{0}\"".format(check["text_near"]))
+            for l in shown:
+                targets = [n for n in dumped_nodes(lines, check["node"]) if n["frame"] == l["frame"]]
+                if not targets:
+                    failures.append("frame {0} shows \"{1}\" without {2} on the screen".format(
+                        l["frame"], check["text_near"], check["node"]))
+                    break
+                x, y, w, h = l["rect"]
+                tx, ty, tw, th = targets[-1]["rect"]
+                # the gap between the text's rectangle (a point for a world label) and the node's
+                gap = max(max(tx - (x + w), x - (tx + tw), 0), max(ty - (y + h), y - (ty + th), 0))
+                if gap > check.get("within", 150):
+                    failures.append("frame {0} shows \"{1}\" at {2}, {3:g} px from {4} at {5}".format(
+                        l["frame"], check["text_near"], l["rect"], gap, check["node"], targets[-1]["rect"]))
+                    break
+        elif "buttons_apart" in check:
+            for failure in overlapping_buttons(lines, check["buttons_apart"]):
+                failures.append(failure)
         elif "node_text" in check:
             name = check["node_text"]
             nodes = dumped_nodes(lines, name)

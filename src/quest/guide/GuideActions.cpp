@@ -16,6 +16,8 @@
 #include "quest/guide/GuideScene.h"
 #include "ui/core/UGUIComponent.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace Orvik
@@ -76,25 +78,55 @@ std::optional<Platform::Vector2> ScreenPointOnCanvas(Platform::Engine& engine, c
                              static_cast<float>(screen.y) * 0.5f + local.y * factor};
 }
 
-// Places a guide-layer object at a local position under an anchor. An interface anchor lives in
-// canvas units: its point goes through the screen into the guide camera's world, where the
-// object keeps the step's own scale.
+// Where an anchor's local point shows on the guide layer: an interface anchor lives in canvas
+// units, so its point goes through the screen into the guide camera's world. None for an
+// anchor outside a screen canvas.
+std::optional<Platform::Vector3> GuideLayerPoint(Platform::SceneObject& anchor, GuideVector2 pos)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr) return std::nullopt;
+    const Platform::Vector3 world = anchor.TransformPoint({pos.x, pos.y, 0.0f});
+    Platform::Camera* camera = GuideLayerCamera(*engine);
+    const std::optional<Platform::Vector2> screen = ScreenPointOnCanvas(*engine, anchor, world);
+    if (camera == nullptr || !screen) return std::nullopt;
+    const Platform::Vector3 onGuide = camera->ScreenToWorldPoint({screen->x, screen->y, 0.0f});
+    return Platform::Vector3{onGuide.x, onGuide.y, 0.0f};
+}
+
+// Places a guide-layer object at a local position under an anchor, keeping the step's own scale.
 void PlaceOnGuideLayer(Platform::SceneObject& object, Platform::SceneObject& anchor, GuideVector2 pos,
                        GuideVector2 scale)
 {
-    Platform::Engine* engine = Platform::Engine::Current();
-    const Platform::Vector3 world = anchor.TransformPoint({pos.x, pos.y, 0.0f});
-    Platform::Camera* camera = engine != nullptr ? GuideLayerCamera(*engine) : nullptr;
-    const std::optional<Platform::Vector2> screen =
-        engine != nullptr ? ScreenPointOnCanvas(*engine, anchor, world) : std::nullopt;
-    if (camera == nullptr || !screen)
+    const std::optional<Platform::Vector3> at = GuideLayerPoint(anchor, pos);
+    if (!at)
     {
         PlaceAgainst(object, anchor, pos, scale, true);
         return;
     }
-    const Platform::Vector3 onGuide = camera->ScreenToWorldPoint({screen->x, screen->y, 0.0f});
-    object.SetPosition({onGuide.x, onGuide.y, 0.0f});
+    object.SetPosition(*at);
     object.SetLocalScale({scale.x, scale.y, 0.0f});
+}
+
+// A bubble set against a target near the screen's edge is moved in until all of it shows.
+void KeepOnScreen(Platform::SceneObject& bubble)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    const auto* backdrop = bubble.GetComponent<Platform::SpriteRenderer>();
+    Platform::Camera* camera = engine != nullptr ? GuideLayerCamera(*engine) : nullptr;
+    if (camera == nullptr || backdrop == nullptr || !backdrop->DrawSize() || engine->ScreenSize().y <= 0) return;
+    const Platform::Vector2Int screen = engine->ScreenSize();
+    const float halfHeight = camera->OrthographicSize();
+    const float halfWidth = halfHeight * static_cast<float>(screen.x) / static_cast<float>(screen.y);
+    const Platform::Vector3 centre = camera->Object()->Position();
+    const Platform::Vector3 scale = bubble.LossyScale();
+    const float margin = 0.1f;
+    const float w = backdrop->DrawSize()->x * std::fabs(scale.x) * 0.5f + margin;
+    const float h = backdrop->DrawSize()->y * std::fabs(scale.y) * 0.5f + margin;
+    auto clamp = [](float v, float lo, float hi) { return lo > hi ? (lo + hi) * 0.5f : std::clamp(v, lo, hi); };
+    Platform::Vector3 at = bubble.Position();
+    at.x = clamp(at.x, centre.x - halfWidth + w, centre.x + halfWidth - w);
+    at.y = clamp(at.y, centre.y - halfHeight + h, centre.y + halfHeight - h);
+    bubble.SetPosition(at);
 }
 
 Platform::SceneObject* MakeGuideObject(const std::string& name, const std::string& sprite)
@@ -148,23 +180,25 @@ void SpineGuideAction::Place()
         root->SetLocalScale({_spineGuideData.GuideScale.x, _spineGuideData.GuideScale.y, 0.0f});
         return;
     }
-    Platform::SceneObject* anchor = GuideScene::FindActive(*_spineGuideData.GuideRoot);
-    if (anchor == nullptr) return; // the template's own placement stays
-    _tempObj = anchor->Id();
-    PlaceOnGuideLayer(*root, *anchor, _spineGuideData.GuidePos, _spineGuideData.GuideScale);
+    // The pointer follows its target from the first frame it shows (a screen sliding in after a
+    // story) and is hidden while the target is away: a pointer at nothing misleads.
     if (!m_Following)
     {
         GuideRunTime::Hub().Register(this, HubTag, [this] { Update(); });
         m_Following = true;
     }
+    Update();
 }
 
 void SpineGuideAction::Update()
 {
     Platform::SceneObject* root = Resolve(_rootObj);
+    if (root == nullptr || !HasText(_spineGuideData.GuideRoot)) return;
     Platform::SceneObject* anchor = Resolve(_tempObj);
-    if (root == nullptr || anchor == nullptr) return;
-    PlaceOnGuideLayer(*root, *anchor, _spineGuideData.GuidePos, _spineGuideData.GuideScale);
+    if (anchor == nullptr || !anchor->ActiveInHierarchy()) anchor = GuideScene::FindAnchor(*_spineGuideData.GuideRoot);
+    _tempObj = anchor != nullptr ? anchor->Id() : Platform::SceneObjectId{};
+    if (root->ActiveSelf() != (anchor != nullptr)) root->SetActive(anchor != nullptr);
+    if (anchor != nullptr) PlaceOnGuideLayer(*root, *anchor, _spineGuideData.GuidePos, _spineGuideData.GuideScale);
 }
 
 void SpineGuideAction::Finish()
@@ -200,6 +234,7 @@ void TextGuideAction::Do()
     const Platform::Vector2 pixels = textRenderer->PreferredSize();
     if (auto* backdrop = bubble->GetComponent<Platform::SpriteRenderer>())
         backdrop->SetDrawSize(BubbleSize({pixels.x / 100.0f, pixels.y / 100.0f}));
+    if (HasText(_textGuideData.GuideRoot)) Update(); // kept on the screen now that its size is known
 }
 
 Platform::Vector2 TextGuideAction::BubbleSize(Platform::Vector2 textSize)
@@ -221,23 +256,27 @@ void TextGuideAction::Place()
         bubble->SetLocalPosition({_textGuideData.TextPos.x, _textGuideData.TextPos.y, 0.0f});
         return;
     }
-    Platform::SceneObject* anchor = GuideScene::FindActive(*_textGuideData.GuideRoot);
-    if (anchor == nullptr) return;
-    PlaceAgainst(*bubble, *anchor, _textGuideData.TextPos, {}, false);
+    // Like the pointer: at its target from the first frame the target shows, hidden till then.
     if (!m_Following)
     {
         GuideRunTime::Hub().Register(this, HubTag, [this] { Update(); });
         m_Following = true;
     }
+    Update();
 }
 
 void TextGuideAction::Update()
 {
     Platform::SceneObject* bubble = Resolve(m_Obj);
     if (bubble == nullptr || !HasText(_textGuideData.GuideRoot)) return;
-    Platform::SceneObject* anchor = GuideScene::FindActive(*_textGuideData.GuideRoot);
+    Platform::SceneObject* anchor = GuideScene::FindAnchor(*_textGuideData.GuideRoot);
+    if (bubble->ActiveSelf() != (anchor != nullptr)) bubble->SetActive(anchor != nullptr);
     if (anchor == nullptr) return;
-    PlaceAgainst(*bubble, *anchor, _textGuideData.TextPos, {}, false);
+    if (const std::optional<Platform::Vector3> at = GuideLayerPoint(*anchor, _textGuideData.TextPos))
+        bubble->SetPosition(*at);
+    else
+        PlaceAgainst(*bubble, *anchor, _textGuideData.TextPos, {}, false);
+    KeepOnScreen(*bubble);
 }
 
 void TextGuideAction::Finish()

@@ -3,6 +3,9 @@
 #include "frame/asset/AssetUtility.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/UiDump.h"
+
+#include <optional>
 
 namespace Orvik::GuideScene
 {
@@ -13,6 +16,17 @@ Platform::SceneObject* FindActive(std::string_view nameOrPath)
     if (engine == nullptr || nameOrPath.empty()) return nullptr;
     Platform::SceneObject* found = engine->Find(nameOrPath);
     return found != nullptr && found->ActiveInHierarchy() ? found : nullptr;
+}
+
+Platform::SceneObject* FindAnchor(std::string_view nameOrPath)
+{
+    if (Platform::SceneObject* found = FindActive(nameOrPath)) return found;
+    Platform::Engine* engine = Platform::Engine::Current();
+    // A script names an interface node by its path below the interface root
+    // ("TownMainUI/_Panel/_BottomUI/_TaskBtn"), as the screens name their nodes.
+    if (engine == nullptr || nameOrPath.find('/') == std::string_view::npos) return nullptr;
+    std::optional<Platform::UiNode> node = Platform::UiInspect::FindShown(*engine, nameOrPath);
+    return node && node->object != nullptr && node->object->ActiveInHierarchy() ? node->object : nullptr;
 }
 
 Platform::SceneObject* Child(Platform::SceneObject* parent, std::string_view name)

@@ -325,7 +325,11 @@ void MaskGuideAction::UguiPrefabDo(Platform::SceneObject& copy, const Platform::
     source.GetComponentsInChildren(theirs, true);
     for (size_t i = 0; i < mine.size(); ++i)
     {
+        mine[i]->SetRaycastTarget(false); // a tap goes through the copy to the source below
         if (i >= theirs.size() || theirs[i]->Sprite().empty()) continue;
+        // An image the source keeps see-through (an animation's holder) stays so: made opaque it
+        // would draw as a blank box over the copy.
+        if (theirs[i]->GetColor().a <= 0.0f) continue;
         mine[i]->SetSprite(theirs[i]->Sprite());
         Platform::Color c = mine[i]->GetColor();
         c.a = 1.0f;

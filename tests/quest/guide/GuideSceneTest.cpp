@@ -86,7 +86,7 @@ TEST_F(GuideSceneTest, ACutCellGetsFourCornerPiecesOnItsCornersAndTheStepEndTake
     EXPECT_EQ(MaskGuideAction::MaskObject(), nullptr);
 }
 
-TEST_F(GuideSceneTest, APointerFollowsItsAnchorAndAMissingAnchorLeavesItInPlace)
+TEST_F(GuideSceneTest, APointerFollowsItsAnchorAndAMissingAnchorHidesItTillTheAnchorShows)
 {
     Platform::SceneObject* button = engine->CreateObject("Button");
     SpineGuideData record;
@@ -105,12 +105,27 @@ TEST_F(GuideSceneTest, APointerFollowsItsAnchorAndAMissingAnchorLeavesItInPlace)
     EXPECT_NEAR(copy->Position().y, 3.0f, 1e-4f);
     pointer.Finish();
     EXPECT_FALSE(GuideRunTime::Hub().IsRegistered(&pointer, 2));
+    engine->RunFrames(1); // the first copy is gone
 
-    record.GuideRoot = "Nowhere";
-    SpineGuideAction lost(record);
-    lost.Do();
-    EXPECT_FALSE(GuideRunTime::Hub().IsRegistered(&lost, 2)) << "nothing to follow";
-    lost.Finish();
+    // A target not there yet (a screen sliding in after a story): hidden, then at the target.
+    record.GuideRoot = "Later";
+    SpineGuideAction early(record);
+    early.Do();
+    Platform::SceneObject* waiting = engine->FindIncludingInactive("GuideSpine(Clone)");
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_FALSE(waiting->ActiveSelf()) << "no pointer at nothing";
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_TRUE(GuideRunTime::Hub().IsRegistered(&early, 2));
+    Platform::SceneObject* later = engine->CreateObject("Later");
+    later->SetLocalPosition({-2.0f, 0.0f, 0.0f});
+    GuideRunTime::Hub().Tick();
+    EXPECT_TRUE(waiting->ActiveSelf());
+    EXPECT_NEAR(waiting->Position().x, -2.0f, 1e-4f);
+    EXPECT_NEAR(waiting->Position().y, 2.0f, 1e-4f);
+    later->SetActive(false);
+    GuideRunTime::Hub().Tick();
+    EXPECT_FALSE(waiting->ActiveSelf()) << "no pointer at nothing";
+    early.Finish();
 }
 
 TEST_F(GuideSceneTest, APointerAtAnInterfaceButtonLandsOnTheButtonsScreenRectangle)

@@ -27,10 +27,16 @@ int CountParts(const SceneObject& object)
 }
 
 // A layout component on the object or an ancestor's object makes this one a nested one.
+// Only an enabled layout above drives this branch: a group switched off (a column frozen in
+// place) leaves the groups inside it to run on their own.
 bool HasLayoutAbove(const SceneObject& object)
 {
     for (const SceneObject* o = object.Parent(); o; o = o->Parent())
-        if (o->GetComponent<LayoutGroup>() || o->GetComponent<ContentSizeFitter>()) return true;
+    {
+        const LayoutGroup* g = o->GetComponent<LayoutGroup>();
+        const ContentSizeFitter* f = o->GetComponent<ContentSizeFitter>();
+        if ((g != nullptr && g->Enabled()) || (f != nullptr && f->Enabled())) return true;
+    }
     return false;
 }
 

@@ -101,6 +101,26 @@ TEST_F(LayoutGroupTest, InactiveAndIgnoredChildrenTakeNoPlace)
     EXPECT_NEAR(layout->PreferredSize(0), 24, 1e-3);
 }
 
+// A column whose own layout is switched off keeps its children where they stand, but a group
+// inside it still stacks its own active children (a hidden one leaves no gap).
+TEST_F(LayoutGroupTest, AGroupInsideASwitchedOffGroupStillPlacesItsChildren)
+{
+    RectTransform* column = Element("Column", nullptr, {100, 400});
+    auto* outer = column->Object()->AddComponent<VerticalLayoutGroup>();
+    RectTransform* inner = Element("Inner", column->Object(), {100, 300});
+    auto* layout = inner->Object()->AddComponent<VerticalLayoutGroup>();
+    layout->spacing = 8;
+    RectTransform* a = Element("A", inner->Object(), {100, 80});
+    Element("Hidden", inner->Object(), {100, 80})->Object()->SetActive(false);
+    RectTransform* b = Element("B", inner->Object(), {100, 80});
+    outer->SetEnabled(false);
+    const Vector3 innerAt = inner->Object()->LocalPosition();
+    engine->RunFrames(1);
+    EXPECT_NEAR(BoxOf(*inner, *a).y, 0, 1e-3);
+    EXPECT_NEAR(BoxOf(*inner, *b).y, 88, 1e-3);
+    EXPECT_NEAR(inner->Object()->LocalPosition().y, innerAt.y, 1e-3); // the frozen column moved nothing
+}
+
 TEST_F(LayoutGroupTest, FitterSizesAVerticalListToItsChildrenAndATextToItsMetrics)
 {
     RectTransform* list = Element("List", nullptr, {200, 10}, {0.5f, 1.0f}, {0.5f, 1.0f});

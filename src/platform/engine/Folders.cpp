@@ -240,7 +240,7 @@ struct Waiting
     std::string boot;
     std::map<std::string, SaveRecord::File> recorded; // by path relative to the folder
     bool recordDirty = false;
-    std::mutex commitMutex; // one commit at a time writes the record
+    std::recursive_mutex commitMutex; // one commit at a time writes the record (a save inside one commits again)
 };
 
 Waiting& Wait()

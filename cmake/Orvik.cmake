@@ -137,9 +137,10 @@ function(orvik_add_test target)
 endfunction()
 
 # orvik_add_bench(<target> SOURCES <files...> [DEPS <targets...>])
+# Every benchmark prints the load average beside its figures (bench/support/LoadAverage.cpp).
 function(orvik_add_bench target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${target} ${ARG_SOURCES})
+  add_executable(${target} ${ARG_SOURCES} "${CMAKE_SOURCE_DIR}/bench/support/LoadAverage.cpp")
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark)
   target_link_libraries(${target} PRIVATE platform_core)
   target_compile_options(${target} PRIVATE -include platform/core/BuildPathMacros.h)

@@ -10,6 +10,7 @@
 #include "config/constants/ConstantsHelp.h"
 #include "frame/util/Base64Helper.h"
 #include "match/session/level/LevelDataCodec.h"
+#include "platform/engine/SaveRecord.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/core/Log.h"
 #include "platform/framework/SettingComponent.h"
@@ -449,6 +450,16 @@ int main(int argc, char** argv)
     Seed("fuzz_panel_data", "board.json", R"({"moves":12,"difficulty":1,"goals":[[0,12],[41,3],[99,1]]})");
     Seed("fuzz_panel_data", "rewards.json", R"({"rewards":[[1001,50,0],[2001,1,3600],"x"],"title":"T","hasBtn":0})");
     Seed("fuzz_panel_data", "race.json", R"({"scores":[2,1,3,0,1],"over":true,"vip":1,"shops":[141,"x"]})");
+    // the data folder's commit record: two files, and none
+    {
+        Platform::SaveRecord record;
+        record.boot = "0b1e7c2a-boot";
+        record.files = {{"ServerModel.json", 0666, R"({"ServerUserInfo":{"Uid":3}})"},
+                        {"Account/3/LoginCache.dat", 0600, "cache"}};
+        Seed("fuzz_save_record", "two-files", record.Encode());
+        record.files.clear();
+        Seed("fuzz_save_record", "empty", record.Encode());
+    }
 
     std::ofstream(g_Out / "stamp") << entries << "\n";
     return 0;

@@ -1,10 +1,13 @@
 // Handled requests per second through the stand-in, each beside a plain floor on the same bytes:
 // - in-process: one "gm addItem" batch handed to the entry (a state write, a replay record and
 //   a commit each), beside the same statements run plainly on SQLite with the same state text;
-// - over loopback HTTP as orvik-server runs it, one connection, and four connections of four
-//   players at once (every answer decoded and checked, p50 and p99 of the round trips), beside
-//   a plain cpp-httplib server answering the same bytes with a fixed answer of the same size.
-// Goals: at least 5,000 requests a second in-process, and with four connections a p99 of 5 ms.
+// - over loopback HTTP as orvik-server runs it, one connection, and 4 and 16 connections of as
+//   many players at once (every answer decoded and checked, p50 and p99 of the round trips),
+//   beside a plain cpp-httplib server answering the same bytes with a fixed answer of the same
+//   size; each connection makes its own player's batches, so the clients share no lock.
+// Goals: at least 5,000 requests a second in-process and with four connections, a p99 of 5 ms
+// there, and more requests a second with 16 connections than with 4. The loopback runs come
+// twice, the players' rules at once and (the baseline) one at a time.
 // The plain floors do no decryption, no rules and no envelope: they are what the machine gives.
 
 #include "gameserver/GameServerClient.h"
@@ -29,18 +32,18 @@ namespace
 using namespace Orvik;
 using Clock = std::chrono::steady_clock;
 
-constexpr int Connections = 4;
-constexpr int RequestsPerConnection = 250; // one benchmark iteration: 1,000 round trips
+constexpr int RequestsPerConnection = 250; // one benchmark iteration: 250 round trips a connection
 
 // Registered, logged-in players on a stand-in in a fresh data folder.
 struct Rig
 {
-    explicit Rig(int players = 1)
+    explicit Rig(int players = 1, bool rulesOneAtATime = false)
     {
         Platform::Log::SetLevel(Platform::LogLevel::Warning);
         GameServer::OpenSettings settings;
         settings.dataFolder = folder;
         settings.env = "test";
+        settings.rulesOneAtATime = rulesOneAtATime;
         server = GameServer::OpenGameServer(settings);
         for (int i = 0; i < players; ++i)
         {
@@ -90,31 +93,30 @@ bool Succeeded(const std::string& body)
            response->BodyList->front()->ReturnCode == 0;
 }
 
-// Four keep-alive connections posting at once, each from a loopback address of its own as
-// players on other machines would be; the round trips in microseconds, or none when an answer
-// did not come or did not pass `check`.
+// Keep-alive connections (one a path) posting at once, each from a loopback address of its own
+// as players on other machines would be; the round trips in microseconds, or none when an
+// answer did not come or did not pass `check`.
 template <class Body, class Check>
-std::optional<std::vector<double>> FourConnections(int port, const std::vector<std::string>& paths, Body body,
-                                                   Check check)
+std::optional<std::vector<double>> Connections(int port, const std::vector<std::string>& paths, Body body, Check check)
 {
-    std::vector<std::vector<double>> times(Connections);
+    const size_t connections = paths.size();
+    std::vector<std::vector<double>> times(connections);
     std::atomic<bool> failed{false};
     std::vector<std::thread> threads;
-    for (int c = 0; c < Connections; ++c)
+    for (size_t c = 0; c < connections; ++c)
         threads.emplace_back(
             [&, c]
             {
                 httplib::Client client("127.0.0.1", port);
-                client.set_interface(Testing::PeerAddress(static_cast<size_t>(c)));
+                client.set_interface(Testing::PeerAddress(c));
                 client.set_keep_alive(true);
                 client.set_tcp_nodelay(true);
                 for (int i = 0; i < RequestsPerConnection && !failed; ++i)
                 {
-                    const std::string sent = body(c);
+                    const std::string sent = body(static_cast<int>(c));
                     const auto start = Clock::now();
                     auto reply = client.Post(paths[static_cast<size_t>(c)], sent, "application/octet-stream");
-                    times[static_cast<size_t>(c)].push_back(
-                        std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+                    times[c].push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
                     if (!reply || reply->status != 200 || !check(reply->body)) failed = true;
                 }
             });
@@ -151,9 +153,11 @@ void BM_LoopbackHandledRequests(benchmark::State& state)
 }
 BENCHMARK(BM_LoopbackHandledRequests)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void BM_LoopbackFourConnections(benchmark::State& state)
+void BM_LoopbackConnections(benchmark::State& state)
 {
-    Rig rig(Connections);
+    const int connections = static_cast<int>(state.range(0));
+    // 1: the players' rules at once, as the server runs them; 0: one at a time (the baseline)
+    Rig rig(connections, state.range(1) == 0);
     Server::LoopbackHttpServer http(*rig.server);
     if (!http.Bind(0))
     {
@@ -162,20 +166,14 @@ void BM_LoopbackFourConnections(benchmark::State& state)
     }
     http.Start();
     std::vector<std::string> paths;
-    for (int c = 0; c < Connections; ++c)
+    for (int c = 0; c < connections; ++c)
         paths.push_back(rig.Path(c));
     std::vector<double> all;
-    std::mutex batches; // the players' numbers are the rig's
     for (auto _ : state)
     {
-        auto times = FourConnections(
-            http.Port(), paths,
-            [&](int c)
-            {
-                std::lock_guard lock(batches);
-                return rig.NextBatch(c);
-            },
-            Succeeded);
+        // each connection numbers only its own player's batches
+        auto times = Connections(
+            http.Port(), paths, [&](int c) { return rig.NextBatch(c); }, Succeeded);
         if (!times)
         {
             state.SkipWithError("an answer was missing or not a success");
@@ -183,13 +181,18 @@ void BM_LoopbackFourConnections(benchmark::State& state)
         }
         all.insert(all.end(), times->begin(), times->end());
     }
-    state.SetItemsProcessed(state.iterations() * Connections * RequestsPerConnection);
+    state.SetItemsProcessed(state.iterations() * connections * RequestsPerConnection);
     Bench::ReportLatencies(state, all);
 }
-BENCHMARK(BM_LoopbackFourConnections)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoopbackConnections)
+    ->ArgNames({"connections", "rules_at_once"})
+    ->ArgsProduct({{4, 16}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
-void BM_PlainHttpFourConnections(benchmark::State& state)
+void BM_PlainHttpConnections(benchmark::State& state)
 {
+    const int connections = static_cast<int>(state.range(0));
     // The same request bytes, answered with a fixed answer of the size the stand-in gives.
     Rig rig;
     const std::string request = rig.NextBatch();
@@ -200,11 +203,11 @@ void BM_PlainHttpFourConnections(benchmark::State& state)
                { res.set_content(answer, "application/octet-stream"); });
     const int port = plain.bind_to_any_port("127.0.0.1");
     std::thread serving([&plain] { plain.listen_after_bind(); });
-    const std::vector<std::string> paths(Connections, "/protocol?uid=1");
+    const std::vector<std::string> paths(static_cast<size_t>(connections), "/protocol?uid=1");
     std::vector<double> all;
     for (auto _ : state)
     {
-        auto times = FourConnections(
+        auto times = Connections(
             port, paths, [&request](int) { return request; },
             [&answer](const std::string& body) { return body.size() == answer.size(); });
         if (!times)
@@ -216,10 +219,15 @@ void BM_PlainHttpFourConnections(benchmark::State& state)
     }
     plain.stop();
     serving.join();
-    state.SetItemsProcessed(state.iterations() * Connections * RequestsPerConnection);
+    state.SetItemsProcessed(state.iterations() * connections * RequestsPerConnection);
     Bench::ReportLatencies(state, all);
 }
-BENCHMARK(BM_PlainHttpFourConnections)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainHttpConnections)
+    ->ArgName("connections")
+    ->Arg(4)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_InProcessHandledRequests(benchmark::State& state)
 {

@@ -1,9 +1,12 @@
-// The team server under 100 logged-in clients in 4 teams of 25, each sending a chat line every
-// 50 ms (2,000 lines a second, each pushed to the 25 members of its team): the round trip of a
-// line to its answer, p50 and p99, with the state kept in memory, saved to the game-server
-// store together (as the server runs), and saved after every change (as it ran before). Beside
-// it a plain asio server on one thread doing the same wire work without any rules: it answers
-// each line and pushes the same bytes to the team. Goal: p99 within 10 ms.
+// The team server under 100 logged-in clients in 4 teams of 25, each sending chat lines on a
+// beat (each line pushed to the 25 members of its team): the round trip of a line to its
+// answer, p50 and p99, with the state kept in memory, saved to the game-server store together
+// (as the server runs), and saved after every change (as it ran before). Beside it a plain
+// asio server on one thread doing the same wire work without any rules: it answers each line
+// and pushes the same bytes to the team. The offered rate is not fixed: the plain fan-out's
+// ceiling on this machine is found first (the fastest rate it keeps up with, doubling from
+// 1,000 lines a second), and every run offers half of it, so the figure is never the machine's
+// own limit. Goal: p99 within 10 ms.
 
 #include "gameserver/GameServerStore.h"
 #include "platform/core/Log.h"
@@ -17,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -29,8 +33,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int Clients = 100;
 constexpr int Teams = 4;
-constexpr int LinesPerClient = 20; // one benchmark iteration: a second of chat
-constexpr auto Period = std::chrono::milliseconds(50);
+constexpr int LinesPerClient = 20; // one benchmark iteration: 2,000 lines
+constexpr double GoalP99Us = 10'000;
 
 int TeamOf(int64_t uid)
 {
@@ -50,10 +54,18 @@ std::string Seed()
     return json + "]}";
 }
 
-// Every client logs in, then sends its lines on the beat; the round trips in microseconds, or
-// none when an answer did not come.
-std::optional<std::vector<double>> ChatRound(int port)
+// Every client logs in, then sends its lines on the beat (all clients together offer
+// linesPerSecond); the round trips in microseconds, or none when an answer did not come.
+struct Round
 {
+    std::vector<double> times;
+    double seconds = 0; // from the first line's beat to the last answer
+};
+
+std::optional<Round> ChatRound(int port, double linesPerSecond)
+{
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(static_cast<double>(Clients) / linesPerSecond));
     std::vector<std::unique_ptr<Testing::RawClient>> clients;
     for (int uid = 1; uid <= Clients; ++uid)
     {
@@ -72,11 +84,11 @@ std::optional<std::vector<double>> ChatRound(int port)
                 chat.set_content("Anyone up for the next level? I need two more lives, thanks team!");
                 const std::string body = chat.SerializeAsString();
                 // spread over the beat, so the lines do not all come at once
-                auto next = start + Period * c / Clients;
+                auto next = start + period * c / Clients;
                 for (int i = 0; i < LinesPerClient && !failed; ++i)
                 {
                     std::this_thread::sleep_until(next);
-                    next += Period;
+                    next += period;
                     const auto sent = Clock::now();
                     const uint64_t sequence = 2 + static_cast<uint64_t>(i);
                     auto answer = clients[static_cast<size_t>(c)]->SendMessage(REQ_ACK_MESSAGE_SEND, sequence, body)
@@ -91,12 +103,16 @@ std::optional<std::vector<double>> ChatRound(int port)
     for (auto& thread : threads)
         thread.join();
     if (failed) return std::nullopt;
-    return Orvik::Bench::Joined(times);
+    return Round{Orvik::Bench::Joined(times), std::chrono::duration<double>(Clock::now() - start).count()};
 }
+
+double OfferedRate();
 
 void Report(benchmark::State& state, std::vector<double>& all)
 {
     state.SetItemsProcessed(static_cast<int64_t>(all.size()));
+    state.counters["offered_lines_per_s"] = OfferedRate();
+    state.counters["ceiling_lines_per_s"] = 2 * OfferedRate();
     Orvik::Bench::ReportLatencies(state, all);
 }
 
@@ -139,13 +155,13 @@ void BM_TeamChat100Clients(benchmark::State& state)
             state.SkipWithError("the team server did not start");
             break;
         }
-        auto times = ChatRound(server.Port());
-        if (!times)
+        auto round = ChatRound(server.Port(), OfferedRate());
+        if (!round)
         {
             state.SkipWithError("a line was not answered");
             break;
         }
-        all.insert(all.end(), times->begin(), times->end());
+        all.insert(all.end(), round->times.begin(), round->times.end());
     }
     Report(state, all);
     std::error_code ec;
@@ -269,15 +285,52 @@ void BM_PlainFanOut100Clients(benchmark::State& state)
     for (auto _ : state)
     {
         PlainFanOut server;
-        auto times = ChatRound(server.Port());
-        if (!times)
+        auto round = ChatRound(server.Port(), OfferedRate());
+        if (!round)
         {
             state.SkipWithError("a line was not answered");
             break;
         }
-        all.insert(all.end(), times->begin(), times->end());
+        all.insert(all.end(), round->times.begin(), round->times.end());
     }
     Report(state, all);
+}
+
+double P99(std::vector<double> times)
+{
+    if (times.empty()) return 0;
+    std::sort(times.begin(), times.end());
+    return times[std::min(times.size() - 1, times.size() * 99 / 100)];
+}
+
+// Whether the plain fan-out answers an offered rate within 10 % of it, with a p99 within the goal.
+bool FanOutKeepsUp(double rate)
+{
+    PlainFanOut server;
+    const auto round = ChatRound(server.Port(), rate);
+    return round && static_cast<double>(round->times.size()) / round->seconds >= 0.9 * rate &&
+           P99(round->times) <= GoalP99Us;
+}
+
+// The plain fan-out's ceiling: the fastest offered rate it keeps up with, doubling from 1,000
+// lines a second (halving below it on a machine too loaded for that). Found once a run.
+double FanOutCeiling()
+{
+    double kept = 0;
+    for (double rate = 1000; rate <= 256'000 && FanOutKeepsUp(rate); rate *= 2)
+        kept = rate;
+    for (double rate = 500; kept == 0 && rate >= 50; rate /= 2)
+        if (FanOutKeepsUp(rate)) kept = rate;
+    if (kept == 0) kept = 50;
+    std::fprintf(stderr, "the plain fan-out keeps up with %.0f lines a second here; %.0f are offered\n", kept,
+                 kept / 2);
+    return kept;
+}
+
+double OfferedRate()
+{
+    static const double offered = FanOutCeiling() / 2;
+    return offered;
 }
 BENCHMARK(BM_PlainFanOut100Clients)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 } // namespace

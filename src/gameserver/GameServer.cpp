@@ -262,7 +262,8 @@ HttpReply GameServer::Register(const std::string& body)
         RuleContext context{account ? account->uid : 0, account ? account->playerId : 0, now, m_Settings.env};
         std::string state;
         {
-            std::lock_guard rules(m_RulesMutex);
+            std::unique_lock rules(m_RulesMutex, std::defer_lock);
+            if (!m_Rules->LocksItself()) rules.lock();
             state = m_Rules->NewPlayerState(context);
         }
         if (!account || !m_Store->SaveState(account->playerId, state)) return fail("the account could not be stored");
@@ -373,7 +374,9 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
 GameServer::Applied GameServer::Apply(const std::string& method, const TypedRequest& request,
                                       const std::optional<std::string>& stored, const RuleContext& context)
 {
-    std::lock_guard lock(m_RulesMutex);
+    // Different players' rules run at once where the rules lock what they share themselves.
+    std::unique_lock lock(m_RulesMutex, std::defer_lock);
+    if (!m_Rules->LocksItself()) lock.lock();
     Applied applied;
     applied.state = stored.value_or(std::string());
     if (applied.state.empty()) applied.state = m_Rules->NewPlayerState(context);

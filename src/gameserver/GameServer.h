@@ -9,8 +9,8 @@
 // and the record that answers a replay of the same player and sequence commit together; a
 // request whose transaction does not commit is answered as failed. Handle may be called from
 // several threads: one player's batches are handled one at a time, and the store is held for
-// one request's transaction at a time, so other players' batches are decoded and encoded
-// meanwhile.
+// one request's transaction at a time, so other players' batches are decoded, encoded and
+// their states read and written meanwhile (rules that lock what they share run at once).
 
 #include "gameserver/GameServerRules.h"
 #include "gameserver/GameServerStore.h"
@@ -129,7 +129,7 @@ private:
     std::unique_ptr<IGameServerRules> m_Rules;
     GameServerSettings m_Settings;
     std::mutex m_StoreMutex; // taken before m_RulesMutex when both are held
-    std::mutex m_RulesMutex;
+    std::mutex m_RulesMutex; // for rules that do not lock themselves
     std::mutex m_PlayersMutex;
     std::unordered_map<int64_t, std::unique_ptr<PlayerLock::Entry>> m_Players;
     mutable std::mutex m_AnsweredMutex; // onAnswered is called by one thread at a time

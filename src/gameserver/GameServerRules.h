@@ -38,5 +38,8 @@ public:
     // Applies one request to state (changed in place). None: the rules have no handler for it.
     virtual std::optional<RuleAnswer> Handle(const std::string& method, const TypedRequest& request, std::string& state,
                                              const RuleContext& context) = 0;
+    // True for rules that may be called from several threads at once (they hold their own
+    // lock where they must); false: the server calls them one at a time.
+    virtual bool LocksItself() const { return false; }
 };
 } // namespace Orvik::GameServer

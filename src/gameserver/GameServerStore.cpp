@@ -450,6 +450,10 @@ bool GameServerStore::BackUp()
     sqlite3* target = nullptr;
     bool ok =
         Sqlite()->open_v2(part.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    // The copy needs no journal and no syncs of its own: a copy cut off is never renamed, and
+    // the one sync below makes it whole on the disk before it takes the old backup's place.
+    ok = ok && Sqlite()->exec(target, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;", nullptr, nullptr, nullptr) ==
+                   SQLITE_OK;
     if (ok)
     {
         sqlite3_backup* copy = Sqlite()->backup_init(target, "main", m_Db, "main");

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <mutex>
 
 namespace Orvik::GameServer
 {
@@ -122,7 +123,10 @@ LocalServerRules::LocalServerRules(std::unique_ptr<LocalServer::ServerWorld> wor
 
 LocalServerRules::~LocalServerRules() = default;
 
-ServerModel LocalServerRules::ModelOf(const std::string& text, const RuleContext& context) const
+namespace
+{
+// The state's text read into its parts; touches nothing shared, so it runs outside the lock.
+ServerModel ParsedModel(const std::string& text, const RuleContext& context)
 {
     ServerModel model;
     const json state = json::parse(text, nullptr, false);
@@ -132,11 +136,24 @@ ServerModel LocalServerRules::ModelOf(const std::string& text, const RuleContext
     }
     else if (!text.empty())
         Platform::Log::Error("Game server: the state of player {0} is not JSON; it starts afresh", context.playerId);
+    return model;
+}
+} // namespace
+
+void LocalServerRules::FillDefaults(ServerModel& model, const RuleContext& context) const
+{
     if (model.FillDefaults(*m_World))
     {
         model.ServerUserInfoValue->Uid = context.uid;
         model.ServerBaseInfoValue->PlayerId = context.playerId;
     }
+}
+
+ServerModel LocalServerRules::ModelOf(const std::string& text, const RuleContext& context) const
+{
+    ServerModel model = ParsedModel(text, context);
+    std::lock_guard lock(m_WorldMutex);
+    FillDefaults(model, context);
     return model;
 }
 
@@ -150,7 +167,10 @@ std::string LocalServerRules::TextOf(const ServerModel& model)
 std::string LocalServerRules::NewPlayerState(const RuleContext& context)
 {
     ServerModel model;
-    model.FillDefaults(*m_World);
+    {
+        std::lock_guard lock(m_WorldMutex);
+        model.FillDefaults(*m_World);
+    }
     model.ServerUserInfoValue->Uid = context.uid;
     model.ServerUserInfoValue->UTime = context.nowMs;
     model.ServerBaseInfoValue->PlayerId = context.playerId;
@@ -177,7 +197,22 @@ void AddStoredMiniGames(TypedResponse& answer, const ServerModel& model)
 std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, const TypedRequest& request,
                                                    std::string& state, const RuleContext& context)
 {
-    ServerModel model = ModelOf(state, context);
+    // The state's text is read and written outside the lock: only the part that reads the
+    // world (tables, events, the game's models) runs one request at a time.
+    ServerModel model = ParsedModel(state, context);
+    std::optional<RuleAnswer> answer;
+    {
+        std::lock_guard lock(m_WorldMutex);
+        FillDefaults(model, context);
+        answer = Apply(method, request, model, context);
+    }
+    if (answer && answer->code == 0) state = TextOf(model);
+    return answer;
+}
+
+std::optional<RuleAnswer> LocalServerRules::Apply(const std::string& method, const TypedRequest& request,
+                                                  ServerModel& model, const RuleContext& context)
+{
     RuleEffects own;
     RuleEffects& effects = context.effects != nullptr ? *context.effects : own;
     EffectsWorld world(*m_World, effects);
@@ -239,7 +274,6 @@ std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, co
     }
     else
         return std::nullopt;
-    if (answer.code == 0) state = TextOf(model);
     if (answer.code == 0 && &effects == &own) own.Run();
     return answer;
 }
@@ -268,6 +302,7 @@ std::optional<StoreReceipt> LocalServerRules::CheckedReceipt(const Communication
 
 void LocalServerRules::SetStoreVerifier(std::shared_ptr<const StoreReceiptVerifier> verifier)
 {
+    std::lock_guard lock(m_WorldMutex);
     m_StoreVerifier = std::move(verifier);
 }
 

@@ -10,6 +10,7 @@
 #include "localserver/ServerModel.h"
 
 #include <memory>
+#include <mutex>
 
 namespace Orvik::LocalServer
 {
@@ -32,6 +33,8 @@ public:
     std::string NewPlayerState(const RuleContext& context) override;
     std::optional<RuleAnswer> Handle(const std::string& method, const TypedRequest& request, std::string& state,
                                      const RuleContext& context) override;
+    // The world is read one request at a time here; the state's text outside that lock.
+    bool LocksItself() const override { return true; }
 
     // The state text and the model, both ways; a part that does not read starts from its default.
     LocalServer::ServerModel ModelOf(const std::string& state, const RuleContext& context) const;
@@ -40,6 +43,9 @@ public:
     void SetStoreVerifier(std::shared_ptr<const StoreReceiptVerifier> verifier);
 
 private:
+    void FillDefaults(LocalServer::ServerModel& model, const RuleContext& context) const;
+    std::optional<RuleAnswer> Apply(const std::string& method, const TypedRequest& request,
+                                    LocalServer::ServerModel& model, const RuleContext& context);
     RuleAnswer Mail(const std::string& method, const TypedRequest& request, LocalServer::ServerModel& model);
     RuleAnswer Gm(const TypedRequest& request, LocalServer::ServerModel& model, const RuleContext& context);
     // The order's receipt when it is the store's, for this player and product, and unused.
@@ -48,5 +54,6 @@ private:
 
     std::unique_ptr<LocalServer::ServerWorld> m_World;
     std::shared_ptr<const StoreReceiptVerifier> m_StoreVerifier;
+    mutable std::mutex m_WorldMutex; // the world and the verifier: one request at a time
 };
 } // namespace Orvik::GameServer

@@ -17,6 +17,22 @@ namespace Orvik::GameServer
 {
 namespace
 {
+// The rules behind the server's one lock: the whole request, its state's text included.
+class OneAtATimeRules final : public IGameServerRules
+{
+public:
+    explicit OneAtATimeRules(std::unique_ptr<IGameServerRules> rules) : m_Rules(std::move(rules)) {}
+    std::string NewPlayerState(const RuleContext& context) override { return m_Rules->NewPlayerState(context); }
+    std::optional<RuleAnswer> Handle(const std::string& method, const TypedRequest& request, std::string& state,
+                                     const RuleContext& context) override
+    {
+        return m_Rules->Handle(method, request, state, context);
+    }
+
+private:
+    std::unique_ptr<IGameServerRules> m_Rules;
+};
+
 // The game's table rows; in a process without the game, rows read from the text tables.
 class StandInWorld final : public LocalServer::TableServerWorld
 {
@@ -147,6 +163,9 @@ std::unique_ptr<GameServer> OpenGameServer(const OpenSettings& settings, std::st
         }
         rules->SetStoreVerifier(std::move(verifier));
     }
+    if (settings.rulesOneAtATime)
+        return std::make_unique<GameServer>(std::move(store), std::make_unique<OneAtATimeRules>(std::move(rules)),
+                                            std::move(serverSettings));
     return std::make_unique<GameServer>(std::move(store), std::move(rules), std::move(serverSettings));
 }
 } // namespace Orvik::GameServer

@@ -32,6 +32,9 @@ struct OpenSettings
     // The public key (PEM) of the store whose receipts "order" takes; empty: none is taken.
     std::string storeKeyPem;
     bool inMemory = false; // a store that lives with the server (tests, benches)
+    // Every player's rules one at a time, as the server ran them before the rules took their
+    // own lock: the benches' baseline.
+    bool rulesOneAtATime = false;
 };
 
 // None (error filled) when the folder or the database cannot be made.

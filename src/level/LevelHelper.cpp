@@ -6,6 +6,7 @@
 #include "match/session/SessionEvents.h"
 #include "match/session/replay/ReplayExecutor.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Folders.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -206,9 +207,29 @@ void LevelHelper::SendEnterGameToService(const void* sender, bool isChangeScene,
         });
 }
 
+LevelHelper::~LevelHelper()
+{
+    CloseSaveSpan();
+}
+
+void LevelHelper::OpenSaveSpan()
+{
+    // The begin's own saves are committed now; the level's wait for its end.
+    Platform::DurableSaves::Commit();
+    if (!m_SaveSpanOpen) Platform::DurableSaves::OpenSpan();
+    m_SaveSpanOpen = true;
+}
+
+void LevelHelper::CloseSaveSpan()
+{
+    if (m_SaveSpanOpen) Platform::DurableSaves::CloseSpan();
+    m_SaveSpanOpen = false;
+}
+
 void LevelHelper::OnBeginSuccess(const Communication::BeginLevelRequestBean& request, bool usedPlane)
 {
     m_BeginPending = false;
+    OpenSaveSpan();
     ILevelPlayer* player = m_Services.player;
     ILevelLiveEvents* live = m_Services.liveEvents;
     Platform::Log::Info(Cyan, "Enter Level{0}Success -->>dev", request.LevelId);
@@ -390,6 +411,7 @@ void LevelHelper::OnEndSuccess(const Communication::EndLevelRequestBean& request
                                const std::function<void()>& successAction)
 {
     m_EndPending = false;
+    CloseSaveSpan();
     ILevelPlayer* player = m_Services.player;
     ILevelLiveEvents* live = m_Services.liveEvents;
     Platform::Log::Info(Cyan, "GameOver -->>dev");
@@ -458,6 +480,7 @@ void LevelHelper::OnEndSuccess(const Communication::EndLevelRequestBean& request
 void LevelHelper::OnEndFailed()
 {
     m_EndPending = false;
+    CloseSaveSpan();
     Platform::Log::Info(Red, "GameOver Error -->>dev");
     if (m_Services.screens) m_Services.screens->LoadingToTown();
     FireQueued(GameOverEventArgs::Create(false, -1));

@@ -28,6 +28,7 @@ class LevelHelper : public LevelHelperBase
 {
 public:
     explicit LevelHelper(const LevelServices& services);
+    ~LevelHelper() override;
 
     LevelHelperType GetHelperType() const override { return LevelHelperType::Level; }
     int GetSceneId() const override { return 4; }
@@ -147,6 +148,10 @@ private:
     // One begin and one end request at a time: a second press would spend or give back twice.
     bool m_BeginPending = false;
     bool m_EndPending = false;
+    // Between a level's begin and its end the device's saves wait for the end's commit.
+    bool m_SaveSpanOpen = false;
+    void OpenSaveSpan();
+    void CloseSaveSpan();
     std::function<void()> m_BeginSuccess;
     int m_UseStraight = 0;
     int m_UseBomb = 0;

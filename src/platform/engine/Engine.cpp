@@ -66,6 +66,8 @@ bool Engine::Initialize()
     {
     case DataFolderLock::Result::Acquired:
         m_DataFolderLock.RemoveStaleTemporaries(m_Folders.persistentData);
+        // one commit record for the folder's saves; laid back first after a restart
+        DurableSaves::Open(m_Folders.persistentData);
         break;
     case DataFolderLock::Result::Busy:
         Log::Error("the data folder {0} is in use: {1}. Only one game may run on a data folder; close the other "
@@ -186,7 +188,8 @@ void Engine::Shutdown()
         std::error_code ec;
         std::filesystem::remove_all(m_Folders.persistentData, ec);
     }
-    DurableSaves::Release();    // the last frame's saves reach the disk before the lock goes
+    DurableSaves::Release(); // the last frame's saves reach the disk before the lock goes
+    DurableSaves::Close();
     m_DataFolderLock.Release(); // every save of this run is done
     s_Current = previous;
 }
@@ -295,7 +298,7 @@ bool Engine::Tick()
     Draw();                // 10
     RunRoutines(true);
     m_Backend->Audio().Update(m_Clock.UnscaledDeltaTime());
-    DurableSaves::Commit();
+    DurableSaves::CommitFrame();
 
     m_InFrame = false;
     if (last) m_QuitRequested = true;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SaveFailures.h"
+#include "platform/engine/SaveRecord.h"
 
 #include <fmt/format.h>
 
@@ -233,6 +234,13 @@ struct Waiting
     std::map<int, std::function<bool()>> stores;
     int nextStore = 1;
     size_t syncs = 0;
+    int spans = 0; // open level spans: the frame loop's commits wait
+    // The commit record of the opened data folder; none open: every file is synced itself.
+    fs::path recordFolder;
+    std::string boot;
+    std::map<std::string, SaveRecord::File> recorded; // by path relative to the folder
+    bool recordDirty = false;
+    std::recursive_mutex commitMutex; // one commit at a time writes the record (a save inside one commits again)
 };
 
 Waiting& Wait()
@@ -252,6 +260,67 @@ bool Defer(const fs::path& file, const fs::path& folder)
     return true;
 }
 
+// The path under the record's folder when this save is kept in the record; none: synced itself.
+// A recorded file saved too big for the record leaves it.
+std::optional<std::string> RecordedPath(const fs::path& path, size_t size)
+{
+    Waiting& w = Wait();
+    std::lock_guard lock(w.mutex);
+    if (w.recordFolder.empty()) return std::nullopt;
+    const std::string relative = path.lexically_normal().lexically_relative(w.recordFolder).generic_string();
+    if (!AssetPathResolver::IsSafeAssetPath(relative) || relative.rfind("..", 0) == 0 ||
+        relative == SaveRecord::FileName)
+        return std::nullopt;
+    if (size <= SaveRecord::FileLimit) return relative;
+    if (w.recorded.erase(relative) > 0) w.recordDirty = true;
+    return std::nullopt;
+}
+
+// Keeps the file's new bytes for the next commit; true while the frame loop holds the commit.
+bool Keep(const std::string& relative, std::string_view bytes, unsigned mode)
+{
+    Waiting& w = Wait();
+    std::lock_guard lock(w.mutex);
+    w.recorded[relative] = SaveRecord::File{relative, mode & 0777u, std::string(bytes)};
+    w.recordDirty = true;
+    return w.holds > 0;
+}
+
+// The record replaces its last copy whole: written, synced, renamed, then its folder synced.
+bool WriteRecord(const fs::path& folder, const SaveRecord& record, std::string& why)
+{
+    const fs::path path = folder / SaveRecord::FileName;
+    fs::path tmp = path;
+    tmp += fmt::format(".{0}.{1}.tmp", static_cast<long>(::getpid()), s_TemporarySerial.fetch_add(1));
+    // Secrets are among the files it holds: the owner's only.
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+    {
+        why = ErrnoText();
+        return false;
+    }
+    bool ok = WriteAll(fd, record.Encode()) && ::fsync(fd) == 0;
+    if (!ok) why = ErrnoText();
+    ok = ::close(fd) == 0 && ok;
+    std::error_code ec;
+    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0)
+    {
+        why = ErrnoText();
+        ok = false;
+    }
+    if (!ok)
+    {
+        fs::remove(tmp, ec);
+        return false;
+    }
+    if (!SyncFolder(folder))
+    {
+        why = ErrnoText();
+        return false;
+    }
+    return true;
+}
+
 bool SyncFile(const fs::path& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
@@ -265,22 +334,36 @@ bool SyncFile(const fs::path& path)
 
 namespace DurableSaves
 {
-void Hold()
+namespace
+{
+// A nested count of Waiting (holds or spans): the last release commits.
+void Take(int Waiting::*count)
 {
     Waiting& w = Wait();
     std::lock_guard lock(w.mutex);
-    ++w.holds;
+    ++(w.*count);
 }
 
-void Release()
+void Give(int Waiting::*count)
 {
     bool last = false;
     {
         Waiting& w = Wait();
         std::lock_guard lock(w.mutex);
-        if (w.holds > 0) last = --w.holds == 0;
+        if (w.*count > 0) last = --(w.*count) == 0;
     }
     if (last) Commit();
+}
+} // namespace
+
+void Hold()
+{
+    Take(&Waiting::holds);
+}
+
+void Release()
+{
+    Give(&Waiting::holds);
 }
 
 bool Held()
@@ -293,6 +376,7 @@ bool Held()
 bool Commit()
 {
     Waiting& w = Wait();
+    std::lock_guard commit(w.commitMutex);
     std::vector<fs::path> files;
     std::vector<fs::path> folders;
     {
@@ -316,14 +400,129 @@ bool Commit()
             SaveFailures::Report(folder.string(),
                                  fmt::format("the folder {0} could not be synced: {1}", folder.string(), ErrnoText()));
         }
+    // The recorded files: one record and its folder for all of them (their own renames need no
+    // sync: after a restart the record lays them back). A file gone since leaves the record.
+    std::optional<SaveRecord> record;
+    fs::path recordFolder;
+    {
+        std::lock_guard lock(w.mutex);
+        if (w.recordDirty && !w.recordFolder.empty())
+        {
+            recordFolder = w.recordFolder;
+            record.emplace();
+            record->boot = w.boot;
+            for (auto it = w.recorded.begin(); it != w.recorded.end();)
+            {
+                std::error_code ec;
+                if (!fs::is_regular_file(recordFolder / it->first, ec))
+                {
+                    it = w.recorded.erase(it);
+                    continue;
+                }
+                record->files.push_back(it->second);
+                ++it;
+            }
+            w.recordDirty = false;
+        }
+    }
+    std::string why;
+    if (record && !WriteRecord(recordFolder, *record, why))
+    {
+        ok = false;
+        {
+            std::lock_guard lock(w.mutex);
+            w.recordDirty = true;
+        }
+        const fs::path path = recordFolder / SaveRecord::FileName;
+        SaveFailures::Report(path.string(),
+                             fmt::format("the commit record {0} could not be written: {1}", path.string(), why));
+    }
     {
         std::lock_guard lock(w.storesMutex);
         for (const auto& [id, sync] : w.stores)
             ok = sync() && ok;
     }
     std::lock_guard lock(w.mutex);
-    w.syncs += files.size() + folders.size();
+    w.syncs += files.size() + folders.size() + (record ? 2 : 0);
     return ok;
+}
+
+bool CommitFrame()
+{
+    {
+        Waiting& w = Wait();
+        std::lock_guard lock(w.mutex);
+        if (w.spans > 0) return true;
+    }
+    return Commit();
+}
+
+void OpenSpan()
+{
+    Take(&Waiting::spans);
+}
+
+void CloseSpan()
+{
+    Give(&Waiting::spans);
+}
+
+bool Open(const fs::path& folder)
+{
+    const fs::path normal = folder.lexically_normal();
+    const std::string boot = SaveRecord::CurrentBoot();
+    if (boot.empty())
+    {
+        Log::Warning("the system gives no boot id: every save in {0} is synced itself", folder.string());
+        return false;
+    }
+    if (InThrowawayFolder(normal)) return false; // nothing in it needs to last
+    Close();
+    const fs::path path = normal / SaveRecord::FileName;
+    std::string bytes, why;
+    std::optional<SaveRecord> record;
+    if (ReadWholeFile(path, bytes))
+    {
+        record = SaveRecord::Decode(bytes, &why);
+        if (!record)
+            Log::Error("the commit record {0} does not read ({1}); the files stand as they are", path.string(), why);
+    }
+    // The machine went down since the record was written: a file saved after it, or one whose
+    // bytes the disk did not keep, is laid back as the last commit left it, in step with the
+    // store's log synced by the same commit.
+    if (record && record->boot != boot)
+        for (const SaveRecord::File& file : record->files)
+        {
+            const fs::path target = normal / fs::path(file.path);
+            if (HoldsBytes(target, file.bytes, file.mode)) continue;
+            if (WriteFileAtomic(target, file.bytes, nullptr, file.mode))
+                Log::Warning("{0} is laid back as the last durable commit left it (the machine restarted since)",
+                             target.string());
+        }
+    Waiting& w = Wait();
+    std::lock_guard lock(w.mutex);
+    w.recordFolder = normal;
+    w.boot = boot;
+    w.recorded.clear();
+    if (record)
+        for (SaveRecord::File& file : record->files)
+            w.recorded.emplace(file.path, std::move(file));
+    w.recordDirty = record && record->boot != boot;
+    return true;
+}
+
+void Close()
+{
+    Waiting& w = Wait();
+    {
+        std::lock_guard lock(w.mutex);
+        if (w.recordFolder.empty()) return;
+    }
+    Commit();
+    std::lock_guard lock(w.mutex);
+    w.recordFolder.clear();
+    w.recorded.clear();
+    w.recordDirty = false;
 }
 
 int Register(std::function<bool()> sync)
@@ -407,8 +606,10 @@ bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* 
     // loop the syncs wait for the frame's commit: a killed process still finds the old file or
     // the new one, since the rename is atomic either way.
     bool durable = !InThrowawayFolder(tmp.lexically_normal());
-    const bool deferred = durable && Defer(path, folder);
-    durable = durable && !deferred;
+    // A small file of the opened data folder is made durable by the commit record instead.
+    const std::optional<std::string> kept = durable ? RecordedPath(path, bytes.size()) : std::nullopt;
+    const bool deferred = durable && !kept && Defer(path, folder);
+    durable = durable && !deferred && !kept;
     ok = ok && (!durable || ::fsync(fd) == 0);
     const std::string why = ok ? std::string() : ErrnoText();
     ok = ::close(fd) == 0 && ok;
@@ -426,6 +627,9 @@ bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* 
     }
     if (durable && !SyncFolder(folder))
         return fail(fmt::format("{0} is replaced but its folder could not be synced: {1}", path.string(), ErrnoText()));
+    // Outside a frame loop the record is committed at once.
+    if (kept && !Keep(*kept, bytes, mode) && !DurableSaves::Commit())
+        return fail(fmt::format("{0} is replaced but the commit record could not be synced", path.string()));
     return true;
 }
 

@@ -68,10 +68,11 @@ bool IsAtomicWriteTemporary(const std::filesystem::path& path);
 // Whole file into out; false when missing or unreadable.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& out);
 
-// The frame loop's one durable commit per frame. While held, the syncs of saved files wait
-// for Commit, which syncs each file replaced since the last commit once (in the order first
-// replaced), then each of their folders once, then the logs of the stores that registered
-// (a database that committed since). A sync that fails is reported to SaveFailures.
+// The frame loop's durable commits. While held, the syncs of saved files wait for Commit,
+// which syncs each file replaced since the last commit once (in the order first replaced),
+// then each of their folders once, then the commit record of the opened data folder, then the
+// logs of the stores that registered (a database that committed since). A sync that fails is
+// reported to SaveFailures.
 namespace DurableSaves
 {
 void Hold();    // nested: each Hold has its Release
@@ -79,6 +80,19 @@ void Release(); // the last one commits what is waiting
 bool Held();
 // Syncs what is waiting; false when a sync failed. Thread-safe; a no-op when nothing waits.
 bool Commit();
+// The frame loop's commit at a frame's end: none while a span is open.
+bool CommitFrame();
+// A level's span: its saves wait for the commit at its end (the one at its begin is the
+// caller's Commit). Nested; the last CloseSpan commits.
+void OpenSpan();
+void CloseSpan();
+// Keeps the small files saved in folder in its commit record (see SaveRecord.h): a commit
+// then syncs the record and the folder instead of every file and each of its folders. Lays
+// the files back from the record when the machine restarted since it was written. False
+// where no record is kept (no boot id, a throwaway folder): every file is synced itself.
+// Call before anything reads the folder; one folder at a time.
+bool Open(const std::filesystem::path& folder);
+void Close(); // commits what waits, then syncs each file itself again
 // A store's own durable step, run by each Commit (its own "nothing since" check inside).
 // Returns an id for Unregister; the function may run on the committing thread at any commit.
 int Register(std::function<bool()> sync);

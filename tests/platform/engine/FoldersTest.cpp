@@ -3,6 +3,8 @@
 
 #include "support/LogCapture.h"
 
+#include "platform/engine/SaveRecord.h"
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -394,6 +396,152 @@ TEST(DurableSavesTest, TheFrameLoopCommitsAtTheEndOfEachFrame)
     EXPECT_EQ(DurableSaves::SyncCount(), before + 4);
     engine.reset();
     fs::remove_all(dir);
+}
+
+namespace
+{
+std::optional<SaveRecord> RecordOf(const fs::path& dir)
+{
+    std::string bytes;
+    if (!ReadWholeFile(dir / SaveRecord::FileName, bytes)) return std::nullopt;
+    return SaveRecord::Decode(bytes);
+}
+
+std::string BytesOf(const SaveRecord& record, const std::string& path)
+{
+    for (const SaveRecord::File& file : record.files)
+        if (file.path == path) return file.bytes;
+    return "(none)";
+}
+} // namespace
+
+// With the data folder's record open, a commit syncs one record and its folder for every small
+// file saved since, in any sub-folder; the record holds each file's newest bytes, a file
+// removed since leaves it, and a file too big for it is synced itself.
+TEST(DurableSavesTest, ACommitOfTheOpenedFolderSyncsOneRecord)
+{
+    if (SaveRecord::CurrentBoot().empty()) GTEST_SKIP() << "the system gives no boot id";
+    const fs::path dir = FreshDir("record");
+    ASSERT_TRUE(DurableSaves::Open(dir));
+    DurableSaves::Hold();
+    const size_t before = DurableSaves::SyncCount();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(WriteFileAtomic(dir / "ServerModel.json", "model " + std::to_string(i)));
+    ASSERT_TRUE(WriteFileAtomic(dir / "Settings.json", "settings"));
+    ASSERT_TRUE(WriteFileAtomic(dir / "Account" / "7" / "Cache.dat", "cache", nullptr, 0600));
+    ASSERT_TRUE(WriteFileAtomic(dir / "Gone.json", "gone"));
+    fs::remove(dir / "Gone.json");
+    EXPECT_TRUE(DurableSaves::Commit());
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 2); // the record and its folder
+    std::optional<SaveRecord> record = RecordOf(dir);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->boot, SaveRecord::CurrentBoot());
+    EXPECT_EQ(record->files.size(), 3u);
+    EXPECT_EQ(BytesOf(*record, "ServerModel.json"), "model 2");
+    EXPECT_EQ(BytesOf(*record, "Account/7/Cache.dat"), "cache");
+    EXPECT_EQ(BytesOf(*record, "Gone.json"), "(none)");
+    struct stat st
+    {
+    };
+    ASSERT_EQ(::stat((dir / SaveRecord::FileName).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "it holds the secrets of the files it keeps";
+    // Too big for the record: the file and its folder are synced themselves, and it leaves the record.
+    ASSERT_TRUE(WriteFileAtomic(dir / "ServerModel.json", std::string(SaveRecord::FileLimit + 1, 'x')));
+    EXPECT_TRUE(DurableSaves::Commit());
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 2 + 2 + 2);
+    record = RecordOf(dir);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(BytesOf(*record, "ServerModel.json"), "(none)");
+    DurableSaves::Release();
+    // Not held: a save commits the record at once.
+    ASSERT_TRUE(WriteFileAtomic(dir / "Settings.json", "alone"));
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 8);
+    DurableSaves::Close();
+    fs::remove_all(dir);
+}
+
+// A level's span: the frame loop's commits wait until its end, which commits once.
+TEST(DurableSavesTest, ASpanDefersTheFrameCommitsToItsEnd)
+{
+    const fs::path dir = FreshDir("span");
+    DurableSaves::Hold();
+    const size_t before = DurableSaves::SyncCount();
+    DurableSaves::OpenSpan();
+    ASSERT_TRUE(WriteFileAtomic(dir / "A.json", "a"));
+    EXPECT_TRUE(DurableSaves::CommitFrame());
+    ASSERT_TRUE(WriteFileAtomic(dir / "B.json", "b"));
+    EXPECT_TRUE(DurableSaves::CommitFrame());
+    EXPECT_EQ(DurableSaves::SyncCount(), before);
+    DurableSaves::CloseSpan();
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 3); // two files, one folder
+    ASSERT_TRUE(WriteFileAtomic(dir / "C.json", "c"));
+    EXPECT_TRUE(DurableSaves::CommitFrame());
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 5);
+    DurableSaves::Release();
+    fs::remove_all(dir);
+}
+
+// After a restart of the machine (a record of another boot) every recorded file is laid back as
+// the record holds it: one newer than the commit, one lost; on the same boot nothing is touched.
+TEST(DurableSavesTest, ARestartLaysTheFilesBackFromTheRecord)
+{
+    if (SaveRecord::CurrentBoot().empty()) GTEST_SKIP() << "the system gives no boot id";
+    const fs::path dir = FreshDir("record-restart");
+    SaveRecord record;
+    record.files = {{"ServerModel.json", 0666, "committed"}, {"Account/7/Cache.dat", 0600, "cache"}};
+    for (const bool restarted : {false, true})
+    {
+        record.boot = restarted ? "an-earlier-boot" : SaveRecord::CurrentBoot();
+        ASSERT_TRUE(WriteFileAtomic(dir / SaveRecord::FileName, record.Encode()));
+        ASSERT_TRUE(WriteFileAtomic(dir / "ServerModel.json", "newer, not synced"));
+        fs::remove_all(dir / "Account");
+        ASSERT_TRUE(DurableSaves::Open(dir));
+        std::string model, cache;
+        ASSERT_TRUE(ReadWholeFile(dir / "ServerModel.json", model));
+        EXPECT_EQ(model, restarted ? "committed" : "newer, not synced");
+        EXPECT_EQ(ReadWholeFile(dir / "Account" / "7" / "Cache.dat", cache), restarted);
+        if (restarted) EXPECT_EQ(cache, "cache");
+        DurableSaves::Close();
+        // the record now names this boot
+        std::optional<SaveRecord> now = RecordOf(dir);
+        ASSERT_TRUE(now);
+        EXPECT_EQ(now->boot, restarted ? SaveRecord::CurrentBoot() : record.boot);
+    }
+    fs::remove_all(dir);
+}
+
+// A record that does not read whole is refused, never half taken.
+TEST(SaveRecordTest, DecodesOnlyAWholeRecordOfSafePaths)
+{
+    SaveRecord record;
+    record.boot = "boot";
+    record.files = {{"A.json", 0666, "a"}, {"sub/B.dat", 0600, std::string("b\0b", 3)}};
+    const std::string good = record.Encode();
+    ASSERT_EQ(SaveRecord::Decode(good), record);
+    auto with = [](std::vector<SaveRecord::File> files)
+    {
+        SaveRecord r;
+        r.files = std::move(files);
+        return r.Encode();
+    };
+    std::string flipped = good;
+    flipped[flipped.size() / 2] ^= 1;
+    const std::string cases[] = {
+        "",
+        good.substr(0, good.size() - 1),
+        flipped,
+        good + "x",
+        with({{"../Outside.json", 0666, "x"}}),
+        with({{"/etc/passwd", 0666, "x"}}),
+        with({{"A.json", 0666, "x"}, {"A.json", 0666, "y"}}),
+        with({{"A.json", 01777, "x"}}),
+    };
+    for (const std::string& bytes : cases)
+    {
+        std::string why;
+        EXPECT_FALSE(SaveRecord::Decode(bytes, &why)) << bytes.size() << " bytes";
+        EXPECT_FALSE(why.empty());
+    }
 }
 
 TEST(WriteFileAtomicTest, TemporaryNamesAreRecognised)

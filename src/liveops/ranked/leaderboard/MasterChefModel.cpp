@@ -242,8 +242,8 @@ Board MasterChefModel::UpdateMasterChefBoard(Board masterChefRobot)
     if (masterChefRobot.empty()) masterChefRobot = InitMasterChefRobots();
     RenamePlayer(masterChefRobot);
     const int id = GetId();
-    const float elapsed = id != 0 && SEAM(CurrentSeams(), elapsedHours).Or(0.0f, id);
-    const int period = id != 0 && SEAM(CurrentSeams(), periodHours).Or(0, id);
+    const float elapsed = id != 0 ? SEAM(CurrentSeams(), elapsedHours).Or(0.0f, id) : 0.0f;
+    const int period = id != 0 ? SEAM(CurrentSeams(), periodHours).Or(0, id) : 0;
     const int t = static_cast<int>(std::ceil(elapsed));
     int day = t / 24;
     int hour = t % 24;

@@ -75,7 +75,7 @@ struct GiftPackPurchaseStore
     X(PackClaimItems, std::vector<SingleArrayItemInfoRef>(int shopId))                                                 \
     X(PackFace, std::optional<GiftPackFace>(int shopId)) /* its title key and price */                                 \
     X(BattlePassOffered, bool())                         /* no VIP pass and the battle pass event open */              \
-    X(TrackPassPayWindow, void()) /* the pass purchase screen opened from this offer */                                \
+    X(TrackPassPayWindow, void())                        /* the pass purchase screen opened from this offer */         \
     X(ShowRewardVideoAd, void(std::function<void()> rewarded, std::function<void()> failed))                           \
     X(AddMovesVideoWatched, void()) /* day counter, item analytics, reward claim */                                    \
     X(SetTryAgainADState, void(bool))                                                                                  \

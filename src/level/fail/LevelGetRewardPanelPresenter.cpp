@@ -25,8 +25,9 @@ void LevelGetRewardPanelPresenter::Init(const std::any& data)
 {
     PresenterBase::Init(data);
     InitData();
-    InitUI();
+    // InitUI closes a panel with nothing to show, which ends this presenter: nothing after it.
     if (uiView != nullptr) StartWonMotion(uiView->UIObj);
+    InitUI();
 }
 
 void LevelGetRewardPanelPresenter::SetMaskType(Defines::UIMaskType)

@@ -28,6 +28,7 @@ struct CommunicationComponent::ReplaySet
 {
     std::vector<uint64_t> ids;
     std::set<uint64_t> answered;
+    bool heldBack = false; // entries after one still out wait for its answer
 };
 
 namespace
@@ -164,7 +165,14 @@ std::shared_ptr<CommunicationComponent::ReplaySet> CommunicationComponent::SendC
         sequence = NewerRequestNumber(entry.sequence, sequence);
     for (OfflineCacheProtocol& entry : offlineCacheList)
     {
-        if (entry.inFlight) continue; // another batch carries it; sending it twice would grant it twice
+        // Another batch carries it: sending it twice would grant it twice, and the entries after
+        // it wait too, since the server applies a player's batches in the order they arrive and
+        // a second batch may overtake the first (a task paid before the level that paid for it).
+        if (entry.inFlight)
+        {
+            replay->heldBack = true;
+            break;
+        }
         TypedRequest data;
         if (entry.requestRaw)
         {
@@ -213,6 +221,11 @@ void CommunicationComponent::SettleReplay(ReplaySet& replay, bool keepAll)
         if (!keepAll && replay.answered.count(id) != 0) remove.insert(id);
     }
     if (!remove.empty()) DeleteOfflineCache(remove);
+    // What waited behind an earlier batch goes now, in a sync of its own (after the running one).
+    if (replay.heldBack && std::any_of(offlineCacheList.begin(), offlineCacheList.end(),
+                                       [](const OfflineCacheProtocol& e) { return !e.inFlight; }))
+        SendSyncRequest([] { Log::Info("ProtocolSync success"); },
+                        [](int code) { Log::Warning("ProtocolSync failed error code: {0}", code); });
 }
 
 int CommunicationComponent::SendSyncRequest(std::function<void()> success, std::function<void(int)> failed)

@@ -263,18 +263,22 @@ TEST_F(OfflineCacheTest, OnlineInitKeepsTheCacheOnEveryUnprocessedAnswer)
     }
 }
 
-TEST_F(OfflineCacheTest, ARequestCachedDuringASyncStaysAndIsNotSentTwice)
+TEST_F(OfflineCacheTest, ARequestCachedDuringASyncWaitsForItsAnswerAndIsNotSentTwice)
 {
     CacheUseItems(rig, 1);
     rig.comm->SendSyncRequest(nullptr, nullptr);
     CacheUseItems(rig, 1); // while the batch is out; both entries are numbered 0
     ProtocolFacade::Init(InitRequestBean{}, nullptr, nullptr);
     ASSERT_EQ(rig.manual.posts.size(), 2u);
-    EXPECT_EQ(rig.Sent(1).BodyList->size(), 2u); // only the new entry goes in front of "init"
+    // A second batch could reach the server first: the new entry waits for the first's answer.
+    EXPECT_EQ(rig.Sent(1).BodyList->size(), 1u);
+    rig.AnswerWith(1);
+    EXPECT_EQ(rig.manual.posts.size(), 2u); // its sync waits for the running one
     rig.AnswerWith(0);
     ASSERT_EQ(rig.comm->OfflineCache().size(), 1u);
-    EXPECT_EQ(rig.comm->OfflineCache()[0].localId, rig.comm->OfflineCache()[0].localId);
-    rig.AnswerWith(1);
+    ASSERT_EQ(rig.manual.posts.size(), 3u);
+    EXPECT_EQ(rig.Sent(2).BodyList->size(), 2u); // the entry and the sync's end
+    rig.AnswerWith(2);
     EXPECT_TRUE(rig.comm->OfflineCache().empty());
 }
 

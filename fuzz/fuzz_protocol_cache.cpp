@@ -1,5 +1,6 @@
 // The offline request cache file as the game reads it: every entry it keeps must replay,
-// that is, name a registered method and carry a record that decodes.
+// that is, name a registered method and carry a record that decodes. Its number may be
+// negative: numbers past the wrap are.
 
 #include "frame/util/Base64Helper.h"
 #include "net/protocol/CommunicationComponent.h"
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Orvik::CommunicationComponent::CacheFileFault fault;
     for (const Orvik::OfflineCacheProtocol& entry : Orvik::CommunicationComponent::ParseCacheText(text, 1, fault))
     {
-        if (entry.requestTime == 0 || entry.sequence < 0) std::abort();
+        if (entry.requestTime == 0) std::abort();
         if (!entry.requestRaw) continue;
         auto bytes = Orvik::Base64Helper::Decode(*entry.requestRaw);
         if (!bytes || !Orvik::ProtocolEnvelope::DecodeRequestData(entry.methodName, *bytes)) std::abort();

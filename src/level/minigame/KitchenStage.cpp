@@ -82,21 +82,20 @@ bool KitchenStage::Build()
     return true;
 }
 
-Platform::SceneObject* KitchenStage::Kitchen() const
+Platform::SceneObject* KitchenStage::Kitchen()
 {
     if (Platform::SceneObject* kitchen = Resolve(m_Kitchen)) return kitchen;
     Platform::Engine* engine = Current();
     Platform::SceneObject* view = engine != nullptr ? engine->Find("MiniGameView") : nullptr;
     Platform::SceneObject* kitchen = view != nullptr ? view->FindDeep("Kitchen") : nullptr;
     if (kitchen == nullptr) return nullptr;
-    auto& self = const_cast<KitchenStage&>(*this);
-    self.m_Kitchen = kitchen->Id();
-    if (Platform::SceneObject* goals = view->FindDeep("_ItemContent")) self.m_Goals = goals->Id();
+    m_Kitchen = kitchen->Id();
+    if (Platform::SceneObject* goals = view->FindDeep("_ItemContent")) m_Goals = goals->Id();
     Platform::Log::Info("mini-game: the kitchen is drawn");
     return kitchen;
 }
 
-Platform::SceneObject* KitchenStage::Part(LevelTargetType type, const char* child) const
+Platform::SceneObject* KitchenStage::Part(LevelTargetType type, const char* child)
 {
     const auto stand = StandName(type);
     Platform::SceneObject* kitchen = Kitchen();

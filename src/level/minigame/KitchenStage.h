@@ -41,8 +41,8 @@ public:
     static std::optional<std::string> StandName(LevelTargetType type);
 
 private:
-    Platform::SceneObject* Kitchen() const;
-    Platform::SceneObject* Part(LevelTargetType type, const char* child) const;
+    Platform::SceneObject* Kitchen();
+    Platform::SceneObject* Part(LevelTargetType type, const char* child);
     Platform::SceneObject* GoalIcon(LevelTargetType type) const;
     void Keep(Platform::Tween tween);
 

@@ -2,7 +2,6 @@
 // line's rest, and the values written out again as such lines read back the same.
 
 #include "FuzzSupport.h"
-
 #include "shop/ads/OrvikConfigManager.h"
 
 #include <string>

@@ -3,9 +3,9 @@
 // decodes to the same record.
 
 #include "FuzzSupport.h"
-#include "frame/util/Base64Helper.h"
 #include "config/constants/ConstantsHelp.h"
 #include "config/constants/ConstantsModel.h"
+#include "frame/util/Base64Helper.h"
 
 using namespace Orvik;
 

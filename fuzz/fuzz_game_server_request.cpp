@@ -11,11 +11,10 @@
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace

@@ -3,7 +3,6 @@
 // float holds, and the steps' frame counts stay in their range.
 
 #include "FuzzSupport.h"
-
 #include "platform/engine/Input.h"
 
 #include <algorithm>

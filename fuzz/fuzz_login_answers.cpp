@@ -3,7 +3,6 @@
 // the client reads them; anything else is refused without a crash.
 
 #include "FuzzSupport.h"
-
 #include "player/login/LevelPatch.h"
 #include "player/login/Registration.h"
 

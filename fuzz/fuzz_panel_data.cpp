@@ -2,7 +2,6 @@
 // nothing stops the read, and the preview board's goals are known level targets with a count.
 
 #include "FuzzSupport.h"
-
 #include "app/PanelData.h"
 #include "config/Constant.h"
 

@@ -3,7 +3,6 @@
 // back after it is written again.
 
 #include "FuzzSupport.h"
-
 #include "player/PlayerDataManager.h"
 
 #include <nlohmann/json.hpp>

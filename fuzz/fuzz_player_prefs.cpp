@@ -3,7 +3,6 @@
 // open of the file it wrote.
 
 #include "FuzzSupport.h"
-
 #include "platform/engine/PlayerPrefs.h"
 
 #include <cstddef>

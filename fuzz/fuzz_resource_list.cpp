@@ -3,7 +3,6 @@
 // entry it gives names a path that stays under the content folders.
 
 #include "FuzzSupport.h"
-
 #include "platform/engine/Folders.h"
 #include "platform/framework/ResourceComponent.h"
 

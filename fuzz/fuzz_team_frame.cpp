@@ -5,7 +5,6 @@
 // (a valid push after the input still arrives).
 
 #include "FuzzSupport.h"
-
 #include "net/team/TeamFrame.h"
 #include "net/team/TeamMessages.h"
 #include "team/protocol/CustomNetworkComponent.h"

@@ -4,23 +4,21 @@
 // logs in and gets its live tick answered. The world starts empty for every input.
 
 #include "FuzzSupport.h"
-
 #include "net/team/TeamFrame.h"
 #include "net/team/TeamMessages.h"
 #include "teamserver/TeamServer.h"
 
 #include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <netinet/in.h>
 #include <optional>
+#include <poll.h>
 #include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace
 {

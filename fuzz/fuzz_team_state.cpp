@@ -3,7 +3,6 @@
 // that load and save to themselves; a refused one leaves the world empty.
 
 #include "FuzzSupport.h"
-
 #include "teamserver/TeamWorld.h"
 
 #include <cstddef>

@@ -4,7 +4,6 @@
 // after the run reads back to the same bytes.
 
 #include "FuzzSupport.h"
-
 #include "net/team/TeamMessages.h"
 #include "teamserver/TeamWorld.h"
 

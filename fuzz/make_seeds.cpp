@@ -4,26 +4,25 @@
 //
 //   make_seeds <content dir> <generated content dir> <output dir>
 
-#include "net/team/TeamFrame.h"
-#include "net/team/TeamMessages.h"
-#include "teamserver/TeamWorld.h"
 #include "config/constants/ConstantsHelp.h"
 #include "frame/util/Base64Helper.h"
 #include "match/session/level/LevelDataCodec.h"
+#include "net/team/TeamFrame.h"
+#include "net/team/TeamMessages.h"
+#include "platform/core/Log.h"
 #include "platform/engine/SaveRecord.h"
 #include "platform/engine/Skeleton.h"
-#include "platform/core/Log.h"
 #include "platform/framework/SettingComponent.h"
+#include "teamserver/TeamWorld.h"
 #include "town/furniture/FurnitureSpineActionData.h"
 #include "town/map/MapFileCodec.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

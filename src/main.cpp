@@ -11,10 +11,10 @@
 #include "app/PanelPreview.h"
 #include "frame/procedure/StartupFailure.h"
 #include "match/session/SessionSeams.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/BackendModule.h"
 #include "platform/core/SaveFailures.h"
 #include "platform/core/SeamAudit.h"
+#include "platform/engine/BackendModule.h"
+#include "platform/engine/Engine.h"
 
 #include <cstdio>
 #include <memory>

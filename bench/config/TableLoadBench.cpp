@@ -8,7 +8,6 @@
 #include "platform/framework/DataTableComponent.h"
 
 #include <benchmark/benchmark.h>
-
 #include <string>
 
 static void BM_LoadAllTablesAndDictionary(benchmark::State& state)

@@ -10,7 +10,6 @@
 #include "platform/engine/sdl/SdlBackend.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -5,9 +5,8 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 
-#include <benchmark/benchmark.h>
-
 #include <atomic>
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <new>
 

@@ -6,7 +6,6 @@
 #include "platform/engine/Engine.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -3,7 +3,6 @@
 #include "frame/localization/MiniXml.h"
 
 #include <benchmark/benchmark.h>
-
 #include <string>
 
 static void BM_ManyAttributes(benchmark::State& state)

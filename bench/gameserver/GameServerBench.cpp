@@ -17,15 +17,14 @@
 #include "support/Latencies.h"
 #include "support/net/PeerAddress.h"
 
-#include <benchmark/benchmark.h>
-#include <httplib.h>
-#include <sqlite3.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
+#include <benchmark/benchmark.h>
 #include <chrono>
+#include <httplib.h>
+#include <sqlite3.h>
 #include <thread>
+#include <unistd.h>
 
 namespace
 {

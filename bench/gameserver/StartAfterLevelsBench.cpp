@@ -9,11 +9,10 @@
 #include "platform/core/Log.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <thread>
+#include <unistd.h>
 
 namespace
 {

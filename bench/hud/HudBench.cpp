@@ -12,7 +12,6 @@
 #include "ui/core/UGUIComponent.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>

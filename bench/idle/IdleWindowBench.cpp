@@ -11,16 +11,14 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-
-#include <signal.h>
-#include <stdlib.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <signal.h>
 #include <sstream>
+#include <stdlib.h>
 #include <string>
 #include <thread>
 #include <vector>

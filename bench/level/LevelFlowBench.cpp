@@ -8,12 +8,10 @@
 //   goal icon position read (target: at most 100 us a frame).
 
 #include "level/minigame/MiniGameViewRules.h"
-
 #include "support/GameProcess.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>

@@ -10,7 +10,6 @@
 #include "platform/core/Log.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <unistd.h>
 

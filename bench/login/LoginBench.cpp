@@ -7,7 +7,6 @@
 #include "support/net/LoopbackGameServer.h"
 
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>

@@ -8,9 +8,8 @@
 #include "match/model/BoardContext.h"
 #include "match/model/events/BoardEventBus.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
 #include <vector>

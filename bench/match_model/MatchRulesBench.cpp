@@ -8,7 +8,6 @@
 #include "match/model/rules/MatchSystem.h"
 
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <memory>
 #include <vector>

@@ -6,7 +6,6 @@
 #include "platform/core/Log.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>

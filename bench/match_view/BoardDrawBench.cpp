@@ -20,7 +20,6 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>

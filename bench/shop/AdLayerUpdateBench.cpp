@@ -11,9 +11,7 @@
 #include "shop/ads/OrvikSDKFacades.h"
 
 #include <benchmark/benchmark.h>
-
 #include <fmt/format.h>
-
 #include <memory>
 #include <string>
 

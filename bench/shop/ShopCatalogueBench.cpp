@@ -6,7 +6,6 @@
 #include "shop/ShopConstantsModel.h"
 
 #include <benchmark/benchmark.h>
-
 #include <string>
 
 static void BM_DecodeShopCatalogueCache(benchmark::State& state)

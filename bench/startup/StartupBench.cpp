@@ -13,7 +13,6 @@
 #include "support/GameProcess.h"
 
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>

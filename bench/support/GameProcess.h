@@ -1,13 +1,12 @@
 #pragma once
 // The game as a child process, for the benchmarks that time whole runs as a script starts them.
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstdlib>
 #include <utility>
 #include <vector>
 

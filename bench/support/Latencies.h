@@ -1,9 +1,8 @@
 #pragma once
 // Round-trip times gathered per client thread, joined and reported as percentiles.
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <vector>
 
 namespace Orvik::Bench

@@ -3,7 +3,6 @@
 // on the error stream, so a figure taken on a loaded machine says so.
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>

@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-
 #include <map>
 #include <optional>
 #include <string>

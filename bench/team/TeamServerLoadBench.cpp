@@ -14,12 +14,11 @@
 #include "support/team/TeamWireClient.h"
 #include "teamserver/TeamServer.h"
 
-#include <asio.hpp>
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <array>
+#include <asio.hpp>
 #include <atomic>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <deque>
 #include <filesystem>

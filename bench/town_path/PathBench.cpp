@@ -5,7 +5,6 @@
 #include "town/path/PathRoot.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>

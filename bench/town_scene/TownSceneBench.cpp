@@ -17,7 +17,6 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <filesystem>
 #include <memory>

@@ -14,19 +14,18 @@
 //    each and their ratios.
 // Budget: the engine within 1.1x of plain SDL. The game is started once per process.
 
+#include "HeadlessGameOptions.h"
 #include "app/GameComposition.h"
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/sdl/SdlBackend.h"
 #include "support/PlainSdlBaseline.h"
-#include "HeadlessGameOptions.h"
 #include "ui/core/UGUIComponent.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstdio>
 #include <ctime>

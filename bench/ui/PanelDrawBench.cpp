@@ -26,7 +26,6 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <memory>

@@ -12,7 +12,6 @@
 #include "ui/widgets/CommonRewardPresenter.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <memory>
 

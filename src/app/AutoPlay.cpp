@@ -7,8 +7,8 @@
 #include "frame/timer/TimerMgr.h"
 #include "liveops/collect/CollectInstall.h"
 #include "localserver/ServerModel.h"
-#include "match/session/procedure/LevelEntry.h"
 #include "localserver/TableServerWorld.h"
+#include "match/session/procedure/LevelEntry.h"
 #include "match/session/runner/LevelRunner.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
@@ -21,11 +21,10 @@
 #include "quest/tasks/TaskMgr.h"
 #include "quest/tasks/TaskModel.h"
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
 #include <cstdio>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 namespace Orvik::App
 {

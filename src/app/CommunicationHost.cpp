@@ -1,12 +1,11 @@
 #include "app/CommunicationHost.h"
 
-#include "platform/core/SeamAudit.h"
-
 #include "frame/core/Framework.h"
 #include "frame/time/WallClock.h"
 #include "gameserver/OpenGameServer.h"
 #include "platform/core/Log.h"
 #include "platform/core/LogText.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Folders.h"
 
 #include <filesystem>

@@ -1,7 +1,6 @@
 // The interface layer's message box and tip, opened with plain data. Kept apart from the
 // error-text table, whose own tip record shares the interface layer's name.
 #include "app/CoreSeams.h"
-
 #include "frame/core/Framework.h"
 #include "ui/core/PopWindowInfo.h"
 #include "ui/core/UGUIComponent.h"

@@ -26,10 +26,9 @@
 #include "town/map/BigMapRoot.h"
 #include "ui/core/UGUIComponent.h"
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 namespace Orvik::App
 {

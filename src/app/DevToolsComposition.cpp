@@ -2,13 +2,13 @@
 
 #if ORVIK_DEVTOOLS
 #include "config/BuiltinDataComponent.h"
+#include "config/ErrorCodeDesc.h"
 #include "devtools/ChangeLanguageDebuggerWindow.h"
 #include "devtools/DebugWebhook.h"
 #include "devtools/DebuggerComponent.h"
 #include "devtools/DevToolsPanels.h"
 #include "devtools/ReplayPanelPresenter.h"
 #include "devtools/SROptions.h"
-#include "config/ErrorCodeDesc.h"
 #include "frame/core/Framework.h"
 #include "hud/setting/LanguageChange.h"
 #include "level/LevelHelperBridge.h"

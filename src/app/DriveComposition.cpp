@@ -1,14 +1,14 @@
 #include "app/DriveComposition.h"
 
 #include "frame/core/Framework.h"
-#include "match/session/MatchThreeGame.h"
-#include "match/session/operation/SessionPointer.h"
-#include "match/session/procedure/LevelProcedures.h"
 #include "match/model/BoardContext.h"
 #include "match/model/rules/MatchCoverLogic.h"
 #include "match/model/rules/SwapItemLogic.h"
-#include "match/session/runner/LevelBot.h"
+#include "match/session/MatchThreeGame.h"
+#include "match/session/operation/SessionPointer.h"
+#include "match/session/procedure/LevelProcedures.h"
 #include "match/session/procedure/ProcedureMiniGame.h"
+#include "match/session/runner/LevelBot.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -25,8 +25,8 @@
 #include <charconv>
 #include <cstdlib>
 #include <memory>
-#include <utility>
 #include <optional>
+#include <utility>
 
 namespace Orvik::App
 {

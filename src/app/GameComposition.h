@@ -2,8 +2,8 @@
 // Wires every layer into the app frame's seams and registers the start scene. Shared by
 // the game binary and the start-up benchmarks.
 
-#include "platform/engine/EngineConfig.h"
 #include "match/session/procedure/LevelEntry.h"
+#include "platform/engine/EngineConfig.h"
 #include "platform/framework/FrameworkRoot.h"
 
 #include <string>

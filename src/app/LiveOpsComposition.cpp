@@ -1,11 +1,10 @@
 #include "app/LiveOpsComposition.h"
 
 #include "app/RankedComposition.h"
-
 #include "config/ErrorCodeDesc.h"
+#include "config/constants/ConstantsMgr.h"
 #include "config/constants/ServerValueControl.h"
 #include "frame/condition/ConditionMgr.h"
-#include "config/constants/ConstantsMgr.h"
 #include "frame/core/Framework.h"
 #include "frame/time/WallClock.h"
 #include "hud/HudEvents.h"
@@ -23,9 +22,6 @@
 #include "liveops/pass/MatchPassModel.h"
 #include "liveops/pass/MatchPassPopChecks.h"
 #include "liveops/pass/MatchPassStartUIPresenter.h"
-#include "shop/RemakeData.h"
-#include "shop/ShopConstantsMgr.h"
-#include "player/UserInfoModel.h"
 #include "liveops/ranked/league/FullLevelModel.h"
 #include "liveops/ranked/onehour/OneHourMatchModel.h"
 #include "liveops/ranked/sailing/SailingMatchModel.h"
@@ -36,19 +32,20 @@
 #include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "player/UserInfoModel.h"
+#include "player/login/LoginServices.h"
+#include "player/login/SyncManager.h"
+#include "shop/RemakeData.h"
 #include "shop/ShopConstantsMgr.h"
 #include "shop/ads/OrvikAdsClock.h"
 #include "shop/ads/OrvikAdsManager.h"
-#include "player/login/SyncManager.h"
 #include "team/protocol/CustomNetworkComponent.h"
-#include "player/login/LoginServices.h"
 #include "ui/pop/CheckPanelPopMgr.h"
 #include "ui/widgets/CommonGetRewardPanelPresenter.h"
 
+#include <cstdio>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-
-#include <cstdio>
 
 namespace Orvik::App
 {

@@ -4,7 +4,6 @@
 // out of range gives the preview's own sample value and never stops the run.
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <string_view>

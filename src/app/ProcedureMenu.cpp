@@ -1,6 +1,7 @@
 #include "app/ProcedureMenu.h"
 
 #include "config/ErrorCodeDesc.h"
+#include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "frame/procedure/StartupFailure.h"
@@ -9,13 +10,6 @@
 #include "hud/menu/MenuPresenter.h"
 #include "hud/town/TownHudRules.h"
 #include "level/LevelHelperBridge.h"
-#include "player/UserInfoModel.h"
-#include "ui/core/UGUIComponent.h"
-#include "player/login/LoadProcessor.h"
-#include "frame/analytics/Analytics.h"
-#include "player/login/LoginManager.h"
-#include "player/login/LoginModel.h"
-#include "player/login/LoginServices.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -24,13 +18,18 @@
 #include "platform/engine/Time.h"
 #include "platform/framework/ProcedureComponent.h"
 #include "platform/framework/WebRequestComponent.h"
-
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
+#include "player/UserInfoModel.h"
+#include "player/login/LoadProcessor.h"
+#include "player/login/LoginManager.h"
+#include "player/login/LoginModel.h"
+#include "player/login/LoginServices.h"
+#include "ui/core/UGUIComponent.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace Orvik
 {

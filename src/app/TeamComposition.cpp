@@ -1,5 +1,7 @@
 #include "app/TeamComposition.h"
 
+#include "config/datatable/rows/DRSensitivewordenglish.h"
+#include "config/datatable/rows/DRTeambadges.h"
 #include "frame/core/Framework.h"
 #include "frame/core/ModelComponent.h"
 #include "gameserver/GameServerStore.h"
@@ -10,22 +12,19 @@
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/framework/DataTableComponent.h"
 #include "player/UserInfoModel.h"
 #include "player/login/LoginModel.h"
 #include "team/SensitiveFilter.h"
 #include "team/TeamModel.h"
 #include "team/TeamServerRequest.h"
-#include "team/ui/TeamFormRules.h"
 #include "team/protocol/CustomNetworkComponent.h"
 #include "team/ui/EnergyBagModel.h"
+#include "team/ui/TeamFormRules.h"
 #include "teamserver/StoredLifeTakes.h"
 #include "teamserver/TeamLoginCheck.h"
 #include "teamserver/TeamServer.h"
 #include "ui/util/UIHelp.h"
-
-#include "config/datatable/rows/DRSensitivewordenglish.h"
-#include "config/datatable/rows/DRTeambadges.h"
-#include "platform/framework/DataTableComponent.h"
 
 #include <charconv>
 #include <fstream>

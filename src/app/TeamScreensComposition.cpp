@@ -1,16 +1,16 @@
 #include "app/TeamScreensComposition.h"
 
 #include "frame/core/Framework.h"
-#include "platform/engine/Engine.h"
-#include "team/protocol/CustomNetworkComponent.h"
 #include "hud/town/TownMainUIPresenter.h"
 #include "level/panels/LevelScreenServices.h"
 #include "liveops/frame/ActivitySeams.h"
+#include "platform/engine/Engine.h"
 #include "platform/framework/EventComponent.h"
 #include "player/PlayerEvents.h"
 #include "player/login/LoginServices.h"
 #include "team/TeamEvents.h"
 #include "team/TeamModel.h"
+#include "team/protocol/CustomNetworkComponent.h"
 #include "team/ui/EnergyBagModel.h"
 #include "team/ui/TeamChat.h"
 #include "team/ui/TeamMainPanelPresenter.h"
@@ -18,8 +18,8 @@
 
 #include <chrono>
 #include <optional>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Orvik::App

@@ -2,9 +2,8 @@
 
 #include "config/JsonFields.h"
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
+#include <nlohmann/json.hpp>
 
 namespace Orvik
 {

@@ -545,6 +545,6 @@ inline int32_t BUY_FULL = 0;
 
 } // namespace Orvik
 
-#include "config/ConstantLevel.h"
-#include "config/ConstantKeys.h"
 #include "config/ConstantAssets.h"
+#include "config/ConstantKeys.h"
+#include "config/ConstantLevel.h"

@@ -1,9 +1,8 @@
 #include "config/ErrorCodeDesc.h"
 
-#include "platform/core/SeamAudit.h"
-
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/LocalizationComponent.h"
 
 #include <string_view>

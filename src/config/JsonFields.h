@@ -2,9 +2,8 @@
 // Optional typed fields of our JSON records. A missing or null key keeps the default and
 // succeeds; a key of the wrong type (or an integer outside int32) fails the record.
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 

@@ -4,10 +4,9 @@
 // whole number (90.0) as an integer, which is not the field's type, so the token is put
 // together here. Readers still take both forms.
 
-#include <msgpack.hpp>
-
 #include <bit>
 #include <cstdint>
+#include <msgpack.hpp>
 
 namespace Orvik
 {

@@ -8,7 +8,6 @@
 #include "platform/framework/SettingComponent.h"
 
 #include <imgui.h>
-
 #include <string>
 
 namespace Orvik

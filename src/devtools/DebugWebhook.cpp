@@ -6,14 +6,13 @@
 #include "platform/framework/HttpClient.h"
 #include "platform/framework/SettingComponent.h"
 
-#include <nlohmann/json.hpp>
-#include <openssl/evp.h>
-
 #include <chrono>
 #include <ctime>
 #include <fmt/format.h>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
 
 namespace Orvik::DebugUpload
 {

@@ -1,18 +1,16 @@
 #include "devtools/DebuggerComponent.h"
 
-#include "platform/core/SeamAudit.h"
-
 #include "config/BuiltinDataComponent.h"
 #include "devtools/ChangeLanguageDebuggerWindow.h"
 #include "devtools/SROptionsTable.h"
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "player/UserInfoModel.h"
 
-#include <imgui.h>
-
 #include <filesystem>
+#include <imgui.h>
 
 namespace Orvik
 {

@@ -1,14 +1,13 @@
 #include "devtools/ReplayPanelPresenter.h"
 
-#include "platform/core/SeamAudit.h"
-
+#include "devtools/DevPanelList.h"
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "frame/util/LocalCacheUtility.h"
 #include "hud/mail/HudPanelHelp.h"
-#include "devtools/DevPanelList.h"
 #include "match/session/replay/ReplayExecutor.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/EventTrigger.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"

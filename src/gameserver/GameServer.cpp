@@ -9,13 +9,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/LogText.h"
 
-#include <nlohmann/json.hpp>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-
 #include <charconv>
 #include <chrono>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 #include <sstream>
 
 namespace Orvik::GameServer

@@ -1,26 +1,23 @@
 #include "gameserver/GameServerStore.h"
 
+#include "gameserver/SqliteLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/SaveFailures.h"
 #include "platform/engine/Folders.h"
 
-#include "gameserver/SqliteLibrary.h"
-
-#include <fcntl.h>
-#include <pthread.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <condition_variable>
+#include <fcntl.h>
 #include <mutex>
-#include <thread>
-
+#include <pthread.h>
+#include <signal.h>
 #include <string_view>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace Orvik::GameServer
 {

@@ -12,17 +12,16 @@
 #include "localserver/ServerWorld.h"
 #include "localserver/handlers/ProfileHandlers.h"
 #include "net/protocol/records/LevelBeans.h"
-#include "net/protocol/records/RaceBeans.h"
 #include "net/protocol/records/LoginBeans.h"
+#include "net/protocol/records/RaceBeans.h"
 #include "platform/core/Log.h"
 #include "platform/core/LogText.h"
 
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <charconv>
+#include <fmt/format.h>
 #include <mutex>
+#include <nlohmann/json.hpp>
 
 namespace Orvik::GameServer
 {

@@ -1,15 +1,15 @@
 #include "gameserver/OpenGameServer.h"
 
-#include "gameserver/LocalServerRules.h"
-#include "gameserver/StandaloneTables.h"
-#include "localserver/TableServerWorld.h"
 #include "config/constants/ConstantsHelp.h"
 #include "config/datatable/DataTableExtension.h"
 #include "frame/util/Base64Helper.h"
-#include "platform/core/Log.h"
-#include "platform/engine/Folders.h"
+#include "gameserver/LocalServerRules.h"
+#include "gameserver/StandaloneTables.h"
+#include "localserver/TableServerWorld.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "match/session/level/LevelDataCodec.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Folders.h"
 
 #include <algorithm>
 

@@ -6,9 +6,8 @@
 #include "localserver/ServerModelKeys.h"
 #include "platform/core/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace Orvik::GameServer
 {

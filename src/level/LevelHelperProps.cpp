@@ -1,8 +1,8 @@
 // The in-level props of LevelHelper: uses, coin purchases and the give-back of boosters
 // the board could not place. In the game mode every change waits for the server's answer.
 
-#include "level/LevelHelper.h"
 #include "level/LevelEvents.h"
+#include "level/LevelHelper.h"
 #include "level/LevelHelperBridge.h"
 #include "match/session/SessionEvents.h"
 #include "platform/core/Log.h"

@@ -2,8 +2,8 @@
 
 #include "config/datatable/rows/DRBasic.h"
 #include "config/datatable/rows/DRGoods.h"
-#include "frame/sound/SoundExtension.h"
 #include "frame/core/Framework.h"
+#include "frame/sound/SoundExtension.h"
 #include "match/model/BoardContext.h"
 #include "platform/core/Log.h"
 #include "platform/framework/DataTableComponent.h"

@@ -1,18 +1,16 @@
 #include "localserver/LocalServerComponent.h"
 
-#include "player/UserInfoModel.h"
-
-#include "localserver/handlers/ProfileHandlers.h"
-
+#include "config/ConstantKeys.h"
+#include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
 #include "frame/settings/PlayerSettingComponent.h"
 #include "frame/time/WallClock.h"
 #include "localserver/ServerModel.h"
 #include "localserver/handlers/GetUserInfo.h"
-#include "config/ConstantKeys.h"
-#include "frame/analytics/Analytics.h"
+#include "localserver/handlers/ProfileHandlers.h"
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
+#include "player/UserInfoModel.h"
 
 #include <set>
 

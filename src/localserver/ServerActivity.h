@@ -8,9 +8,8 @@
 #include "localserver/ServerModel.h"
 #include "net/protocol/records/ActivityRefs.h"
 
-#include <msgpack.hpp>
-
 #include <functional>
+#include <msgpack.hpp>
 #include <stdexcept>
 #include <type_traits>
 

@@ -1,8 +1,7 @@
 #include "localserver/ServerModelCompare.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace Orvik::LocalServer
 {

@@ -4,7 +4,6 @@
 #include "platform/core/Log.h"
 
 #include <fmt/format.h>
-
 #include <limits>
 
 namespace Orvik::LocalServer

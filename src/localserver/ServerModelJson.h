@@ -8,7 +8,6 @@
 #include "localserver/ServerModelParts.h"
 
 #include <nlohmann/json.hpp>
-
 #include <stdexcept>
 
 namespace Orvik::LocalServer

@@ -7,10 +7,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/LogText.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <charconv>
+#include <fmt/format.h>
 #include <limits>
 #include <string>
 

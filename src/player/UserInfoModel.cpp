@@ -1,7 +1,5 @@
 #include "player/UserInfoModel.h"
 
-#include "platform/core/SeamAudit.h"
-
 #include "config/Constant.h"
 #include "config/constants/ConstantsMgr.h"
 #include "config/datatable/rows/DRGiftreward.h"
@@ -12,6 +10,7 @@
 #include "frame/time/WallClock.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/DataTableComponent.h"
 #include "player/ItemModel.h"
 #include "player/PlayerEvents.h"

@@ -3,18 +3,16 @@
 #include "net/protocol/CommunicationConvertor.h"
 #include "platform/core/Log.h"
 
+#include <algorithm>
+#include <arpa/inet.h>
+#include <atomic>
+#include <cstring>
 #include <httplib.h>
 #include <msgpack.hpp>
-
-#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <atomic>
-#include <cstring>
 
 namespace Orvik::Server
 {

@@ -4,16 +4,16 @@
 #include "localserver/TableServerWorld.h"
 #include "platform/core/Log.h"
 #include "platform/core/LogText.h"
+#include "platform/engine/Folders.h"
 #include "server/LoopbackHttpServer.h"
 #include "server/StoreService.h"
-#include "platform/engine/Folders.h"
 
 #include <chrono>
 #include <csignal>
-#include <filesystem>
-#include <optional>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 

@@ -3,14 +3,13 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Folders.h"
 
-#include <httplib.h>
-#include <nlohmann/json.hpp>
-#include <openssl/rand.h>
-
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+#include <openssl/rand.h>
 #include <thread>
 
 namespace Orvik::Server

@@ -5,9 +5,8 @@
 #include "platform/core/Log.h"
 #include "ui/util/UIUtils.h"
 
-#include <fmt/format.h>
-
 #include <charconv>
+#include <fmt/format.h>
 
 namespace Orvik
 {

@@ -3,8 +3,8 @@
 // cover while a purchase runs. A purchase result counts only for the product this screen
 // started; results of other purchases are left to their own screens.
 
-#include "shop/ShopListRules.h"
 #include "platform/framework/EventComponent.h"
+#include "shop/ShopListRules.h"
 #include "ui/core/PresenterBase.h"
 
 #include <chrono>

@@ -1,7 +1,5 @@
 #include "team/TeamModel.h"
 
-#include "team/SensitiveFilter.h"
-
 #include "config/datatable/rows/DRNamestyle.h"
 #include "frame/analytics/Analytics.h"
 #include "frame/condition/ConditionMgr.h"
@@ -13,12 +11,13 @@
 #include "platform/framework/DataTableComponent.h"
 #include "player/NameStyleModel.h"
 #include "player/UserInfoModel.h"
+#include "team/SensitiveFilter.h"
 #include "team/TeamEvents.h"
 
 #include <algorithm>
-#include <limits>
 #include <charconv>
 #include <exception>
+#include <limits>
 
 using Orvik::TeamServerRequest;
 

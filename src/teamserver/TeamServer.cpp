@@ -3,16 +3,14 @@
 #include "net/team/TeamFrame.h"
 #include "platform/core/Log.h"
 
-#include <asio.hpp>
-
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <array>
+#include <asio.hpp>
 #include <chrono>
 #include <deque>
 #include <map>
 #include <set>
+#include <sys/resource.h>
 #include <thread>
 
 namespace Orvik::TeamServer

@@ -1,9 +1,9 @@
 #include "teamserver/TeamWorld.h"
+
 #include "platform/core/Log.h"
 
-#include <google/protobuf/util/json_util.h>
-
 #include <algorithm>
+#include <google/protobuf/util/json_util.h>
 
 namespace Orvik::TeamServer
 {

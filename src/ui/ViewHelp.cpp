@@ -3,32 +3,31 @@
 #include "config/constants/ServerValueControl.h"
 #include "frame/analytics/Analytics.h"
 #include "frame/asset/AssetCaches.h"
+#include "frame/asset/AssetUtility.h"
+#include "frame/time/DateTimHelper.h"
 #include "frame/time/DateTime.h"
 #include "frame/time/WallClock.h"
 #include "frame/timer/TimerMgr.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Folders.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/RichText.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "platform/framework/ResourceComponent.h"
-#include "frame/asset/AssetUtility.h"
-#include "frame/time/DateTimHelper.h"
-#include "platform/core/SeamAudit.h"
-#include "platform/engine/ui/RichText.h"
+#include "ui/core/PrefabBase.h"
+#include "ui/core/TemplateRegistry.h"
+#include "ui/core/UIDepth.h"
+#include "ui/core/UINameTables.h"
 #include "ui/effect/EffectPool.h"
+#include "ui/layout/UILayoutLibrary.h"
 #include "ui/text/TextAnim.h"
 #include "ui/util/UIUtils.h"
-#include "ui/core/PrefabBase.h"
-#include "ui/core/UIDepth.h"
-#include "ui/core/TemplateRegistry.h"
-#include "ui/core/UINameTables.h"
-#include "ui/layout/UILayoutLibrary.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
+#include <fmt/format.h>
 
 namespace Orvik
 {

@@ -5,8 +5,8 @@
 
 #include "frame/core/Framework.h"
 #include "frame/time/DateTime.h"
-#include "platform/core/Log.h"
 #include "frame/timer/CoreCoroutines.h"
+#include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/generated/UguiIPrefabName.h"
@@ -14,9 +14,9 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
-#include <map>
 #include <string>
 #include <vector>
 

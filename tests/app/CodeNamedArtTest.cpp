@@ -9,9 +9,8 @@
 #include "platform/core/BuildPathMacros.h"
 #include "ui/core/StaticData.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

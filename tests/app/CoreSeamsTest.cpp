@@ -16,9 +16,8 @@
 #include "player/login/LoginServices.h"
 #include "ui/UIFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace

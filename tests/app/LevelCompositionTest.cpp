@@ -1,12 +1,12 @@
 #include "app/LevelComposition.h"
 
+#include "frame/time/DateTimHelper.h"
+#include "frame/time/WallClock.h"
 #include "level/LevelHelperBridge.h"
 #include "level/LevelHelperPool.h"
 #include "level/minigame/MiniGameModel.h"
 #include "level/panels/LevelScreenServices.h"
 #include "level/panels/start/CrabModel.h"
-#include "frame/time/DateTimHelper.h"
-#include "frame/time/WallClock.h"
 #include "platform/engine/Engine.h"
 #include "player/UserInfoModel.h"
 

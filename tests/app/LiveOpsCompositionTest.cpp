@@ -1,6 +1,9 @@
-#include "app/LevelComposition.h"
 #include "app/LiveOpsComposition.h"
 
+#include "../liveops/pass/PassActivityRow.h"
+#include "app/LevelComposition.h"
+#include "frame/time/WallClock.h"
+#include "hud/town/TownHudHooks.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
@@ -8,13 +11,10 @@
 #include "liveops/pass/MatchPassMainUIPresenter.h"
 #include "liveops/pass/MatchPassModel.h"
 #include "localserver/TableServerWorld.h"
-#include "frame/time/WallClock.h"
 #include "platform/engine/Time.h"
-#include "../liveops/pass/PassActivityRow.h"
-
 #include "shop/ads/OrvikAdsClock.h"
 #include "team/protocol/CustomNetworkComponent.h"
-#include "hud/town/TownHudHooks.h"
+
 #include <gtest/gtest.h>
 
 namespace

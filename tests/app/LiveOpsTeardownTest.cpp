@@ -8,9 +8,8 @@
 #include "liveops/pass/MatchPassModel.h"
 #include "localserver/TableServerWorld.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace
 {

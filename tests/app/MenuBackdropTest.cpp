@@ -9,10 +9,9 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/sdl/SdlBackend.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <optional>
 #include <set>
 #include <string>

@@ -10,14 +10,13 @@
 #include "hud/menu/MenuPresenter.h"
 #include "level/LevelHelperBridge.h"
 #include "match/session/level/LevelConfigReadyEventArgs.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "player/UserInfoModel.h"
 #include "player/login/LoginModel.h"
 #include "player/login/LoginServices.h"
-#include "platform/engine/PlayerPrefs.h"
 #include "support/frame/FrameworkFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>

@@ -20,7 +20,6 @@
 #include "ui/widgets/CommonGetRewardPanelPresenter.h"
 
 #include <gtest/gtest.h>
-
 #include <iterator>
 #include <set>
 #include <string>

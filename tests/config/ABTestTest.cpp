@@ -1,5 +1,4 @@
 #include "RemoteConfigFixture.h"
-
 #include "config/ConstantKeys.h"
 #include "config/abtest/AbTestLocalVersion.h"
 #include "config/constants/ConstantsEvents.h"

@@ -2,9 +2,8 @@
 #include "config/constants/ConstantsHelp.h"
 #include "support/LogCapture.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace Orvik;
 

@@ -1,9 +1,9 @@
 #include "config/Constant.h"
+
 #include "support/LogCapture.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 #include <string>

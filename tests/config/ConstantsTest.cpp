@@ -1,14 +1,11 @@
 #include "RemoteConfigFixture.h"
-
 #include "config/constants/ConstantsEvents.h"
 #include "frame/util/Base64Helper.h"
+#include "platform/engine/Folders.h"
 #include "support/LogCapture.h"
 
-#include <msgpack.hpp>
-
-#include "platform/engine/Folders.h"
-
 #include <fstream>
+#include <msgpack.hpp>
 
 using namespace Orvik;
 using Testing::EventCounter;

@@ -33,9 +33,8 @@
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/Language.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <regex>
 #include <set>

@@ -31,7 +31,6 @@
 #include "platform/framework/DataTableComponent.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 using namespace Orvik;

@@ -6,7 +6,6 @@
 #include "platform/engine/Folders.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 using namespace Orvik;

@@ -1,12 +1,12 @@
-#include "config/datatable/DataRowRegistry.h"
-#include "config/datatable/rows/DRSign.h"
-#include "config/datatable/rows/DRRoomunlock.h"
-#include "platform/framework/DataTable.h"
 #include "platform/framework/DataTableBinary.h"
+
+#include "config/datatable/DataRowRegistry.h"
+#include "config/datatable/rows/DRRoomunlock.h"
+#include "config/datatable/rows/DRSign.h"
+#include "platform/framework/DataTable.h"
 #include "platform/framework/DataTableRegistry.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 using namespace Platform;

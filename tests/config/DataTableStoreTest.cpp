@@ -9,10 +9,9 @@
 #include "platform/framework/DataTableComponent.h"
 #include "support/LogCapture.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <set>
 
 using namespace Orvik;

@@ -1,3 +1,6 @@
+#include "platform/framework/DataTableText.h"
+
+#include "config/datatable/DataRowRegistry.h"
 #include "config/datatable/rows/DREntity.h"
 #include "config/datatable/rows/DRGoods.h"
 #include "config/datatable/rows/DRNamestyle.h"
@@ -7,9 +10,7 @@
 #include "config/datatable/rows/DRUIForm.h"
 #include "platform/framework/DataTable.h"
 #include "platform/framework/DataTableRegistry.h"
-#include "platform/framework/DataTableText.h"
 #include "support/LogCapture.h"
-#include "config/datatable/DataRowRegistry.h"
 
 #include <gtest/gtest.h>
 

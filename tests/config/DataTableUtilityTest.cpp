@@ -1,5 +1,6 @@
-#include "config/datatable/DataRowRegistry.h"
 #include "config/datatable/DataTableUtility.h"
+
+#include "config/datatable/DataRowRegistry.h"
 #include "config/datatable/rows/DRLoading.h"
 #include "config/datatable/rows/DRRoleaction.h"
 #include "frame/core/Framework.h"

@@ -7,7 +7,6 @@
 #include "platform/framework/ResourceComponent.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 using namespace Platform;

@@ -1,4 +1,5 @@
 #include "config/ErrorCodeDesc.h"
+
 #include "frame/core/Framework.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/LocalizationComponent.h"

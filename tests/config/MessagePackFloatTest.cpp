@@ -1,9 +1,9 @@
 #include "config/MessagePackFloat.h"
+
 #include "config/constants/ConstantsHelp.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 

@@ -13,13 +13,11 @@
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/WebRequestComponent.h"
 
-#include <httplib.h>
-
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
+#include <httplib.h>
 #include <memory>
 #include <mutex>
 #include <thread>

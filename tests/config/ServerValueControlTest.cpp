@@ -1,5 +1,4 @@
 #include "RemoteConfigFixture.h"
-
 #include "config/constants/ConstantsEvents.h"
 #include "frame/util/Base64Helper.h"
 #include "support/LogCapture.h"

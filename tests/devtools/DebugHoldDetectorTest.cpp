@@ -1,10 +1,10 @@
 // The long hold that toggles the console, on a stepped clock, and who may see the panel.
 
 #include "devtools/DebugHoldDetector.h"
+
 #include "devtools/DebuggerComponent.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>

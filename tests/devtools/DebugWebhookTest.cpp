@@ -5,11 +5,10 @@
 
 #include "support/LogCapture.h"
 
-#include <gtest/gtest.h>
-#include <httplib.h>
-
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <httplib.h>
 #include <mutex>
 #include <regex>
 #include <thread>

@@ -5,7 +5,6 @@
 #include "devtools/DevToolsPanels.h"
 #include "devtools/ReplayPanelPresenter.h"
 #include "devtools/SelectMatchPanelPresenter.h"
-
 #include "frame/events/SceneChangeEvents.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "match/session/level/LevelConfigReadyEventArgs.h"

@@ -2,9 +2,9 @@
 // the speed choices, the local switches and CleanLocalData on a temporary folder.
 
 #include "devtools/SROptions.h"
-#include "devtools/SROptionsTable.h"
 
 #include "config/ConstantKeys.h"
+#include "devtools/SROptionsTable.h"
 #include "frame/core/Framework.h"
 #include "level/panels/start/CrabModel.h"
 #include "localserver/ServerModel.h"

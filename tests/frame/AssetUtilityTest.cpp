@@ -1,4 +1,5 @@
 #include "frame/asset/AssetUtility.h"
+
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

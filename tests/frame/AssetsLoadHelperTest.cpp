@@ -1,5 +1,6 @@
-#include "frame/asset/AssetCaches.h"
 #include "frame/asset/AssetsLoadHelper.h"
+
+#include "frame/asset/AssetCaches.h"
 #include "support/frame/FrameworkFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "frame/util/Base64Helper.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 

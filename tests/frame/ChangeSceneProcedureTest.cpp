@@ -1,5 +1,6 @@
-#include "frame/events/SceneChangeEvents.h"
 #include "frame/procedure/ChangeSceneProcedure.h"
+
+#include "frame/events/SceneChangeEvents.h"
 #include "frame/sound/SoundExtension.h"
 #include "frame/sound/SoundTables.h"
 #include "platform/framework/SceneEvents.h"

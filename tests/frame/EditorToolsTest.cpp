@@ -2,9 +2,8 @@
 #include "platform/framework/BaseComponent.h"
 #include "support/frame/FrameworkFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace Orvik

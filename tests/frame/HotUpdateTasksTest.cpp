@@ -1,10 +1,10 @@
 #include "frame/hotupdate/HotUpdateTasks.h"
+
 #include "frame/util/LocalCacheUtility.h"
 #include "support/frame/FrameworkFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace Orvik
 {

@@ -3,7 +3,6 @@
 #include "frame/analytics/IAnalyticsSdk.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 TEST(LocalAnalyticsSdkTest, EachEventCarriesTheDynamicPropertiesOfItsMoment)

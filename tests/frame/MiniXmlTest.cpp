@@ -1,7 +1,6 @@
 #include "frame/localization/MiniXml.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace Orvik

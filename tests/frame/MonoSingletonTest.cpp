@@ -1,11 +1,11 @@
 #include "frame/core/MonoSingleton.h"
-#include "support/TempPath.h"
+
 #include "platform/engine/Engine.h"
 #include "support/LogCapture.h"
-
-#include <gtest/gtest.h>
+#include "support/TempPath.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace Orvik
 {

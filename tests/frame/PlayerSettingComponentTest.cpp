@@ -1,11 +1,11 @@
 #include "frame/settings/PlayerSettingComponent.h"
-#include "support/TempPath.h"
+
 #include "platform/framework/SettingComponent.h"
 #include "support/LogCapture.h"
-
-#include <gtest/gtest.h>
+#include "support/TempPath.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace Orvik
 {

@@ -1,13 +1,13 @@
-#include "frame/procedure/ChangeSceneProcedure.h"
 #include "frame/procedure/PreloadProcedure.h"
+
+#include "frame/procedure/ChangeSceneProcedure.h"
 #include "frame/procedure/StartupFailure.h"
 #include "frame/procedure/StartupHooks.h"
 #include "platform/framework/DataTableEvents.h"
 #include "support/frame/FrameworkFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -5,7 +5,6 @@
 #include "support/frame/FrameworkFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace Orvik

@@ -1,19 +1,19 @@
+#include "frame/loading/SceneLoadingUtility.h"
+
 #include "frame/app/AppRoot.h"
-#include "support/TempPath.h"
 #include "frame/core/LoadingComponent.h"
 #include "frame/events/SceneChangeEvents.h"
-#include "frame/loading/SceneLoadingUtility.h"
 #include "frame/time/RealClock.h"
 #include "frame/timer/TimerMgr.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "support/LogCapture.h"
+#include "support/TempPath.h"
 #include "support/frame/EventRecorder.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -4,7 +4,6 @@
 #include "support/frame/FrameStepper.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>

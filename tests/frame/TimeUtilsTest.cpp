@@ -1,5 +1,6 @@
-#include "frame/time/DateTimHelper.h"
 #include "frame/time/TimeUtils.h"
+
+#include "frame/time/DateTimHelper.h"
 #include "frame/time/WallClock.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "frame/timer/TimerMgr.h"
+
 #include "support/LogCapture.h"
 #include "support/frame/FrameStepper.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <vector>
 

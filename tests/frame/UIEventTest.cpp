@@ -1,4 +1,5 @@
 #include "frame/util/UIEvent.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 

@@ -1,5 +1,6 @@
-#include "frame/hotupdate/HotUpdateTasks.h"
 #include "frame/hotupdate/UpdateManager.h"
+
+#include "frame/hotupdate/HotUpdateTasks.h"
 
 #include <gtest/gtest.h>
 

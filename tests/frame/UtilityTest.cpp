@@ -1,15 +1,14 @@
 #include "frame/util/AllScreenUtil.h"
-#include "support/TempPath.h"
 #include "frame/util/Base64Helper.h"
 #include "frame/util/FileUtility.h"
 #include "frame/util/HelpUtility.h"
 #include "frame/util/LocalCacheUtility.h"
 #include "support/LogCapture.h"
-
-#include <gtest/gtest.h>
+#include "support/TempPath.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace Orvik

@@ -8,11 +8,10 @@
 #include "platform/engine/Skeleton.h"
 #include "support/LogCapture.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace Orvik
 {

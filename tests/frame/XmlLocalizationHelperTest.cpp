@@ -1,8 +1,8 @@
 #include "frame/localization/XmlLocalizationHelper.h"
+
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace Orvik

@@ -2,6 +2,7 @@
 // entries name, and the events' own answerers where they registered one.
 
 #include "gameserver/ClientRefreshRule.h"
+
 #include "gameserver/GameServerCodes.h"
 #include "net/protocol/records/LevelBeans.h"
 #include "net/protocol/records/RaceBeans.h"

@@ -11,10 +11,6 @@
 #include "localserver/eMessageCode.h"
 #include "net/protocol/ProtocolRecords.h"
 
-#include <gtest/gtest.h>
-#include <httplib.h>
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -22,8 +18,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <httplib.h>
 #include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
 #include <set>

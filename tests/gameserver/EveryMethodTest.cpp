@@ -9,9 +9,8 @@
 #include "net/protocol/ProtocolMethodList.h"
 #include "net/protocol/ProtocolRecords.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace
 {

@@ -13,12 +13,11 @@
 #include "net/protocol/records/ProfileBeans.h"
 #include "support/TempPath.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,10 +1,11 @@
+#include "gameserver/GameServer.h"
+
 #include "config/constants/ConstantsHelp.h"
 #include "frame/util/Base64Helper.h"
-#include "gameserver/GameServer.h"
-#include "gameserver/GameServerCodes.h"
-#include "gameserver/OpenGameServer.h"
 #include "gameserver/GameServerClient.h"
+#include "gameserver/GameServerCodes.h"
 #include "gameserver/LocalServerRules.h"
+#include "gameserver/OpenGameServer.h"
 #include "gameserver/StoredItemCharge.h"
 #include "localserver/ServerWorld.h"
 #include "localserver/WonLevelBonus.h"
@@ -13,13 +14,12 @@
 #include "platform/engine/Folders.h"
 #include "support/LogCapture.h"
 
-#include <gtest/gtest.h>
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <thread>
 
 namespace

@@ -1,6 +1,7 @@
 #include "gameserver/InProcessGameServer.h"
-#include "gameserver/OpenGameServer.h"
+
 #include "gameserver/GameServerClient.h"
+#include "gameserver/OpenGameServer.h"
 #include "net/protocol/ProtocolTestRig.h"
 #include "platform/framework/WebRequestEvents.h"
 

@@ -2,14 +2,13 @@
 // goods are neither lost nor paid twice, on the server and on the device.
 
 #include "gameserver/GameServer.h"
-#include "gameserver/GameServerCodes.h"
 #include "gameserver/GameServerClient.h"
+#include "gameserver/GameServerCodes.h"
 #include "gameserver/OpenGameServer.h"
 #include "localserver/ServerModel.h"
 #include "localserver/ServerWorld.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace

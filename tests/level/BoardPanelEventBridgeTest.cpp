@@ -1,15 +1,15 @@
 // The screen framework's panel events reach the board as its own copies, once each.
 
-#include "frame/core/Framework.h"
 #include "level/BoardPanelEventBridge.h"
+
+#include "frame/core/Framework.h"
 #include "level/SessionLevelHelper.h"
+#include "match/session/SessionEvents.h"
 #include "match/session/replay/ReplayExecutor.h"
 #include "support/frame/FrameworkFixture.h"
-#include "match/session/SessionEvents.h"
 #include "ui/core/UIEvents.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

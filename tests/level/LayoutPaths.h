@@ -4,9 +4,8 @@
 
 #include "ui/layout/UILayoutFormat.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 #include <string>

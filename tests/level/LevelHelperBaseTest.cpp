@@ -1,9 +1,9 @@
 #include "level/LevelHelperBase.h"
 
 #include "level/LevelHelper.h"
+#include "level/LevelTestSupport.h"
 #include "match/session/SessionEvents.h"
 #include "match/session/replay/ReplayExecutor.h"
-#include "level/LevelTestSupport.h"
 
 namespace
 {

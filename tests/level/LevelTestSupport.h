@@ -10,7 +10,6 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <optional>
 #include <string>

@@ -3,14 +3,14 @@
 // a use of the team's bag of lives.
 
 #include "localserver/LocalServerComponent.h"
+
 #include "localserver/ServerModel.h"
 #include "localserver/TableServerWorld.h"
 #include "net/protocol/MsgSendMessageEventArgs.h"
 #include "support/TempPath.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace
 {

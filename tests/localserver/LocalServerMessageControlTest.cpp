@@ -1,18 +1,18 @@
 // Offline requests through the event pool: one answer each, on the next dispatch, and the
 // state written after the caller's callback.
 
-#include "LocalServerTestWorld.h"
 #include "localserver/LocalServerMessageControl.h"
+
+#include "LocalServerTestWorld.h"
 #include "net/protocol/CommunicationComponent.h"
 #include "net/protocol/MsgSendMessageEventArgs.h"
 #include "net/protocol/ProtocolMethodList.h"
 #include "platform/engine/Folders.h"
 #include "support/TempPath.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace
 {

@@ -1,7 +1,8 @@
 // "equipSkin", "unlockHead", "label", "setting", "mailRead" and the server's mailbox.
 
-#include "LocalServerTestWorld.h"
 #include "localserver/handlers/ProfileHandlers.h"
+
+#include "LocalServerTestWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // boundaries, the first open row of a kind, and the seconds left of a pass season.
 
 #include "localserver/ServerActivity.h"
+
 #include "localserver/ServerWorld.h"
 
 #include <gtest/gtest.h>

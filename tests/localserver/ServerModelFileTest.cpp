@@ -8,11 +8,10 @@
 #include "support/LogCapture.h"
 #include "support/TempPath.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace
 {

@@ -1,10 +1,10 @@
 // The level answers of the table world: mini-game rows, their coin reward, and the bonus a
 // won level's board reported.
 
-#include "support/frame/FrameworkFixture.h"
 #include "config/datatable/DataRowRegistry.h"
 #include "localserver/TableServerWorld.h"
 #include "platform/framework/DataTableComponent.h"
+#include "support/frame/FrameworkFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+#include "player/widgets/IdentityWidgets.h"
+
 #include "config/datatable/DataRowRegistry.h"
 #include "config/datatable/rows/DRNamestyle.h"
 #include "frame/time/WallClock.h"
@@ -8,7 +10,6 @@
 #include "player/ItemModel.h"
 #include "player/PlayerSeams.h"
 #include "player/UserInfoModel.h"
-#include "player/widgets/IdentityWidgets.h"
 #include "ui/UIFixture.h"
 #include "ui/ViewHelp.h"
 

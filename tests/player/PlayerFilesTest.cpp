@@ -1,9 +1,8 @@
 #include "platform/engine/Folders.h"
 #include "player/PlayerFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace Orvik
 {

@@ -1,7 +1,6 @@
 #include "player/PlayerFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace Orvik

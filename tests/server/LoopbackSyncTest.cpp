@@ -1,7 +1,7 @@
 #include "gameserver/GameServerClient.h"
 #include "gameserver/GameServerCodes.h"
-#include "gameserver/OpenGameServer.h"
 #include "gameserver/LocalServerRules.h"
+#include "gameserver/OpenGameServer.h"
 #include "localserver/ServerWorld.h"
 #include "net/protocol/ProtocolTestRig.h"
 #include "platform/framework/WebRequestEvents.h"

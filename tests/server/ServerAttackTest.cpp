@@ -9,19 +9,17 @@
 #include "support/LogCapture.h"
 #include "support/net/PeerAddress.h"
 
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <httplib.h>
-
-#include <arpa/inet.h>
+#include <memory>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <chrono>
-#include <memory>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace Orvik::GameServer;

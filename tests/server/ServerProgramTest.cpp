@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-
 #include <poll.h>
+#include <regex>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <regex>
 
 extern char** environ;
 

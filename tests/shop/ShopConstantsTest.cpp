@@ -1,5 +1,4 @@
 #include "config/RemoteConfigFixture.h"
-
 #include "frame/analytics/Analytics.h"
 #include "frame/analytics/IAnalyticsSdk.h"
 #include "frame/util/Base64Helper.h"

@@ -1,9 +1,9 @@
-#include "shop/PurchasePanels.h"
 #include "shop/ShopListRules.h"
+
 #include "frame/time/DateTime.h"
 #include "frame/time/WallClock.h"
+#include "shop/PurchasePanels.h"
 #include "support/LogCapture.h"
-
 #include "ui/util/UIUtils.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #include "frame/analytics/Analytics.h"
 #include "frame/time/WallClock.h"
+#include "hud/HudEvents.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Folders.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/framework/EventComponent.h"
-#include "hud/HudEvents.h"
 #include "player/PlayerSeams.h"
 #include "player/PurchaseEvents.h"
 #include "player/UserInfoModel.h"
@@ -22,10 +22,9 @@
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <algorithm>
 #include <optional>
 #include <vector>
 

@@ -22,7 +22,6 @@
 #include "ui/generated/UIViews.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -1,8 +1,7 @@
 #include "support/TempPath.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace Testing

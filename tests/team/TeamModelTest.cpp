@@ -1,7 +1,6 @@
 #include "team/TeamModel.h"
 
 #include "config/datatable/DataRowRegistry.h"
-
 #include "frame/timer/TimerMgr.h"
 #include "team/SensitiveFilter.h"
 #include "team/TeamClientFixture.h"

@@ -9,7 +9,6 @@
 #include "teamserver/TeamServer.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 using Orvik::GameServer::GameServerStore;

@@ -1,25 +1,22 @@
 // The team server under hostile peers: each attack comes from a small client of its own, and a
 // well-behaved client is served meanwhile.
-#include "teamserver/TeamServer.h"
-
 #include "support/LogCapture.h"
 #include "support/team/TeamWireClient.h"
-
-#include <gtest/gtest.h>
+#include "teamserver/TeamServer.h"
 
 #include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <optional>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <chrono>
-#include <optional>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 using Orvik::TeamServer::TeamServer;

@@ -1,21 +1,18 @@
 // The team server's own budget inside the game's process: the connections of one player, a
 // silent session, the pace of a player's chat and the descriptors it takes from the process.
-#include "teamserver/TeamServer.h"
-
 #include "support/LogCapture.h"
 #include "support/team/TeamWireClient.h"
-
-#include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "teamserver/TeamServer.h"
 
 #include <atomic>
 #include <chrono>
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace BudgetTest

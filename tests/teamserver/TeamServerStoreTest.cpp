@@ -1,14 +1,12 @@
-#include "teamserver/TeamServer.h"
-
 #include "gameserver/GameServerStore.h"
 #include "support/LogCapture.h"
 #include "support/TempPath.h"
 #include "support/team/TeamWireClient.h"
-
-#include <gtest/gtest.h>
+#include "teamserver/TeamServer.h"
 
 #include <chrono>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <thread>
 

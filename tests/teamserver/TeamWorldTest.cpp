@@ -1,7 +1,6 @@
 #include "teamserver/TeamWorld.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 using Orvik::TeamServer::Outcome;

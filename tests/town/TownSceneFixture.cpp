@@ -2,9 +2,9 @@
 
 #include "config/datatable/DataRowRegistry.h"
 #include "frame/core/Singleton.h"
-#include "platform/framework/DataTableComponent.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/framework/DataTableComponent.h"
 
 namespace Testing
 {

@@ -3,18 +3,17 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/RichText.h"
 #include "ui/UIFixture.h"
+#include "ui/ViewHelp.h"
 #include "ui/effect/CommonEffectTool.h"
 #include "ui/generated/UIViews.h"
-#include "ui/ViewHelp.h"
-#include "ui/widgets/CommonGetRewardPanelPresenter.h"
 #include "ui/text/TextAnim.h"
 #include "ui/text/TextProOnACircleCurve.h"
-#include "platform/engine/ui/RichText.h"
-
-#include <gtest/gtest.h>
+#include "ui/widgets/CommonGetRewardPanelPresenter.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace Orvik

@@ -1,9 +1,10 @@
+#include "ui/widgets/CommonMainGetAnim.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/UIFixture.h"
 #include "ui/ViewHelp.h"
-#include "ui/widgets/CommonMainGetAnim.h"
 
 #include <gtest/gtest.h>
 

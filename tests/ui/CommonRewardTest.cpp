@@ -12,11 +12,10 @@
 #include "support/frame/EventRecorder.h"
 #include "ui/UIFixture.h"
 #include "ui/generated/UIViews.h"
-#include "ui/widgets/CommonRewardPresenter.h"
 #include "ui/text/TextAnim.h"
+#include "ui/widgets/CommonRewardPresenter.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace Orvik

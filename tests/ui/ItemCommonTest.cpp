@@ -1,3 +1,5 @@
+#include "ui/widgets/ItemCommon.h"
+
 #include "frame/asset/AssetCaches.h"
 #include "frame/asset/AssetUtility.h"
 #include "platform/engine/Engine.h"
@@ -7,7 +9,6 @@
 #include "ui/UIFixture.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UIDepth.h"
-#include "ui/widgets/ItemCommon.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 #include "ui/layout/UILayoutLibrary.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace Orvik

@@ -12,10 +12,9 @@
 #include "ui/core/ViewBase.h"
 #include "ui/layout/UILayoutLibrary.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace Orvik

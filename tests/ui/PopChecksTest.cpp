@@ -1,8 +1,8 @@
 #include "config/datatable/DataRowRegistry.h"
 #include "config/datatable/rows/DRGiftreward.h"
 #include "frame/time/DateTime.h"
-#include "platform/framework/DataTableComponent.h"
 #include "frame/time/WallClock.h"
+#include "platform/framework/DataTableComponent.h"
 #include "ui/UIFixture.h"
 #include "ui/pop/CheckPanelPopMgr.h"
 

@@ -2,8 +2,8 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/UIFixture.h"
-#include "ui/generated/UIViews.h"
 #include "ui/ViewHelp.h"
+#include "ui/generated/UIViews.h"
 #include "ui/widgets/TipPanelUIPresenter.h"
 
 #include <gtest/gtest.h>

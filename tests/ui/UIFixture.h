@@ -3,8 +3,8 @@
 // Pump runs the framework (asset loads complete there); Frames runs engine frames (the
 // panel manager's release count, tweens).
 
-#include "support/frame/FrameworkFixture.h"
 #include "platform/engine/Engine.h"
+#include "support/frame/FrameworkFixture.h"
 #include "ui/core/UGUIComponent.h"
 
 #include <memory>

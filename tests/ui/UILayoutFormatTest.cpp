@@ -1,9 +1,10 @@
 #include "ui/layout/UILayoutFormat.h"
+
 #include "ui/layout/TypeScale.h"
 
-#include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace Orvik

@@ -1,9 +1,9 @@
-#include "ui/core/DependTables.h"
 #include "ui/core/UINameTables.h"
+
+#include "ui/core/DependTables.h"
 #include "ui/core/ViewBase.h"
 
 #include <gtest/gtest.h>
-
 #include <numeric>
 
 namespace Orvik

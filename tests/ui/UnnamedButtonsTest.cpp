@@ -1,10 +1,11 @@
+#include "ui/widgets/UnnamedButtons.h"
+
 #include "frame/asset/AssetCaches.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/UIFixture.h"
-#include "ui/widgets/UnnamedButtons.h"
 
 #include <gtest/gtest.h>
 

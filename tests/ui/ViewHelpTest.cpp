@@ -1,14 +1,15 @@
+#include "ui/ViewHelp.h"
+
 #include "frame/analytics/Analytics.h"
 #include "frame/time/DateTime.h"
 #include "frame/time/WallClock.h"
+#include "platform/engine/SceneObject.h"
 #include "ui/UIFixture.h"
-#include "ui/ViewHelp.h"
 #include "ui/core/PrefabBase.h"
 #include "ui/core/SafeAssetName.h"
 #include "ui/core/UIDepth.h"
 #include "ui/core/UIEvents.h"
 #include "ui/util/UIUtils.h"
-#include "platform/engine/SceneObject.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,9 @@
 
 #include "Style.h"
 
+#include <array>
 #include <cairo.h>
 #include <nlohmann/json.hpp>
-
-#include <array>
 #include <string>
 
 namespace ArtGen

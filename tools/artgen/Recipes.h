@@ -12,7 +12,6 @@
 // a broad or family rule, whatever its file is called.
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <regex>
 #include <string>

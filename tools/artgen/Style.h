@@ -2,9 +2,8 @@
 // The art's style sheet (content/art/style.json): named colours, corner radii, outline,
 // shadow, fonts and the density every image is drawn at.
 
-#include <nlohmann/json.hpp>
-
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace ArtGen

@@ -11,16 +11,15 @@
 #include "Slices.h"
 #include "Style.h"
 
-#include <cairo.h>
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <atomic>
+#include <cairo.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <sstream>

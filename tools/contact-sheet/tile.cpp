@@ -3,9 +3,8 @@
 // A screenshot that does not read is a grey box with its label and "missing", so the sheet
 // shows what failed. Exit 1 when the sheet cannot be written.
 
-#include <cairo.h>
-
 #include <algorithm>
+#include <cairo.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>

@@ -5,11 +5,10 @@
 #include "cutscene/format/DramaFieldIO.h"
 #include "cutscene/format/DramaRecordTypes.h"
 
-#include <fmt/format.h>
-#include <msgpack.hpp>
-
 #include <cmath>
+#include <fmt/format.h>
 #include <limits>
+#include <msgpack.hpp>
 #include <set>
 #include <stdexcept>
 

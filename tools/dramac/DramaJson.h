@@ -10,7 +10,6 @@
 #include "cutscene/format/ExportDramaData.h"
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 

@@ -6,7 +6,6 @@
 // Exit status 0 on success, 1 on a refused or unreadable input.
 
 #include "DramaJson.h"
-
 #include "cutscene/format/DramaDataCodec.h"
 #include "platform/engine/Folders.h"
 

@@ -5,7 +5,6 @@
 #include "match/session/level/LevelValidator.h"
 
 #include <fmt/format.h>
-
 #include <map>
 #include <set>
 #include <stdexcept>

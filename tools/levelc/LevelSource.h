@@ -7,7 +7,6 @@
 #include "match/model/level/LevelDetailDefinition.h"
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <vector>

@@ -10,17 +10,15 @@
 // nothing is written for that file.
 
 #include "LevelSource.h"
-
 #include "match/session/level/LevelDataCodec.h"
-
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 

@@ -2,18 +2,16 @@
 
 #include "match/session/runner/LevelRunner.h"
 
-#include <fmt/format.h>
-
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <fmt/format.h>
 #include <fstream>
+#include <poll.h>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Orvik::LevelStat
 {

@@ -14,10 +14,9 @@
 
 #include "platform/core/Log.h"
 
-#include <fmt/format.h>
-
 #include <charconv>
 #include <cstdio>
+#include <fmt/format.h>
 #include <fstream>
 #include <string>
 #include <string_view>

@@ -3,7 +3,6 @@
 #include "frame/asset/AssetUtility.h"
 
 #include <fmt/format.h>
-
 #include <set>
 
 using nlohmann::json;

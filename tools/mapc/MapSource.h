@@ -7,7 +7,6 @@
 #include "town/map/MapData.h"
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <vector>

@@ -7,7 +7,6 @@
 // with the game's decoders and compared. Any problem fails the run and nothing is written.
 
 #include "MapSource.h"
-
 #include "platform/engine/Folders.h"
 #include "town/map/MapFileCodec.h"
 

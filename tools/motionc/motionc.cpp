@@ -16,13 +16,12 @@
 #include "platform/engine/Motion.h"
 #include "platform/engine/Skeleton.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <sstream>

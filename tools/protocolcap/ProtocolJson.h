@@ -6,7 +6,6 @@
 // Cache files keep their keys, with each record shown decoded under "record".
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 

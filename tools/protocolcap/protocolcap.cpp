@@ -7,7 +7,6 @@
 // masked in the JSON unless --reveal is given. Exit code 0 on success, 1 with a message.
 
 #include "ProtocolJson.h"
-
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/engine/Folders.h"
 

@@ -3,9 +3,8 @@
 // pitches under an attack/decay envelope, or noise), and music loops made of a chord
 // progression with bass, pads and a seeded melody. Mono 16-bit samples.
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

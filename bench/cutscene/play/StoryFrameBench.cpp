@@ -17,7 +17,6 @@
 #include "ui/layout/UILayoutLibrary.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>

@@ -1,9 +1,9 @@
 // The ranked events' hot paths: a week of bot growth on a fresh board, and the questions the
 // town buttons ask every frame.
 
-#include "liveops/ranked/league/FullLevelModel.h"
 #include "liveops/ranked/leaderboard/MasterChefBots.h"
 #include "liveops/ranked/leaderboard/MasterChefModel.h"
+#include "liveops/ranked/league/FullLevelModel.h"
 
 #include <benchmark/benchmark.h>
 

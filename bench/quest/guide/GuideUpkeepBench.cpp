@@ -10,7 +10,6 @@
 #include "quest/guide/GuideMgr.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>

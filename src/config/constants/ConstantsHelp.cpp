@@ -4,10 +4,9 @@
 #include "config/MessagePackFloat.h"
 #include "platform/framework/DataTableText.h"
 
+#include <limits>
 #include <msgpack.hpp>
 #include <nlohmann/json.hpp>
-
-#include <limits>
 
 namespace Orvik
 {

@@ -11,9 +11,8 @@
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/WebRequestComponent.h"
 
-#include <fmt/format.h>
-
 #include <cctype>
+#include <fmt/format.h>
 #include <regex>
 
 namespace Orvik

@@ -1,10 +1,9 @@
 #include "config/constants/RemoteConfigEnvironment.h"
 
-#include "platform/core/SeamAudit.h"
-
 #include "config/BuiltinDataComponent.h"
 #include "platform/core/AddressPolicy.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 
 namespace Orvik

@@ -11,9 +11,8 @@
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/SettingComponent.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace Orvik
 {

@@ -20,14 +20,14 @@
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Tween.h"
 #include "platform/framework/SoundComponent.h"
-#include "ui/core/UGUIComponent.h"
 #include "town/entity/EntityFurniture.h"
 #include "town/entity/EntityRole.h"
 #include "town/furniture/DramaHelper.h"
-#include "town/furniture/FurnitureChangeUIPresenter.h"
 #include "town/furniture/FurnitureChangeLogic.h"
+#include "town/furniture/FurnitureChangeUIPresenter.h"
 #include "town/map/BigMapRoot.h"
 #include "town/path/PathRoot.h"
+#include "ui/core/UGUIComponent.h"
 
 #include <map>
 #include <memory>

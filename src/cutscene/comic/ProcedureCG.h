@@ -9,9 +9,8 @@
 #include "platform/engine/SceneObjectId.h"
 #include "platform/framework/EventComponent.h"
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

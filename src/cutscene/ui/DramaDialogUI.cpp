@@ -2,10 +2,10 @@
 
 #include "cutscene/runner/CinemaRunRoot.h"
 #include "cutscene/runner/DramaHelper.h"
-#include "frame/core/Framework.h"
-#include "platform/framework/LocalizationComponent.h"
 #include "frame/analytics/Analytics.h"
+#include "frame/core/Framework.h"
 #include "platform/core/Log.h"
+#include "platform/framework/LocalizationComponent.h"
 
 #include <memory>
 

@@ -7,8 +7,8 @@
 // outlives the screen (the runner's closing step closes it). Game time comes in as seconds;
 // main thread only.
 
-#include "cutscene/ui/CommonStoryText.h"
 #include "cutscene/format/DialogActionData.h"
+#include "cutscene/ui/CommonStoryText.h"
 
 #include <array>
 #include <functional>

@@ -1,16 +1,14 @@
 #include "frame/analytics/Analytics.h"
 
-#include "platform/core/SeamAudit.h"
-
 #include "frame/analytics/AnalyticsGuard.h"
 #include "frame/time/TimeUtils.h"
 #include "frame/time/WallClock.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/PlayerPrefs.h"
 
-#include <fmt/format.h>
-
 #include <exception>
+#include <fmt/format.h>
 
 namespace Orvik
 {

@@ -2,9 +2,8 @@
 // The analytics SDK as the facade sees it, and a local stand-in that only logs (at debug
 // level, so an idle frame writes nothing). Property dictionaries are JSON objects.
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

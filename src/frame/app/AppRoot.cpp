@@ -1,13 +1,11 @@
 #include "frame/app/AppRoot.h"
 
-#include "platform/core/SeamAudit.h"
-
 #include "frame/analytics/AnalyticsComponent.h"
 #include "frame/core/LoadingComponent.h"
-#include "frame/loading/SceneLoadingUtility.h"
 #include "frame/core/ModelComponent.h"
 #include "frame/core/ModuleComponent.h"
 #include "frame/core/Singleton.h"
+#include "frame/loading/SceneLoadingUtility.h"
 #include "frame/localization/XmlLocalizationAdapter.h"
 #include "frame/procedure/ChangeSceneProcedure.h"
 #include "frame/procedure/PreloadProcedure.h"
@@ -18,6 +16,7 @@
 #include "frame/time/RealClock.h"
 #include "frame/timer/TimerMgr.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 
 namespace Orvik

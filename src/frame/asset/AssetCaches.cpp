@@ -1,10 +1,9 @@
 #include "frame/asset/AssetCaches.h"
 
-#include "platform/engine/Skeleton.h"
-
 #include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Skeleton.h"
 #include "platform/framework/ResourceComponent.h"
 
 namespace Orvik

@@ -1,10 +1,9 @@
 #include "frame/core/ModuleComponent.h"
 
-#include "platform/core/SeamAudit.h"
-
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 
 namespace Orvik

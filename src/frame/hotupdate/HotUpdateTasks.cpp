@@ -1,26 +1,24 @@
 #include "frame/hotupdate/HotUpdateTasks.h"
 
-#include "platform/core/SeamAudit.h"
-
 #include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
 #include "frame/hotupdate/UpdateManager.h"
 #include "frame/time/RealClock.h"
 #include "frame/util/LocalCacheUtility.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Folders.h"
 #include "platform/framework/DataNodeComponent.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/ResourceEvents.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace Orvik

@@ -1,15 +1,14 @@
 #include "frame/loading/SceneLoadingUtility.h"
 
-#include "platform/core/SeamAudit.h"
-
 #include "frame/analytics/Analytics.h"
 #include "frame/asset/AssetUtility.h"
+#include "frame/asset/AssetsLoadHelper.h"
 #include "frame/core/Framework.h"
 #include "frame/core/LoadingComponent.h"
-#include "frame/asset/AssetsLoadHelper.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "frame/timer/TimerMgr.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"

@@ -1,8 +1,7 @@
 #include "frame/localization/MiniXml.h"
 
-#include <fmt/format.h>
-
 #include <cstdint>
+#include <fmt/format.h>
 #include <string_view>
 #include <unordered_set>
 

@@ -1,11 +1,10 @@
 #include "frame/procedure/ChangeSceneProcedure.h"
 
-#include "platform/core/SeamAudit.h"
-
 #include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
 #include "frame/sound/SoundExtension.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/BaseComponent.h"
 #include "platform/framework/SceneComponent.h"
 #include "platform/framework/SceneEvents.h"

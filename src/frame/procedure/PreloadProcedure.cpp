@@ -7,17 +7,16 @@
 #include "frame/procedure/StartupFailure.h"
 #include "frame/procedure/StartupHooks.h"
 #include "platform/core/Log.h"
+#include "platform/framework/BaseComponent.h"
 #include "platform/framework/ConfigComponent.h"
 #include "platform/framework/DataTableEvents.h"
+#include "platform/framework/FileUtility.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "platform/framework/LocalizationEvents.h"
 #include "platform/framework/ResourceComponent.h"
-#include "platform/framework/BaseComponent.h"
-#include "platform/framework/FileUtility.h"
-
-#include <fstream>
 
 #include <algorithm>
+#include <fstream>
 
 namespace Orvik
 {

@@ -1,7 +1,5 @@
 #include "frame/procedure/UpdateProcedures.h"
 
-#include "platform/core/SeamAudit.h"
-
 #include "frame/analytics/Analytics.h"
 #include "frame/hotupdate/UpdateManager.h"
 #include "frame/procedure/ChangeSceneProcedure.h"
@@ -9,6 +7,7 @@
 #include "frame/procedure/StartupFailure.h"
 #include "frame/procedure/StartupProcedures.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 
 #include <cmath>

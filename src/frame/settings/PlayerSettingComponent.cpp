@@ -4,7 +4,6 @@
 #include "platform/framework/SettingComponent.h"
 
 #include <fmt/format.h>
-
 #include <utility>
 
 namespace Orvik

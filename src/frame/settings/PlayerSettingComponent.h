@@ -4,9 +4,8 @@
 // also moves the settings that older versions kept globally, once per device.
 // The per-player setters do not save; callers that must keep a change call Save.
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

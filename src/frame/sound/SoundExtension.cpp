@@ -1,12 +1,11 @@
 #include "frame/sound/SoundExtension.h"
 
-#include "platform/core/SeamAudit.h"
-
 #include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
 #include "frame/sound/CustomSoundComponent.h"
 #include "frame/sound/SoundTables.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/SoundComponent.h"
 

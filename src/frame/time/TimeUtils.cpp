@@ -3,12 +3,11 @@
 #include "frame/time/WallClock.h"
 #include "platform/core/Log.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <fmt/format.h>
 
 namespace Orvik
 {

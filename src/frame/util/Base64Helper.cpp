@@ -1,9 +1,8 @@
 #include "frame/util/Base64Helper.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <cstdint>
+#include <openssl/evp.h>
 
 namespace Orvik
 {

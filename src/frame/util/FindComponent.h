@@ -4,10 +4,10 @@
 // notifications come from the engine's trigger areas; the stand-in has no contacts, so
 // collision notifications come only through OnCollision.
 
+#include "platform/core/Log.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/core/Log.h"
 
 #include <cstdint>
 #include <functional>

@@ -6,11 +6,10 @@
 #include "platform/engine/Physics.h"
 #include "platform/engine/Render.h"
 
-#include <limits>
-#include <optional>
-
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <system_error>
 
 namespace Orvik

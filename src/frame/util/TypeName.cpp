@@ -1,8 +1,7 @@
 #include "frame/util/TypeName.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 
 namespace Orvik

@@ -1,12 +1,12 @@
 #include "hud/mail/MailModel.h"
 
-#include "platform/core/SeamAudit.h"
 #include "frame/analytics/Analytics.h"
 #include "frame/analytics/AnalyticsGuard.h"
 #include "frame/core/Framework.h"
 #include "hud/mail/MailEvents.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "player/ItemModel.h"

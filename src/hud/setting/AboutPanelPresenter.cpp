@@ -2,11 +2,11 @@
 
 #include "hud/mail/HudPanelHelp.h"
 #include "platform/core/Log.h"
+#include "platform/engine/ui/RichText.h"
 #include "platform/framework/SettingComponent.h"
 #include "player/sdk/SDKAccount.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
-#include "platform/engine/ui/RichText.h"
 #include "ui/util/UIExtend.h"
 
 #include <algorithm>

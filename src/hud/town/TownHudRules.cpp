@@ -3,10 +3,9 @@
 #include "frame/util/AllScreenUtil.h"
 #include "ui/layout/TypeScale.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 
 namespace Orvik::Hud
 {

@@ -15,9 +15,9 @@
 #include "player/UserInfoModel.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
-#include "ui/util/UIHelp.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+#include "ui/util/UIHelp.h"
 
 namespace Orvik::Hud
 {

@@ -22,12 +22,11 @@
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 
-#include <fmt/format.h>
-
 #include <any>
 #include <cmath>
-#include <functional>
 #include <exception>
+#include <fmt/format.h>
+#include <functional>
 
 namespace Orvik::Hud
 {

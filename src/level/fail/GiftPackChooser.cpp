@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-
 #include <fmt/format.h>
 
 namespace Orvik::Level::GiftPackChooser

@@ -1,10 +1,10 @@
 #include "level/fail/MaxPassLevelPanelPresenter.h"
 
-#include "level/fail/PassLevelExit.h"
-#include "level/panels/PanelWidgets.h"
 #include "frame/core/Framework.h"
+#include "level/fail/PassLevelExit.h"
 #include "level/panels/LevelPanelServices.h"
 #include "level/panels/LevelScreenServices.h"
+#include "level/panels/PanelWidgets.h"
 #include "level/panels/hud/BuyPropModel.h"
 #include "level/panels/hud/GameViewBoardEvents.h"
 #include "platform/core/Log.h"

@@ -2,8 +2,8 @@
 
 #include "platform/core/Log.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace Orvik::Level::PassLevelRules

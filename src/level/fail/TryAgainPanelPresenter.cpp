@@ -1,10 +1,10 @@
 #include "level/fail/TryAgainPanelPresenter.h"
 
 #include "frame/core/Framework.h"
+#include "level/LevelEvents.h"
 #include "level/fail/FailChainRules.h"
 #include "level/fail/FailPanelSeams.h"
 #include "level/fail/LossPageView.h"
-#include "level/LevelEvents.h"
 #include "level/panels/LevelScreenServices.h"
 #include "level/panels/start/Booster.h"
 #include "level/panels/start/CrabBottomUI.h"
@@ -14,13 +14,13 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
+#include "ui/ViewHelp.h"
 #include "ui/core/StaticData.h"
 #include "ui/core/TemplateRegistry.h"
-#include "ui/layout/UILayoutLibrary.h"
-#include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+#include "ui/layout/UILayoutLibrary.h"
 
 #include <fmt/format.h>
 

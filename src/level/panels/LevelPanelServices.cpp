@@ -1,7 +1,8 @@
 #include "level/panels/LevelPanelServices.h"
 
+#include "frame/core/Framework.h"
+#include "frame/sound/SoundExtension.h"
 #include "level/LevelEvents.h"
-
 #include "level/fail/MaxPassLevelPanelPresenter.h"
 #include "level/fail/PassLevelPanelPresenter.h"
 #include "level/fail/PassMiniGamePresenter.h"
@@ -11,19 +12,17 @@
 #include "level/panels/hud/PropMaskPanelPresenter.h"
 #include "level/panels/start/BalanceFailPanelPresenter.h"
 #include "level/panels/start/Booster.h"
-#include "level/panels/start/GameStartPanelPresenter.h"
 #include "level/panels/start/CrabBottomUI.h"
 #include "level/panels/start/CrabPanelPresenter.h"
-#include "frame/core/Framework.h"
-#include "frame/sound/SoundExtension.h"
+#include "level/panels/start/GameStartPanelPresenter.h"
 #include "match/view/ViewAssets.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/LocalizationComponent.h"
-#include "ui/core/TemplateRegistry.h"
 #include "ui/core/PresenterRegistry.h"
+#include "ui/core/TemplateRegistry.h"
 
 #include <fmt/format.h>
 

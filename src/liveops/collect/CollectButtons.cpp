@@ -26,10 +26,9 @@
 #include "ui/generated/UIBinders.h"
 #include "ui/util/UIHelp.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <memory>
 
 namespace Orvik::Collect

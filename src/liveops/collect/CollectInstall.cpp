@@ -1,5 +1,6 @@
 #include "liveops/collect/CollectInstall.h"
 
+#include "frame/core/Framework.h"
 #include "liveops/collect/CollectSeams.h"
 #include "liveops/collect/leveltarget/PushOffModel.h"
 #include "liveops/collect/treasure/ContinuousBoxModel.h"
@@ -7,7 +8,6 @@
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/UserInfoActivity.h"
-#include "frame/core/Framework.h"
 #include "ui/core/PanelConfig.h"
 #include "ui/core/UGUIComponent.h"
 

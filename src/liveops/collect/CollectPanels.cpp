@@ -19,31 +19,30 @@
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/UserInfoActivity.h"
 #include "match/session/level/LevelConfigModel.h"
-#include "platform/framework/DataTableComponent.h"
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Tween.h"
+#include "platform/framework/DataTableComponent.h"
 #include "player/PurchaseEvents.h"
 #include "player/UserInfoModel.h"
 #include "ui/ViewHelp.h"
-#include "ui/core/UIDepth.h"
 #include "ui/core/PresenterRegistry.h"
+#include "ui/core/TemplateRegistry.h"
 #include "ui/core/UGUIComponent.h"
-#include "ui/generated/UIName.h"
+#include "ui/core/UIDepth.h"
+#include "ui/core/UINameTables.h"
 #include "ui/generated/UIBinders.h"
+#include "ui/generated/UIName.h"
 #include "ui/generated/UIViews.h"
 #include "ui/layout/UILayoutLibrary.h"
-#include "ui/core/TemplateRegistry.h"
-#include "ui/core/UINameTables.h"
 #include "ui/pop/CheckPanelPopMgr.h"
 #include "ui/util/UIHelp.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <fmt/format.h>
 #include <functional>
 #include <memory>
 

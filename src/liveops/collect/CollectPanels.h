@@ -2,14 +2,13 @@
 // The level-target tier ladder, the treasure chain's chest panel and the purchase-remark
 // panel; the registry of every collection panel; and the developer preview's sample state.
 
-#include "ui/core/PresenterBase.h"
-
 #include "config/datatable/SingleArrayItemRef.h"
-#include "liveops/collect/CollectSeams.h"
 #include "frame/timer/CoreCoroutines.h"
+#include "liveops/collect/CollectSeams.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/SceneObjectId.h"
 #include "platform/framework/EventComponent.h"
+#include "ui/core/PresenterBase.h"
 
 #include <functional>
 #include <memory>

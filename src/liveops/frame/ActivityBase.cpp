@@ -5,8 +5,8 @@
 #include "liveops/frame/ActivitySeams.h"
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
-#include "ui/util/UIUtils.h"
 #include "platform/framework/LocalizationComponent.h"
+#include "ui/util/UIUtils.h"
 
 namespace Orvik
 {

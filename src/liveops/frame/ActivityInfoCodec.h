@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <msgpack.hpp>
-
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,7 +1,6 @@
 #include "liveops/frame/ActivityRow.h"
 
 #include "liveops/frame/ActivityEnum.h"
-
 #include "localserver/ServerWorld.h"
 #include "localserver/TableServerWorld.h"
 #include "platform/core/Log.h"

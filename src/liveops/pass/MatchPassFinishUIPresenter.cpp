@@ -6,10 +6,10 @@
 #include "liveops/frame/UserInfoActivity.h"
 #include "liveops/pass/MatchPassEvents.h"
 #include "liveops/pass/MatchPassModel.h"
+#include "platform/core/Log.h"
 #include "player/UserInfoModel.h"
 #include "ui/core/PanelConfig.h"
 #include "ui/core/UGUIComponent.h"
-#include "platform/core/Log.h"
 #include "ui/generated/UIViews.h"
 
 #include <algorithm>

@@ -1,9 +1,8 @@
 #include "localserver/handlers/GetUserInfo.h"
 
-#include "platform/core/Log.h"
-
 #include "localserver/ServerActivity.h"
 #include "localserver/ServerTime.h"
+#include "platform/core/Log.h"
 
 namespace Orvik::LocalServer
 {

@@ -1,8 +1,7 @@
 #include "localserver/handlers/ItemHandlers.h"
 
-#include "localserver/handlers/ProfileHandlers.h"
-
 #include "config/Constant.h"
+#include "localserver/handlers/ProfileHandlers.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,12 +1,10 @@
 #include "localserver/handlers/LevelHandlers.h"
 
-#include "localserver/WonLevelBonus.h"
-
-#include "localserver/PassSeason.h"
-#include "localserver/handlers/ProfileHandlers.h"
-
 #include "config/Constant.h"
+#include "localserver/PassSeason.h"
 #include "localserver/ServerActivity.h"
+#include "localserver/WonLevelBonus.h"
+#include "localserver/handlers/ProfileHandlers.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>

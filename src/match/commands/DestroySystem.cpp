@@ -1,8 +1,8 @@
 #include "match/commands/DestroySystem.h"
 
 #include "match/commands/ExplodingSystem.h"
-#include "match/commands/matches/MergeDestroyCommand.h"
 #include "match/commands/flights/NormalChessFlyCommand.h"
+#include "match/commands/matches/MergeDestroyCommand.h"
 #include "match/commands/matches/NormalDestroyCommand.h"
 #include "match/model/BoardContext.h"
 

@@ -2,8 +2,8 @@
 
 #include "match/model/events/CollectEvents.h"
 #include "match/model/events/LevelEvents.h"
-#include "match/model/events/MatchGameEventArgs.h"
 #include "match/model/events/MatchEvents.h"
+#include "match/model/events/MatchGameEventArgs.h"
 #include "platform/core/Log.h"
 
 namespace Orvik::Match

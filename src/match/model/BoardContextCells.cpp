@@ -1,6 +1,6 @@
 // Cell access, coordinates, capability checks, colours and the seeded generator.
-#include "match/model/BoardContext.h"
 #include "match/model/BlockPool.h"
+#include "match/model/BoardContext.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 // Continue gifts: specials placed on random plain pieces when the player continues.
 #include "match/model/BoardContext.h"
-
 #include "platform/core/Log.h"
 
 #include <optional>

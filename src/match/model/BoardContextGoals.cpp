@@ -1,6 +1,5 @@
 // Steps, level goals and the magnet's colour.
 #include "match/model/BoardContext.h"
-
 #include "match/model/events/MatchGameEventArgs.h"
 
 namespace Orvik::Match

@@ -1,6 +1,5 @@
 // Registries of multi-cell pieces and the hit-once records.
 #include "match/model/BoardContext.h"
-
 #include "platform/core/Log.h"
 
 #include <algorithm>

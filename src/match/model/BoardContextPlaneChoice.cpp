@@ -1,7 +1,6 @@
 // Where a homing plane flies: join a target, appoint one for a pair combo, or mark a
 // seeded-random cell. Every draw goes through the board's seeded generator.
 #include "match/model/BoardContext.h"
-
 #include "match/model/PlaneMarks.h"
 #include "platform/core/Log.h"
 

@@ -1,6 +1,5 @@
 // The map of cells worth a homing plane's hit: marking, levels, target tests, pruning.
 #include "match/model/BoardContext.h"
-
 #include "match/model/PlaneMarks.h"
 #include "match/model/components/CheckTarget.h"
 

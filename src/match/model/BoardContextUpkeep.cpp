@@ -1,7 +1,6 @@
 // Event pieces, butterflies, idle animations, switching blockers off, the start of the
 // pre-level props, cells being replaced and the last swap.
 #include "match/model/BoardContext.h"
-
 #include "match/model/events/CollectEvents.h"
 #include "match/model/events/MatchEvents.h"
 #include "platform/core/Log.h"

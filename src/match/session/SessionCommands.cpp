@@ -1,12 +1,12 @@
 // The session's board commands: the real props, shuffles, bonus fire, fade and the
 // win-streak throw from match/commands, and the session events those commands publish.
 
-#include "match/commands/levelend/BonusFireCommand.h"
-#include "match/commands/flights/BuffExploderCommand.h"
 #include "match/commands/CommandView.h"
-#include "match/commands/hints/GameRefreshCommand.h"
-#include "match/commands/levelend/GameViewFadeCommand.h"
 #include "match/commands/SessionEventSource.h"
+#include "match/commands/flights/BuffExploderCommand.h"
+#include "match/commands/hints/GameRefreshCommand.h"
+#include "match/commands/levelend/BonusFireCommand.h"
+#include "match/commands/levelend/GameViewFadeCommand.h"
 #include "match/commands/props/UseDartsCommand.h"
 #include "match/commands/props/UseFistCommand.h"
 #include "match/commands/props/UseHammerCommand.h"

@@ -10,9 +10,9 @@
 
 #include "config/Constant.h"
 #include "match/model/BoardCommand.h"
-#include "match/model/rules/RefreshItemLogic.h"
 #include "match/model/presentation/BoardScreenFit.h"
 #include "match/model/presentation/Vector3.h"
+#include "match/model/rules/RefreshItemLogic.h"
 
 #include <functional>
 #include <vector>

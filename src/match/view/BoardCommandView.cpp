@@ -1,16 +1,15 @@
 #include "match/view/BoardCommandView.h"
 
-#include "match/view/blockers/BlockerButterflyView.h"
-#include "match/view/blockers/BlockerJamView.h"
-
+#include "frame/core/Framework.h"
+#include "frame/sound/SoundExtension.h"
 #include "match/view/BoardView.h"
 #include "match/view/ItemBaseView.h"
 #include "match/view/ItemView.h"
 #include "match/view/ViewAssets.h"
+#include "match/view/blockers/BlockerButterflyView.h"
+#include "match/view/blockers/BlockerJamView.h"
 #include "match/view/effects/BoardEffect.h"
 #include "match/view/effects/BoardEffectPool.h"
-#include "frame/core/Framework.h"
-#include "frame/sound/SoundExtension.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/SoundComponent.h"
 

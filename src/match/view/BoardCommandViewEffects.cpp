@@ -3,7 +3,6 @@
 // and the darts command publishes the board's jolt moments.
 
 #include "match/view/BoardCommandView.h"
-
 #include "match/view/BoardView.h"
 #include "match/view/ViewAssets.h"
 #include "match/view/effects/BoardEffectPool.h"

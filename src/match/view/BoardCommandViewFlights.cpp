@@ -2,11 +2,10 @@
 // icons, sprites the commands move themselves, and the plate thrown by a plate maker.
 // Their timing is the commands'; these only draw.
 
-#include "match/view/BoardCommandView.h"
-
 #include "config/ConstantLevel.h"
-#include "match/commands/flights/CollectFlyTime.h"
 #include "match/commands/blockers/DestroyCanFallingBlockerCommand.h"
+#include "match/commands/flights/CollectFlyTime.h"
+#include "match/view/BoardCommandView.h"
 #include "match/view/BoardView.h"
 #include "match/view/ItemBaseView.h"
 #include "match/view/ItemView.h"

@@ -1,9 +1,8 @@
 // The command view's sounds, swap and donut particles, the magnet pair's darkening mask, the
 // idle hint's frames and the board's freeze at the level's end.
-#include "match/view/BoardCommandView.h"
-
 #include "frame/core/Framework.h"
 #include "match/model/BoardContext.h"
+#include "match/view/BoardCommandView.h"
 #include "match/view/BoardView.h"
 #include "match/view/ViewAssets.h"
 #include "match/view/effects/BoardEffect.h"

@@ -1,9 +1,8 @@
 // The board view's donut plates, louver frames, moves of cell views and teardown.
 
-#include "match/view/BoardView.h"
-
 #include "match/model/BoardContext.h"
 #include "match/view/BoardCommandView.h"
+#include "match/view/BoardView.h"
 #include "match/view/ItemView.h"
 #include "match/view/ViewAssets.h"
 #include "match/view/effects/BoardEffectPool.h"

@@ -12,8 +12,8 @@
 #include "match/model/Int2.h"
 #include "match/model/presentation/IBoardView.h"
 #include "match/view/ViewController.h"
-#include "platform/engine/SceneObjectId.h"
 #include "platform/core/Lifetime.h"
+#include "platform/engine/SceneObjectId.h"
 #include "platform/engine/Tween.h"
 
 #include <map>

@@ -2,11 +2,10 @@
 // class. Multi-cell blockers are drawn by their origin cell's view; their other cells
 // lead there.
 
-#include "match/view/ItemView.h"
-
 #include "match/model/BoardContext.h"
 #include "match/model/components/BlockerComponents.h"
 #include "match/view/BoardView.h"
+#include "match/view/ItemView.h"
 #include "match/view/ViewAssets.h"
 #include "match/view/blockers/BlockerViews.h"
 #include "platform/engine/Engine.h"

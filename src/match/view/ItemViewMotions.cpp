@@ -1,13 +1,12 @@
 // Motions and animations of a cell's occupant: falls, bounces, shuffles, swaps, hints,
 // glows, destruction and merges, floor breaks and event markers.
 
-#include "match/view/ItemView.h"
-
 #include "match/model/BoardContext.h"
 #include "match/view/ActivityItem.h"
 #include "match/view/BoardView.h"
 #include "match/view/ItemBaseView.h"
 #include "match/view/ItemExploderView.h"
+#include "match/view/ItemView.h"
 #include "match/view/ViewAssets.h"
 #include "match/view/blockers/BlockerSpriteView.h"
 #include "match/view/effects/BoardEffect.h"

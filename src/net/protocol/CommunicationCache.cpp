@@ -1,11 +1,10 @@
 // CommunicationComponent: offline requests, the request cache with its two files, replay and
 // the synchronisation batch.
 
-#include "net/protocol/CommunicationComponent.h"
-
 #include "frame/core/Framework.h"
 #include "frame/util/Base64Helper.h"
 #include "frame/util/LocalCacheUtility.h"
+#include "net/protocol/CommunicationComponent.h"
 #include "net/protocol/MsgSendMessageEventArgs.h"
 #include "net/protocol/ProtocolCodes.h"
 #include "net/protocol/records/LoginBeans.h"
@@ -13,10 +12,9 @@
 #include "platform/framework/BaseComponent.h"
 #include "platform/framework/EventComponent.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 namespace Orvik

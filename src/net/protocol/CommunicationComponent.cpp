@@ -1,12 +1,11 @@
 #include "net/protocol/CommunicationComponent.h"
 
-#include "platform/core/AddressPolicy.h"
-
 #include "config/ErrorCodeDesc.h"
 #include "net/protocol/CommunicationConvertor.h"
 #include "net/protocol/ProtocolCodes.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "net/protocol/ProtocolMethodList.h"
+#include "platform/core/AddressPolicy.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>

@@ -2,9 +2,8 @@
 
 #include "net/protocol/ProtocolKeys.h"
 
-#include <openssl/evp.h>
-
 #include <memory>
+#include <openssl/evp.h>
 
 namespace Orvik
 {

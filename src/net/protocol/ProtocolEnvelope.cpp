@@ -1,9 +1,8 @@
 #include "net/protocol/ProtocolEnvelope.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <exception>
+#include <nlohmann/json.hpp>
 
 namespace Orvik::ProtocolEnvelope
 {

@@ -6,10 +6,9 @@
 
 #include "net/protocol/records/ProtocolBeans.h"
 
-#include <msgpack.hpp>
-
 #include <map>
 #include <memory>
+#include <msgpack.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>

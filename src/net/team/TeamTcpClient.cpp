@@ -2,9 +2,8 @@
 
 #include "net/team/TeamFrame.h"
 
-#include <asio.hpp>
-
 #include <array>
+#include <asio.hpp>
 
 namespace Orvik::TeamWire
 {

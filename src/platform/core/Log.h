@@ -5,7 +5,6 @@
 // allocates when a message is below the current level.
 
 #include <fmt/format.h>
-
 #include <functional>
 #include <mutex>
 #include <string>

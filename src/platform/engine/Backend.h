@@ -10,8 +10,8 @@
 #include "platform/engine/Render.h"
 
 #include <functional>
-#include <string>
 #include <memory>
+#include <string>
 
 namespace Platform
 {

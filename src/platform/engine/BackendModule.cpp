@@ -5,7 +5,6 @@
 #include "platform/engine/PlaceholderShape.h"
 
 #include <dlfcn.h>
-
 #include <filesystem>
 #include <system_error>
 

@@ -6,10 +6,9 @@
 
 #include "platform/engine/Skeleton.h"
 
-#include <msgpack.hpp>
-
 #include <cstdint>
 #include <limits>
+#include <msgpack.hpp>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -2,13 +2,12 @@
 
 #include "platform/engine/Folders.h"
 
-#include <fmt/format.h>
-
 #include <cerrno>
-#include <string_view>
-#include <system_error>
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <string_view>
 #include <sys/file.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace Platform

@@ -1,11 +1,10 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/core/Check.h"
+#include "platform/core/Log.h"
 #include "platform/engine/EngineGuard.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ui/CanvasUpdateRegistry.h"
-
-#include "platform/core/Check.h"
-#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,12 +1,10 @@
+#include "platform/core/Check.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-
 #include "platform/engine/EngineGuard.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectMask2D.h"
-
-#include "platform/core/Check.h"
-#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <chrono>

@@ -2,10 +2,9 @@
 // What the Engine sources share in private: the guard every component callback runs in
 // and the tolerance of the summed frame waits. Included by Engine*.cpp only.
 
+#include "platform/core/Log.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
-
-#include "platform/core/Log.h"
 
 #include <exception>
 #include <string>

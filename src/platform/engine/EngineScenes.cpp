@@ -1,10 +1,8 @@
-#include "platform/engine/Engine.h"
-
-#include "platform/engine/EngineGuard.h"
-#include "platform/engine/RectTransform.h"
-
 #include "platform/core/Check.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineGuard.h"
+#include "platform/engine/RectTransform.h"
 
 #include <algorithm>
 #include <chrono>

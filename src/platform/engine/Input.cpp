@@ -6,10 +6,9 @@
 #include "platform/engine/ScriptedPress.h"
 #include "platform/engine/UiDump.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-
-#include <algorithm>
 
 namespace Platform
 {

@@ -13,11 +13,10 @@
 
 #include "platform/engine/CheckedPack.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace Platform

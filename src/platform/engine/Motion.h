@@ -14,10 +14,9 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Skeleton.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -3,11 +3,10 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Folders.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 namespace Platform

@@ -5,11 +5,10 @@
 #include "platform/engine/Motion.h"
 #include "platform/engine/Render.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace Platform

@@ -11,10 +11,9 @@
 #include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/Toggle.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <unordered_set>
 
 namespace Platform

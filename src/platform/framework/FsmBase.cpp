@@ -1,8 +1,7 @@
 #include "platform/framework/FsmBase.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 
 namespace Platform

@@ -3,8 +3,8 @@
 // them in creation order. The procedure machine is not one of them: the framework
 // root updates it first, before this component.
 
-#include "platform/framework/Fsm.h"
 #include "platform/framework/FrameworkComponent.h"
+#include "platform/framework/Fsm.h"
 
 #include <memory>
 #include <string>

@@ -4,9 +4,9 @@
 // the file system has no virtual file systems to mount, and entities and network
 // channels are not used by the game.
 
-#include "platform/framework/FrameworkComponent.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/framework/FrameworkComponent.h"
 
 namespace Platform
 {

@@ -4,8 +4,8 @@
 // each); StartProcedure enters the entrance procedure once the registry is filled.
 // The framework root updates this machine before every other state machine.
 
-#include "platform/framework/Fsm.h"
 #include "platform/framework/FrameworkComponent.h"
+#include "platform/framework/Fsm.h"
 
 #include <memory>
 #include <vector>

@@ -8,12 +8,11 @@
 #include "platform/framework/FileUtility.h"
 #include "platform/framework/ResourceEvents.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace Platform

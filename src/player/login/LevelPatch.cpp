@@ -9,20 +9,19 @@
 #include "frame/util/LocalCacheUtility.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "net/protocol/CommunicationComponent.h"
-#include "player/login/LoginModel.h"
-#include "player/login/LoginServices.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Folders.h"
 #include "platform/framework/WebRequestComponent.h"
-
-#include <fmt/format.h>
-#include <msgpack.hpp>
-#include <nlohmann/json.hpp>
-#include <openssl/evp.h>
+#include "player/login/LoginModel.h"
+#include "player/login/LoginServices.h"
 
 #include <algorithm>
 #include <exception>
+#include <fmt/format.h>
 #include <limits>
+#include <msgpack.hpp>
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
 #include <system_error>
 
 namespace Orvik

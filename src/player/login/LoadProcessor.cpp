@@ -5,10 +5,10 @@
 #include "frame/core/Framework.h"
 #include "frame/settings/PlayerSettingComponent.h"
 #include "match/session/level/LevelConfigReadyEventArgs.h"
-#include "player/login/LoginServices.h"
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
 #include "platform/framework/EventComponent.h"
+#include "player/login/LoginServices.h"
 
 #include <algorithm>
 #include <cctype>

@@ -7,12 +7,12 @@
 #include "frame/events/SceneChangeEvents.h"
 #include "frame/timer/TimerMgr.h"
 #include "net/protocol/CommunicationComponent.h"
-#include "player/login/LoginModel.h"
-#include "player/login/LoginServices.h"
-#include "player/login/LoginTasks.h"
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
 #include "platform/framework/EventComponent.h"
+#include "player/login/LoginModel.h"
+#include "player/login/LoginServices.h"
+#include "player/login/LoginTasks.h"
 
 #include <algorithm>
 #include <exception>

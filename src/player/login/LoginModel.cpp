@@ -7,9 +7,8 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Folders.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 namespace Orvik

@@ -14,18 +14,17 @@
 #include "net/protocol/CommunicationComponent.h"
 #include "net/protocol/CommunicationTime.h"
 #include "net/protocol/ProtocolFacade.h"
+#include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
+#include "platform/framework/EventComponent.h"
 #include "player/login/LevelPatch.h"
 #include "player/login/LoginManager.h"
 #include "player/login/LoginModel.h"
 #include "player/login/LoginServices.h"
-#include "platform/core/Log.h"
-#include "platform/core/SeamAudit.h"
-#include "platform/framework/EventComponent.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <exception>
+#include <fmt/format.h>
 
 namespace Orvik
 {

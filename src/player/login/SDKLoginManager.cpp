@@ -3,9 +3,9 @@
 #include "config/constants/RemoteConfigEnvironment.h"
 #include "frame/analytics/Analytics.h"
 #include "frame/timer/TimerMgr.h"
+#include "platform/core/Log.h"
 #include "player/login/LoginModel.h"
 #include "player/login/LoginServices.h"
-#include "platform/core/Log.h"
 
 #include <exception>
 

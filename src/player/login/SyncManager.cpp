@@ -6,12 +6,12 @@
 #include "frame/timer/TimerMgr.h"
 #include "net/protocol/CommunicationComponent.h"
 #include "net/protocol/CommunicationTime.h"
+#include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "player/login/LoginModel.h"
 #include "player/login/LoginServices.h"
 #include "player/login/Registration.h"
 #include "player/login/SDKLoginManager.h"
-#include "platform/core/Log.h"
-#include "platform/core/SeamAudit.h"
 
 #include <exception>
 #include <memory>

@@ -2,9 +2,8 @@
 
 #include "platform/core/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 
 namespace Channels
 {

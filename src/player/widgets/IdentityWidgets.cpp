@@ -2,7 +2,6 @@
 
 #include "config/datatable/rows/DRNamestyle.h"
 #include "frame/core/Framework.h"
-#include "platform/framework/LocalizationComponent.h"
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
 #include "platform/engine/Render.h"
@@ -10,6 +9,7 @@
 #include "platform/engine/ui/CanvasUpdateRegistry.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/ui/RichText.h"
+#include "platform/framework/LocalizationComponent.h"
 #include "player/ItemModel.h"
 #include "player/PlayerSeams.h"
 #include "player/UserInfoModel.h"

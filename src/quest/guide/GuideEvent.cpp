@@ -1,12 +1,11 @@
 #include "quest/guide/GuideEvent.h"
 
-#include "platform/core/SeamAudit.h"
-
 #include "config/abtest/AbTestData.h"
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "frame/guide/GuideEvents.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "quest/guide/GuideSessionEventIds.h"
 #include "town/camera/CameraEvents.h"
 #include "ui/core/UIEvents.h"

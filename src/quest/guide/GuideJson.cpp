@@ -1,9 +1,8 @@
 #include "quest/guide/GuideJson.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace Orvik::GuideJson
 {

@@ -1,7 +1,5 @@
 #include "quest/guide/GuideMgr.h"
 
-#include "platform/core/SeamAudit.h"
-
 #include "config/ConstantKeys.h"
 #include "config/abtest/AbTestData.h"
 #include "config/constants/ConstantsEvents.h"
@@ -14,6 +12,7 @@
 #include "frame/settings/PlayerSettingComponent.h"
 #include "frame/timer/TimerMgr.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Time.h"
 #include "platform/framework/ResourceComponent.h"
 #include "quest/guide/GuideFinishMgr.h"

@@ -4,11 +4,10 @@
 // the script, and scene objects lifted onto the guide layer. The sheet is shared by the
 // steps of a guide and taken down when the guide's last step is disposed.
 
-#include "quest/guide/GuideData.h"
-#include "quest/guide/GuideList.h"
-
 #include "platform/engine/Math.h"
 #include "platform/engine/SceneObjectId.h"
+#include "quest/guide/GuideData.h"
+#include "quest/guide/GuideList.h"
 
 #include <cstdint>
 #include <map>

@@ -35,21 +35,20 @@
 #include "town/map/BigMapRoot.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PopWindowInfo.h"
-#include "ui/core/UGUIComponent.h"
-#include "ui/generated/UIBinders.h"
 #include "ui/core/TemplateRegistry.h"
+#include "ui/core/UGUIComponent.h"
 #include "ui/core/UIDepth.h"
+#include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/layout/UILayoutLibrary.h"
+#include "ui/nav/PageView.h"
 #include "ui/tween/BezierHelper.h"
 #include "ui/util/UIHelp.h"
-#include "ui/nav/PageView.h"
 #include "ui/widgets/CommonBoxReward.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <exception>
+#include <fmt/format.h>
 
 namespace Orvik
 {

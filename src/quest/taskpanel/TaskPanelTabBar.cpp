@@ -1,7 +1,5 @@
 // The task panel's bottom tab bar and its roles, pictures and dramas tabs. Each tab's content
 // is built once at open, and only when the tab is unlocked.
-#include "quest/taskpanel/TaskPanelPresenter.h"
-
 #include "config/ErrorCodeDesc.h"
 #include "config/datatable/DataTableUtility.h"
 #include "config/datatable/rows/DRDrama.h"
@@ -26,6 +24,7 @@
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "player/UserInfoModel.h"
+#include "quest/taskpanel/TaskPanelPresenter.h"
 #include "quest/taskpanel/TaskPanelTabs.h"
 #include "quest/tasks/TaskMgr.h"
 #include "quest/tasks/TaskSeams.h"

@@ -1,9 +1,8 @@
 #include "shop/ads/OrvikAdsStrategyData.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace OrvikSDK::Runtime::Ad::OrvikAdsStrategyData_V2
 {

@@ -5,9 +5,8 @@
 #include "shop/ads/OrvikAdsClock.h"
 #include "shop/ads/OrvikSDKLog.h"
 
-#include <fmt/format.h>
-
 #include <exception>
+#include <fmt/format.h>
 
 namespace OrvikSDK::Runtime::Ad
 {

@@ -2,11 +2,10 @@
 // Turns ad activity into analytics events ("g_Ad"), game events with the attribution
 // record, the daily completed-ad milestones, and ad-log records for the reporter.
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace OrvikSDK::Runtime::Ad

@@ -3,10 +3,9 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Folders.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-
-#include <algorithm>
 
 namespace Orvik
 {

@@ -11,9 +11,9 @@
 #include "player/UserInfoModel.h"
 
 #include <algorithm>
-#include <numeric>
 #include <charconv>
 #include <exception>
+#include <numeric>
 
 namespace Orvik::EnergyBag
 {

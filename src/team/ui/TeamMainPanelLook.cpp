@@ -1,8 +1,6 @@
 // The team window's look: the chosen tab of each bar, the shine over a locked tab, the pop-in
 // of its overlay panels and the layout of tall screens. The stand-in animator keeps states but
 // moves nothing, so the end pose of a tab's state is tweened on the frame clock beside it.
-#include "team/ui/TeamMainPanelPresenter.h"
-
 #include "config/ErrorCodeDesc.h"
 #include "frame/util/AllScreenUtil.h"
 #include "platform/engine/Button.h"
@@ -12,6 +10,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Tween.h"
+#include "team/ui/TeamMainPanelPresenter.h"
 #include "ui/ViewHelp.h"
 #include "ui/generated/UIViews.h"
 

@@ -7,18 +7,18 @@
 // until the window closes. Without a network every tab shows the no-network panel.
 // Main thread only.
 
-#include "net/team/TeamMessages.h"
 #include "frame/timer/CoreCoroutines.h"
+#include "net/team/TeamMessages.h"
 #include "platform/core/Lifetime.h"
-#include "platform/engine/SceneObjectId.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/SceneObjectId.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/core/PresenterBase.h"
 
 #include <array>
-#include <string>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Platform

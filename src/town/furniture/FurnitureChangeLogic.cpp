@@ -24,7 +24,6 @@
 #include "ui/layout/UILayoutFormat.h"
 
 #include <algorithm>
-
 #include <charconv>
 #include <set>
 

@@ -2,9 +2,8 @@
 
 #include "config/MessagePackFloat.h"
 
-#include <msgpack.hpp>
-
 #include <limits>
+#include <msgpack.hpp>
 #include <sstream>
 
 namespace Orvik

@@ -4,8 +4,8 @@
 // more than five actions a character that is not a lead gives way to one waiting in the
 // roster. Cutscenes freeze it and may walk it along a path with fixed timing.
 
-#include "platform/engine/SceneObjectId.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/SceneObjectId.h"
 #include "town/npc/ActionChoice.h"
 #include "town/npc/Actions.h"
 #include "town/npc/NpcWorld.h"

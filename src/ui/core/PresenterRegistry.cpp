@@ -1,9 +1,9 @@
 #include "ui/core/PresenterRegistry.h"
 
 #include "ui/core/StubPanelPresenter.h"
+#include "ui/widgets/CommonGetRewardPanelPresenter.h"
 #include "ui/widgets/CommonPopWindowPresenter.h"
 #include "ui/widgets/CommonRewardPresenter.h"
-#include "ui/widgets/CommonGetRewardPanelPresenter.h"
 #include "ui/widgets/ItemCommon.h"
 #include "ui/widgets/TipPanelUIPresenter.h"
 

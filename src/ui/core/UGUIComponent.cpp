@@ -1,10 +1,10 @@
 #include "ui/core/UGUIComponent.h"
 
-#include "platform/core/SeamAudit.h"
 #include "frame/asset/AssetCaches.h"
 #include "frame/core/Framework.h"
 #include "frame/hotupdate/UpdateManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"

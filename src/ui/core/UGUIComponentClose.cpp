@@ -1,12 +1,11 @@
 // Closing panels and the delayed release of their atlases.
-#include "ui/core/UGUIComponent.h"
-
 #include "frame/asset/AssetCaches.h"
 #include "frame/asset/AssetsLoadHelper.h"
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/core/PresenterBase.h"
+#include "ui/core/UGUIComponent.h"
 #include "ui/core/UIEvents.h"
 #include "ui/core/UINameTables.h"
 

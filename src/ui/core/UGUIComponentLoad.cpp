@@ -1,6 +1,4 @@
 // The panel load queue: one panel at a time, templates first, then atlases and sprites.
-#include "ui/core/UGUIComponent.h"
-
 #include "frame/asset/AssetCaches.h"
 #include "frame/asset/AssetUtility.h"
 #include "frame/asset/AssetsLoadHelper.h"
@@ -9,6 +7,7 @@
 #include "platform/framework/BaseComponent.h"
 #include "platform/framework/ResourceComponent.h"
 #include "ui/core/DependTables.h"
+#include "ui/core/UGUIComponent.h"
 #include "ui/core/UINameTables.h"
 #include "ui/core/ViewBase.h"
 

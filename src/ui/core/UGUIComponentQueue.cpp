@@ -1,9 +1,8 @@
 // The automatic pop-up queue and the state of who is in charge of the Panel layer.
-#include "ui/core/UGUIComponent.h"
-
 #include "platform/core/Log.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "ui/core/UGUIComponent.h"
 #include "ui/core/UIEvents.h"
 #include "ui/core/UINameTables.h"
 #include "ui/pop/CheckPanelPopMgr.h"

@@ -4,14 +4,14 @@
 #include "config/datatable/SingleArrayItemRef.h"
 #include "config/datatable/rows/DRItem.h"
 #include "frame/asset/AssetUtility.h"
+#include "frame/core/Framework.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/RichText.h"
-#include "ui/util/UIHelp.h"
 #include "ui/core/UGUIComponent.h"
+#include "ui/util/UIHelp.h"
 #include "ui/widgets/CommonGetRewardPanelPresenter.h"
-#include "frame/core/Framework.h"
 
 #include <string>
 

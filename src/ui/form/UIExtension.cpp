@@ -5,20 +5,19 @@
 #include "frame/core/Framework.h"
 #include "frame/procedure/ProcedureBase.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Slider.h"
 #include "platform/framework/BaseComponent.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "platform/framework/ProcedureComponent.h"
 #include "platform/framework/UIComponent.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/ui/CanvasGroup.h"
-#include "platform/engine/ui/Slider.h"
 #include "ui/form/UGuiGroupHelper.h"
 
-#include <map>
-
 #include <algorithm>
+#include <map>
 
 namespace Orvik
 {

@@ -2,10 +2,9 @@
 
 #include "ui/layout/TypeScale.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 
 namespace Orvik

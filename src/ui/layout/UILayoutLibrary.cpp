@@ -1,11 +1,5 @@
 #include "ui/layout/UILayoutLibrary.h"
 
-#include "ui/layout/TypeScale.h"
-
-#include "platform/engine/ui/InputField.h"
-#include "platform/engine/ui/LayoutGroup.h"
-#include "platform/engine/ui/RichText.h"
-
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
@@ -13,8 +7,12 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/LayoutGroup.h"
+#include "platform/engine/ui/RichText.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "ui/core/UINameTables.h"
+#include "ui/layout/TypeScale.h"
 #include "ui/text/TextProOnACircleCurve.h"
 
 namespace Orvik

@@ -3,19 +3,18 @@
 #include "config/datatable/rows/DRGiftreward.h"
 #include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
-#include "platform/framework/DataTableComponent.h"
 #include "frame/settings/PlayerSettingComponent.h"
 #include "frame/time/DateTime.h"
 #include "frame/time/WallClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
+#include "platform/framework/DataTableComponent.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/core/UIEvents.h"
 
 #include <fmt/format.h>
-
 #include <string>
 
 namespace Orvik

@@ -1,8 +1,8 @@
 #include "ui/widgets/CommonRewardPresenter.h"
 
-#include "platform/core/SeamAudit.h"
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"

@@ -10,8 +10,8 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/Tween.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UIDepth.h"
 

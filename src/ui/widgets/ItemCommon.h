@@ -2,10 +2,10 @@
 // Small shared widgets: the item cell with its lift-and-fade animation, the turning clock,
 // the empty panel kept open under the scene-loading curtain and an icon/slider path pair.
 
-#include "ui/core/PresenterBase.h"
-#include "ui/generated/UIBinders.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObjectId.h"
+#include "ui/core/PresenterBase.h"
+#include "ui/generated/UIBinders.h"
 
 #include <memory>
 #include <string>

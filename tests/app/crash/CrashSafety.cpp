@@ -20,10 +20,10 @@
 
 #include "gameserver/GameServerStore.h"
 #include "match/session/replay/ReplayExecutor.h"
-#include "player/login/LoginModel.h"
 #include "platform/core/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/framework/SettingComponent.h"
+#include "player/login/LoginModel.h"
 
 #include <chrono>
 #include <csignal>

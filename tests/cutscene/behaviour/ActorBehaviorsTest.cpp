@@ -3,6 +3,7 @@
 // actors that are not there.
 
 #include "cutscene/behaviour/ActorBehaviors.h"
+
 #include "cutscene/behaviour/BehaviourFixture.h"
 #include "support/LogCapture.h"
 

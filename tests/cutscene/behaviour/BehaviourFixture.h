@@ -5,8 +5,8 @@
 
 #include "cutscene/behaviour/DramaWorld.h"
 #include "cutscene/runner/CinemaRunRoot.h"
-#include "frame/guide/GuideRunTime.h"
 #include "cutscene/runner/DramaHelper.h"
+#include "frame/guide/GuideRunTime.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"

@@ -4,7 +4,6 @@
 #include "cutscene/behaviour/BehaviourMath.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace Testing

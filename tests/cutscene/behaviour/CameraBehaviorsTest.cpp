@@ -3,12 +3,12 @@
 // restore, and a follow with its cancel, also after the follow's command has gone.
 
 #include "cutscene/behaviour/CameraBehaviors.h"
-#include "cutscene/runner/DramaHelper.h"
-#include "cutscene/behaviour/BehaviourFixture.h"
 
-#include <gtest/gtest.h>
+#include "cutscene/behaviour/BehaviourFixture.h"
+#include "cutscene/runner/DramaHelper.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace Testing
 {

@@ -1,8 +1,9 @@
 // The free-standing skeleton (type 21) and the direct animator play: the skeleton follows the
 // cutscene's steps and goes at its end or with its behaviour; bad names do nothing.
 
-#include "cutscene/behaviour/BehaviourFixture.h"
 #include "cutscene/behaviour/DirectAnimationBehaviors.h"
+
+#include "cutscene/behaviour/BehaviourFixture.h"
 #include "cutscene/runner/BehaviorRegistry.h"
 
 #include <gtest/gtest.h>

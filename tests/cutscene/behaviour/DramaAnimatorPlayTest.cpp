@@ -1,10 +1,9 @@
 // The town's animation hookup for cutscene actors: the model parts follow the animation, the
 // animator's parameter changes only for a known name with a new value.
 
+#include "config/datatable/DataRowRegistry.h"
 #include "cutscene/behaviour/BehaviourFixture.h"
 #include "cutscene/behaviour/DramaSetup.h"
-
-#include "config/datatable/DataRowRegistry.h"
 #include "town/entity/ModelReloadModule.h"
 
 #include <gtest/gtest.h>

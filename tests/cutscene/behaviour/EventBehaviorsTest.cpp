@@ -4,6 +4,7 @@
 // is dropped, and a gift without a photo row lets the play go on.
 
 #include "cutscene/behaviour/EventBehaviors.h"
+
 #include "cutscene/behaviour/BehaviourFixture.h"
 #include "cutscene/ui/ChatDlgUI.h"
 #include "cutscene/ui/DramaScreens.h"
@@ -12,10 +13,9 @@
 #include "support/LogCapture.h"
 #include "ui/layout/UILayoutLibrary.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace Testing

@@ -3,9 +3,10 @@
 // panel, a picture change of an unknown kind refused before any skin request, and fades that
 // reach their end value without a duration.
 
+#include "cutscene/behaviour/FurnitureBehaviors.h"
+
 #include "cutscene/behaviour/BehaviourFixture.h"
 #include "cutscene/behaviour/EventBehaviors.h"
-#include "cutscene/behaviour/FurnitureBehaviors.h"
 #include "platform/engine/Render.h"
 #include "support/LogCapture.h"
 

@@ -4,7 +4,6 @@
 
 #include "cutscene/behaviour/BehaviourFixture.h"
 #include "cutscene/behaviour/DramaSetup.h"
-
 #include "cutscene/format/DramaDataCodec.h"
 #include "cutscene/format/FurnitureActionData.h"
 #include "cutscene/format/OtherActionData.h"

@@ -8,10 +8,9 @@
 #include "cutscene/ui/DramaScreens.h"
 #include "ui/layout/UILayoutLibrary.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <set>
 #include <sstream>
 

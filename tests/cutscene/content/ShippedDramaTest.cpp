@@ -1,16 +1,15 @@
 // The compiled cutscene scripts and decoder fixtures as the game reads them.
 
+#include "DramaJson.h"
+#include "cutscene/format/DialogActionData.h"
 #include "cutscene/format/DramaDataCodec.h"
 #include "cutscene/format/FurnitureActionData.h"
-#include "cutscene/format/DialogActionData.h"
 #include "cutscene/format/OtherActionData.h"
 #include "cutscene/runner/CinemaCmdBase.h"
-#include "DramaJson.h"
-
-#include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <set>
 #include <sstream>

@@ -1,11 +1,11 @@
 #include "cutscene/format/DramaDataCodec.h"
+
 #include "cutscene/format/DramaFieldIO.h"
 #include "cutscene/format/DramaRecordTypes.h"
 #include "cutscene/format/MsgBytes.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace
 {

@@ -1,8 +1,7 @@
 #include "cutscene/format/MsgBytes.h"
 
-#include <msgpack.hpp>
-
 #include <bit>
+#include <msgpack.hpp>
 
 namespace Testing::Msg
 {

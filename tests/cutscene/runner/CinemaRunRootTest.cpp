@@ -19,7 +19,6 @@
 #include "support/frame/FrameworkFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace

@@ -5,7 +5,6 @@
 #include "cutscene/runner/BehaviorBase.h"
 
 #include <fmt/format.h>
-
 #include <functional>
 #include <string>
 #include <vector>

@@ -2,13 +2,13 @@
 // last line (with the pending dialogue and the end flag), the five-fold speed-up, portraits,
 // dialogues without lines, the close, and the automatic reading of headless runs.
 
+#include "cutscene/ui/DramaDialogUI.h"
+
 #include "cutscene/runner/CinemaRunRoot.h"
 #include "cutscene/runner/DramaHelper.h"
-#include "cutscene/ui/DramaDialogUI.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>

@@ -2,18 +2,18 @@
 // the left, dims the others, slides portraits out by the slide distance, and a tap reaches
 // the screen; once destroyed, later calls do nothing.
 
-#include "cutscene/runner/DramaHelper.h"
 #include "cutscene/ui/DramaDialogView.h"
+
+#include "cutscene/runner/DramaHelper.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/layout/UILayoutLibrary.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace Testing

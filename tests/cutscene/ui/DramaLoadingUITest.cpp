@@ -3,9 +3,8 @@
 
 #include "cutscene/ui/DramaLoadingUI.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 #include <vector>

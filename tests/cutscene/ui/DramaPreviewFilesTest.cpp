@@ -2,15 +2,15 @@
 // names only, ".meta" never listed, links and oversized files refused.
 
 #include "cutscene/ui/DramaPreviewFiles.h"
+
+#include "platform/engine/Folders.h"
 #include "support/LogCapture.h"
 #include "support/TempPath.h"
-#include "platform/engine/Folders.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace Testing
 {

@@ -2,10 +2,9 @@
 // buttons built once, choose-all and single taps on the choice, and the skin applied to every
 // chosen group after its looks are loaded.
 
+#include "config/datatable/DataRowRegistry.h"
 #include "cutscene/behaviour/DramaWorld.h"
 #include "cutscene/ui/PanelFixture.h"
-
-#include "config/datatable/DataRowRegistry.h"
 #include "platform/engine/Button.h"
 #include "ui/generated/UIViews.h"
 

@@ -3,6 +3,7 @@
 // without a choice or outside a developer run.
 
 #include "cutscene/ui/DramaPreviewListComponent.h"
+
 #include "cutscene/ui/PanelFixture.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Render.h"

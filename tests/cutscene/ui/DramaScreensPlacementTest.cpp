@@ -2,10 +2,10 @@
 // camera, the dialogue box at the bottom edge with dark text, and under the raised skip
 // button; before the main screen opens, on a canvas of their own.
 
+#include "PanelFixture.h"
 #include "cutscene/format/DialogActionData.h"
 #include "cutscene/runner/DramaHelper.h"
 #include "cutscene/ui/DramaScreens.h"
-#include "PanelFixture.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/core/UIDepth.h"

@@ -4,10 +4,10 @@
 #include "cutscene/runner/CinemaRunRoot.h"
 #include "cutscene/ui/DramaPanels.h"
 #include "cutscene/ui/DramaSkipRules.h"
+#include "cutscene/ui/PanelFixture.h"
 #include "frame/guide/GuideRunTime.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/SceneObject.h"
-#include "cutscene/ui/PanelFixture.h"
 #include "ui/generated/UIViews.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // cutscene panels registered; a fresh runner.
 
 #include "cutscene/runner/CinemaRunRoot.h"
-#include "frame/guide/GuideRunTime.h"
 #include "cutscene/ui/DramaPanels.h"
 #include "cutscene/ui/DramaPreviewUIPresenter.h"
 #include "frame/core/Singleton.h"
+#include "frame/guide/GuideRunTime.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "support/frame/FrameworkFixture.h"

@@ -2,7 +2,6 @@
 // town is shown, and not a second time when it is open.
 
 #include "cutscene/ui/PanelFixture.h"
-
 #include "town/ProcedureTown.h"
 #include "ui/core/PresenterRegistry.h"
 

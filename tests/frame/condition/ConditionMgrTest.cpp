@@ -1,12 +1,12 @@
 // Condition lists, argument texts, the basic checkers and event-driven triggers.
+#include "frame/condition/ConditionMgr.h"
+
 #include "frame/condition/ConditionCheckers.h"
 #include "frame/condition/ConditionHelp.h"
-#include "frame/condition/ConditionMgr.h"
 #include "platform/framework/DataTable.h"
 #include "support/frame/FrameworkFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 

@@ -1,8 +1,8 @@
 #include "frame/guide/GuideRunTime.h"
+
 #include "frame/guide/GuideTimerMgr.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

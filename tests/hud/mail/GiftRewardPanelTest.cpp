@@ -1,6 +1,5 @@
 #include "hud/mail/ErrorCodePanelPresenter.h"
 #include "hud/mail/GiftRewardPanelPresenter.h"
-
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "hud/mail/MailBtn.h"
-#include "hud/mail/MailEvents.h"
-#include "hud/mail/MailModel.h"
 
 #include "../../ui/UIFixture.h"
+#include "hud/mail/MailEvents.h"
+#include "hud/mail/MailModel.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Render.h"
 #include "ui/core/TemplateRegistry.h"

@@ -1,9 +1,8 @@
+#include "../../ui/UIFixture.h"
 #include "hud/mail/MailAwardLayout.h"
 #include "hud/mail/MailMainUIPresenter.h"
 #include "hud/mail/MailModel.h"
 #include "hud/mail/MailSettingPanels.h"
-
-#include "../../ui/UIFixture.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "ui/generated/UIBinders.h"

@@ -1,7 +1,7 @@
-#include "hud/mail/MailBtn.h"
 #include "hud/mail/MailModel.h"
 
 #include "../../player/PlayerFixture.h"
+#include "hud/mail/MailBtn.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

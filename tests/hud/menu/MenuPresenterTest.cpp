@@ -1,6 +1,7 @@
+#include "hud/menu/MenuPresenter.h"
+
 #include "frame/analytics/Analytics.h"
 #include "hud/HudPanels.h"
-#include "hud/menu/MenuPresenter.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"

@@ -1,5 +1,4 @@
 #include "hud/setting/AboutPanelPresenter.h"
-
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,9 @@
+#include "../../ui/UIFixture.h"
+#include "frame/settings/PlayerSettingComponent.h"
 #include "hud/mail/MailSettingPanels.h"
 #include "hud/mail/TownScreenHooks.h"
 #include "hud/setting/SettingHeadPanelPresenter.h"
 #include "hud/setting/SettingModel.h"
-
-#include "../../ui/UIFixture.h"
-#include "frame/settings/PlayerSettingComponent.h"
 #include "platform/engine/EventTrigger.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/RectTransform.h"

@@ -1,12 +1,10 @@
 #include "hud/setting/SettingModel.h"
 
-#include "frame/condition/ConditionMgr.h"
-
 #include "../../player/PlayerFixture.h"
+#include "frame/condition/ConditionMgr.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 using Orvik::SettingModel;

@@ -1,8 +1,7 @@
 #include "hud/town/TownHudRules.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 

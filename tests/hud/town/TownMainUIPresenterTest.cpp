@@ -1,31 +1,31 @@
+#include "hud/town/TownMainUIPresenter.h"
+
 #include "frame/analytics/Analytics.h"
 #include "hud/HudEvents.h"
 #include "hud/HudPanels.h"
 #include "hud/mail/TownScreenHooks.h"
 #include "hud/town/TownHudHooks.h"
 #include "hud/town/TownMainAnimPresenter.h"
-#include "hud/town/TownMainUIPresenter.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
-#include "quest/tasks/TaskEvents.h"
-#include "ui/core/UIDepth.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "player/PlayerEvents.h"
 #include "player/UserInfoModel.h"
+#include "quest/tasks/TaskEvents.h"
 #include "ui/UIFixture.h"
+#include "ui/ViewHelp.h"
+#include "ui/core/UIDepth.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/util/UIGrayed.h"
-#include "ui/ViewHelp.h"
 #include "ui/util/UIHelp.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>

@@ -1,7 +1,8 @@
+#include "hud/update/UpdateScreens.h"
+
 #include "frame/hotupdate/UpdateManager.h"
 #include "hud/HudPanels.h"
 #include "hud/town/TownMainUIPresenter.h"
-#include "hud/update/UpdateScreens.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"

@@ -1,7 +1,6 @@
 #include "level/fail/AddMovesPurchase.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>

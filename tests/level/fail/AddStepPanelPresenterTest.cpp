@@ -1,6 +1,6 @@
 #include "level/fail/AddStepPanelPresenter.h"
-#include "level/fail/FailPanelFixture.h"
 
+#include "level/fail/FailPanelFixture.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
@@ -9,10 +9,9 @@
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace Orvik::Level
 {

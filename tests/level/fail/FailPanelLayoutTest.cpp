@@ -1,7 +1,6 @@
 #include "level/LayoutPaths.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace Orvik::Level

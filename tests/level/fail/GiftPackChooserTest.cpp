@@ -1,7 +1,6 @@
 #include "level/fail/GiftPackChooser.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace Orvik::Level

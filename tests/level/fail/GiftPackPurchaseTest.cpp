@@ -1,8 +1,7 @@
 #include "level/fail/GiftPackPurchase.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>

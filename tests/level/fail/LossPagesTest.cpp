@@ -1,7 +1,6 @@
 #include "level/fail/LossPages.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace Orvik::Level

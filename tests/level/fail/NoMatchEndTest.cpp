@@ -1,7 +1,6 @@
 #include "level/fail/NoMatchEnd.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "level/fail/FailPanelFixture.h"
 #include "level/fail/NoMatchFailLevelPanelPresenter.h"
 
+#include "level/fail/FailPanelFixture.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/RichText.h"
@@ -9,10 +9,9 @@
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 

@@ -5,9 +5,8 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
-#include "ui/generated/UIViews.h"
-
 #include "support/LogCapture.h"
+#include "ui/generated/UIViews.h"
 
 namespace Orvik::Level
 {

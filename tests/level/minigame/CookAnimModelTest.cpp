@@ -1,8 +1,7 @@
 #include "level/minigame/CookAnimModel.h"
 
-#include <gtest/gtest.h>
-
 #include <deque>
+#include <gtest/gtest.h>
 
 namespace
 {

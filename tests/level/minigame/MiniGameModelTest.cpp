@@ -6,7 +6,6 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace

@@ -1,24 +1,21 @@
+#include "level/minigame/MiniGameModel.h"
 #include "level/minigame/MiniGameScreenSeams.h"
 #include "level/minigame/MiniGameStartPresenter.h"
 #include "level/minigame/MiniGameViewPresenter.h"
-
-#include "level/minigame/MiniGameModel.h"
+#include "level/panels/LevelPanelServices.h"
 #include "match/model/BoardContext.h"
 #include "match/model/events/LevelEvents.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
 #include "ui/UIFixture.h"
 #include "ui/ViewHelp.h"
-#include "level/panels/LevelPanelServices.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 
-#include "platform/engine/Skeleton.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace Orvik::Level
 {

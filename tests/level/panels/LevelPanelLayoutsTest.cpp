@@ -1,10 +1,9 @@
 // The shipped layouts of the level screens hold every child the views bind, at the exact path.
 #include "level/LayoutPaths.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <set>
 #include <sstream>
 

@@ -1,7 +1,8 @@
 // The store and advert slots' answers while the shop and the adverts are not there.
 
-#include "../LevelTestSupport.h"
 #include "level/panels/LevelScreenDefaults.h"
+
+#include "../LevelTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,6 @@
 #include "ui/UIFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -3,7 +3,6 @@
 #include "level/panels/hud/GameViewTargets.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -4,7 +4,6 @@
 #include "platform/engine/Folders.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 namespace Orvik::Level

@@ -11,9 +11,8 @@
 #include "liveops/frame/UserInfoActivity.h"
 #include "localserver/TableServerWorld.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>

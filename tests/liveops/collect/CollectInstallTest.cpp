@@ -1,8 +1,8 @@
 // The collection models in the registry, as the level flow and the event listing reach them.
 
-#include "CollectFixture.h"
-
 #include "liveops/collect/CollectInstall.h"
+
+#include "CollectFixture.h"
 #include "liveops/collect/leveltarget/PushOffModel.h"
 #include "liveops/collect/treasure/ContinuousBoxModel.h"
 #include "liveops/collect/wheel/TurnPlateModel.h"

@@ -2,10 +2,10 @@
 // (bought, cancelled, answered for another product), and the login replay of purchase
 // remarks that pays each remark once across a restart and a repeated login answer.
 
-#include "CollectFixture.h"
-
-#include "liveops/collect/remark/RemarkLedger.h"
 #include "liveops/collect/treasure/ContinuousBoxModel.h"
+
+#include "CollectFixture.h"
+#include "liveops/collect/remark/RemarkLedger.h"
 #include "player/UserInfoModel.h"
 
 namespace Orvik::Test

@@ -1,9 +1,9 @@
 // The level-target event: tier sums and the tiers a count passes, the progress inside the
 // tier in progress, tier merging by item id, and the refresh that pays every tier once.
 
-#include "CollectFixture.h"
-
 #include "liveops/collect/leveltarget/PushOffModel.h"
+
+#include "CollectFixture.h"
 
 namespace Orvik::Test
 {

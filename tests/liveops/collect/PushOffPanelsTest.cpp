@@ -3,31 +3,29 @@
 
 #include "../../ui/UIFixture.h"
 #include "CollectFixture.h"
-
+#include "config/Constant.h"
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
+#include "hud/town/TownHudHooks.h"
+#include "liveops/collect/CollectEvents.h"
 #include "liveops/collect/CollectInstall.h"
 #include "liveops/collect/CollectPanels.h"
 #include "liveops/collect/leveltarget/PushOffModel.h"
+#include "liveops/frame/ActivityHelper.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
-#include "ui/core/UGUIComponent.h"
-#include "ui/generated/UIViews.h"
-#include "platform/engine/Render.h"
-#include "platform/engine/RectTransform.h"
-#include "ui/generated/UIBinders.h"
-#include "ui/layout/UILayoutLibrary.h"
-#include "ui/core/TemplateRegistry.h"
-#include "liveops/collect/CollectEvents.h"
-#include "hud/town/TownHudHooks.h"
-#include "config/Constant.h"
-#include "liveops/frame/ActivityHelper.h"
 #include "ui/ViewHelp.h"
+#include "ui/core/TemplateRegistry.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/generated/UIViews.h"
+#include "ui/layout/UILayoutLibrary.h"
 #include "ui/util/UIHelp.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
+#include <fmt/format.h>
 
 namespace Orvik::Test
 {

@@ -2,9 +2,9 @@
 // fixed seed, one candidate), the wheel day as a whole local date across midnight and a
 // year, stages and earned spins, and spins that change the wheel only when answered.
 
-#include "CollectFixture.h"
-
 #include "liveops/collect/wheel/TurnPlateModel.h"
+
+#include "CollectFixture.h"
 
 namespace Orvik::Test
 {

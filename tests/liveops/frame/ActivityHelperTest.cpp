@@ -1,13 +1,13 @@
 #include "liveops/frame/ActivityHelper.h"
+
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "localserver/ServerWorld.h"
 #include "localserver/TableServerWorld.h"
 #include "support/LogCapture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace Orvik
 {

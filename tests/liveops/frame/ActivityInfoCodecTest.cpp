@@ -1,4 +1,5 @@
 #include "liveops/frame/ActivityInfoCodec.h"
+
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
-#include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
+
+#include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/UserInfoActivity.h"
 #include "localserver/TableServerWorld.h"

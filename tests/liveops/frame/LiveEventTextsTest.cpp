@@ -1,10 +1,9 @@
 // The shipped texts of the live-event screens: every key a panel shows reads in both
 // languages, buttons read as buttons, and the level-target event speaks of collecting.
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 #include <string>

@@ -6,6 +6,8 @@
 
 #include "../../ui/UIFixture.h"
 #include "PassActivityRow.h"
+#include "config/datatable/DataRowRegistry.h"
+#include "config/datatable/rows/DRNamestyle.h"
 #include "frame/timer/TimerMgr.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
@@ -16,11 +18,9 @@
 #include "localserver/ServerActivity.h"
 #include "localserver/ServerModel.h"
 #include "localserver/TableServerWorld.h"
-#include "config/datatable/DataRowRegistry.h"
-#include "config/datatable/rows/DRNamestyle.h"
+#include "platform/engine/RectTransform.h"
 #include "player/PurchaseEvents.h"
 #include "player/UserInfoModel.h"
-#include "platform/engine/RectTransform.h"
 #include "player/widgets/IdentityWidgets.h"
 #include "ui/generated/UIViews.h"
 

@@ -2,8 +2,6 @@
 // season is over; a paid claim stages its rewards for the town's flight, restarts the town
 // countdown and closes; a refused one stages nothing and stays.
 
-#include "liveops/pass/MatchPassFinishUIPresenter.h"
-
 #include "../../ui/UIFixture.h"
 #include "PassActivityRow.h"
 #include "liveops/frame/ActivityHelper.h"
@@ -11,6 +9,7 @@
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/UserInfoActivity.h"
 #include "liveops/pass/MatchPassEvents.h"
+#include "liveops/pass/MatchPassFinishUIPresenter.h"
 #include "liveops/pass/MatchPassMainUIPresenter.h"
 #include "liveops/pass/MatchPassModel.h"
 #include "liveops/pass/MatchPassPopChecks.h"
@@ -20,11 +19,9 @@
 #include "player/UserInfoModel.h"
 #include "ui/core/PanelConfig.h"
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace Orvik
 {

@@ -3,42 +3,40 @@
 // scrolls and reveals the new claims; a VIP owner past the free track sees the coins fly into
 // the bank; closing stops the chain and counts the keys as seen.
 
-#include "frame/guide/GuideRunTime.h"
-#include "liveops/pass/MatchPassMainUIPresenter.h"
-
 #include "../../ui/UIFixture.h"
 #include "PassActivityRow.h"
 #include "frame/guide/GuideEvents.h"
-#include "hud/mail/HudPanelHelp.h"
-#include "platform/engine/Input.h"
+#include "frame/guide/GuideRunTime.h"
 #include "frame/timer/TimerMgr.h"
+#include "hud/mail/HudPanelHelp.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/UserInfoActivity.h"
 #include "liveops/pass/MatchPassEvents.h"
+#include "liveops/pass/MatchPassMainUIPresenter.h"
 #include "liveops/pass/MatchPassModel.h"
 #include "liveops/pass/MatchPassTrack.h"
 #include "localserver/ServerActivity.h"
 #include "localserver/TableServerWorld.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/ui/CanvasGroup.h"
-#include "platform/engine/Render.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UIDepth.h"
-#include "ui/util/UIUtils.h"
-#include "ui/widgets/ItemCommon.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/list/UILoopScrollView.h"
 #include "ui/list/UILoopScrollViewEX.h"
-
-#include <gtest/gtest.h>
+#include "ui/util/UIUtils.h"
+#include "ui/widgets/ItemCommon.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace Orvik
 {

@@ -1,22 +1,23 @@
 // The battle pass model: levels and caps, keys of a won level, the unclaimed count, the
 // claims and the season end against a server that answers as the test says, and logout.
 
+#include "liveops/pass/MatchPassModel.h"
+
+#include "PassActivityRow.h"
 #include "config/PassLevelRule.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/UserInfoActivity.h"
+#include "liveops/pass/MatchPassEvents.h"
 #include "liveops/pass/MatchPassFinishUIPresenter.h"
 #include "liveops/pass/MatchPassMainUIPresenter.h"
-#include "liveops/pass/MatchPassEvents.h"
-#include "localserver/LocalServerComponent.h"
-#include "liveops/pass/MatchPassModel.h"
 #include "liveops/pass/MatchPassTrack.h"
+#include "localserver/LocalServerComponent.h"
 #include "localserver/TableServerWorld.h"
 #include "localserver/eMessageCode.h"
 #include "player/ItemModel.h"
 #include "player/UserInfoModel.h"
-#include "PassActivityRow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "liveops/ranked/CountdownAnchor.h"
 #include "liveops/ranked/RankBoard.h"
 
-#include <gtest/gtest.h>
+#include "liveops/ranked/CountdownAnchor.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -2,23 +2,22 @@
 // their faces by state and rank, and a claim sent once and paid by the confirmed rank.
 
 #include "../../ui/UIFixture.h"
+#include "hud/mail/HudPanelHelp.h"
+#include "liveops/ranked/leaderboard/MasterChefScreens.h"
 #include "liveops/ranked/league/FullLevelModel.h"
 #include "liveops/ranked/league/FullLevelScreens.h"
-#include "liveops/ranked/leaderboard/MasterChefScreens.h"
-#include "hud/mail/HudPanelHelp.h"
-#include "player/UserInfoModel.h"
-#include "ui/core/UGUIComponent.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneObject.h"
+#include "player/UserInfoModel.h"
 #include "ui/ViewHelp.h"
+#include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/layout/TypeScale.h"
 #include "ui/list/UILoopScrollView.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "CommandsFixture.h"
+#include "match/commands/ExplodingSystem.h"
 #include "match/commands/blockers/DestroyBlockerBoxCommand.h"
-#include "match/commands/props/DestroyBlockerByPropCommand.h"
 #include "match/commands/blockers/DestroyBoomBoxCommand.h"
 #include "match/commands/blockers/DestroyCameraCommand.h"
 #include "match/commands/blockers/DestroyCrabCommand.h"
@@ -8,14 +8,13 @@
 #include "match/commands/blockers/DestroyGrassCommand.h"
 #include "match/commands/blockers/DestroyJamCommand.h"
 #include "match/commands/blockers/DestroyJewelCaseCommand.h"
-#include "match/commands/ExplodingSystem.h"
+#include "match/commands/props/DestroyBlockerByPropCommand.h"
 #include "match/commands/props/UseDartsCommand.h"
 #include "match/model/events/CollectEvents.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace Orvik;
 using namespace Orvik::Match;

@@ -1,9 +1,8 @@
 #include "CommandsFixture.h"
-#include "match/commands/specials/ExplodingPlaneCommand.h"
 #include "match/commands/ExplodingSystem.h"
+#include "match/commands/specials/ExplodingPlaneCommand.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 using namespace Orvik;

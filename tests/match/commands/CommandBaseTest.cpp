@@ -1,8 +1,8 @@
-#include "CommandsFixture.h"
 #include "match/commands/CommandBase.h"
 
-#include <gtest/gtest.h>
+#include "CommandsFixture.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 
 using namespace Orvik::Match;

@@ -1,9 +1,9 @@
 #include "CommandsFixture.h"
 #include "match/commands/DestroySystem.h"
-#include "match/commands/specials/ExploderDestroyCommand.h"
 #include "match/commands/ExplodingSystem.h"
 #include "match/commands/matches/MergeExploderCommand.h"
 #include "match/commands/matches/NormalDestroyCommand.h"
+#include "match/commands/specials/ExploderDestroyCommand.h"
 
 #include <gtest/gtest.h>
 

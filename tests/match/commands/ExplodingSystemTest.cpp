@@ -1,15 +1,15 @@
+#include "match/commands/ExplodingSystem.h"
+
 #include "CommandsFixture.h"
 #include "match/commands/pairs/ExplodingMagnetOtherCommand.h"
-#include "match/commands/specials/ExplodingRowCommand.h"
-#include "match/commands/specials/ExplodingSquareCommand.h"
-#include "match/commands/ExplodingSystem.h"
 #include "match/commands/props/PropMatchLogic.h"
 #include "match/commands/props/UseDartsCommand.h"
 #include "match/commands/props/UseFistCommand.h"
+#include "match/commands/specials/ExplodingRowCommand.h"
+#include "match/commands/specials/ExplodingSquareCommand.h"
 #include "match/model/events/CollectEvents.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,16 +1,15 @@
 #include "CommandsFixture.h"
 #include "match/commands/CommandUtil.h"
-#include "match/commands/specials/ExploderDestroyCommand.h"
-#include "match/commands/specials/ExplodingRocketFlyCommand.h"
-#include "match/commands/blockers/ExplodingBoomBoxCommand.h"
-#include "match/commands/specials/ExplodingColCommand.h"
-#include "match/commands/specials/ExplodingRowCommand.h"
-#include "match/commands/blockers/ExplodingShovelCommand.h"
-#include "match/commands/specials/ExplodingSquareCommand.h"
 #include "match/commands/ExplodingSystem.h"
+#include "match/commands/blockers/ExplodingBoomBoxCommand.h"
+#include "match/commands/blockers/ExplodingShovelCommand.h"
+#include "match/commands/specials/ExploderDestroyCommand.h"
+#include "match/commands/specials/ExplodingColCommand.h"
+#include "match/commands/specials/ExplodingRocketFlyCommand.h"
+#include "match/commands/specials/ExplodingRowCommand.h"
+#include "match/commands/specials/ExplodingSquareCommand.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 using namespace Orvik;

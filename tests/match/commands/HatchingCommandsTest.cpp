@@ -5,7 +5,6 @@
 #include "match/commands/blockers/DestroyPlateCommand.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 #include <vector>

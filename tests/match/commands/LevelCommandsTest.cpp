@@ -1,9 +1,9 @@
 #include "CommandsFixture.h"
-#include "match/commands/levelend/BonusFireCommand.h"
+#include "match/commands/SessionEventSource.h"
 #include "match/commands/flights/BuffExploderCommand.h"
 #include "match/commands/hints/GameRefreshCommand.h"
+#include "match/commands/levelend/BonusFireCommand.h"
 #include "match/commands/levelend/GameViewFadeCommand.h"
-#include "match/commands/SessionEventSource.h"
 #include "match/commands/levelend/StopOperationCommand.h"
 #include "match/commands/props/UseDartsCommand.h"
 #include "match/commands/props/UseFistCommand.h"
@@ -12,9 +12,8 @@
 #include "match/model/events/LevelEvents.h"
 #include "match/model/events/MatchEvents.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 

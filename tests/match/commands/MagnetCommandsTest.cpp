@@ -1,8 +1,8 @@
 #include "CommandsFixture.h"
-#include "match/commands/specials/ExplodingMagnetCommand.h"
 #include "match/commands/pairs/ExplodingMagnetMagnetCommand.h"
 #include "match/commands/pairs/ExplodingMagnetOtherCommand.h"
 #include "match/commands/pairs/ExplodingMagnetSquareCommand.h"
+#include "match/commands/specials/ExplodingMagnetCommand.h"
 #include "match/model/events/CollectEvents.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,11 @@
 #include "CommandsFixture.h"
 #include "match/commands/CommandFactory.h"
+#include "match/commands/ExplodingSystem.h"
 #include "match/commands/pairs/ExplodingRowColSquareCommand.h"
 #include "match/commands/pairs/ExplodingRowColSwapCommand.h"
 #include "match/commands/pairs/ExplodingSquareSquareCommand.h"
-#include "match/commands/ExplodingSystem.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 using namespace Orvik;

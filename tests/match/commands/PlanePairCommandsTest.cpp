@@ -1,6 +1,6 @@
 #include "CommandsFixture.h"
-#include "match/commands/pairs/ExplodingPlaneRowCommand.h"
 #include "match/commands/ExplodingSystem.h"
+#include "match/commands/pairs/ExplodingPlaneRowCommand.h"
 
 #include <gtest/gtest.h>
 

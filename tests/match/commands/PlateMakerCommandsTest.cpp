@@ -5,9 +5,8 @@
 #include "match/commands/flights/PlateFlyToTargetCmd.h"
 #include "platform/engine/Skeleton.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace Orvik;

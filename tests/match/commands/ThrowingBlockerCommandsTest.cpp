@@ -1,9 +1,9 @@
 #include "CommandsFixture.h"
-#include "match/commands/flights/BlackBagFlyToTargetCmd.h"
 #include "match/commands/CommandUtil.h"
+#include "match/commands/LevelScheduler.h"
 #include "match/commands/blockers/DestroyBlockerBlackBagCommand.h"
 #include "match/commands/blockers/DestroyWishBottleCommand.h"
-#include "match/commands/LevelScheduler.h"
+#include "match/commands/flights/BlackBagFlyToTargetCmd.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 #include "match/model/BlockPool.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 

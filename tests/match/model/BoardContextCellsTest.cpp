@@ -2,7 +2,6 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 using namespace Orvik;

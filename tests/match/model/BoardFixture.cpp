@@ -1,8 +1,7 @@
 #include "BoardFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <cctype>
+#include <gtest/gtest.h>
 #include <sstream>
 
 using namespace Orvik;

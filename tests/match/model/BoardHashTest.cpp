@@ -1,6 +1,7 @@
+#include "match/model/BoardHash.h"
+
 #include "BoardFixture.h"
 #include "FakeCommand.h"
-#include "match/model/BoardHash.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,8 @@
 #include "match/model/events/MatchEvents.h"
 #include "match/model/rules/FallingTypes.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace Orvik;
 using namespace Orvik::Match;

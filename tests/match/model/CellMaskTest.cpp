@@ -1,9 +1,8 @@
-#include "BoardFixture.h"
-
 #include "match/model/CellMask.h"
 
-#include <gtest/gtest.h>
+#include "BoardFixture.h"
 
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace Orvik;

@@ -3,9 +3,8 @@
 #include "match/model/events/LevelEvents.h"
 #include "match/model/events/MatchEvents.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace Orvik;
 using namespace Orvik::Match;

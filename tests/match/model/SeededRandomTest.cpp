@@ -1,8 +1,7 @@
 #include "match/model/SeededRandom.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 #include <vector>
 
 using Orvik::Match::SeededRandom;

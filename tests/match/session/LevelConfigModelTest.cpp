@@ -4,10 +4,9 @@
 #include "match/session/level/MiniLevelConfigModel.h"
 #include "support/LogCapture.h"
 
+#include <deque>
 #include <gtest/gtest.h>
 #include <msgpack.hpp>
-
-#include <deque>
 
 namespace Orvik
 {

@@ -5,7 +5,6 @@
 #include "match/session/level/LevelValidator.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 namespace Orvik

@@ -1,16 +1,16 @@
 // The level tables loaded the way the game loads them: through the resource component
 // from the built content, with the ready event on the event pool.
 
-#include "match/session/level/LevelConfigReadyEventArgs.h"
 #include "match/session/level/LevelFrameServices.h"
+
+#include "match/session/level/LevelConfigReadyEventArgs.h"
 #include "match/session/level/MiniLevelConfigModel.h"
 #include "support/TempPath.h"
 #include "support/frame/FrameworkFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace Orvik
 {

@@ -1,12 +1,12 @@
 // The level compiler's reading of readable sources: board symbols become tile groups,
 // names become enumeration values, and faults are reported instead of guessed at.
 
-#include "LevelNames.h"
 #include "LevelSource.h"
 
-#include <gtest/gtest.h>
+#include "LevelNames.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace Orvik

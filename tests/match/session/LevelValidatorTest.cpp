@@ -2,12 +2,12 @@
 // board's own fallbacks handle are played.
 
 #include "match/session/level/LevelValidator.h"
+
 #include "match/session/runner/LevelRunner.h"
 #include "support/LogCapture.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace Orvik
 {

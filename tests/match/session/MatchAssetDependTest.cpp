@@ -3,9 +3,8 @@
 #include "frame/asset/AssetUtility.h"
 #include "match/session/level/MatchUtility.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace Orvik
 {

@@ -4,11 +4,10 @@
 #include "frame/util/Base64Helper.h"
 #include "match/session/level/LevelDataCodec.h"
 
-#include <gtest/gtest.h>
-#include <msgpack.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <msgpack.hpp>
 #include <sstream>
 
 namespace Orvik

@@ -11,11 +11,10 @@
 #include "support/LogCapture.h"
 #include "support/TempPath.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <optional>
 #include <sstream>
 

@@ -4,10 +4,9 @@
 #include "match/session/level/LevelDataCodec.h"
 #include "match/session/level/LevelValidator.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <sstream>

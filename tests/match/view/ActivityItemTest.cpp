@@ -1,8 +1,8 @@
 // Event-collect markers: own container each, the count shown, gone after 3 s of level time.
 
-#include "ViewTestSupport.h"
-
 #include "match/view/ActivityItem.h"
+
+#include "ViewTestSupport.h"
 #include "match/view/ItemView.h"
 #include "match/view/ViewAssets.h"
 

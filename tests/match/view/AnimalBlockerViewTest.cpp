@@ -2,12 +2,11 @@
 // above the HUD at its event and back before the flight, and the crab's hits and chain.
 
 #include "ViewTestSupport.h"
-
 #include "match/model/ItemData.h"
 #include "match/model/components/FloorComponents.h"
 #include "match/model/components/PieceComponents.h"
-#include "match/view/blockers/BlockerViews.h"
 #include "match/view/ViewAssets.h"
+#include "match/view/blockers/BlockerViews.h"
 #include "platform/engine/Skeleton.h"
 
 #include <cmath>

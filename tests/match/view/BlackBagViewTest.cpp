@@ -2,7 +2,6 @@
 // and taps on a closed bag reaching only its back half.
 
 #include "ViewTestSupport.h"
-
 #include "match/model/ItemData.h"
 #include "match/model/components/PieceComponents.h"
 #include "match/view/blockers/BlockerViews.h"

@@ -2,7 +2,6 @@
 // release; and particle lengths.
 
 #include "ViewTestSupport.h"
-
 #include "match/view/ViewAssets.h"
 #include "match/view/effects/ParticleSystemMgr.h"
 

@@ -1,10 +1,10 @@
 // Board effects of breaking and special pieces: which asset, where it sits under a scaled
 // board, how it is turned, and when it goes back.
 
-#include "ViewTestSupport.h"
-
-#include "match/view/ViewAssets.h"
 #include "match/view/effects/BoardEffect.h"
+
+#include "ViewTestSupport.h"
+#include "match/view/ViewAssets.h"
 
 namespace Testing
 {

@@ -2,10 +2,9 @@
 // board logic reads, compared with the headless view.
 
 #include "ViewTestSupport.h"
-
+#include "frame/asset/AssetUtility.h"
 #include "match/model/components/FloorComponents.h"
 #include "match/model/components/PieceComponents.h"
-#include "frame/asset/AssetUtility.h"
 #include "match/session/LevelHelperBridge.h"
 #include "match/view/BoardAutoScaler.h"
 #include "match/view/BoardViewPresentation.h"

@@ -2,13 +2,13 @@
 // action once, a piece that is no booster special; and the drawn entrance ending in the
 // frame in which the headless one lets the level go on.
 
-#include "ViewTestSupport.h"
+#include "match/view/effects/BoosterEntrance.h"
 
+#include "ViewTestSupport.h"
 #include "match/model/ItemData.h"
 #include "match/session/SessionSeams.h"
 #include "match/view/BoardViewPresentation.h"
 #include "match/view/ViewAssets.h"
-#include "match/view/effects/BoosterEntrance.h"
 #include "platform/engine/Skeleton.h"
 #include "support/LogCapture.h"
 

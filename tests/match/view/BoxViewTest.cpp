@@ -2,7 +2,6 @@
 // bottom one) and the exploding box (sprite at level 2, the crack to level 1, the burst).
 
 #include "ViewTestSupport.h"
-
 #include "match/model/ItemData.h"
 #include "match/model/components/PieceComponents.h"
 #include "match/view/ViewAssets.h"

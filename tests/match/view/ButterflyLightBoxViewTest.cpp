@@ -2,7 +2,6 @@
 // and the recolour that keeps only the butterflies still inside.
 
 #include "ViewTestSupport.h"
-
 #include "match/model/ItemData.h"
 #include "match/model/components/BlockerComponents.h"
 #include "match/view/blockers/BlockerViews.h"

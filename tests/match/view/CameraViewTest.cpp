@@ -2,7 +2,6 @@
 // unit, and a switched-off camera ignores hits.
 
 #include "ViewTestSupport.h"
-
 #include "match/model/ItemData.h"
 #include "match/model/components/BlockerComponents.h"
 #include "match/view/blockers/BlockerViews.h"

@@ -2,7 +2,6 @@
 // colours still unlit (the same draw as without drawing), the final loop ignoring taps.
 
 #include "ViewTestSupport.h"
-
 #include "match/model/ItemData.h"
 #include "match/model/components/PieceComponents.h"
 #include "match/view/ItemView.h"

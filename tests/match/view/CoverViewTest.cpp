@@ -3,7 +3,6 @@
 // count and pushes; the curtain's end point of flights is the same drawn and headless.
 
 #include "ViewTestSupport.h"
-
 #include "match/model/components/FloorComponents.h"
 #include "match/model/presentation/HeadlessBoardView.h"
 #include "match/view/ItemView.h"

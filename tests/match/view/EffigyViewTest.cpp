@@ -2,7 +2,6 @@
 // particles kept until a second after the last hit.
 
 #include "ViewTestSupport.h"
-
 #include "match/model/ItemData.h"
 #include "match/view/blockers/BlockerViews.h"
 

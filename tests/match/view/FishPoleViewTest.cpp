@@ -3,7 +3,6 @@
 // slide of the other fish along the line as the cell views hand their views on.
 
 #include "ViewTestSupport.h"
-
 #include "config/ConstantLevel.h"
 #include "match/commands/blockers/DestroyFishPoleCommond.h"
 #include "match/model/ItemData.h"

@@ -2,13 +2,12 @@
 // board changes frame for frame as a headless one.
 
 #include "ViewTestSupport.h"
-
-#include "match/commands/flights/CollectFlyTime.h"
 #include "match/commands/CommandClips.h"
 #include "match/commands/CommandUtil.h"
 #include "match/commands/blockers/DestroyCanFallingBlockerCommand.h"
 #include "match/commands/blockers/DestroyOvenCommand.h"
 #include "match/commands/blockers/DestroyPlateCommand.h"
+#include "match/commands/flights/CollectFlyTime.h"
 #include "match/commands/flights/NormalChessFlyCommand.h"
 #include "match/commands/flights/PlateFlyToTargetCmd.h"
 #include "match/model/ItemData.h"

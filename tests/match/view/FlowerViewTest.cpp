@@ -2,7 +2,6 @@
 // destroy command lays around it.
 
 #include "ViewTestSupport.h"
-
 #include "match/commands/CommandView.h"
 #include "match/view/ItemView.h"
 #include "match/view/blockers/BlockerViews.h"

@@ -1,7 +1,6 @@
 // Butterfly balloon lines and hits; donut hit states and tap wobbles.
 
 #include "ViewTestSupport.h"
-
 #include "match/model/ItemData.h"
 #include "match/model/components/BlockerComponents.h"
 #include "match/view/blockers/BlockerViews.h"

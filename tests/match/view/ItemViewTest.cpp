@@ -1,12 +1,12 @@
 // Cell views: masks, moves between cells, swap frames, the timings of bounce and hint,
 // glows, hits and taps reaching the right blocker view, and the candle draw.
 
-#include "ViewTestSupport.h"
+#include "match/view/ItemView.h"
 
+#include "ViewTestSupport.h"
 #include "match/model/components/FloorComponents.h"
 #include "match/model/components/PieceComponents.h"
 #include "match/view/ItemBaseView.h"
-#include "match/view/ItemView.h"
 #include "match/view/ViewAssets.h"
 #include "match/view/blockers/BlockerViews.h"
 #include "platform/engine/Skeleton.h"

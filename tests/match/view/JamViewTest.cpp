@@ -4,7 +4,6 @@
 
 #include "SoundRecorder.h"
 #include "ViewTestSupport.h"
-
 #include "match/commands/CommandView.h"
 #include "match/model/ItemData.h"
 #include "match/model/components/PieceComponents.h"

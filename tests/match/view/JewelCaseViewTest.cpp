@@ -2,7 +2,6 @@
 // hit the pearl's flight to the goal, the break particle and the case's removal.
 
 #include "ViewTestSupport.h"
-
 #include "config/ConstantLevel.h"
 #include "match/model/ItemData.h"
 #include "match/model/components/PieceComponents.h"

@@ -1,7 +1,6 @@
 // Lucky egg: the tap copy shown until 50 frames after the last tap; cracks, then removal.
 
 #include "ViewTestSupport.h"
-
 #include "match/model/ItemData.h"
 #include "match/model/components/PieceComponents.h"
 #include "match/view/blockers/BlockerViews.h"

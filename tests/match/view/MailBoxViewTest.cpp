@@ -4,7 +4,6 @@
 // drawn board.
 
 #include "ViewTestSupport.h"
-
 #include "match/commands/blockers/DestroyMailBoxCommand.h"
 #include "match/model/ItemData.h"
 #include "match/model/components/BlockerComponents.h"

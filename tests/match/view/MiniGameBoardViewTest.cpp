@@ -1,10 +1,10 @@
 // The mini-game board moves into its screen's free band when that screen opens.
 
-#include "ViewTestSupport.h"
+#include "match/view/MiniGameBoardView.h"
 
+#include "ViewTestSupport.h"
 #include "match/session/SessionEvents.h"
 #include "match/view/BoardAutoScaler.h"
-#include "match/view/MiniGameBoardView.h"
 
 namespace Testing
 {

@@ -1,7 +1,6 @@
 // Ore: level animations on taps and hits; the break fades a chunk and removes the rock.
 
 #include "ViewTestSupport.h"
-
 #include "match/model/ItemData.h"
 #include "match/view/blockers/BlockerViews.h"
 #include "platform/engine/Skeleton.h"

@@ -2,12 +2,12 @@
 // plane carrying a special, the circling of the group and its stop; and the command view
 // moving a plane along its flight and giving its parts back.
 
-#include "ViewTestSupport.h"
+#include "match/view/effects/PlaneViews.h"
 
+#include "ViewTestSupport.h"
 #include "config/ConstantLevel.h"
 #include "match/commands/CommandView.h"
 #include "match/view/ViewAssets.h"
-#include "match/view/effects/PlaneViews.h"
 
 #include <cmath>
 

@@ -2,7 +2,6 @@
 // animation, the next plate shows when that ends, and the machine goes with its blocker.
 
 #include "ViewTestSupport.h"
-
 #include "match/model/ItemData.h"
 #include "match/model/components/PieceComponents.h"
 #include "match/view/ViewAssets.h"

@@ -2,7 +2,6 @@
 // water splash rely on that), two hidden splashes, the tap and the mask orders.
 
 #include "ViewTestSupport.h"
-
 #include "match/model/ItemData.h"
 #include "match/view/ItemView.h"
 #include "match/view/ViewAssets.h"

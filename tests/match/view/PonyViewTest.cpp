@@ -2,7 +2,6 @@
 // and a hit removes the sprites above what is left.
 
 #include "ViewTestSupport.h"
-
 #include "match/model/ItemData.h"
 #include "match/view/blockers/BlockerViews.h"
 

@@ -3,8 +3,9 @@
 // published by the darts command in the frame after the drawn animation's "zhendong",
 // drawn or headless.
 
-#include "ViewTestSupport.h"
+#include "match/view/effects/PropAnimations.h"
 
+#include "ViewTestSupport.h"
 #include "match/commands/CommandClips.h"
 #include "match/commands/CommandView.h"
 #include "match/commands/props/UseDartsCommand.h"
@@ -12,7 +13,6 @@
 #include "match/model/components/BlockerComponents.h"
 #include "match/model/events/LevelEvents.h"
 #include "match/view/ViewAssets.h"
-#include "match/view/effects/PropAnimations.h"
 #include "platform/engine/Skeleton.h"
 
 #include <cmath>

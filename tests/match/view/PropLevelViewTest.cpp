@@ -2,7 +2,6 @@
 // board's jolts and shakes change nothing the level does, frame for frame.
 
 #include "ViewTestSupport.h"
-
 #include "match/model/events/BoardEventBus.h"
 #include "match/model/events/LevelEvents.h"
 #include "match/session/MatchThreeGame.h"

@@ -2,7 +2,6 @@
 // third of a cell per frame, all back in the pool when the 60 frames are over.
 
 #include "ViewTestSupport.h"
-
 #include "match/view/effects/BoardEffect.h"
 #include "platform/engine/Render.h"
 

@@ -3,7 +3,6 @@
 
 #include "SoundRecorder.h"
 #include "ViewTestSupport.h"
-
 #include "match/model/ItemData.h"
 #include "match/model/components/PieceComponents.h"
 #include "match/view/ViewAssets.h"

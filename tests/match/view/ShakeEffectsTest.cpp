@@ -2,10 +2,10 @@
 // flag, and the root back at its rest position and scale afterwards, also when a level
 // ends in the middle of one.
 
-#include "ViewTestSupport.h"
-
-#include "match/commands/CommandView.h"
 #include "match/view/effects/ShakeEffects.h"
+
+#include "ViewTestSupport.h"
+#include "match/commands/CommandView.h"
 
 #include <algorithm>
 

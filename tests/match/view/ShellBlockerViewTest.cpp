@@ -2,7 +2,6 @@
 // and tap skeleton placement, the double conch's two shells and sorting orders.
 
 #include "ViewTestSupport.h"
-
 #include "match/model/ItemData.h"
 #include "match/model/components/BlockerComponents.h"
 #include "match/view/ItemView.h"

@@ -3,7 +3,6 @@
 // board's size and placement and for its pieces.
 
 #include "frame/timer/TimerMgr.h"
-#include "support/TempPath.h"
 #include "match/model/BoardContext.h"
 #include "match/model/events/BoardEventBus.h"
 #include "match/session/GameLoopMgr.h"
@@ -18,12 +17,12 @@
 #include "match/view/effects/BoardEffectPool.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/sdl/SdlBackend.h"
+#include "support/TempPath.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace Testing

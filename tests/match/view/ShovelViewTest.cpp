@@ -2,7 +2,6 @@
 // arrive, a target position equal to the headless one, and the timed drive-off.
 
 #include "ViewTestSupport.h"
-
 #include "match/model/components/PieceComponents.h"
 #include "match/view/ItemView.h"
 #include "match/view/ViewAssets.h"

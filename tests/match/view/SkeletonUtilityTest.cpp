@@ -1,7 +1,6 @@
 // The curve points of collection flights and the one-handler rule of the skeleton helpers.
 
 #include "ViewTestSupport.h"
-
 #include "match/view/effects/SpineExtension.h"
 #include "platform/engine/Skeleton.h"
 #include "support/LogCapture.h"

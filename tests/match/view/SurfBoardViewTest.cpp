@@ -2,7 +2,6 @@
 // the last hit breaks the box and the view removes itself when that animation ends.
 
 #include "ViewTestSupport.h"
-
 #include "match/model/ItemData.h"
 #include "match/model/components/PieceComponents.h"
 #include "match/view/blockers/BlockerViews.h"

@@ -2,7 +2,6 @@
 // release on one cell plays the tap of what lies there; a drag that swaps stops it.
 
 #include "ViewTestSupport.h"
-
 #include "match/session/LevelHelperBridge.h"
 #include "match/session/operation/Operations.h"
 #include "match/session/operation/SessionPointer.h"

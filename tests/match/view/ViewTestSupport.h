@@ -4,14 +4,13 @@
 
 #include "frame/timer/TimerMgr.h"
 #include "match/model/BoardContext.h"
+#include "match/model/BoardFixture.h"
 #include "match/session/GameLoopMgr.h"
 #include "match/view/BoardView.h"
 #include "match/view/effects/BoardEffectPool.h"
-#include "match/model/BoardFixture.h"
 #include "platform/engine/Engine.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace Testing

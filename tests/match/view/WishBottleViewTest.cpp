@@ -2,7 +2,6 @@
 // leaves one level, the removal when the last stage ends, and idles that do not restart.
 
 #include "ViewTestSupport.h"
-
 #include "match/model/components/PieceComponents.h"
 #include "match/view/ItemView.h"
 #include "match/view/ViewAssets.h"

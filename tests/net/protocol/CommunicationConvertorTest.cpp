@@ -1,10 +1,10 @@
 // The cipher step with both key texts of the build.
 
 #include "net/protocol/CommunicationConvertor.h"
+
 #include "net/protocol/ProtocolKeys.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 using Orvik::CommunicationConvertor;

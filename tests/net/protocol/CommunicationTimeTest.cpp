@@ -1,9 +1,10 @@
 // Clock flags at their limits, on a fixed wall clock.
 
+#include "net/protocol/CommunicationTime.h"
+
 #include "frame/time/DateTimHelper.h"
 #include "frame/time/WallClock.h"
 #include "net/protocol/CommunicationComponent.h"
-#include "net/protocol/CommunicationTime.h"
 #include "platform/framework/SettingComponent.h"
 
 #include <gtest/gtest.h>

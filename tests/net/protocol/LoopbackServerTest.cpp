@@ -8,11 +8,10 @@
 #include "support/LogCapture.h"
 #include "support/net/LoopbackGameServer.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <atomic>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace Orvik;
 using namespace Orvik::Communication;

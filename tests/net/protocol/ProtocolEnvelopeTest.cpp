@@ -1,11 +1,11 @@
 // A whole envelope in bytes, and its reading rules.
 
 #include "net/protocol/ProtocolEnvelope.h"
+
 #include "net/protocol/ProtocolFacade.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 
 using namespace Orvik;

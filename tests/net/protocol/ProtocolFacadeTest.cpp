@@ -3,9 +3,8 @@
 #include "net/protocol/ProtocolMethodList.h"
 #include "net/protocol/ProtocolRegistry.h"
 #include "net/protocol/ProtocolTestRig.h"
-#include "support/LogCapture.h"
-
 #include "platform/framework/BaseComponent.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

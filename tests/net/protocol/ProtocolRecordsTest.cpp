@@ -4,7 +4,6 @@
 #include "net/protocol/ProtocolFacade.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 using namespace Orvik;

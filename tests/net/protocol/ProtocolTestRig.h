@@ -5,12 +5,12 @@
 
 #include "frame/core/Framework.h"
 #include "net/protocol/CommunicationComponent.h"
+#include "net/protocol/CommunicationConvertor.h"
 #include "net/protocol/MsgSendMessageEventArgs.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "net/protocol/WebRequestTransport.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/WebRequestComponent.h"
-#include "net/protocol/CommunicationConvertor.h"
 #include "support/TempPath.h"
 #include "support/net/LoopbackGameServer.h"
 

@@ -1,8 +1,8 @@
 #include "platform/core/Check.h"
+
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
-#include "platform/core/Check.h"
 #include "platform/core/Log.h"
+
+#include "platform/core/Check.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

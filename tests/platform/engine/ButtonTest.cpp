@@ -1,6 +1,6 @@
-#include "EngineFixture.h"
-
 #include "platform/engine/Button.h"
+
+#include "EngineFixture.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"

@@ -4,10 +4,9 @@
 #include "support/LogCapture.h"
 #include "support/TempPath.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
 

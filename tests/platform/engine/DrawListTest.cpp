@@ -2,18 +2,16 @@
 #include "platform/engine/Motion.h"
 #include "platform/engine/ui/CanvasGroup.h"
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace Platform;

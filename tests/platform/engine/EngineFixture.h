@@ -4,7 +4,6 @@
 #include "platform/engine/Engine.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace Testing

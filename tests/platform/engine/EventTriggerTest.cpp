@@ -1,9 +1,9 @@
-#include "EngineFixture.h"
-
 #include "platform/engine/EventTrigger.h"
+
+#include "EngineFixture.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Render.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 
 #include <map>

@@ -1,19 +1,16 @@
 #include "EngineFixture.h"
-#include "support/TempPath.h"
-
-#include "support/LogCapture.h"
-
 #include "platform/engine/SaveRecord.h"
+#include "support/LogCapture.h"
+#include "support/TempPath.h"
 
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
-
-#include <sys/stat.h>
 
 using namespace Platform;
 namespace fs = std::filesystem;

@@ -1,5 +1,4 @@
 #include "EngineFixture.h"
-
 #include "platform/engine/Input.h"
 
 #include <functional>

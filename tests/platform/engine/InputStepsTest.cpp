@@ -1,5 +1,4 @@
 #include "EngineFixture.h"
-
 #include "platform/engine/Button.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/RectTransform.h"
@@ -8,10 +7,9 @@
 #include "platform/engine/ScriptedPress.h"
 #include "platform/engine/UiDump.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #include "platform/engine/LineBreak.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 using Platform::BreakLines;

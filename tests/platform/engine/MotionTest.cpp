@@ -1,11 +1,10 @@
-#include "EngineFixture.h"
-
 #include "platform/engine/Motion.h"
 
-#include <nlohmann/json.hpp>
+#include "EngineFixture.h"
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

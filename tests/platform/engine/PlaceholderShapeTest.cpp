@@ -1,8 +1,7 @@
 #include "platform/engine/PlaceholderShape.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 

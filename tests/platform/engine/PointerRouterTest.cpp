@@ -1,9 +1,9 @@
-#include "EngineFixture.h"
+#include "platform/engine/PointerRouter.h"
 
+#include "EngineFixture.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/EventTrigger.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/PointerRouter.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"

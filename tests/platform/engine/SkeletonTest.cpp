@@ -1,5 +1,4 @@
 #include "EngineFixture.h"
-
 #include "support/LogCapture.h"
 #include "support/TempPath.h"
 

@@ -4,7 +4,6 @@
 #include "platform/framework/SceneEvents.h"
 #include "platform/framework/SoundComponent.h"
 #include "platform/framework/UIComponent.h"
-
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,6 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/framework/FrameworkRoot.h"
 #include "platform/framework/SceneEvents.h"
-
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,11 @@
-#include "platform/framework/EventComponent.h"
 #include "platform/framework/LocalizationComponent.h"
+
+#include "platform/framework/EventComponent.h"
 #include "platform/framework/LocalizationEvents.h"
 #include "platform/framework/ResourceComponent.h"
-
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 namespace

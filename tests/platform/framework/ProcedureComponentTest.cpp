@@ -1,10 +1,9 @@
-#include "platform/framework/FsmComponent.h"
 #include "platform/framework/ProcedureComponent.h"
 
+#include "platform/framework/FsmComponent.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -1,14 +1,13 @@
+#include "platform/framework/ResourceComponent.h"
+
 #include "platform/framework/Crc32.h"
 #include "platform/framework/EventComponent.h"
-#include "platform/framework/ResourceComponent.h"
 #include "platform/framework/ResourceEvents.h"
-
 #include "support/LogCapture.h"
 #include "support/TempPath.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace
 {

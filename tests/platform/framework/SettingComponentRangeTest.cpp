@@ -2,9 +2,8 @@
 #include "support/LogCapture.h"
 #include "support/TempPath.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace
 {

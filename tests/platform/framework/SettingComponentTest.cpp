@@ -1,13 +1,12 @@
 #include "platform/framework/SettingComponent.h"
-#include "support/TempPath.h"
 
 #include "support/LogCapture.h"
-
-#include <gtest/gtest.h>
+#include "support/TempPath.h"
 
 #include <fstream>
-#include <sys/stat.h>
+#include <gtest/gtest.h>
 #include <limits>
+#include <sys/stat.h>
 
 namespace
 {

@@ -2,7 +2,6 @@
 #include "platform/framework/SoundComponent.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 

@@ -1,12 +1,11 @@
-#include "platform/framework/EventComponent.h"
 #include "platform/framework/WebRequestComponent.h"
+
+#include "platform/framework/EventComponent.h"
 #include "platform/framework/WebRequestEvents.h"
 
-#include <httplib.h>
-
-#include <gtest/gtest.h>
-
 #include <condition_variable>
+#include <gtest/gtest.h>
+#include <httplib.h>
 #include <mutex>
 #include <thread>
 

@@ -2,7 +2,6 @@
 // loopback server (host and digest verified, the old patch kept until a new one verifies).
 
 #include "LoginFixture.h"
-
 #include "frame/util/Base64Helper.h"
 #include "platform/engine/Folders.h"
 

@@ -1,10 +1,10 @@
 // The level configuration after login: the processor completes with the level files'
 // outcome, and the test groups are recorded once per player.
 
-#include "LoginFixture.h"
-
-#include "match/session/level/LevelConfigReadyEventArgs.h"
 #include "player/login/LoadProcessor.h"
+
+#include "LoginFixture.h"
+#include "match/session/level/LevelConfigReadyEventArgs.h"
 
 using namespace Orvik;
 using Testing::LoginFixture;

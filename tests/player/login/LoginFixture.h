@@ -11,6 +11,7 @@
 #include "frame/time/RealClock.h"
 #include "frame/timer/TimerMgr.h"
 #include "net/protocol/ProtocolTestRig.h"
+#include "platform/framework/SettingComponent.h"
 #include "player/login/LevelPatch.h"
 #include "player/login/LoginManager.h"
 #include "player/login/LoginModel.h"
@@ -18,11 +19,9 @@
 #include "player/login/LoginTasks.h"
 #include "player/login/SDKLoginManager.h"
 #include "player/login/SyncManager.h"
-#include "platform/framework/SettingComponent.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>

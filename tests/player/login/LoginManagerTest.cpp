@@ -2,7 +2,6 @@
 // whose failed step has no retry, and the forced-online login.
 
 #include "LoginFixture.h"
-
 #include "frame/util/TypeName.h"
 
 #include <algorithm>

@@ -2,13 +2,11 @@
 // account, the owner-only file, and files that do not read.
 
 #include "LoginFixture.h"
-
 #include "platform/engine/Folders.h"
-
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 using namespace Orvik;
 using Testing::LoginFixture;

@@ -2,12 +2,10 @@
 // no request is lost, every chain ends, and failures report code 0.
 
 #include "LoginFixture.h"
-
 #include "net/protocol/ProtocolFacade.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 using namespace Orvik;
 using Testing::LoginFixture;

@@ -1,7 +1,8 @@
 // The registration wire form: the exact JSON and Base64 of the form field, and the answer.
 
-#include "frame/util/Base64Helper.h"
 #include "player/login/Registration.h"
+
+#include "frame/util/Base64Helper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "player/sdk/ChannelPayloads.h"
+
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,13 @@
-#include "player/sdk/editor/SDKAccount.h"
-
 #include "SdkTestSupport.h"
 #include "frame/util/Base64Helper.h"
+#include "player/sdk/editor/SDKAccount.h"
 #include "support/LogCapture.h"
-
-#include <gtest/gtest.h>
-#include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 using Channels::Interface::PayResult;

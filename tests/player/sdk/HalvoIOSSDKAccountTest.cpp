@@ -1,7 +1,6 @@
-#include "player/sdk/halvoios/SDKAccount.h"
-
 #include "SdkTestSupport.h"
 #include "player/sdk/SDKAccount.h"
+#include "player/sdk/halvoios/SDKAccount.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

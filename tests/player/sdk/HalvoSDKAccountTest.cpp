@@ -1,10 +1,8 @@
-#include "player/sdk/halvo/SDKAccount.h"
-
 #include "SdkTestSupport.h"
+#include "player/sdk/halvo/SDKAccount.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <thread>
 
 using Channels::Bridge::JavaValue;

@@ -8,7 +8,6 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <thread>
 
 using Channels::Interface::PayResult;

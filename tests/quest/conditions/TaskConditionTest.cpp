@@ -4,9 +4,9 @@
 #include "player/UserInfoModel.h"
 #include "quest/conditions/DramaPlayingConditionBase.h"
 #include "quest/conditions/TaskLevelConditionBase.h"
+#include "quest/support/QuestFixture.h"
 #include "quest/tasks/TaskEvents.h"
 #include "quest/tasks/TaskModel.h"
-#include "quest/support/QuestFixture.h"
 #include "town/entity/TownAssets.h"
 #include "town/map/TownEntity.h"
 

@@ -1,23 +1,23 @@
+#include "quest/guide/GuideScene.h"
+
 #include "frame/guide/GuideRunTime.h"
 #include "match/model/BoardContext.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Render.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/UiDump.h"
 #include "quest/guide/GuideActions.h"
-#include "quest/guide/GuideScene.h"
 #include "quest/guide/MaskGuideAction.h"
 #include "support/LogCapture.h"
 #include "support/TempPath.h"
 #include "ui/layout/UILayoutLibrary.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace Orvik

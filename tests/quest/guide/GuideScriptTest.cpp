@@ -3,7 +3,6 @@
 #include "quest/guide/MaskGuideAction.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace Orvik

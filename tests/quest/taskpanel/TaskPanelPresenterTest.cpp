@@ -1,14 +1,14 @@
 // The task panel's finish and chapter-reward flows on a fake clock: the latch, the coin
 // counter and the requests, with and without a view.
+#include "quest/taskpanel/TaskPanelPresenter.h"
+
 #include "player/UserInfoModel.h"
 #include "quest/support/QuestFixture.h"
-#include "quest/taskpanel/TaskPanelPresenter.h"
 #include "quest/tasks/TaskMgr.h"
 #include "quest/tasks/TaskModel.h"
 #include "quest/tasks/TaskSeams.h"
 
 #include <gtest/gtest.h>
-
 #include <tuple>
 
 namespace Orvik

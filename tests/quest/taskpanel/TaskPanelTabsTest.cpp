@@ -1,9 +1,10 @@
 // The tabs' locks, red points, orders and the dramas tab's progress over the shipped tables.
+#include "quest/taskpanel/TaskPanelTabs.h"
+
 #include "config/datatable/rows/DRPhoto.h"
 #include "config/datatable/rows/DRRoletaskinfo.h"
 #include "player/UserInfoModel.h"
 #include "quest/support/QuestFixture.h"
-#include "quest/taskpanel/TaskPanelTabs.h"
 
 #include <gtest/gtest.h>
 

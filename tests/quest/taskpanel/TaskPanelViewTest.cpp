@@ -31,10 +31,9 @@
 #include "ui/layout/UILayoutLibrary.h"
 #include "ui/pop/CheckPanelPopMgr.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace Orvik

@@ -1,10 +1,11 @@
 // Task queries over the shipped tables: the panel's list, progress, red points and the
 // resource check.
+#include "quest/tasks/TaskMgr.h"
+
 #include "config/datatable/rows/DRTask.h"
 #include "player/UserInfoModel.h"
-#include "quest/tasks/TaskMgr.h"
-#include "quest/tasks/TaskModel.h"
 #include "quest/support/QuestFixture.h"
+#include "quest/tasks/TaskModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
 // The task model over the shipped tables: announcing open tasks, unlock lists, finishing,
 // chapter rewards and failures that change nothing.
+#include "quest/tasks/TaskModel.h"
+
 #include "frame/settings/PlayerSettingComponent.h"
 #include "player/UserInfoModel.h"
+#include "quest/support/QuestFixture.h"
 #include "quest/tasks/TaskEvents.h"
 #include "quest/tasks/TaskMgr.h"
-#include "quest/tasks/TaskModel.h"
-#include "quest/support/QuestFixture.h"
 #include "support/frame/EventRecorder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "AdsFixture.h"
-
 #include "shop/ads/AdAnalytics.h"
+
+#include "AdsFixture.h"
 
 #include <msgpack.hpp>
 

@@ -12,7 +12,6 @@
 #include "shop/ads/OrvikSDKFacades.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <set>
 #include <string>

@@ -1,7 +1,7 @@
-#include "AdsFixture.h"
-
-#include "shop/ads/AdvertisementComponent.h"
 #include "shop/ads/OrvikAdsManager.h"
+
+#include "AdsFixture.h"
+#include "shop/ads/AdvertisementComponent.h"
 #include "shop/ads/OrvikSDKAgentFactory.h"
 
 namespace

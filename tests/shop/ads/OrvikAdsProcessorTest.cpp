@@ -1,7 +1,7 @@
-#include "AdsFixture.h"
-
-#include "shop/ads/OrvikAdsLogic.h"
 #include "shop/ads/OrvikAdsProcessor.h"
+
+#include "AdsFixture.h"
+#include "shop/ads/OrvikAdsLogic.h"
 
 namespace
 {

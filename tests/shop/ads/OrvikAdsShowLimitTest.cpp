@@ -1,5 +1,4 @@
 #include "AdsFixture.h"
-
 #include "shop/ads/OrvikAdsStrategyConfig.h"
 
 namespace

@@ -1,6 +1,6 @@
-#include "AdsFixture.h"
-
 #include "shop/ads/OrvikAdsSlotsManager.h"
+
+#include "AdsFixture.h"
 
 namespace
 {

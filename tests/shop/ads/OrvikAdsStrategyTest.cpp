@@ -1,10 +1,9 @@
-#include "AdsFixture.h"
-
 #include "shop/ads/OrvikAdsStrategy.h"
 
-#include <httplib.h>
+#include "AdsFixture.h"
 
 #include <atomic>
+#include <httplib.h>
 #include <mutex>
 #include <thread>
 

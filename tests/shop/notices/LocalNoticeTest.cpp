@@ -3,10 +3,9 @@
 #include "shop/notices/RecordingNoticePlatform.h"
 #include "support/LogCapture.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 using namespace Orvik;

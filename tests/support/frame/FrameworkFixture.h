@@ -10,9 +10,8 @@
 #include "support/LogCapture.h"
 #include "support/frame/FrameStepper.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 

@@ -4,11 +4,9 @@
 #include "net/protocol/CommunicationConvertor.h"
 #include "net/protocol/ProtocolFacade.h"
 
+#include <chrono>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
-
-#include <chrono>
-
 #include <openssl/evp.h>
 
 namespace Testing

@@ -3,9 +3,8 @@
 #include "net/team/TeamFrame.h"
 #include "net/team/TeamMessages.h"
 
-#include <asio.hpp>
-
 #include <array>
+#include <asio.hpp>
 #include <chrono>
 #include <thread>
 

@@ -8,7 +8,6 @@
 #include "support/frame/FrameworkFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <numeric>
 
 namespace Orvik::EnergyBag

@@ -1,8 +1,6 @@
 // The team window's look: the chosen tab of each bar, the shine of a locked tab, the pop-in of
 // the no-network panel and the layout of tall screens.
 
-#include "team/ui/TeamMainPanelPresenter.h"
-
 #include "config/ErrorCodeDesc.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/RectTransform.h"
@@ -13,15 +11,15 @@
 #include "team/TeamEvents.h"
 #include "team/TeamModel.h"
 #include "team/ui/TeamChat.h"
+#include "team/ui/TeamMainPanelPresenter.h"
 #include "ui/UIFixture.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIViews.h"
 #include "ui/list/UILoopScrollView.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace Orvik::GameMain::UGUI
 {

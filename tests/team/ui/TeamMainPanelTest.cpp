@@ -1,26 +1,25 @@
 // The team window as a whole: the wait for the login answer, the two tab bars, a repeated
 // answer, the offline opening and a locked tab.
 
-#include "team/ui/TeamMainPanelPresenter.h"
-
 #include "config/ErrorCodeDesc.h"
-#include "player/UserInfoModel.h"
-#include "player/widgets/IdentityWidgets.h"
-#include "team/TeamEvents.h"
-#include "team/SensitiveFilter.h"
-#include "team/TeamModel.h"
-#include "team/ui/TeamChat.h"
-#include "ui/UIFixture.h"
-#include "frame/guide/GuideRunTime.h"
 #include "frame/asset/AssetCaches.h"
+#include "frame/guide/GuideRunTime.h"
+#include "hud/HudViewHelpers.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "player/UserInfoModel.h"
+#include "player/widgets/IdentityWidgets.h"
+#include "team/SensitiveFilter.h"
+#include "team/TeamEvents.h"
+#include "team/TeamModel.h"
+#include "team/ui/TeamChat.h"
+#include "team/ui/TeamMainPanelPresenter.h"
+#include "ui/UIFixture.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
-#include "ui/list/UILoopScrollView.h"
-#include "hud/HudViewHelpers.h"
 #include "ui/generated/UIBinders.h"
+#include "ui/list/UILoopScrollView.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,6 @@
 #include "platform/engine/ui/ScrollRect.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
 #include <set>

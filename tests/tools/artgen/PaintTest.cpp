@@ -4,7 +4,6 @@
 #include "Paint.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace

@@ -1,12 +1,12 @@
 // The town camera: its bounds and zoom clamps, the drag threshold, glide and spring-back, and
 // when touch control may be on.
 
-#include "town/TownSceneFixture.h"
+#include "town/camera/CameraComponent.h"
 
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/EventComponent.h"
-#include "town/camera/CameraComponent.h"
+#include "town/TownSceneFixture.h"
 
 #include <gtest/gtest.h>
 

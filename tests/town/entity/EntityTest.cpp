@@ -1,11 +1,10 @@
 // Town entities: furniture completion and the roof list, walls, character placement and the
 // planes the characters are drawn on, and the roof fade.
 
-#include "town/TownSceneFixture.h"
-
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "support/frame/EventRecorder.h"
+#include "town/TownSceneFixture.h"
 #include "town/camera/CameraComponent.h"
 #include "town/camera/CameraEvents.h"
 #include "town/entity/EntityFurniture.h"
@@ -17,11 +16,9 @@
 #include "town/map/TownEvents.h"
 #include "town/npc/ActorMove.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
-
 #include <set>
 
 namespace Testing

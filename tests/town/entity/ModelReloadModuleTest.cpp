@@ -1,10 +1,10 @@
 // Outfit parts swapped by animation: only the current animation's part shows, and a part
 // made once is reused.
 
-#include "town/TownSceneFixture.h"
+#include "town/entity/ModelReloadModule.h"
 
 #include "platform/engine/SceneObject.h"
-#include "town/entity/ModelReloadModule.h"
+#include "town/TownSceneFixture.h"
 
 #include <gtest/gtest.h>
 

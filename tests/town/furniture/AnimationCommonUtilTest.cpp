@@ -1,15 +1,14 @@
 // Appear and vanish animations of furniture pictures and the tile reveal.
 
-#include "town/TownSceneFixture.h"
+#include "town/furniture/AnimationCommonUtil.h"
 
 #include "frame/timer/TimerMgr.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
-#include "town/furniture/AnimationCommonUtil.h"
-
-#include <gtest/gtest.h>
+#include "town/TownSceneFixture.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace Testing
 {

@@ -1,17 +1,16 @@
 // The long press that opens a furniture's skins, the skin switch and a failed equip.
 
-#include "town/TownSceneFixture.h"
+#include "town/furniture/FurnitureChangeLogic.h"
 
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/SceneObject.h"
 #include "support/frame/EventRecorder.h"
+#include "town/TownSceneFixture.h"
 #include "town/furniture/DramaHelper.h"
-#include "town/furniture/FurnitureChangeLogic.h"
 #include "town/map/TownEvents.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace Testing
 {

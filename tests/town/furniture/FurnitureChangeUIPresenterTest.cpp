@@ -1,21 +1,20 @@
 // The skin panel: its slots, the slot it opens on, what choosing and confirming hand back,
 // a switch to another furniture, and a furniture without skins.
 
-#include "town/TownSceneFixture.h"
+#include "town/furniture/FurnitureChangeUIPresenter.h"
 
 #include "frame/core/Singleton.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
-#include "town/furniture/FurnitureChangeUIPresenter.h"
+#include "town/TownSceneFixture.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/layout/UILayoutLibrary.h"
 #include "ui/pop/CheckPanelPopMgr.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace Testing

@@ -1,14 +1,13 @@
 // Which look a furniture loads and shows, by its room effect type and its two tasks.
 
-#include "town/TownSceneFixture.h"
+#include "town/furniture/FurnitureCombinationControl.h"
 
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/SceneObject.h"
+#include "town/TownSceneFixture.h"
 #include "town/entity/TownAssets.h"
-#include "town/furniture/FurnitureCombinationControl.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace Testing

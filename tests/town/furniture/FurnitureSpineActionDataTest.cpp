@@ -4,7 +4,6 @@
 #include "town/furniture/FurnitureSpineActionData.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace Orvik

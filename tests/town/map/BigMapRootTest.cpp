@@ -4,7 +4,6 @@
 #include "town/map/MapDefine.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace

@@ -2,10 +2,9 @@
 
 #include "config/MessagePackFloat.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <msgpack.hpp>
-
-#include <functional>
 
 namespace
 {

@@ -1,8 +1,7 @@
-#include "town/map/BigMapRoot.h"
-
 #include "platform/engine/EngineFixture.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "town/map/BigMapRoot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
 #include "town/map/quadtree/QuadTree.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace
 {

@@ -2,10 +2,9 @@
 #include "town/map/TownEntity.h"
 #include "town/path/PathRoot.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <sstream>

@@ -1,17 +1,16 @@
 // A town character's choices: which action row it plays, which way it faces, when it gives
 // way to a waiting character, and which path results it takes.
 
-#include "town/TownSceneFixture.h"
+#include "town/npc/ActionControl.h"
 
 #include "config/datatable/DataTableUtility.h"
 #include "config/datatable/rows/DRRoleaction.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
-#include "town/npc/ActionControl.h"
+#include "town/TownSceneFixture.h"
 #include "town/npc/ActorMove.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace Testing

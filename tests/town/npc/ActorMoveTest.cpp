@@ -1,9 +1,9 @@
 // Walks of town characters: speed mode, timed mode, and a broken walk that must stay broken.
 
-#include "town/TownSceneFixture.h"
+#include "town/npc/ActorMove.h"
 
 #include "platform/engine/SceneObject.h"
-#include "town/npc/ActorMove.h"
+#include "town/TownSceneFixture.h"
 
 #include <gtest/gtest.h>
 

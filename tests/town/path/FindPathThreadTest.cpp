@@ -1,7 +1,6 @@
 #include "town/path/FindPathThread.h"
 
 #include <gtest/gtest.h>
-
 #include <thread>
 
 namespace

@@ -1,10 +1,10 @@
-#include "../UiTestEngine.h"
+#include "ui/effect/EffectPool.h"
 
+#include "../UiTestEngine.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RichText.h"
-#include "ui/effect/CommonEffectTool.h"
-#include "ui/effect/EffectPool.h"
 #include "ui/ViewHelp.h"
+#include "ui/effect/CommonEffectTool.h"
 
 #include <functional>
 #include <string>

@@ -7,7 +7,6 @@
 #include "platform/engine/ui/ScrollRect.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
 #include <vector>

@@ -8,7 +8,6 @@
 #include "platform/engine/ui/ScrollRect.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,5 +1,4 @@
 #include "../UiTestEngine.h"
-
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Toggle.h"

@@ -1,5 +1,4 @@
 #include "../UiTestEngine.h"
-
 #include "platform/engine/ui/CanvasUpdateRegistry.h"
 #include "platform/engine/ui/RichText.h"
 #include "ui/ViewHelp.h"

@@ -1,9 +1,9 @@
 #include "ui/tween/BezierHelper.h"
+
 #include "ui/tween/Line2CirArcTransformator.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace Orvik;
 using Platform::Vector2;

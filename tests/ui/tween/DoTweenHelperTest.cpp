@@ -1,6 +1,6 @@
-#include "../UiTestEngine.h"
-
 #include "ui/tween/DoTweenHelper.h"
+
+#include "../UiTestEngine.h"
 
 #include <cmath>
 

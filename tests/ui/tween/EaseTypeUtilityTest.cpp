@@ -1,8 +1,7 @@
 #include "ui/tween/EaseTypeUtility.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace Orvik;
 

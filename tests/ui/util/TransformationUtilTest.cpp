@@ -1,6 +1,6 @@
-#include "../UiTestEngine.h"
-
 #include "ui/util/TransformationUtil.h"
+
+#include "../UiTestEngine.h"
 #include "ui/util/UIGrayed.h"
 
 #include <cmath>

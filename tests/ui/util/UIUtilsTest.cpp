@@ -1,10 +1,10 @@
-#include "../UiTestEngine.h"
+#include "ui/util/UIUtils.h"
 
+#include "../UiTestEngine.h"
 #include "platform/engine/ui/RichText.h"
 #include "ui/util/UIExtend.h"
 #include "ui/util/UIHelp.h"
 #include "ui/util/UIUtility.h"
-#include "ui/util/UIUtils.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "level/panels/hud/GamePropItem.h"
 
-#include "frame/guide/GuideEvents.h"
 #include "frame/core/Framework.h"
+#include "frame/guide/GuideEvents.h"
 #include "level/LevelEvents.h"
 #include "level/panels/LevelPanelServices.h"
 #include "level/panels/LevelScreenServices.h"

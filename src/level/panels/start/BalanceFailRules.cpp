@@ -1,7 +1,6 @@
 #include "level/panels/start/BalanceFailRules.h"
 
 #include <algorithm>
-
 #include <fmt/format.h>
 
 namespace Orvik::Level

@@ -1,6 +1,5 @@
 #include "level/panels/start/GameStartPanelPresenter.h"
 
-#include "level/panels/PanelWidgets.h"
 #include "config/Constant.h"
 #include "config/datatable/DataTableUtility.h"
 #include "config/datatable/rows/DRItem.h"
@@ -8,6 +7,7 @@
 #include "level/LevelEvents.h"
 #include "level/panels/LevelPanelServices.h"
 #include "level/panels/LevelScreenServices.h"
+#include "level/panels/PanelWidgets.h"
 #include "level/panels/hud/GameViewBoardEvents.h"
 #include "level/panels/start/Booster.h"
 #include "level/panels/start/CrabBottomUI.h"
@@ -23,11 +23,11 @@
 #include "ui/core/StaticData.h"
 #include "ui/core/TemplateRegistry.h"
 #include "ui/core/UGUIComponent.h"
-#include "ui/util/UIUtils.h"
-#include "ui/widgets/TipPanelUIPresenter.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/layout/UILayoutLibrary.h"
+#include "ui/util/UIUtils.h"
+#include "ui/widgets/TipPanelUIPresenter.h"
 
 #include <fmt/format.h>
 

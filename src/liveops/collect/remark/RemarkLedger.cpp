@@ -3,10 +3,9 @@
 #include "liveops/collect/CollectSeams.h"
 #include "platform/core/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace Orvik
 {

@@ -11,9 +11,8 @@
 #include "player/UserInfoModel.h"
 #include "ui/generated/UIName.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace Orvik
 {

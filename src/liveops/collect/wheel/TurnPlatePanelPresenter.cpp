@@ -16,31 +16,30 @@
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Time.h"
 #include "platform/framework/EventComponent.h"
 #include "player/PurchaseEvents.h"
 #include "player/UserInfoModel.h"
-#include "ui/tween/DoTweenHelper.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PresenterRegistry.h"
+#include "ui/core/TemplateRegistry.h"
+#include "ui/core/UGUIComponent.h"
 #include "ui/core/UIDepth.h"
 #include "ui/core/UIEvents.h"
-#include "ui/core/TemplateRegistry.h"
 #include "ui/core/UINameTables.h"
-#include "ui/layout/UILayoutLibrary.h"
 #include "ui/generated/UIBinders.h"
-#include "platform/engine/RectTransform.h"
-#include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIViews.h"
+#include "ui/layout/UILayoutLibrary.h"
+#include "ui/tween/DoTweenHelper.h"
 #include "ui/util/UIHelp.h"
 #include "ui/widgets/CommonGetRewardPanelPresenter.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 
 namespace Orvik
 {

@@ -7,13 +7,12 @@
 // by video at the tier it was shown at. A paid slot opens the offer, which counts only the purchase result of its own
 // product.
 
-#include "ui/core/PresenterBase.h"
-
 #include "config/datatable/SingleArrayItemRef.h"
 #include "frame/timer/CoreCoroutines.h"
 #include "platform/engine/SceneObjectId.h"
 #include "platform/engine/Tween.h"
 #include "platform/framework/EventComponent.h"
+#include "ui/core/PresenterBase.h"
 
 #include <functional>
 #include <memory>

@@ -16,8 +16,8 @@
 #include "player/DailyModel.h"
 #include "player/UserInfoModel.h"
 #include "ui/core/UGUIComponent.h"
-#include "ui/widgets/CommonBoxReward.h"
 #include "ui/generated/UIName.h"
+#include "ui/widgets/CommonBoxReward.h"
 
 #include <charconv>
 

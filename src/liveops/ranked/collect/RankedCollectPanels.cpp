@@ -7,28 +7,27 @@
 #include "hud/town/TownMainUIPresenter.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
-#include "liveops/ranked/sailing/SailingMatchModel.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Skeleton.h"
 #include "liveops/ranked/collect/RankedCollectAnims.h"
+#include "liveops/ranked/leaderboard/MasterChefModel.h"
 #include "liveops/ranked/league/FullLevelBtn.h"
 #include "liveops/ranked/league/FullLevelModel.h"
-#include "liveops/ranked/leaderboard/MasterChefModel.h"
+#include "liveops/ranked/sailing/SailingMatchModel.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
+#include "platform/engine/Tween.h"
+#include "ui/ViewHelp.h"
 #include "ui/core/PresenterRegistry.h"
+#include "ui/core/UGUIComponent.h"
+#include "ui/core/UIDepth.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/generated/UIViews.h"
+#include "ui/tween/BezierHelper.h"
+#include "ui/util/TransformationUtil.h"
+#include "ui/widgets/CommonMainGetAnim.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "ui/core/UIDepth.h"
-#include "ui/tween/BezierHelper.h"
-#include "platform/engine/Tween.h"
-#include "ui/ViewHelp.h"
-#include "ui/core/UGUIComponent.h"
-#include "ui/generated/UIBinders.h"
-#include "ui/generated/UIViews.h"
-#include "platform/engine/SceneObject.h"
-#include "ui/util/TransformationUtil.h"
-#include "ui/widgets/CommonMainGetAnim.h"
 
 namespace Orvik::Ranked
 {

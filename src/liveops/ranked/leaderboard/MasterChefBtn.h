@@ -3,9 +3,9 @@
 // the player's rank; a tap opens the main panel (past the top-level threshold) or the rules
 // panel. One one-second countdown per button: a new season restarts it, never adds one.
 
+#include "frame/timer/CoreCoroutines.h"
 #include "hud/town/TownHudHooks.h"
 #include "platform/framework/EventComponent.h"
-#include "frame/timer/CoreCoroutines.h"
 
 #include <memory>
 #include <string>

@@ -9,9 +9,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
+#include <fmt/format.h>
 
 namespace Orvik
 {

@@ -1,6 +1,5 @@
 // The leaderboard's three requests: the board update, the reward claim and the board read.
 #include "liveops/ranked/leaderboard/MasterChefModel.h"
-
 #include "platform/core/Log.h"
 
 namespace Orvik

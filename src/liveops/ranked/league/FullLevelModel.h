@@ -14,8 +14,8 @@
 #include "frame/core/ModelComponent.h"
 #include "frame/core/Singleton.h"
 #include "net/protocol/records/RaceBeans.h"
-#include "platform/framework/EventComponent.h"
 #include "net/protocol/records/RankRefs.h"
+#include "platform/framework/EventComponent.h"
 
 #include <cstdint>
 #include <functional>

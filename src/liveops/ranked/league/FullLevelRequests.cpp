@@ -1,6 +1,5 @@
 // The league's three requests: join, refresh and claim.
 #include "liveops/ranked/league/FullLevelModel.h"
-
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
 

@@ -1,11 +1,11 @@
 #include "liveops/ranked/league/FullLevelScreens.h"
 
+#include "config/datatable/DataTableUtility.h"
+#include "config/datatable/rows/DRItem.h"
 #include "frame/timer/TimerMgr.h"
 #include "hud/mail/HudPanelHelp.h"
 #include "hud/town/TownMainUIPresenter.h"
 #include "level/LevelHelperBridge.h"
-#include "config/datatable/DataTableUtility.h"
-#include "config/datatable/rows/DRItem.h"
 #include "liveops/ranked/RankBoard.h"
 #include "liveops/ranked/RankedRows.h"
 #include "liveops/ranked/league/FullLevelBtn.h"

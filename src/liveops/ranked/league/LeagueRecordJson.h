@@ -6,7 +6,6 @@
 #include "net/protocol/records/RankRefs.h"
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 

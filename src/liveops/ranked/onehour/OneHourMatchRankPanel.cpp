@@ -1,14 +1,13 @@
 // The one-hour ranking panel: the group on a recycling list (rows slide in on the first fill),
 // the countdown, the reward tip on the first row's box, and in the Reward state the claim bar.
 
-#include "liveops/ranked/onehour/OneHourMatchPanels.h"
-
 #include "config/ErrorCodeDesc.h"
 #include "frame/asset/AssetUtility.h"
 #include "frame/timer/TimerMgr.h"
 #include "hud/mail/HudPanelHelp.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/ranked/onehour/OneHourMatchModel.h"
+#include "liveops/ranked/onehour/OneHourMatchPanels.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"

@@ -2,10 +2,9 @@
 
 #include "platform/core/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace Orvik::SailingLineup
 {

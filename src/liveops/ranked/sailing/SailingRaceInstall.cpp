@@ -1,5 +1,5 @@
-#include "hud/town/TownHudHooks.h"
 #include "frame/core/Framework.h"
+#include "hud/town/TownHudHooks.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/ranked/sailing/SailingMatchModel.h"
 #include "liveops/ranked/sailing/SailingRaceBtn.h"

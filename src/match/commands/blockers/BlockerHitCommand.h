@@ -4,8 +4,8 @@
 // End steps around the hit's view, and the clearing of the blocker's cells.
 // Each kind adds what its Start and End do for its goal. Destroy list.
 
-#include "match/commands/Match3Const.h"
 #include "match/commands/CommandBase.h"
+#include "match/commands/Match3Const.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #include "match/commands/blockers/CandleHolderBombCommand.h"
 
-#include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
 #include "match/commands/ExplodingSystem.h"
-#include "match/model/rules/MatchCoverLogic.h"
+#include "match/commands/Match3Const.h"
 #include "match/model/presentation/IViewController.h"
+#include "match/model/rules/MatchCoverLogic.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // The blast of a completed candle holder: after 68 frames every tile of the board is
 // struck, one distance ring per frame from the holder. Exploding list.
 
-#include "match/commands/CommandBase.h"
 #include "config/Constant.h"
+#include "match/commands/CommandBase.h"
 #include "match/model/OrderedDictionary.h"
 
 #include <vector>

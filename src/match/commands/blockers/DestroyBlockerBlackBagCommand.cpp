@@ -1,7 +1,7 @@
 #include "match/commands/blockers/DestroyBlockerBlackBagCommand.h"
 
-#include "match/commands/flights/BlackBagFlyToTargetCmd.h"
 #include "match/commands/CommandUtil.h"
+#include "match/commands/flights/BlackBagFlyToTargetCmd.h"
 #include "match/model/rules/MatchCoverLogic.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "match/commands/blockers/DestroyCameraCommand.h"
 
-#include "match/commands/Match3Const.h"
+#include "frame/asset/AssetUtility.h"
 #include "match/commands/CommandClips.h"
 #include "match/commands/CommandUtil.h"
-#include "frame/asset/AssetUtility.h"
+#include "match/commands/Match3Const.h"
 #include "match/model/events/CollectEvents.h"
 
 namespace Orvik::Match

@@ -1,9 +1,9 @@
 #include "match/commands/blockers/DestroyCanFallingBlockerCommand.h"
 
-#include "match/commands/flights/CollectFlyTime.h"
 #include "match/commands/CommandClips.h"
 #include "match/commands/CommandUtil.h"
 #include "match/commands/Match3Const.h"
+#include "match/commands/flights/CollectFlyTime.h"
 #include "match/model/events/MatchGameEventArgs.h"
 
 namespace Orvik::Match

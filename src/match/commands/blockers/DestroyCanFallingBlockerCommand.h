@@ -2,8 +2,8 @@
 // A hit on a blocker that falls like a piece (coconut, conch, double conch, ore, pony);
 // a finished one lowers the goal it counts for. Destroy list.
 
-#include "match/commands/CommandBase.h"
 #include "config/Constant.h"
+#include "match/commands/CommandBase.h"
 
 namespace Orvik::Match
 {

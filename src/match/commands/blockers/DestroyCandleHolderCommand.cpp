@@ -1,7 +1,7 @@
 #include "match/commands/blockers/DestroyCandleHolderCommand.h"
 
-#include "match/commands/blockers/CandleHolderBombCommand.h"
 #include "match/commands/CommandUtil.h"
+#include "match/commands/blockers/CandleHolderBombCommand.h"
 
 #include <algorithm>
 

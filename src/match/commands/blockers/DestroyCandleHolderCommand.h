@@ -2,8 +2,8 @@
 // A hit on a 2x2 candle holder lights one candle; the hit that lights the last one
 // starts the blast. Exploding list.
 
-#include "match/commands/CommandBase.h"
 #include "config/Constant.h"
+#include "match/commands/CommandBase.h"
 #include "match/model/OrderedDictionary.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "match/commands/blockers/DestroyJamCommand.h"
 
-#include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
+#include "match/commands/Match3Const.h"
 #include "match/commands/blockers/BlockerHitCommand.h"
 
 namespace Orvik::Match

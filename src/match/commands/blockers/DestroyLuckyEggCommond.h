@@ -2,8 +2,8 @@
 // A hit on a lucky egg; a finished one hatches into a special chosen by a weighted
 // seeded draw and stays on the board as that special. Destroy list.
 
-#include "match/commands/CommandBase.h"
 #include "config/Constant.h"
+#include "match/commands/CommandBase.h"
 #include "match/model/OrderedDictionary.h"
 
 #include <vector>

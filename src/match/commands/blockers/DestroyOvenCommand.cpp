@@ -1,10 +1,10 @@
 #include "match/commands/blockers/DestroyOvenCommand.h"
 
-#include "match/commands/flights/CollectFlyTime.h"
 #include "match/commands/CommandClips.h"
 #include "match/commands/CommandUtil.h"
 #include "match/commands/Match3Const.h"
 #include "match/commands/blockers/BlockerHitCommand.h"
+#include "match/commands/flights/CollectFlyTime.h"
 #include "match/model/events/MatchGameEventArgs.h"
 
 namespace Orvik::Match

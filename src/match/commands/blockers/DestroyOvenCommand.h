@@ -1,8 +1,8 @@
 #pragma once
 // A hit on a 2x2 oven; a finished one flies a chicken to the oven goal. Destroy list.
 
-#include "match/commands/CommandBase.h"
 #include "config/Constant.h"
+#include "match/commands/CommandBase.h"
 #include "match/model/OrderedDictionary.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 #include "match/commands/blockers/DestroyPlateCommand.h"
 
-#include "match/commands/flights/CollectFlyTime.h"
 #include "match/commands/CommandClips.h"
 #include "match/commands/CommandUtil.h"
+#include "match/commands/flights/CollectFlyTime.h"
 #include "match/model/events/MatchGameEventArgs.h"
 
 namespace Orvik::Match

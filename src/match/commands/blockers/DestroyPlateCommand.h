@@ -2,8 +2,8 @@
 // A plate that landed on water: its fall, then its flight to the plate goal; the cell
 // is emptied in its last frame. Destroy list.
 
-#include "match/commands/CommandBase.h"
 #include "config/Constant.h"
+#include "match/commands/CommandBase.h"
 #include "match/model/OrderedDictionary.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 #include "match/commands/blockers/DestroyWishBottleCommand.h"
 
-#include "match/commands/flights/BlockerFlyToTargetCmd.h"
 #include "match/commands/CommandUtil.h"
 #include "match/commands/LevelScheduler.h"
+#include "match/commands/flights/BlockerFlyToTargetCmd.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "match/commands/blockers/RefreshCameraStateCommand.h"
 
-#include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
+#include "match/commands/Match3Const.h"
 #include "match/model/rules/MatchCoverLogic.h"
 
 namespace Orvik::Match

@@ -2,9 +2,9 @@
 // One brown piece thrown by a black bag: 35 frames of wind-up, then a flight along a
 // curve; the target cell turns brown on landing. Destroy list.
 
-#include "match/commands/flights/ThrowFlightCommand.h"
-#include "match/commands/CommandKinds.h"
 #include "config/Constant.h"
+#include "match/commands/CommandKinds.h"
+#include "match/commands/flights/ThrowFlightCommand.h"
 #include "match/model/presentation/Vector3.h"
 
 namespace Orvik::Match

@@ -2,9 +2,9 @@
 // One double conch thrown by a wish bottle onto a cell; the conch is placed when it
 // lands. Destroy list.
 
-#include "match/commands/flights/ThrowFlightCommand.h"
-#include "match/commands/CommandKinds.h"
 #include "config/Constant.h"
+#include "match/commands/CommandKinds.h"
+#include "match/commands/flights/ThrowFlightCommand.h"
 #include "match/model/presentation/Vector3.h"
 
 namespace Orvik::Match

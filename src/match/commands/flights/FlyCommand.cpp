@@ -1,7 +1,7 @@
 #include "match/commands/flights/FlyCommand.h"
 
-#include "match/commands/flights/CollectFlyTime.h"
 #include "match/commands/CommandUtil.h"
+#include "match/commands/flights/CollectFlyTime.h"
 
 namespace Orvik::Match
 {

@@ -4,8 +4,8 @@
 // icon position comes from the level helpers (zero without a level screen), and the
 // piece's start is its cell centre, so a flight lasts the same drawn or headless.
 
-#include "match/commands/CommandBase.h"
 #include "config/Constant.h"
+#include "match/commands/CommandBase.h"
 #include "match/model/presentation/Vector3.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "match/commands/flights/PlateFlyToTargetCmd.h"
 
+#include "frame/asset/AssetUtility.h"
 #include "match/commands/CommandClips.h"
 #include "match/commands/CommandUtil.h"
-#include "frame/asset/AssetUtility.h"
 #include "match/commands/flights/NormalChessFlyCommand.h"
 #include "match/model/events/CollectEvents.h"
 

@@ -3,9 +3,9 @@
 // plays, and the plate is placed in the model when that clip has run its length (from
 // the asset manifest), drawn or not. Destroy list.
 
-#include "match/commands/flights/ThrowFlightCommand.h"
-#include "match/commands/CommandKinds.h"
 #include "config/Constant.h"
+#include "match/commands/CommandKinds.h"
+#include "match/commands/flights/ThrowFlightCommand.h"
 #include "match/model/presentation/Vector3.h"
 
 namespace Orvik::Match

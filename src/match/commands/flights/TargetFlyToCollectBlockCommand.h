@@ -3,8 +3,8 @@
 // flight that carries a collector's last piece finishes it. Destroy list when it may
 // finish its collector, match-other list otherwise (the caller's choice).
 
-#include "match/commands/CommandBase.h"
 #include "config/Constant.h"
+#include "match/commands/CommandBase.h"
 #include "match/model/presentation/Vector3.h"
 
 namespace Orvik::Match

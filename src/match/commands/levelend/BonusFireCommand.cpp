@@ -1,7 +1,7 @@
 #include "match/commands/levelend/BonusFireCommand.h"
 
-#include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
+#include "match/commands/Match3Const.h"
 #include "match/model/events/MatchEvents.h"
 
 namespace Orvik::Match

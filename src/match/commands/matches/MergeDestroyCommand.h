@@ -2,8 +2,8 @@
 // Removes one piece of a special-forming match by flying it into the merge cell.
 // Destroy list.
 
-#include "match/commands/CommandBase.h"
 #include "config/Constant.h"
+#include "match/commands/CommandBase.h"
 
 namespace Orvik::Match
 {

@@ -2,8 +2,8 @@
 // Turns the merge cell's piece into the special piece a match formed: the model holds
 // the special from the first step, its view appears in the last. Destroy list.
 
-#include "match/commands/CommandBase.h"
 #include "config/Constant.h"
+#include "match/commands/CommandBase.h"
 
 namespace Orvik::Match
 {

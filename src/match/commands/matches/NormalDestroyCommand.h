@@ -2,8 +2,8 @@
 // Removes a matched or hit piece with its destroy animation; empties the cell in its
 // End step. Destroy list.
 
-#include "match/commands/CommandBase.h"
 #include "config/Constant.h"
+#include "match/commands/CommandBase.h"
 
 namespace Orvik::Match
 {

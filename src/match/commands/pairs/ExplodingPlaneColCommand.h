@@ -2,8 +2,8 @@
 // Plane swapped with a column special: one plane that carries the column; at its target
 // a column sweep runs up and down the target's column. No countdown. Exploding list.
 
-#include "match/commands/specials/ExplodingColCommand.h"
 #include "match/commands/pairs/PlaneCarryCommand.h"
+#include "match/commands/specials/ExplodingColCommand.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "match/commands/pairs/ExplodingPlanePlaneCommand.h"
 
 #include "match/commands/CommandUtil.h"
-#include "match/commands/pairs/ExplodingPlanePlaneFlyCommand.h"
 #include "match/commands/ExplodingSystem.h"
+#include "match/commands/pairs/ExplodingPlanePlaneFlyCommand.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // Plane swapped with a row special: one plane that carries the row; at its target a
 // row sweep runs outward along the target's row. No countdown. Exploding list.
 
-#include "match/commands/specials/ExplodingColCommand.h"
 #include "match/commands/pairs/PlaneCarryCommand.h"
+#include "match/commands/specials/ExplodingColCommand.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "match/commands/pairs/ExplodingPlaneSquareCommand.h"
 
 #include "match/commands/CommandUtil.h"
-#include "match/commands/specials/ExplodingRocketFlyCommand.h"
 #include "match/commands/ExplodingSystem.h"
+#include "match/commands/specials/ExplodingRocketFlyCommand.h"
 
 #include <algorithm>
 

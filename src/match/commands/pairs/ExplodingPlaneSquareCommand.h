@@ -2,8 +2,8 @@
 // Plane swapped with a square special: one plane that carries the square; at its target
 // the 5 by 5 square around it is hit. No countdown. Exploding list.
 
-#include "match/commands/specials/ExplodingColCommand.h"
 #include "match/commands/pairs/PlaneCarryCommand.h"
+#include "match/commands/specials/ExplodingColCommand.h"
 
 #include <vector>
 

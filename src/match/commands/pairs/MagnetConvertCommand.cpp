@@ -4,7 +4,6 @@
 #include "match/commands/Match3Const.h"
 #include "match/commands/flights/NormalChessFlyCommand.h"
 #include "match/commands/specials/ExplodingMagnetCommand.h"
-
 #include "platform/core/Log.h"
 
 #include <algorithm>

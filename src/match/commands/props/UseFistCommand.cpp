@@ -2,9 +2,9 @@
 
 #include "match/commands/CommandUtil.h"
 #include "match/commands/Match3Const.h"
+#include "match/commands/SessionEventSource.h"
 #include "match/commands/props/PropMatchLogic.h"
 #include "match/commands/props/PropUse.h"
-#include "match/commands/SessionEventSource.h"
 #include "match/model/events/LevelEvents.h"
 #include "match/model/events/MatchEvents.h"
 

@@ -1,7 +1,7 @@
 #include "match/commands/specials/ExploderDestroyCommand.h"
 
-#include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
+#include "match/commands/Match3Const.h"
 
 namespace Orvik::Match
 {

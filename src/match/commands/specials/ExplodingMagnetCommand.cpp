@@ -1,10 +1,9 @@
 #include "match/commands/specials/ExplodingMagnetCommand.h"
 
 #include "match/commands/CommandUtil.h"
-#include "match/commands/Match3Const.h"
 #include "match/commands/ExplodingSystem.h"
+#include "match/commands/Match3Const.h"
 #include "match/model/events/MatchEvents.h"
-
 #include "platform/core/Log.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 // ends itself 50 quiet frames after its last pick, once the board has settled.
 // Exploding list.
 
+#include "config/Constant.h"
 #include "match/commands/CommandBase.h"
 #include "match/commands/specials/MagnetLines.h"
-#include "config/Constant.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "match/commands/specials/ExplodingRocketFlyCommand.h"
 
-#include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
+#include "match/commands/Match3Const.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "match/commands/specials/ExplodingRowCommand.h"
 
 #include "match/commands/CommandUtil.h"
-#include "match/commands/specials/ExplodingRocketFlyCommand.h"
 #include "match/commands/ExplodingSystem.h"
 #include "match/commands/Match3Const.h"
+#include "match/commands/specials/ExplodingRocketFlyCommand.h"
 #include "match/model/events/MatchEvents.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "match/commands/swaps/StartSwapCommand.h"
 
-#include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
+#include "match/commands/Match3Const.h"
 #include "match/commands/pairs/ExplodingMagnetMagnetCommand.h"
 #include "match/commands/pairs/ExplodingRowColSquareCommand.h"
 #include "match/commands/pairs/ExplodingSquareSquareCommand.h"

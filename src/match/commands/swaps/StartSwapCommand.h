@@ -3,8 +3,8 @@
 // pairs), then decides what the swap caused, exchanges the pieces and reports the
 // outcome at once. Swapping list (or the matching period's own swap list).
 
-#include "match/commands/CommandBase.h"
 #include "config/Constant.h"
+#include "match/commands/CommandBase.h"
 #include "match/model/Int2.h"
 #include "match/model/rules/SwapItemLogic.h"
 

@@ -1,7 +1,7 @@
 #include "match/commands/swaps/SwapRollbackCommand.h"
 
-#include "match/commands/Match3Const.h"
 #include "match/commands/CommandUtil.h"
+#include "match/commands/Match3Const.h"
 #include "match/commands/swaps/SwapResultStep.h"
 
 namespace Orvik::Match

@@ -1,8 +1,7 @@
 // Falling geometry and bookkeeping of FallingSystem: columns, source types, the falling
 // state map and the producer block set (see FallingSystem.h).
-#include "match/model/rules/FallingSystem.h"
-
 #include "match/model/BoardContext.h"
+#include "match/model/rules/FallingSystem.h"
 
 namespace Orvik::Match::FallingSystem
 {

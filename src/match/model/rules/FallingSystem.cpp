@@ -1,7 +1,7 @@
 #include "match/model/rules/FallingSystem.h"
 
-#include "match/model/BoardContext.h"
 #include "match/model/BlockPool.h"
+#include "match/model/BoardContext.h"
 #include "match/model/rules/FallingCommands.h"
 
 namespace Orvik::Match::FallingSystem

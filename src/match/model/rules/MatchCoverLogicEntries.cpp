@@ -1,8 +1,7 @@
 // The entry points of MatchCoverLogic: which layers and kinds a match beside the cell,
 // an explosion on it, a magnet taking a piece beside it, the shovel and the hammer reach.
-#include "match/model/rules/MatchCoverLogic.h"
-
 #include "match/model/BoardContext.h"
+#include "match/model/rules/MatchCoverLogic.h"
 #include "match/model/rules/RuleCommandBase.h"
 #include "match/model/rules/SwapItemLogic.h"
 

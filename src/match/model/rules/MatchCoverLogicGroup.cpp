@@ -1,9 +1,8 @@
 // What one hit does to the multi-cell blockers: the hit is passed to the origin cell,
 // which carries the state, and the protection records keep one group from being hit
 // twice by the matches of one frame, by one colour or by one explosion.
-#include "match/model/rules/MatchCoverLogic.h"
-
 #include "match/model/BoardContext.h"
+#include "match/model/rules/MatchCoverLogic.h"
 
 #include <algorithm>
 

@@ -5,10 +5,10 @@
 #include "frame/core/Framework.h"
 #include "match/session/level/LevelConfigReadyEventArgs.h"
 #include "match/session/level/MiniLevelConfigModel.h"
+#include "platform/core/Log.h"
 #include "platform/framework/BaseComponent.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/ResourceComponent.h"
-#include "platform/core/Log.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,7 +1,6 @@
 #include "match/session/level/LevelMsgReader.h"
 
 #include <fmt/format.h>
-
 #include <limits>
 
 namespace Orvik::LevelMsg

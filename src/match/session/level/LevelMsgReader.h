@@ -5,9 +5,8 @@
 // LevelDecodeError for a value of the wrong kind. The error never leaves the level
 // codec: LevelDataCodec catches it at its border and hands out a failure instead.
 
-#include <msgpack.hpp>
-
 #include <cstdint>
+#include <msgpack.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>

@@ -3,7 +3,6 @@
 #include "config/ConstantLevel.h"
 
 #include <fmt/format.h>
-
 #include <set>
 
 namespace Orvik::LevelValidator

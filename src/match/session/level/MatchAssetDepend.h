@@ -6,8 +6,8 @@
 // match-scene paths built from them.
 // Read-only tables, built once on first use.
 
-#include "match/model/level/LevelDetailDefinition.h"
 #include "frame/asset/AssetsLoadHelper.h"
+#include "match/model/level/LevelDetailDefinition.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "match/session/operation/Operations.h"
-#include "match/model/SoundId.h"
 
 #include "match/model/BoardContext.h"
+#include "match/model/SoundId.h"
 #include "match/model/events/LevelEvents.h"
 #include "match/model/rules/MatchCoverLogic.h"
 #include "match/model/rules/SwapItemLogic.h"

@@ -1,7 +1,7 @@
 #include "match/session/period/FirstPropsPeriod.h"
-#include "match/model/SoundId.h"
 
 #include "match/commands/flights/NormalChessFlyCommand.h"
+#include "match/model/SoundId.h"
 #include "match/model/events/CollectEvents.h"
 #include "match/model/presentation/IBoardView.h"
 #include "match/session/LevelHelperBridge.h"

@@ -1,8 +1,8 @@
 #include "match/session/period/MatchingPeriod.h"
 
-#include "match/commands/props/DestroyBlockerByPropCommand.h"
 #include "match/commands/DestroySystem.h"
 #include "match/commands/ExplodingSystem.h"
+#include "match/commands/props/DestroyBlockerByPropCommand.h"
 #include "match/commands/swaps/StartSwapCommand.h"
 #include "match/commands/swaps/SwapBounceCommand.h"
 #include "match/commands/swaps/SwapRollbackCommand.h"

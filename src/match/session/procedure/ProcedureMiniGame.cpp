@@ -3,11 +3,11 @@
 #include "frame/core/Framework.h"
 #include "frame/events/SceneChangeEvents.h"
 #include "frame/sound/SoundExtension.h"
-#include "platform/framework/SoundComponent.h"
 #include "match/model/events/LevelEvents.h"
 #include "match/session/SessionEvents.h"
 #include "match/session/level/MiniLevelConfigModel.h"
 #include "platform/core/Log.h"
+#include "platform/framework/SoundComponent.h"
 
 namespace Orvik::Match
 {

@@ -1,16 +1,15 @@
 #include "match/session/replay/ReplayExecutor.h"
 
-#include "frame/util/LocalCacheUtility.h"
 #include "frame/util/Base64Helper.h"
+#include "frame/util/LocalCacheUtility.h"
 #include "match/session/level/LevelDataCodec.h"
 #include "match/session/level/LevelValidator.h"
 #include "platform/core/Log.h"
 
-#include <msgpack.hpp>
-
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <msgpack.hpp>
 
 namespace Orvik::Match
 {

@@ -3,9 +3,8 @@
 
 #include "match/model/Int2.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 

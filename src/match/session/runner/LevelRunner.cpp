@@ -6,9 +6,8 @@
 #include "match/session/replay/ReplayExecutor.h"
 #include "match/session/runner/LevelBot.h"
 
-#include <fmt/format.h>
-
 #include <ctime>
+#include <fmt/format.h>
 
 namespace Orvik::Match
 {

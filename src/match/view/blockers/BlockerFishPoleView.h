@@ -2,8 +2,8 @@
 // The fishing pole's own cell: the pole art turned to its line's direction; each hit
 // plays its pull and, once the pole's level is down to 1, breaks it 0.2 s later.
 
-#include "match/view/ViewController.h"
 #include "match/model/presentation/Vector3.h"
+#include "match/view/ViewController.h"
 #include "platform/engine/SceneObjectId.h"
 
 namespace Platform

@@ -6,9 +6,8 @@
 #include "match/view/effects/BoardEffectPool.h"
 #include "platform/engine/Engine.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <fmt/format.h>
 #include <map>
 #include <memory>
 #include <string>

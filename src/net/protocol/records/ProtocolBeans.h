@@ -6,10 +6,9 @@
 
 #include "config/MessagePackFloat.h"
 
-#include <msgpack.hpp>
-
 #include <bit>
 #include <cstdint>
+#include <msgpack.hpp>
 #include <optional>
 #include <string>
 #include <vector>

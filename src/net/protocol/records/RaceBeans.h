@@ -3,9 +3,9 @@
 // Each record is written as a MessagePack array of its fields in this order; never reorder,
 // only append when the server agrees. Absent strings, arrays and records are nil.
 
-#include "net/protocol/records/ProtocolBeans.h"
 #include "net/protocol/records/ActivityRefs.h"
 #include "net/protocol/records/ItemRefs.h"
+#include "net/protocol/records/ProtocolBeans.h"
 #include "net/protocol/records/RankRefs.h"
 
 namespace Orvik::Communication

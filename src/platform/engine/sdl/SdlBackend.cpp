@@ -14,9 +14,8 @@
 #if ORVIK_IMGUI_SDLRENDERER
 #include <backends/imgui_impl_sdl.h>
 #include <backends/imgui_impl_sdlrenderer.h>
-#include <imgui.h>
-
 #include <cstring>
+#include <imgui.h>
 #endif
 
 #include <algorithm>
@@ -25,8 +24,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <tuple>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 

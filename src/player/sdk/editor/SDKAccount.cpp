@@ -6,7 +6,6 @@
 #include "platform/framework/HttpClient.h"
 
 #include <nlohmann/json.hpp>
-
 #include <utility>
 
 namespace Channels::Editor

@@ -16,11 +16,10 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/framework/EventComponent.h"
+#include "support/LogCapture.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/util/TransformationUtil.h"
-
-#include "support/LogCapture.h"
 
 #include <algorithm>
 #include <cmath>

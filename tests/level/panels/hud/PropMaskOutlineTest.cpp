@@ -1,7 +1,6 @@
 #include "level/panels/hud/PropMaskOutline.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace Orvik::Level

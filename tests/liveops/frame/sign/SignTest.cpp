@@ -1,16 +1,16 @@
+#include "../../../ui/UIFixture.h"
+#include "config/datatable/DataRowRegistry.h"
+#include "frame/time/WallClock.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/sign/SignManager.h"
 #include "liveops/frame/sign/SignPanelPresenter.h"
 #include "liveops/frame/sign/SignRules.h"
-
-#include "../../../ui/UIFixture.h"
-#include "config/datatable/DataRowRegistry.h"
-#include "frame/time/WallClock.h"
 #include "localserver/ServerTime.h"
 #include "localserver/TableServerWorld.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Folders.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
 #include "platform/framework/DataTableComponent.h"
 #include "player/DailyModel.h"
 #include "player/PlayerDataManager.h"
@@ -20,11 +20,8 @@
 #include "ui/generated/UIViews.h"
 #include "ui/widgets/CommonBoxReward.h"
 
-#include "platform/engine/Skeleton.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace
 {

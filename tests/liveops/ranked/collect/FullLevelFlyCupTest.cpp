@@ -19,9 +19,8 @@
 #include "ui/generated/UIViews.h"
 #include "ui/util/TransformationUtil.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

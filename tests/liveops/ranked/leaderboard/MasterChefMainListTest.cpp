@@ -14,11 +14,11 @@
 #include "liveops/ranked/leaderboard/MasterChefScreens.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Render.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/engine/ui/LayoutGroup.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
+#include "platform/engine/ui/LayoutGroup.h"
 #include "player/UserInfoModel.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UIDepth.h"
@@ -26,9 +26,8 @@
 #include "ui/generated/UIViews.h"
 #include "ui/list/UILoopScrollView.h"
 
-#include <gtest/gtest.h>
-
 #include <deque>
+#include <gtest/gtest.h>
 
 namespace Orvik
 {

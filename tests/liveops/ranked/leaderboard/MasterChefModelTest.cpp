@@ -2,18 +2,18 @@
 // order; the model's level counts, rank, claim (failure, time-out and logout included),
 // season reset and end-of-cycle timer against scripted answers.
 
+#include "liveops/ranked/leaderboard/MasterChefModel.h"
+
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/UserInfoActivity.h"
 #include "liveops/ranked/leaderboard/MasterChefEvents.h"
-#include "liveops/ranked/leaderboard/MasterChefModel.h"
 #include "liveops/ranked/leaderboard/MasterChefScreens.h"
 #include "player/UserInfoModel.h"
 #include "support/frame/EventRecorder.h"
 #include "support/frame/FrameworkFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace Orvik

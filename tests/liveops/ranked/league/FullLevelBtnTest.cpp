@@ -1,12 +1,13 @@
 // The league's town button faces by state, and the intro that plays once and lands on the button.
 
-#include "../../../ui/UIFixture.h"
 #include "liveops/ranked/league/FullLevelBtn.h"
-#include "liveops/ranked/league/FullLevelModel.h"
-#include "liveops/ranked/league/FullLevelScreens.h"
+
+#include "../../../ui/UIFixture.h"
 #include "hud/HudPanels.h"
 #include "hud/town/TownHudHooks.h"
 #include "hud/town/TownMainUIPresenter.h"
+#include "liveops/ranked/league/FullLevelModel.h"
+#include "liveops/ranked/league/FullLevelScreens.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "player/UserInfoModel.h"

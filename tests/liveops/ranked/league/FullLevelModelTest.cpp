@@ -3,13 +3,13 @@
 // time-out, logout and restart included); the stored record's JSON form.
 
 #include "liveops/ranked/league/FullLevelModel.h"
+
 #include "liveops/ranked/league/LeagueRecordJson.h"
 #include "player/UserInfoModel.h"
 #include "support/frame/FrameworkFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace Orvik::FullLevel
 {

@@ -1,9 +1,9 @@
 // The league's claim and refresh through the request facade against the scripted loopback
 // game server: the rank it answers is the rank paid; a server error pays nothing.
 
+#include "../../../net/protocol/ProtocolTestRig.h"
 #include "liveops/ranked/RankedServices.h"
 #include "liveops/ranked/league/FullLevelModel.h"
-#include "../../../net/protocol/ProtocolTestRig.h"
 #include "support/LogCapture.h"
 #include "support/net/LoopbackGameServer.h"
 

@@ -1,27 +1,26 @@
 // The one-hour screens over the shipped layouts: the lives pop-up shows and grants what is
 // left of the match, and the ranking panel in the Reward state offers only the claim bar.
 
-#include "liveops/ranked/onehour/OneHourMatchPanels.h"
-
 #include "../../../ui/UIFixture.h"
+#include "frame/util/UIEvent.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/UserInfoActivity.h"
 #include "liveops/ranked/onehour/OneHourMatchModel.h"
+#include "liveops/ranked/onehour/OneHourMatchPanels.h"
+#include "net/protocol/ProtocolTestRig.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/UiDump.h"
-#include "ui/generated/UIBinders.h"
 #include "player/UserInfoModel.h"
 #include "player/widgets/IdentityWidgets.h"
-#include "ui/generated/UIViews.h"
-#include "frame/util/UIEvent.h"
-#include "net/protocol/ProtocolTestRig.h"
 #include "ui/ViewHelp.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/generated/UIViews.h"
 #include "ui/list/UILoopScrollView.h"
 
 #include <gtest/gtest.h>

@@ -17,9 +17,8 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-#include <msgpack.hpp>
-
 #include <memory>
+#include <msgpack.hpp>
 #include <string>
 #include <vector>
 

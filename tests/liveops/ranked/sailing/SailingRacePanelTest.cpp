@@ -2,9 +2,8 @@
 // more), the snapshot paired with the racers by id, the leader, and the claim refused while
 // the standings are not fresh.
 
-#include "liveops/ranked/sailing/SailingRacePanels.h"
-
 #include "../../../ui/UIFixture.h"
+#include "config/datatable/DataRowRegistry.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
@@ -12,21 +11,21 @@
 #include "liveops/ranked/sailing/SailingMatchModel.h"
 #include "liveops/ranked/sailing/SailingRaceBtn.h"
 #include "liveops/ranked/sailing/SailingRaceLaneAnim.h"
+#include "liveops/ranked/sailing/SailingRacePanels.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
-#include "platform/engine/Skeleton.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
 #include "platform/engine/UiDump.h"
-#include "ui/core/TemplateRegistry.h"
-#include "ui/generated/UIBinders.h"
-#include "ui/generated/UIViews.h"
-#include "ui/layout/UILayoutLibrary.h"
-#include "config/datatable/DataRowRegistry.h"
 #include "platform/framework/DataTableComponent.h"
 #include "player/UserInfoModel.h"
 #include "player/widgets/IdentityWidgets.h"
+#include "ui/core/TemplateRegistry.h"
 #include "ui/core/UIDepth.h"
+#include "ui/generated/UIBinders.h"
+#include "ui/generated/UIViews.h"
+#include "ui/layout/UILayoutLibrary.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 // motion or settling shows up here; the values may only change with a deliberate rule
 // change, never with a refactoring or a speed-up.
 #include "RulesTestSupport.h"
-
 #include "match/model/BoardHash.h"
 #include "match/model/SeededRandom.h"
 #include "match/model/rules/FallingSystem.h"
@@ -11,13 +10,12 @@
 #include "match/model/rules/ItemTempStableSystem.h"
 #include "match/model/rules/MatchSystem.h"
 
-#include <gtest/gtest.h>
-
 #include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 

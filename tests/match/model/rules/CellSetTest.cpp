@@ -1,7 +1,6 @@
 #include "match/model/rules/CellSet.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using namespace Orvik::Match;

@@ -1,14 +1,12 @@
-#include "RulesTestSupport.h"
-
-#include "match/model/rules/FallingCommands.h"
 #include "match/model/rules/FallingSystem.h"
+
+#include "../../../support/LogCapture.h"
+#include "RulesTestSupport.h"
+#include "match/model/rules/FallingCommands.h"
 #include "match/model/rules/FallingTypes.h"
 #include "match/model/rules/ItemTempStableSystem.h"
 
-#include "../../../support/LogCapture.h"
-
 #include <gtest/gtest.h>
-
 #include <set>
 
 using namespace Orvik;

@@ -1,12 +1,10 @@
 // The board's kept match snapshot reads only changed cells: after every kind of write a
 // pass can meet, it must equal a snapshot read whole.
 #include "RulesTestSupport.h"
-
 #include "match/model/rules/MatchSystem.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <ostream>
 
 using namespace Orvik;

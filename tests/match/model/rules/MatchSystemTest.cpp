@@ -1,12 +1,11 @@
-#include "RulesTestSupport.h"
-
-#include "match/model/events/CollectEvents.h"
-#include "match/model/rules/FallingTypes.h"
 #include "match/model/rules/MatchSystem.h"
 
-#include <gtest/gtest.h>
+#include "RulesTestSupport.h"
+#include "match/model/events/CollectEvents.h"
+#include "match/model/rules/FallingTypes.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 

@@ -1,11 +1,9 @@
-#include "RulesTestSupport.h"
-
 #include "match/model/rules/ProducerLogic.h"
 
+#include "RulesTestSupport.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 using namespace Orvik;

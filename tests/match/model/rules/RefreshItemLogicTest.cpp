@@ -1,10 +1,9 @@
-#include "RulesTestSupport.h"
-
-#include "match/model/rules/MatchSystem.h"
 #include "match/model/rules/RefreshItemLogic.h"
 
-#include <gtest/gtest.h>
+#include "RulesTestSupport.h"
+#include "match/model/rules/MatchSystem.h"
 
+#include <gtest/gtest.h>
 #include <map>
 
 using namespace Orvik;

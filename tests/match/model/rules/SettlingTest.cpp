@@ -1,5 +1,4 @@
 #include "RulesTestSupport.h"
-
 #include "match/model/rules/FallingTypes.h"
 #include "match/model/rules/ItemTempStableSystem.h"
 #include "match/model/rules/RoundBlockerSystem.h"

@@ -1,12 +1,11 @@
-#include "RulesTestSupport.h"
-
-#include "match/model/events/MatchEvents.h"
 #include "match/model/rules/SwapTipsLogic.h"
 
-#include <gtest/gtest.h>
+#include "RulesTestSupport.h"
+#include "match/model/events/MatchEvents.h"
 
 #include <algorithm>
 #include <array>
+#include <gtest/gtest.h>
 
 using namespace Orvik;
 using namespace Orvik::Match;

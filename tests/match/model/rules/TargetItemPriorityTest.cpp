@@ -1,6 +1,6 @@
-#include "RulesTestSupport.h"
-
 #include "match/model/rules/TargetItemPriority.h"
+
+#include "RulesTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
-#include "RulesTestSupport.h"
-
 #include "match/model/rules/TileDataFactory.h"
 
 #include "../../../support/LogCapture.h"
+#include "RulesTestSupport.h"
 
 #include <gtest/gtest.h>
 

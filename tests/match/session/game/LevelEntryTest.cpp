@@ -1,17 +1,17 @@
 // The developer entries: option parsing, --level played headless by the bot, and
 // --replay of a recorded file giving the same JSON line.
 
-#include "SessionTestLevels.h"
-#include "support/TempPath.h"
-#include "match/session/level/LevelConfigModel.h"
 #include "match/session/procedure/LevelEntry.h"
-#include "match/session/replay/ReplayExecutor.h"
 
-#include <gtest/gtest.h>
+#include "SessionTestLevels.h"
+#include "match/session/level/LevelConfigModel.h"
+#include "match/session/replay/ReplayExecutor.h"
+#include "support/TempPath.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace Orvik::Match
 {

@@ -2,6 +2,8 @@
 // remade, the player's in-level marks, the asset batch that gates the developer level,
 // the debug buttons, the menu delay and the cooking mini-game's phase.
 
+#include "match/session/procedure/LevelProcedures.h"
+
 #include "SessionTestLevels.h"
 #include "frame/asset/AssetCaches.h"
 #include "frame/events/SceneChangeEvents.h"
@@ -10,7 +12,6 @@
 #include "match/session/level/LevelConfigModel.h"
 #include "match/session/level/MatchAssetDepend.h"
 #include "match/session/level/MiniLevelConfigModel.h"
-#include "match/session/procedure/LevelProcedures.h"
 #include "match/session/procedure/MatchDebugUI.h"
 #include "match/session/procedure/ProcedureMiniGame.h"
 #include "match/session/replay/ReplayExecutor.h"

@@ -1,12 +1,13 @@
 // The session's routing: panels pause board input, the board's outward operations, and
 // Destroy dropping the level's pending callbacks.
 
+#include "match/session/MatchThreeGame.h"
+
 #include "SessionTestLevels.h"
 #include "match/model/events/MatchEvents.h"
 #include "match/model/events/MatchGameEventArgs.h"
 #include "match/session/GameLoopMgr.h"
 #include "match/session/LevelHelperBridge.h"
-#include "match/session/MatchThreeGame.h"
 #include "match/session/SessionEvents.h"
 #include "match/session/replay/ReplayExecutor.h"
 

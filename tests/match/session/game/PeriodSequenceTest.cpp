@@ -8,7 +8,6 @@
 #include "match/session/runner/LevelRunner.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -6,9 +6,8 @@
 #include "match/session/runner/LevelRunner.h"
 #include "support/LogCapture.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace Orvik::Match
 {

@@ -5,10 +5,9 @@
 #include "match/session/replay/ReplayExecutor.h"
 #include "match/session/runner/LevelRunner.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace Orvik::Match

@@ -7,7 +7,6 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 namespace Orvik::Match

@@ -1,15 +1,13 @@
+#include "HeadlessScreenTest.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/sdl/SdlBackend.h"
 #include "support/TempPath.h"
 
-#include "HeadlessScreenTest.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <set>
 #include <sstream>
 #include <string>

@@ -5,10 +5,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/sdl/SdlBackend.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 

@@ -1,13 +1,11 @@
+#include "HeadlessScreenTest.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/sdl/SdlBackend.h"
 #include "platform/engine/ui/RectMask2D.h"
 
-#include "HeadlessScreenTest.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 

@@ -1,11 +1,9 @@
+#include "HeadlessScreenTest.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ui/RichText.h"
 
-#include "HeadlessScreenTest.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
 
 using namespace Platform;

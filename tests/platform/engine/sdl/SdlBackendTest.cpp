@@ -1,18 +1,18 @@
+#include "platform/engine/sdl/SdlBackend.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlaceholderShape.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ui/InputField.h"
 #include "support/TempPath.h"
-#include "platform/engine/sdl/SdlBackend.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <set>
 
 using namespace Platform;

@@ -1,11 +1,11 @@
-#include "platform/engine/Engine.h"
-#include "platform/engine/sdl/SdlBackend.h"
 #include "platform/engine/sdl/SoftwareBlend.h"
 
-#include <gtest/gtest.h>
+#include "platform/engine/Engine.h"
+#include "platform/engine/sdl/SdlBackend.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

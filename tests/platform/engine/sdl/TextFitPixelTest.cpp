@@ -1,12 +1,10 @@
+#include "HeadlessScreenTest.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/sdl/SdlBackend.h"
 
-#include "HeadlessScreenTest.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

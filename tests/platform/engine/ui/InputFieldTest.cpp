@@ -1,9 +1,9 @@
 // The text input: typing from the scripted input, the limit in characters, backspace over
 // multi-byte characters, the placeholder, focus moves and the end of an edit.
 
-#include "UiFixture.h"
-
 #include "platform/engine/ui/InputField.h"
+
+#include "UiFixture.h"
 
 #include <algorithm>
 #include <memory>

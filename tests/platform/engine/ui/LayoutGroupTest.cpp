@@ -1,6 +1,6 @@
-#include "UiFixture.h"
-
 #include "platform/engine/ui/LayoutGroup.h"
+
+#include "UiFixture.h"
 
 #include <cmath>
 #include <vector>

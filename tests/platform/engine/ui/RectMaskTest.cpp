@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "platform/engine/Button.h"
 #include "platform/engine/ui/RectMask2D.h"
 

@@ -1,8 +1,8 @@
-#include "../EngineFixture.h"
+#include "platform/engine/ui/RichText.h"
 
+#include "../EngineFixture.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/ui/RichText.h"
 
 using namespace Platform;
 

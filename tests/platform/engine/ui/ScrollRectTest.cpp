@@ -1,7 +1,7 @@
-#include "UiFixture.h"
-
-#include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/ScrollRect.h"
+
+#include "UiFixture.h"
+#include "platform/engine/ui/RectMask2D.h"
 
 #include <cmath>
 #include <vector>

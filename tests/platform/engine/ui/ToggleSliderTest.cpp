@@ -1,8 +1,7 @@
 #include "../EngineFixture.h"
-
 #include "platform/engine/RectTransform.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/Slider.h"

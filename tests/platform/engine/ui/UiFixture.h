@@ -3,7 +3,6 @@
 // pointer, for the interface widget tests.
 
 #include "../EngineFixture.h"
-
 #include "platform/engine/Input.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"

@@ -102,7 +102,12 @@ void DramaScreens::EnsureStep()
     // changes, and a hub made anew (another engine) gets the step back.
     GuideRunTime& hub = GuideRunTime::Hub();
     if (!hub.IsRegistered(this, StepTag))
+    {
+        // The clock stood still while no step ran: a screen opened now starts now, not at the
+        // last step's time (a curtain or picture would end at once, never shown).
+        m_Now = Platform::Time::TimeSinceStart();
         hub.Register(this, StepTag, [this] { Tick(Platform::Time::TimeSinceStart()); });
+    }
 }
 
 void DramaScreens::Uninstall()

@@ -158,6 +158,26 @@ TEST_F(EventBehaviorsTest, TheLoadingCurtainGoesByItselfAndASkipClosesIt)
     EXPECT_FALSE(Orvik::DramaScreens::Instance().HasLoading());
 }
 
+TEST_F(EventBehaviorsTest, ALoadingCurtainOpenedLateInTheRunStillShowsItsTip)
+{
+    Frames(600); // the game has run ten seconds before the story starts
+    DramaLoadingEventData record;
+    record.fBlackTime = 1.0f;
+    record.fTipDelayShowTime = 0.3f;
+    record.fTipShowTime = 1.5f;
+    record.strTipText = "Drama.Story_101.6";
+    DramaLoadingEventBehavior b;
+    b.Init(record);
+    b.Trigger();
+    Frames(45);
+    EXPECT_TRUE(Orvik::DramaScreens::Instance().HasLoading());
+    Platform::SceneObject* tip = engine->Find("DramaLoadingUI(Clone)/TipText");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_GT(tip->GetComponent<Platform::TextLabel>()->GetColor().a, 0.5f);
+    Frames(90); // past the curtain's whole time
+    EXPECT_FALSE(Orvik::DramaScreens::Instance().HasLoading());
+}
+
 TEST_F(EventBehaviorsTest, AChatBubbleFollowsItsActionAndALateOneIsDropped)
 {
     MakeActor(6);

@@ -75,6 +75,23 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"text_near": "Tap here", "node": "_TaskBtn", "within": 150},  each dump that shows the text
                                           (a guide's bubble) has it within that many pixels of the
                                           node's rectangle in the same dump (and some dump shows it)
+     {"actors_placed": 3, "within": 80},  a story's actors (the dump's world lines of kind "actor"):
+                                          at least that many are drawn in some dump, every one drawn
+                                          stands on the screen, and each stands within that many
+                                          pixels of the mark the story put it on in some dump
+     {"bubble_at_speaker": "ChatDlg/Node/DK", "within": 120, "speaker": "6"},  every dump that
+                                          shows the bubble picture (path suffix) has a drawn actor
+                                          (that one, when named) within that many pixels of it, and
+                                          some dump shows it
+     {"actors_in_room": "1"},             in every dump that draws the room (a world line of kind
+                                          "room") and a story's actor, the actor's centre lies in
+                                          the room's rectangle; some dump draws both
+     {"world_once": "furniture"},         in no dump is one id of that kind listed twice with one
+                                          look (a piece shown doubled); some dump lists one
+     {"world_look": "furniture", "ids": ["11"], "look": "repaired", "on_screen": true},  the last
+                                          dump that lists any of them lists each (with that look,
+                                          when given; with on_screen, its rectangle's centre on the
+                                          screen)
      {"dump_texts": ["A", "B"]},          each text shown by a dumped node (a tappable one or a
                                           shown label), no earlier than the one before it
      {"team_state": ["type: LIFE"], "lacks": ["x"]},  the team server's stored state (its text form,
@@ -193,6 +210,116 @@ def dumped_nodes(lines, name):
 def dumped_pictures(lines, name):
     """The dump's picture lines whose path is the name or ends with it (a path suffix)."""
     return [l for l in lines if l.get("event") == "picture" and (l["path"] == name or l["path"].endswith("/" + name))]
+
+
+def rect_gap(a, b):
+    """The pixels between two rectangles [x, y, w, h] (0 when they touch or overlap)."""
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    return max(max(bx - (ax + aw), ax - (bx + bw), 0), max(by - (ay + ah), ay - (by + bh), 0))
+
+
+def misplaced_actors(lines, picture, count, within):
+    """What is wrong with the story's actors in the dumps: too few drawn, one drawn off the
+    screen, or one never near the mark the story put it on."""
+    try:
+        width, height = png_lines(picture)[:2]
+    except (OSError, ValueError):
+        width, height = None, None
+    shown = [l for l in world_lines(lines, "actor") if drawn(l)]
+    problems = []
+    ids = sorted({l["id"] for l in shown})
+    if len(ids) < count:
+        problems.append("{0} of the story's actors drawn ({1}), at least {2} wanted".format(len(ids), ", ".join(ids), count))
+    for l in shown:
+        x, y, w, h = l["rect"]
+        if width is not None and not (0 <= x + w / 2 <= width and 0 <= y + h / 2 <= height):
+            problems.append("frame {0}: actor {1} drawn at {2}, off the screen".format(l["frame"], l["id"], l["rect"]))
+            break
+    for actor in ids:
+        placed = [l for l in shown if l["id"] == actor and "placed" in l]
+        gaps = [rect_gap(l["rect"], l["placed"] + [0, 0]) for l in placed]
+        if placed and min(gaps) > within:
+            problems.append("actor {0} is never drawn within {1} px of where the story puts it (nearest {2:g} px)".format(
+                actor, within, min(gaps)))
+    return problems
+
+
+def world_lines(lines, kind):
+    return [l for l in lines if l.get("event") == "world" and l.get("kind") == kind]
+
+
+def drawn(line):
+    return line["rect"][2] > 0 and line["rect"][3] > 0
+
+
+def centre(rect):
+    return rect[0] + rect[2] / 2, rect[1] + rect[3] / 2
+
+
+def actors_outside_room(lines, room):
+    """Each actor drawn off the room's rectangle in a dump that draws both (one line per actor)."""
+    rooms = {l["frame"]: l["rect"] for l in world_lines(lines, "room") if l["id"] == room and drawn(l)}
+    problems, both, seen = [], False, set()
+    for actor in world_lines(lines, "actor"):
+        rect = rooms.get(actor["frame"])
+        if rect is None or not drawn(actor):
+            continue
+        both = True
+        x, y = centre(actor["rect"])
+        inside = rect[0] <= x <= rect[0] + rect[2] and rect[1] <= y <= rect[1] + rect[3]
+        if not inside and actor["id"] not in seen:
+            seen.add(actor["id"])
+            problems.append("frame {0}: actor {1} drawn at {2}, outside room {3} at {4}".format(
+                actor["frame"], actor["id"], actor["rect"], room, rect))
+    if not both:
+        problems.append("no dump draws room {0} and a story's actor".format(room))
+    return problems
+
+
+def shown_twice(lines, kind):
+    """Each id of that kind listed twice with one look in one dump (one line per id): a piece
+    shown doubled. A piece may show two looks at once (a base under its repaired look)."""
+    listed = world_lines(lines, kind)
+    if not listed:
+        return ["no dump lists a world object of kind {0}".format(kind)]
+    problems, counted, seen = [], {}, set()
+    for l in listed:
+        key = (l["frame"], l["reason"], l["id"], l.get("look"))
+        counted[key] = counted.get(key, 0) + 1
+        if counted[key] == 2 and l["id"] not in seen:
+            seen.add(l["id"])
+            problems.append("frame {0}: {1} {2} is shown twice ({3})".format(l["frame"], kind, l["id"], l["path"]))
+    return problems
+
+
+def wrong_looks(lines, picture, check):
+    """The ids of the check without its look (or off the screen) in the last dump listing any."""
+    ids = [str(i) for i in check["ids"]]
+    listed = [l for l in world_lines(lines, check["world_look"]) if l["id"] in ids]
+    if not listed:
+        return ["no dump lists {0} {1}".format(check["world_look"], ", ".join(ids))]
+    last = max(l["frame"] for l in listed)
+    shown = {}
+    for l in listed:
+        # of a piece's lines in that dump, the one with the look asked for
+        if l["frame"] == last and (l["id"] not in shown or l.get("look") == check.get("look")):
+            shown[l["id"]] = l
+    width, height = png_lines(picture)[:2] if check.get("on_screen") else (None, None)
+    problems = []
+    for i in ids:
+        l = shown.get(i)
+        if l is None:
+            problems.append("frame {0}: {1} {2} is not shown".format(last, check["world_look"], i))
+        elif "look" in check and l.get("look") != check["look"]:
+            problems.append("frame {0}: {1} {2} looks {3}, not {4}".format(
+                last, check["world_look"], i, l.get("look"), check["look"]))
+        elif width is not None:
+            x, y = centre(l["rect"])
+            if not (0 <= x <= width and 0 <= y <= height):
+                problems.append("frame {0}: {1} {2} at {3} is off the screen".format(
+                    last, check["world_look"], i, l["rect"]))
+    return problems
 
 
 def overlapping_buttons(lines, panel):
@@ -635,6 +762,28 @@ def main():
             for path, hit in sorted(covered):
                 failures.append("{0}: a tap at the centre of {1} reaches {2}".format(
                     check["no_button_covered"], path, hit))
+        elif "actors_placed" in check:
+            for failure in misplaced_actors(lines, picture, check["actors_placed"], check.get("within", 80)):
+                failures.append(failure)
+        elif "bubble_at_speaker" in check:
+            name, within = check["bubble_at_speaker"], check.get("within", 120)
+            bubbles = dumped_pictures(lines, name)
+            if not bubbles:
+                failures.append("no dump shows the bubble {0}".format(name))
+            for bubble in bubbles:
+                actors = [l["rect"] for l in world_lines(lines, "actor") if l["frame"] == bubble["frame"] and
+                          drawn(l) and l["id"] == check.get("speaker", l["id"])]
+                gaps = [rect_gap(bubble["rect"], a) for a in actors]
+                if not gaps or min(gaps) > within:
+                    failures.append("frame {0}: the bubble {1} at {2} is {3} from every actor".format(
+                        bubble["frame"], name, bubble["rect"], "{0:g} px".format(min(gaps)) if gaps else "far (none drawn)"))
+                    break
+        elif "actors_in_room" in check:
+            failures.extend(actors_outside_room(lines, check["actors_in_room"]))
+        elif "world_once" in check:
+            failures.extend(shown_twice(lines, check["world_once"]))
+        elif "world_look" in check:
+            failures.extend(wrong_looks(lines, picture, check))
         elif "text_near" in check:
             shown = [l for l in lines if l.get("event") == "node" and check["text_near"] in l.get("text", "")]
             if not shown:

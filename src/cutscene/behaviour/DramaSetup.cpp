@@ -7,6 +7,7 @@
 #include "cutscene/behaviour/DramaWorld.h"
 #include "cutscene/format/DramaDataCodec.h"
 #include "cutscene/runner/BehaviorRegistry.h"
+#include "cutscene/runner/TownCinemaStage.h"
 #include "cutscene/ui/DramaPanels.h"
 #include "cutscene/ui/DramaPreviewListComponent.h"
 #include "cutscene/ui/DramaPreviewUIPresenter.h"
@@ -117,10 +118,12 @@ void InstallTownDramaWorld(bool headless)
         data.roleDefaultPos = pos;
         data.roleDefaultAngle = angle;
         BigMapRoot::Instance().AddEntityNpc(data,
-                                            [loaded](Platform::SceneObject* go, const std::string&)
+                                            [loaded, id, pos](Platform::SceneObject* go, const std::string&)
                                             {
+                                                Drama::MarkStoryActor(id, pos);
                                                 if (loaded) loaded(go);
                                             });
+        Drama::MarkStoryActor(id, pos);
     };
     w.actorMove = [](int id, float duration, float x, float y)
     {
@@ -135,6 +138,7 @@ void InstallTownDramaWorld(bool headless)
             Platform::Log::Warning("ActorMove FindPath Fail,ConfigId {0} ", id);
             return;
         }
+        Drama::MarkStoryActor(id, Platform::Vector3{x, y, 0.0f});
         // An empty path is a found one: the target lies in the cell the actor stands on (a story's
         // half-step), so there is nowhere to walk.
         if (path->empty()) return;

@@ -4,13 +4,17 @@
 #include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/WorldDumpMark.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/ResourceComponent.h"
 #include "player/UserInfoModel.h"
 #include "town/camera/CameraComponent.h"
 #include "town/camera/CameraEvents.h"
+#include "town/entity/EntityRole.h"
 #include "town/map/BigMapRoot.h"
 #include "town/npc/ActorMove.h"
 #include "town/path/FindPathThread.h"
@@ -69,7 +73,24 @@ void TownCinemaStage::HideTownRoles()
 
 void TownCinemaStage::AddActor(const ExportRoleData& role)
 {
-    Orvik::Town::BigMapRoot::Instance().AddEntityNpc(role, nullptr);
+    const int32_t id = role.nRoleConfigId;
+    const Platform::Vector3 placed = role.roleDefaultPos;
+    Orvik::Town::BigMapRoot::Instance().AddEntityNpc(role, [id, placed](Platform::SceneObject*, const std::string&)
+                                                     { MarkStoryActor(id, placed); });
+    MarkStoryActor(id, placed);
+}
+
+void MarkStoryActor(int32_t configId, Platform::Vector3 placed)
+{
+    // The town draws a character by its flat plane, not by its model.
+    Orvik::Town::ITownRoleEntity* entity = Orvik::Town::BigMapRoot::Instance().GetRoleEntity(configId);
+    Orvik::EntityRole* role = entity != nullptr ? entity->Role() : nullptr;
+    Platform::SceneObject* actor = role != nullptr ? role->Model2dGo() : nullptr;
+    if (actor == nullptr) return;
+    auto* mark = actor->GetOrAddComponent<Platform::WorldDumpMark>();
+    mark->kind = "actor";
+    mark->id = std::to_string(configId);
+    mark->placed = placed;
 }
 
 bool TownCinemaStage::HasFurnitureGo(int32_t furnitureId) const
@@ -84,6 +105,14 @@ bool TownCinemaStage::CaleCinemaRoleLoaded(const std::vector<ExportRoleData>& ro
 
 void TownCinemaStage::DramaPlayeEnd(const std::vector<int32_t>& actorIds, int32_t taskId, const std::string& name)
 {
+    // Back in the town the characters are no story's actors.
+    if (Platform::Engine* engine = Platform::Engine::Current())
+    {
+        std::vector<Platform::WorldDumpMark*> marks;
+        engine->FindComponentsOfType(marks, true);
+        for (Platform::WorldDumpMark* mark : marks)
+            if (mark->kind == "actor") mark->Object()->RemoveComponent(mark);
+    }
     Orvik::Town::BigMapRoot::Instance().DramaPlayeEnd(actorIds, taskId, name);
 }
 

@@ -3,6 +3,9 @@
 // camera, the screen manager, the resource loader and the engine clock.
 
 #include "cutscene/runner/ICinemaStage.h"
+#include "platform/engine/Math.h"
+
+#include <cstdint>
 
 namespace Drama
 {
@@ -26,5 +29,9 @@ public:
     void SetEnterDrama() override;
     double EngineTime() const override;
 };
+
+// Marks the town character of that config id as a story actor for the UI dump, with the world
+// position the story last put it on.
+void MarkStoryActor(int32_t configId, Platform::Vector3 placed);
 
 } // namespace Drama

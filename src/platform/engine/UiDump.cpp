@@ -7,6 +7,8 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
+#include "platform/engine/WorldDumpMark.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/Toggle.h"
@@ -267,6 +269,82 @@ std::vector<UiPicture> UiInspect::ShownPictures(Engine& engine)
     return pictures;
 }
 
+std::vector<UiWorldObject> UiInspect::WorldObjects(Engine& engine)
+{
+    std::vector<WorldDumpMark*> marks;
+    engine.FindComponentsOfType(marks);
+    std::vector<UiWorldObject> out;
+    const float height = static_cast<float>(engine.ScreenSize().y);
+    IRenderer* drawing = engine.Renderer();
+    auto toScreen = [height](const Camera& camera, Vector3 world)
+    {
+        const Vector3 p = camera.WorldToScreenPoint(world);
+        return Vector2{p.x, height - p.y};
+    };
+    for (WorldDumpMark* m : marks)
+    {
+        if (!Live(m)) continue;
+        SceneObject& root = *m->Object();
+        UiWorldObject w{m->kind, m->id, m->look, root.Path(), {}, std::nullopt};
+        // Each shown picture below the mark as drawing places it: centred on its object, its
+        // image pixels a hundredth of a unit, through the camera that draws its layer.
+        std::vector<Renderer*> renderers;
+        root.GetComponentsInChildren(renderers);
+        bool drawn = false;
+        for (Renderer* r : renderers)
+        {
+            if (!Live(r)) continue;
+            std::optional<Vector2> pixels;
+            if (auto* s = dynamic_cast<SpriteRenderer*>(r); s != nullptr && !s->Sprite().empty())
+            {
+                if (s->GetColor().a <= 0.0f) continue;
+                if (auto size = s->DrawSize())
+                    pixels = *size * 100.0f;
+                else if (drawing != nullptr)
+                    pixels = drawing->ImageSize(s->Sprite());
+            }
+            else if (auto* k = dynamic_cast<SkeletonAnimation*>(r); k != nullptr && !k->DataAsset().empty())
+            {
+                if (k->GetColor().a <= 0.0f) continue;
+                if (drawing != nullptr && !k->SkinPicture().empty()) pixels = drawing->ImageSize(k->SkinPicture());
+                if (!pixels && drawing != nullptr) pixels = drawing->ImageSize(k->DataAsset());
+            }
+            else
+                continue;
+            const SceneObject& o = *r->Object();
+            const Camera* camera = DrawingCamera(engine, o);
+            if (camera == nullptr) continue;
+            if (!pixels) pixels = Vector2{100.0f, 100.0f};
+            const float ortho = camera->OrthographicSize() > 1e-6f ? camera->OrthographicSize() : 5.0f;
+            const float scale = height / (2.0f * ortho) / 100.0f;
+            const Vector3 lossy = o.LossyScale();
+            const float wide = std::fabs(pixels->x * lossy.x) * scale, high = std::fabs(pixels->y * lossy.y) * scale;
+            const Vector2 at = toScreen(*camera, o.Position());
+            const Rect one{at.x - wide * 0.5f, at.y - high * 0.5f, wide, high};
+            if (!drawn)
+                w.screen = one;
+            else
+            {
+                const float x0 = std::min(w.screen.x, one.x), y0 = std::min(w.screen.y, one.y);
+                const float x1 = std::max(w.screen.x + w.screen.width, one.x + one.width);
+                const float y1 = std::max(w.screen.y + w.screen.height, one.y + one.height);
+                w.screen = {x0, y0, x1 - x0, y1 - y0};
+            }
+            drawn = true;
+        }
+        const Camera* camera = DrawingCamera(engine, root);
+        if (!drawn)
+        {
+            if (camera == nullptr) continue;
+            const Vector2 at = toScreen(*camera, root.Position());
+            w.screen = {at.x, at.y, 0.0f, 0.0f};
+        }
+        if (m->placed && camera != nullptr) w.placed = toScreen(*camera, *m->placed);
+        out.push_back(std::move(w));
+    }
+    return out;
+}
+
 std::optional<UiNode> UiInspect::FindTappable(Engine& engine, std::string_view name)
 {
     // Matched first, described after: only the matches are hit-tested.
@@ -394,6 +472,23 @@ void UiDump::Flush(Engine& engine)
                                     {std::lround(p.screen.x), std::lround(p.screen.y), std::lround(p.screen.width),
                                      std::lround(p.screen.height)}},
                                    {"alpha", std::round(p.alpha * 100.0f) / 100.0f}};
+            m_Out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        }
+    const std::vector<UiWorldObject> world = UiInspect::WorldObjects(engine);
+    for (const std::string& reason : m_Pending)
+        for (const UiWorldObject& w : world)
+        {
+            nlohmann::json line = {{"frame", engine.Clock().FrameCount()},
+                                   {"event", "world"},
+                                   {"reason", reason},
+                                   {"kind", w.kind},
+                                   {"id", w.id},
+                                   {"path", w.path},
+                                   {"rect",
+                                    {std::lround(w.screen.x), std::lround(w.screen.y), std::lround(w.screen.width),
+                                     std::lround(w.screen.height)}}};
+            if (!w.look.empty()) line["look"] = w.look;
+            if (w.placed) line["placed"] = {std::lround(w.placed->x), std::lround(w.placed->y)};
             m_Out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         }
     m_Out.flush();

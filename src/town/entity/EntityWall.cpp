@@ -4,9 +4,13 @@
 #include "frame/core/Framework.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/WorldDumpMark.h"
 #include "town/entity/EntityWorld.h"
 #include "town/entity/TownAssets.h"
 #include "town/map/TownEvents.h"
+
+#include <cstdlib>
+#include <string_view>
 
 namespace Orvik
 {
@@ -54,6 +58,14 @@ void EntityWall::LoadedCallBack(Platform::SceneObject* object)
         object->SetPosition({_itemData.WallItemPosX, _itemData.WallItemPosY, 0.0f});
         object->SetLayerRecursively(8);
         _entityGo = object->Id();
+        // A room's shell is listed by the UI dump, so a check can find the room on the screen.
+        constexpr std::string_view shell = "RoomShell_";
+        if (const std::string& name = _itemData.WallItemPrefabName; name.starts_with(shell))
+        {
+            auto* mark = object->AddComponent<Platform::WorldDumpMark>();
+            mark->kind = "room";
+            mark->id = std::to_string(std::atoi(name.c_str() + shell.size()));
+        }
         if (_events != nullptr) _events->Fire(this, Town::EntityLoadFinishEventArgs::Create(object->Id()));
     }
     if (_entityLoadEndCallBack) _entityLoadEndCallBack(object);

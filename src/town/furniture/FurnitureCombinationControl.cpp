@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/WorldDumpMark.h"
 #include "town/entity/LiveObject.h"
 #include "town/entity/TownAssets.h"
 #include "town/path/PathRoot.h"
@@ -319,6 +320,11 @@ void FurnitureCombinationControl::Prepare(Kind kind, Platform::SceneObject* inst
     }
     if (kind != Kind::Other)
         if (Platform::SceneObject* bk = instance->FindDeep("Break_Bk")) bk->SetActive(false);
+    // Listed by the UI dump while shown, so a check sees each piece's look and that it shows once.
+    auto* mark = instance->AddComponent<Platform::WorldDumpMark>();
+    mark->kind = "furniture";
+    mark->id = std::to_string(_furnitureItemInfoData.FurnitureItemId);
+    mark->look = kind == Kind::Normal ? "repaired" : kind == Kind::Break ? "broken" : "other";
     for (ObjectCallback& callBack : waiting)
     {
         if (callBack) callBack(Go(kind));

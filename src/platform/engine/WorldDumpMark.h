@@ -1,0 +1,42 @@
+#pragma once
+// Marks a world object for the UI dump: what it is, its owner's id for it, its look, and where
+// its owner last put it (a story's stage mark), so a check can compare the drawing with the
+// placing. The dump lists each marked object with the screen rectangle its pictures cover.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Platform
+{
+class Engine;
+
+class WorldDumpMark : public Clonable<WorldDumpMark>
+{
+public:
+    std::string kind;              // "actor", "furniture", "room"
+    std::string id;                // the owner's id (a role's config id, a furniture group)
+    std::string look;              // "broken", "repaired"; empty when it has none
+    std::optional<Vector3> placed; // world position its owner last put it on
+};
+
+struct UiWorldObject
+{
+    std::string kind;
+    std::string id;
+    std::string look;
+    std::string path;
+    Rect screen;                   // pixels, origin top-left; [x,y,0,0] at its position when nothing draws
+    std::optional<Vector2> placed; // pixels, origin top-left
+};
+
+namespace UiInspect
+{
+// Every active marked world object, with the rectangle its shown pictures cover on the screen.
+std::vector<UiWorldObject> WorldObjects(Engine& engine);
+} // namespace UiInspect
+
+} // namespace Platform

@@ -79,10 +79,11 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           at least that many are drawn in some dump, every one drawn
                                           stands on the screen, and each stands within that many
                                           pixels of the mark the story put it on in some dump
-     {"bubble_at_speaker": "ChatDlg/Node/DK", "within": 120, "speaker": "6"},  every dump that
-                                          shows the bubble picture (path suffix) has a drawn actor
-                                          (that one, when named) within that many pixels of it, and
-                                          some dump shows it
+     {"bubble_at_speaker": "ChatDlg/Node/DK", "within": 40, "above": 220, "speaker": "6"},  every
+                                          dump that shows the bubble picture (path suffix) draws an
+                                          actor (that one, when named) under it: their centres that
+                                          many pixels apart across at most, the actor's top at most
+                                          "above" pixels below the bubble; some dump shows it
      {"actors_in_room": "1"},             in every dump that draws the room (a world line of kind
                                           "room") and a story's actor, the actor's centre lies in
                                           the room's rectangle; some dump draws both
@@ -766,17 +767,20 @@ def main():
             for failure in misplaced_actors(lines, picture, check["actors_placed"], check.get("within", 80)):
                 failures.append(failure)
         elif "bubble_at_speaker" in check:
-            name, within = check["bubble_at_speaker"], check.get("within", 120)
+            name, within, above = check["bubble_at_speaker"], check.get("within", 40), check.get("above", 220)
             bubbles = dumped_pictures(lines, name)
             if not bubbles:
                 failures.append("no dump shows the bubble {0}".format(name))
             for bubble in bubbles:
-                actors = [l["rect"] for l in world_lines(lines, "actor") if l["frame"] == bubble["frame"] and
-                          drawn(l) and l["id"] == check.get("speaker", l["id"])]
-                gaps = [rect_gap(bubble["rect"], a) for a in actors]
-                if not gaps or min(gaps) > within:
-                    failures.append("frame {0}: the bubble {1} at {2} is {3} from every actor".format(
-                        bubble["frame"], name, bubble["rect"], "{0:g} px".format(min(gaps)) if gaps else "far (none drawn)"))
+                x, _ = centre(bubble["rect"])
+                bottom = bubble["rect"][1] + bubble["rect"][3]
+                # a speaker under the bubble: level with it across, its top a little below the bubble
+                speakers = [l["rect"] for l in world_lines(lines, "actor") if l["frame"] == bubble["frame"] and
+                            drawn(l) and l["id"] == check.get("speaker", l["id"]) and
+                            abs(centre(l["rect"])[0] - x) <= within and 0 <= l["rect"][1] - bottom <= above]
+                if not speakers:
+                    failures.append("frame {0}: the bubble {1} at {2} stands over no speaker".format(
+                        bubble["frame"], name, bubble["rect"]))
                     break
         elif "actors_in_room" in check:
             failures.extend(actors_outside_room(lines, check["actors_in_room"]))

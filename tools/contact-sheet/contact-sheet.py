@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the contact sheet: one PNG with a screenshot of the start menu, the town, a level, a
-story and every panel (the layouts of kind "panel", each opened with --panel), at each screen
+"""Writes the contact sheet: one PNG with a screenshot of the start menu, the town, each room
+(the first before and after its tasks), a level, a story and every panel (the layouts of kind "panel", each opened with --panel), at each screen
 size in English and in Chinese. The game runs headless with --size and --screenshot, each shot
 on a fresh data folder whose stored language setting picks the language.
 
@@ -42,8 +42,29 @@ SCENES = {
     "menu-loading": (["--bot-board"], 20),
     "town": (["--town"], 700),
     "level": (["--input", "{steps}"], 1350),
-    "story": (["--cutscene", "Story_101"], 1120),
+    "story": (["--cutscene", "Story_101"], 480),
+    "story-bubble": (["--cutscene", "Story_101"], 1200),
 }
+
+# The rooms as a player meets them, each in the town of a player the bot has played that many
+# levels for (--autoplay: lost ones count, so about four in five are won; the tasks paid as the
+# stars come): the lobby a new player finds and the
+# lobby once its tasks are paid, then each other room as the camera frames it while it is being
+# restored. The shot pans the town to the room's shell.
+ROOMS = {
+    "room-1-before": (0, "RoomShell_001"),
+    "room-1-after": (5, "RoomShell_001"),
+    "room-2": (5, "RoomShell_002"),
+    "room-3": (40, "RoomShell_003"),
+    "room-7": (55, "RoomShell_007"),
+    "room-5": (66, "RoomShell_005"),
+}
+ROOM_FRAMES = 2400
+
+
+def room_steps(shell):
+    return [{"wait": "TownMainUI/_Panel/_BottomUI/_PlayBtn", "within": 600}] + POPUPS_CLOSED + \
+           [{"drag": shell, "frames": 40, "delay": 60}] * 3 + [{"wait": shell, "delay": 120}]
 
 
 # Panels a player meets only in a town with live events: the shot's data folder first holds a
@@ -69,10 +90,12 @@ PLAY_STEPS = [{"tap": "Menu/Panel/_Play", "within": 3000}]
 STORY_STEPS = [{"wait": "DramaMainUI/Panel/DramaDialogUI(Clone)/Bottom/Mask/TextDialog", "within": 9000}]
 FIRST_HOUR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "journeys",
                           "first_hour_guides.jsonl")
-SKIN_STEPS = [{"wait": "TownMainUI/_Panel/_BottomUI/_PlayBtn", "within": 6000},
-              {"tap": "PushOffDetailsPanel/_Panel/_CloseBtn", "delay": 240, "within": 900, "clearing": ["_CloseBtn"],
-               "optional": True}] + [{"drag": "21", "frames": 40, "delay": 60}] * 3 + \
-             [{"longpress": "21", "frames": 70, "delay": 90}]
+# The event pop-ups a town entry may open, closed (and any other pop-up's close button on the way).
+POPUP_CLOSED = {"tap": "PushOffDetailsPanel/_Panel/_CloseBtn", "delay": 240, "within": 900, "clearing": ["_CloseBtn"],
+                "optional": True}
+POPUPS_CLOSED = [POPUP_CLOSED, dict(POPUP_CLOSED, tap="OneHourMatchStart/Panel/TitleFrame/_CloseBtn", delay=60, within=300)]
+SKIN_STEPS = [{"wait": "TownMainUI/_Panel/_BottomUI/_PlayBtn", "within": 6000}, POPUP_CLOSED] + \
+             [{"drag": "21", "frames": 40, "delay": 60}] * 3 + [{"longpress": "21", "frames": 70, "delay": 90}]
 LEAGUE = ([], ["--bot-board", "--clock", EVENT_CLOCK], PLAY_STEPS)
 LOSE_10 = (["--level", "10"], ["--bot-board-lose", "1"], PLAY_STEPS)
 PLAY_PANELS = {
@@ -114,13 +137,47 @@ def set_language(data, language):
         json.dump(settings, f)
 
 
-def shoot(orvik, work, name, options, frames, size, language):
+def prepare_players(orvik, work, levels):
+    """A data folder per level count of ROOMS, each played on from the one before by --autoplay;
+    level count -> folder (None when its run failed)."""
+    players, before, played = {0: None}, None, 0
+    for count in sorted(set(levels) - {0}):
+        folder = os.path.join(work, "players", str(count))
+        shutil.rmtree(folder, ignore_errors=True)
+        if before is not None:
+            shutil.copytree(before, folder)
+        else:
+            os.makedirs(folder)
+        set_language(folder, "en")
+        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+        try:
+            run = subprocess.run([orvik, "--headless", "--data-dir", folder, "--frames", "2000000", "--autoplay",
+                                  str(count - played)], capture_output=True, text=True, errors="replace",
+                                 timeout=1200, env=env)
+            ok = run.returncode == 0
+            log = run.stdout + run.stderr
+        except subprocess.TimeoutExpired:
+            ok, log = False, "timed out"
+        with open(os.path.join(work, "logs", "player-{0}.log".format(count)), "w", encoding="utf-8") as f:
+            f.write(log)
+        if not ok:
+            print("contact-sheet: the player of {0} levels could not be played".format(count), file=sys.stderr)
+            players[count] = None
+            continue
+        players[count], before, played = folder, folder, count
+    return players
+
+
+def shoot(orvik, work, name, options, frames, size, language, player=None):
     tag = "{0}-{1}-{2}".format(language, size, name)
     data = os.path.join(work, "data", tag)
     shutil.rmtree(data, ignore_errors=True)
     # The stored language setting, as a player's choice in the settings, wins over the device's.
     # A run before a played panel is in English (its input script waits for English texts).
-    os.makedirs(data)
+    if player is not None:
+        shutil.copytree(player, data)
+    else:
+        os.makedirs(data)
     set_language(data, "en" if name in PLAY_PANELS else language)
     shot = os.path.join(work, "shots", tag + ".png")
     if os.path.exists(shot):
@@ -173,7 +230,7 @@ def main():
     parser.add_argument("--width", type=int, default=150)
     args = parser.parse_args()
 
-    for folder in ("data", "shots", "logs"):
+    for folder in ("data", "shots", "logs", "players"):
         os.makedirs(os.path.join(args.work, folder), exist_ok=True)
     steps = os.path.join(args.work, "level.jsonl")
     with open(steps, "w", encoding="utf-8") as f:
@@ -189,16 +246,31 @@ def main():
             f.write("\n".join(json.dumps(s) for s in PLAY_PANELS[name][2]) + "\n")
         return (name, ["--panel", name] + PLAY_PANELS[name][1] + ["--input", steps], 12000)
 
+    for name, (_, shell) in ROOMS.items():
+        steps = os.path.join(args.work, "steps-" + name + ".jsonl")
+        with open(steps, "w", encoding="utf-8") as f:
+            f.write("\n".join(json.dumps(s) for s in room_steps(shell)) + "\n")
+        shots.append((name, ["--town", "--input", steps], ROOM_FRAMES))
     shots += [panel_run(name) for name in panel_names(args.layouts) if name != "Menu"]
     if args.only:
         wanted = set(args.only.split(","))
         shots = [s for s in shots if s[0] in wanted]
+    players = prepare_players(args.orvik, args.work, [ROOMS[s[0]][0] for s in shots if s[0] in ROOMS])
     jobs = [(name, options, frames, size, language) for language in args.languages.split(",")
             for size in args.sizes.split(",") for name, options, frames in shots]
     failed = []
     results = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        futures = [pool.submit(shoot, args.orvik, args.work, *job) for job in jobs]
+        futures = []
+        for job in jobs:
+            player = players.get(ROOMS[job[0]][0]) if job[0] in ROOMS else None
+            if job[0] in ROOMS and ROOMS[job[0]][0] > 0 and player is None:
+                # no player to start from: a shot of a new player's town would be the wrong room
+                tag = "{0}-{1}-{2}".format(job[4], job[3], job[0])
+                results[tag] = os.path.join(args.work, "shots", tag + ".png")
+                failed.append(tag)
+                continue
+            futures.append(pool.submit(shoot, args.orvik, args.work, *job, player=player))
         for future in concurrent.futures.as_completed(futures):
             tag, shot, ok = future.result()
             results[tag] = shot

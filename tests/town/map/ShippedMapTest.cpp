@@ -45,9 +45,9 @@ protected:
 
 TEST_F(ShippedMapTest, HasTheTownsExtentFurnitureAndWalls)
 {
-    EXPECT_EQ(info.TileData, (MapTileData{0, 40, 0, 30}));
-    EXPECT_EQ(grid.MapGrids.Length0, 40);
-    EXPECT_EQ(grid.MapGrids.Length1, 30);
+    EXPECT_EQ(info.TileData, (MapTileData{-6, 46, -6, 36}));
+    EXPECT_EQ(grid.MapGrids.Length0, 52);
+    EXPECT_EQ(grid.MapGrids.Length1, 42);
     std::set<int32_t> ids;
     for (const MapFurnitureData& f : info.FurnitureDatas)
         ids.insert(f.FurnitureItemId);
@@ -67,7 +67,7 @@ TEST_F(ShippedMapTest, HasTheTownsExtentFurnitureAndWalls)
 
 TEST_F(ShippedMapTest, EveryPointStandsOnTheGridAndReachesEveryOther)
 {
-    ASSERT_TRUE(PathRoot::Instance().Initial(Platform::BoundsInt{{0, 0}, {40, 30}}, TownTileLayout::Origin,
+    ASSERT_TRUE(PathRoot::Instance().Initial(Platform::BoundsInt{{-6, -6}, {52, 42}}, TownTileLayout::Origin,
                                              TownTileLayout::CellSize, Platform::GridLayout::Isometric, grid));
     PathRoot& root = PathRoot::Instance();
     // Every furniture stands in its normal state: its cells are blocked too.

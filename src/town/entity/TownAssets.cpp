@@ -29,7 +29,13 @@ Platform::SceneObject* TownAssets::BuildPlaceholder(const std::string& assetPath
     Platform::SceneObject* root = engine->CreateObject(name);
     std::string sprite = assetPath;
     if (const size_t dot = sprite.rfind('.'); dot != std::string::npos) sprite.resize(dot);
-    auto* picture = root->AddComponent<Platform::SpriteRenderer>();
+    const bool furniture = assetPath.find("/Map/Furniture/") != std::string::npos;
+    const bool roof = name.find("_roof") != std::string::npos;
+    // A finished roof shows its picture as "Normal_Sprite", the part the roof's fade looks up:
+    // without it the roof would stay over its room however close the camera comes.
+    Platform::SceneObject* drawn =
+        furniture && roof && name.ends_with("_Other") ? engine->CreateObject("Normal_Sprite", root) : root;
+    auto* picture = drawn->AddComponent<Platform::SpriteRenderer>();
     picture->SetSprite(sprite + ".png");
     // Above the tile map, which draws on its own sorting layer.
     picture->SetSortingLayerName("Base");
@@ -37,12 +43,11 @@ Platform::SceneObject* TownAssets::BuildPlaceholder(const std::string& assetPath
     Platform::SceneObject* touch = engine->CreateObject("colliderpoint", root);
     touch->AddComponent<Platform::BoxCollider2D>()->SetSize({2.0f, 1.5f});
     // A furniture state carries the pieces other parts look up by name.
-    if (assetPath.find("/Map/Furniture/") != std::string::npos)
+    if (furniture)
     {
         // A room's floor and walls lie under everything in it, its roof over everything; both
         // keep the size their art is drawn at, one room wide.
         const bool shell = name.rfind("RoomShell_", 0) == 0;
-        const bool roof = name.find("_roof") != std::string::npos;
         // A floor's rug lies on the floor, under the pieces standing on it.
         const bool rug = name.rfind("Floor_Room", 0) == 0;
         if (rug) picture->SetSortingOrder(3);

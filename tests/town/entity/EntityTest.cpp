@@ -108,6 +108,28 @@ TEST_F(EntityTest, ARoofGetsItsFadeAndStaysOutOfTheCullingTree)
     EXPECT_TRUE(roof.RoofControl()->bRoofHide());
 }
 
+TEST_F(EntityTest, AFinishedRoofsPictureIsThePartItsFadeHides)
+{
+    const std::string folder = "Assets/GameMain/Map/Furniture/FurniturePrefab/house/";
+    Platform::SceneObject* finished = Orvik::TownAssets::BuildPlaceholder(folder + "house_roof_Other.prefab");
+    ASSERT_NE(finished, nullptr);
+    Platform::SceneObject* part = finished->FindDeep("Normal_Sprite");
+    ASSERT_NE(part, nullptr);
+    EXPECT_NE(part->GetComponent<Platform::SpriteRenderer>(), nullptr);
+    EXPECT_EQ(finished->GetComponent<Platform::SpriteRenderer>(), nullptr); // one picture, not two
+    Orvik::FurnitureRoofControl roof;
+    roof.Initial(finished->Id(), 515, [] { return 1.0f; });
+    EXPECT_EQ(part->GetComponent<Platform::SpriteRenderer>()->GetColor().a, 0.0f); // starts hidden
+    // A broken roof and any other piece keep their picture on the state itself.
+    for (const char* look : {"house_roof_Break.prefab", "../lobby/lobby_sofa_Normal.prefab"})
+    {
+        Platform::SceneObject* other = Orvik::TownAssets::BuildPlaceholder(folder + look);
+        ASSERT_NE(other, nullptr);
+        EXPECT_NE(other->GetComponent<Platform::SpriteRenderer>(), nullptr) << look;
+        EXPECT_EQ(other->FindDeep("Normal_Sprite"), nullptr) << look;
+    }
+}
+
 TEST_F(EntityTest, RoofFadeFlipsAroundTwiceTheDefaultSize)
 {
     EventRecorder events(Root().Event());

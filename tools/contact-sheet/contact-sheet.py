@@ -50,7 +50,8 @@ SCENES = {
 # levels for (--autoplay: lost ones count, so about four in five are won; the tasks paid as the
 # stars come): the lobby a new player finds and the
 # lobby once its tasks are paid, then each other room as the camera frames it while it is being
-# restored. The shot pans the town to the room's shell.
+# restored. The shot pans the town to the room's shell (a drag goes half a screen at most: the
+# pier lies four screens from the lobby).
 ROOMS = {
     "room-1-before": (0, "RoomShell_001"),
     "room-1-after": (5, "RoomShell_001"),
@@ -64,7 +65,7 @@ ROOM_FRAMES = 2400
 
 def room_steps(shell):
     return [{"wait": "TownMainUI/_Panel/_BottomUI/_PlayBtn", "within": 600}] + POPUPS_CLOSED + \
-           [{"drag": shell, "frames": 40, "delay": 60}] * 3 + [{"wait": shell, "delay": 120}]
+           [{"drag": shell, "frames": 40, "delay": 60}] * 8 + [{"wait": shell, "delay": 120}]
 
 
 # Panels a player meets only in a town with live events: the shot's data folder first holds a

@@ -7,6 +7,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/UiDumpActors.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/Toggle.h"
@@ -394,6 +395,26 @@ void UiDump::Flush(Engine& engine)
                                     {std::lround(p.screen.x), std::lround(p.screen.y), std::lround(p.screen.width),
                                      std::lround(p.screen.height)}},
                                    {"alpha", std::round(p.alpha * 100.0f) / 100.0f}};
+            m_Out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        }
+    // Townsfolk walk in the world, away from every panel: where each stands (an actor is
+    // found through the components on it or under it).
+    std::vector<Component*> components;
+    engine.FindComponentsOfType(components);
+    std::vector<const SceneObject*> actors;
+    std::unordered_set<const SceneObject*> seen;
+    for (const Component* c : components)
+        for (const SceneObject* o = c->Object(); o != nullptr; o = o->Parent())
+            if (o->Tag() == ActorTag && seen.insert(o).second) actors.push_back(o);
+    for (const std::string& reason : m_Pending)
+        for (const SceneObject* a : actors)
+        {
+            const Vector3 p = a->Position();
+            nlohmann::json line = {{"frame", engine.Clock().FrameCount()},
+                                   {"event", "actor"},
+                                   {"reason", reason},
+                                   {"path", a->Path()},
+                                   {"at", {std::lround(p.x * 100.0f), std::lround(p.y * 100.0f)}}};
             m_Out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         }
     m_Out.flush();

@@ -21,6 +21,7 @@
 #include "platform/engine/Time.h"
 #include "player/UserInfoModel.h"
 #include "player/login/LoginServices.h"
+#include "quest/guide/GuideMgr.h"
 #include "town/ProcedureTown.h"
 #include "town/furniture/DramaHelper.h"
 #include "town/map/BigMapRoot.h"
@@ -214,6 +215,8 @@ void WireCutscene(Platform::Engine& engine, const CutsceneOptions& options)
             engine.RequestQuit();
             return;
         }
+        // The story alone: the town's guides (a new player's welcome) would show over it.
+        GuideMgr::DisableGuide = true;
         EnterTownWhenMapReady();
         g_Play.watch = TimerMgr::LoopFrames([&engine] { WatchPlay(engine); });
     };

@@ -95,6 +95,10 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           screen)
      {"dump_texts": ["A", "B"]},          each text shown by a dumped node (a tappable one or a
                                           shown label), no earlier than the one before it
+     {"actors_move": "2D_RoleId_", "within": 900, "actors": 2},  each dumped actor (a world object
+                                          the dump lists, its path holding the text) moves within
+                                          every span of that many frames its dumps cover; that
+                                          many actors at least
      {"team_state": ["type: LIFE"], "lacks": ["x"]},  the team server's stored state (its text form,
                                           decoded by protoc) holds each text and none of the others
      {"no_button_covered": "TownMainUI"},  in every dump, no interactable node of the panel
@@ -321,6 +325,25 @@ def wrong_looks(lines, picture, check):
                 problems.append("frame {0}: {1} {2} at {3} is off the screen".format(
                     last, check["world_look"], i, l["rect"]))
     return problems
+
+
+def actors_standing(lines, name, within, least):
+    """One text for each dumped actor (a path holding the name) that stands at one place for
+    `within` frames running (across the dumps that span them), or for too few actors."""
+    tracks = {}
+    for l in lines:
+        if l.get("event") == "actor" and name in l["path"]:
+            tracks.setdefault(l["path"], []).append((l["frame"], tuple(l["at"])))
+    failures = []
+    if len(tracks) < least:
+        failures.append("{0} actors were dumped, not {1}".format(len(tracks), least))
+    for path, track in sorted(tracks.items()):
+        for i, (frame, at) in enumerate(track):
+            end = next((j for j in range(i + 1, len(track)) if track[j][0] - frame >= within), None)
+            if end is not None and all(t[1] == at for t in track[i + 1:end + 1]):
+                failures.append("actor {0} stood at {1} from frame {2} to {3}".format(path, at, frame, track[end][0]))
+                break
+    return failures
 
 
 def overlapping_buttons(lines, panel):
@@ -902,6 +925,8 @@ def main():
                         text, " after what came before it" if at else ""))
                     break
                 at = found
+        elif "actors_move" in check:
+            failures += actors_standing(lines, check["actors_move"], check["within"], check.get("actors", 1))
         elif "team_state" in check:
             state, error = team_state(os.path.join(data, "GameServer", "GameServer.db"), here)
             if state is None:

@@ -21,6 +21,7 @@
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/layout/UILayoutLibrary.h"
+#include "ui/tween/DoTweenHelper.h"
 
 #include <fmt/format.h>
 
@@ -145,7 +146,9 @@ void TryAgainPanelPresenter::InitCrab()
                            // the first-streak hint stays over the card
                            for (Platform::Component* part : {static_cast<Platform::Component*>(m_Crab->n4),
                                                              static_cast<Platform::Component*>(m_Crab->GuideMask)})
-                               if (part != nullptr) part->Object()->SetLocalPosition({0, -460, 0});
+                               if (part != nullptr)
+                                   DoTweenHelper::Instance().LocalMoveY(part->Object(), -460.0f, 0.3f,
+                                                                        Platform::Ease::InOutBack, nullptr);
                        });
 }
 

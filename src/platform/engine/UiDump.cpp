@@ -8,6 +8,7 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
+#include "platform/engine/UiDumpActors.h"
 #include "platform/engine/WorldDumpMark.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectMask2D.h"
@@ -489,6 +490,26 @@ void UiDump::Flush(Engine& engine)
                                      std::lround(w.screen.height)}}};
             if (!w.look.empty()) line["look"] = w.look;
             if (w.placed) line["placed"] = {std::lround(w.placed->x), std::lround(w.placed->y)};
+            m_Out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        }
+    // Townsfolk walk in the world, away from every panel: where each stands (an actor is
+    // found through the components on it or under it).
+    std::vector<Component*> components;
+    engine.FindComponentsOfType(components);
+    std::vector<const SceneObject*> actors;
+    std::unordered_set<const SceneObject*> seen;
+    for (const Component* c : components)
+        for (const SceneObject* o = c->Object(); o != nullptr; o = o->Parent())
+            if (o->Tag() == ActorTag && seen.insert(o).second) actors.push_back(o);
+    for (const std::string& reason : m_Pending)
+        for (const SceneObject* a : actors)
+        {
+            const Vector3 p = a->Position();
+            nlohmann::json line = {{"frame", engine.Clock().FrameCount()},
+                                   {"event", "actor"},
+                                   {"reason", reason},
+                                   {"path", a->Path()},
+                                   {"at", {std::lround(p.x * 100.0f), std::lround(p.y * 100.0f)}}};
             m_Out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         }
     m_Out.flush();

@@ -182,8 +182,8 @@ void TaskPanelPresenter::SetView(ViewBase* view)
     {
         _isFirst = false;
         SetTab(3);
-        if (uiView != nullptr && uiView->PageView != nullptr)
-            if (auto* pager = uiView->PageView->Object()->GetComponent<PageView>())
+        if (uiView != nullptr && uiView->DramaScroll != nullptr)
+            if (auto* pager = uiView->DramaScroll->Object()->GetComponent<PageView>())
             {
                 pager->pageTo(0);
                 m_DramaPage = 0;

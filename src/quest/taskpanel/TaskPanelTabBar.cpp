@@ -36,6 +36,7 @@
 #include "ui/layout/UILayoutLibrary.h"
 #include "ui/nav/PageView.h"
 #include "ui/nav/ScrollViewNevigation.h"
+#include "ui/nav/UIDragEventPass.h"
 #include "ui/util/UIHelp.h"
 
 #include <algorithm>
@@ -641,12 +642,13 @@ void TaskPanelPresenter::InitDramaPanel()
                 });
         }
     }
-    // the pager over the pages
+    // The pager sits on the dramas area itself: that is where the pages' drag relay hands
+    // sideways drags.
     SceneObject* content = uiView->DramaContent->Object();
     PageView* pager = nullptr;
-    if (uiView->PageView != nullptr)
+    if (uiView->DramaScroll != nullptr)
     {
-        SceneObject* pagerObject = uiView->PageView->Object();
+        SceneObject* pagerObject = uiView->DramaScroll->Object();
         auto* scroll = pagerObject->GetOrAddComponent<Platform::ScrollRect>();
         scroll->SetHorizontal(true);
         scroll->SetVertical(false);
@@ -676,6 +678,8 @@ void TaskPanelPresenter::InitDramaPanel()
             scroll->SetContent(holder->Id());
             if (SceneObject* viewport = holder->Parent()) scroll->SetViewport(viewport->Id());
             list->GetOrAddComponent<ScrollViewNevigation>();
+            // a sideways drag on a page turns the page instead
+            list->GetOrAddComponent<UIDragEventPass>()->m_direction = UIDragEventPass::Direction::Vertical;
         }
         for (const DRDrama* row : rows)
         {

@@ -13,6 +13,7 @@
 #include "team/ui/TeamMainPanelPresenter.h"
 #include "ui/ViewHelp.h"
 #include "ui/generated/UIViews.h"
+#include "ui/nav/ToggleGroupEx.h"
 
 #include <algorithm>
 #include <iterator>
@@ -291,7 +292,8 @@ float TeamMainPanelPresenter::OverlayHeight()
 
 Platform::SceneObject* TeamMainPanelPresenter::PanelOf(int slot) const
 {
-    return slot >= 0 && slot < 4 ? Resolve(m_Panels[static_cast<size_t>(slot)]) : nullptr;
+    ToggleGroupEx* tabs = slot >= 0 && slot < 4 ? Bar(slot / 2) : nullptr;
+    return tabs != nullptr ? tabs->Page(slot % 2) : nullptr;
 }
 
 void TeamMainPanelPresenter::SlideBetween(int bar, int idx)
@@ -320,10 +322,7 @@ void TeamMainPanelPresenter::SlideBetween(int bar, int idx)
 
 void TeamMainPanelPresenter::SlideTab(int slot, const char* state)
 {
-    if (SceneObject* panel = PanelOf(slot))
-        PlayMoveBg(panel, state);
-    else if (m_Loading[slot])
-        m_PendingSlide[slot] = state;
+    if (SceneObject* panel = PanelOf(slot)) PlayMoveBg(panel, state);
 }
 
 void TeamMainPanelPresenter::PlayMoveBg(SceneObject* panel, const char* state)

@@ -14,6 +14,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/RichText.h"
 #include "platform/engine/ui/ScrollRect.h"
+#include "platform/engine/ui/Toggle.h"
 #include "player/UserInfoModel.h"
 #include "player/widgets/IdentityWidgets.h"
 #include "team/SensitiveFilter.h"
@@ -31,6 +32,7 @@
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/list/UILoopScrollView.h"
+#include "ui/nav/ToggleGroupEx.h"
 #include "ui/util/TransformationUtil.h"
 
 namespace Orvik::GameMain::UGUI
@@ -128,14 +130,21 @@ void TeamMainPanelPresenter::Init(const std::any& data)
     ResizeTopUI();
     if (uiView != nullptr)
     {
-        Bind(uiView->JoinBtn, [this] { ToggleChangeBack(0); });
-        Bind(uiView->RoleBtn, [this] { ToggleChangeBack(1); });
-        Bind(uiView->DramaBtn, [this] { ToggleChangeBack(2); });
-        Bind(uiView->PhotoBtn, [this] { ToggleChangeBack(3); });
-        Bind(uiView->ChatBtn, [this] { ToggleChangeBack1(0); });
-        Bind(uiView->InfoBtn, [this] { ToggleChangeBack1(1); });
-        Bind(uiView->Drama1Btn, [this] { ToggleChangeBack1(2); });
-        Bind(uiView->Photo1Btn, [this] { ToggleChangeBack1(3); });
+        // A tab's button switches its toggle on; the tab shown already stays as it is.
+        const std::array<Platform::Button*, 4> buttons[2] = {
+            {uiView->JoinBtn, uiView->RoleBtn, uiView->DramaBtn, uiView->PhotoBtn},
+            {uiView->ChatBtn, uiView->InfoBtn, uiView->Drama1Btn, uiView->Photo1Btn}};
+        for (int bar = 0; bar < 2; ++bar)
+            for (int idx = 0; idx < 4; ++idx)
+                Bind(buttons[bar][static_cast<size_t>(idx)],
+                     [this, bar, idx]
+                     {
+                         if (Bar(bar) == nullptr) InitToggleData(bar);
+                         if (ToggleGroupEx* tabs = Bar(bar)) tabs->SetSelect(idx);
+                     });
+        // A locked tab's lock lies over its button: a tap there is the button's.
+        for (Platform::SpriteRenderer* lock : {uiView->Lock1, uiView->Lock2, uiView->Lock3, uiView->Lock4})
+            if (lock != nullptr) lock->SetRaycastTarget(false);
         Show(uiView->FuncBtnList, false);
         Show(uiView->FuncBtnListO, false);
     }
@@ -226,7 +235,7 @@ void TeamMainPanelPresenter::InitNoTeamData(Platform::EventSender, const Platfor
     StopWait();
     ShowBars(false);
     // A repeated answer (after a reconnection) does not set the bar up again.
-    if (m_Panels[0] == Platform::SceneObjectId{} && !m_Loading[0]) ToggleChangeBack(0);
+    if (Bar(0) == nullptr) InitToggleData(0);
     if (Platform::EventComponent* events = Framework::HasEvent())
         events->Fire(this, RefreshTeamBadgeEventArgs::Create());
 }
@@ -252,89 +261,110 @@ void TeamMainPanelPresenter::InitData()
 void TeamMainPanelPresenter::InitUI()
 {
     ShowBars(true);
-    if (m_Panels[2] == Platform::SceneObjectId{} && !m_Loading[2]) ToggleChangeBack1(0);
+    if (Bar(1) == nullptr) InitToggleData(1);
 }
 
-void TeamMainPanelPresenter::ShowTab(int bar, int idx)
+ToggleGroupEx* TeamMainPanelPresenter::Bar(int bar) const
 {
+    Platform::RectTransform* list = uiView == nullptr ? nullptr : bar == 0 ? uiView->FuncBtnList : uiView->FuncBtnListO;
+    auto* tabs = list != nullptr ? list->Object()->GetComponent<ToggleGroupEx>() : nullptr;
+    return tabs != nullptr && tabs->GetTogglesCount() > 0 ? tabs : nullptr;
+}
+
+void TeamMainPanelPresenter::InitToggleData(int bar)
+{
+    Platform::RectTransform* list = uiView == nullptr ? nullptr : bar == 0 ? uiView->FuncBtnList : uiView->FuncBtnListO;
+    if (list == nullptr) return;
+    Platform::SceneObject* strip = list->Object();
+    strip->GetOrAddComponent<Platform::ToggleGroup>();
+    // The toggles keep which tab is on; the tabs' buttons take the taps.
+    for (Platform::SceneObject* tab : strip->Children())
+        tab->GetOrAddComponent<Platform::Toggle>()->SetEnabled(false);
+    InitTabAnim(bar);
+    auto* tabs = strip->GetOrAddComponent<ToggleGroupEx>();
+    tabs->Init([this, bar](int idx, Platform::SceneObject* page, Platform::Toggle* toggle, bool made)
+               { OnTab(bar, idx, page, toggle, made); });
+    const size_t first = static_cast<size_t>(bar) * 2;
+    tabs->InitData({}, {static_cast<int32_t>(TabTemplates[first]), static_cast<int32_t>(TabTemplates[first + 1])},
+                   {false, false, true, true});
+}
+
+void TeamMainPanelPresenter::ChooseTab(int bar, int idx)
+{
+    if (Bar(bar) == nullptr)
+    {
+        InitToggleData(bar);
+        if (idx == 0) return; // setting the bar up turned its first tab on
+    }
+    if (ToggleGroupEx* tabs = Bar(bar)) tabs->ChangeToggleState(idx);
+}
+
+void TeamMainPanelPresenter::TabMade(int bar, int idx, Platform::SceneObject* page)
+{
+    PlaceTabPanel(page);
     const int slot = bar * 2 + idx;
-    Platform::Engine* engine = Platform::Engine::Current();
-    if (engine == nullptr || uiView == nullptr) return;
-    for (int i = 0; i < 4; ++i)
-        if (Platform::SceneObject* panel = engine->Resolve(m_Panels[static_cast<size_t>(i)]))
-            panel->SetActive(i == slot);
-    if (m_Panels[static_cast<size_t>(slot)] != Platform::SceneObjectId{} || m_Loading[slot] || !UIHelp) return;
-    m_Loading[slot] = true;
-    Platform::SceneObject* root = uiView->GetObject();
-    Platform::SceneObject* content = FindChildByName(root, "PanelContent");
-    if (content == nullptr) content = root;
-    const Platform::SceneObjectId contentId = content->Id();
-    UIHelp->LoadPrefab(TabTemplates[slot],
-                       [this, slot, contentId](Platform::SceneObject* panel)
-                       {
-                           m_Loading[slot] = false;
-                           Platform::Engine* e = Platform::Engine::Current();
-                           Platform::SceneObject* under = e ? e->Resolve(contentId) : nullptr;
-                           if (panel == nullptr || under == nullptr) return;
-                           panel->SetParent(under, false);
-                           PlaceTabPanel(panel);
-                           m_Panels[static_cast<size_t>(slot)] = panel->Id();
-                           // The tab chosen last is the one that shows.
-                           const int shown = _uiType == UiType::Chat         ? 2
-                                             : _uiType == UiType::ClubInfoS  ? 3
-                                             : _uiType == UiType::CreateClub ? 1
-                                                                             : 0;
-                           panel->SetActive(shown == slot);
-                           if (slot == 0) _joinTeamUI = panel->GetComponent<TeamJoinUIPrefab>();
-                           if (slot == 1) _createTeamUI = panel->GetComponent<TeamCreateUIPrefab>();
-                           if (slot == 3) _clubInfoUI = panel->GetComponent<TeamInfoUIPrefab>();
-                           if (slot == 2)
-                           {
-                               _teamChatUI = panel->GetComponent<TeamChat>();
-                               if (_teamChatUI != nullptr)
-                               {
-                                   Bind(_teamChatUI->ExitBtn, [this] { ExitBtnClick(); });
-                                   if (shown == 2) _teamChatUI->InitData(true);
-                               }
-                           }
-                           if (slot == 0 && shown == 0) RefreshJoinTeamUI();
-                           if (slot == 1 && shown == 1) RefreshCreateTeamUI();
-                           if (slot == 3 && shown == 3) RefreshTeamInfo();
-                           // A slide asked for while the panel loaded plays now.
-                           if (m_PendingSlide[slot] != nullptr && shown == slot)
-                               PlayMoveBg(panel, m_PendingSlide[slot]);
-                           m_PendingSlide[slot] = nullptr;
-                       });
+    if (slot == 0) _joinTeamUI = page->GetComponent<TeamJoinUIPrefab>();
+    if (slot == 1) _createTeamUI = page->GetComponent<TeamCreateUIPrefab>();
+    if (slot == 3) _clubInfoUI = page->GetComponent<TeamInfoUIPrefab>();
+}
+
+void TeamMainPanelPresenter::OnTab(int bar, int idx, Platform::SceneObject* page, Platform::Toggle* toggle, bool made)
+{
+    if (page != nullptr && made)
+    {
+        TabMade(bar, idx, page);
+        // Another tab (or the other bar) was chosen while this one loaded.
+        if ((toggle != nullptr && !toggle->IsOn()) || !(bar == 0 ? NoTeamBarShown() : TeamBarShown()))
+            return page->SetActive(false);
+    }
+    if (bar == 0) _noNetTab = idx;
+    if (page == nullptr) return LockedTab(bar, idx);
+    // One bar's panels show at a time.
+    if (ToggleGroupEx* other = Bar(1 - bar)) other->HideAll();
+    if (bar == 0)
+    {
+        const bool online = LoadNoNetWorkUI();
+        page->SetActive(online);
+        PlayTabAnim(idx);
+        _uiType = idx == 0 ? UiType::JoinClub : UiType::CreateClub;
+        if (!online) return;
+        TeamModel::Instance().GTeamTrack(idx == 0 ? "clickJoin" : "clickCreate", -1, -1);
+        if (idx == 0) RefreshJoinTeamUI();
+        if (idx == 1) RefreshCreateTeamUI();
+    }
+    else
+    {
+        _uiType = idx == 0 ? UiType::Chat : UiType::ClubInfoS;
+        PlayTabAnim1(idx);
+        const bool online = LoadNoNetWorkUI();
+        page->SetActive(online);
+        if (!online) return;
+        TeamModel::Instance().GTeamTrack(idx == 0 ? "clickChat" : "clickInfo", -1, -1);
+        if (idx == 0)
+        {
+            // The chat is taken up the first time it shows with a network.
+            const bool first = _teamChatUI == nullptr;
+            _teamChatUI = page->GetComponent<TeamChat>();
+            if (_teamChatUI != nullptr)
+            {
+                _teamChatUI->InitData(made || first);
+                Bind(_teamChatUI->ExitBtn, [this] { ExitBtnClick(); });
+            }
+        }
+        if (idx == 1) RefreshTeamInfo();
+    }
+    SlideBetween(bar, idx);
+    _tabIndex = idx;
 }
 
 void TeamMainPanelPresenter::ToggleChangeBack(int idx)
 {
-    _noNetTab = idx;
-    if (idx >= 2) return LockedTab(0, idx);
-    const bool online = LoadNoNetWorkUI();
-    PlayTabAnim(idx);
-    _uiType = idx == 0 ? UiType::JoinClub : UiType::CreateClub;
-    if (!online) return;
-    TeamModel::Instance().GTeamTrack(idx == 0 ? "clickJoin" : "clickCreate", -1, -1);
-    ShowTab(0, idx);
-    if (idx == 0) RefreshJoinTeamUI();
-    if (idx == 1) RefreshCreateTeamUI();
-    SlideBetween(0, idx);
-    _tabIndex = idx;
+    ChooseTab(0, idx);
 }
 
 void TeamMainPanelPresenter::ToggleChangeBack1(int idx)
 {
-    if (idx >= 2) return LockedTab(1, idx);
-    _uiType = idx == 0 ? UiType::Chat : UiType::ClubInfoS;
-    PlayTabAnim1(idx);
-    if (!LoadNoNetWorkUI()) return;
-    TeamModel::Instance().GTeamTrack(idx == 0 ? "clickChat" : "clickInfo", -1, -1);
-    ShowTab(1, idx);
-    if (idx == 0 && _teamChatUI != nullptr) _teamChatUI->InitData(false);
-    if (idx == 1) RefreshTeamInfo();
-    SlideBetween(1, idx);
-    _tabIndex = idx;
+    ChooseTab(1, idx);
 }
 
 bool TeamMainPanelPresenter::LoadNoNetWorkUI()
@@ -1270,6 +1300,8 @@ void TeamMainPanelPresenter::OnClose()
     GuideRunTime::Hub().UnRegister(this, MenuOutsideTag);
     if (_teamChatUI != nullptr) _teamChatUI->Release();
     _teamChatUI = nullptr;
+    for (int bar = 0; bar < 2; ++bar)
+        if (ToggleGroupEx* tabs = Bar(bar)) tabs->Release();
     TeamChatPool::Instance().Release();
     if (_townMainPresenter && ShowTownScreen && TownScreenOpen && TownScreenOpen()) ShowTownScreen();
     _townMainPresenter = false;

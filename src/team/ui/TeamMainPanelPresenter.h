@@ -25,10 +25,12 @@ namespace Platform
 {
 class SkeletonAnimation;
 class SpriteRenderer;
+class Toggle;
 } // namespace Platform
 
 namespace Orvik
 {
+class ToggleGroupEx;
 namespace GameMain::UGUI
 {
 class TeamMainPanel;
@@ -92,9 +94,12 @@ public:
     void OnClose() override;
 
     // Tab changes: bar 0 without a team (Join, Create, locked, locked), bar 1 with one (Chat,
-    // Info, locked, locked).
+    // Info, locked, locked). Each bar is a tab group that makes a tab's panel on its first
+    // choice; these switch its tabs off and that one on (setting the bar up first).
     void ToggleChangeBack(int idx);
     void ToggleChangeBack1(int idx);
+    // The bar's tab group (null before the bar is set up).
+    ToggleGroupEx* Bar(int bar) const;
     void ExitBtnClick();
 
     // The end of editing of the Create form's inputs (typed in a window; tests and scripts call
@@ -185,16 +190,22 @@ private:
     void InitTabAnim(int bar);
     void PlayBarTabAnim(int bar, int i);
     void PlaceTabPanel(Platform::SceneObject* panel) const;
+    // Sets up a bar: a toggle per tab, the group with its tab templates and locks; the group
+    // turns its first tab on.
+    void InitToggleData(int bar);
+    void ChooseTab(int bar, int idx);
+    // The groups' tab-change callback (page null: a locked tab).
+    void OnTab(int bar, int idx, Platform::SceneObject* page, Platform::Toggle* toggle, bool made);
+    void TabMade(int bar, int idx, Platform::SceneObject* page);
     // An overlay's height: the interface height less the top inset on tall screens.
     static float OverlayHeight();
     static void PlaceOverlay(Platform::SceneObject* panel, bool fullHeight);
     // Tab slides: the chosen tab's panel slides in, the one left (shown again) slides away and
-    // is hidden once out of sight. A panel still loading plays its slide when it arrives.
+    // is hidden once out of sight.
     void SlideBetween(int bar, int idx);
     void SlideTab(int slot, const char* state);
     void PlayMoveBg(Platform::SceneObject* panel, const char* state);
     Platform::SceneObject* PanelOf(int slot) const;
-    void ShowTab(int bar, int idx);
     void RefreshJoinTeamUI();
     void ShowTeamList(const std::vector<::Team>& teams);
     void RefreshTeamInfo();
@@ -240,11 +251,8 @@ private:
     bool _townMainPresenter = false; // the town screen was open when the window opened
     RoutineHandle waitTime = 0;
     UiType _uiType = UiType::JoinClub;
-    ::Team m_CreateRecord;                             // the Create form's record (kept in the model between windows)
-    std::string m_NameInput;                           // the name input's current text
-    std::array<Platform::SceneObjectId, 4> m_Panels{}; // bar 0 tabs 0-1, bar 1 tabs 0-1
-    bool m_Loading[4] = {false, false, false, false};
-    const char* m_PendingSlide[4] = {nullptr, nullptr, nullptr, nullptr};
+    ::Team m_CreateRecord;   // the Create form's record (kept in the model between windows)
+    std::string m_NameInput; // the name input's current text
 };
 } // namespace GameMain::UGUI
 } // namespace Orvik

@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/UiDumpActors.h"
 #include "town/entity/EntityWorld.h"
 #include "town/entity/LiveObject.h"
 #include "town/entity/TownAssets.h"
@@ -113,6 +114,7 @@ void EntityRole::Role2DHandler(Platform::SceneObject& model)
     // quad of the role here, standing in for its ninth of the render texture).
     Platform::Engine& engine = model.GetEngine();
     Platform::SceneObject* plane = engine.CreateObject("2D_RoleId_" + std::to_string(_roleData.nRoleConfigId));
+    plane->SetTag(Platform::ActorTag); // the UI dump lists where each townsperson stands
     Platform::SceneObject* quad = engine.CreateObject("Plane", plane);
     // A character with a skeleton moves as its animator plays (walk, talk, cheer ...).
     const std::string skeletonAsset = AssetUtility::GetNpcPrefab(_roleConfig->ResName());

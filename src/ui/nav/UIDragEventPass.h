@@ -1,7 +1,7 @@
 #pragma once
 // A drag relay on items inside the cutscene strip: a drag across the item's own direction is
-// handed to the strip named "_DramaScroll" (looked up at every drag begin); a drag along it is
-// not relayed.
+// handed to the receivers of the nearest object at or above the strip named "_DramaScroll"
+// (looked up at every drag begin); a drag along it is not relayed.
 
 #include "platform/engine/EventTrigger.h"
 #include "platform/engine/SceneObjectId.h"
@@ -23,6 +23,12 @@ public:
 
 protected:
     void OnNotify(Platform::EventTriggerType type, const Platform::PointerEventData& data) override;
+    // Drags only: taps stay with the items.
+    uint32_t HandledKinds() const override
+    {
+        return KindBit(Platform::EventTriggerType::BeginDrag) | KindBit(Platform::EventTriggerType::Drag) |
+               KindBit(Platform::EventTriggerType::EndDrag);
+    }
 
 private:
     Platform::SceneObject* Parent = nullptr; // found at each drag begin; valid for that drag

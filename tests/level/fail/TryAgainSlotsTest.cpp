@@ -95,6 +95,7 @@ TEST_F(TryAgainSlotsTest, TheStreakStripShowsOnlyWhenOpenAndHidesItsInfoInReview
         if (c.shown)
         {
             ASSERT_NE(crab->n4, nullptr);
+            Engine().RunFrames(30); // the frame slides up in 0.3 s
             EXPECT_FLOAT_EQ(crab->n4->Object()->LocalPosition().y, -460.0f);
             ASSERT_NE(crab->athBtn, nullptr);
             EXPECT_EQ(crab->athBtn->Object()->ActiveSelf(), !c.review);

@@ -6,6 +6,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptedPress.h"
 #include "platform/engine/UiDump.h"
+#include "platform/engine/UiDumpActors.h"
 
 #include <filesystem>
 #include <fstream>
@@ -279,6 +280,38 @@ TEST_F(InputStepsTest, TheDumpListsShownLabelsAsNotTappable)
 }
 
 } // namespace
+
+TEST_F(InputStepsTest, TheDumpListsWhereEachActiveActorStands)
+{
+    SceneObject* town = engine->CreateObject("Town");
+    auto actor = [&](const char* name, SceneObject* parent, Vector3 at)
+    {
+        SceneObject* o = engine->CreateObject(name, parent);
+        o->SetTag(ActorTag);
+        o->SetPosition(at);
+        engine->CreateObject("Picture", o)->AddComponent<RectTransform>(); // what draws it
+        return o;
+    };
+    actor("Walker", town, {1.5f, -2.25f, 0});
+    actor("Resting", town, {0, 0, 0})->SetActive(false);
+    SceneObject* hidden = engine->CreateObject("Hidden", town);
+    hidden->SetActive(false);
+    actor("UnderHidden", hidden, {0, 0, 0});
+    engine->CreateObject("Furniture", town)->SetPosition({3, 3, 0}); // no actor tag
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "orvik-ui-dump-actors.jsonl";
+    ASSERT_TRUE(engine->Dump().Open(file.string()));
+    Script("{\"dump\":true}\n");
+    engine->RunFrames(3);
+    std::ifstream in(file);
+    std::vector<nlohmann::json> actors;
+    for (std::string line; std::getline(in, line);)
+        if (const nlohmann::json l = nlohmann::json::parse(line); l["event"] == "actor") actors.push_back(l);
+    ASSERT_EQ(actors.size(), 1u);
+    EXPECT_EQ(actors[0]["path"], "Town/Walker");
+    EXPECT_EQ(actors[0]["at"], nlohmann::json::array({150, -225}));
+    EXPECT_EQ(actors[0]["reason"], "script");
+    std::filesystem::remove(file);
+}
 
 TEST(InputScriptTest, APointOffEveryScreenIsSkippedAndLogged)
 {

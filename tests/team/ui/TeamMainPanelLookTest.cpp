@@ -145,6 +145,7 @@ TEST_F(TeamMainPanelLookTest, TheFirstTabOpensStillAndAChosenTabPlaysItsLook)
     EXPECT_FLOAT_EQ(v.RoleTitle->Object()->LocalScale().x, 0.0f) << "other tabs show no title";
 
     window->ToggleChangeBack(1);
+    Frames(1); // the tab group makes the tab's page first, then the tab's look starts
     const TabLook started = Look(v.RoleIcon, v.RoleTitle, v.RoleBg, v.RoleBtn);
     EXPECT_TRUE(started.animating);
     EXPECT_EQ(started.iconState, "Ani_TaskIcon");

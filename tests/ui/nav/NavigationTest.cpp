@@ -7,6 +7,7 @@
 #include "ui/nav/PageView.h"
 #include "ui/nav/ScrollViewNevigation.h"
 #include "ui/nav/ToggleGroupEx.h"
+#include "ui/nav/UIDragEventPass.h"
 
 #include <cmath>
 #include <string>
@@ -160,6 +161,47 @@ TEST_F(CustomScrollRectTest, LongDragsMoveOnePageEach)
     pager->OnEndDrag({});
     EXPECT_EQ(pager->NowIndex(), 3);
     EXPECT_EQ(reported.size(), 3u);
+}
+
+class UIDragEventPassTest : public Testing::UiWidgetTest
+{
+};
+
+// The task panel's stories: a 400-wide strip "_DramaScroll" pages sideways, each page a list
+// that scrolls upright and relays sideways drags to the strip.
+TEST_F(UIDragEventPassTest, SidewaysDragsOnAPageTurnTheStripAndUprightOnesScrollThePage)
+{
+    RectTransform* view = Element("_DramaScroll", nullptr, {400, 400});
+    auto* strip = view->Object()->AddComponent<Platform::ScrollRect>();
+    strip->SetVertical(false);
+    RectTransform* pages = Element("Pages", view->Object(), {1200, 400}, {0, 0.5f}, {0, 0.5f});
+    strip->SetContent(pages->Object()->Id());
+    auto* pager = view->Object()->AddComponent<PageView>();
+    RectTransform* firstRows = nullptr;
+    for (int i = 0; i < 3; ++i)
+    {
+        RectTransform* page = Element("Page", pages->Object(), {400, 400}, {0, 0.5f}, {0, 0.5f});
+        page->SetAnchoredPosition({400.0f * static_cast<float>(i), 0});
+        auto* list = page->Object()->AddComponent<Platform::ScrollRect>();
+        list->SetHorizontal(false);
+        RectTransform* rows = Element("Rows", page->Object(), {400, 1200}, {0.5f, 1}, {0.5f, 1});
+        list->SetContent(rows->Object()->Id());
+        page->Object()->AddComponent<UIDragEventPass>()->m_direction = UIDragEventPass::Direction::Vertical;
+        if (i == 0) firstRows = rows;
+    }
+    pager->pageTo(0);
+    engine->RunFrames(1);
+    // Mostly sideways: the strip moves and snaps to the next page; the page's rows stay.
+    Drag({420, 568}, {180, 578});
+    EXPECT_EQ(pager->currentPageIndex, 1);
+    engine->RunFrames(30);
+    EXPECT_NEAR(strip->HorizontalNormalizedPosition(), 0.5f, 1e-3);
+    EXPECT_NEAR(firstRows->AnchoredPosition().x, 0.0f, 1e-3);
+    // Mostly upright on the page now shown: its list scrolls, the strip keeps its page.
+    Drag({320, 568}, {330, 668});
+    engine->RunFrames(30);
+    EXPECT_EQ(pager->currentPageIndex, 1);
+    EXPECT_NEAR(strip->HorizontalNormalizedPosition(), 0.5f, 1e-3);
 }
 
 class ScrollViewNevigationTest : public Testing::UiWidgetTest

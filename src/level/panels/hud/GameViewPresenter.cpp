@@ -33,6 +33,7 @@
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+#include "ui/tween/DoTweenHelper.h"
 #include "ui/util/TransformationUtil.h"
 
 namespace Orvik::Level
@@ -677,13 +678,12 @@ void GameViewPresenter::OnUseFistProp(Platform::EventSender, const Platform::Eve
 void GameViewPresenter::PlayPassLevelAnimation()
 {
     if (uiView == nullptr) return;
-    // The bars leave the screen (to heights given in the scene's units); the won panel opens
-    // 0.8 s later.
+    // The bars slide off the screen in 1 s (to heights given in the scene's units); the won
+    // panel opens 0.8 s after they start.
     auto moveTo = [](Platform::SceneObject* bar, float sceneY)
     {
-        Platform::Vector3 p = bar->Position();
-        p.y = TransformationUtil::SceneToUIPoint(*bar, {0, sceneY, 0}).y;
-        bar->SetPosition(p);
+        const float y = TransformationUtil::SceneToUIPoint(*bar, {0, sceneY, 0}).y;
+        DoTweenHelper::Instance().MoveY(bar, y, 1.0f, Platform::Ease::Linear, nullptr);
     };
     if (uiView->TopUI != nullptr) moveTo(uiView->TopUI->Object(), 115);
     if (uiView->BottomUI != nullptr) moveTo(uiView->BottomUI->Object(), -60);

@@ -26,6 +26,7 @@
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/layout/UILayoutLibrary.h"
+#include "ui/tween/DoTweenHelper.h"
 #include "ui/util/UIUtils.h"
 #include "ui/widgets/TipPanelUIPresenter.h"
 
@@ -292,7 +293,9 @@ void GameStartPanelPresenter::InitCrab()
                                crab->InitView();
                                const LevelScreenServices& s = GetLevelScreenServices();
                                if (crab->athBtn != nullptr) Show(crab->athBtn, !(SEAM(s, inReview).Or(false)));
-                               if (crab->n4 != nullptr) crab->n4->Object()->SetLocalPosition({0, -420, 0});
+                               if (crab->n4 != nullptr)
+                                   DoTweenHelper::Instance().LocalMoveY(crab->n4->Object(), -420.0f, 0.45f,
+                                                                        Platform::Ease::InOutBack, nullptr);
                            }
                        });
 }

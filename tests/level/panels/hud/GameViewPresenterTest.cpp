@@ -134,10 +134,14 @@ TEST_F(GameViewPresenterTest, AtTheWinTheBarsLeaveTheScreen)
     GameMain::UGUI::GameView* view = View(hud);
     ASSERT_NE(view, nullptr);
     hud->PlayPassLevelAnimation();
-    // Screen points count from the bottom; the bars' centres go past the top and bottom edges.
+    // Screen points count from the bottom; the bars' centres go past the top and bottom edges,
+    // sliding there over a second.
     const Platform::Vector2Int size = Engine().ScreenSize();
     const auto screenY = [&](Platform::SceneObject* bar)
     { return scene->WorldToScreenPoint(Orvik::TransformationUtil::CalTargetPos(*bar)).y; };
+    EXPECT_LT(screenY(view->TopUI->Object()), size.y);
+    EXPECT_GT(screenY(view->BottomUI->Object()), 0);
+    Engine().RunFrames(70);
     EXPECT_GT(screenY(view->TopUI->Object()), size.y);
     EXPECT_LT(screenY(view->BottomUI->Object()), 0);
     Orvik::TransformationUtil::SetScenceCamera(nullptr);

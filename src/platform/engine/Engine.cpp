@@ -195,19 +195,30 @@ void Engine::Shutdown()
 
 void Engine::LoadMotion()
 {
-    // A file that does not read leaves its templates still, never the game stopped.
-    std::string bytes, error;
+    // A file that does not read leaves its templates still, never the game stopped. The files
+    // are decoded beside the rest of the start, until the first look-up asks for them.
+    std::string bytes;
     if (!m_Assets.ReadBytes(MotionLibrary::SkeletonsFile, bytes))
         Log::Warning("no skeleton file {0}: skeletons are drawn as still pictures", MotionLibrary::SkeletonsFile);
-    else if (!m_Motion.LoadSkeletons(bytes, &error))
-        Log::Error("the skeleton file {0} is broken ({1}): skeletons are drawn as still pictures",
-                   MotionLibrary::SkeletonsFile, error);
+    else
+        m_Motion.LoadSkeletonsInBackground(std::move(bytes),
+                                           [](const std::string& error)
+                                           {
+                                               Log::Error("the skeleton file {0} is broken ({1}): skeletons are "
+                                                          "drawn as still pictures",
+                                                          MotionLibrary::SkeletonsFile, error);
+                                           });
     bytes.clear();
     if (!m_Assets.ReadBytes(MotionLibrary::ParticlesFile, bytes))
         Log::Warning("no particle file {0}: effects are drawn as still bursts", MotionLibrary::ParticlesFile);
-    else if (!m_Motion.LoadParticles(bytes, &error))
-        Log::Error("the particle file {0} is broken ({1}): effects are drawn as still bursts",
-                   MotionLibrary::ParticlesFile, error);
+    else
+        m_Motion.LoadParticlesInBackground(std::move(bytes),
+                                           [](const std::string& error)
+                                           {
+                                               Log::Error("the particle file {0} is broken ({1}): effects are drawn "
+                                                          "as still bursts",
+                                                          MotionLibrary::ParticlesFile, error);
+                                           });
 }
 
 void Engine::WriteStats()

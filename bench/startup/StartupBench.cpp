@@ -11,11 +11,13 @@
 //  - ThrowawayFolder: no --data-dir, a fresh temporary folder removed at exit, where nothing
 //    is synced: it measures less than a player's start;
 //  - PlainSpawn: /bin/true spawned and waited for, the floor of any process.
-// Time is wall time (manual), cpu_ms the CPU time of the runs, load the load average.
+// Time is the mean wall time (manual), median_ms the median run's, cpu_ms the mean CPU time of
+// the runs, load the load average.
 // ORVIK_BENCH_GAME=<other build>/orvik times another build the same way (an alternating round).
 
 #include "support/GameProcess.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -147,6 +149,7 @@ void TimeRuns(benchmark::State& state, const std::function<std::vector<const cha
 {
     using Clock = std::chrono::steady_clock;
     double cpu = 0.0;
+    std::vector<double> walls;
     for (auto _ : state)
     {
         const std::vector<const char*> args = prepare();
@@ -157,9 +160,13 @@ void TimeRuns(benchmark::State& state, const std::function<std::vector<const cha
             state.SkipWithError("the program did not start or exited with an error");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        walls.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        state.SetIterationTime(walls.back());
         cpu += ChildrenCpuSeconds() - cpuBefore;
     }
+    // The median beside the mean: on a loaded machine a few runs wait for a core.
+    std::sort(walls.begin(), walls.end());
+    if (!walls.empty()) state.counters["median_ms"] = walls[walls.size() / 2] * 1e3;
     state.counters["cpu_ms"] = cpu * 1e3 / static_cast<double>(state.iterations());
     state.counters["load"] = LoadAverage();
 }

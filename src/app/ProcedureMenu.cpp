@@ -157,11 +157,36 @@ void ProcedureMenu::OnEnter(ProcedureOwner& fsm)
         if (UGUIComponent* ui = Framework::HasUGUI())
             ui->OpenUI(UIName::Menu, UIConfig::UILayer::UI, {}, std::any(static_cast<ProcedureBase*>(this)), false);
     }
-    Platform::Log::Info("Start menu: automatic login");
     m_LoadProcessor = std::make_unique<LoadProcessor>();
     m_LoadRunning = false;
     m_ClickPlay = false;
     m_LoginRunning = true;
+    // The menu's first picture comes before the login's work (the cipher's set-up, the store,
+    // the answers): the login starts on the frame after the panel was drawn. Play shows only
+    // once the menu's slide has ended, long after the login's few frames.
+    m_LoginDue = true;
+    m_EnteredAt = Platform::Time::FrameCount();
+    m_MenuSeenAt = -1;
+    if (Framework::HasUGUI() == nullptr) StartAutoLogin();
+}
+
+void ProcedureMenu::StartAutoLoginOnceMenuDrawn()
+{
+    const int64_t frame = Platform::Time::FrameCount();
+    if (const UGUIComponent* ui = Framework::HasUGUI();
+        ui != nullptr && ui->IsOpenView(UIName::Menu) && m_MenuSeenAt < 0)
+        m_MenuSeenAt = frame;
+    if (m_MenuSeenAt >= 0 && frame > m_MenuSeenAt) return StartAutoLogin();
+    if (frame - m_EnteredAt < MenuWaitFrames) return;
+    Platform::Log::Warning("Start menu: the menu's panel did not open within {0} frames; the login starts without it",
+                           MenuWaitFrames);
+    StartAutoLogin();
+}
+
+void ProcedureMenu::StartAutoLogin()
+{
+    m_LoginDue = false;
+    Platform::Log::Info("Start menu: automatic login");
     auto onResult = [this](TaskResult result, const std::string& message) { OnLoginComplete(result, message); };
     if (Options.autoLogin) return Options.autoLogin(std::move(onResult));
     LoginManager& login = LoginManager::Instance();
@@ -187,6 +212,7 @@ void ProcedureMenu::OnUpdate(ProcedureOwner& fsm, float, float)
         ChangeState<ProcedureUpdateDownload>(fsm);
         return;
     }
+    if (m_LoginDue) StartAutoLoginOnceMenuDrawn();
     if (!m_LoginRunning) return;
     // Headless frames run faster than real time, and the login steps time out in frames:
     // while a request is out, a frame waits up to a frame's length for the network, so a
@@ -238,6 +264,7 @@ void ProcedureMenu::OnLeave(ProcedureOwner& fsm, bool)
         login.Cleanup();
     }
     m_LoginRunning = false;
+    m_LoginDue = false;
     if (m_LoadProcessor) m_LoadProcessor->Cleanup();
     m_LoadRunning = false;
 }
@@ -257,6 +284,9 @@ void ProcedureMenu::PressPlay()
     Level::LevelHelperBridge::Instance().MatchGameType = Match::MatchSceneType::Game;
     Analytics::TrackLoadingClickPlay(1, true, "");
     if (Hud::MenuPresenter* panel = MenuPanel()) panel->SetLoginState(true);
+    // A press before the menu's panel was drawn (none opened): the login starts now and its
+    // result answers the press.
+    if (m_LoginDue) return StartAutoLogin();
     // Completes at once when the login is done already, else retries or restarts it.
     if (Options.manualLogin)
         Options.manualLogin();

@@ -1,10 +1,10 @@
 #pragma once
-// The start menu phase: it opens the menu's panel and runs the automatic login; a successful
-// login starts the level-configuration load at once, so Play (pressed by the script headless,
-// the panel's button in a window) normally finds both done. Once Play was pressed and the load
-// has succeeded the menu asks for the town, or for the opening comic on a first run (when the
-// comic's phase is in the build). A scene change requested while it is current is stored as
-// "NextSceneId" on the next frame and handed to the download wait, as the start menu does.
+// The start menu phase: it opens the menu's panel and, once the panel has been drawn, runs the
+// automatic login; a successful login starts the level-configuration load at once, so Play
+// (pressed by the script headless, the panel's button in a window) normally finds both done. Once Play was pressed and
+// the load has succeeded the menu asks for the town, or for the opening comic on a first run (when the comic's phase is
+// in the build). A scene change requested while it is current is stored as "NextSceneId" on the next frame and handed
+// to the download wait, as the start menu does.
 
 #include "frame/procedure/ProcedureBase.h"
 #include "frame/task/Task.h"
@@ -53,6 +53,8 @@ public:
     static inline MenuOptions Options;
     // A headless run presses Play this often before it gives a failed login up.
     static constexpr int HeadlessPlayAttempts = 4;
+    // The automatic login waits this many frames at most for the menu's panel to be drawn.
+    static constexpr int MenuWaitFrames = 30;
     // The game's own entry after login: the comic or the town, by a queued scene change (the
     // scene whose procedure is not registered is not asked for, and the menu stays).
     static void EnterGameScene(bool needComic);
@@ -86,6 +88,8 @@ protected:
 
 private:
     void OnChangeScene(Platform::EventSender sender, const Platform::EventArgsBase& e);
+    void StartAutoLoginOnceMenuDrawn();
+    void StartAutoLogin();
     void OnLoginComplete(TaskResult result, const std::string& message);
     void PressPlay();
     void StartLevelConfig();
@@ -98,6 +102,9 @@ private:
 
     int m_RequestedSceneId = 0;
     bool m_LoginRunning = false;
+    bool m_LoginDue = false;    // the automatic login waits for the menu's first picture
+    int64_t m_EnteredAt = 0;    // the frame the menu was entered in
+    int64_t m_MenuSeenAt = -1;  // the frame the menu's panel was first seen open
     bool m_PlayPressed = false; // a result is awaited for Play
     bool m_ClickPlay = false;   // Play was pressed and has not failed since
     bool m_LoadRunning = false; // the level-configuration load is under way

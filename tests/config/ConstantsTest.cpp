@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <msgpack.hpp>
+#include <utility>
 
 using namespace Orvik;
 using Testing::EventCounter;
@@ -236,9 +237,24 @@ TEST_F(ConstantsTest, LookupBeforeFinishLogsAndMissingKeysGiveDefaults)
 
 TEST_F(ConstantsTest, UrlOriginKeepsSchemeHostPort)
 {
-    EXPECT_EQ(UrlOrigin("https://game.example.invalid/api/x"), "https://game.example.invalid:443");
-    EXPECT_EQ(UrlOrigin("http://127.0.0.1:9000/"), "http://127.0.0.1:9000");
-    EXPECT_EQ(UrlOrigin("ftp://x"), "");
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://game.example.invalid/api/x", "https://game.example.invalid:443"},
+        {"http://127.0.0.1:9000/", "http://127.0.0.1:9000"},
+        {"HTTPS://Game.Example:8443?q=1", "https://Game.Example:8443"},
+        {"Http://host#frag", "http://host:80"},
+        {"http://host:/x", "http://host:80"},   // a colon without digits: the default port
+        {"http://host:12ab", "http://host:12"}, // the digits that follow the colon
+        {"https://h", "https://h:443"},
+        {"ftp://x", ""},
+        {"http://", ""},
+        {"http:///path", ""},
+        {"https//host", ""},
+        {"httpx://host", ""},
+        {" http://host", ""},
+        {"", ""},
+    };
+    for (const auto& [url, origin] : cases)
+        EXPECT_EQ(UrlOrigin(url), origin) << url;
 }
 
 TEST_F(ConstantsTest, AreaCanNotAddQueryParameters)

@@ -38,6 +38,12 @@ TEST(MiniXmlTest, ARepeatedAttributeIsRefusedWherever)
     const Case cases[] = {
         {ManyAttributes(20000, 0), "a0"},
         {ManyAttributes(20000, 19999), "a19999"},
+        // around the hand-over from the first few names to the set of them
+        {ManyAttributes(7, 6), "a6"},
+        {ManyAttributes(8, 0), "a0"},
+        {ManyAttributes(8, 7), "a7"},
+        {ManyAttributes(9, 8), "a8"},
+        {ManyAttributes(9, 3), "a3"},
         {R"(<E k="1" k='2'/>)", "k"},
         {R"(<R><E x="1"/><E x="1" y="2" x="3"></E></R>)", "x"},
     };
@@ -52,6 +58,13 @@ TEST(MiniXmlTest, ARepeatedAttributeIsRefusedWherever)
     const MiniXml::ParseResult ok = MiniXml::Parse(R"(<R a="1"><E a="1" ab="2" b="3"/><E a="2"/></R>)");
     ASSERT_NE(ok.root, nullptr) << ok.error;
     EXPECT_EQ(ok.root->children.size(), 2u);
+    for (int n : {7, 8, 9, 17})
+        EXPECT_NE(MiniXml::Parse(ManyAttributes(n)).root, nullptr) << n;
+    // Values are read whole between their entities.
+    const MiniXml::ParseResult text = MiniXml::Parse(R"(<E v="a &amp; b&#x41;c &lt;d&gt;" w='say "hi"'/>)");
+    ASSERT_NE(text.root, nullptr) << text.error;
+    EXPECT_EQ(*text.root->Attribute("v"), "a & bAc <d>");
+    EXPECT_EQ(*text.root->Attribute("w"), "say \"hi\"");
 }
 } // namespace
 } // namespace Orvik

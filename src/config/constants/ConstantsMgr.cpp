@@ -11,9 +11,9 @@
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/WebRequestComponent.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fmt/format.h>
-#include <regex>
 
 namespace Orvik
 {
@@ -34,14 +34,34 @@ const ConstantsHelp::ConstantData* ConstantMap::Find(const std::string& key) con
 
 std::string UrlOrigin(const std::string& url)
 {
-    static const std::regex pattern(R"(^(https?)://([^/:?#]+)(?::(\d+))?)", std::regex::icase);
-    std::smatch m;
-    if (!std::regex_search(url, m, pattern)) return {};
-    std::string scheme = m[1].str();
-    for (char& c : scheme)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const std::string port = m[3].matched ? m[3].str() : (scheme == "https" ? "443" : "80");
-    return fmt::format("{0}://{1}:{2}", scheme, m[2].str(), port);
+    // "http" or "https" (any case), "://", a host up to the first of "/:?#", an optional
+    // ":digits". By hand: compiling a regular expression cost more than the rest of the start.
+    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (url.size() < 4) return {};
+    std::string scheme;
+    for (size_t i = 0; i < 4; ++i)
+        scheme += lower(url[i]);
+    if (scheme != "http") return {};
+    size_t at = 4;
+    if (at < url.size() && lower(url[at]) == 's')
+    {
+        scheme += 's';
+        ++at;
+    }
+    if (url.compare(at, 3, "://") != 0) return {};
+    at += 3;
+    const size_t hostEnd = std::min(url.find_first_of("/:?#", at), url.size());
+    if (hostEnd == at) return {};
+    std::string port = scheme == "https" ? "443" : "80";
+    if (hostEnd < url.size() && url[hostEnd] == ':' && hostEnd + 1 < url.size() && isDigit(url[hostEnd + 1]))
+    {
+        size_t end = hostEnd + 1;
+        while (end < url.size() && isDigit(url[end]))
+            ++end;
+        port = url.substr(hostEnd + 1, end - hostEnd - 1);
+    }
+    return fmt::format("{0}://{1}:{2}", scheme, url.substr(at, hostEnd - at), port);
 }
 
 std::string EscapeQueryValue(const std::string& value)

@@ -1,7 +1,9 @@
 #include "frame/localization/MiniXml.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fmt/format.h>
+#include <iterator>
 #include <string_view>
 #include <unordered_set>
 
@@ -188,6 +190,7 @@ private:
         if (AtEnd() || (Peek() != '"' && Peek() != '\'')) return SetError("expected a quoted attribute value");
         const char quote = Peek();
         ++m_Pos;
+        const char stops[] = {quote, '<', '&', '\0'};
         while (!AtEnd() && Peek() != quote)
         {
             if (Peek() == '<') return SetError("'<' in an attribute value");
@@ -196,8 +199,10 @@ private:
                 if (!ReadEntity(out)) return false;
                 continue;
             }
-            out += Peek();
-            ++m_Pos;
+            // the plain run up to the next quote, '<' or '&' in one piece
+            const size_t end = std::min(m_Text.find_first_of(std::string_view(stops, 3), m_Pos), m_Text.size());
+            out.append(m_Text.substr(m_Pos, end - m_Pos));
+            m_Pos = end;
         }
         if (AtEnd()) return SetError("unterminated attribute value");
         ++m_Pos;
@@ -214,9 +219,24 @@ private:
         ++m_Pos; // '<'
         auto element = std::make_unique<Element>();
         if (!ReadName(element->name)) return nullptr;
-        // Names seen in this start tag, as views into the text: one lookup per attribute
-        // keeps a tag with thousands of attributes linear.
+        // Names seen in this start tag, as views into the text: a few are compared in turn;
+        // past that a set keeps a tag with thousands of attributes linear.
+        constexpr size_t kFewAttributes = 8;
         std::unordered_set<std::string_view> seen;
+        std::string_view few[kFewAttributes];
+        const auto firstSeen = [&](std::string_view name)
+        {
+            const size_t count = element->attributes.size();
+            if (count < kFewAttributes)
+            {
+                for (size_t i = 0; i < count; ++i)
+                    if (few[i] == name) return false;
+                few[count] = name;
+                return true;
+            }
+            if (count == kFewAttributes) seen.insert(std::begin(few), std::end(few));
+            return seen.insert(name).second;
+        };
         for (;;)
         {
             SkipSpace();
@@ -248,7 +268,7 @@ private:
             ++m_Pos;
             SkipSpace();
             if (!ReadAttributeValue(value)) return nullptr;
-            if (!seen.insert(keyInText).second)
+            if (!firstSeen(keyInText))
             {
                 SetError(fmt::format("attribute '{0}' given twice", key));
                 return nullptr;

@@ -2,9 +2,11 @@
 
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <utility>
 
 namespace Platform
@@ -72,23 +74,47 @@ void SeamAudit::Unregister(const std::string& table)
     std::erase_if(Reg().listers, [&](const auto& entry) { return entry.table == table; });
 }
 
-std::vector<SeamSlot> SeamAudit::All()
+namespace
+{
+// Every registered slot, and for each the registration it came from where the lister left its
+// registeredAt empty (null: the slot has its own), without copying that place into every slot.
+struct Listing
 {
     std::vector<Registry::Entry> listers;
+    std::vector<SeamSlot> slots;
+    std::vector<const std::string*> registration;
+
+    const std::string& RegisteredAt(std::size_t i) const
+    {
+        return registration[i] != nullptr ? *registration[i] : slots[i].registeredAt;
+    }
+};
+
+Listing ListAll()
+{
+    Listing listing;
     {
         std::lock_guard lock(Reg().mutex);
-        listers = Reg().listers;
+        listing.listers = Reg().listers;
     }
-    std::vector<SeamSlot> all;
-    for (const Registry::Entry& entry : listers)
+    for (const Registry::Entry& entry : listing.listers)
     {
         if (!entry.lister) continue;
-        const std::size_t first = all.size();
-        entry.lister(all);
-        for (std::size_t i = first; i < all.size(); ++i)
-            if (all[i].registeredAt.empty()) all[i].registeredAt = entry.registeredAt;
+        const std::size_t first = listing.slots.size();
+        entry.lister(listing.slots);
+        for (std::size_t i = first; i < listing.slots.size(); ++i)
+            listing.registration.push_back(listing.slots[i].registeredAt.empty() ? &entry.registeredAt : nullptr);
     }
-    return all;
+    return listing;
+}
+} // namespace
+
+std::vector<SeamSlot> SeamAudit::All()
+{
+    Listing listing = ListAll();
+    for (std::size_t i = 0; i < listing.slots.size(); ++i)
+        if (listing.registration[i] != nullptr) listing.slots[i].registeredAt = *listing.registration[i];
+    return std::move(listing.slots);
 }
 
 std::vector<SeamSlot> SeamAudit::Empty()
@@ -102,20 +128,28 @@ std::vector<SeamSlot> SeamAudit::Empty()
 
 int SeamAudit::Check(const char* when)
 {
-    const std::vector<SeamSlot> all = All();
-    std::set<std::string> tables;
-    std::vector<SeamSlot> empty;
-    for (const SeamSlot& slot : all)
+    const Listing listing = ListAll();
+    std::vector<std::string_view> tables;
+    tables.reserve(listing.slots.size());
+    std::vector<std::size_t> empty;
+    for (std::size_t i = 0; i < listing.slots.size(); ++i)
     {
-        tables.insert(slot.table);
-        if (!slot.filled) empty.push_back(slot);
+        const SeamSlot& slot = listing.slots[i];
+        if (tables.empty() || tables.back() != slot.table) tables.push_back(slot.table);
+        if (!slot.filled) empty.push_back(i);
     }
+    std::sort(tables.begin(), tables.end());
+    const std::size_t tableCount = static_cast<std::size_t>(std::unique(tables.begin(), tables.end()) - tables.begin());
     Log::Write(LogLevel::Info,
-               fmt::format("seam check ({0}): {1} slots in {2} tables", when, all.size(), tables.size()));
-    for (const SeamSlot& slot : empty)
+               fmt::format("seam check ({0}): {1} slots in {2} tables", when, listing.slots.size(), tableCount));
+    for (std::size_t i : empty)
+    {
+        const SeamSlot& slot = listing.slots[i];
         Log::Write(LogLevel::Error,
                    fmt::format("seam {0}.{1} is empty ({2}); declared at {3}, filled at {4}", slot.table, slot.slot,
-                               when, slot.declaredAt.empty() ? "its lister" : slot.declaredAt, slot.registeredAt));
+                               when, slot.declaredAt.empty() ? "its lister" : slot.declaredAt,
+                               listing.RegisteredAt(i)));
+    }
     bool stop = false;
     {
         std::lock_guard lock(Reg().mutex);

@@ -195,19 +195,33 @@ void Engine::Shutdown()
 
 void Engine::LoadMotion()
 {
-    // A file that does not read leaves its templates still, never the game stopped.
-    std::string bytes, error;
-    if (!m_Assets.ReadBytes(MotionLibrary::SkeletonsFile, bytes))
-        Log::Warning("no skeleton file {0}: skeletons are drawn as still pictures", MotionLibrary::SkeletonsFile);
-    else if (!m_Motion.LoadSkeletons(bytes, &error))
-        Log::Error("the skeleton file {0} is broken ({1}): skeletons are drawn as still pictures",
-                   MotionLibrary::SkeletonsFile, error);
-    bytes.clear();
-    if (!m_Assets.ReadBytes(MotionLibrary::ParticlesFile, bytes))
-        Log::Warning("no particle file {0}: effects are drawn as still bursts", MotionLibrary::ParticlesFile);
-    else if (!m_Motion.LoadParticles(bytes, &error))
-        Log::Error("the particle file {0} is broken ({1}): effects are drawn as still bursts",
-                   MotionLibrary::ParticlesFile, error);
+    // A file that does not read leaves its templates still, never the game stopped. The files
+    // are decoded beside the rest of the start, until the first look-up asks for them.
+    struct File
+    {
+        const char* path;
+        const char* kind;
+        const char* fallback;
+        void (MotionLibrary::*load)(std::string, MotionLibrary::BrokenFile);
+    };
+    static constexpr File files[] = {
+        {MotionLibrary::SkeletonsFile, "skeleton", "skeletons are drawn as still pictures",
+         &MotionLibrary::LoadSkeletonsInBackground},
+        {MotionLibrary::ParticlesFile, "particle", "effects are drawn as still bursts",
+         &MotionLibrary::LoadParticlesInBackground},
+    };
+    for (const File& file : files)
+    {
+        std::string bytes;
+        if (!m_Assets.ReadBytes(file.path, bytes))
+        {
+            Log::Warning("no {0} file {1}: {2}", file.kind, file.path, file.fallback);
+            continue;
+        }
+        (m_Motion.*file.load)(
+            std::move(bytes), [&file](const std::string& error)
+            { Log::Error("the {0} file {1} is broken ({2}): {3}", file.kind, file.path, error, file.fallback); });
+    }
 }
 
 void Engine::WriteStats()

@@ -18,6 +18,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <system_error>
 
 namespace Platform
 {
@@ -1013,6 +1014,7 @@ void EvaluateParticles(const ParticleRecipe& recipe, float time, bool loop, uint
 
 bool MotionLibrary::LoadSkeletons(std::string_view bytes, std::string* error)
 {
+    Settle();
     std::vector<SkeletonData> list;
     if (!DecodeSkeletons(bytes, list, error)) return false;
     for (SkeletonData& s : list)
@@ -1023,6 +1025,7 @@ bool MotionLibrary::LoadSkeletons(std::string_view bytes, std::string* error)
 
 bool MotionLibrary::LoadParticles(std::string_view bytes, std::string* error)
 {
+    Settle();
     std::vector<ParticleRecipe> list;
     if (!DecodeParticles(bytes, list, error)) return false;
     for (ParticleRecipe& r : list)
@@ -1031,16 +1034,90 @@ bool MotionLibrary::LoadParticles(std::string_view bytes, std::string* error)
     return true;
 }
 
+void MotionLibrary::LoadSkeletonsInBackground(std::string bytes, BrokenFile broken)
+{
+    LoadInBackground(true, std::move(bytes), std::move(broken));
+}
+
+void MotionLibrary::LoadParticlesInBackground(std::string bytes, BrokenFile broken)
+{
+    LoadInBackground(false, std::move(bytes), std::move(broken));
+}
+
+void MotionLibrary::LoadInBackground(bool skeletons, std::string bytes, BrokenFile broken)
+{
+    // The decoding reads only its own bytes and writes only its own result.
+    auto decode = [skeletons, bytes = std::move(bytes)]
+    {
+        Decoded d;
+        d.read =
+            skeletons ? DecodeSkeletons(bytes, d.skeletons, &d.error) : DecodeParticles(bytes, d.particles, &d.error);
+        return d;
+    };
+    std::future<Decoded> decoded;
+    try
+    {
+        decoded = std::async(std::launch::async, decode);
+    }
+    catch (const std::system_error&)
+    {
+        decoded = std::async(std::launch::deferred, std::move(decode)); // no thread: at the look-up
+    }
+    m_Pending.push_back({std::move(decoded), std::move(broken)});
+}
+
+void MotionLibrary::Settle() const
+{
+    if (m_Pending.empty()) return;
+    std::vector<Pending> pending = std::move(m_Pending);
+    m_Pending.clear();
+    auto* self = const_cast<MotionLibrary*>(this);
+    for (Pending& file : pending)
+    {
+        Decoded d = file.decoded.get();
+        if (!d.read)
+        {
+            if (file.broken) file.broken(d.error);
+            continue;
+        }
+        for (SkeletonData& s : d.skeletons)
+            self->m_Skeletons.push_back(std::move(s));
+        for (ParticleRecipe& r : d.particles)
+            self->m_Particles.push_back(std::move(r));
+        self->Index();
+    }
+}
+
 void MotionLibrary::Add(SkeletonData data)
 {
+    Settle();
     m_Skeletons.push_back(std::move(data));
     Index();
 }
 
 void MotionLibrary::Add(ParticleRecipe recipe)
 {
+    Settle();
     m_Particles.push_back(std::move(recipe));
     Index();
+}
+
+size_t MotionLibrary::SkeletonCount() const
+{
+    Settle();
+    return m_Skeletons.size();
+}
+
+size_t MotionLibrary::ParticleCount() const
+{
+    Settle();
+    return m_Particles.size();
+}
+
+uint64_t MotionLibrary::Generation() const
+{
+    Settle();
+    return m_Generation;
 }
 
 void MotionLibrary::Index()
@@ -1062,12 +1139,14 @@ void MotionLibrary::Index()
 
 const SkeletonData* MotionLibrary::FindSkeleton(std::string_view templatePath) const
 {
+    Settle();
     auto it = m_SkeletonOf.find(templatePath);
     return it == m_SkeletonOf.end() ? nullptr : &m_Skeletons[it->second];
 }
 
 const ParticleRecipe* MotionLibrary::FindParticle(std::string_view nameOrPath) const
 {
+    Settle();
     if (auto it = m_ParticleOf.find(nameOrPath); it != m_ParticleOf.end()) return &m_Particles[it->second];
     if (auto it = m_ParticleByName.find(AssetStem(nameOrPath)); it != m_ParticleByName.end())
         return &m_Particles[it->second];

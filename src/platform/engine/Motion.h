@@ -15,6 +15,8 @@
 #include "platform/engine/Skeleton.h"
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -201,18 +203,43 @@ public:
 
     bool LoadSkeletons(std::string_view bytes, std::string* error);
     bool LoadParticles(std::string_view bytes, std::string* error);
+    // The file is decoded on a thread of its own from now on, and the library's next look-up
+    // (or load) takes its items as LoadSkeletons or LoadParticles would, in the order given,
+    // waiting for the decoding if it has not ended: the start's other work overlaps it. A file
+    // that does not decode adds nothing and calls `broken` with the reason, on the look-up's
+    // thread.
+    using BrokenFile = std::function<void(const std::string& reason)>;
+    void LoadSkeletonsInBackground(std::string bytes, BrokenFile broken);
+    void LoadParticlesInBackground(std::string bytes, BrokenFile broken);
     void Add(SkeletonData data);
     void Add(ParticleRecipe recipe);
 
     const SkeletonData* FindSkeleton(std::string_view templatePath) const;
     const ParticleRecipe* FindParticle(std::string_view nameOrPath) const;
-    size_t SkeletonCount() const { return m_Skeletons.size(); }
-    size_t ParticleCount() const { return m_Particles.size(); }
+    size_t SkeletonCount() const;
+    size_t ParticleCount() const;
     // Grows with every load or addition: a component's looked-up pointer is good while it holds.
-    uint64_t Generation() const { return m_Generation; }
+    uint64_t Generation() const;
 
 private:
+    struct Decoded
+    {
+        std::vector<SkeletonData> skeletons;
+        std::vector<ParticleRecipe> particles;
+        bool read = false;
+        std::string error;
+    };
+    struct Pending
+    {
+        std::future<Decoded> decoded;
+        BrokenFile broken;
+    };
+    void LoadInBackground(bool skeletons, std::string bytes, BrokenFile broken);
+    // Takes the decoded files in, in the order they were given; const look-ups do it too (the
+    // library is the engine's, used from its thread).
+    void Settle() const;
     void Index();
+    mutable std::vector<Pending> m_Pending;
     std::vector<SkeletonData> m_Skeletons;
     std::vector<ParticleRecipe> m_Particles;
     std::map<std::string, size_t, std::less<>> m_SkeletonOf, m_ParticleOf, m_ParticleByName;

@@ -203,6 +203,28 @@ TEST(MotionFileTest, FilesThatDoNotHoldTogetherAreRefused)
     EXPECT_FALSE(DecodeSkeletons(EncodeParticles({}), out, nullptr)); // another kind of file
 }
 
+TEST(MotionFileTest, FilesDecodedInTheBackgroundJoinAtTheNextLookUpInTheirOrder)
+{
+    SkeletonData first = WaverData(), second = WaverData();
+    second.templates = {"Test/Other.prefab"};
+    MotionLibrary library;
+    std::vector<std::string> broken;
+    const auto note = [&broken](const std::string& reason) { broken.push_back(reason); };
+    library.LoadSkeletonsInBackground(EncodeSkeletons({first}), note);
+    library.LoadSkeletonsInBackground(EncodeSkeletons({first}).substr(0, 5), note); // cut short
+    library.LoadParticlesInBackground(EncodeSkeletons({first}), note);              // another kind of file
+    EXPECT_TRUE(broken.empty()); // heard at the look-up, on its thread
+    library.Add(second);         // after the kept ones, as if they had been loaded at once
+    EXPECT_EQ(broken.size(), 2u);
+    ASSERT_EQ(library.SkeletonCount(), 2u);
+    ASSERT_NE(library.FindSkeleton("Test/Waver.prefab"), nullptr);
+    ASSERT_NE(library.FindSkeleton("Test/Other.prefab"), nullptr);
+    EXPECT_EQ(library.ParticleCount(), 0u);
+    const uint64_t generation = library.Generation();
+    EXPECT_EQ(library.Generation(), generation); // decoded once
+    EXPECT_EQ(broken.size(), 2u);
+}
+
 TEST(ParticleTest, RateAndBurstsCountTheParticlesBorn)
 {
     ParticleEmitter e;

@@ -3,6 +3,7 @@
 #include "app/DriveComposition.h"
 #include "config/constants/ConstantsMgr.h"
 #include "config/constants/ServerValueControl.h"
+#include "cutscene/runner/CinemaRunRoot.h"
 #include "frame/condition/ConditionArgs.h"
 #include "frame/condition/ConditionHelp.h"
 #include "frame/condition/ConditionMgr.h"
@@ -214,6 +215,14 @@ void WireGuides(Platform::Engine& engine, bool levelRun)
         return bytes;
     };
     hooks.now = [] { return Platform::Time::TimeSinceStart(); };
+    hooks.storyShowing = []
+    {
+        // From the ask (the task panel closes for it while its script still loads) until its
+        // closing step: a guide on the story's end finds it ended.
+        const eCinemaRunState state = CinemaRunStateNow::Get();
+        return CinemaRunRoot::Instance().IsLoading() ||
+               (state != eCinemaRunState::None && state != eCinemaRunState::End && state != eCinemaRunState::EndDo);
+    };
     GuideMgr::SetHooks(std::move(hooks));
 
 #ifdef ORVIK_GUIDES_HEAR_DRAMA

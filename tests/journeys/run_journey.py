@@ -103,6 +103,9 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           decoded by protoc) holds each text and none of the others
      {"no_button_covered": "TownMainUI"},  in every dump, no interactable node of the panel
                                           has a tap at its centre reach another of its nodes
+     {"badge_plain": "_SpinRed"},         a count badge: the picture (path suffix) is dumped opaque, and
+                                          the middle of its sprite (the built art beside --orvik) holds
+                                          no mark of its own for the count to be drawn over
      {"buttons_apart": "TownMainUI"},     in every dump, no two buttons of the panel (its outermost
                                           tappable nodes, each with the pictures drawn under it)
                                           overlap on the screen
@@ -210,6 +213,21 @@ def bands(rows):
 def dumped_nodes(lines, name):
     """The dump's node lines whose path is the name or ends with it (a path suffix)."""
     return [l for l in lines if l.get("event") == "node" and (l["path"] == name or l["path"].endswith("/" + name))]
+
+
+def marked_middle(path):
+    """How many pixels of the middle half of a PNG are dark and opaque: the outline of a mark
+    (a dot, a ring) drawn on a badge; a plain badge has none there."""
+    width, height, channels, lines = png_lines(path)
+    dark = 0
+    for y, line in enumerate(lines):
+        if not height // 4 <= y < height - height // 4:
+            continue
+        for x in range(width // 4, width - width // 4):
+            px = line[x * channels:x * channels + channels]
+            if (channels < 4 or px[3] > 200) and max(px[:3]) < 90:
+                dark += 1
+    return dark
 
 
 def dumped_pictures(lines, name):
@@ -884,6 +902,18 @@ def main():
             if not any(l["alpha"] >= 0.99 and check.get("sprite", "") in l["sprite"] for l in pictures):
                 failures.append("picture {0} was never drawn opaque{1}".format(
                     name, " with a sprite holding " + check["sprite"] if "sprite" in check else ""))
+        elif "badge_plain" in check:
+            name = check["badge_plain"]
+            shown = [l for l in dumped_pictures(lines, name) if l["alpha"] >= 0.99]
+            if not shown:
+                failures.append("badge {0} was never drawn opaque".format(name))
+            else:
+                art = os.path.join(os.path.dirname(os.path.abspath(args.orvik)), "content", shown[-1]["sprite"])
+                if not os.path.exists(art):
+                    failures.append("badge {0}: its sprite {1} was not built".format(name, art))
+                elif marked_middle(art) > 0:
+                    failures.append("badge {0}: its sprite {1} carries a mark under the count ({2} dark pixels)".format(
+                        name, shown[-1]["sprite"], marked_middle(art)))
         elif "pictures_land_in_order" in check:
             names = check["pictures_land_in_order"]
             landed = []

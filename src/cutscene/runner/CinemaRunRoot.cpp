@@ -140,10 +140,12 @@ void CinemaRunRoot::OnPlayInitial(const std::string& strDramaName, int taskId, i
 {
     BeginRequest();
     const int request = m_LoadRequest;
+    m_Loading = true;
     Stage().LoadDramaData(strDramaName,
                           [this, request, strDramaName, taskId, storyId](std::optional<std::string> bytes)
                           {
                               if (request != m_LoadRequest) return; // a newer play took over
+                              m_Loading = false;
                               if (!bytes)
                               {
                                   Platform::Log::Error("Cutscene script '{0}' cannot be loaded; the town is given back",
@@ -162,6 +164,7 @@ void CinemaRunRoot::OnPlayInitial(const std::string& strDramaName, int taskId, i
 void CinemaRunRoot::OnPlayInitial(std::string_view bytes)
 {
     BeginRequest();
+    m_Loading = false;
     StartDecoded(bytes, "bytes");
 }
 

@@ -64,6 +64,8 @@ public:
     // ---- read by tests, the command line and the developer log ----
     static const char* StateLabel(eCinemaRunState state);
     bool IsRunning() const { return _bRunning; }
+    // A play was asked for and its script still loads (the state is None until it has).
+    bool IsLoading() const { return m_Loading; }
     float RunningTime() const { return _fRunningTime; }
     int Jumped() const { return jump; }
     const Drama::ExportDramaData* DramaData() const { return _dramaData ? &*_dramaData : nullptr; }
@@ -122,6 +124,7 @@ private:
     int m_TriggeredCount = 0;
     int m_LastEndType = 0;
     int m_LoadRequest = 0; // bumps on every play, so a late script load of an older one is dropped
+    bool m_Loading = false;
     Drama::ICinemaStage* m_Stage = nullptr;
     Drama::BehaviorRegistry* m_Registry = nullptr;
 };

@@ -108,6 +108,7 @@ void GuideMgr::SetHooks(GuideMgrHooks hooks)
                                       SEAM_SLOT(out, "GuideMgrHooks", h, topLevel);
                                       SEAM_SLOT(out, "GuideMgrHooks", h, now);
                                       SEAM_SLOT(out, "GuideMgrHooks", h, boardStill);
+                                      SEAM_SLOT(out, "GuideMgrHooks", h, storyShowing);
                                   });
 }
 
@@ -385,9 +386,16 @@ void GuideMgr::DoGuide(const GuideListItemData& guide)
     if (id == m_CurrentIndex) return;
     // One guide at a time: two runners would both advance on every step end.
     if (IsGuide()) return;
+    const GuideMgrHooks& hooks = HookSlot();
+    // No guide starts over a story: it would point at a screen the story hides. Its trigger
+    // stays, so it starts at its next event after the story (a task panel closed again).
+    if (hooks.storyShowing && hooks.storyShowing())
+    {
+        Platform::Log::Info("Guide {0} does not start over a story", id);
+        return;
+    }
     // A guide on the board waits until the board rests: shown while pieces still fall, it
     // would point at cells that change under it.
-    const GuideMgrHooks& hooks = HookSlot();
     const bool onBoard =
         std::any_of(guide.GuideListDataItems.begin(), guide.GuideListDataItems.end(),
                     [](const GuideDataItem& step)

@@ -50,6 +50,8 @@ struct GuideMgrHooks
     std::function<double()> now;
     // The board waits for the player (no board, or one that rests); none: always.
     std::function<bool()> boardStill;
+    // A story is asked for or plays; none: never.
+    std::function<bool()> storyShowing;
 };
 
 class GuideMgr

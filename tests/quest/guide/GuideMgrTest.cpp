@@ -127,6 +127,27 @@ TEST_F(GuideMgrTest, ABoardGuideWaitsUntilTheBoardRests)
     EXPECT_EQ(Mgr().CurrentIndex(), 2);
 }
 
+// A trigger that fires while a story is asked for or plays starts nothing (the guide would show
+// over the story); the guide starts at the same trigger's next event once the story is over.
+TEST_F(GuideMgrTest, NoGuideStartsOverAStory)
+{
+    inLevel = false;
+    bool story = true;
+    GuideMgrHooks hooks = GuideMgr::Hooks();
+    hooks.storyShowing = [&story] { return story; };
+    GuideMgr::SetHooks(hooks);
+    LoadGuides();
+    Fire(GameStartEventArgs::Create());
+    Frame(30);
+    EXPECT_FALSE(Mgr().IsGuide());
+    story = false;
+    Frame(3);
+    EXPECT_FALSE(Mgr().IsGuide()) << "the trigger fired during the story is not remembered";
+    Fire(GameStartEventArgs::Create());
+    Frame();
+    EXPECT_EQ(Mgr().CurrentIndex(), 2);
+}
+
 TEST_F(GuideMgrTest, StepsEndByTheirWatcherThenBySkipTimeAndTheGuideIsRecorded)
 {
     level = 2; // guide 1's gate fails

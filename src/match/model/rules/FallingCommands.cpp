@@ -19,10 +19,14 @@ constexpr float SideGravity = 0.018f;
 constexpr float SideMaxSpeed = 0.422f;
 constexpr float Diagonal = 0.707f;
 
+// Taken by a match or an explosion; or already gone: an explosion can clear a falling piece
+// in the frame it reaches it, before its fall is stepped. A gone piece neither lands nor moves
+// a view (its cell is empty, its view destroyed with it).
 inline bool IsInterrupted(const ItemData& item)
 {
     const ItemStatusType s = item.GetStatus();
-    return s == ItemStatusType::BeMatch || s == ItemStatusType::BeExploding || s == ItemStatusType::Destroy;
+    return s == ItemStatusType::BeMatch || s == ItemStatusType::BeExploding || s == ItemStatusType::Destroy ||
+           item.IsEmpty();
 }
 
 // Releases the source cell of a fall from rest on the command's second step.

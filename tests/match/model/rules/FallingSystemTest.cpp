@@ -373,6 +373,37 @@ TEST(FallingTest, InterruptedFallReleasesItsCell)
     EXPECT_EQ(board.CountFallingCommand(), 0);
 }
 
+// An explosion can clear a falling piece in the frame it reaches it, before the fall is stepped:
+// the fall ends there as taken; the empty cell does not land (nothing to bounce or settle), does
+// not block its producer and is free for the next fall.
+TEST(FallingTest, PieceGoneMidFallEndsItsFall)
+{
+    struct Case
+    {
+        const char* name;
+        const char* board;
+        int cell; // where the piece falls
+    };
+    const Case cases[] = {
+        {"out of a producer", ".+producer\n.", I(0, 0)},
+        {"straight down", "R\n.\n.", I(1, 0)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RuleBoard b(c.board);
+        BoardContext& board = b.Board();
+        StepFalling(board);
+        ASSERT_EQ(board.GetItem(c.cell)->GetStatus(), ItemStatusType::Falling);
+        board.GetItem(c.cell)->CleanItemData();
+        FallingSystem::Run(board);
+        EXPECT_EQ(board.CountFallingCommand(), 0);
+        EXPECT_FALSE(FallingSystem::IsFallingState(board, c.cell));
+        EXPECT_FALSE(FallingSystem::IsProducerBlock(board, c.cell));
+        EXPECT_NE(board.GetItem(c.cell)->GetStatus(), ItemStatusType::TempStable);
+    }
+}
+
 TEST(FallingTest, CascadeReplaysFromItsSeed)
 {
     auto run = [](int seed)

@@ -33,10 +33,10 @@ TEST(SessionBotTest, BotPlaysShippedLevelsToAnOutcome)
         uint64_t chain;
     };
     static constexpr File Files[] = {
-        {"levelConfigA", 0x157076f37eeae5cdull},
-        {"levelConfigB", 0x8bb1143f881fbfcbull},
-        {"levelConfigC", 0xa6249ba1b56bfa6dull},
-        {"levelConfigMax", 0x68128663a80b9ae6ull},
+        {"levelConfigA", 0x15265a399eaff441ull},
+        {"levelConfigB", 0x88f1018369ce8e57ull},
+        {"levelConfigC", 0xc19210478f42d1daull},
+        {"levelConfigMax", 0xe0bdee0b9d6aebf3ull},
     };
     for (const File& file : Files)
     {

@@ -1,3 +1,10 @@
+// The wheel. Sections, in order (search for the first name):
+//   TurnPlatePanelPresenter::Init          opening, filling the slots and the button
+//   SpinClick                              the spin: request, turn curve, stop and reward
+//   RefreshReward                          slot views, effects, random reward and beam
+//   InitLights                             the lamps and the stage bar
+//   TurnPlateShopPanelPresenter            the shop of extra spins: goods, purchase, give up
+//   RegisterTurnPlatePanels                registration
 #include "liveops/collect/wheel/TurnPlatePanelPresenter.h"
 
 #include "config/ErrorCodeDesc.h"

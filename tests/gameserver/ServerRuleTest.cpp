@@ -10,7 +10,7 @@ namespace
 using Orvik::GameServer::ServerRule;
 using Orvik::GameServer::ServerRuleOf;
 
-struct Case
+struct RuleCase
 {
     std::string_view method;
     ServerRule rule;
@@ -18,7 +18,7 @@ struct Case
 
 TEST(ServerRuleTest, EachMethodFindsItsRule)
 {
-    const Case cases[] = {
+    const RuleCase cases[] = {
         {"order", ServerRule::Order},
         {"payFailed", ServerRule::PayFailed},
         {"mailList", ServerRule::Mail},
@@ -36,7 +36,7 @@ TEST(ServerRuleTest, EachMethodFindsItsRule)
         {"", ServerRule::NoServerRule},
         {"Order", ServerRule::NoServerRule},
     };
-    for (const Case& c : cases)
+    for (const RuleCase& c : cases)
         EXPECT_EQ(ServerRuleOf(c.method), c.rule) << c.method;
 }
 } // namespace

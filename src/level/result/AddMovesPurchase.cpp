@@ -1,4 +1,4 @@
-#include "level/fail/AddMovesPurchase.h"
+#include "level/result/AddMovesPurchase.h"
 
 #include "platform/core/Log.h"
 

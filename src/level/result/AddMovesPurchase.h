@@ -4,7 +4,7 @@
 // One request per press: presses while one is out are ignored. A purchase whose use failed
 // is kept: the next press only retries the use, so paid coins never go without moves.
 
-#include "level/fail/FailChainRules.h"
+#include "level/result/FailChainRules.h"
 #include "platform/core/Lifetime.h"
 
 #include <functional>

@@ -1,9 +1,9 @@
-#include "level/fail/AddStepPanelPresenter.h"
+#include "level/result/AddStepPanelPresenter.h"
 
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
-#include "level/fail/LossPageView.h"
 #include "level/panels/hud/BuyPropModel.h"
+#include "level/result/LossPageView.h"
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"

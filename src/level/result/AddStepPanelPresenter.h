@@ -5,9 +5,9 @@
 // push-off event is at stake, else to the level-failed panel.
 
 #include "frame/timer/CoreCoroutines.h"
-#include "level/fail/AddMovesPurchase.h"
-#include "level/fail/FailPanelSeams.h"
-#include "level/fail/GiftPackPurchase.h"
+#include "level/result/AddMovesPurchase.h"
+#include "level/result/FailPanelSeams.h"
+#include "level/result/GiftPackPurchase.h"
 #include "platform/core/Lifetime.h"
 #include "platform/engine/Math.h"
 #include "platform/framework/EventComponent.h"

@@ -1,6 +1,6 @@
-#include "level/fail/ContinuePanelPresenter.h"
+#include "level/result/ContinuePanelPresenter.h"
 
-#include "level/fail/LossPageView.h"
+#include "level/result/LossPageView.h"
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"

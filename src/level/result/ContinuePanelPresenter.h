@@ -3,9 +3,9 @@
 // or two pages, and the same five moves for coins once more. Leaving opens the level-failed
 // panel; no end request is sent on this road.
 
-#include "level/fail/AddMovesPurchase.h"
-#include "level/fail/FailPanelSeams.h"
-#include "level/fail/LossPages.h"
+#include "level/result/AddMovesPurchase.h"
+#include "level/result/FailPanelSeams.h"
+#include "level/result/LossPages.h"
 #include "ui/core/PresenterBase.h"
 
 #include <memory>

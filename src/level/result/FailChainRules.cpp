@@ -1,4 +1,4 @@
-#include "level/fail/FailChainRules.h"
+#include "level/result/FailChainRules.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 // What the fail-chain panels need of the level helpers and the level configuration, filled
 // by whoever owns them. Unfilled: no difficulty (normal) and nothing opens next.
 
-#include "level/fail/AddMovesPurchase.h"
-#include "level/fail/GiftPackChooser.h"
-#include "level/fail/LossPages.h"
+#include "level/result/AddMovesPurchase.h"
+#include "level/result/GiftPackChooser.h"
+#include "level/result/LossPages.h"
 #include "platform/core/SeamAudit.h"
 
 #include <functional>

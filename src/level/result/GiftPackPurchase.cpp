@@ -1,6 +1,6 @@
-#include "level/fail/GiftPackPurchase.h"
+#include "level/result/GiftPackPurchase.h"
 
-#include "level/fail/GiftPackChooser.h"
+#include "level/result/GiftPackChooser.h"
 #include "platform/core/Log.h"
 
 #include <exception>

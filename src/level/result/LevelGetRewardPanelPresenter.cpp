@@ -1,6 +1,6 @@
-#include "level/fail/LevelGetRewardPanelPresenter.h"
+#include "level/result/LevelGetRewardPanelPresenter.h"
 
-#include "level/fail/RewardListLayout.h"
+#include "level/result/RewardListLayout.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"

@@ -2,10 +2,10 @@
 // Fills the loss lines of a page on the continue and quit panels, which bind the same
 // children under the same names.
 
-#include "level/fail/FailChainRules.h"
-#include "level/fail/FailPanelSeams.h"
-#include "level/fail/LossPages.h"
 #include "level/panels/start/CrabBottomUI.h"
+#include "level/result/FailChainRules.h"
+#include "level/result/FailPanelSeams.h"
+#include "level/result/LossPages.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"

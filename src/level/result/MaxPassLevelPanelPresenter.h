@@ -2,8 +2,8 @@
 // The island-league won panel: the coins and cups of the league level just won, five coins
 // flying home, and a single exit to the town that gives the guides back to the player.
 
-#include "level/fail/PassLevelPanelPresenter.h"
-#include "level/fail/PassLevelRules.h"
+#include "level/result/PassLevelPanelPresenter.h"
+#include "level/result/PassLevelRules.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/core/PassLevelPresenterBase.h"
 

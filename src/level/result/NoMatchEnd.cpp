@@ -1,4 +1,4 @@
-#include "level/fail/NoMatchEnd.h"
+#include "level/result/NoMatchEnd.h"
 
 namespace Orvik::Level
 {

@@ -1,6 +1,6 @@
-#include "level/fail/NoMatchFailLevelPanelPresenter.h"
+#include "level/result/NoMatchFailLevelPanelPresenter.h"
 
-#include "level/fail/FailPanelSeams.h"
+#include "level/result/FailPanelSeams.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Render.h"

@@ -3,7 +3,7 @@
 // panel, or leave for the town. Either way the level ends with one state-2 end request,
 // which gives the spent life back.
 
-#include "level/fail/NoMatchEnd.h"
+#include "level/result/NoMatchEnd.h"
 #include "ui/core/PresenterBase.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
-#include "level/fail/NoStepPanelPresenter.h"
+#include "level/result/NoStepPanelPresenter.h"
 
 #include "frame/timer/TimerMgr.h"
-#include "level/fail/FailPanelSeams.h"
+#include "level/result/FailPanelSeams.h"
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
 #include "platform/engine/Render.h"

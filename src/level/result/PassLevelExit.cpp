@@ -1,10 +1,10 @@
-#include "level/fail/PassLevelExit.h"
+#include "level/result/PassLevelExit.h"
 
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
-#include "level/fail/PassLevelRules.h"
 #include "level/panels/LevelPanelServices.h"
 #include "level/panels/LevelScreenServices.h"
+#include "level/result/PassLevelRules.h"
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
 #include "ui/core/UGUIComponent.h"

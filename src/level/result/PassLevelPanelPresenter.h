@@ -3,8 +3,8 @@
 // for a video (credited only from the claim's answer), and the tap that flies the rewards
 // home and leaves for the town once.
 
-#include "level/fail/PassLevelRules.h"
-#include "level/fail/WonShow.h"
+#include "level/result/PassLevelRules.h"
+#include "level/result/WonShow.h"
 #include "platform/engine/SceneObjectId.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/core/PassLevelPresenterBase.h"

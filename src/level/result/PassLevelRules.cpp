@@ -1,4 +1,4 @@
-#include "level/fail/PassLevelRules.h"
+#include "level/result/PassLevelRules.h"
 
 #include "platform/core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "level/fail/PassMiniGamePresenter.h"
+#include "level/result/PassMiniGamePresenter.h"
 
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"

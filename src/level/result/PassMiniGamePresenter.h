@@ -2,8 +2,8 @@
 // The mini-game won panel: the wallet before the mini-game's coins, the coins, and the tap
 // that flies them home and leaves for the town once.
 
-#include "level/fail/PassLevelRules.h"
-#include "level/fail/WonShow.h"
+#include "level/result/PassLevelRules.h"
+#include "level/result/WonShow.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/core/PresenterBase.h"
 

@@ -1,6 +1,6 @@
-#include "level/fail/QuitLevelPanelPresenter.h"
+#include "level/result/QuitLevelPanelPresenter.h"
 
-#include "level/fail/LossPageView.h"
+#include "level/result/LossPageView.h"
 #include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/RectTransform.h"

@@ -3,8 +3,8 @@
 // the next page of what else would be lost, then the quit itself (once). The close button
 // and the mask return to the level.
 
-#include "level/fail/FailPanelSeams.h"
-#include "level/fail/LossPages.h"
+#include "level/result/FailPanelSeams.h"
+#include "level/result/LossPages.h"
 #include "ui/core/PresenterBase.h"
 
 #include <memory>

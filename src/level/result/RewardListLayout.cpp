@@ -1,4 +1,4 @@
-#include "level/fail/RewardListLayout.h"
+#include "level/result/RewardListLayout.h"
 
 namespace Orvik::Level::RewardListLayout
 {

@@ -1,4 +1,4 @@
-#include "level/fail/WonShow.h"
+#include "level/result/WonShow.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"

@@ -1,6 +1,6 @@
-#include "level/fail/ContinuePanelPresenter.h"
+#include "level/result/ContinuePanelPresenter.h"
 
-#include "level/fail/FailPanelFixture.h"
+#include "level/result/FailPanelFixture.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"

@@ -1,4 +1,4 @@
-#include "level/fail/FailChainRules.h"
+#include "level/result/FailChainRules.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ SingleArrayItemInfoRef Item(int id, int num)
     return item;
 }
 
-std::vector<AddMovesGoods> Goods()
+std::vector<AddMovesGoods> PriceRows()
 {
     return {
         {201, 900, 1, {Item(3008, 1), Item(3001, 1)}},
@@ -40,7 +40,7 @@ TEST(FailChainRulesTest, PriceRowByOfferIndex)
     };
     for (const auto& c : cases)
     {
-        const auto price = LookUpPrice(Goods(), c.index);
+        const auto price = LookUpPrice(PriceRows(), c.index);
         EXPECT_EQ(price.GoodId, c.goodId) << c.index;
         EXPECT_EQ(price.Price, c.price) << c.index;
     }
@@ -64,7 +64,7 @@ TEST(FailChainRulesTest, GiftItemsAndTokenIcons)
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(GiftItems(Goods(), c.index), c.gifts) << c.index;
+        EXPECT_EQ(GiftItems(PriceRows(), c.index), c.gifts) << c.index;
         const auto icons = ChooseGiftIcons(c.gifts, items);
         EXPECT_EQ(icons.Shown, c.shown) << c.index;
         EXPECT_EQ(icons.Icon1, c.icon1) << c.index;

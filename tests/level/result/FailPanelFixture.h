@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/fail/FailPanelSeams.h"
+#include "level/result/FailPanelSeams.h"
 #include "ui/UIFixture.h"
 
 namespace Testing

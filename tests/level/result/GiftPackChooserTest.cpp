@@ -1,4 +1,4 @@
-#include "level/fail/GiftPackChooser.h"
+#include "level/result/GiftPackChooser.h"
 
 #include <gtest/gtest.h>
 #include <map>

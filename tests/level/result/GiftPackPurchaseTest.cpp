@@ -1,4 +1,4 @@
-#include "level/fail/GiftPackPurchase.h"
+#include "level/result/GiftPackPurchase.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

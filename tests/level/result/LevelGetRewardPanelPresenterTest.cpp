@@ -1,6 +1,6 @@
-#include "level/fail/LevelGetRewardPanelPresenter.h"
+#include "level/result/LevelGetRewardPanelPresenter.h"
 
-#include "level/fail/FailPanelSeams.h"
+#include "level/result/FailPanelSeams.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/UIFixture.h"

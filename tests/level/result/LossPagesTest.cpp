@@ -1,4 +1,4 @@
-#include "level/fail/LossPages.h"
+#include "level/result/LossPages.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "level/fail/MaxPassLevelPanelPresenter.h"
+#include "level/result/MaxPassLevelPanelPresenter.h"
 
-#include "level/fail/PassLevelRules.h"
 #include "level/panels/LevelScreenFixture.h"
+#include "level/result/PassLevelRules.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"

@@ -1,6 +1,6 @@
-#include "level/fail/NoMatchFailLevelPanelPresenter.h"
+#include "level/result/NoMatchFailLevelPanelPresenter.h"
 
-#include "level/fail/FailPanelFixture.h"
+#include "level/result/FailPanelFixture.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/RichText.h"

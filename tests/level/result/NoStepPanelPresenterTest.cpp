@@ -1,7 +1,7 @@
-#include "level/fail/NoStepPanelPresenter.h"
+#include "level/result/NoStepPanelPresenter.h"
 
 #include "frame/timer/TimerMgr.h"
-#include "level/fail/FailPanelFixture.h"
+#include "level/result/FailPanelFixture.h"
 #include "platform/engine/Render.h"
 #include "ui/core/StaticData.h"
 #include "ui/generated/UIViews.h"

@@ -1,4 +1,4 @@
-#include "level/fail/PassLevelPanelPresenter.h"
+#include "level/result/PassLevelPanelPresenter.h"
 
 #include "level/panels/LevelScreenFixture.h"
 #include "platform/engine/Button.h"

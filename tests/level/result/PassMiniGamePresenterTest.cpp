@@ -1,4 +1,4 @@
-#include "level/fail/PassMiniGamePresenter.h"
+#include "level/result/PassMiniGamePresenter.h"
 
 #include "level/panels/LevelScreenFixture.h"
 #include "platform/engine/Button.h"

@@ -1,6 +1,6 @@
-#include "level/fail/QuitLevelPanelPresenter.h"
+#include "level/result/QuitLevelPanelPresenter.h"
 
-#include "level/fail/FailPanelFixture.h"
+#include "level/result/FailPanelFixture.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"

@@ -1,5 +1,5 @@
-#include "level/fail/PassLevelRules.h"
-#include "level/fail/RewardListLayout.h"
+#include "level/result/PassLevelRules.h"
+#include "level/result/RewardListLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "level/fail/WonShow.h"
+#include "level/result/WonShow.h"
 
 #include "level/panels/LevelScreenFixture.h"
 #include "platform/engine/Render.h"

@@ -489,6 +489,7 @@ void AddStepPanelPresenter::BuyBattlePass()
         [track]
         {
             if (track) track();
+            // logged as given; in English: the purchase panel opens
             Platform::Log::Info("打开购买UI");
         },
         true, true);

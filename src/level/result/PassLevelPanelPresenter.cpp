@@ -213,6 +213,7 @@ void PassLevelPanelPresenter::ExitGameScene()
 void PassLevelPanelPresenter::Land()
 {
     if (!m_Exit.Land()) return;
+    // logged as given; in English: the coin motion is done
     Platform::Log::Info("执行PlayCoin完毕    ------->>>dev");
     CheckQuitGameScene();
 }
@@ -221,6 +222,7 @@ void PassLevelPanelPresenter::CheckQuitGameScene()
 {
     if (m_Leaving) return;
     m_Leaving = true;
+    // logged as given; in English: leaving the level scene
     Platform::Log::Info("执行退出Game场景    ------->>>dev");
     m_Show.Finish();
     const LevelPanelServices& panels = GetLevelPanelServices();

@@ -18,11 +18,11 @@ set(ORVIK_UNITY_SKIP
   src/gameserver/LiveEventRules.cpp
   src/level/LevelHelperBridge.cpp
   src/level/LevelHelperPool.cpp
-  src/level/fail/MaxPassLevelPanelPresenter.cpp
-  src/level/fail/PassLevelPanelPresenter.cpp
-  src/level/fail/PassMiniGamePresenter.cpp
-  src/level/fail/QuitLevelPanelPresenter.cpp
-  src/level/fail/TryAgainPanelPresenter.cpp
+  src/level/result/MaxPassLevelPanelPresenter.cpp
+  src/level/result/PassLevelPanelPresenter.cpp
+  src/level/result/PassMiniGamePresenter.cpp
+  src/level/result/QuitLevelPanelPresenter.cpp
+  src/level/result/TryAgainPanelPresenter.cpp
   src/level/panels/hud/BuyPropPanelPresenter.cpp
   src/level/panels/hud/GamePropItem.cpp
   src/level/panels/hud/PropMaskPanelPresenter.cpp

@@ -4,8 +4,8 @@
 // a pack is offered only with whole seconds left.
 
 #include "FuzzSupport.h"
-#include "level/fail/GiftPackChooser.h"
-#include "level/fail/PassLevelRules.h"
+#include "level/result/GiftPackChooser.h"
+#include "level/result/PassLevelRules.h"
 
 using namespace Orvik;
 using namespace Orvik::Level;

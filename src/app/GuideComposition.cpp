@@ -13,7 +13,7 @@
 #include "frame/guide/GuideRunTime.h"
 #include "level/LevelHelperBridge.h"
 #include "level/UGUILevelScreens.h"
-#include "level/fail/FailPanelSeams.h"
+#include "level/result/FailPanelSeams.h"
 #include "match/model/events/LevelEvents.h"
 #include "match/session/MatchThreeGame.h"
 #include "match/session/procedure/LevelProcedures.h"

@@ -2,7 +2,7 @@
 // The level's own seam slots that no other composition fills, and the check-list entries of
 // the level's seam tables (see docs/ARCHITECTURE.md, "Seams between layers").
 
-#include "level/fail/FailPanelSeams.h"
+#include "level/result/FailPanelSeams.h"
 #include "match/session/level/LevelConfigModel.h"
 
 namespace Orvik::App

@@ -106,6 +106,7 @@ std::string GetMD5Hash(std::string_view data)
     unsigned int length = 0;
     if (EVP_Digest(data.data(), data.size(), digest, &length, EVP_md5(), nullptr) != 1)
     {
+        // logged as given; in English: the MD5 failed: {0}
         Platform::Log::Error("获取MD5失败,error:{0}", "EVP_Digest");
         return {};
     }
@@ -250,10 +251,12 @@ bool Webhook::sendWxMsg(const std::string& content, int type) const
     const auto op = Platform::HttpClient::Perform(spec);
     if (!op->IsSuccess())
     {
+        // logged as given; in English: the work-chat post failed: {0}
         Platform::Log::Error("企业微信发送失败 : {0}",
                              op->IsHttpError() ? std::to_string(op->StatusCode()) : op->Error());
         return false;
     }
+    // logged as given; in English: the work-chat post answered: {0}
     Platform::Log::Info("企业微信发送结果 : {0}", op->Text());
     return true;
 }

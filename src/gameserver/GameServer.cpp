@@ -6,6 +6,7 @@
 #include "net/protocol/CommunicationConvertor.h"
 #include "net/protocol/ProtocolEnvelope.h"
 #include "net/protocol/ProtocolFacade.h"
+#include "net/protocol/ProtocolMethodNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/LogText.h"
 
@@ -304,11 +305,12 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
         std::lock_guard lock(m_StoreMutex);
         account = m_Store->FindAccountByUid(uid);
     }
-    const bool login = bodies.size() == 1 && bodies.front().Method.value_or("") == "login";
+    const bool login =
+        bodies.size() == 1 && bodies.front().Method.value_or("") == Communication::ProtocolMethodNames::Login;
     if (login)
     {
         ProtocolResponseBody answer;
-        answer.Method = "login";
+        answer.Method = Communication::ProtocolMethodNames::Login;
         const bool known = account && request->Head->SessionKey && *request->Head->SessionKey == account->sk;
         const std::string key = known ? NewUniqueKey() : std::string();
         bool stored = false;
@@ -328,7 +330,7 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
             // handed back as it is: the client goes on after the newest it used.
             head.Sequence = account->sequence != 0 ? account->sequence : 1;
         }
-        Answered("login", answer.ReturnCode);
+        Answered(Communication::ProtocolMethodNames::Login, answer.ReturnCode);
         response.BodyList->push_back(std::move(answer));
     }
     else if (!account || account->uniqueKey.empty() || request->Head->UniqueKey.value_or("") != account->uniqueKey)
@@ -425,7 +427,7 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const Prot
                 return {stored->code, std::move(*data)};
             }
         }
-        if (method == "gm" && m_Settings.env == "pro") return {Codes::GmRefused, {}};
+        if (method == Communication::ProtocolMethodNames::Gm && m_Settings.env == "pro") return {Codes::GmRefused, {}};
         read = m_Store->LoadState(account.playerId);
     }
     Applied applied = Apply(method, body.Data, read, context);

@@ -3,6 +3,7 @@
 #include "gameserver/GameServerCodes.h"
 #include "localserver/LocalServerMessage.h"
 #include "localserver/ServerActivity.h"
+#include "net/protocol/ProtocolMethodNames.h"
 #include "net/protocol/records/EventBeans.h"
 #include "platform/core/Log.h"
 
@@ -101,7 +102,8 @@ TypedRequest BoundOwnScore(const UpdateLeaderboardRequestBean& update, const Ser
 
 RuleAnswer Update(const UpdateLeaderboardRequestBean& update, ServerModel& model, ServerWorld& world, int64_t nowMs)
 {
-    RuleAnswer answer = Delegate("updateLeaderboard", BoundOwnScore(update, model), model, world, nowMs);
+    RuleAnswer answer =
+        Delegate(ProtocolMethodNames::UpdateLeaderboard, BoundOwnScore(update, model), model, world, nowMs);
     if (answer.code != 0 || !IsLeaderboard(world, update.ActivityId)) return answer;
     const int64_t uid = model.ServerUserInfoValue ? model.ServerUserInfoValue->Uid : 0;
     // The player's score as the handler stored it: no more than the won levels allow.
@@ -206,7 +208,7 @@ RuleAnswer Reward(const LeaderboardRewardRequestBean& claim, const TypedRequest&
             model, RecordArray<LeaderboardUserRef>(
                        std::vector<std::optional<LeaderboardUserRef>>(board.begin(), board.end())));
     }
-    RuleAnswer answer = Delegate("leaderboardReward", request, model, world, nowMs);
+    RuleAnswer answer = Delegate(ProtocolMethodNames::LeaderboardReward, request, model, world, nowMs);
     if (answer.code == 0)
         ServerActivity::SetDataById(model, claim.ActivityId, LeaderboardActivityDataRef{round->record->Score, 1});
     return answer;
@@ -217,12 +219,12 @@ RuleAnswer Reward(const LeaderboardRewardRequestBean& claim, const TypedRequest&
 std::optional<RuleAnswer> HandleLeaderboard(const std::string& method, const TypedRequest& request, ServerModel& model,
                                             ServerWorld& world, int64_t nowMs)
 {
-    if (method == "updateLeaderboard")
+    if (method == ProtocolMethodNames::UpdateLeaderboard)
     {
         const auto* update = As<UpdateLeaderboardRequestBean>(request);
         return update ? Update(*update, model, world, nowMs) : RuleAnswer{Codes::LogicError, {}};
     }
-    if (method == "leaderboardReward")
+    if (method == ProtocolMethodNames::LeaderboardReward)
     {
         const auto* claim = As<LeaderboardRewardRequestBean>(request);
         return claim ? Reward(*claim, request, model, world, nowMs) : RuleAnswer{Codes::LogicError, {}};

@@ -6,6 +6,7 @@
 #include "gameserver/RankPrizes.h"
 #include "localserver/ServerActivity.h"
 #include "localserver/handlers/ProfileHandlers.h"
+#include "net/protocol/ProtocolMethodNames.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -134,7 +135,8 @@ RuleAnswer Race(const std::string& method, const TypedRequest& request, ServerMo
         data.Data = Records(RankRows(model, record.Score, begin, now));
         record.Data = std::move(data);
     };
-    if (const auto* begin = As<WinStreakBeginRequestBean>(request); begin && method == "winStreakBegin")
+    if (const auto* begin = As<WinStreakBeginRequestBean>(request);
+        begin && method == ProtocolMethodNames::WinStreakBegin)
     {
         if (!OpenRound(world, begin->Id, begin->Cycle, ActivityEnum::SailingMatch, now)) return Refused();
         std::optional<WinStreakDataRef> record = Stored<WinStreakDataRef>(model, begin->Id);
@@ -157,7 +159,8 @@ RuleAnswer Race(const std::string& method, const TypedRequest& request, ServerMo
         LocalServer::ServerActivity::setActById(model, begin->Id, begin->Cycle, *record);
         return Answer(WinStreakBeginResponseBean{{}, record});
     }
-    if (const auto* get = As<WinStreakUsersGetRequestBean>(request); get && method == "winStreakUsersGet")
+    if (const auto* get = As<WinStreakUsersGetRequestBean>(request);
+        get && method == ProtocolMethodNames::WinStreakUsersGet)
     {
         std::optional<WinStreakDataRef> record = Stored<WinStreakDataRef>(model, get->ActivityId);
         if (!record) return Refused();
@@ -180,7 +183,8 @@ RuleAnswer Race(const std::string& method, const TypedRequest& request, ServerMo
         LocalServer::ServerActivity::SetDataById(model, get->ActivityId, *record);
         return Answer(WinStreakUsersGetResponseBean{{}, record});
     }
-    if (const auto* reward = As<WinStreakRewardRequestBean>(request); reward && method == "winStreakReward")
+    if (const auto* reward = As<WinStreakRewardRequestBean>(request);
+        reward && method == ProtocolMethodNames::WinStreakReward)
     {
         std::optional<WinStreakDataRef> record = Stored<WinStreakDataRef>(model, reward->Id);
         const bool won = record && record->Over == 1 && record->MaxScore > 0 && record->Score >= record->MaxScore;
@@ -192,7 +196,7 @@ RuleAnswer Race(const std::string& method, const TypedRequest& request, ServerMo
         LocalServer::ServerActivity::SetDataById(model, reward->Id, *record);
         return Answer(WinStreakRewardResponseBean{{}, record->Level});
     }
-    if (const auto* end = As<WinStreakEndRequestBean>(request); end && method == "winStreakEnd")
+    if (const auto* end = As<WinStreakEndRequestBean>(request); end && method == ProtocolMethodNames::WinStreakEnd)
     {
         if (std::optional<WinStreakDataRef> record = Stored<WinStreakDataRef>(model, end->Id))
         {
@@ -248,7 +252,7 @@ RuleAnswer OneHour(const std::string& method, const TypedRequest& request, Serve
         }
         record->Data = std::move(rows);
     };
-    if (method == "oneHourMatchBegin")
+    if (method == ProtocolMethodNames::OneHourMatchBegin)
     {
         if (!OpenRound(world, ids.id, ids.cycle, ActivityEnum::OneHourMatch, now)) return Refused();
         if (!joined)
@@ -263,9 +267,10 @@ RuleAnswer OneHour(const std::string& method, const TypedRequest& request, Serve
     if (!joined) return Refused();
     table(score());
     LocalServer::ServerActivity::SetDataById(model, ids.id, *record);
-    if (method == "oneHourMatchData") return Answer(OneHourMatchDataResponseBean{{}, record});
+    if (method == ProtocolMethodNames::OneHourMatchData) return Answer(OneHourMatchDataResponseBean{{}, record});
     const std::vector<RankUserDataRef> rows = RankRows(model, score(), record->BeginTime, now);
-    if (method == "oneHourMatchRank") return Answer(OneHourMatchRankResponseBean{{}, RankOf(rows, SelfRowId(model))});
+    if (method == ProtocolMethodNames::OneHourMatchRank)
+        return Answer(OneHourMatchRankResponseBean{{}, RankOf(rows, SelfRowId(model))});
     if (record->RewardState != 0) return Refused(); // ended before
     record->RewardState = 1;
     // The prize is the server's to pay: to the first place (the rank its answer reports) of a
@@ -330,7 +335,7 @@ RuleAnswer League(const std::string& method, const TypedRequest& request, Server
         const int64_t begin = league->EndTime - LeagueLengthMs;
         league->Ranks = Records(RankRows(model, cups(), begin, now));
     };
-    if (method == "islandLeagueBegin")
+    if (method == ProtocolMethodNames::IslandLeagueBegin)
     {
         if (!league || league->State != 0 || now >= league->EndTime)
         {
@@ -342,13 +347,15 @@ RuleAnswer League(const std::string& method, const TypedRequest& request, Server
         rank();
         return Answer(IslandLeagueBeginResponseBean{{}, league});
     }
-    if (const auto* get = As<IslandLeagueGetDataRequestBean>(request); get && method == "islandLeagueGetData")
+    if (const auto* get = As<IslandLeagueGetDataRequestBean>(request);
+        get && method == ProtocolMethodNames::IslandLeagueGetData)
     {
         if (!league || league->Id != get->Id) return Refused();
         rank();
         return Answer(IslandLeagueGetDataResponseBean{{}, league});
     }
-    if (const auto* end = As<IslandLeagueEndRequestBean>(request); end && method == "islandLeagueEnd")
+    if (const auto* end = As<IslandLeagueEndRequestBean>(request);
+        end && method == ProtocolMethodNames::IslandLeagueEnd)
     {
         if (!league || league->Id != end->Id || league->State != 0) return Refused();
         rank();
@@ -387,16 +394,22 @@ void CountLevelEnd(const EndLevelRequestBean& end, ServerModel& model, ServerWor
         }
 }
 
-std::optional<RuleAnswer> HandleLiveEvent(const std::string& method, const TypedRequest& request, ServerModel& model,
-                                          ServerWorld& world, const RuleContext& context)
+std::optional<RuleAnswer> HandleLiveEvent(ServerRule rule, const std::string& method, const TypedRequest& request,
+                                          ServerModel& model, ServerWorld& world, const RuleContext& context)
 {
     const int64_t now = context.nowMs;
-    if (method.rfind("winStreak", 0) == 0) return Race(method, request, model, world, now);
-    if (method.rfind("oneHourMatch", 0) == 0) return OneHour(method, request, model, world, now);
-    if (method.rfind("islandLeague", 0) == 0) return League(method, request, model, now);
-    if (const auto* sync = As<SyncActivityDataRequestBean>(request); sync && method == "syncActivityData")
-        return OneHourCount(*sync, model, world, now);
-    if (method == "abTest")
+    switch (rule)
+    {
+    case ServerRule::Race:
+        return Race(method, request, model, world, now);
+    case ServerRule::OneHour:
+        return OneHour(method, request, model, world, now);
+    case ServerRule::League:
+        return League(method, request, model, now);
+    case ServerRule::ActivityCount:
+        if (const auto* sync = As<SyncActivityDataRequestBean>(request)) return OneHourCount(*sync, model, world, now);
+        return std::nullopt;
+    case ServerRule::AbTest:
     {
         // The assignment asked for is the one given: the stand-in runs no experiments.
         const auto* ab = As<AbTestRequestBean>(request);
@@ -407,15 +420,19 @@ std::optional<RuleAnswer> HandleLiveEvent(const std::string& method, const Typed
         answer.AbTestIds = ab->AbTestIds;
         return Answer(std::move(answer));
     }
-    // Nothing newer than what the client ships.
-    if (method == "constantConfig") return Answer(ConstantConfigResponseBean{});
-    if (method == "shopConfig") return Answer(ShopConfigResponseBean{});
-    if (method == "guideComplete") return Answer(GuideCompleteResponseBean{});
-    // No gift codes, no paid videos and no chapter unlocks for sale on this server.
-    if (method == "giftCode" || method == "vbChapterReward" || method == "unlockChapter")
+    case ServerRule::Unchanged:
+        // Nothing newer than what the client ships. Names and heads change through "setting",
+        // which checks them; "updateBaseInfo" changes nothing.
+        if (method == ProtocolMethodNames::ConstantConfig) return Answer(ConstantConfigResponseBean{});
+        if (method == ProtocolMethodNames::ShopConfig) return Answer(ShopConfigResponseBean{});
+        if (method == ProtocolMethodNames::GuideComplete) return Answer(GuideCompleteResponseBean{});
+        if (method == ProtocolMethodNames::UpdateBaseInfo) return Answer(UpdateBaseInfoResponseBean{});
+        return std::nullopt;
+    case ServerRule::NotSold:
+        // No gift codes, no paid videos and no chapter unlocks for sale on this server.
         return RuleAnswer{Codes::ConfigError, {}};
-    // Names and heads change through "setting", which checks them; this form changes nothing.
-    if (method == "updateBaseInfo") return Answer(UpdateBaseInfoResponseBean{});
-    return std::nullopt;
+    default:
+        return std::nullopt;
+    }
 }
 } // namespace Orvik::GameServer

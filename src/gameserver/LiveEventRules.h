@@ -5,6 +5,7 @@
 // shared by the in-process server and orvik-server.
 
 #include "gameserver/GameServerRules.h"
+#include "gameserver/ServerRule.h"
 #include "localserver/ServerModel.h"
 #include "localserver/ServerWorld.h"
 #include "net/protocol/records/LevelBeans.h"
@@ -14,8 +15,8 @@
 
 namespace Orvik::GameServer
 {
-// None: not one of these methods.
-std::optional<RuleAnswer> HandleLiveEvent(const std::string& method, const TypedRequest& request,
+// None: not one of these rules, or a request the device's handler answers.
+std::optional<RuleAnswer> HandleLiveEvent(ServerRule rule, const std::string& method, const TypedRequest& request,
                                           LocalServer::ServerModel& model, LocalServer::ServerWorld& world,
                                           const RuleContext& context);
 

@@ -5,12 +5,14 @@
 #include "gameserver/LeaderboardRule.h"
 #include "gameserver/LiveEventRules.h"
 #include "gameserver/RuleEffects.h"
+#include "gameserver/ServerRule.h"
 #include "localserver/LocalServerMessage.h"
 #include "localserver/ServerActivity.h"
 #include "localserver/ServerModelJson.h"
 #include "localserver/ServerModelKeys.h"
 #include "localserver/ServerWorld.h"
 #include "localserver/handlers/ProfileHandlers.h"
+#include "net/protocol/ProtocolMethodNames.h"
 #include "net/protocol/records/LevelBeans.h"
 #include "net/protocol/records/LoginBeans.h"
 #include "net/protocol/records/RaceBeans.h"
@@ -191,6 +193,18 @@ void AddStoredMiniGames(TypedResponse& answer, const ServerModel& model)
         init->MiniGameList->push_back(game);
     answer.data = std::move(init);
 }
+
+// Each booked order is taken back once; a repeat or an unknown id changes nothing.
+RuleAnswer PayFailed(const TypedRequest& request, ServerModel& model, LocalServer::ServerWorld& world, int64_t nowMs)
+{
+    if (request.type != typeid(Communication::PayFailedRequestBean) || !request.data) return {Codes::LogicError, {}};
+    const auto& failed = static_cast<const Communication::PayFailedRequestBean&>(*request.data);
+    if (!model.RefundOrder(failed.OrderId.value_or(""), world, nowMs))
+        Platform::Log::Info("Game server: payFailed for order {0}, not open; nothing taken back",
+                            Platform::LogText(failed.OrderId.value_or("")));
+    return {0, TypedResponse{std::make_shared<Communication::PayFailedResponseBean>(),
+                             typeid(Communication::PayFailedResponseBean)}};
+}
 } // namespace
 
 std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, const TypedRequest& request,
@@ -215,66 +229,82 @@ std::optional<RuleAnswer> LocalServerRules::Apply(const std::string& method, con
     RuleEffects own;
     RuleEffects& effects = context.effects != nullptr ? *context.effects : own;
     EffectsWorld world(*m_World, effects);
-    if (method == "endlessTreasure")
+    const ServerRule rule = ServerRuleOf(method);
+    if (rule == ServerRule::ChestOrder)
         if (std::optional<RuleAnswer> refused = BoughtChestOrder(request, model, world)) return refused;
-    if (method == "battlePassReward") EnsurePassEntry(model, world, context.nowMs);
-    RuleAnswer answer;
-    if (method == "syncEnd")
-        answer = RuleAnswer{0, TypedResponse{std::make_shared<Communication::SyncEndResponseBean>(),
-                                             typeid(Communication::SyncEndResponseBean)}};
-    else if (method == "gm")
-        answer = Gm(request, model, context);
-    else if (method == "mailList" || method == "mailDetail")
-        answer = Mail(method, request, model);
-    else if (method == "order")
-    {
-        // Goods only on the store's signed receipt of this player's purchase of this product,
-        // once per store order; anything else is refused and grants nothing.
-        if (request.type != typeid(Communication::OrderRequestBean) || !request.data)
-            return RuleAnswer{Codes::LogicError, {}};
-        const auto& order = static_cast<const Communication::OrderRequestBean&>(*request.data);
-        if (order.ShopId <= 0) return RuleAnswer{Codes::LogicError, {}};
-        const std::optional<StoreReceipt> receipt = CheckedReceipt(order, model, context);
-        if (!receipt) return RuleAnswer{Codes::ReceiptRefused, {}};
-        const std::optional<std::string> id =
-            model.BookOrder(order.ShopId, world, context.nowMs, context.playerId, receipt->order);
-        if (!id) return RuleAnswer{Codes::ConfigError, {}};
-        auto response = std::make_shared<Communication::OrderResponseBean>();
-        response->OrederId = *id;
-        answer = RuleAnswer{0, TypedResponse{response, typeid(Communication::OrderResponseBean)}};
-    }
-    else if (method == "clientRefresh")
-        answer = ClientRefresh(request, model, world, context.nowMs);
-    else if (method == "payFailed")
-    {
-        // Each booked order is taken back once; a repeat or an unknown id changes nothing.
-        if (request.type != typeid(Communication::PayFailedRequestBean) || !request.data)
-            return RuleAnswer{Codes::LogicError, {}};
-        const auto& failed = static_cast<const Communication::PayFailedRequestBean&>(*request.data);
-        if (!model.RefundOrder(failed.OrderId.value_or(""), world, context.nowMs))
-            Platform::Log::Info("Game server: payFailed for order {0}, not open; nothing taken back",
-                                Platform::LogText(failed.OrderId.value_or("")));
-        answer = RuleAnswer{0, TypedResponse{std::make_shared<Communication::PayFailedResponseBean>(),
-                                             typeid(Communication::PayFailedResponseBean)}};
-    }
-    else if (std::optional<RuleAnswer> board = HandleLeaderboard(method, request, model, world, context.nowMs))
-        answer = std::move(*board);
-    else if (std::optional<RuleAnswer> event = HandleLiveEvent(method, request, model, world, context))
-        answer = std::move(*event);
-    else if (LocalServer::HasMessageHandler(method))
+    if (rule == ServerRule::PassEntry) EnsurePassEntry(model, world, context.nowMs);
+    std::optional<RuleAnswer> answer = OwnRule(rule, method, request, model, world, context);
+    if (!answer && LocalServer::HasMessageHandler(method))
     {
         LocalServer::MessageContext messageContext{model, world, context.nowMs};
         LocalServer::MessageAnswer message = LocalServer::HandleMessage(method, request, messageContext);
         answer = message.success ? RuleAnswer{0, message.response} : RuleAnswer{Codes::Refusal(message.code), {}};
-        if (method == "init" && answer.code == 0) AddStoredMiniGames(answer.data, model);
-        if (method == "endLevel" && answer.code == 0 && request.type == typeid(Communication::EndLevelRequestBean))
+        if (rule == ServerRule::StoredMiniGames && answer->code == 0) AddStoredMiniGames(answer->data, model);
+        if (rule == ServerRule::CountedLevelEnd && answer->code == 0 &&
+            request.type == typeid(Communication::EndLevelRequestBean))
             CountLevelEnd(static_cast<const Communication::EndLevelRequestBean&>(*request.data), model, world,
                           context.nowMs);
     }
-    else
-        return std::nullopt;
-    if (answer.code == 0 && &effects == &own) own.Run();
+    if (!answer) return std::nullopt;
+    if (answer->code == 0 && &effects == &own) own.Run();
     return answer;
+}
+
+std::optional<RuleAnswer> LocalServerRules::OwnRule(ServerRule rule, const std::string& method,
+                                                    const TypedRequest& request, ServerModel& model,
+                                                    LocalServer::ServerWorld& world, const RuleContext& context)
+{
+    switch (rule)
+    {
+    case ServerRule::SyncEnd:
+        return RuleAnswer{0, TypedResponse{std::make_shared<Communication::SyncEndResponseBean>(),
+                                           typeid(Communication::SyncEndResponseBean)}};
+    case ServerRule::Gm:
+        return Gm(request, model, context);
+    case ServerRule::Mail:
+        return Mail(method, request, model);
+    case ServerRule::Order:
+        return Order(request, model, world, context);
+    case ServerRule::ClientRefresh:
+        return ClientRefresh(request, model, world, context.nowMs);
+    case ServerRule::PayFailed:
+        return PayFailed(request, model, world, context.nowMs);
+    case ServerRule::Leaderboard:
+        return HandleLeaderboard(method, request, model, world, context.nowMs);
+    case ServerRule::Race:
+    case ServerRule::OneHour:
+    case ServerRule::League:
+    case ServerRule::ActivityCount:
+    case ServerRule::AbTest:
+    case ServerRule::Unchanged:
+    case ServerRule::NotSold:
+        return HandleLiveEvent(rule, method, request, model, world, context);
+    case ServerRule::NoServerRule:
+    case ServerRule::ChestOrder:
+    case ServerRule::PassEntry:
+    case ServerRule::StoredMiniGames:
+    case ServerRule::CountedLevelEnd:
+        break;
+    }
+    return std::nullopt;
+}
+
+// Goods only on the store's signed receipt of this player's purchase of this product, once per
+// store order; anything else is refused and grants nothing.
+RuleAnswer LocalServerRules::Order(const TypedRequest& request, ServerModel& model, LocalServer::ServerWorld& world,
+                                   const RuleContext& context)
+{
+    if (request.type != typeid(Communication::OrderRequestBean) || !request.data) return {Codes::LogicError, {}};
+    const auto& order = static_cast<const Communication::OrderRequestBean&>(*request.data);
+    if (order.ShopId <= 0) return {Codes::LogicError, {}};
+    const std::optional<StoreReceipt> receipt = CheckedReceipt(order, model, context);
+    if (!receipt) return {Codes::ReceiptRefused, {}};
+    const std::optional<std::string> id =
+        model.BookOrder(order.ShopId, world, context.nowMs, context.playerId, receipt->order);
+    if (!id) return {Codes::ConfigError, {}};
+    auto response = std::make_shared<Communication::OrderResponseBean>();
+    response->OrederId = *id;
+    return {0, TypedResponse{response, typeid(Communication::OrderResponseBean)}};
 }
 
 std::optional<StoreReceipt> LocalServerRules::CheckedReceipt(const Communication::OrderRequestBean& order,
@@ -310,7 +340,7 @@ void LocalServerRules::SetStoreVerifier(std::shared_ptr<const StoreReceiptVerifi
 RuleAnswer LocalServerRules::Mail(const std::string& method, const TypedRequest& request, ServerModel& model)
 {
     const std::vector<LocalServer::ServerMail>& mails = LocalServer::ActionPart(model).Mails;
-    if (method == "mailList")
+    if (method == Communication::ProtocolMethodNames::MailList)
     {
         auto response = std::make_shared<Communication::MailListResponseBean>();
         std::vector<std::optional<std::string>> ids;

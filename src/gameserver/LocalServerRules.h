@@ -6,6 +6,7 @@
 // (the stand-in refuses "gm" itself in production).
 
 #include "gameserver/GameServerRules.h"
+#include "gameserver/ServerRule.h"
 #include "gameserver/StoreReceipt.h"
 #include "localserver/ServerModel.h"
 
@@ -46,6 +47,12 @@ private:
     void FillDefaults(LocalServer::ServerModel& model, const RuleContext& context) const;
     std::optional<RuleAnswer> Apply(const std::string& method, const TypedRequest& request,
                                     LocalServer::ServerModel& model, const RuleContext& context);
+    // The game server's own answer; none: the device's handler answers.
+    std::optional<RuleAnswer> OwnRule(ServerRule rule, const std::string& method, const TypedRequest& request,
+                                      LocalServer::ServerModel& model, LocalServer::ServerWorld& world,
+                                      const RuleContext& context);
+    RuleAnswer Order(const TypedRequest& request, LocalServer::ServerModel& model, LocalServer::ServerWorld& world,
+                     const RuleContext& context);
     RuleAnswer Mail(const std::string& method, const TypedRequest& request, LocalServer::ServerModel& model);
     RuleAnswer Gm(const TypedRequest& request, LocalServer::ServerModel& model, const RuleContext& context);
     // The order's receipt when it is the store's, for this player and product, and unused.

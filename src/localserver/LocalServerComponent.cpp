@@ -8,6 +8,7 @@
 #include "localserver/ServerModel.h"
 #include "localserver/handlers/GetUserInfo.h"
 #include "localserver/handlers/ProfileHandlers.h"
+#include "net/protocol/ProtocolMethodNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
 #include "player/UserInfoModel.h"
@@ -194,7 +195,8 @@ void LocalServerComponent::OfflineInit(const Communication::InitRequestBean& req
     LocalServer::MessageContext context{model, *m_World, WallClock::UnixMillisecondsNow()};
     TypedRequest typed{std::make_shared<Communication::InitRequestBean>(request),
                        typeid(Communication::InitRequestBean)};
-    LocalServer::MessageAnswer answer = LocalServer::HandleMessage("init", typed, context);
+    LocalServer::MessageAnswer answer =
+        LocalServer::HandleMessage(Communication::ProtocolMethodNames::Init, typed, context);
     if (answer.success && success)
         success(static_cast<const Communication::InitResponseBean&>(*answer.response.data));
     else if (!answer.success && failed)

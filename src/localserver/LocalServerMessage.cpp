@@ -39,7 +39,7 @@ struct Entry
 };
 
 // Every method of the list, in its order; those without a handler class have no factory.
-#define ORVIK_ENTRY(Op, name, type, Handler) Entry{name, "LocalServer." #Handler, FactoryOf<Handler>()},
+#define ORVIK_ENTRY(Op, name, type, trait, Handler, Rule) Entry{name, "LocalServer." #Handler, FactoryOf<Handler>()},
 const Entry Entries[] = {ORVIK_PROTOCOL_METHODS(ORVIK_ENTRY)};
 #undef ORVIK_ENTRY
 

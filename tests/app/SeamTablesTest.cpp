@@ -2,10 +2,10 @@
 // beside the list (and so missing from the start-up audit) does not compile; each lists its
 // slots once, under its own name.
 #include "hud/menu/MenuPresenter.h"
-#include "level/fail/FailPanelSeams.h"
 #include "level/minigame/MiniGameScreenSeams.h"
 #include "level/panels/LevelPanelServices.h"
 #include "level/panels/start/CrabModel.h"
+#include "level/result/FailPanelSeams.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/sign/SignManager.h"
 #include "localserver/TableServerWorld.h"

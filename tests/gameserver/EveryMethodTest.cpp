@@ -27,7 +27,7 @@ struct Method
 std::vector<Method> ClientMethods()
 {
     std::vector<Method> methods;
-#define ORVIK_METHOD(Op, Name, SendType, Local)                                                                        \
+#define ORVIK_METHOD(Op, Name, SendType, Trait, Local, Rule)                                                           \
     methods.push_back({Name, Typed(Orvik::Communication::Op##RequestBean{})});
     ORVIK_PROTOCOL_METHODS(ORVIK_METHOD)
 #undef ORVIK_METHOD

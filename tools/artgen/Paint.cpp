@@ -1,3 +1,6 @@
+// The painters of every picture kind. Sections, in order (search for the tag):
+//   (helpers)  colours, shapes, shadows, words
+//   [gems] [specials] [board] [frames and icons] [town] [chests] [water and shore] [cards]
 #include "Paint.h"
 
 #include "Caption.h"

@@ -1,3 +1,11 @@
+// The town's main screen. Sections, in order (search for the first name):
+//   TownHudHooks::Set              its hooks, the hosted buttons' factories
+//   TownMainUIPresenter::SetView   opening, top bar, buttons and their taps (play, task, gold)
+//   HideTownMainUI                 showing and hiding the screen
+//   ChangeEnergyHandle             lives, double coins and the gift's red point
+//   RefreshUI                      events that refresh it; the task panel's pop; the club
+//   SignPlayAnimator               the sign-in reward's flight
+//   ReleasePopQueue                the pop-up queue's next panel once the fly-in ends
 #include "hud/town/TownMainUIPresenter.h"
 
 #include "config/ErrorCodeDesc.h"

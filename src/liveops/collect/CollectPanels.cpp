@@ -1,3 +1,10 @@
+// The collection events' panels. Sections, in order (search for the first name):
+//   PushOffGiftPanelPresenter      the level-target event's gift panel
+//   PushOffDetailsPanelPresenter   its rules panel
+//   PushOffAnimPanelPresenter      its progress motion after a level: target fly-in, gift boxes, rewards
+//   ContinuousBoxesPanelPresenter  the chest chain: rows, locks, claims, purchases, reward flight
+//   GetReMarkPanelPresenter        the remark panel: the goods of the remarked purchases
+//   RegisterCollectPanels          registration and the panel preview's data
 #include "liveops/collect/CollectPanels.h"
 
 #include "config/ErrorCodeDesc.h"

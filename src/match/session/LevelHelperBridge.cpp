@@ -95,6 +95,7 @@ std::optional<Constant::ExploderType> LevelHelperBridge::ChangeExploderIdToType(
     case 3009:
         return ExploderType::Plane;
     default:
+        // logged as given; in English: wrong prop id
         Platform::Log::Error("道具Id错误");
         return std::nullopt;
     }
@@ -115,6 +116,7 @@ std::optional<int> LevelHelperBridge::ChangeExploderTypeToId(Constant::ExploderT
     case ExploderType::Magnet:
         return 3003;
     default:
+        // logged as given; in English: wrong prop kind
         Platform::Log::Error("道具类型错误");
         return std::nullopt;
     }

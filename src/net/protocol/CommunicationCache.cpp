@@ -7,6 +7,7 @@
 #include "net/protocol/CommunicationComponent.h"
 #include "net/protocol/MsgSendMessageEventArgs.h"
 #include "net/protocol/ProtocolCodes.h"
+#include "net/protocol/ProtocolMethodNames.h"
 #include "net/protocol/records/LoginBeans.h"
 #include "platform/core/Log.h"
 #include "platform/framework/BaseComponent.h"
@@ -240,7 +241,7 @@ int CommunicationComponent::SendSyncRequest(std::function<void()> success, std::
     TypedRequest syncEnd{std::make_shared<Communication::SyncEndRequestBean>(),
                          typeid(Communication::SyncEndRequestBean)};
     SendOnlineRequest(
-        "syncEnd", std::move(syncEnd),
+        Communication::ProtocolMethodNames::SyncEnd, std::move(syncEnd),
         [this, replay, success](const TypedResponse&)
         {
             SettleReplay(*replay, false);

@@ -5,6 +5,7 @@
 #include "net/protocol/ProtocolCodes.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "net/protocol/ProtocolMethodList.h"
+#include "net/protocol/ProtocolMethodNames.h"
 #include "platform/core/AddressPolicy.h"
 #include "platform/core/Log.h"
 
@@ -30,9 +31,10 @@ const std::map<std::string, Communication::ProtocolMethod, std::less<>>& MethodR
     return rows;
 }
 
-bool Contains(std::initializer_list<const char*> list, const std::string& value)
+bool HasTrait(const std::string& method, Communication::ProtocolMethodTrait trait)
 {
-    return std::any_of(list.begin(), list.end(), [&](const char* item) { return value == item; });
+    auto it = MethodRows().find(method);
+    return it != MethodRows().end() && it->second.trait == trait;
 }
 } // namespace
 
@@ -86,19 +88,17 @@ ProtocolSendType CommunicationComponent::SendTypeOf(const std::string& method) c
 
 bool CommunicationComponent::IsCacheExcluded(const std::string& method)
 {
-    return Contains({"init", "abTest", "mailDetail", "mailList"}, method);
+    return HasTrait(method, Communication::ProtocolMethodTrait::NoCache);
 }
 
 bool CommunicationComponent::IsErrorPanelIgnored(const std::string& method)
 {
-    return Contains({"oneHourMatchBegin", "oneHourMatchData", "oneHourMatchEnd", "oneHourMatchRank", "clientRefresh",
-                     "winStreakBegin", "winStreakReward", "winStreakUsersGet", "winStreakEnd"},
-                    method);
+    return HasTrait(method, Communication::ProtocolMethodTrait::NoErrorPanel);
 }
 
 bool CommunicationComponent::IsSyncTrigger(const std::string& method)
 {
-    return Contains({"endLevel", "finishTask", "beginLevel", "sign", "battlePassEnd", "syncActivityData"}, method);
+    return HasTrait(method, Communication::ProtocolMethodTrait::SyncsCache);
 }
 
 bool CommunicationComponent::HasLocalHandler(const std::string& method)
@@ -451,7 +451,7 @@ int CommunicationComponent::SendLoginRequest(std::function<void()> success, std:
 {
     auto channel = std::make_unique<CommunicationChannel>(nullptr, true);
     ProtocolRequestContent content;
-    content.Method = "login";
+    content.Method = Communication::ProtocolMethodNames::Login;
     content.RequestTime = CommunicationTime::UnixTimeNowMilliseconds();
     content.SuccessCallback = [success](const TypedResponse&)
     {

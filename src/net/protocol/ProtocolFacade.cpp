@@ -49,12 +49,13 @@ void ProtocolFacade::Initialize()
     if (done) return;
     done = true;
     ProtocolRegistry& registry = ProtocolRegistry::Instance();
-#define ORVIK_PROTOCOL_REGISTER(Op, name, type, Handler) registry.Register<Op##RequestBean, Op##ResponseBean>(name);
+#define ORVIK_PROTOCOL_REGISTER(Op, name, type, trait, Handler, Rule)                                                  \
+    registry.Register<Op##RequestBean, Op##ResponseBean>(name);
     ORVIK_PROTOCOL_METHODS(ORVIK_PROTOCOL_REGISTER)
 #undef ORVIK_PROTOCOL_REGISTER
 }
 
-#define ORVIK_PROTOCOL_OPERATION(Op, name, type, Handler)                                                              \
+#define ORVIK_PROTOCOL_OPERATION(Op, name, type, trait, Handler, Rule)                                                 \
     int ProtocolFacade::Op(const Op##RequestBean& requestBean, Success<Op##ResponseBean> success, Failed failed)       \
     {                                                                                                                  \
         return Send(name, requestBean, std::move(success), std::move(failed));                                         \

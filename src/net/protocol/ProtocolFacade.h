@@ -25,7 +25,7 @@ public:
 
     // One operation per method of the list:
     //   static int Op(const OpRequestBean&, Success<OpResponseBean>, Failed);
-#define ORVIK_PROTOCOL_OPERATION(Op, name, type, Handler)                                                              \
+#define ORVIK_PROTOCOL_OPERATION(Op, name, type, trait, Handler, Rule)                                                 \
     static int Op(const Communication::Op##RequestBean& requestBean, Success<Communication::Op##ResponseBean> success, \
                   Failed failed);
     ORVIK_PROTOCOL_METHODS(ORVIK_PROTOCOL_OPERATION)

@@ -7,7 +7,7 @@ namespace Orvik::Communication
 {
 struct ProtocolMethodNames
 {
-#define ORVIK_PROTOCOL_METHOD_NAME(Op, name, type, Handler) static constexpr const char* Op = name;
+#define ORVIK_PROTOCOL_METHOD_NAME(Op, name, type, trait, Handler, Rule) static constexpr const char* Op = name;
     ORVIK_PROTOCOL_METHODS(ORVIK_PROTOCOL_METHOD_NAME)
 #undef ORVIK_PROTOCOL_METHOD_NAME
 };

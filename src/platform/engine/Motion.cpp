@@ -1,3 +1,6 @@
+// Sections, in order (search for "---- name"): the packed readers first, then readable
+// sources (helpers), data, files, readable sources, evaluation (bones, slots, particles) and
+// library.
 // The compiled skeleton and particle files (MessagePack, arrays in field order):
 //   skeletons: [1, "skeletons", [[templates, bones, slots, skins, animations], ...]]
 //     bone [name, parent, x, y, rotation, scaleX, scaleY]

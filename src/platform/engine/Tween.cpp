@@ -1,3 +1,12 @@
+// Tweens and sequences. Sections, in order (search for the first name):
+//   Evaluate            the ease curves
+//   TweenManager::Node  a tween's or sequence's state; live managers and handle ids
+//   TweenManager::To    value tweens (float, vector, colour) and sequences
+//   ReadProp            transform tweens: move, rotate, path, scale
+//   PunchCurve          punches and shakes
+//   MakeColorTween      colour and fade of sprites and labels
+//   TweenManager::Apply the playhead: sequences, loops, update, removal and kills
+//   Tween::IsValid      the handle's settings and callbacks
 #include "platform/engine/Tween.h"
 
 #include "platform/core/Log.h"

@@ -4,6 +4,9 @@
 #include "shop/ads/OrvikSDKFacades.h"
 #include "shop/ads/OrvikSDKLog.h"
 
+#include <functional>
+#include <initializer_list>
+
 namespace OrvikSDK::Runtime::Platforms
 {
 namespace
@@ -105,6 +108,36 @@ void Queue(std::function<void(FakeAdNetwork&)> call)
 {
     OrvikMainThreadDispatcher::Instance().Enqueue([net = SharedNetwork(), call = std::move(call)] { call(*net); });
 }
+
+template <class Listener> using ShowStep = std::function<void(Listener&, const std::string&, const std::string&)>;
+
+// The show of a loaded unit: its steps in order, each a queued call to the listener then set;
+// a unit not loaded, or any show while the network fails, answers the show's failure alone.
+template <class Listener>
+void ShowLoaded(Listener* FakeAdNetwork::*listener, const FakeAdNetwork::Unit& unit,
+                void (Listener::*showFailed)(const std::string&, const std::string&, int32_t, const std::string&),
+                std::initializer_list<ShowStep<Listener>> steps)
+{
+    FakeAdNetwork& net = *SharedNetwork();
+    const bool had = net.loaded.erase(unit) != 0;
+    const std::string a = std::get<0>(unit), p = std::get<1>(unit);
+    const auto queue = [&](ShowStep<Listener> step)
+    {
+        Queue(
+            [listener, a, p, step = std::move(step)](FakeAdNetwork& n)
+            {
+                if (Listener* l = n.*listener) step(*l, a, p);
+            });
+    };
+    if (!had || net.mode == FakeAdsMode::Fail)
+    {
+        queue([showFailed](Listener& l, const std::string& a, const std::string& p)
+              { (l.*showFailed)(a, p, 1, "show failed"); });
+        return;
+    }
+    for (const ShowStep<Listener>& step : steps)
+        queue(step);
+}
 } // namespace
 
 void FakeSDKAgent::InitApplication(Interface::IOrvikSDKInitListener* listener)
@@ -179,38 +212,13 @@ void FakeRewardVideoAdAgent::ShowVideoAd(const std::string& advertiserType, cons
 {
     Core::OrvikSDKLog::D("Call OrvikSDKRewardVideoAdAgent.ShowVideoAd {0} {1} {2}", advertiserType, placementId,
                          adsType);
-    FakeAdNetwork& net = *SharedNetwork();
-    const bool had = net.loaded.erase({advertiserType, placementId, adsType}) != 0;
-    const std::string a = advertiserType, p = placementId;
-    if (!had || net.mode == FakeAdsMode::Fail)
-    {
-        Queue(
-            [a, p](FakeAdNetwork& n)
-            {
-                if (n.reward) n.reward->OnRewardedVideoAdShowFailed(a, p, 1, "show failed");
-            });
-        return;
-    }
-    Queue(
-        [a, p](FakeAdNetwork& n)
-        {
-            if (n.reward) n.reward->OnRewardedVideoAdOpened(a, p, 0, "");
-        });
-    Queue(
-        [a, p](FakeAdNetwork& n)
-        {
-            if (n.reward) n.reward->OnRewardedVideoAdShowPrice(a, p, 5, "USD");
-        });
-    Queue(
-        [a, p](FakeAdNetwork& n)
-        {
-            if (n.reward) n.reward->OnRewardedVideoAdRewarded(a, p, true);
-        });
-    Queue(
-        [a, p](FakeAdNetwork& n)
-        {
-            if (n.reward) n.reward->OnRewardedVideoAdClosed(a, p);
-        });
+    using Listener = Interface::IOrvikSDKRewardVideoListener;
+    ShowLoaded<Listener>(
+        &FakeAdNetwork::reward, {advertiserType, placementId, adsType}, &Listener::OnRewardedVideoAdShowFailed,
+        {[](Listener& l, const std::string& a, const std::string& p) { l.OnRewardedVideoAdOpened(a, p, 0, ""); },
+         [](Listener& l, const std::string& a, const std::string& p) { l.OnRewardedVideoAdShowPrice(a, p, 5, "USD"); },
+         [](Listener& l, const std::string& a, const std::string& p) { l.OnRewardedVideoAdRewarded(a, p, true); },
+         [](Listener& l, const std::string& a, const std::string& p) { l.OnRewardedVideoAdClosed(a, p); }});
 }
 
 void FakeInterstitialAdAgent::Init(Interface::IOrvikSDKInterstitialAdsListener* listener)
@@ -221,38 +229,13 @@ void FakeInterstitialAdAgent::Init(Interface::IOrvikSDKInterstitialAdsListener* 
 void FakeInterstitialAdAgent::ShowVideoAd(const std::string& advertiserType, const std::string& placementId,
                                           const std::string& adsType)
 {
-    FakeAdNetwork& net = *SharedNetwork();
-    const bool had = net.loaded.erase({advertiserType, placementId, adsType}) != 0;
-    const std::string a = advertiserType, p = placementId;
-    if (!had || net.mode == FakeAdsMode::Fail)
-    {
-        Queue(
-            [a, p](FakeAdNetwork& n)
-            {
-                if (n.interstitial) n.interstitial->OnInterstitialAdShowFailed(a, p, 1, "show failed");
-            });
-        return;
-    }
-    Queue(
-        [a, p](FakeAdNetwork& n)
-        {
-            if (n.interstitial) n.interstitial->OnInterstitialAdShowPrice(a, p, 5, "USD");
-        });
-    Queue(
-        [a, p](FakeAdNetwork& n)
-        {
-            if (n.interstitial) n.interstitial->OnInterstitialAdOpened(a, p, 0, "");
-        });
-    Queue(
-        [a, p](FakeAdNetwork& n)
-        {
-            if (n.interstitial) n.interstitial->OnInterstitialAdRewarded(a, p, true);
-        });
-    Queue(
-        [a, p](FakeAdNetwork& n)
-        {
-            if (n.interstitial) n.interstitial->OnInterstitialAdClosed(a, p);
-        });
+    using Listener = Interface::IOrvikSDKInterstitialAdsListener;
+    ShowLoaded<Listener>(
+        &FakeAdNetwork::interstitial, {advertiserType, placementId, adsType}, &Listener::OnInterstitialAdShowFailed,
+        {[](Listener& l, const std::string& a, const std::string& p) { l.OnInterstitialAdShowPrice(a, p, 5, "USD"); },
+         [](Listener& l, const std::string& a, const std::string& p) { l.OnInterstitialAdOpened(a, p, 0, ""); },
+         [](Listener& l, const std::string& a, const std::string& p) { l.OnInterstitialAdRewarded(a, p, true); },
+         [](Listener& l, const std::string& a, const std::string& p) { l.OnInterstitialAdClosed(a, p); }});
 }
 } // namespace Fake
 } // namespace OrvikSDK::Runtime::Platforms

@@ -1,3 +1,11 @@
+// The team window. Sections, in order (search for the first name):
+//   TeamMainPanelPresenter::Init        opening, events, tabs and the no-network view
+//   RefreshJoinTeamUI                   the join tab: list, search, another team's details
+//   InitLoopScrollOther                 the member lists and the own team's details
+//   LoadTeamEditUI                      editing the team; the badge chooser
+//   InitMemberList                      the member menu: co-leader, demote, kick, leave
+//   RefreshCreateTeamUI                 the create tab
+//   CreateTeamSuccessHandle             answers of the team server; closing; registration
 #include "team/ui/TeamMainPanelPresenter.h"
 
 #include "config/ErrorCodeDesc.h"

@@ -17,7 +17,7 @@ TEST(ProtocolFacadeTest, EachOperationSendsItsMethod)
     Testing::LogCapture log;
     ProtocolTestRig rig;
     int operations = 0;
-#define X(op, name, kind, handler)                                                                                     \
+#define X(op, name, kind, trait, handler, rule)                                                                        \
     {                                                                                                                  \
         SCOPED_TRACE(name);                                                                                            \
         ++operations;                                                                                                  \

@@ -1,11 +1,15 @@
 // The send-type decision as a table: what each kind of method does online and offline.
 
+#include "net/protocol/CommunicationComponent.h"
 #include "net/protocol/ProtocolCodes.h"
 #include "net/protocol/ProtocolMethodList.h"
 #include "net/protocol/ProtocolTestRig.h"
 #include "support/LogCapture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace Orvik;
 using namespace Orvik::Communication;
@@ -92,7 +96,7 @@ TEST(SendTypeTest, TableOfDecisions)
 TEST(SendTypeTest, TheTableHoldsItsCounts)
 {
     int online = 0, sync = 0, reconnect = 0, offline = 0, absent = 0, handlers = 0, all = 0;
-#define X(op, name, type, handler)                                                                                     \
+#define X(op, name, type, trait, handler, rule)                                                                        \
     ++all;                                                                                                             \
     handlers += std::string_view(#handler) != "NoLocalHandler" ? 1 : 0;                                                \
     switch (ProtocolSendType::type)                                                                                    \
@@ -122,6 +126,33 @@ TEST(SendTypeTest, TheTableHoldsItsCounts)
     EXPECT_EQ(offline, 25);
     EXPECT_EQ(absent, 11);
     EXPECT_EQ(handlers, 30); // "getEnergyBag" among them
+}
+
+// The client's three method sets as the system gives them; every other listed method is in none.
+TEST(SendTypeTest, TheCacheErrorPanelAndSyncSetsAreTheSystemsOwn)
+{
+    const std::vector<std::string> noCache = {"init", "abTest", "mailDetail", "mailList"};
+    const std::vector<std::string> noErrorPanel = {"oneHourMatchBegin", "oneHourMatchData",  "oneHourMatchEnd",
+                                                   "oneHourMatchRank",  "clientRefresh",     "winStreakBegin",
+                                                   "winStreakReward",   "winStreakUsersGet", "winStreakEnd"};
+    const std::vector<std::string> syncs = {"endLevel", "finishTask",    "beginLevel",
+                                            "sign",     "battlePassEnd", "syncActivityData"};
+    const auto in = [](const std::vector<std::string>& set, const std::string& name)
+    { return std::find(set.begin(), set.end(), name) != set.end(); };
+    for (const ProtocolMethod& method : ProtocolMethods)
+    {
+        const std::string name = method.name;
+        EXPECT_EQ(CommunicationComponent::IsCacheExcluded(name), in(noCache, name)) << name;
+        EXPECT_EQ(CommunicationComponent::IsErrorPanelIgnored(name), in(noErrorPanel, name)) << name;
+        EXPECT_EQ(CommunicationComponent::IsSyncTrigger(name), in(syncs, name)) << name;
+    }
+    for (const auto* set : {&noCache, &noErrorPanel, &syncs})
+        for (const std::string& name : *set)
+            EXPECT_TRUE(std::any_of(std::begin(ProtocolMethods), std::end(ProtocolMethods),
+                                    [&](const ProtocolMethod& m) { return name == m.name; }))
+                << name << " is not a listed method";
+    EXPECT_FALSE(CommunicationComponent::IsCacheExcluded("noSuchMethod"));
+    EXPECT_FALSE(CommunicationComponent::IsSyncTrigger(""));
 }
 
 TEST(SendTypeTest, AnOverrideIsUsedOnceAndStillYieldsToOfflineMode)

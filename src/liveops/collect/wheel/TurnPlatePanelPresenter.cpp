@@ -1,3 +1,10 @@
+// The wheel. Sections, in order (search for the first name):
+//   TurnPlatePanelPresenter::Init          opening, filling the slots and the button
+//   SpinClick                              the spin: request, turn curve, stop and reward
+//   RefreshReward                          slot views, effects, random reward and beam
+//   InitLights                             the lamps and the stage bar
+//   TurnPlateShopPanelPresenter            the shop of extra spins: goods, purchase, give up
+//   RegisterTurnPlatePanels                registration
 #include "liveops/collect/wheel/TurnPlatePanelPresenter.h"
 
 #include "config/ErrorCodeDesc.h"
@@ -305,6 +312,7 @@ void TurnPlatePanelPresenter::FillSlot(int index)
     const RewardRef r = m_Model->GetReward(index, -1);
     if (r.ItemId == 0)
     {
+        // logged as given; in English: configuration error in slot {0}
         Platform::Log::Error("配置错误 slot {0}    ------>>>> dev", index);
         return;
     }
@@ -325,6 +333,7 @@ void TurnPlatePanelPresenter::FillButton()
             caption = Localized("Level.Button.Play"); // more spins are earned by won levels
         else
         {
+            // logged as given; in English: user label is {0}
             Platform::Log::Info("用户分层为 {0} ------>>>>>dev", m_Model->userType);
             const bool video = m_Model->CanGetTimesByVideo() == 1;
             if (video && Collect::TopLevel() < m_Model->AvLevelLimit())

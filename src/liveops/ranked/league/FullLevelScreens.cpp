@@ -313,6 +313,7 @@ void FullLevelPanelPresenter::InitRankItem(GameMain::UGUI::FullLevelItemPrefab* 
     const Communication::RankUserDataRef* row = m.GetRankInfo(r - 1);
     if (row == nullptr)
     {
+        // logged as given; in English: {0} has no ranking data
         Platform::Log::Info("{0}没有排行数据  ------->>>dev", r);
         return;
     }

@@ -1,3 +1,10 @@
+// The SDL backend: drawing, sound and input through SDL2 and its image, text and mixer
+// libraries. Sections, in order (search for the tag):
+//   [fonts]      the font files found on the machine and the fallback chain
+//   [libraries]  SDL_image, SDL_ttf and SDL_mixer, opened on first use
+//   [renderer]   SdlRenderer: textures, sprites, text and masks
+//   [audio]      SdlAudio: music, sounds and their channels
+//   [backend]    SdlBackend: the window, events, input and the debug windows
 #include "platform/engine/sdl/SdlBackend.h"
 
 #include "platform/core/Log.h"

@@ -1,0 +1,63 @@
+#include "app/ComposePhases.h"
+#include "app/CutsceneEntry.h"
+#include "app/GameComposition.h"
+#include "app/PanelPreview.h"
+#include "app/ProcedureMenu.h"
+#include "app/QuestComposition.h"
+#include "app/TownEntry.h"
+#include "cutscene/CutsceneServices.h"
+#include "frame/core/Framework.h"
+#include "frame/events/SceneChangeEvents.h"
+#include "match/session/SessionSeams.h"
+#include "match/session/level/LevelConfigModel.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
+#include "platform/framework/EventComponent.h"
+#include "quest/QuestServices.h"
+#include "town/TownScene.h"
+
+namespace Orvik::App
+{
+void ComposeScenes(Platform::Engine& engine)
+{
+    Orvik::Match::SetSessionClipManifest(&engine.Manifest());
+    // The level scene carries its main camera, sized so that the 10.8 board units the board
+    // scaler lays out fill the reference width.
+    engine.RegisterSceneBuilder("Match",
+                                [](Platform::Engine& e, Platform::SceneHandle)
+                                {
+                                    Platform::SceneObject* camera = e.CreateObject("Main Camera");
+                                    camera->SetTag("MainCamera");
+                                    camera->SetLocalPosition({0, 0, -10});
+                                    auto* lens = camera->AddComponent<Platform::Camera>();
+                                    lens->SetOrthographicSize(10.8f / 2.0f / (640.0f / 1136.0f));
+                                    lens->SetBackgroundColor({0, 0, 0, 1});
+                                });
+    // --level / --replay in a window: once the start menu is reached, the level tables are
+    // read and the developer level scene is asked for (headless runs never get here).
+    Orvik::ProcedureMenu::DeveloperEntry = nullptr;
+    Orvik::App::RegisterTownScene(engine);
+    Orvik::App::RegisterCGScene(engine);
+    Orvik::ProcedureMenu::RegisterScene(engine);
+    Orvik::App::WireComic();
+    Orvik::Town::InstallTownScene(Orvik::App::MakeTownSceneHooks());
+    Orvik::Quest::InstallQuestServices();
+    Orvik::App::WireQuestSeams();
+    Drama::InstallCutsceneServices();
+    if (g_LevelEntry.MiniGame() && !RoadRun(engine))
+        Orvik::ProcedureMenu::DeveloperEntry = []
+        {
+            Orvik::Framework::Event().Fire(
+                nullptr, Orvik::ChangeSceneEventArgs::Create(Orvik::ChangeSceneEventArgs::ChangeSceneId::MiniGame));
+        };
+    else if (g_PanelPreview.Any() && !PreviewNeedsPlayer(g_PanelPreview))
+        Orvik::ProcedureMenu::DeveloperEntry = [] { StartPanelPreview(g_PanelPreview); };
+    else if (g_LevelEntry.Any() && !RoadRun(engine))
+        Orvik::ProcedureMenu::DeveloperEntry = []
+        {
+            Orvik::LevelConfigModel::Init();
+            Orvik::Framework::Event().Fire(
+                nullptr, Orvik::ChangeSceneEventArgs::Create(Orvik::ChangeSceneEventArgs::ChangeSceneId::Match));
+        };
+}
+} // namespace Orvik::App

@@ -1,0 +1,90 @@
+#include "level/result/LevelGetRewardPanelPresenter.h"
+
+#include "level/result/FailPanelSeams.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/UIFixture.h"
+#include "ui/generated/UIViews.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik::Level
+{
+namespace
+{
+
+class LevelGetRewardPanelPresenterTest : public Testing::UIFixture
+{
+protected:
+    void SetUp() override
+    {
+        UIFixture::SetUp();
+        RegisterFailPanels();
+    }
+    std::vector<SingleArrayItemInfoRef> Rewards(int n)
+    {
+        std::vector<SingleArrayItemInfoRef> list;
+        for (int i = 0; i < n; ++i)
+            list.emplace_back(i == 0 ? "1001,500" : "3001,1");
+        return list;
+    }
+    // Seconds of game time from the opening until the panel has closed itself; -1 if never.
+    double SecondsUntilClosed(std::any data)
+    {
+        Open(UIName::LevelGetRewardPanel, UIConfig::UILayer::Panel, {}, std::move(data));
+        const double start = Engine().Clock().Time();
+        for (int frame = 0; frame < 600; ++frame)
+        {
+            if (!UI().IsOpenView(UIName::LevelGetRewardPanel)) return Engine().Clock().Time() - start;
+            Engine().RunFrames(1);
+        }
+        return -1;
+    }
+};
+
+TEST_F(LevelGetRewardPanelPresenterTest, ClosesWhenTheFirstCellIsDoneOrAtOnceWithoutRewards)
+{
+    struct Case
+    {
+        const char* name;
+        std::any data;
+        double low, high;
+    } cases[] = {
+        {"one reward", Rewards(1), 1.2, 1.3},
+        {"four rewards", Rewards(4), 1.8, 1.9},
+        {"empty list", std::vector<SingleArrayItemInfoRef>{}, 0, 0.05},
+        {"no data", std::any{}, 0, 0.05},
+        {"data of another kind", std::string("x"), 0, 0.05},
+    };
+    for (auto& c : cases)
+    {
+        const double closedAfter = SecondsUntilClosed(c.data);
+        EXPECT_GE(closedAfter, c.low) << c.name;
+        EXPECT_LE(closedAfter, c.high) << c.name;
+    }
+}
+
+TEST_F(LevelGetRewardPanelPresenterTest, CellsStandInATriangleWithTheLaterOnesBehind)
+{
+    Open(UIName::LevelGetRewardPanel, UIConfig::UILayer::Panel, {}, Rewards(4));
+    auto* presenter = UI().GetUIPresenter<LevelGetRewardPanelPresenter>(UIName::LevelGetRewardPanel);
+    ASSERT_NE(presenter, nullptr);
+    auto* view = dynamic_cast<GameMain::UGUI::LevelGetRewardPanel*>(presenter->GetView());
+    Platform::SceneObject* fly = view->FlyRoot->Object();
+    ASSERT_EQ(fly->ChildCount(), 4);
+    const struct
+    {
+        const char* name;
+        float x, y;
+    } expected[] = {{"3", 0, 180}, {"2", 60, 120}, {"1", -60, 120}, {"0", 0, 60}};
+    for (int i = 0; i < 4; ++i)
+    {
+        Platform::SceneObject* cell = fly->Child(i);
+        EXPECT_EQ(cell->Name(), expected[i].name);
+        EXPECT_FLOAT_EQ(cell->LocalPosition().x, expected[i].x) << i;
+        EXPECT_FLOAT_EQ(cell->LocalPosition().y, expected[i].y) << i;
+    }
+}
+
+} // namespace
+} // namespace Orvik::Level

@@ -1,0 +1,142 @@
+#include "level/result/PassLevelRules.h"
+#include "level/result/RewardListLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvik::Level
+{
+namespace
+{
+
+TEST(RewardListLayoutTest, TriangleStackAndClosing)
+{
+    const auto four = RewardListLayout::Plan(4);
+    ASSERT_EQ(four.size(), 4u);
+    const std::array<std::array<float, 3>, 4> positions{{{0, 60, 0}, {-60, 120, 0}, {60, 120, 0}, {0, 180, 0}}};
+    for (size_t i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(four[i].Position, positions[i]) << i;
+        EXPECT_EQ(four[i].ClosesPanel, i == 0) << i;
+    }
+    EXPECT_LT(four[3].RiseAt, four[0].RiseAt); // the last cell rises first
+    EXPECT_NEAR(four[2].RiseAt, 0.5333f + 0.2f * 4 - 0.1f * 2, 1e-4);
+
+    struct Case
+    {
+        int n;
+        bool atOnce;
+        float closeAt;
+    } cases[] = {{0, true, 0}, {-1, true, 0}, {1, false, 1.2333f}, {4, false, 1.0333f + 0.8f}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(RewardListLayout::ClosesAtOnce(c.n), c.atOnce) << c.n;
+        EXPECT_NEAR(RewardListLayout::CloseTime(c.n), c.closeAt, 1e-4) << c.n;
+    }
+}
+
+TEST(PassLevelRulesTest, MilestonesAndVideoMantissa)
+{
+    struct Case
+    {
+        int level;
+        const char* key; // empty: nothing sent
+    } cases[] = {{1, "level_1_complete"},
+                 {6, ""},
+                 {25, "level_25_complete"},
+                 {40, "level_40_complete"},
+                 {41, ""},
+                 {700, ""},
+                 {0, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PassLevelRules::MilestoneKey(c.level, 300).value_or(""), c.key) << c.level;
+    EXPECT_EQ(PassLevelRules::MilestoneKey(200, 300).value_or(""), "level_200_complete");
+
+    EXPECT_TRUE(PassLevelRules::MantissaAllows("0", 30));
+    EXPECT_FALSE(PassLevelRules::MantissaAllows("0", 31));
+    EXPECT_TRUE(PassLevelRules::MantissaAllows("1,5", 15));
+    EXPECT_FALSE(PassLevelRules::MantissaAllows("", 30));
+}
+
+TEST(PassLevelRulesTest, DressExtraCoinsAndGoldStart)
+{
+    struct Case
+    {
+        std::optional<int> difficulty;
+        const char* skin;
+        const char* basic;
+    } cases[] = {{2, "2", "level_start_tips_superhard"},
+                 {1, "1", "level_start_tips_hard"},
+                 {0, "0", ""},
+                 {3, "default", ""},
+                 {std::nullopt, "default", ""}};
+    for (const auto& c : cases)
+    {
+        const auto dress = PassLevelRules::DressFor(c.difficulty);
+        EXPECT_EQ(dress.Skin, c.skin);
+        EXPECT_EQ(dress.BasicKey, c.basic);
+    }
+    struct Extra
+    {
+        const char* value;
+        int coins;
+    } extras[] = {{"1001,50", 50}, {"1001, 50 ,x", 50}, {"1001", 0},   {"", 0},
+                  {"1001,", 0},    {"1001,abc", 0},     {"1001,5x", 0}};
+    for (const auto& e : extras)
+        EXPECT_EQ(PassLevelRules::ExtraCoins(e.value), e.coins) << e.value;
+    struct Start
+    {
+        int64_t coins;
+        int64_t granted;
+        int64_t shown;
+    } starts[] = {{1000, 40, 960}, {40, 40, 0}, {10, 40, 0}, {0, 0, 0}, {500, -5, 500}, {-3, 0, 0}};
+    for (const auto& s : starts)
+        EXPECT_EQ(PassLevelRules::GoldStart(s.coins, s.granted), s.shown) << s.coins << " " << s.granted;
+}
+
+TEST(PassLevelRulesTest, DoublingCreditsOnlyTheAnswerAndReturnsTheExitOnFailure)
+{
+    struct Case
+    {
+        bool succeed;
+        int credited;
+        int shown;
+    } cases[] = {{true, 40, 80}, {false, 0, 40}};
+    for (const auto& c : cases)
+    {
+        int credited = 0, shown = 40;
+        std::vector<bool> exit;
+        PassLevelRules::DoublingServices s;
+        s.Claim = [&](int base, std::function<void(int)> ok, std::function<void()> failed)
+        {
+            EXPECT_EQ(base, 40);
+            EXPECT_EQ(credited, 0); // nothing credited before the answer
+            if (c.succeed)
+                ok(base);
+            else
+                failed();
+        };
+        s.Credit = [&](int coins) { credited += coins; };
+        s.ShowNum = [&](int n) { shown = n; };
+        s.SetExitInteractable = [&](bool on) { exit.push_back(on); };
+        PassLevelRules::CoinDoubling doubling(s);
+        EXPECT_TRUE(doubling.Start(40));
+        EXPECT_FALSE(doubling.Start(40)); // one claim per panel
+        EXPECT_EQ(credited, c.credited);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(exit, (std::vector<bool>{false, true}));
+        EXPECT_EQ(doubling.Claimed(), c.succeed);
+    }
+}
+
+TEST(PassLevelRulesTest, ExitRunsOnceAtTheSecondLanding)
+{
+    PassLevelRules::ExitGuard guard;
+    std::vector<bool> starts;
+    for (int i = 0; i < 10; ++i) // five stars and five coins
+        starts.push_back(guard.Land());
+    EXPECT_EQ(std::count(starts.begin(), starts.end(), true), 1);
+    EXPECT_TRUE(starts[1]);
+}
+
+} // namespace
+} // namespace Orvik::Level

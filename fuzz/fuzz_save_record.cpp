@@ -1,5 +1,6 @@
-// "DurableSaves.dat" as the data folder's commit record is read back at start: a record it
-// accepts writes and reads back the same, and a refused one gives its reason.
+// The data folder's commit record ("DurableSaves.dat", "DurableSaves.2.dat") as it is read back
+// at start: a record it accepts writes and reads back the same, and a refused one gives its
+// reason.
 
 #include "platform/engine/SaveRecord.h"
 

@@ -458,6 +458,8 @@ int main(int argc, char** argv)
         Seed("fuzz_save_record", "two-files", record.Encode());
         record.files.clear();
         Seed("fuzz_save_record", "empty", record.Encode());
+        record.serial = 41;
+        Seed("fuzz_save_record", "numbered", record.Encode());
     }
 
     std::ofstream(g_Out / "stamp") << entries << "\n";

@@ -1,6 +1,8 @@
-// Rule systems on a full 11 by 9 board: one match detection pass, and one
-// resolve-fall-refill cycle (the matched pieces taken, the columns falling and the
-// producers refilling until the board rests).
+// Rule systems on the board: one match detection pass on a full 11 by 9 board, and one
+// resolve-fall-refill cycle on a board of a given size (the matched pieces taken by their
+// destroy commands, the columns falling and the producers refilling until the board rests).
+#include "match/commands/DestroySystem.h"
+#include "match/commands/ExplodingSystem.h"
 #include "match/model/BoardContext.h"
 #include "match/model/rules/BoardRules.h"
 #include "match/model/rules/FallingSystem.h"
@@ -29,8 +31,7 @@ LevelDetailDefinition FullLevel()
     return level;
 }
 
-// A colouring of 5 colours without a line of three or a 2x2 block (stripes of period 5),
-// with a red line of three in the bottom row.
+// A colouring of 5 colours without a line of three or a 2x2 block (stripes of period 5).
 BoardColorType PatternColor(int row, int col)
 {
     static constexpr BoardColorType Cycle[5] = {BoardColorType::Red, BoardColorType::Yellow, BoardColorType::Blue,
@@ -38,17 +39,40 @@ BoardColorType PatternColor(int row, int col)
     return Cycle[(row * 2 + col) % 5];
 }
 
-void Paint(BoardContext& board)
+// The part of the board a level lays: its bottom rows, its columns centred; the other cells
+// are no tiles, as the level's set-up leaves them.
+struct Shape
 {
-    for (int i = 0; i < 99; ++i)
+    int rows = BoardRows;
+    int cols = BoardCols;
+    int FirstRow() const { return BoardRows - rows; }
+    int FirstCol() const { return (BoardCols - cols) / 2; }
+    bool Holds(int row, int col) const { return row >= FirstRow() && col >= FirstCol() && col < FirstCol() + cols; }
+    // The line of three the cycle resolves: the bottom row's middle, in the colour of its
+    // right end, so no other line or block forms.
+    int LineStart() const { return (BoardRows - 1) * BoardCols + FirstCol() + (cols - 3) / 2; }
+};
+
+void Paint(BoardContext& board, const Shape& shape)
+{
+    std::vector<int> disabled;
+    for (int i = 0; i < BoardCellCount; ++i)
     {
         ItemData& item = *board.GetItem(i);
         item.CleanItemData();
+        if (!shape.Holds(i / BoardCols, i % BoardCols))
+        {
+            disabled.push_back(i);
+            continue;
+        }
         item.SetItemType(Constant::ItemType::Base);
-        item.AddComponent<Color>(PatternColor(i / 9, i % 9));
+        item.AddComponent<Color>(PatternColor(i / BoardCols, i % BoardCols));
     }
-    for (int col = 3; col < 6; ++col)
-        board.ChangeItemColor(10 * 9 + col, BoardColorType::Red);
+    board.SetDisableTiles(std::move(disabled));
+    const int line = shape.LineStart();
+    const BoardColorType color = board.GetItem(line + 2)->GetComponent<Color>()->Value;
+    for (int cell = line; cell < line + 2; ++cell)
+        board.ChangeItemColor(cell, color);
     board.MatchCheckPoints.clear();
     board.FallingItemIndex.clear();
 }
@@ -56,17 +80,18 @@ void Paint(BoardContext& board)
 struct Bench
 {
     LevelDetailDefinition level = FullLevel();
+    Shape shape;
     std::unique_ptr<BoardContext> board;
 
-    Bench()
+    explicit Bench(Shape shape = {}) : shape(shape)
     {
         BoardServices services;
         services.rules = &Rules::BoardHooks();
         board = std::make_unique<BoardContext>(level, services);
         board->SetAvailableColors(level.colors);
-        for (int col = 0; col < 9; ++col)
-            board->GetBoard(col)->AddComponent<Producer>();
-        Paint(*board);
+        for (int col = shape.FirstCol(); col < shape.FirstCol() + shape.cols; ++col)
+            board->GetBoard(shape.FirstRow(), col)->AddComponent<Producer>();
+        Paint(*board, shape);
         // As the level's set-up ends: the falling tables and the kept match snapshot.
         FallingSystem::BuildFallingHelpData(*board);
         MatchSystem::KeptSnapshot(*board);
@@ -125,62 +150,59 @@ void BM_MatchDetectionLongCheckPointList(benchmark::State& state)
 }
 BENCHMARK(BM_MatchDetectionLongCheckPointList)->Args({400, 0})->Args({1100, 0})->Args({1100, 1});
 
-// One frame of the matching period's rule pass, as the board works through a cascade.
-void RuleFrame(BoardContext& board)
+// One frame of the matching period's rule pass, as the board works through a cascade: the
+// same systems in the same order, the destroy decision and its commands included, and the
+// commands of the pieces' flights the game's frame runs beside them. False when no system had
+// anything to do: the board rests (the check points stay, as they do in a level).
+bool RuleFrame(BoardContext& board)
 {
-    // The destroy decision and its commands live above the model: take matched pieces at once
-    // (only a pass that found a group has marked any).
-    if (MatchSystem::Update(board))
-        for (int i = 0; i < 99; ++i)
-        {
-            ItemData& item = *board.GetItem(i);
-            if (item.GetStatus() == ItemStatusType::BeMatch) item.CleanItemData();
-        }
-    board.MatchCheckPoints.clear();
-    FallingSystem::Check(board);
+    const bool e = ExplodingSystem::Update(board);
+    const bool m = MatchSystem::Update(board);
+    const bool d = DestroySystem::Update(board);
+    const bool fc = FallingSystem::Check(board);
     ItemTempStableSystem::CheckElasticItem(board);
-    ItemTempStableSystem::CheckFallenItems(board);
-    FallingSystem::Run(board);
+    const bool t = ItemTempStableSystem::CheckFallenItems(board);
+    const bool fr = FallingSystem::Run(board);
+    board.RunMatchOtherCommand();
+    return e || m || d || fc || t || fr;
 }
 
-// One whole cycle, as a player sees it: the bottom-row three is resolved, the three
-// columns fall, the producers refill, and frames run until nothing falls and no check
-// point is left (any cascade the refill makes is part of the cycle). Every iteration
-// starts from a fresh board with the same seed, so each one runs the same frames.
+// One whole cycle, as a player sees it: the bottom-row three is resolved by its destroy
+// commands, the three columns fall, the producers refill, and frames run until the board
+// rests (any cascade the refill makes is part of the cycle). Every iteration starts from a
+// fresh board with the same seed, so each one runs the same frames.
 int RunCycle(BoardContext& board)
 {
-    int frames = 0;
-    do
-    {
-        RuleFrame(board);
+    int frames = 1;
+    while (RuleFrame(board) && frames < 1000)
         ++frames;
-    } while ((board.CountFallingCommand() > 0 || !board.MatchCheckPoints.empty()) && frames < 1000);
     return frames;
 }
 
 // A fresh board with a row of three to resolve: the start of every cycle below.
-std::unique_ptr<Bench> CascadeBench()
+std::unique_ptr<Bench> CascadeBench(Shape shape = {})
 {
-    auto b = std::make_unique<Bench>();
-    for (int col = 3; col < 6; ++col)
-        b->board->AddMatchCheckPoint(10 * 9 + col);
+    auto b = std::make_unique<Bench>(shape);
+    const int line = shape.LineStart();
+    for (int cell = line; cell < line + 3; ++cell)
+        b->board->AddMatchCheckPoint(cell);
     return b;
 }
 
-// Sets up a batch of fresh boards untimed (the argument: how many), then times only their
+// Sets up a batch of fresh boards untimed (`batch` of them, of the shape given), then times only their
 // cycles, one after the other, with the clock read once at each end; the time given is the
 // batch's time over its cycles, so the figure is one cycle's, with no pause of the timer
 // inside it. Each board is the same board with the same seed, so every cycle runs the same
 // frames. A batch of one keeps the caches as one board just set up leaves them (the clock's
 // two reads are tens of nanoseconds); eight start most cycles from a board set up earlier,
 // partly out of the nearest caches.
-template <typename Run> void TimeCycleBatches(benchmark::State& state, Run run)
+template <typename Run> void TimeCycleBatches(benchmark::State& state, int batch, Shape shape, Run run)
 {
-    std::vector<std::unique_ptr<Bench>> boards(static_cast<size_t>(state.range(0)));
+    std::vector<std::unique_ptr<Bench>> boards(static_cast<size_t>(batch));
     for (auto _ : state)
     {
         for (auto& b : boards)
-            b = CascadeBench();
+            b = CascadeBench(shape);
         const auto begin = std::chrono::steady_clock::now();
         for (auto& b : boards)
             run(*b->board);
@@ -189,19 +211,30 @@ template <typename Run> void TimeCycleBatches(benchmark::State& state, Run run)
     }
 }
 
-// One cycle, the time only of cycles (see above).
+// One cycle, the time only of cycles (see above), on a board of the rows and columns given.
 void BM_ResolveFallRefillCycle(benchmark::State& state)
 {
+    const Shape shape{static_cast<int>(state.range(1)), static_cast<int>(state.range(2))};
     int frames = 0;
-    TimeCycleBatches(state, [&](BoardContext& board) { frames = RunCycle(board); });
+    TimeCycleBatches(state, static_cast<int>(state.range(0)), shape,
+                     [&](BoardContext& board) { frames = RunCycle(board); });
     state.counters["frames"] = frames;
+    state.counters["cells"] = shape.rows * shape.cols;
 }
-BENCHMARK(BM_ResolveFallRefillCycle)->UseManualTime()->Arg(1)->Arg(8);
+// The whole board, a batch of eight of it, and smaller boards as levels of fewer tiles lay them.
+BENCHMARK(BM_ResolveFallRefillCycle)
+    ->ArgNames({"batch", "rows", "cols"})
+    ->Args({1, 11, 9})
+    ->Args({8, 11, 9})
+    ->Args({1, 9, 9})
+    ->Args({1, 7, 7})
+    ->Args({1, 9, 5})
+    ->UseManualTime();
 
 // What the batch's clock adds: the same untimed set-up and the two clock reads, nothing run.
 void BM_ResolveFallRefillCycleBatchFloor(benchmark::State& state)
 {
-    TimeCycleBatches(state, [](BoardContext& board) { benchmark::DoNotOptimize(board.CountFallingCommand()); });
+    TimeCycleBatches(state, 1, {}, [](BoardContext& board) { benchmark::DoNotOptimize(board.CountFallingCommand()); });
 }
 BENCHMARK(BM_ResolveFallRefillCycleBatchFloor)->UseManualTime()->Arg(1)->Iterations(20000);
 
@@ -242,10 +275,9 @@ BENCHMARK(BM_ResolveFallRefillCycleTimerFloor)->Iterations(20000);
 void BM_RuleFrameDuringCascade(benchmark::State& state)
 {
     long long stepped = 0;
-    TimeCycleBatches(state, [&](BoardContext& board) { stepped += RunCycle(board); });
-    // The time given is one cycle's share of each batch, so the frames counted are too.
-    state.SetItemsProcessed(stepped / state.range(0));
+    TimeCycleBatches(state, 1, {}, [&](BoardContext& board) { stepped += RunCycle(board); });
+    state.SetItemsProcessed(stepped);
 }
-BENCHMARK(BM_RuleFrameDuringCascade)->UseManualTime()->Arg(1);
+BENCHMARK(BM_RuleFrameDuringCascade)->UseManualTime();
 
 } // namespace

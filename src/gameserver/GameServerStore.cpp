@@ -11,6 +11,8 @@
 #include <charconv>
 #include <condition_variable>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <pthread.h>
 #include <signal.h>
@@ -100,16 +102,43 @@ const char* const Begin = "BEGIN IMMEDIATE;";
 const char* const CommitAll = "COMMIT;";
 const char* const RollbackAll = "ROLLBACK;";
 
-// Once the log holds this many pages (128 kB of 4 kB pages, a few levels' requests) it is copied
-// into the database off the requests' thread, and the file is cut back to 1 MB at most when it
-// starts over: an open after a kill reads a short log whatever the session did before.
-constexpr int CheckpointPages = 32;
+// Once the log holds this many pages (1 MB of 4 kB pages, a dozen levels' requests) it is
+// copied into the database off the requests' thread, and the file is cut back to 1 MB at most
+// when it starts over: an open reads a short log whatever the session did before. A copy
+// costs four syncs (the log, its folder once a process, the database, the new log's header),
+// so it comes seldom.
+constexpr int CheckpointPages = 256;
 constexpr int CeilingPages = 8 * CheckpointPages;
 constexpr const char* JournalSizeLimit = "PRAGMA journal_size_limit=1048576;";
 
 bool IsDamage(int code)
 {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+// True (the reason in why) for a database file whose size is not a whole number of the pages
+// its header names. A file too short for the header, or one that is not a database, is left to
+// SQLite's own reading.
+bool CutInsideAPage(const std::string& path, std::string& why)
+{
+    std::ifstream in(path, std::ios::binary);
+    char header[100] = {};
+    if (!in.read(header, sizeof header)) return false;
+    if (std::string_view(header, 16) != std::string_view("SQLite format 3\0", 16)) return false;
+    const unsigned raw = (static_cast<unsigned char>(header[16]) << 8) | static_cast<unsigned char>(header[17]);
+    const uintmax_t page = raw == 1 ? 65536 : raw;
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || page < 512 || size % page == 0) return false;
+    why = "the file is cut inside a page (" + std::to_string(size) + " bytes, pages of " + std::to_string(page) + ")";
+    return true;
+}
+
+// The last connection to close leaves the log as it is (see Close).
+void KeepLogAtClose(sqlite3* db)
+{
+    if (Sqlite()->db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK)
+        Platform::Log::Warning("Game server store: the log is copied at close ({0})", Sqlite()->errmsg(db));
 }
 
 std::string WithSuffix(const std::string& path, const char* suffix)
@@ -218,6 +247,7 @@ public:
     {
         auto* log = static_cast<LogSync*>(self);
         log->m_Unsynced.store(true, std::memory_order_release);
+        log->m_Changed.store(true, std::memory_order_relaxed);
         const bool copyHere =
             log->m_Checkpointer != nullptr ? log->m_Checkpointer->Committed(pages) : pages >= CheckpointPages;
         if (copyHere &&
@@ -244,9 +274,13 @@ public:
         return ok;
     }
 
+    // True once a commit of this session reached the log.
+    bool Changed() const { return m_Changed.load(std::memory_order_relaxed); }
+
 private:
     std::string m_LogPath;
     std::atomic<bool> m_Unsynced{false};
+    std::atomic<bool> m_Changed{false};
     Checkpointer* m_Checkpointer = nullptr;
     int m_Registration = 0;
 };
@@ -268,12 +302,16 @@ GameServerStore::~GameServerStore()
 void GameServerStore::Close()
 {
     if (m_Db != nullptr && m_LogSync) Sqlite()->wal_hook(m_Db, nullptr, nullptr);
-    // Synced here unless a commit of the frames has done it. The last connection to close
-    // copies the log whole into the database and removes it, so the next open reads no log.
+    // Synced here unless a commit of the frames has done it. The log stays: copying it at
+    // close would sync it and the database again, and a new log's first write syncs its
+    // header and its folder; the checkpoints keep it short for the next open to read.
     if (m_LogSync) m_LogSync->Sync();
+    // A session that changed nothing leaves the last backup as it is (it holds the same rows).
+    std::error_code ec;
+    const bool changed = !m_LogSync || m_LogSync->Changed() || !std::filesystem::exists(BackupPath(m_Path), ec);
     m_LogSync.reset();
     m_Checkpointer.reset();
-    if (m_Db != nullptr && m_BackupDue) BackUp();
+    if (m_Db != nullptr && m_BackupDue && changed) BackUp();
     m_BackupDue = false;
     for (const auto& [sql, statement] : m_Statements)
         Sqlite()->finalize(statement);
@@ -374,6 +412,13 @@ bool GameServerStore::OpenFile(const std::string& path, std::string& why, bool& 
         damaged = true;
         return false;
     }
+    // A database is whole pages: a file cut inside one is damaged, though SQLite would read
+    // what is left of it (with the log beside it holding the rest, or as a store of no rows).
+    if (checked && CutInsideAPage(path, why))
+    {
+        damaged = true;
+        return false;
+    }
     sqlite3* db = nullptr;
     if (Sqlite()->open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                           nullptr) != SQLITE_OK)
@@ -403,8 +448,9 @@ bool GameServerStore::OpenFile(const std::string& path, std::string& why, bool& 
         Close();
         return false;
     }
-    // One backup a session, taken at a clean close of a store that read.
+    // At most one backup a session, taken at a clean close of a store that read.
     m_BackupDue = checked;
+    if (file) KeepLogAtClose(m_Db);
     if (file) StartCheckpoints(path);
     return true;
 }
@@ -499,6 +545,7 @@ void GameServerStore::StartCheckpoints(const std::string& path)
     if (Sqlite()->exec(db, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr) != SQLITE_OK)
         Platform::Log::Warning("Game server store: the checkpoint connection cannot read the store ({0})",
                                Sqlite()->errmsg(db));
+    KeepLogAtClose(db);
     m_Checkpointer = std::make_unique<Checkpointer>(db);
     m_LogSync->SetCheckpointer(m_Checkpointer.get());
 }

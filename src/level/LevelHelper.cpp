@@ -214,7 +214,9 @@ LevelHelper::~LevelHelper()
 
 void LevelHelper::OpenSaveSpan()
 {
-    // The begin's own saves are committed now; the level's wait for its end.
+    // The begin's own saves are committed now; the level's wait for its end. A level begun
+    // ends the start-up's span too, had no menu shown.
+    Platform::DurableSaves::CloseStartUpSpan();
     Platform::DurableSaves::Commit();
     if (!m_SaveSpanOpen) Platform::DurableSaves::OpenSpan();
     m_SaveSpanOpen = true;
@@ -411,7 +413,6 @@ void LevelHelper::OnEndSuccess(const Communication::EndLevelRequestBean& request
                                const std::function<void()>& successAction)
 {
     m_EndPending = false;
-    CloseSaveSpan();
     ILevelPlayer* player = m_Services.player;
     ILevelLiveEvents* live = m_Services.liveEvents;
     Platform::Log::Info(Cyan, "GameOver -->>dev");
@@ -474,6 +475,9 @@ void LevelHelper::OnEndSuccess(const Communication::EndLevelRequestBean& request
         }
         if (live) live->UnlockMiniGame();
     }
+    // The level's end is one commit with what its answer changed (before the next panel, which
+    // may begin another level).
+    CloseSaveSpan();
     if (successAction) successAction();
 }
 

@@ -6,6 +6,7 @@
 #include "gameserver/GameServerCodes.h"
 #include "gameserver/LocalServerRules.h"
 #include "gameserver/OpenGameServer.h"
+#include "gameserver/SqliteLibrary.h"
 #include "gameserver/StoredItemCharge.h"
 #include "localserver/ServerWorld.h"
 #include "localserver/WonLevelBonus.h"
@@ -598,9 +599,9 @@ TEST(GameServerStoreTest, ATransactionNotCommittedLeavesNothing)
     EXPECT_FALSE(store.FindAnswer(account->playerId, 1));
 }
 
-// The log is copied into the database at close and removed: the next open reads no log, and
-// every commit from the database.
-TEST(GameServerStoreTest, CommitsAreInTheDatabaseAtCloseAndTheLogIsGone)
+// The log stays at close, synced (no copy into the database, no new log's header to sync at the
+// next write): the next open reads every commit from it and the database.
+TEST(GameServerStoreTest, CommitsAreKeptAtCloseAndTheNextOpenReadsThem)
 {
     Testing::TempFolder folder;
     std::filesystem::create_directories(folder.path);
@@ -616,12 +617,62 @@ TEST(GameServerStoreTest, CommitsAreInTheDatabaseAtCloseAndTheLogIsGone)
         ASSERT_TRUE(store.SaveState(player, "kept"));
         ASSERT_TRUE(transaction.Commit());
     }
-    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+    EXPECT_TRUE(std::filesystem::exists(path + "-wal"));
     // only the game server's own store keeps backups
     EXPECT_FALSE(std::filesystem::exists(GameServerStore::BackupPath(path)));
     GameServerStore store;
     ASSERT_TRUE(store.Open(path));
     EXPECT_EQ(store.LoadState(player).value_or(""), "kept");
+}
+
+// The backup is taken at the close of a session that changed the store (or when there is none
+// yet): a session that only read leaves the last one as it is.
+TEST(GameServerStoreTest, OnlyASessionThatChangedTheStoreTakesABackup)
+{
+    Testing::TempFolder folder;
+    std::filesystem::create_directories(folder.path);
+    const std::string path = (folder.path / "store.db").string();
+    const std::string backup = GameServerStore::BackupPath(path);
+    struct Session
+    {
+        const char* name;
+        bool writes;
+        bool removeBackupFirst;
+        bool backupTaken;
+    } sessions[] = {
+        {"the first, writing", true, false, true},
+        {"reading only", false, false, false},
+        {"writing again", true, false, true},
+        {"reading only, no backup left", false, true, true},
+    };
+    int64_t player = 0;
+    for (const Session& session : sessions)
+    {
+        SCOPED_TRACE(session.name);
+        std::error_code ec;
+        if (session.removeBackupFirst) std::filesystem::remove(backup, ec);
+        // a marker the next backup would replace
+        if (std::filesystem::exists(backup)) ASSERT_TRUE(Platform::WriteFileAtomic(backup, "old backup"));
+        {
+            GameServerStore store;
+            ASSERT_TRUE(store.Open(path, nullptr, true));
+            if (session.writes)
+            {
+                auto account = store.FindAccountBySk("k");
+                if (!account) account = store.CreateAccount("k");
+                ASSERT_TRUE(account);
+                player = account->playerId;
+                GameServerStore::Transaction transaction(store);
+                ASSERT_TRUE(store.SaveState(player, session.name));
+                ASSERT_TRUE(transaction.Commit());
+            }
+            else
+                EXPECT_TRUE(store.FindAccountBySk("k"));
+        }
+        std::string bytes;
+        ASSERT_TRUE(Platform::ReadWholeFile(backup, bytes));
+        EXPECT_EQ(bytes != "old backup", session.backupTaken);
+    }
 }
 
 // A long session's log is copied and cut back as it passes its size, so the next start reads a
@@ -659,7 +710,10 @@ TEST(GameServerStoreTest, AStoreThatDoesNotReadIsSetAsideAndItsBackupComesBack)
         const char* name;
         std::function<void(const std::string& path)> damage;
         bool backup;
+        bool logKept = false; // the damage with the session's log beside the database
     } cases[] = {
+        {"cut inside its first page, its log beside it",
+         [](const std::string& p) { std::filesystem::resize_file(p, 2048); }, true, true},
         {"cut to half",
          [](const std::string& p) { std::filesystem::resize_file(p, std::filesystem::file_size(p) / 2); }, true},
         {"cut to nothing", [](const std::string& p) { std::filesystem::resize_file(p, 0); }, true},
@@ -700,7 +754,17 @@ TEST(GameServerStoreTest, AStoreThatDoesNotReadIsSetAsideAndItsBackupComesBack)
         ASSERT_TRUE(std::filesystem::exists(GameServerStore::BackupPath(path)));
         if (!c.backup) std::filesystem::remove(GameServerStore::BackupPath(path));
         std::string before;
-        ASSERT_FALSE(std::filesystem::exists(path + "-wal"));
+        // The log is copied into the database first (a plain connection's close does, the store's
+        // keeps it), so the damage reaches every commit.
+        ASSERT_TRUE(std::filesystem::exists(path + "-wal"));
+        if (!c.logKept)
+        {
+            sqlite3* plain = nullptr;
+            ASSERT_EQ(Sqlite()->open_v2(path.c_str(), &plain, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+            ASSERT_EQ(Sqlite()->exec(plain, "SELECT COUNT(*) FROM account;", nullptr, nullptr, nullptr), SQLITE_OK);
+            Sqlite()->close(plain);
+            ASSERT_FALSE(std::filesystem::exists(path + "-wal"));
+        }
         c.damage(path);
         Platform::ReadWholeFile(path, before);
         Testing::LogCapture logs;

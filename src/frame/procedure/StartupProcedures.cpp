@@ -9,6 +9,7 @@
 #include "frame/sound/SoundExtension.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Folders.h"
 #include "platform/framework/BaseComponent.h"
 #include "platform/framework/Language.h"
 #include "platform/framework/LocalizationComponent.h"
@@ -106,6 +107,8 @@ std::string ProcedureLaunch::VariantOf(int32_t language)
 void ProcedureLaunch::OnEnter(ProcedureOwner& fsm)
 {
     ProcedureBase::OnEnter(fsm);
+    // What the start-up saves until the menu shows is made durable there, once.
+    Platform::DurableSaves::OpenStartUpSpan();
     const StartupHooks& hooks = StartupHooks::Current();
     Analytics::EnableAutoTrack();
     Analytics::TrackGameEventPerDay("custom_loss", "launchgame_new_firsttime", "1");

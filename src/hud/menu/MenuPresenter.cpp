@@ -15,6 +15,7 @@
 #include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Folders.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
@@ -340,6 +341,7 @@ void MenuPresenter::Ready()
                                          });
     }
     Platform::Log::Info("Start menu: preload done, Play shown");
+    Platform::DurableSaves::CloseStartUpSpan();
 }
 
 void MenuPresenter::SetLoginState(bool on)

@@ -234,11 +234,14 @@ struct Waiting
     int nextStore = 1;
     size_t syncs = 0;
     int spans = 0; // open level spans: the frame loop's commits wait
+    bool startUpSpan = false;
     // The commit record of the opened data folder; none open: every file is synced itself.
     fs::path recordFolder;
     std::string boot;
     std::map<std::string, SaveRecord::File> recorded; // by path relative to the folder
     bool recordDirty = false;
+    uint64_t serial = 0;              // the newest record's
+    int nextFile = 0;                 // of the two record files, the one not holding the newest record
     std::recursive_mutex commitMutex; // one commit at a time writes the record (a save inside one commits again)
 };
 
@@ -268,7 +271,7 @@ std::optional<std::string> RecordedPath(const fs::path& path, size_t size)
     if (w.recordFolder.empty()) return std::nullopt;
     const std::string relative = path.lexically_normal().lexically_relative(w.recordFolder).generic_string();
     if (!AssetPathResolver::IsSafeAssetPath(relative) || relative.rfind("..", 0) == 0 ||
-        relative == SaveRecord::FileName)
+        relative == SaveRecord::FileName || relative == SaveRecord::OtherFileName)
         return std::nullopt;
     if (size <= SaveRecord::FileLimit) return relative;
     if (w.recorded.erase(relative) > 0) w.recordDirty = true;
@@ -285,37 +288,37 @@ bool Keep(const std::string& relative, std::string_view bytes, unsigned mode)
     return w.holds > 0;
 }
 
-// The record replaces its last copy whole: written, synced, renamed, then its folder synced.
-bool WriteRecord(const fs::path& folder, const SaveRecord& record, std::string& why)
+// The record is written in place over the older of its two files and synced: one sync a
+// commit. Only a file made here needs its folder synced too.
+bool WriteRecord(const fs::path& folder, int file, const SaveRecord& record, std::string& why, size_t& syncs)
 {
-    const fs::path path = folder / SaveRecord::FileName;
-    fs::path tmp = path;
-    tmp += fmt::format(".{0}.{1}.tmp", static_cast<long>(::getpid()), s_TemporarySerial.fetch_add(1));
+    const fs::path path = folder / (file == 0 ? SaveRecord::FileName : SaveRecord::OtherFileName);
     // Secrets are among the files it holds: the owner's only.
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    bool made = true;
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0 && errno == EEXIST)
+    {
+        made = false;
+        fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
+    }
     if (fd < 0)
     {
         why = ErrnoText();
         return false;
     }
-    bool ok = WriteAll(fd, record.Encode()) && ::fsync(fd) == 0;
+    bool ok = (made || ::fchmod(fd, 0600) == 0) && WriteAll(fd, record.Encode()) && ::fdatasync(fd) == 0;
     if (!ok) why = ErrnoText();
     ok = ::close(fd) == 0 && ok;
-    std::error_code ec;
-    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0)
+    ++syncs;
+    if (!ok) return false;
+    if (made)
     {
-        why = ErrnoText();
-        ok = false;
-    }
-    if (!ok)
-    {
-        fs::remove(tmp, ec);
-        return false;
-    }
-    if (!SyncFolder(folder))
-    {
-        why = ErrnoText();
-        return false;
+        ++syncs;
+        if (!SyncFolder(folder))
+        {
+            why = ErrnoText();
+            return false;
+        }
     }
     return true;
 }
@@ -384,6 +387,43 @@ bool Commit()
         folders.swap(w.folders);
     }
     bool ok = true;
+    // The recorded files: one record and its folder for all of them (their own renames need no
+    // sync: after a restart the record lays them back). A file gone since leaves the record.
+    std::optional<SaveRecord> record;
+    fs::path recordFolder;
+    int recordFile = 0;
+    {
+        std::lock_guard lock(w.mutex);
+        if (w.recordDirty && !w.recordFolder.empty())
+        {
+            recordFolder = w.recordFolder;
+            recordFile = w.nextFile;
+            record.emplace();
+            record->boot = w.boot;
+            record->serial = ++w.serial;
+            for (auto it = w.recorded.begin(); it != w.recorded.end();)
+            {
+                std::error_code ec;
+                if (!fs::is_regular_file(recordFolder / it->first, ec))
+                {
+                    it = w.recorded.erase(it);
+                    continue;
+                }
+                record->files.push_back(it->second);
+                ++it;
+            }
+            w.recordDirty = false;
+        }
+    }
+    // The stores' logs first, and only with a commit of the device's files: a file on the disk
+    // (an answer taken, a request's cache cleared) never shows what a store could still lose.
+    // A store's commit that no file shows yet waits for the commit that does, or its close.
+    if (!files.empty() || !folders.empty() || record)
+    {
+        std::lock_guard lock(w.storesMutex);
+        for (const auto& [id, sync] : w.stores)
+            ok = sync() && ok;
+    }
     // Files before folders: a folder synced first could name a file whose bytes are not there.
     for (const fs::path& file : files)
         if (!SyncFile(file))
@@ -399,50 +439,28 @@ bool Commit()
             SaveFailures::Report(folder.string(),
                                  fmt::format("the folder {0} could not be synced: {1}", folder.string(), ErrnoText()));
         }
-    // The recorded files: one record and its folder for all of them (their own renames need no
-    // sync: after a restart the record lays them back). A file gone since leaves the record.
-    std::optional<SaveRecord> record;
-    fs::path recordFolder;
-    {
-        std::lock_guard lock(w.mutex);
-        if (w.recordDirty && !w.recordFolder.empty())
-        {
-            recordFolder = w.recordFolder;
-            record.emplace();
-            record->boot = w.boot;
-            for (auto it = w.recorded.begin(); it != w.recorded.end();)
-            {
-                std::error_code ec;
-                if (!fs::is_regular_file(recordFolder / it->first, ec))
-                {
-                    it = w.recorded.erase(it);
-                    continue;
-                }
-                record->files.push_back(it->second);
-                ++it;
-            }
-            w.recordDirty = false;
-        }
-    }
     std::string why;
-    if (record && !WriteRecord(recordFolder, *record, why))
+    size_t recordSyncs = 0;
+    bool written = true;
+    if (record)
+    {
+        written = WriteRecord(recordFolder, recordFile, *record, why, recordSyncs);
+        std::lock_guard lock(w.mutex);
+        // A record cut off is written again over the same file: the other one holds the newest.
+        if (written && w.recordFolder == recordFolder)
+            w.nextFile = 1 - recordFile;
+        else if (!written)
+            w.recordDirty = true;
+    }
+    if (!written)
     {
         ok = false;
-        {
-            std::lock_guard lock(w.mutex);
-            w.recordDirty = true;
-        }
-        const fs::path path = recordFolder / SaveRecord::FileName;
+        const fs::path path = recordFolder / (recordFile == 0 ? SaveRecord::FileName : SaveRecord::OtherFileName);
         SaveFailures::Report(path.string(),
                              fmt::format("the commit record {0} could not be written: {1}", path.string(), why));
     }
-    {
-        std::lock_guard lock(w.storesMutex);
-        for (const auto& [id, sync] : w.stores)
-            ok = sync() && ok;
-    }
     std::lock_guard lock(w.mutex);
-    w.syncs += files.size() + folders.size() + (record ? 2 : 0);
+    w.syncs += files.size() + folders.size() + recordSyncs;
     return ok;
 }
 
@@ -466,6 +484,28 @@ void CloseSpan()
     Give(&Waiting::spans);
 }
 
+void OpenStartUpSpan()
+{
+    {
+        Waiting& w = Wait();
+        std::lock_guard lock(w.mutex);
+        if (w.startUpSpan) return;
+        w.startUpSpan = true;
+    }
+    OpenSpan();
+}
+
+void CloseStartUpSpan()
+{
+    {
+        Waiting& w = Wait();
+        std::lock_guard lock(w.mutex);
+        if (!w.startUpSpan) return;
+        w.startUpSpan = false;
+    }
+    CloseSpan();
+}
+
 bool Open(const fs::path& folder)
 {
     const fs::path normal = folder.lexically_normal();
@@ -477,15 +517,15 @@ bool Open(const fs::path& folder)
     }
     if (InThrowawayFolder(normal)) return false; // nothing in it needs to last
     Close();
-    const fs::path path = normal / SaveRecord::FileName;
-    std::string bytes, why;
+    std::string why;
+    std::optional<SaveRecord::Newest> newest = SaveRecord::ReadNewest(normal, &why);
+    // One of the two not reading is a commit cut off; neither, a record lost.
+    if (!why.empty() && newest)
+        Log::Warning("a commit record in {0} does not read ({1}); the other one is taken", normal.string(), why);
+    else if (!why.empty())
+        Log::Error("the commit record in {0} does not read ({1}); the files stand as they are", normal.string(), why);
     std::optional<SaveRecord> record;
-    if (ReadWholeFile(path, bytes))
-    {
-        record = SaveRecord::Decode(bytes, &why);
-        if (!record)
-            Log::Error("the commit record {0} does not read ({1}); the files stand as they are", path.string(), why);
-    }
+    if (newest) record = std::move(newest->record);
     // The machine went down since the record was written: a file saved after it, or one whose
     // bytes the disk did not keep, is laid back as the last commit left it, in step with the
     // store's log synced by the same commit.
@@ -502,6 +542,8 @@ bool Open(const fs::path& folder)
     std::lock_guard lock(w.mutex);
     w.recordFolder = normal;
     w.boot = boot;
+    w.serial = record ? record->serial : 0;
+    w.nextFile = newest ? 1 - newest->file : 0;
     w.recorded.clear();
     if (record)
         for (SaveRecord::File& file : record->files)

@@ -69,10 +69,10 @@ bool IsAtomicWriteTemporary(const std::filesystem::path& path);
 bool ReadWholeFile(const std::filesystem::path& path, std::string& out);
 
 // The frame loop's durable commits. While held, the syncs of saved files wait for Commit,
-// which syncs each file replaced since the last commit once (in the order first replaced),
-// then each of their folders once, then the commit record of the opened data folder, then the
-// logs of the stores that registered (a database that committed since). A sync that fails is
-// reported to SaveFailures.
+// which, when any file waits, first syncs the logs of the stores that registered (a database
+// that committed since), then each file replaced since the last commit once (in the order
+// first replaced), then each of their folders once, then the commit record of the opened data
+// folder. A sync that fails is reported to SaveFailures.
 namespace DurableSaves
 {
 void Hold();    // nested: each Hold has its Release
@@ -86,6 +86,10 @@ bool CommitFrame();
 // caller's Commit). Nested; the last CloseSpan commits.
 void OpenSpan();
 void CloseSpan();
+// The start-up's span, from the launch to the menu's first showing: its saves are one commit.
+// Each opens or closes it once; a second call, or a close without an open, changes nothing.
+void OpenStartUpSpan();
+void CloseStartUpSpan();
 // Keeps the small files saved in folder in its commit record (see SaveRecord.h): a commit
 // then syncs the record and the folder instead of every file and each of its folders. Lays
 // the files back from the record when the machine restarted since it was written. False
@@ -93,7 +97,8 @@ void CloseSpan();
 // Call before anything reads the folder; one folder at a time.
 bool Open(const std::filesystem::path& folder);
 void Close(); // commits what waits, then syncs each file itself again
-// A store's own durable step, run by each Commit (its own "nothing since" check inside).
+// A store's own durable step, run by each Commit that makes files durable (its own "nothing
+// since" check inside).
 // Returns an id for Unregister; the function may run on the committing thread at any commit.
 int Register(std::function<bool()> sync);
 void Unregister(int id);

@@ -9,7 +9,9 @@ namespace Platform
 {
 namespace
 {
-constexpr std::string_view Magic = "ORVIK-SAVES-1\n";
+// The first records had no serial number: they read as number 0.
+constexpr std::string_view FirstMagic = "ORVIK-SAVES-1\n";
+constexpr std::string_view Magic = "ORVIK-SAVES-2\n";
 
 uint64_t Fnv1a(std::string_view bytes)
 {
@@ -58,6 +60,7 @@ std::string SaveRecord::Encode() const
 {
     std::string out(Magic);
     PutText(out, boot);
+    PutNumber(out, serial, 8);
     PutNumber(out, files.size(), 4);
     for (const File& file : files)
     {
@@ -76,7 +79,10 @@ std::optional<SaveRecord> SaveRecord::Decode(std::string_view bytes, std::string
         if (error) *error = why;
         return std::nullopt;
     };
-    if (bytes.size() < Magic.size() + 8 || bytes.substr(0, Magic.size()) != Magic) return fail("not a save record");
+    static_assert(FirstMagic.size() == Magic.size());
+    if (bytes.size() < Magic.size() + 8) return fail("not a save record");
+    const bool first = bytes.substr(0, Magic.size()) == FirstMagic;
+    if (!first && bytes.substr(0, Magic.size()) != Magic) return fail("not a save record");
     const std::string_view body = bytes.substr(0, bytes.size() - 8);
     Reader sum{bytes.substr(bytes.size() - 8)};
     uint64_t stored = 0;
@@ -84,7 +90,8 @@ std::optional<SaveRecord> SaveRecord::Decode(std::string_view bytes, std::string
     Reader in{body.substr(Magic.size())};
     SaveRecord record;
     uint64_t count = 0;
-    if (!in.Text(record.boot, 64) || !in.Number(count, 4)) return fail("the record's head is cut short");
+    if (!in.Text(record.boot, 64) || (!first && !in.Number(record.serial, 8)) || !in.Number(count, 4))
+        return fail("the record's head is cut short");
     std::set<std::string> seen;
     for (uint64_t i = 0; i < count; ++i)
     {
@@ -100,6 +107,25 @@ std::optional<SaveRecord> SaveRecord::Decode(std::string_view bytes, std::string
     }
     if (!in.rest.empty()) return fail("the record has bytes after its files");
     return record;
+}
+
+std::optional<SaveRecord::Newest> SaveRecord::ReadNewest(const std::filesystem::path& folder, std::string* error)
+{
+    std::optional<Newest> newest;
+    const char* const names[2] = {FileName, OtherFileName};
+    for (int file = 0; file < 2; ++file)
+    {
+        std::string bytes, why;
+        if (!ReadWholeFile(folder / names[file], bytes)) continue;
+        std::optional<SaveRecord> record = Decode(bytes, &why);
+        if (!record)
+        {
+            if (error) *error += (error->empty() ? "" : "; ") + std::string(names[file]) + ": " + why;
+            continue;
+        }
+        if (!newest || record->serial > newest->record.serial) newest = Newest{std::move(*record), file};
+    }
+    return newest;
 }
 
 std::string SaveRecord::CurrentBoot()

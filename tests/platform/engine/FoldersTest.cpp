@@ -354,8 +354,13 @@ TEST(DurableSavesTest, SavesOfAFrameAreSyncedOnceAtItsCommit)
     EXPECT_TRUE(DurableSaves::Commit());
     EXPECT_EQ(DurableSaves::SyncCount(), before + 3 + 2); // three files, two folders
     EXPECT_EQ(storeSyncs, 1);
-    EXPECT_TRUE(DurableSaves::Commit()); // nothing waits
+    EXPECT_TRUE(DurableSaves::Commit()); // nothing waits: no file, and no store's log either
     EXPECT_EQ(DurableSaves::SyncCount(), before + 5);
+    EXPECT_EQ(storeSyncs, 1);
+    ASSERT_TRUE(WriteFileAtomic(dir / "Save.json", "save 5"));
+    EXPECT_TRUE(DurableSaves::Commit()); // a file waits: the store's log is synced before it
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 5 + 2);
+    EXPECT_EQ(storeSyncs, 2);
     DurableSaves::Unregister(store);
     // A file removed before its commit has nothing left to keep; the release commits the rest.
     ASSERT_TRUE(WriteFileAtomic(dir / "Gone.json", "gone"));
@@ -363,12 +368,12 @@ TEST(DurableSavesTest, SavesOfAFrameAreSyncedOnceAtItsCommit)
     fs::remove(dir / "Gone.json");
     DurableSaves::Release();
     EXPECT_FALSE(DurableSaves::Held());
-    EXPECT_EQ(DurableSaves::SyncCount(), before + 5 + 2 + 1);
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 7 + 2 + 1);
     EXPECT_EQ(storeSyncs, 2);
     // Not held: the save syncs by itself, as before, and nothing waits for a commit.
     ASSERT_TRUE(WriteFileAtomic(dir / "Save.json", "alone"));
     EXPECT_TRUE(DurableSaves::Commit());
-    EXPECT_EQ(DurableSaves::SyncCount(), before + 8);
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 10);
     fs::remove_all(dir);
 }
 
@@ -386,11 +391,12 @@ TEST(DurableSavesTest, TheFrameLoopCommitsAtTheEndOfEachFrame)
     ASSERT_TRUE(WriteFileAtomic(dir / "Save.json", "two"));
     EXPECT_EQ(DurableSaves::SyncCount(), before);
     engine->RunFrames(1);
-    EXPECT_EQ(DurableSaves::SyncCount(), before + 2); // the file and its folder
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 2); // the record's other file, made, and its folder
     ASSERT_TRUE(WriteFileAtomic(dir / "Last.json", "last"));
     engine->Shutdown();
     EXPECT_FALSE(DurableSaves::Held());
-    EXPECT_EQ(DurableSaves::SyncCount(), before + 4);
+    // the record written over the older of its two files: one sync
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 3);
     engine.reset();
     fs::remove_all(dir);
 }
@@ -399,9 +405,9 @@ namespace
 {
 std::optional<SaveRecord> RecordOf(const fs::path& dir)
 {
-    std::string bytes;
-    if (!ReadWholeFile(dir / SaveRecord::FileName, bytes)) return std::nullopt;
-    return SaveRecord::Decode(bytes);
+    std::optional<SaveRecord::Newest> newest = SaveRecord::ReadNewest(dir);
+    if (!newest) return std::nullopt;
+    return std::move(newest->record);
 }
 
 std::string BytesOf(const SaveRecord& record, const std::string& path)
@@ -444,15 +450,17 @@ TEST(DurableSavesTest, ACommitOfTheOpenedFolderSyncsOneRecord)
     EXPECT_EQ(st.st_mode & 0777, 0600u) << "it holds the secrets of the files it keeps";
     // Too big for the record: the file and its folder are synced themselves, and it leaves the record.
     ASSERT_TRUE(WriteFileAtomic(dir / "ServerModel.json", std::string(SaveRecord::FileLimit + 1, 'x')));
+    // The record's other file is made by this commit: it and its folder.
     EXPECT_TRUE(DurableSaves::Commit());
     EXPECT_EQ(DurableSaves::SyncCount(), before + 2 + 2 + 2);
     record = RecordOf(dir);
     ASSERT_TRUE(record);
     EXPECT_EQ(BytesOf(*record, "ServerModel.json"), "(none)");
     DurableSaves::Release();
-    // Not held: a save commits the record at once.
+    // Not held: a save commits the record at once, over the older of its two files: one sync.
     ASSERT_TRUE(WriteFileAtomic(dir / "Settings.json", "alone"));
-    EXPECT_EQ(DurableSaves::SyncCount(), before + 8);
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 7);
+    EXPECT_EQ(BytesOf(*RecordOf(dir), "Settings.json"), "alone");
     DurableSaves::Close();
     fs::remove_all(dir);
 }
@@ -539,6 +547,98 @@ TEST(SaveRecordTest, DecodesOnlyAWholeRecordOfSafePaths)
         EXPECT_FALSE(SaveRecord::Decode(bytes, &why)) << bytes.size() << " bytes";
         EXPECT_FALSE(why.empty());
     }
+}
+
+// The record's two files: the newer one that reads whole is the record; a commit cut off in one
+// leaves the other, and a record of the first format (no serial number) still reads.
+TEST(SaveRecordTest, TheNewestWholeOfTheTwoFilesIsTheRecord)
+{
+    const fs::path dir = FreshDir("record-files");
+    auto encoded = [](uint64_t serial, const std::string& bytes)
+    {
+        SaveRecord r;
+        r.boot = "boot";
+        r.serial = serial;
+        r.files = {{"A.json", 0666, bytes}};
+        return r.Encode();
+    };
+    std::string first = encoded(0, "first format");
+    // the first format: no serial number after the boot, and its own magic
+    first.replace(0, 14, "ORVIK-SAVES-1\n");
+    first.erase(14 + 4 + 4, 8);
+    first.resize(first.size() - 8);
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : first)
+        hash = (hash ^ c) * 1099511628211ull;
+    for (int i = 0; i < 8; ++i)
+        first.push_back(static_cast<char>((hash >> (8 * i)) & 0xFF));
+    const std::string cut = encoded(9, "cut").substr(0, 30);
+    struct Case
+    {
+        const char* name;
+        std::optional<std::string> one, other;
+        const char* taken; // none: no record
+        int file;
+    } cases[] = {
+        {"both whole, the other newer", encoded(5, "five"), encoded(6, "six"), "six", 1},
+        {"both whole, the first newer", encoded(8, "eight"), encoded(7, "seven"), "eight", 0},
+        {"the newer cut off", encoded(5, "five"), cut, "five", 0},
+        {"only the other", std::nullopt, encoded(3, "three"), "three", 1},
+        {"the first format", first, std::nullopt, "first format", 0},
+        {"neither reads", cut, cut, nullptr, 0},
+        {"none", std::nullopt, std::nullopt, nullptr, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir / SaveRecord::FileName);
+        fs::remove(dir / SaveRecord::OtherFileName);
+        if (c.one) ASSERT_TRUE(WriteFileAtomic(dir / SaveRecord::FileName, *c.one));
+        if (c.other) ASSERT_TRUE(WriteFileAtomic(dir / SaveRecord::OtherFileName, *c.other));
+        std::string why;
+        const std::optional<SaveRecord::Newest> newest = SaveRecord::ReadNewest(dir, &why);
+        ASSERT_EQ(newest.has_value(), c.taken != nullptr) << why;
+        if (!newest) continue;
+        EXPECT_EQ(BytesOf(newest->record, "A.json"), c.taken);
+        EXPECT_EQ(newest->file, c.file);
+    }
+    fs::remove_all(dir);
+}
+
+// A commit writes over the older record file, so the one before stays whole beside it.
+TEST(DurableSavesTest, CommitsWriteTheTwoRecordFilesInTurn)
+{
+    if (SaveRecord::CurrentBoot().empty()) GTEST_SKIP() << "the system gives no boot id";
+    const fs::path dir = FreshDir("record-turns");
+    ASSERT_TRUE(DurableSaves::Open(dir));
+    DurableSaves::Hold();
+    std::optional<uint64_t> last;
+    for (int i = 0; i < 4; ++i)
+    {
+        ASSERT_TRUE(WriteFileAtomic(dir / "Settings.json", "settings " + std::to_string(i)));
+        ASSERT_TRUE(DurableSaves::Commit());
+        const std::optional<SaveRecord::Newest> newest = SaveRecord::ReadNewest(dir);
+        ASSERT_TRUE(newest);
+        EXPECT_EQ(newest->file, i % 2);
+        EXPECT_EQ(BytesOf(newest->record, "Settings.json"), "settings " + std::to_string(i));
+        if (last) EXPECT_GT(newest->record.serial, *last);
+        last = newest->record.serial;
+    }
+    // the older file still holds the commit before
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(dir / SaveRecord::FileName, bytes));
+    const std::optional<SaveRecord> older = SaveRecord::Decode(bytes);
+    ASSERT_TRUE(older);
+    EXPECT_EQ(BytesOf(*older, "Settings.json"), "settings 2");
+    DurableSaves::Release();
+    DurableSaves::Close();
+    // Opened again, the next commit goes over the older file.
+    ASSERT_TRUE(DurableSaves::Open(dir));
+    ASSERT_TRUE(WriteFileAtomic(dir / "Settings.json", "again"));
+    ASSERT_TRUE(ReadWholeFile(dir / SaveRecord::FileName, bytes));
+    EXPECT_EQ(BytesOf(*SaveRecord::Decode(bytes), "Settings.json"), "again");
+    DurableSaves::Close();
+    fs::remove_all(dir);
 }
 
 TEST(WriteFileAtomicTest, TemporaryNamesAreRecognised)

@@ -443,3 +443,48 @@ TEST(DrawListTest, StatsCountMovingSkeletonsAndEffectsAndTheTemplatesDrawnStill)
     EXPECT_NE(text.str().find("\"stillTemplateNames\": [\"Effect_none\", \"Fx/Still.prefab\"]"), std::string::npos)
         << text.str();
 }
+
+TEST(DrawListTest, AnEffectAddedToABuiltBranchDrawsAtItsPlaceInTheHierarchy)
+{
+    RecordingEngine recording;
+    Engine& engine = *recording.engine;
+    RecordingRenderer& rec = *recording.renderer;
+    ParticleRecipe recipe;
+    recipe.templates = {"Assets/GameMain/Particle/Fx/Effect_rain.prefab"};
+    recipe.duration = 1.0f;
+    ParticleEmitter e;
+    e.sprite = "Fx/bit.png";
+    e.bursts = {{0.0f, 2}};
+    e.lifeMin = e.lifeMax = 1.0f;
+    e.size = {{0.0f, 10.0f}};
+    recipe.emitters = {e};
+    engine.Motion().Add(recipe);
+    for (const bool placed : {false, true})
+    {
+        SCOPED_TRACE(placed ? "placed" : "as made");
+        // A won panel's branch: the rays, then an empty node for the effect, then the title.
+        SceneObject* canvas = engine.CreateObject("canvas");
+        canvas->AddComponent<Canvas>();
+        SceneObject* frame = engine.CreateObject("frame", canvas);
+        SpriteRenderer* rays = Sprite(engine, "rays", "Default", 0, frame);
+        SceneObject* confetti = engine.CreateObject("confetti", frame);
+        SpriteRenderer* title = Sprite(engine, "title", "Default", 0, canvas);
+        engine.Tick();
+        auto* burst = confetti->AddComponent<ParticleSystem>();
+        burst->SetRecipeName("Assets/GameMain/Particle/Fx/Effect_rain.prefab");
+        if (placed) engine.DrawAtHierarchyPlace(*burst);
+        engine.Tick();
+        const std::vector<std::string> expected =
+            placed ? std::vector<std::string>{"rays", "Fx/bit.png", "Fx/bit.png", "title"}
+                   : std::vector<std::string>{"rays", "title", "Fx/bit.png", "Fx/bit.png"};
+        EXPECT_EQ(rec.drawn, expected);
+        const auto raysAt = engine.DrawnRank(*rays), burstAt = engine.DrawnRank(*burst),
+                   titleAt = engine.DrawnRank(*title);
+        ASSERT_TRUE(raysAt && burstAt && titleAt);
+        EXPECT_EQ(*raysAt, 0u);
+        EXPECT_EQ(*burstAt, placed ? 1u : 2u);
+        EXPECT_EQ(*titleAt, placed ? 3u : 1u);
+        engine.Destroy(canvas);
+        engine.Tick();
+    }
+}

@@ -4,6 +4,7 @@
 #include "level/LevelEvents.h"
 #include "level/fail/FailChainRules.h"
 #include "level/fail/FailPanelSeams.h"
+#include "level/fail/GoalCell.h"
 #include "level/fail/LossPageView.h"
 #include "level/panels/LevelScreenServices.h"
 #include "level/panels/start/Booster.h"
@@ -151,7 +152,6 @@ void TryAgainPanelPresenter::InitCrab()
 
 void TryAgainPanelPresenter::SetConditionItem()
 {
-    const FailPanelSeams& seams = FailPanelSeams::Current();
     if (uiView->TargetContent == nullptr || uiView->CommonItem == nullptr) return;
     Platform::SceneObject* content = uiView->TargetContent->Object();
     Platform::Engine& engine = content->GetEngine();
@@ -160,16 +160,7 @@ void TryAgainPanelPresenter::SetConditionItem()
         Platform::SceneObject* cell = engine.Instantiate(*uiView->CommonItem->Object(), content);
         cell->SetActive(true);
         cell->SetName(std::to_string(type));
-        if (Platform::SceneObject* check = cell->FindDeep("_Check"))
-        {
-            check->SetActive(true);
-            check->SetLocalScale({0.7202f, 0.7202f, 0.7202f});
-            if (auto* image = check->GetComponent<Platform::SpriteRenderer>())
-                image->SetSprite(StaticData::chechState[count <= 0 ? 0 : 1]);
-        }
-        if (Platform::SceneObject* num = cell->FindDeep("_Num")) num->SetActive(false);
-        if (Platform::SceneObject* icon = cell->FindDeep("_Icon"); icon != nullptr && seams.GoalIcon)
-            if (auto* image = icon->GetComponent<Platform::SpriteRenderer>()) image->SetSprite(seams.GoalIcon(type));
+        ShowGoalCell(*cell, type, count);
     }
 }
 

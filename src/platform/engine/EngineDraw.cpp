@@ -411,21 +411,26 @@ void Engine::DrawAtHierarchyPlace(Platform::Renderer& renderer)
     // (other canvases sort by their own order). Taking its serial puts this one right after it;
     // equal serials draw in the renderers' list order, where this one, made later, comes after.
     uint64_t before = 0;
+    // Only renderers that sort by serial against it count: the same layer and order, the same
+    // canvas (a nested canvas sorts by its own order), so a mask drawn below at another order
+    // but made later does not lift it.
     auto note = [&](const SceneObject& object)
     {
         for (const auto& c : object.Components())
-            if (c.get() != &renderer && dynamic_cast<const Platform::Renderer*>(c.get()) != nullptr)
+            if (const auto* r = dynamic_cast<const Platform::Renderer*>(c.get());
+                r != nullptr && r != &renderer && r->SortingLayerId() == renderer.SortingLayerId() &&
+                r->SortingOrder() == renderer.SortingOrder())
                 before = std::max(before, c->m_Serial);
     };
     auto noteBranch = [&](auto& self, const SceneObject& branch) -> void
     {
+        if (branch.GetComponent<Canvas>() != nullptr) return;
         note(branch);
         for (const SceneObject* child : branch.Children())
             self(self, *child);
     };
     note(*o);
-    for (const SceneObject* at = o; at->Parent() != nullptr && at->GetComponent<Canvas>() == nullptr;
-         at = at->Parent())
+    for (const SceneObject* at = o; at->Parent() != nullptr && at->GetComponent<Canvas>() == nullptr; at = at->Parent())
     {
         const SceneObject& parent = *at->Parent();
         note(parent);

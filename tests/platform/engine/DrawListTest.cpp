@@ -469,21 +469,23 @@ TEST(DrawListTest, AnEffectAddedToABuiltBranchDrawsAtItsPlaceInTheHierarchy)
         SpriteRenderer* rays = Sprite(engine, "rays", "Default", 0, frame);
         SceneObject* confetti = engine.CreateObject("confetti", frame);
         SpriteRenderer* title = Sprite(engine, "title", "Default", 0, canvas);
+        // The panel's dimming mask, made after its branch and drawn below it at a lower order.
+        Sprite(engine, "mask", "Default", -1, canvas)->Object()->SetSiblingIndex(0);
         engine.Tick();
         auto* burst = confetti->AddComponent<ParticleSystem>();
         burst->SetRecipeName("Assets/GameMain/Particle/Fx/Effect_rain.prefab");
         if (placed) engine.DrawAtHierarchyPlace(*burst);
         engine.Tick();
         const std::vector<std::string> expected =
-            placed ? std::vector<std::string>{"rays", "Fx/bit.png", "Fx/bit.png", "title"}
-                   : std::vector<std::string>{"rays", "title", "Fx/bit.png", "Fx/bit.png"};
+            placed ? std::vector<std::string>{"mask", "rays", "Fx/bit.png", "Fx/bit.png", "title"}
+                   : std::vector<std::string>{"mask", "rays", "title", "Fx/bit.png", "Fx/bit.png"};
         EXPECT_EQ(rec.drawn, expected);
         const auto raysAt = engine.DrawnRank(*rays), burstAt = engine.DrawnRank(*burst),
                    titleAt = engine.DrawnRank(*title);
         ASSERT_TRUE(raysAt && burstAt && titleAt);
-        EXPECT_EQ(*raysAt, 0u);
-        EXPECT_EQ(*burstAt, placed ? 1u : 2u);
-        EXPECT_EQ(*titleAt, placed ? 3u : 1u);
+        EXPECT_EQ(*raysAt, 1u);
+        EXPECT_EQ(*burstAt, placed ? 2u : 3u);
+        EXPECT_EQ(*titleAt, placed ? 4u : 2u);
         engine.Destroy(canvas);
         engine.Tick();
     }

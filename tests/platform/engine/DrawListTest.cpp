@@ -94,6 +94,20 @@ SpriteRenderer* Sprite(Engine& e, const char* name, const char* layer, int order
     s->SetSortingOrder(order);
     return s;
 }
+// An effect of one burst of `count` particles of 10 px that live its whole second.
+ParticleRecipe OneBurst(const char* templatePath, const char* sprite, int count)
+{
+    ParticleRecipe recipe;
+    recipe.templates = {templatePath};
+    recipe.duration = 1.0f;
+    ParticleEmitter e;
+    e.sprite = sprite;
+    e.bursts = {{0.0f, count}};
+    e.lifeMin = e.lifeMax = 1.0f;
+    e.size = {{0.0f, 10.0f}};
+    recipe.emitters = {e};
+    return recipe;
+}
 } // namespace
 
 TEST(DrawListTest, SortingLayersThenOrderThenCreationAndCanvasesOnTop)
@@ -378,16 +392,7 @@ TEST(DrawListTest, ASkeletonWithDataDrawsItsSlotsInOrderAndAnEffectItsParticles)
     data.slots = {{"body", 0, std::string(TemplateArt), 0, 0, 0, 0, 0, Color::White()},
                   {"hand", 1, "Fx/hand.png", 20, 20, 0, 0, 0, Color::White()}};
     engine.Motion().Add(data);
-    ParticleRecipe recipe;
-    recipe.templates = {"Assets/GameMain/Particle/Fx/Effect_pop.prefab"};
-    recipe.duration = 1.0f;
-    ParticleEmitter e;
-    e.sprite = "Fx/dot.png";
-    e.bursts = {{0.0f, 3}};
-    e.lifeMin = e.lifeMax = 1.0f;
-    e.size = {{0.0f, 10.0f}};
-    recipe.emitters = {e};
-    engine.Motion().Add(recipe);
+    engine.Motion().Add(OneBurst("Assets/GameMain/Particle/Fx/Effect_pop.prefab", "Fx/dot.png", 3));
 
     // In the world (no camera: 113.6 px a unit) and under a canvas (one pixel a canvas unit).
     auto* skeleton = engine.CreateObject("duo")->AddComponent<SkeletonAnimation>();
@@ -449,16 +454,7 @@ TEST(DrawListTest, AnEffectAddedToABuiltBranchDrawsAtItsPlaceInTheHierarchy)
     RecordingEngine recording;
     Engine& engine = *recording.engine;
     RecordingRenderer& rec = *recording.renderer;
-    ParticleRecipe recipe;
-    recipe.templates = {"Assets/GameMain/Particle/Fx/Effect_rain.prefab"};
-    recipe.duration = 1.0f;
-    ParticleEmitter e;
-    e.sprite = "Fx/bit.png";
-    e.bursts = {{0.0f, 2}};
-    e.lifeMin = e.lifeMax = 1.0f;
-    e.size = {{0.0f, 10.0f}};
-    recipe.emitters = {e};
-    engine.Motion().Add(recipe);
+    engine.Motion().Add(OneBurst("Assets/GameMain/Particle/Fx/Effect_rain.prefab", "Fx/bit.png", 2));
     for (const bool placed : {false, true})
     {
         SCOPED_TRACE(placed ? "placed" : "as made");

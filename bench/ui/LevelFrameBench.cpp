@@ -1,6 +1,7 @@
 // A busy level frame at 640x1136 (or ORVIK_BENCH_SIZE): a new player's first level, reached through the menu's Play
 // as a player does, the board played by the bot through the pointer (--bot-board), and frozen
-// on a frame of a cascade (pieces falling, effects running) with the level's HUD over it. It is
+// on a frame of a cascade (pieces falling, effects running: skeletons and particles playing, at
+// least one moving part) with the level's HUD over it. It is
 // drawn by the game's renderer (the SDL software renderer of a headless run) beside a plain SDL
 // program drawing the same textured sprites at the same places: each image item as its own art
 // (the built PNG, loaded once as a texture, stretched to the item's rectangle with its tint,
@@ -57,6 +58,7 @@ public:
     void BeginFrame(Platform::Vector2Int screen, Platform::Color clear) override
     {
         assets.clear();
+        moving = 0;
         m_Plain.BeginFrame(screen, clear);
     }
     void Draw(const Platform::DrawItem& item) override
@@ -64,6 +66,7 @@ public:
         const size_t before = m_Plain.items.size();
         m_Plain.Draw(item);
         if (m_Plain.items.size() == before) return;
+        moving += item.moving ? 1 : 0;
         assets.push_back(item.kind == Platform::DrawItem::Kind::Sprite && item.asset ? *item.asset : std::string());
     }
     void EndFrame() override { m_Plain.EndFrame(); }
@@ -72,6 +75,7 @@ public:
     Bench::RecordingRenderer& Plain() { return m_Plain; }
     const Bench::RecordingRenderer& Plain() const { return m_Plain; }
     std::vector<std::string> assets; // per recorded item: its image, or empty for a text
+    int moving = 0;                  // parts of skeletons and particle effects playing
 
 private:
     Platform::IRenderer& m_Inner;
@@ -210,10 +214,11 @@ std::string PlayToBusyFrame(LevelScene& scene)
         if (!engine.Tick()) return "the game stopped in the level";
         engine.DrawFrameTo(recorder);
         busiest = std::max(busiest, recorder.Plain().items.size());
-        if (recorder.Plain().items.size() * 10 >= rest * 11) break;
+        if (recorder.Plain().items.size() * 10 >= rest * 11 && recorder.moving > 0) break;
     }
-    if (recorder.Plain().items.size() * 10 < rest * 11)
-        return "no busy frame (at rest " + std::to_string(rest) + " items, at most " + std::to_string(busiest) + ")";
+    if (recorder.Plain().items.size() * 10 < rest * 11 || recorder.moving == 0)
+        return "no busy frame with effects playing (at rest " + std::to_string(rest) + " items, at most " +
+               std::to_string(busiest) + ")";
     scene.frame = frame;
     scene.sdl = Platform::SdlRendererOf(engine.Renderer());
     scene.art.emplace(scene.sdl);
@@ -286,6 +291,7 @@ void Counters(benchmark::State& state, const LevelScene& scene)
 {
     state.counters["items"] = static_cast<double>(scene.recorder->Plain().items.size());
     state.counters["art_items"] = scene.artItems;
+    state.counters["moving_items"] = scene.recorder->moving;
     state.counters["frame"] = scene.frame;
 }
 

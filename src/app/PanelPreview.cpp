@@ -245,7 +245,16 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
         PrepareSailingRacePreview(scores({2, 1, 3, 0, 1}), PanelData::Flag(data, "over", false));
         return true;
     }
-    if (name == UIName::OneHourMatchPanel) PrepareOneHourMatchPreview(scores({12, 30, 8, 21, 0, 5}));
+    // The events' panels open in a running event: the race's and the one-hour match's start
+    // panels before the player joins, the match's lives and ranking while it runs, the weekly
+    // leaderboard within its week.
+    if (name == UIName::SailingRacePreparePanel || name == UIName::SailingRaceGuidePanel)
+        PrepareSailingRacePreview({}, false, false);
+    if (name == UIName::OneHourMatchStart || name == UIName::OneHourMatchRule) PrepareOneHourMatchPreview({}, false);
+    if (name == UIName::OneHourMatchPanel || name == UIName::OneHourMatchHeart)
+        PrepareOneHourMatchPreview(scores({12, 30, 8, 21, 0, 5}));
+    if (name == UIName::MasterChefMain || name == UIName::MasterChefRule)
+        ActivityHelper::OpenForPreview(ActivityEnum::MasterChef);
     // The league's ranking panel shows a joined league of sample rows.
     if (name == UIName::FullLevelPanel) PrepareFullLevelPreview();
     // The pass screen takes "keys" (45: level 5) and "vip"; it, the season start panel and the
@@ -592,9 +601,10 @@ bool PreviewNeedsPlayer(const PanelPreviewOptions& options)
 {
     // The team window logs in to the team server with the player's id and session key; the
     // level's fail and win panels show the stored player's level and the login's server
-    // switches; the town's reward flight and the panels met over the town play in the town.
+    // switches; the weekly leaderboard asks the game server for the player's ranking; the
+    // town's reward flight and the panels met over the town play in the town.
     for (UIName name : {UIName::TaskPanel, UIName::TeamMainPanel, UIName::TownMainAnim, UIName::TryAgainPanel,
-                        UIName::PassLevelPanel})
+                        UIName::PassLevelPanel, UIName::MasterChefMain, UIName::MasterChefRule})
         if (std::find(options.panels.begin(), options.panels.end(), name) != options.panels.end()) return true;
     if (!options.queued && !options.panels.empty() && OpensOverTown(options.panels.front())) return true;
     return false;

@@ -4,6 +4,7 @@
 #include "config/datatable/rows/DRGoods.h"
 #include "frame/core/Framework.h"
 #include "frame/sound/SoundExtension.h"
+#include "level/minigame/MiniGameLevelHelper.h"
 #include "match/model/BoardContext.h"
 #include "platform/core/Log.h"
 #include "platform/framework/DataTableComponent.h"
@@ -205,6 +206,12 @@ bool SessionLevelHelper::ScreenAnswersBonus() const
     if (HelperType == Match::LevelHelperType::Cooking) return false;
     const UGUIComponent* ui = Framework::HasUGUI();
     return ui != nullptr && ui->IsOpenView(UIName::GameView);
+}
+
+bool SessionLevelHelper::KitchenAnswersFinish() const
+{
+    const auto* mini = dynamic_cast<const MiniGameLevelHelperBase*>(Helper());
+    return mini != nullptr && mini->MiniGameAniModel != nullptr;
 }
 
 void SessionLevelHelper::AddActivityChess(Constant::LevelTargetType key, int num)

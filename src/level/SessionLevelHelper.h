@@ -49,6 +49,7 @@ public:
     int GetFirstBuffNum() const override;
     int GetPassLevelStar() const override;
     bool ScreenAnswersBonus() const override;
+    bool KitchenAnswersFinish() const override;
     // The pieces of the live events go to the current helper's counts, which the level's
     // end reports to the level-target event, the weekly leaderboard and the one-hour match.
     void AddActivityChess(Constant::LevelTargetType key, int num) override;

@@ -68,6 +68,9 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"pictures_land_in_order": ["Star1/Fill", "Star2/Fill"]},  each picture is drawn opaque in
                                           some dump, each first so no earlier than the one before
                                           it, and some dump shows one landed before the next
+     {"drawn_under": "WonFrame/Confetti", "over": ["WonTitle", "Ribbon"]},  some dump has the effect
+                                          (path suffix) drawn, and in that dump each of the others
+                                          (node or picture lines, path suffix) drawn after it
      {"node_counts_up": "_GoldNum", "from": 0, "to": 80},  the node's number, dump after dump,
                                           never falls and ends above where it began (at "from"
                                           and at "to", when given; "to_server": "SELECT ..." ends
@@ -228,6 +231,10 @@ def marked_middle(path):
             if (channels < 4 or px[3] > 200) and max(px[:3]) < 90:
                 dark += 1
     return dark
+
+
+def path_suffix(path, name):
+    return path == name or path.endswith("/" + name)
 
 
 def dumped_pictures(lines, name):
@@ -926,6 +933,27 @@ def main():
                 failures.append("the pictures landed out of order (first drawn at frames {0})".format(landed))
             elif len(set(landed)) < 2:
                 failures.append("the pictures {0} all landed in one dump (frame {1})".format(", ".join(names), landed[0]))
+        elif "drawn_under" in check:
+            name, over = check["drawn_under"], check.get("over", [])
+            dumps = {}
+            for l in lines:
+                if l.get("event") in ("node", "picture", "effect") and "drawn" in l:
+                    dumps.setdefault((l["frame"], l["reason"]), []).append(l)
+            found = None
+            for key, shown in sorted(dumps.items()):
+                effect = [l["drawn"] for l in shown if l["event"] == "effect" and path_suffix(l["path"], name)]
+                if not effect:
+                    continue
+                ranks = [[l["drawn"] for l in shown if l["event"] != "effect" and path_suffix(l["path"], o)] for o in over]
+                if all(r for r in ranks):
+                    found = (key, min(effect), [min(r) for r in ranks])
+                    if all(r > found[1] for r in found[2]):
+                        break
+            if found is None:
+                failures.append("no dump shows the effect {0} drawn with {1}".format(name, ", ".join(over)))
+            elif not all(r > found[1] for r in found[2]):
+                failures.append("the effect {0} (drawn {1}) draws over {2} (drawn {3}) at frame {4}".format(
+                    name, found[1], ", ".join(over), found[2], found[0][0]))
         elif "node_counts_up" in check:
             name = check["node_counts_up"]
             values = []

@@ -1,6 +1,7 @@
 #include "level/minigame/CookAnimModel.h"
 
 #include "frame/asset/AssetUtility.h"
+#include "platform/core/Log.h"
 
 #include <cmath>
 
@@ -125,9 +126,25 @@ void CookAnimModel::PlayCollectAnim(LevelTargetType type)
     m_Stage->FlyTrail(type, from, to,
                       [this, type]
                       {
-                          if (IsCake(type)) m_Stage->PlayPipeline(type);
+                          if (!IsCake(type)) return Delivered(); // no cake of its own to wait for
+                          m_Stage->PlayPipeline(type);
                           CreateEffectToCake(type);
                       });
+}
+
+void CookAnimModel::Delivered()
+{
+    --count;
+    ReportEndOnce();
+}
+
+// Once: after the last cake has landed, never while one is still in the air.
+void CookAnimModel::ReportEndOnce()
+{
+    if (count > 0 || m_Flying > 0 || m_Reported) return;
+    m_Reported = true;
+    Platform::Log::Info("Kitchen: the last cake is delivered");
+    AnimFinish();
 }
 
 void CookAnimModel::CreateEffectToCake(LevelTargetType type)
@@ -139,7 +156,13 @@ void CookAnimModel::CreateEffectToCake(LevelTargetType type)
 
 void CookAnimModel::CreateEffect(LevelTargetType type, bool isFinish)
 {
-    if (!m_Built || !m_Stage->IsBuilt() || !IsCake(type)) return;
+    if (!IsCake(type)) return;
+    // A kitchen that could not be built shows no cake; the level must still end.
+    if (!m_Built || !m_Stage->IsBuilt())
+    {
+        if (!isFinish) Delivered();
+        return;
+    }
     std::optional<Match::Vector3> walkTo;
     bool playCook = false;
     std::string sprite;
@@ -188,10 +211,12 @@ void CookAnimModel::CreateEffect(LevelTargetType type, bool isFinish)
 void CookAnimModel::PlayCakeFlyToTarget(LevelTargetType type)
 {
     if (!IsCake(type)) return;
+    ++m_Flying;
     m_Stage->CakeFly(type,
                      [this]
                      {
-                         if (count == 0) AnimFinish();
+                         --m_Flying;
+                         ReportEndOnce();
                      });
 }
 

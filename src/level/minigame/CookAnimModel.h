@@ -1,8 +1,8 @@
 #pragma once
 // The cooking kitchen above the mini-game board. Each finished target sends a trail to its
 // pipeline, the cake rises half done and then finished (one finishing step at a time, the
-// others waiting in arrival order) and flies into the order box. When the last cake has been
-// delivered the model reports the end of its animation, and only then is the level won.
+// others waiting in arrival order) and flies into the order box. When the last cake has landed
+// the model reports the end of its animation, once, and only then is the level won.
 // The timed steps run on a stage (tweens, particles, the cook); the model keeps the order.
 
 #include "config/Constant.h"
@@ -135,10 +135,14 @@ private:
     void CreateEffectToCake(LevelTargetType type);
     void CreateEffect(LevelTargetType type, bool isFinish);
     void PlayCakeFlyToTarget(LevelTargetType type);
+    void Delivered();
+    void ReportEndOnce();
 
     std::shared_ptr<ICookStage> m_Stage;
     IconPos m_IconPos;
     bool m_Built = false;
+    int m_Flying = 0; // cakes in the air to their order box
+    bool m_Reported = false;
 };
 
 } // namespace Orvik

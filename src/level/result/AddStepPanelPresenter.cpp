@@ -3,6 +3,7 @@
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
 #include "level/panels/hud/BuyPropModel.h"
+#include "level/result/GoalCell.h"
 #include "level/result/LossPageView.h"
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
@@ -212,34 +213,7 @@ void AddStepPanelPresenter::SetConditionItem()
         cell->SetActive(true);
         cell->SetName(std::to_string(type));
         cell->SetLocalScale({1, 1, 1});
-        Platform::SceneObject* check = cell->FindDeep("_Check");
-        Platform::SceneObject* num = cell->FindDeep("_Num");
-        Platform::SceneObject* plate = cell->FindDeep("_NumPlate");
-        if (check != nullptr)
-        {
-            check->SetActive(count < 1);
-            check->SetLocalScale({0.7202f, 0.7202f, 0.7202f});
-        }
-        if (num != nullptr)
-        {
-            num->SetActive(count >= 1);
-            if (auto* label = num->GetComponent<Platform::TextLabel>())
-            {
-                label->SetText(std::to_string(count));
-                label->SetColor(MissingCountColour);
-                label->SetFontSize(CountFontSize);
-            }
-            if (auto* rect = num->GetComponent<Platform::RectTransform>()) rect->SetSizeDelta({56, 32});
-        }
-        // The red count alone is lost on the teal cell; it stands on a white plate.
-        if (plate != nullptr)
-        {
-            plate->SetActive(num != nullptr && count >= 1);
-            if (auto* image = plate->GetComponent<Platform::SpriteRenderer>()) image->SetColor(CountPlateColour);
-            if (auto* rect = plate->GetComponent<Platform::RectTransform>()) rect->SetSizeDelta({62, 34});
-        }
-        if (Platform::SceneObject* icon = cell->FindDeep("_Icon"); icon != nullptr && seams.GoalIcon)
-            if (auto* image = icon->GetComponent<Platform::SpriteRenderer>()) image->SetSprite(seams.GoalIcon(type));
+        ShowGoalCell(*cell, type, count);
     }
     LayOut(uiView->TargetContent);
 }

@@ -27,11 +27,6 @@ class AddStepPanelPresenter final : public PresenterBase
 {
 public:
     static constexpr int PropId = 3008;
-    // A goal still missing shows its count in red on a white plate, large enough to read over
-    // the goal picture and the cell's teal.
-    static constexpr Platform::Color MissingCountColour{1, 0, 0, 1};
-    static constexpr Platform::Color CountPlateColour{1, 1, 1, 1};
-    static constexpr int CountFontSize = 26;
     static constexpr const char* AddStepOpenAdTimes = "add_step_open_ad_times";
 
     void SetView(ViewBase* view) override;

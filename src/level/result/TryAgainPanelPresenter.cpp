@@ -9,6 +9,7 @@
 #include "level/panels/start/GameStartRules.h"
 #include "level/result/FailChainRules.h"
 #include "level/result/FailPanelSeams.h"
+#include "level/result/GoalCell.h"
 #include "level/result/LossPageView.h"
 #include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
@@ -154,7 +155,6 @@ void TryAgainPanelPresenter::InitCrab()
 
 void TryAgainPanelPresenter::SetConditionItem()
 {
-    const FailPanelSeams& seams = FailPanelSeams::Current();
     if (uiView->TargetContent == nullptr || uiView->CommonItem == nullptr) return;
     Platform::SceneObject* content = uiView->TargetContent->Object();
     Platform::Engine& engine = content->GetEngine();
@@ -163,16 +163,7 @@ void TryAgainPanelPresenter::SetConditionItem()
         Platform::SceneObject* cell = engine.Instantiate(*uiView->CommonItem->Object(), content);
         cell->SetActive(true);
         cell->SetName(std::to_string(type));
-        if (Platform::SceneObject* check = cell->FindDeep("_Check"))
-        {
-            check->SetActive(true);
-            check->SetLocalScale({0.7202f, 0.7202f, 0.7202f});
-            if (auto* image = check->GetComponent<Platform::SpriteRenderer>())
-                image->SetSprite(StaticData::chechState[count <= 0 ? 0 : 1]);
-        }
-        if (Platform::SceneObject* num = cell->FindDeep("_Num")) num->SetActive(false);
-        if (Platform::SceneObject* icon = cell->FindDeep("_Icon"); icon != nullptr && seams.GoalIcon)
-            if (auto* image = icon->GetComponent<Platform::SpriteRenderer>()) image->SetSprite(seams.GoalIcon(type));
+        ShowGoalCell(*cell, type, count);
     }
 }
 

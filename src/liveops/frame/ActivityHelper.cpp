@@ -2,6 +2,7 @@
 
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
+#include "platform/core/Log.h"
 
 namespace Orvik
 {
@@ -55,6 +56,28 @@ int ActivityHelper::GetActivityOpenIdByType(ActivityEnum type)
     const int64_t now = ActivitySeams::Now();
     for (const ActivityRow& row : _activities)
         if (row.Type == static_cast<int32_t>(type) && OpenByRow(row, type, now)) return row.Id;
+    return 0;
+}
+
+int ActivityHelper::OpenForPreview(ActivityEnum type)
+{
+    ActivitySeams::Current().condition = [](int) { return true; };
+    InitData();
+    if (const int open = GetActivityOpenIdByType(type)) return open;
+    for (const ActivityRow& row : _activities)
+    {
+        if (row.Type != static_cast<int32_t>(type) || !row.Usable || row.Activity_time <= 0) continue;
+        const int64_t fixed = row.StartUtcMs + int64_t{row.Activity_time} * 500;
+        ActivitySeams::Current().nowMs = [fixed] { return fixed; };
+        InitData();
+        if (const int open = GetActivityOpenIdByType(type))
+        {
+            Platform::Log::Info("{0} preview: the live events' clock stands at {1} ms, inside row {2}",
+                                ActivityEnumName(type), fixed, row.Id);
+            return open;
+        }
+    }
+    Platform::Log::Warning("{0} preview: no row can open; the panels show the event closed", ActivityEnumName(type));
     return 0;
 }
 

@@ -45,6 +45,10 @@ public:
     static const ActivityRow* FindRow(int id);
     // Changes whenever InitData loads the rows again.
     static uint64_t RowsRevision() { return _rowsRevision; }
+    // Developer preview (a preview has no player): rows open by their window alone, and when
+    // the run's clock lies outside every window of the kind, the live events' clock stands in
+    // the middle of the first usable one. The open row's id; 0 (logged) when none can open.
+    static int OpenForPreview(ActivityEnum type);
 
 private:
     static bool OpenByRow(const ActivityRow& row, ActivityEnum type, int64_t nowMs);

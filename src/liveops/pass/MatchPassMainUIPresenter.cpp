@@ -304,34 +304,10 @@ void InstallMatchPassModel()
     ActivityMgr::Instance().InstallModel(std::make_unique<MatchPassModel>());
 }
 
-void PrepareMatchPassSeasonPreview()
-{
-    // A preview has no player: the pass row opens by its window alone. When the run's clock
-    // lies outside every window, the live events' clock stands in the middle of the first one.
-    ActivitySeams::Current().condition = [](int) { return true; };
-    ActivityHelper::InitData();
-    if (ActivityHelper::GetActivityOpenIdByType(ActivityEnum::MatchPass) != 0) return;
-    for (const ActivityRow& row : ActivityHelper::Rows())
-    {
-        if (row.Type != static_cast<int32_t>(ActivityEnum::MatchPass) || !row.Usable || row.Activity_time <= 0)
-            continue;
-        const int64_t fixed = row.StartUtcMs + int64_t{row.Activity_time} * 500;
-        ActivitySeams::Current().nowMs = [fixed] { return fixed; };
-        ActivityHelper::InitData();
-        if (ActivityHelper::GetActivityOpenIdByType(ActivityEnum::MatchPass) != 0)
-        {
-            Platform::Log::Info("MatchPass preview: the live events' clock stands at {0} ms, inside row {1}", fixed,
-                                row.Id);
-            return;
-        }
-    }
-    Platform::Log::Warning("MatchPass preview: no pass row can open; the panels show a closed season");
-}
-
 void PrepareMatchPassPreview(int keys, bool vip)
 {
     InstallMatchPassModel();
-    PrepareMatchPassSeasonPreview();
+    ActivityHelper::OpenForPreview(ActivityEnum::MatchPass);
     auto* model = ActivityMgr::Instance().GetActivityModelByType<MatchPassModel>(ActivityEnum::MatchPass);
     if (model == nullptr) return;
     Communication::BattlePassRef record = LocalServer::ServerActivity::FreshPass();

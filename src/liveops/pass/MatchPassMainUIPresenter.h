@@ -188,9 +188,6 @@ void RegisterMatchPassPanels();
 // Hands the pass model to the event registry; before ActivityMgr::Init.
 void InstallMatchPassModel();
 // Developer preview: the pass model in the registry holding a record of that many keys, in
-// an open season (PrepareMatchPassSeasonPreview).
+// an open season (ActivityHelper::OpenForPreview).
 void PrepareMatchPassPreview(int keys, bool vip);
-// Developer preview: the pass row opens whatever the player's level, and when the run's clock
-// lies outside every season the live events' clock is fixed inside the first one.
-void PrepareMatchPassSeasonPreview();
 } // namespace Orvik

@@ -132,6 +132,9 @@ public:
     // The in-level screen is up and answers the bonus show itself (the session's stand-in
     // then stays quiet, so the bonus runs once).
     virtual bool ScreenAnswersBonus() const { return false; }
+    // The mini-game's kitchen plays and reports the end of its last cake itself (the session's
+    // stand-in then waits for it, so the won panel opens after the kitchen).
+    virtual bool KitchenAnswersFinish() const { return false; }
 
     // ---- replay
     virtual void ReadFromReplayRecord();

@@ -45,9 +45,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Platform
@@ -227,6 +229,13 @@ public:
     // benchmarks; the frame's own drawing is unchanged).
     void DrawFrameTo(IRenderer& target) { RenderDrawList(target, nullptr); }
     void RemoveGuiPass(int id);
+    // A renderer added to a built branch (an effect on a laid-out node) draws at its place in
+    // the hierarchy, over what comes before it and under what follows, as the branch's own
+    // elements do; made later, it would otherwise draw over all of them at its order.
+    void DrawAtHierarchyPlace(Platform::Renderer& renderer);
+    // Where the renderer's first picture stood in the last drawn frame's order (0 first);
+    // none when that frame did not draw it.
+    std::optional<size_t> DrawnRank(const Platform::Renderer& renderer);
 
     // Component registry side (used by Component and SceneObject).
     void OnComponentAttached(Component& component);
@@ -408,6 +417,9 @@ private:
         size_t item;
     };
     std::vector<SortKey> m_DrawKeys;
+    std::vector<const Platform::Renderer*> m_DrawSources;              // by item
+    std::unordered_map<const Platform::Renderer*, size_t> m_DrawRanks; // filled on the first ask after a frame
+    bool m_DrawRanksStale = true;
     struct DrawMask
     {
         int layer = 0;

@@ -104,6 +104,8 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
     auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
     m_DrawList.clear();
     m_DrawKeys.clear();
+    m_DrawSources.clear();
+    m_DrawRanksStale = true;
     // Sprite masks with a custom range, as world rectangles (the art's size and pivot).
     m_DrawMasks.clear();
     for (Platform::Renderer* r : m_Renderers)
@@ -293,6 +295,7 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
                 key.item = m_DrawList.size();
                 m_DrawList.push_back(item);
                 m_DrawKeys.push_back(key);
+                m_DrawSources.push_back(r);
                 return;
             }
             for (int ci = 0; ci < std::max(cameraCount, 1); ++ci)
@@ -333,6 +336,7 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
                 key.item = m_DrawList.size();
                 m_DrawList.push_back(item);
                 m_DrawKeys.push_back(key);
+                m_DrawSources.push_back(r);
             }
         };
         if (!composite)
@@ -396,6 +400,61 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
     for (const SortKey& k : m_DrawKeys)
         renderer->Draw(m_DrawList[k.item]);
     renderer->EndFrame();
+}
+
+void Engine::DrawAtHierarchyPlace(Platform::Renderer& renderer)
+{
+    SceneObject* o = renderer.Object();
+    if (o == nullptr) return;
+    // The latest-made renderer before it in the hierarchy (depth first) up to its canvas: the
+    // object's own others, its parents', and every branch of an earlier sibling on the way up
+    // (other canvases sort by their own order). Taking its serial puts this one right after it;
+    // equal serials draw in the renderers' list order, where this one, made later, comes after.
+    uint64_t before = 0;
+    // Only renderers that sort by serial against it count: the same layer and order, the same
+    // canvas (a nested canvas sorts by its own order), so a mask drawn below at another order
+    // but made later does not lift it.
+    auto note = [&](const SceneObject& object)
+    {
+        for (const auto& c : object.Components())
+            if (const auto* r = dynamic_cast<const Platform::Renderer*>(c.get());
+                r != nullptr && r != &renderer && r->SortingLayerId() == renderer.SortingLayerId() &&
+                r->SortingOrder() == renderer.SortingOrder())
+                before = std::max(before, c->m_Serial);
+    };
+    auto noteBranch = [&](auto& self, const SceneObject& branch) -> void
+    {
+        if (branch.GetComponent<Canvas>() != nullptr) return;
+        note(branch);
+        for (const SceneObject* child : branch.Children())
+            self(self, *child);
+    };
+    note(*o);
+    for (const SceneObject* at = o; at->Parent() != nullptr && at->GetComponent<Canvas>() == nullptr; at = at->Parent())
+    {
+        const SceneObject& parent = *at->Parent();
+        note(parent);
+        for (const SceneObject* sibling : parent.Children())
+        {
+            if (sibling == at) break;
+            noteBranch(noteBranch, *sibling);
+        }
+    }
+    if (before != 0 && before < renderer.m_Serial) renderer.m_Serial = before;
+}
+
+std::optional<size_t> Engine::DrawnRank(const Platform::Renderer& renderer)
+{
+    if (m_DrawRanksStale)
+    {
+        m_DrawRanks.clear();
+        for (size_t i = 0; i < m_DrawKeys.size(); ++i)
+            m_DrawRanks.try_emplace(m_DrawSources[m_DrawKeys[i].item], i);
+        m_DrawRanksStale = false;
+    }
+    auto it = m_DrawRanks.find(&renderer);
+    if (it == m_DrawRanks.end()) return std::nullopt;
+    return it->second;
 }
 
 bool Engine::CaptureCamera(Camera& camera, int x, int y, int width, int height, Texture2D& out)

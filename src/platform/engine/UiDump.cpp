@@ -265,7 +265,7 @@ std::vector<UiPicture> UiInspect::ShownPictures(Engine& engine)
         if (alpha <= 0.0f || !ScreenRect(engine, o, rect) || rect.width <= 0.0f || rect.height <= 0.0f) continue;
         if (rect.x > screen.x || rect.y > screen.y || rect.x + rect.width < 0.0f || rect.y + rect.height < 0.0f)
             continue;
-        pictures.push_back({o.Path(), sprite->Sprite(), rect, alpha});
+        pictures.push_back({o.Path(), sprite->Sprite(), rect, alpha, engine.DrawnRank(*sprite)});
     }
     return pictures;
 }
@@ -344,6 +344,20 @@ std::vector<UiWorldObject> UiInspect::WorldObjects(Engine& engine)
         out.push_back(std::move(w));
     }
     return out;
+}
+
+std::vector<UiEffect> UiInspect::DrawnEffects(Engine& engine)
+{
+    std::vector<ParticleSystem*> systems;
+    engine.FindComponentsOfType(systems);
+    std::vector<UiEffect> effects;
+    for (ParticleSystem* system : systems)
+    {
+        if (!Live(system) || ScreenCanvas(*system->Object()) == nullptr) continue;
+        if (const std::optional<size_t> drawn = engine.DrawnRank(*system))
+            effects.push_back({system->Object()->Path(), system->RecipeName(), *drawn});
+    }
+    return effects;
 }
 
 std::optional<UiNode> UiInspect::FindTappable(Engine& engine, std::string_view name)
@@ -436,6 +450,19 @@ void UiDump::PanelEvent(Engine& engine, std::string_view event, std::string_view
     Request(std::string(event) + " " + std::string(panel));
 }
 
+namespace
+{
+// A node's own label, else its own picture, in the last drawn frame's order.
+std::optional<size_t> OwnDrawnRank(Engine& engine, const SceneObject* node)
+{
+    if (node == nullptr) return std::nullopt;
+    if (const auto* label = node->GetComponent<TextLabel>())
+        if (auto drawn = engine.DrawnRank(*label)) return drawn;
+    if (const auto* sprite = node->GetComponent<SpriteRenderer>()) return engine.DrawnRank(*sprite);
+    return std::nullopt;
+}
+} // namespace
+
 void UiDump::Flush(Engine& engine)
 {
     if (m_Pending.empty() || !m_Out.is_open()) return;
@@ -458,6 +485,7 @@ void UiDump::Flush(Engine& engine)
                                    {"interactable", n.interactable},
                                    {"hit", n.hit != nullptr ? n.hit->Path() : std::string()},
                                    {"tappable", i < tappable}};
+            if (const std::optional<size_t> drawn = OwnDrawnRank(engine, n.object)) line["drawn"] = *drawn;
             m_Out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         }
     const std::vector<UiPicture> pictures = UiInspect::ShownPictures(engine);
@@ -473,6 +501,19 @@ void UiDump::Flush(Engine& engine)
                                     {std::lround(p.screen.x), std::lround(p.screen.y), std::lround(p.screen.width),
                                      std::lround(p.screen.height)}},
                                    {"alpha", std::round(p.alpha * 100.0f) / 100.0f}};
+            if (p.drawn) line["drawn"] = *p.drawn;
+            m_Out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        }
+    const std::vector<UiEffect> effects = UiInspect::DrawnEffects(engine);
+    for (const std::string& reason : m_Pending)
+        for (const UiEffect& e : effects)
+        {
+            nlohmann::json line = {{"frame", engine.Clock().FrameCount()},
+                                   {"event", "effect"},
+                                   {"reason", reason},
+                                   {"path", e.path},
+                                   {"recipe", e.recipe},
+                                   {"drawn", e.drawn}};
             m_Out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         }
     const std::vector<UiWorldObject> world = UiInspect::WorldObjects(engine);

@@ -18,6 +18,10 @@
 //                                            one per shown label outside every tappable node
 //   {"frame":N,"event":"picture","reason":R,"path":P,"sprite":S,"rect":[x,y,w,h],"alpha":A}
 //                                            one per shown interface picture (its drawn alpha)
+//   {"frame":N,"event":"effect","reason":R,"path":P,"recipe":E,"drawn":D}
+//                                            one per particle effect drawn on an interface
+// Node, picture and effect lines carry "drawn" when the last drawn frame drew them: their
+// place in its drawing order (0 first; a node's own label or picture).
 // R is "open <panel>", "close <panel>" or "script"; rect is in screen pixels with the origin
 // at the top-left (as on a screenshot); H is the path of the node a tap at the rectangle's
 // centre reaches (PointerRouter::TapTargetAt), "" when it reaches nothing. A shown label is an
@@ -58,6 +62,14 @@ struct UiPicture
     std::string sprite;
     Rect screen; // pixels, origin top-left
     float alpha = 1.0f;
+    std::optional<size_t> drawn;
+};
+
+struct UiEffect
+{
+    std::string path;
+    std::string recipe;
+    size_t drawn = 0;
 };
 
 namespace UiInspect
@@ -68,6 +80,8 @@ std::vector<UiNode> TappableNodes(Engine& engine);
 std::vector<UiNode> ShownTexts(Engine& engine);
 // Every shown picture under a screen canvas (a sprite, some alpha, on the screen).
 std::vector<UiPicture> ShownPictures(Engine& engine);
+// Every particle effect under a screen canvas that the last drawn frame drew.
+std::vector<UiEffect> DrawnEffects(Engine& engine);
 // The tappable node a name means (see above); none when no node matches.
 std::optional<UiNode> FindTappable(Engine& engine, std::string_view name);
 // Any active object a name means: a tappable node first, else an active object by scene path

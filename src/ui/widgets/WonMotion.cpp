@@ -21,6 +21,8 @@ std::optional<Platform::Tween> StartWonMotion(Platform::SceneObject* panel)
         {
             burst->SetRecipeName(ConfettiEffect);
             burst->SetLoop(true);
+            // Behind the ribbon, the stars, the rewards and the texts that follow it.
+            engine->DrawAtHierarchyPlace(*burst);
             burst->Play();
         }
     Platform::SceneObject* rays = panel->FindDeep("Rays");

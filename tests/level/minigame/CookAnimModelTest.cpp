@@ -157,7 +157,7 @@ TEST_F(CookAnimModelTest, AHalfDoneCakeEndingWhileADequeuedStepRunsWaitsItsTurn)
     EXPECT_EQ(model.animList, (std::vector<LevelTargetType>{Blue}));
 }
 
-TEST_F(CookAnimModelTest, TheEndIsReportedByTheFirstLandingAfterTheLastCakeIsFinished)
+TEST_F(CookAnimModelTest, TheEndIsReportedOnceWhenTheLastCakeHasLanded)
 {
     Progress(3, 3, 3);
     stage->ToHalfDone(Red);
@@ -168,10 +168,25 @@ TEST_F(CookAnimModelTest, TheEndIsReportedByTheFirstLandingAfterTheLastCakeIsFin
     ASSERT_TRUE(stage->End("finish", Yellow));
     EXPECT_EQ(finished, 0); // blue's finishing step is still outstanding
     ASSERT_TRUE(stage->End("finish", Blue));
-    ASSERT_TRUE(stage->End("fly", Yellow)); // an earlier cake lands first and reports the end
-    EXPECT_EQ(finished, 1);
+    ASSERT_TRUE(stage->End("fly", Yellow));
+    EXPECT_EQ(finished, 0) << "blue is still in the air";
     ASSERT_TRUE(stage->End("fly", Blue));
-    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(finished, 1);
+    model.PlayAnim(&list);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(CookAnimModelTest, AGoalWithoutACakeCountsAsDeliveredWhenItsTrailLands)
+{
+    list = {{Red, 3, 3}, {LevelTargetType::None, 2, 2}};
+    model.PlayAnim(&list);
+    ASSERT_TRUE(stage->End("trail", LevelTargetType::None));
+    EXPECT_EQ(model.count, 1);
+    stage->ToHalfDone(Red);
+    ASSERT_TRUE(stage->End("finish", Red));
+    EXPECT_EQ(finished, 0);
+    ASSERT_TRUE(stage->End("fly", Red));
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(CookAnimModelTest, TheCookWalksOnlyWhenItStandsOneOrMoreAway)
@@ -197,11 +212,13 @@ TEST_F(CookAnimModelTest, TheCookWalksOnlyWhenItStandsOneOrMoreAway)
     }
 }
 
-TEST_F(CookAnimModelTest, WithoutAStageCakeStepsDoNothing)
+TEST_F(CookAnimModelTest, WithoutAStageCakeStepsDoNothingAndTheEndComes)
 {
     auto held = std::make_shared<HeldStage>();
     held->built = false;
     CookAnimModel unbuilt{held};
+    int ended = 0;
+    unbuilt.RegisterAnimFinish([&ended] { ++ended; });
     unbuilt.CreatePrefab();
     std::vector<MiniGameProgress> red{{Red, 3, 3}};
     unbuilt.PlayAnim(&red);
@@ -209,6 +226,7 @@ TEST_F(CookAnimModelTest, WithoutAStageCakeStepsDoNothing)
     ASSERT_TRUE(held->End("timer", Red));
     EXPECT_FALSE(held->End("half", Red));
     unbuilt.PlayAnim(nullptr);
+    EXPECT_EQ(ended, 1) << "the level still ends without a kitchen to show it";
 }
 
 TEST(CookAnimModelAssets, SpritesThenTemplatesInColourOrder)

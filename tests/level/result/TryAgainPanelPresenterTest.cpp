@@ -46,6 +46,7 @@ protected:
         return p != nullptr ? dynamic_cast<GameMain::UGUI::TryAgainPanel*>(p->GetView()) : nullptr;
     }
     static bool Shown(Platform::Component* c) { return c != nullptr && c->Object()->ActiveSelf(); }
+    static bool Shown(const Platform::SceneObject* o) { return o != nullptr && o->ActiveSelf(); }
     std::vector<std::string> log;
     std::vector<std::pair<std::function<void()>, std::function<void()>>> answers;
 };
@@ -125,6 +126,12 @@ TEST_F(TryAgainPanelPresenterTest, CloseLeavesAndTheContentFollowsTheLevel)
             EXPECT_EQ(goals->Child(i)->FindDeep("_Check")->GetComponent<Platform::SpriteRenderer>()->Sprite(),
                       checks[i])
                 << i;
+        // The goal still missing shows how many are left, not a mark alone.
+        EXPECT_TRUE(Shown(goals->Child(0)->FindDeep("_Check")));
+        EXPECT_FALSE(Shown(goals->Child(0)->FindDeep("_Num")));
+        EXPECT_FALSE(Shown(goals->Child(1)->FindDeep("_Check")));
+        EXPECT_TRUE(Shown(goals->Child(1)->FindDeep("_Num")));
+        EXPECT_EQ(goals->Child(1)->FindDeep("_Num")->GetComponent<Platform::TextLabel>()->Text(), "3");
         view->CloseBtn->Press();
         Settle();
         EXPECT_EQ(log, (std::vector<std::string>{c.leave}));

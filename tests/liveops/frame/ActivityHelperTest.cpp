@@ -195,6 +195,33 @@ TEST_F(ActivityHelperTest, IdsWithoutRowsAndSmallAnswers)
     EXPECT_EQ(ActivityHelper::HaveTempNumByType(t), 0);
 }
 
+TEST_F(ActivityHelperTest, APreviewOpensTheKindsRowAndMovesTheClockOnlyFromOutsideItsWindows)
+{
+    struct Case
+    {
+        ActivityEnum kind;
+        int64_t at;
+        int open;
+        int64_t clock; // the live events' clock after the preview
+    };
+    const Case cases[] = {
+        {ActivityEnum::PushOff, 30 * Sec, 1, Start + 30 * Sec},                // inside: left alone
+        {ActivityEnum::PushOff, -Day, 1, Start + 40 * Sec},                    // before: the first window's middle
+        {ActivityEnum::OneHourMatch, 30 * Sec, 2, Start + 2 * Day + 40 * Sec}, // another kind's window
+        {ActivityEnum::SailingMatch, 30 * Sec, 0, Start + 30 * Sec},           // no row of the kind: closed
+    };
+    for (const Case& c : cases)
+    {
+        SetUp();
+        now = Start + c.at;
+        Load({Row(1, ActivityEnum::PushOff, 80, 100),
+              Row(2, ActivityEnum::OneHourMatch, 80, 100, "2024-01-03 00:00:00")});
+        EXPECT_EQ(ActivityHelper::OpenForPreview(c.kind), c.open) << c.at;
+        EXPECT_EQ(ActivitySeams::Now(), c.clock) << c.at;
+        EXPECT_EQ(ActivityHelper::GetActivityOpenIdByType(c.kind), c.open) << c.at;
+    }
+}
+
 TEST(ActivityPlatformTest, PlatTextsChooseThePlatforms)
 {
     struct Case

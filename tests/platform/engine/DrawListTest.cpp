@@ -94,6 +94,20 @@ SpriteRenderer* Sprite(Engine& e, const char* name, const char* layer, int order
     s->SetSortingOrder(order);
     return s;
 }
+// An effect of one burst of `count` particles of 10 px that live its whole second.
+ParticleRecipe OneBurst(const char* templatePath, const char* sprite, int count)
+{
+    ParticleRecipe recipe;
+    recipe.templates = {templatePath};
+    recipe.duration = 1.0f;
+    ParticleEmitter e;
+    e.sprite = sprite;
+    e.bursts = {{0.0f, count}};
+    e.lifeMin = e.lifeMax = 1.0f;
+    e.size = {{0.0f, 10.0f}};
+    recipe.emitters = {e};
+    return recipe;
+}
 } // namespace
 
 TEST(DrawListTest, SortingLayersThenOrderThenCreationAndCanvasesOnTop)
@@ -378,16 +392,7 @@ TEST(DrawListTest, ASkeletonWithDataDrawsItsSlotsInOrderAndAnEffectItsParticles)
     data.slots = {{"body", 0, std::string(TemplateArt), 0, 0, 0, 0, 0, Color::White()},
                   {"hand", 1, "Fx/hand.png", 20, 20, 0, 0, 0, Color::White()}};
     engine.Motion().Add(data);
-    ParticleRecipe recipe;
-    recipe.templates = {"Assets/GameMain/Particle/Fx/Effect_pop.prefab"};
-    recipe.duration = 1.0f;
-    ParticleEmitter e;
-    e.sprite = "Fx/dot.png";
-    e.bursts = {{0.0f, 3}};
-    e.lifeMin = e.lifeMax = 1.0f;
-    e.size = {{0.0f, 10.0f}};
-    recipe.emitters = {e};
-    engine.Motion().Add(recipe);
+    engine.Motion().Add(OneBurst("Assets/GameMain/Particle/Fx/Effect_pop.prefab", "Fx/dot.png", 3));
 
     // In the world (no camera: 113.6 px a unit) and under a canvas (one pixel a canvas unit).
     auto* skeleton = engine.CreateObject("duo")->AddComponent<SkeletonAnimation>();
@@ -442,4 +447,42 @@ TEST(DrawListTest, StatsCountMovingSkeletonsAndEffectsAndTheTemplatesDrawnStill)
     EXPECT_NE(text.str().find("\"stillTemplates\": 2"), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("\"stillTemplateNames\": [\"Effect_none\", \"Fx/Still.prefab\"]"), std::string::npos)
         << text.str();
+}
+
+TEST(DrawListTest, AnEffectAddedToABuiltBranchDrawsAtItsPlaceInTheHierarchy)
+{
+    RecordingEngine recording;
+    Engine& engine = *recording.engine;
+    RecordingRenderer& rec = *recording.renderer;
+    engine.Motion().Add(OneBurst("Assets/GameMain/Particle/Fx/Effect_rain.prefab", "Fx/bit.png", 2));
+    for (const bool placed : {false, true})
+    {
+        SCOPED_TRACE(placed ? "placed" : "as made");
+        // A won panel's branch: the rays, then an empty node for the effect, then the title.
+        SceneObject* canvas = engine.CreateObject("canvas");
+        canvas->AddComponent<Canvas>();
+        SceneObject* frame = engine.CreateObject("frame", canvas);
+        SpriteRenderer* rays = Sprite(engine, "rays", "Default", 0, frame);
+        SceneObject* confetti = engine.CreateObject("confetti", frame);
+        SpriteRenderer* title = Sprite(engine, "title", "Default", 0, canvas);
+        // The panel's dimming mask, made after its branch and drawn below it at a lower order.
+        Sprite(engine, "mask", "Default", -1, canvas)->Object()->SetSiblingIndex(0);
+        engine.Tick();
+        auto* burst = confetti->AddComponent<ParticleSystem>();
+        burst->SetRecipeName("Assets/GameMain/Particle/Fx/Effect_rain.prefab");
+        if (placed) engine.DrawAtHierarchyPlace(*burst);
+        engine.Tick();
+        const std::vector<std::string> expected =
+            placed ? std::vector<std::string>{"mask", "rays", "Fx/bit.png", "Fx/bit.png", "title"}
+                   : std::vector<std::string>{"mask", "rays", "title", "Fx/bit.png", "Fx/bit.png"};
+        EXPECT_EQ(rec.drawn, expected);
+        const auto raysAt = engine.DrawnRank(*rays), burstAt = engine.DrawnRank(*burst),
+                   titleAt = engine.DrawnRank(*title);
+        ASSERT_TRUE(raysAt && burstAt && titleAt);
+        EXPECT_EQ(*raysAt, 1u);
+        EXPECT_EQ(*burstAt, placed ? 2u : 3u);
+        EXPECT_EQ(*titleAt, placed ? 4u : 2u);
+        engine.Destroy(canvas);
+        engine.Tick();
+    }
 }

@@ -5,11 +5,11 @@
 #include "config/datatable/rows/DRItem.h"
 #include "frame/analytics/Analytics.h"
 #include "frame/asset/AssetCaches.h"
-#include "frame/time/WallClock.h"
 #include "hud/mail/HudPanelHelp.h"
 #include "hud/town/TownMainUIPresenter.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
+#include "liveops/frame/ActivitySeams.h"
 #include "liveops/ranked/RankBoard.h"
 #include "liveops/ranked/RankedRows.h"
 #include "liveops/ranked/leaderboard/MasterChefModel.h"
@@ -52,7 +52,7 @@ MasterChefModel* Registered()
 
 int64_t SecondsLeft(int id)
 {
-    return (ActivityHelper::GetEndTime(id, false) - WallClock::UnixMillisecondsNow()) / 1000;
+    return (ActivityHelper::GetEndTime(id, false) - ActivitySeams::Now()) / 1000;
 }
 
 constexpr int TipSound = 10;

@@ -7,6 +7,7 @@
 #include "frame/timer/TimerMgr.h"
 #include "frame/util/UIEvent.h"
 #include "hud/mail/HudPanelHelp.h"
+#include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/ranked/onehour/OneHourMatchModel.h"
@@ -68,6 +69,7 @@ void Tip(OneHourMatchModel* model, const std::string& key)
 }
 
 OneHourMatchBtn* g_Button = nullptr;
+constexpr int PreviewMinutesPlayed = 20;
 
 // "id,num,seconds" of the lives buff; a text that does not read gives an empty reward.
 Communication::RewardRef LifeReward(const std::string& text)
@@ -543,11 +545,14 @@ void InstallOneHourMatch()
     };
 }
 
-void PrepareOneHourMatchPreview(const std::vector<int>& scores)
+void PrepareOneHourMatchPreview(const std::vector<int>& scores, bool begun)
 {
     InstallOneHourMatch();
+    ActivityHelper::OpenForPreview(ActivityEnum::OneHourMatch);
+    // The remote switch comes with a login, which a preview has not had.
+    OneHourMatchModel::CurrentSeams().matchSwitch = [] { return std::optional<bool>(true); };
     OneHourMatchModel* match = Match();
-    if (match == nullptr) return;
+    if (match == nullptr || !begun) return;
     Communication::ActivityOneHourMatchRef record;
     record.BeginTime = ActivitySeams::Now();
     record.RankState = 1; // the preview asks the server nothing
@@ -563,5 +568,10 @@ void PrepareOneHourMatchPreview(const std::vector<int>& scores)
         record.Data->push_back(r);
     }
     match->SetOneHourMatchData(record);
+    // Begun twenty minutes ago in this cycle.
+    match->SetOneHourMatchServerTime(ActivitySeams::Now() / 1000 - PreviewMinutesPlayed * 60);
+    if (PlayerSettingComponent* s = Framework::HasPlayerSetting())
+        s->SetInt(OneHourMatchModel::CycleKey, match->Cycle());
+    match->SynchronizeTimeFail();
 }
 } // namespace Orvik

@@ -189,6 +189,7 @@ private:
 // The match model in the event registry, its pop-up check, its panels, its button, and its
 // part of the on-device "syncActivityData".
 void InstallOneHourMatch();
-// The panel preview: a group with these scores (the player first), the match running.
-void PrepareOneHourMatchPreview(const std::vector<int>& scores);
+// The panel preview: the match's row open (ActivityHelper::OpenForPreview); once `begun`, a
+// group with these scores (the player first), the match running with forty minutes left.
+void PrepareOneHourMatchPreview(const std::vector<int>& scores, bool begun = true);
 } // namespace Orvik

@@ -1,6 +1,9 @@
 #include "frame/core/Framework.h"
+#include "frame/settings/PlayerSettingComponent.h"
 #include "hud/town/TownHudHooks.h"
+#include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
+#include "liveops/frame/ActivitySeams.h"
 #include "liveops/ranked/sailing/SailingMatchModel.h"
 #include "liveops/ranked/sailing/SailingRaceBtn.h"
 #include "liveops/ranked/sailing/SailingRacePanels.h"
@@ -49,13 +52,21 @@ void InstallSailingRace()
     CheckPanelPopMgr::SetSeams(std::move(pop));
 }
 
-void PrepareSailingRacePreview(const std::vector<int>& scores, bool over)
+void PrepareSailingRacePreview(const std::vector<int>& scores, bool over, bool joined)
 {
     InstallSailingRace();
+    ActivityHelper::OpenForPreview(ActivityEnum::SailingMatch);
+    // The remote switch comes with a login, which a preview has not had.
+    SailingMatchModel::CurrentSeams().raceSwitch = [] { return std::optional<bool>(true); };
     SailingMatchModel* race = Race();
     if (race == nullptr) return;
     Communication::WinStreakDataRef record;
     record.Level = 1;
+    if (!joined)
+    {
+        race->GetWinStreakData() = record; // no lineup yet: the race waits for its start
+        return;
+    }
     record.Reward = 0;
     record.Over = over ? 1 : 0;
     const SailingLevelRow* row = race->GetCurLevelData();
@@ -75,5 +86,11 @@ void PrepareSailingRacePreview(const std::vector<int>& scores, bool over)
     record.Score = scores.empty() ? 0 : scores.front();
     record.Data = lineup;
     race->GetWinStreakData() = record;
+    // Joined twenty minutes ago in this cycle.
+    constexpr int64_t MinutesRaced = 20;
+    race->SetSailingMatchServerTime(ActivitySeams::Now() / 1000 - MinutesRaced * 60);
+    if (PlayerSettingComponent* s = Framework::HasPlayerSetting())
+        s->SetInt(SailingMatchModel::CycleKey, race->Cycle());
+    race->SynchronizeTimeFail();
 }
 } // namespace Orvik

@@ -133,7 +133,8 @@ private:
 
 // The race model in the event registry, its pop-up checks, its panels and its town button.
 void InstallSailingRace();
-// The panel previews: a race of the first level with these streaks (the player first), over
-// or running.
-void PrepareSailingRacePreview(const std::vector<int>& scores, bool over);
+// The panel previews: the race's row open (ActivityHelper::OpenForPreview) and a race of the
+// first level; once `joined`, with these streaks (the player first), over or running with
+// forty minutes left.
+void PrepareSailingRacePreview(const std::vector<int>& scores, bool over, bool joined = true);
 } // namespace Orvik

@@ -85,10 +85,11 @@ void ProcedureMiniGame::OnUpdate(ProcedureOwner& fsm, float elapsed, float realE
     }
 }
 
-// Without the mini-game screen, its cooking animation ends as soon as every goal is met.
+// Without the mini-game's kitchen, its cooking animation ends as soon as every goal is met.
 void ProcedureMiniGame::StandInScreen()
 {
     if (!m_Host.Hooks().standInScreen || m_AnimFinishSent) return;
+    if (const LevelHelperBridge* helper = m_Host.Helper(); helper != nullptr && helper->KitchenAnswersFinish()) return;
     MatchThreeGame* game = m_Host.Game();
     if (game == nullptr || game->GameOver() || !game->Context().HasReachAllTargets()) return;
     m_AnimFinishSent = true;

@@ -136,23 +136,14 @@ void WireAdSeams()
 {
     // The town's advert button asks the ad layer itself.
     AdvertisementBtn::SetSources(AdvertisementBtn::GameSources());
-    Platform::SeamAudit::Register("AdvertisementBtnSources",
-                                  [](std::vector<Platform::SeamSlot>& out)
-                                  {
-                                      const AdvertisementBtnSources& s = AdvertisementBtn::CurrentSources();
-                                      const char* t = "AdvertisementBtnSources";
-                                      SEAM_SLOT(out, t, s, checkOpen);
-                                      SEAM_SLOT(out, t, s, showRewardVideo);
-                                      SEAM_SLOT(out, t, s, subscribeHasRewardVideoAd);
-                                      SEAM_SLOT(out, t, s, unsubscribeHasRewardVideoAd);
-                                      SEAM_SLOT(out, t, s, claim);
-                                  });
+    Platform::SeamAudit::RegisterTable([]() -> const AdvertisementBtnSources&
+                                       { return AdvertisementBtn::CurrentSources(); });
     ViewHelpSeams seams;
     seams.hasRewardVideoAd = [] { return OrvikAdsManager::Instance().HasRewardVideoAd(); };
     seams.topLevel = []() -> std::optional<int> { return UserInfoModel::Instance().TopLevel; };
     seams.isInReview = [] { return ConstantsMgr::HasInstance() && ConstantsMgr::Instance().IsInReview(); };
     ViewHelp::SetSeams(std::move(seams));
-    Platform::SeamAudit::RegisterTable([]() -> const auto& { return ViewHelp::Seams(); });
+    Platform::SeamAudit::RegisterTable([]() -> const ViewHelpSeams& { return ViewHelp::Seams(); });
 
     Level::LevelScreenServices& s = Level::GetLevelScreenServices();
     s.hasRewardVideoAd = [] { return OrvikAdsManager::Instance().HasRewardVideoAd(); };

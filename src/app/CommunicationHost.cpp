@@ -149,17 +149,7 @@ void CommunicationHost::SetHooks(CommunicationHooks hooks)
 {
     m_Hooks = std::move(hooks);
     if (m_Communication) m_Communication->SetHooks(m_Hooks);
-    Platform::SeamAudit::Register("CommunicationHooks",
-                                  [this](std::vector<Platform::SeamSlot>& out)
-                                  {
-                                      SEAM_SLOT(out, "CommunicationHooks", m_Hooks, isOnlineMode);
-                                      SEAM_SLOT(out, "CommunicationHooks", m_Hooks, playerId);
-                                      SEAM_SLOT(out, "CommunicationHooks", m_Hooks, language);
-                                      SEAM_SLOT(out, "CommunicationHooks", m_Hooks, syncStart);
-                                      SEAM_SLOT(out, "CommunicationHooks", m_Hooks, protocolSync);
-                                      SEAM_SLOT(out, "CommunicationHooks", m_Hooks, showError);
-                                      SEAM_SLOT(out, "CommunicationHooks", m_Hooks, track);
-                                  });
+    Platform::SeamAudit::RegisterTable([this]() -> const CommunicationHooks& { return m_Hooks; });
 }
 
 void CommunicationHost::Update()

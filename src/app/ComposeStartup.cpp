@@ -137,7 +137,7 @@ void WireStartupHooks(Platform::Engine& engine, Orvik::BuiltinDataComponent*& bu
                                                         "the level table's variant is not read from the remote values",
                                                         []() -> std::optional<std::string> { return std::nullopt; });
         LevelConfigModel::SetServices(std::move(services));
-        Platform::SeamAudit::RegisterTable([]() -> const auto& { return LevelConfigModel::Services(); });
+        Platform::SeamAudit::RegisterTable([]() -> const LevelConfigServices& { return LevelConfigModel::Services(); });
         LevelConfigModel::PreloadAllLevelConfig();
         LevelFrameServices::InstallMiniLevelLoader();
         MiniLevelConfigModel::Init();

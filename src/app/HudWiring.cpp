@@ -98,7 +98,7 @@ void WireTownHud()
         if (UGUIComponent* ui = Framework::HasUGUI()) ui->OpenUI(name, layer, {}, std::move(data), animate);
     };
     Hud::TownHudHooks::Set(std::move(town));
-    Platform::SeamAudit::Register("TownHudHooks", &Hud::TownHudHooks::List);
+    Platform::SeamAudit::RegisterTable([]() -> const Hud::TownHudHooks& { return Hud::TownHudHooks::Current(); });
 }
 
 void WireRewardWindow()
@@ -118,7 +118,7 @@ void WireRewardWindow()
         if (Hud::TownMainUIPresenter* town = TownScreen()) town->ShowTownMainUI();
     };
     CommonRewardPresenter::SetSeams(std::move(reward));
-    Platform::SeamAudit::Register("RewardWindowSeams", &CommonRewardPresenter::ListSeams);
+    Platform::SeamAudit::RegisterTable([]() -> const RewardWindowSeams& { return CommonRewardPresenter::Seams(); });
 }
 
 void WirePopChecks()
@@ -140,7 +140,7 @@ void WirePopChecks()
     pop.advertRow2Show = Platform::StandIn("PopCheckSeams.advertRow2Show",
                                            "the shop group's advert check has no trigger", [] { return false; });
     CheckPanelPopMgr::SetSeams(std::move(pop));
-    Platform::SeamAudit::Register("PopCheckSeams", &CheckPanelPopMgr::ListSeams);
+    CheckPanelPopMgr::AddSeamsToCheck();
 }
 
 void WirePanelManager()
@@ -154,7 +154,7 @@ void WirePanelManager()
     seams.isEditorResourceMode = []
     { return Framework::HasBase() != nullptr && Framework::Base().EditorResourceMode(); };
     UGUIComponent::SetSeams(std::move(seams));
-    Platform::SeamAudit::Register("UGUISeams", &UGUIComponent::ListSeams);
+    Platform::SeamAudit::RegisterTable([]() -> const UGUISeams& { return UGUIComponent::Seams(); });
 }
 
 void WireMenu(Platform::Engine& engine)
@@ -182,7 +182,7 @@ void WireMenu(Platform::Engine& engine)
         return count > 0 ? std::uniform_int_distribution<int>(0, count - 1)(random) : 0;
     };
     Hud::MenuHooks::Set(std::move(hooks));
-    Platform::SeamAudit::RegisterTable([]() -> const auto& { return Hud::MenuHooks::Current(); });
+    Platform::SeamAudit::RegisterTable([]() -> const Hud::MenuHooks& { return Hud::MenuHooks::Current(); });
 }
 
 void WireMail()
@@ -209,7 +209,7 @@ void WireMail()
             events->FireNow(nullptr, RefreshMatchPassUnClaimedNumEventArgs::Create());
     };
     MailModel::SetGrantSeams(std::move(grant));
-    Platform::SeamAudit::Register("MailModel::GrantSeams", &MailModel::ListGrantSeams);
+    Platform::SeamAudit::RegisterTable([]() -> const MailModel::GrantSeams& { return MailModel::CurrentGrantSeams(); });
 }
 
 void WireSettings(Platform::Engine& engine)

@@ -428,27 +428,25 @@ void RegisterLevelSeamLists()
 {
     using Platform::SeamAudit;
     using Platform::SeamSlot;
-    SeamAudit::RegisterTable([]() -> const auto& { return Level::GetLevelScreenServices(); });
-    SeamAudit::RegisterTable([]() -> const auto& { return Level::FailPanelSeams::Current(); });
+    SeamAudit::RegisterTable([]() -> const Level::LevelScreenServices& { return Level::GetLevelScreenServices(); });
+    SeamAudit::RegisterTable([]() -> const Level::FailPanelSeams& { return Level::FailPanelSeams::Current(); });
     // The purchase calls the panel leaves to the seams; it sets PlaySound and Close itself.
     SeamAudit::Register("FailPanelSeams.Purchase",
                         [](std::vector<SeamSlot>& out)
                         {
-                            const Level::AddMovesServices& p = Level::FailPanelSeams::Current().Purchase;
-                            const char* t = "FailPanelSeams.Purchase";
-                            SEAM_SLOT(out, t, p, InGame);
-                            SEAM_SLOT(out, t, p, Coins);
-                            SEAM_SLOT(out, t, p, OpenBuyCoinPanel);
-                            SEAM_SLOT(out, t, p, BuyPropItem);
-                            SEAM_SLOT(out, t, p, UsePropItem);
-                            SEAM_SLOT(out, t, p, AddStepNum);
-                            SEAM_SLOT(out, t, p, FireAddStep);
+                            std::vector<SeamSlot> purchase;
+                            Level::FailPanelSeams::Current().Purchase.SeamList(purchase);
+                            for (SeamSlot& slot : purchase)
+                                if (slot.slot != "PlaySound" && slot.slot != "Close") out.push_back(std::move(slot));
                         });
-    SeamAudit::RegisterTable([]() -> const auto& { return Level::FailPanelSeams::Current().PackStore; });
-    SeamAudit::RegisterTable([]() -> const auto& { return Level::GetLevelPanelServices(); });
-    SeamAudit::RegisterTable([]() -> const auto& { return Level::MiniGameScreenSeams::Current(); });
-    SeamAudit::RegisterTable([]() -> const auto& { return Level::CrabModel::Instance().GetHooks(); });
-    SeamAudit::RegisterTable([]() -> const auto& { return MiniGameModel::Instance().Sources(); });
+    SeamAudit::RegisterTable([]() -> const Level::GiftPackPurchaseStore&
+                             { return Level::FailPanelSeams::Current().PackStore; });
+    SeamAudit::RegisterTable([]() -> const Level::LevelPanelServices& { return Level::GetLevelPanelServices(); });
+    SeamAudit::RegisterTable([]() -> const Level::MiniGameScreenSeams&
+                             { return Level::MiniGameScreenSeams::Current(); });
+    SeamAudit::RegisterTable([]() -> const Level::CrabModel::Hooks&
+                             { return Level::CrabModel::Instance().GetHooks(); });
+    SeamAudit::RegisterTable([]() -> const MiniGameSources& { return MiniGameModel::Instance().Sources(); });
     SeamAudit::Register("MiniGameCreate",
                         [](std::vector<SeamSlot>& out) {
                             out.push_back({"MiniGameCreate", "stageFactory", Level::MiniGameCreate::HasStageFactory()});

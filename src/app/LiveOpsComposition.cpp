@@ -196,11 +196,12 @@ void RegisterLiveOpsSeamChecks()
 {
     using Platform::SeamAudit;
     using Platform::SeamSlot;
-    SeamAudit::RegisterTable([]() -> const auto& { return ActivitySeams::Current(); });
-    SeamAudit::RegisterTable([]() -> const auto& { return MatchPassModel::CurrentSeams(); });
-    SeamAudit::RegisterTable([]() -> const auto& { return MatchPassBuyUIPresenter::CurrentSeams(); });
-    SeamAudit::RegisterTable([]() -> const auto& { return SignSeams::Current(); });
-    SeamAudit::RegisterTable([]() -> const auto& { return CollectSeams::Current(); });
+    SeamAudit::RegisterTable([]() -> const ActivitySeams& { return ActivitySeams::Current(); });
+    SeamAudit::RegisterTable([]() -> const MatchPassModel::Seams& { return MatchPassModel::CurrentSeams(); });
+    SeamAudit::RegisterTable([]() -> const MatchPassBuyUIPresenter::Seams&
+                             { return MatchPassBuyUIPresenter::CurrentSeams(); });
+    SeamAudit::RegisterTable([]() -> const SignSeams& { return SignSeams::Current(); });
+    SeamAudit::RegisterTable([]() -> const CollectSeams& { return CollectSeams::Current(); });
     SeamAudit::Register(
         "Clocks",
         [](std::vector<SeamSlot>& out)
@@ -326,7 +327,8 @@ void WireLiveOps(Platform::Engine& engine)
     };
     CommonGetRewardPanelPresenter::SetSeams(std::move(reward));
     // The HUD's panels filled the rest at composition.
-    Platform::SeamAudit::RegisterTable([]() -> const auto& { return CommonGetRewardPanelPresenter::Seams(); });
+    Platform::SeamAudit::RegisterTable([]() -> const GetRewardSeams&
+                                       { return CommonGetRewardPanelPresenter::Seams(); });
 
     SignSeams sign = SignSeams::Game();
     // The town screen flies a single sign-in reward in from where it was shown.

@@ -65,11 +65,11 @@ void CheckMasterChefMain()
     const int id = m ? m->GetId() : 0;
     if (id == 0) return;
     const MasterChefModel::Seams& s = MasterChefModel::CurrentSeams();
-    const int server = s.serverCycle ? s.serverCycle(id) : 1;
-    const int client = s.clientCycle ? s.clientCycle(id) : 0;
+    const int server = SEAM(s, serverCycle).Or(1, id);
+    const int client = SEAM(s, clientCycle).Or(0, id);
     if (server < client)
     {
-        const auto record = s.serverRecord ? s.serverRecord(id) : std::nullopt;
+        const auto record = SEAM(s, serverRecord).Or(std::nullopt, id);
         if (record && record->Reward == 0)
         {
             Platform::Log::Info("have localData");
@@ -162,9 +162,9 @@ void RegisterRankedSeamChecks()
 {
     using Platform::SeamAudit;
     using Platform::SeamSlot;
-    SeamAudit::RegisterTable([]() -> const auto& { return OneHourMatchModel::CurrentSeams(); });
-    SeamAudit::RegisterTable([]() -> const auto& { return SailingMatchModel::CurrentSeams(); });
-    SeamAudit::RegisterTable([]() -> const auto& { return MasterChefModel::CurrentSeams(); });
+    SeamAudit::RegisterTable([]() -> const OneHourMatchModel::Seams& { return OneHourMatchModel::CurrentSeams(); });
+    SeamAudit::RegisterTable([]() -> const SailingMatchModel::Seams& { return SailingMatchModel::CurrentSeams(); });
+    SeamAudit::RegisterTable([]() -> const MasterChefModel::Seams& { return MasterChefModel::CurrentSeams(); });
 }
 } // namespace
 

@@ -116,7 +116,8 @@ void InstallLifeBag()
         return taken;
     };
     // Listed only while filled: an empty table says no team server runs in this process.
-    Platform::SeamAudit::RegisterTable([]() -> const auto& { return LocalServer::LifeBagHooks::Current(); });
+    Platform::SeamAudit::RegisterTable([]() -> const LocalServer::LifeBagHooks&
+                                       { return LocalServer::LifeBagHooks::Current(); });
 }
 
 // Started on the first connection, when the tables are loaded.
@@ -319,8 +320,10 @@ void InstallTeam(Platform::SceneObject& root, CustomComponents& custom, const st
     Hud::TownHudHooks::Set(std::move(town));
 
     // The team client's and the team model's sources (their own defaults read the player).
-    Platform::SeamAudit::RegisterTable([]() -> const auto& { return TeamServerRequest::Instance().CurrentSources(); });
-    Platform::SeamAudit::RegisterTable([]() -> const auto& { return TeamModel::Instance().CurrentSources(); });
+    Platform::SeamAudit::RegisterTable([]() -> const TeamServerRequest::Sources&
+                                       { return TeamServerRequest::Instance().CurrentSources(); });
+    Platform::SeamAudit::RegisterTable([]() -> const TeamModel::Sources&
+                                       { return TeamModel::Instance().CurrentSources(); });
 }
 
 void ShutdownTeam()

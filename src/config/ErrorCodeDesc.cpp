@@ -9,22 +9,15 @@
 
 namespace Orvik
 {
+ErrorCodeDesc::~ErrorCodeDesc()
+{
+    Platform::SeamAudit::Unregister(ErrorCodeDescPanels::SeamTableName);
+}
+
 void ErrorCodeDesc::SetPanels(ErrorCodeDescPanels panels)
 {
     m_Panels = std::move(panels);
-    Platform::SeamAudit::Register("ErrorCodeDescPanels",
-                                  [](std::vector<Platform::SeamSlot>& out)
-                                  {
-                                      if (!HasInstance()) return;
-                                      const ErrorCodeDescPanels& p = Instance().m_Panels;
-                                      SEAM_SLOT(out, "ErrorCodeDescPanels", p, openErrorCodePanel);
-                                      SEAM_SLOT(out, "ErrorCodeDescPanels", p, openMessageBox);
-                                      SEAM_SLOT(out, "ErrorCodeDescPanels", p, openSyncErrorBox);
-                                      SEAM_SLOT(out, "ErrorCodeDescPanels", p, isCommonTipsOpen);
-                                      SEAM_SLOT(out, "ErrorCodeDescPanels", p, closeCommonTips);
-                                      SEAM_SLOT(out, "ErrorCodeDescPanels", p, openCommonTips);
-                                      SEAM_SLOT(out, "ErrorCodeDescPanels", p, fireLogout);
-                                  });
+    Platform::SeamAudit::RegisterTable([this]() -> const ErrorCodeDescPanels& { return m_Panels; });
 }
 
 std::string ErrorCodeDesc::Localize(const std::string& key)
@@ -48,7 +41,7 @@ std::string ErrorCodeDesc::Show(const std::string& code)
     const std::string text = Text(code);
     // logged as given; in English: error code {0}, description {1}
     Platform::Log::Error("错误码ErrorCode：<color=#07FF00>{0}</color>  Desc ：<color=#FF0000>{1}</color>", code, text);
-    if (m_Panels.openErrorCodePanel) m_Panels.openErrorCodePanel(text);
+    SEAM(m_Panels, openErrorCodePanel)(text);
     return text;
 }
 
@@ -65,14 +58,13 @@ std::string ErrorCodeDesc::ToString(const std::string& errorMsg)
 void ErrorCodeDesc::ToString(const std::string& errorMsg, std::function<void()> callback)
 {
     const std::string text = Text(errorMsg);
-    if (m_Panels.openMessageBox) m_Panels.openMessageBox("", text, ErrorIconPath, std::move(callback));
+    SEAM(m_Panels, openMessageBox)("", text, ErrorIconPath, std::move(callback));
 }
 
 void ErrorCodeDesc::ShowTip(const std::string& key, const std::optional<TipInfo>& info)
 {
     // The newest tip replaces the one on screen.
-    if (m_Panels.isCommonTipsOpen && m_Panels.isCommonTipsOpen() && m_Panels.closeCommonTips)
-        m_Panels.closeCommonTips();
+    if (SEAM(m_Panels, isCommonTipsOpen).Or(false)) SEAM(m_Panels, closeCommonTips)();
     if (!m_Panels.openCommonTips) return;
     // Tips made from a server code fall back to the general error text like the error panel.
     constexpr std::string_view codePrefix = "error_code_";

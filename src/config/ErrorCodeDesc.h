@@ -6,6 +6,7 @@
 
 #include "config/TipInfo.h"
 #include "frame/core/Singleton.h"
+#include "platform/core/SeamAudit.h"
 
 #include <functional>
 #include <optional>
@@ -13,25 +14,25 @@
 
 namespace Orvik
 {
+#define ERROR_CODE_DESC_PANELS(X)                                                                                      \
+    /* ErrorCodePanel on layer Tips (3000), with its opening animation. */                                             \
+    X(openErrorCodePanel, void(const std::string& text))                                                               \
+    /* CommonPopWindow on layer Panel (200): title, content, icon path, continue callback. */                          \
+    X(openMessageBox, void(const std::string& title, const std::string& content, const std::string& icon,              \
+                           std::function<void()> onContinue))                                                          \
+    /* The sync error box: title, content, yes label, no label, no action. */                                          \
+    X(openSyncErrorBox, void(const std::string& title, const std::string& content, const std::string& yes,             \
+                             const std::string& no, std::function<void()> onNo))                                       \
+    X(isCommonTipsOpen, bool())                                                                                        \
+    X(closeCommonTips, void())                                                                                         \
+    /* CommonTips on layer Tips (3000): the tip data, or the bare key when there is none. */                           \
+    X(openCommonTips, void(const std::string& key, const std::optional<TipInfo>& info))                                \
+    /* Publishes the logout event (sender ErrorCodeDesc). */                                                           \
+    X(fireLogout, void())
 // What the UI layer provides.
 struct ErrorCodeDescPanels
 {
-    // ErrorCodePanel on layer Tips (3000), with its opening animation.
-    std::function<void(const std::string& text)> openErrorCodePanel;
-    // CommonPopWindow on layer Panel (200): title, content, icon path, continue callback.
-    std::function<void(const std::string& title, const std::string& content, const std::string& icon,
-                       std::function<void()> onContinue)>
-        openMessageBox;
-    // The sync error box: title, content, yes label, no label, no action.
-    std::function<void(const std::string& title, const std::string& content, const std::string& yes,
-                       const std::string& no, std::function<void()> onNo)>
-        openSyncErrorBox;
-    std::function<bool()> isCommonTipsOpen;
-    std::function<void()> closeCommonTips;
-    // CommonTips on layer Tips (3000): the tip data, or the bare key when there is none.
-    std::function<void(const std::string& key, const std::optional<TipInfo>& info)> openCommonTips;
-    // Publishes the logout event (sender ErrorCodeDesc).
-    std::function<void()> fireLogout;
+    SEAM_TABLE(ErrorCodeDescPanels, ERROR_CODE_DESC_PANELS)
 };
 
 class ErrorCodeDesc final : public Singleton<ErrorCodeDesc>
@@ -61,6 +62,11 @@ public:
 private:
     friend class Singleton<ErrorCodeDesc>;
     ErrorCodeDesc() = default;
+
+public:
+    ~ErrorCodeDesc(); // unlists its panels
+
+private:
     std::string Show(const std::string& code);
     // The localised text of the code, or the general error text (logged) when it has none.
     static std::string Text(const std::string& code);

@@ -33,12 +33,7 @@ void DebuggerComponent::SetSources(Sources sources)
 {
     m_Sources = std::move(sources);
     m_Listed = true;
-    Platform::SeamAudit::Register("DebuggerComponent::Sources",
-                                  [this](std::vector<Platform::SeamSlot>& out)
-                                  {
-                                      SEAM_SLOT(out, "DebuggerComponent::Sources", m_Sources, env);
-                                      SEAM_SLOT(out, "DebuggerComponent::Sources", m_Sources, white);
-                                  });
+    Platform::SeamAudit::RegisterTable([this]() -> const DebuggerComponent::Sources& { return m_Sources; });
 }
 DebuggerComponent::DebuggerComponent(const DebuggerComponent& other)
     : Platform::Clonable<DebuggerComponent>(other), m_Sources(other.m_Sources)
@@ -58,7 +53,7 @@ bool DebuggerComponent::IsUserAllowed() const
         env = m_Sources.env();
     else if (const BuiltinDataComponent* builtin = Framework::HasBuiltinData())
         if (const auto& config = builtin->GetAppConfig()) env = config->env.value_or("");
-    const int white = m_Sources.white ? m_Sources.white() : UserInfoModel::Instance().White;
+    const int white = SEAM(m_Sources, white).OrElse([&] { return UserInfoModel::Instance().White; });
     return IsDebugUserAllowed(env ? env->c_str() : nullptr, white);
 }
 

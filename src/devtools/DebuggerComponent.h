@@ -8,6 +8,7 @@
 
 #include "devtools/DebugHoldDetector.h"
 #include "devtools/LogConsole.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Component.h"
 
 #include <functional>
@@ -26,12 +27,14 @@ class ChangeLanguageDebuggerWindow;
 class DebuggerComponent final : public Platform::Clonable<DebuggerComponent>
 {
 public:
+#define DEBUGGER_COMPONENT_SOURCES(X)                                                                                  \
+    X(env, std::optional<std::string>()) /* none: no app configuration */                                              \
+    X(white, int())                      /* the user model's white-list flag */
     // What the rule reads (the app configuration and the user model); the composition root
     // fills both.
     struct Sources
     {
-        std::function<std::optional<std::string>()> env; // none: no app configuration
-        std::function<int()> white;                      // the user model's white-list flag
+        SEAM_TABLE(DebuggerComponent::Sources, DEBUGGER_COMPONENT_SOURCES)
     };
 
     DebuggerComponent();
@@ -40,16 +43,31 @@ public:
 
     void SetSources(Sources sources);
     // --debug-panel: the developer's own request from the command line of a developer build.
-    void OpenAtStart() { m_OpenAtStart = true; }
+    void OpenAtStart()
+    {
+        m_OpenAtStart = true;
+    }
 
     void SetConsole(bool visible);
     void SetMask(bool /*visible*/) {}
 
     bool IsUserAllowed() const;
-    bool IsConsoleVisible() const { return m_Console && m_Console->IsActive(); }
-    bool IsPanelVisible() const { return m_PanelVisible; }
-    LogConsole* Console() const { return m_Console.get(); }
-    const DebugHoldDetector& Hold() const { return m_Hold; }
+    bool IsConsoleVisible() const
+    {
+        return m_Console && m_Console->IsActive();
+    }
+    bool IsPanelVisible() const
+    {
+        return m_PanelVisible;
+    }
+    LogConsole* Console() const
+    {
+        return m_Console.get();
+    }
+    const DebugHoldDetector& Hold() const
+    {
+        return m_Hold;
+    }
     // The framework debugger's extra windows (the language window is one a build may add).
     void AddWindow(std::unique_ptr<ChangeLanguageDebuggerWindow> window);
 

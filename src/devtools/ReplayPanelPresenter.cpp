@@ -31,13 +31,7 @@ ReplayPanelPresenter::Services s_Services;
 void ReplayPanelPresenter::SetServices(Services services)
 {
     s_Services = std::move(services);
-    Platform::SeamAudit::Register("ReplayPanelPresenter::Services",
-                                  [](std::vector<Platform::SeamSlot>& out)
-                                  {
-                                      SEAM_SLOT(out, "ReplayPanelPresenter::Services", s_Services, dataFolder);
-                                      SEAM_SLOT(out, "ReplayPanelPresenter::Services", s_Services, upload);
-                                      SEAM_SLOT(out, "ReplayPanelPresenter::Services", s_Services, showTip);
-                                  });
+    Platform::SeamAudit::RegisterTable([]() -> const ReplayPanelPresenter::Services& { return s_Services; });
 }
 
 ReplayPanelPresenter::Services& ReplayPanelPresenter::GetServices()
@@ -73,7 +67,7 @@ void ReplayPanelPresenter::Init(const std::any& data)
     if (uiView != nullptr && uiView->CloseBtn != nullptr) OnClick(uiView->CloseBtn->ClickBtn, [this] { Close(); });
     fileNameList.clear();
     filePathList.clear();
-    const std::filesystem::path dataFolder = s_Services.dataFolder ? s_Services.dataFolder() : std::filesystem::path();
+    const std::filesystem::path dataFolder = SEAM(s_Services, dataFolder).Or(std::filesystem::path());
     // An empty folder would list "Replay" under the working directory.
     if (dataFolder.empty())
         Platform::Log::Error("ReplayPanel: no data folder; no replay is listed");
@@ -157,7 +151,7 @@ bool ReplayPanelPresenter::ClickItem(int index)
 void ReplayPanelPresenter::Send2Vx(int index)
 {
     if (index < 0 || index >= static_cast<int>(filePathList.size())) return;
-    if (s_Services.upload) s_Services.upload(filePathList[static_cast<size_t>(index)]);
+    SEAM(s_Services, upload)(filePathList[static_cast<size_t>(index)]);
 }
 
 } // namespace Orvik

@@ -3,6 +3,7 @@
 // one in the test match scene, a press of 4 s or longer uploads it to the developers' chat.
 // A file that is no replay shows why and changes nothing.
 
+#include "platform/core/SeamAudit.h"
 #include "ui/core/PresenterBase.h"
 
 #include <filesystem>
@@ -23,13 +24,15 @@ class ReplayPanelPresenter final : public PresenterBase
 public:
     static constexpr float LongPressDuration = 4.0f; // seconds
 
+#define REPLAY_PANEL_PRESENTER_SERVICES(X)                                                                             \
+    /* The data folder as the running engine has it (read at each opening: it is known */                              \
+    /* only once the engine has started). */                                                                           \
+    X(dataFolder, std::filesystem::path())                                                                             \
+    X(upload, void(const std::string& path))     /* the long press */                                                  \
+    X(showTip, void(const std::string& message)) /* none: logged only */
     struct Services
     {
-        // The data folder as the running engine has it (read at each opening: it is known
-        // only once the engine has started).
-        std::function<std::filesystem::path()> dataFolder;
-        std::function<void(const std::string& path)> upload;     // the long press
-        std::function<void(const std::string& message)> showTip; // none: logged only
+        SEAM_TABLE(ReplayPanelPresenter::Services, REPLAY_PANEL_PRESENTER_SERVICES)
     };
     static void SetServices(Services services);
     static Services& GetServices();

@@ -112,29 +112,7 @@ void SROptions::DestroyForTests()
 void SROptions::SetSeams(SROptionsSeams seams)
 {
     s_Seams = std::move(seams);
-    Platform::SeamAudit::Register("SROptionsSeams",
-                                  [](std::vector<Platform::SeamSlot>& out)
-                                  {
-                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, sendGm);
-                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, setClipboard);
-                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, clipboard);
-                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, dataFolder);
-                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, deleteAllPrefs);
-                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, hasPref);
-                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, setPrefInt);
-                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, deletePref);
-                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, quit);
-                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, setGameSpeed);
-                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, unbindPlatform);
-                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, logoutAccount);
-                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, notifyRewardVideoAdStatus);
-                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, openReplayPanel);
-                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, postMarkdown);
-                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, postText);
-                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, uploadLogFile);
-                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, postScreenshot);
-                                      SEAM_SLOT(out, "SROptionsSeams", s_Seams, uploadReplayFile);
-                                  });
+    Platform::SeamAudit::RegisterTable([]() -> const SROptionsSeams& { return s_Seams; });
 }
 
 SROptionsSeams& SROptions::Seams()
@@ -202,7 +180,7 @@ std::vector<std::filesystem::path> SROptions::CleanLocalData()
                                      removeError.message());
         }
     }
-    if (s_Seams.deleteAllPrefs) s_Seams.deleteAllPrefs();
+    SEAM(s_Seams, deleteAllPrefs)();
     if (s_Seams.quit) s_Seams.quit();
     return deleted;
 }
@@ -216,12 +194,12 @@ std::string SROptions::ShowUid() const
 
 void SROptions::CopyUid()
 {
-    if (s_Seams.setClipboard) s_Seams.setClipboard(ShowUid());
+    SEAM(s_Seams, setClipboard)(ShowUid());
 }
 
 void SROptions::Uid2Wx()
 {
-    if (s_Seams.postMarkdown) s_Seams.postMarkdown("当前玩家UID：" + ShowUid());
+    SEAM(s_Seams, postMarkdown)("当前玩家UID：" + ShowUid());
 }
 
 void SROptions::ClearUser()
@@ -238,39 +216,39 @@ void SROptions::DelUser()
 
 void SROptions::UnbindPlatform()
 {
-    if (s_Seams.unbindPlatform) s_Seams.unbindPlatform(11);
+    SEAM(s_Seams, unbindPlatform)(11);
 }
 
 void SROptions::LogoutFacebook()
 {
-    if (s_Seams.logoutAccount) s_Seams.logoutAccount();
+    SEAM(s_Seams, logoutAccount)();
 }
 
 // ---- 系统
 
 void SROptions::Log2Wx()
 {
-    if (s_Seams.postText) s_Seams.postText(s_Seams.clipboard ? s_Seams.clipboard() : std::string());
+    SEAM(s_Seams, postText)(SEAM(s_Seams, clipboard).Or(std::string()));
 }
 
 void SROptions::SendLogFileToWeChat()
 {
-    if (s_Seams.uploadLogFile) s_Seams.uploadLogFile();
+    SEAM(s_Seams, uploadLogFile)();
 }
 
 void SROptions::ScreenShot2Wx()
 {
-    if (s_Seams.postScreenshot) s_Seams.postScreenshot();
+    SEAM(s_Seams, postScreenshot)();
 }
 
 void SROptions::ReplayFile2Wx()
 {
-    if (s_Seams.uploadReplayFile) s_Seams.uploadReplayFile(Match::ReplayExecutor::Instance().ReplayFilePath);
+    SEAM(s_Seams, uploadReplayFile)(Match::ReplayExecutor::Instance().ReplayFilePath);
 }
 
 void SROptions::ReplayRecentFile2Wx()
 {
-    if (s_Seams.uploadReplayFile) s_Seams.uploadReplayFile(Match::ReplayExecutor::Instance().RecentFilePath);
+    SEAM(s_Seams, uploadReplayFile)(Match::ReplayExecutor::Instance().RecentFilePath);
 }
 
 void SROptions::ClearUpdatePackage()
@@ -297,14 +275,14 @@ void SROptions::ClearUpdatePackage()
 
 bool SROptions::DisableUpdate() const
 {
-    return s_Seams.hasPref && s_Seams.hasPref(DisableUpdateKey);
+    return SEAM(s_Seams, hasPref).Or(false, DisableUpdateKey);
 }
 
 void SROptions::SetDisableUpdate(bool on)
 {
     if (on)
     {
-        if (s_Seams.setPrefInt) s_Seams.setPrefInt(DisableUpdateKey, 1);
+        SEAM(s_Seams, setPrefInt)(DisableUpdateKey, 1);
     }
     else if (s_Seams.deletePref)
         s_Seams.deletePref(DisableUpdateKey);
@@ -313,7 +291,7 @@ void SROptions::SetDisableUpdate(bool on)
 void SROptions::SetCheckAdvertisement(bool on)
 {
     isOpenAd = on;
-    if (s_Seams.notifyRewardVideoAdStatus) s_Seams.notifyRewardVideoAdStatus(on);
+    SEAM(s_Seams, notifyRewardVideoAdStatus)(on);
 }
 
 void SROptions::SetSetGameSpeed1(TimeScales scale)
@@ -392,7 +370,7 @@ void SROptions::ChangeLevelId()
 
 void SROptions::Replay()
 {
-    if (s_Seams.openReplayPanel) s_Seams.openReplayPanel();
+    SEAM(s_Seams, openReplayPanel)();
 }
 
 // ---- 引导
@@ -491,7 +469,7 @@ std::string SROptions::AbTestGroupInfo() const
 void SROptions::SetSourceLabel(int32_t index, const char* line)
 {
     UserLabelModel::Instance().SetSourceLabel(index);
-    if (s_Seams.deleteAllPrefs) s_Seams.deleteAllPrefs();
+    SEAM(s_Seams, deleteAllPrefs)();
     Platform::Log::Info("{0}", line);
 }
 

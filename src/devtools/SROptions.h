@@ -7,6 +7,8 @@
 //
 // Main thread only.
 
+#include "platform/core/SeamAudit.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -30,32 +32,33 @@ enum class TimeScales : int32_t
 const char* TimeScalesName(TimeScales scale);
 float TimeScalesSpeed(TimeScales scale);
 
+#define SR_OPTIONS_SEAMS(X)                                                                                            \
+    /* Sends "gm"; calls exactly one of success or failed (with the code). None: fails at once. */                     \
+    X(sendGm, void(const std::string& cmd, const std::optional<std::vector<std::string>>& args,                        \
+                   std::function<void()> success, std::function<void(int)> failed))                                    \
+    X(setClipboard, void(const std::string&))                                                                          \
+    X(clipboard, std::string())                                                                                        \
+    X(dataFolder, std::filesystem::path()) /* the persistent data folder */                                            \
+    X(deleteAllPrefs, void())              /* every player preference, saved */                                        \
+    X(hasPref, bool(const std::string&))                                                                               \
+    X(setPrefInt, void(const std::string&, int32_t)) /* saved at once */                                               \
+    X(deletePref, void(const std::string&))          /* saved at once */                                               \
+    X(quit, void())                                                                                                    \
+    X(setGameSpeed, void(float))                                                                                       \
+    X(unbindPlatform, void(int32_t))                                                                                   \
+    X(logoutAccount, void())                                                                                           \
+    X(notifyRewardVideoAdStatus, void(bool))                                                                           \
+    X(openReplayPanel, void()) /* hides the menu background, sets the scene type, opens the panel */                   \
+    /* Uploads (the webhook layer): each logs what it did. */                                                          \
+    X(postMarkdown, void(const std::string& markdown))                                                                 \
+    X(postText, void(const std::string& text))                                                                         \
+    X(uploadLogFile, void())                                                                                           \
+    X(postScreenshot, void())                                                                                          \
+    X(uploadReplayFile, void(const std::string& path))
 // What the options reach outside the models; each unfilled slot answers the safe way.
 struct SROptionsSeams
 {
-    // Sends "gm"; calls exactly one of success or failed (with the code). None: fails at once.
-    std::function<void(const std::string& cmd, const std::optional<std::vector<std::string>>& args,
-                       std::function<void()> success, std::function<void(int)> failed)>
-        sendGm;
-    std::function<void(const std::string&)> setClipboard;
-    std::function<std::string()> clipboard;
-    std::function<std::filesystem::path()> dataFolder; // the persistent data folder
-    std::function<void()> deleteAllPrefs;              // every player preference, saved
-    std::function<bool(const std::string&)> hasPref;
-    std::function<void(const std::string&, int32_t)> setPrefInt; // saved at once
-    std::function<void(const std::string&)> deletePref;          // saved at once
-    std::function<void()> quit;
-    std::function<void(float)> setGameSpeed;
-    std::function<void(int32_t)> unbindPlatform;
-    std::function<void()> logoutAccount;
-    std::function<void(bool)> notifyRewardVideoAdStatus;
-    std::function<void()> openReplayPanel; // hides the menu background, sets the scene type, opens the panel
-    // Uploads (the webhook layer): each logs what it did.
-    std::function<void(const std::string& markdown)> postMarkdown;
-    std::function<void(const std::string& text)> postText;
-    std::function<void()> uploadLogFile;
-    std::function<void()> postScreenshot;
-    std::function<void(const std::string& path)> uploadReplayFile;
+    SEAM_TABLE(SROptionsSeams, SR_OPTIONS_SEAMS)
 };
 
 class SROptions

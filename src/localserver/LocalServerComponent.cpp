@@ -40,14 +40,8 @@ public:
     {
         if (PassProgressListener()) PassProgressListener()(numBefore, record);
     }
-    void OnIslandLeagueWin(int64_t uid, int32_t addNum) override
-    {
-        if (LeagueListener().onWin) LeagueListener().onWin(uid, addNum);
-    }
-    std::optional<int32_t> LeagueLevel() const override
-    {
-        return LeagueListener().leagueLevel ? LeagueListener().leagueLevel() : std::nullopt;
-    }
+    void OnIslandLeagueWin(int64_t uid, int32_t addNum) override { SEAM(LeagueListener(), onWin)(uid, addNum); }
+    std::optional<int32_t> LeagueLevel() const override { return SEAM(LeagueListener(), leagueLevel).Or(std::nullopt); }
     void OnPaySumChanged(double diff) override
     {
         try
@@ -75,14 +69,9 @@ void ListLocalServerHooks(std::vector<Platform::SeamSlot>& out)
     };
     slot("LocalServerListeners", "passProgress", static_cast<bool>(PassProgressListener()));
     slot("LocalServerListeners", "serverRefresh", static_cast<bool>(ServerRefreshListener()));
-    SEAM_SLOT(out, "LeagueListeners", LeagueListener(), onWin);
-    SEAM_SLOT(out, "LeagueListeners", LeagueListener(), leagueLevel);
     // LifeBagHooks is listed by the team composition while it is filled: set, it says a team
     // server runs in this process (--server or a team server that did not start leave it unset,
     // and the bag is answered as absent).
-    SEAM_SLOT(out, "OneHourMatchHooks", LocalServer::OneHourMatchHooks::Current(), onCount);
-    SEAM_SLOT(out, "RunningLevelHooks", LocalServer::RunningLevelHooks::Current(), bonusCoin);
-    SEAM_SLOT(out, "RunningLevelHooks", LocalServer::RunningLevelHooks::Current(), miniGame);
 }
 } // namespace
 
@@ -110,11 +99,19 @@ LocalServerComponent::LocalServerComponent(std::filesystem::path persistentDataP
           LocalServer::ServerModel::Instance(), *m_World, [] { return WallClock::UnixMillisecondsNow(); }))
 {
     Platform::SeamAudit::Register("LocalServerListeners", &ListLocalServerHooks);
+    Platform::SeamAudit::RegisterTable([]() -> const LeagueListeners& { return LeagueListener(); });
+    Platform::SeamAudit::RegisterTable([]() -> const LocalServer::OneHourMatchHooks&
+                                       { return LocalServer::OneHourMatchHooks::Current(); });
+    Platform::SeamAudit::RegisterTable([]() -> const LocalServer::RunningLevelHooks&
+                                       { return LocalServer::RunningLevelHooks::Current(); });
 }
 
 LocalServerComponent::~LocalServerComponent()
 {
     Platform::SeamAudit::Unregister("LocalServerListeners");
+    Platform::SeamAudit::Unregister(LeagueListeners::SeamTableName);
+    Platform::SeamAudit::Unregister(LocalServer::OneHourMatchHooks::SeamTableName);
+    Platform::SeamAudit::Unregister(LocalServer::RunningLevelHooks::SeamTableName);
     OnDestroy();
 }
 

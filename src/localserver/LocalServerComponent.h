@@ -5,6 +5,7 @@
 
 #include "localserver/LocalServerMessageControl.h"
 #include "localserver/TableServerWorld.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Component.h"
 
 #include <filesystem>
@@ -17,12 +18,14 @@ namespace Orvik
 // The device server's word to the client's battle-pass model after a won level: the key
 // count before and the updated record (set by the pass subsystem; unset, nobody hears it).
 std::function<void(int32_t numBefore, const Communication::BattlePassRef& record)>& PassProgressListener();
+#define LEAGUE_LISTENERS(X)                                                                                            \
+    X(onWin, void(int64_t uid, int32_t addNum))                                                                        \
+    X(leagueLevel, std::optional<int32_t>())
 // The same for the island league: a won level's cups, and the league level being played
 // (none while no league level is played). Set by the league; unset, nothing happens.
 struct LeagueListeners
 {
-    std::function<void(int64_t uid, int32_t addNum)> onWin;
-    std::function<std::optional<int32_t>()> leagueLevel;
+    SEAM_TABLE(LeagueListeners, LEAGUE_LISTENERS)
 };
 LeagueListeners& LeagueListener();
 // The client's models that take their parts of an online "init" copied into the state (the

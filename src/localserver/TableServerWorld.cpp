@@ -32,6 +32,7 @@
 #include "localserver/ServerActivity.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/ResourceComponent.h"
 
@@ -404,7 +405,7 @@ std::optional<LevelBonusFacts> TableServerWorld::WonLevelFacts(int32_t levelId) 
 std::optional<bool> TableServerWorld::RunningMiniGame() const
 {
     const RunningLevelHooks& hooks = RunningLevelHooks::Current();
-    return hooks.miniGame ? hooks.miniGame() : std::nullopt;
+    return SEAM(hooks, miniGame).Or(std::nullopt);
 }
 RunningLevelHooks& RunningLevelHooks::Current()
 {

@@ -89,21 +89,24 @@ struct LifeBagHooks
     static LifeBagHooks& Current();
 };
 
+#define ONE_HOUR_MATCH_HOOKS(X) X(onCount, void(int32_t count))
 // The one-hour match of this process: its activity id and its own-score step. Unset: no
 // match takes part in "syncActivityData".
 struct OneHourMatchHooks
 {
     int32_t matchId = 0;
-    std::function<void(int32_t count)> onCount;
+    SEAM_TABLE(OneHourMatchHooks, ONE_HOUR_MATCH_HOOKS)
     static OneHourMatchHooks& Current();
 };
 
+#define RUNNING_LEVEL_HOOKS(X)                                                                                         \
+    X(bonusCoin, int32_t())            /* the level bridge's bonus coins of the won level */                           \
+    X(miniGame, std::optional<bool>()) /* the running level is a mini-game's */
 // What the level flow of this process says about the level being played. Unset: a server
 // without a client beside it (bonus coins 0, the road unknown).
 struct RunningLevelHooks
 {
-    std::function<int32_t()> bonusCoin;            // the level bridge's bonus coins of the won level
-    std::function<std::optional<bool>()> miniGame; // the running level is a mini-game's
+    SEAM_TABLE(RunningLevelHooks, RUNNING_LEVEL_HOOKS)
     static RunningLevelHooks& Current();
 };
 

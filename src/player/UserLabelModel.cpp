@@ -174,7 +174,7 @@ void UserLabelModel::ActionReg(std::function<void(bool)> action)
         events->Subscribe(BuyShopItemEventArgs::EventId, this, &UserLabelModel::ShopBuySuccess);
         _subscribed = true;
     }
-    if (_label.empty() && seams.getUserSource) seams.getUserSource();
+    if (_label.empty()) SEAM(seams, getUserSource)();
     _valueChangeAction = std::move(action);
 }
 

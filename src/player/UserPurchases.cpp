@@ -257,7 +257,7 @@ void UserInfoModel::BuyCallBack(PayResult payResult, const std::string& productI
             const bool refused = code == ServerRefusedOrder || code == ServerUnsoldProduct;
             Platform::Log::Warning("Order {0} was {1} by the server (code {2}); nothing granted", cpOrderId,
                                    refused ? "refused" : "not answered", code);
-            if (refused && GetPlayerSeams().orderClosed) GetPlayerSeams().orderClosed(cpOrderId);
+            if (refused) SEAM(GetPlayerSeams(), orderClosed)(cpOrderId);
             EndBuy(shopId, refused ? PayResult::Failed : PayResult::Unknown);
         });
 }

@@ -331,8 +331,8 @@ void EnterMap()
     NpcWorld::Set(MakeNpcWorld());
     EntityWorld::Set(MakeEntityWorld());
     // Filled at each entry into the town.
-    Platform::SeamAudit::RegisterTable([]() -> const auto& { return NpcWorld::Current(); });
-    Platform::SeamAudit::RegisterTable([]() -> const auto& { return EntityWorld::Current(); });
+    Platform::SeamAudit::RegisterTable([]() -> const NpcWorld& { return NpcWorld::Current(); });
+    Platform::SeamAudit::RegisterTable([]() -> const EntityWorld& { return EntityWorld::Current(); });
     Platform::SeamAudit::Check("town entry");
     HoldCameraOverMap();
     // The fixed frame clock of a run without a window waits for the path worker's passes.
@@ -412,10 +412,12 @@ void InstallTownScene(TownSceneHooks hooks)
     skins.mainUiOpera = g_Hooks.townHud;
     FurnitureChangeLogic::SetSeams(std::move(skins));
     FurnitureChangeUIPresenter::Register();
-    Platform::SeamAudit::RegisterTable([]() -> const auto& { return TownEntityFactory::Current(); });
-    Platform::SeamAudit::RegisterTable([]() -> const auto& { return TownSeams::Current(); });
-    Platform::SeamAudit::RegisterTable([]() -> const auto& { return CameraComponent::CurrentSeams(); });
-    Platform::SeamAudit::RegisterTable([]() -> const auto& { return FurnitureChangeLogic::CurrentSeams(); });
+    Platform::SeamAudit::RegisterTable([]() -> const TownEntityFactory& { return TownEntityFactory::Current(); });
+    Platform::SeamAudit::RegisterTable([]() -> const TownSeams& { return TownSeams::Current(); });
+    Platform::SeamAudit::RegisterTable([]() -> const CameraComponent::Seams&
+                                       { return CameraComponent::CurrentSeams(); });
+    Platform::SeamAudit::RegisterTable([]() -> const FurnitureChangeLogic::Seams&
+                                       { return FurnitureChangeLogic::CurrentSeams(); });
     Platform::SeamAudit::Register("town", ListTownTables);
 }
 

@@ -14,20 +14,7 @@ RemoteConfigEnvironment& RemoteConfigEnvironment::Current()
     // Listed at first use; every provider is the composition root's to fill.
     static const bool listed = []
     {
-        Platform::SeamAudit::Register("RemoteConfigEnvironment",
-                                      [](std::vector<Platform::SeamSlot>& out)
-                                      {
-                                          SEAM_SLOT(out, "RemoteConfigEnvironment", s_Environment, protocolUrl);
-                                          SEAM_SLOT(out, "RemoteConfigEnvironment", s_Environment, serverUrl);
-                                          SEAM_SLOT(out, "RemoteConfigEnvironment", s_Environment, protocolVersionNum);
-                                          SEAM_SLOT(out, "RemoteConfigEnvironment", s_Environment, uid);
-                                          SEAM_SLOT(out, "RemoteConfigEnvironment", s_Environment, area);
-                                          SEAM_SLOT(out, "RemoteConfigEnvironment", s_Environment, appPlatform);
-                                          SEAM_SLOT(out, "RemoteConfigEnvironment", s_Environment, isIOS);
-                                          SEAM_SLOT(out, "RemoteConfigEnvironment", s_Environment,
-                                                    deviceUniqueIdentifier);
-                                          SEAM_SLOT(out, "RemoteConfigEnvironment", s_Environment, environmentName);
-                                      });
+        Platform::SeamAudit::RegisterTable([]() -> const RemoteConfigEnvironment& { return s_Environment; });
         return true;
     }();
     (void)listed;

@@ -4,23 +4,27 @@
 // composition root fills every provider once at start-up (the start-up seam check names one
 // left empty); the named readers below are the game's own answers it may assign.
 
+#include "platform/core/SeamAudit.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 
 namespace Orvik
 {
+#define REMOTE_CONFIG_ENVIRONMENT(X)                                                                                   \
+    X(protocolUrl, std::string())    /* the game-server channel's protocol URL */                                      \
+    X(serverUrl, std::string())      /* base URL that "abTest" is appended to */                                       \
+    X(protocolVersionNum, int32_t()) /* protocol version number of this build */                                       \
+    X(uid, int64_t())                /* player uid */                                                                  \
+    X(area, std::string())           /* player's area text */                                                          \
+    X(appPlatform, int32_t())        /* 1 iOS, 2 Android, 3 other */                                                   \
+    X(isIOS, bool())                                                                                                   \
+    X(deviceUniqueIdentifier, std::string())                                                                           \
+    X(environmentName, std::string()) /* "test", "dev", "qa", "pre", "pro"; default: the app configuration */
 struct RemoteConfigEnvironment
 {
-    std::function<std::string()> protocolUrl;    // the game-server channel's protocol URL
-    std::function<std::string()> serverUrl;      // base URL that "abTest" is appended to
-    std::function<int32_t()> protocolVersionNum; // protocol version number of this build
-    std::function<int64_t()> uid;                // player uid
-    std::function<std::string()> area;           // player's area text
-    std::function<int32_t()> appPlatform;        // 1 iOS, 2 Android, 3 other
-    std::function<bool()> isIOS;
-    std::function<std::string()> deviceUniqueIdentifier;
-    std::function<std::string()> environmentName; // "test", "dev", "qa", "pre", "pro"; default: the app configuration
+    SEAM_TABLE(RemoteConfigEnvironment, REMOTE_CONFIG_ENVIRONMENT)
 
     // The game's own answers: the build information's server address, the running engine's
     // device, the app configuration's environment.

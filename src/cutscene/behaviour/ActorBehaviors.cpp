@@ -3,6 +3,7 @@
 #include "cutscene/behaviour/BehaviourMath.h"
 #include "cutscene/behaviour/DramaWorld.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 
@@ -31,17 +32,17 @@ Platform::SceneObjectId IdOf(Platform::SceneObject* o)
 
 Platform::SceneObject* Plane(int configId)
 {
-    return World().actorPlane ? World().actorPlane(configId) : nullptr;
+    return SEAM(World(), actorPlane).Or(nullptr, configId);
 }
 
 Platform::SceneObject* Entity(int configId)
 {
-    return World().actorObject ? World().actorObject(configId) : nullptr;
+    return SEAM(World(), actorObject).Or(nullptr, configId);
 }
 
 Platform::SceneObject* Rotate(int configId)
 {
-    return World().actorRotate ? World().actorRotate(configId) : nullptr;
+    return SEAM(World(), actorRotate).Or(nullptr, configId);
 }
 
 bool HasRotate(int configId)
@@ -51,22 +52,22 @@ bool HasRotate(int configId)
 
 void Play(int configId, const std::string& name)
 {
-    if (!name.empty() && World().animatorPlay) World().animatorPlay(configId, name);
+    if (!name.empty()) SEAM(World(), animatorPlay)(configId, name);
 }
 
 void Speed(int configId, float speed)
 {
-    if (World().animatorSpeed) World().animatorSpeed(configId, speed);
+    SEAM(World(), animatorSpeed)(configId, speed);
 }
 
 std::string CurrentName(int configId)
 {
-    return World().animatorCurrent ? World().animatorCurrent(configId) : std::string();
+    return SEAM(World(), animatorCurrent).Or(std::string(), configId);
 }
 
 float Progress(int configId)
 {
-    return World().animatorProgress ? World().animatorProgress(configId) : 0.0f;
+    return SEAM(World(), animatorProgress).Or(0.0f, configId);
 }
 } // namespace
 
@@ -191,9 +192,8 @@ void ActorMoveActionBehavior::Trigger()
     if (plane == nullptr) return;
     _actorGo = plane->Id();
     _actorPosV3 = plane->Position();
-    if (World().actorMove)
-        World().actorMove(_actionData->ActorConfigId, _actionData->Duration, _actionData->ActorPosV2.x,
-                          _actionData->ActorPosV2.y);
+    SEAM(World(), actorMove)
+    (_actionData->ActorConfigId, _actionData->Duration, _actionData->ActorPosV2.x, _actionData->ActorPosV2.y);
 }
 
 void ActorMoveActionBehavior::ReverseTrigger()

@@ -3,6 +3,7 @@
 #include "cutscene/behaviour/BehaviourMath.h"
 #include "cutscene/behaviour/DramaWorld.h"
 #include "cutscene/runner/DramaHelper.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
@@ -188,7 +189,7 @@ void CameraFollowEventBehavior::Trigger()
     if (camera == nullptr || _eventData == nullptr) return;
     _cameraSouPosV3 = camera->Position();
     const DramaWorld& world = DramaWorld::Instance();
-    Platform::SceneObject* target = world.findObject ? world.findObject(_eventData->MapItemName) : nullptr;
+    Platform::SceneObject* target = SEAM(world, findObject).Or(nullptr, _eventData->MapItemName);
     if (target == nullptr) return; // nothing to follow: the camera stays and following stays off
     _targetTf = target->Id();
     _targetSouPosV3 = target->Position();

@@ -5,6 +5,7 @@
 // check; a behaviour meeting an unfilled slot (a test world) finds nothing and does nothing.
 // Main thread only.
 
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Math.h"
 
 #include <functional>
@@ -20,61 +21,57 @@ class SceneObject;
 namespace Drama
 {
 
+#define DRAMA_WORLD(X)                                                                                                 \
+    /* Actors by config id: the entity object, the flat picture (where the actor stands) and */                        \
+    /* the "AnimatorRoot" object whose local angles are its facing. */                                                 \
+    X(actorObject, Platform::SceneObject*(int configId))                                                               \
+    X(actorPlane, Platform::SceneObject*(int configId))                                                                \
+    X(actorRotate, Platform::SceneObject*(int configId))                                                               \
+    /* Adds the actor (the callback gets its entity object once loaded) or refreshes an */                             \
+    /* existing one's position and angle (no callback then). */                                                        \
+    X(createActor, void(const std::string& uid, int configId, Platform::Vector3 pos, Platform::Vector3 angle,          \
+                        ObjectCallback loaded))                                                                        \
+    /* Walks the actor along a found path to (x, y) in duration seconds. */                                            \
+    X(actorMove, void(int configId, float duration, float x, float y))                                                 \
+    /* The actor's animator: select an animation by name, set its speed, read where it is. */                          \
+    X(animatorPlay, void(int configId, const std::string& animation))                                                  \
+    X(animatorSpeed, void(int configId, float speed))                                                                  \
+    X(animatorCurrent, std::string(int configId))               /* empty: none */                                      \
+    X(animatorProgress, float(int configId))                    /* normalised time */                                  \
+    X(clipLength, float(int configId, const std::string& name)) /* <= 0: unknown */                                    \
+    /* The first active scene object of that name. */                                                                  \
+    X(findObject, Platform::SceneObject*(const std::string& name))                                                     \
+    /* Effects: one instance of the scene effect template at a town position, and every */                             \
+    /* live instance of a name. */                                                                                     \
+    X(createEffect, void(const std::string& name, Platform::Vector3 position, ObjectCallback loaded))                  \
+    X(findEffects, std::vector<Platform::SceneObject*>(const std::string& name))                                       \
+    X(playFurnitureEffect, void(Platform::SceneObject * at, const std::vector<std::string>& names, float lifetime))    \
+    /* Plays a one-shot sound clip by name (no source is left behind); false: not played. */                           \
+    X(playSound, bool(const std::string& clip))                                                                        \
+    /* Furniture: whether its looks are loaded, loading them (callback once done), the path */                         \
+    /* grid's obstacle state, the furniture of a room type. */                                                         \
+    X(furnitureComplete, bool(int furnitureId))                                                                        \
+    X(loadFurnitureComplete, void(int furnitureId, std::function<void()> done))                                        \
+    X(setGridObstacle, void(int furnitureId, int kind, bool obstacle))                                                 \
+    X(furnitureGroup, std::vector<Platform::SceneObject*>(int roomType))                                               \
+    X(furnitureRow, std::optional<FurnitureRow>(int furnitureId))                                                      \
+    /* Skin choice: the skin rows' ids of a furniture, and opening the skin panel with a */                            \
+    /* confirm and a preview callback; false: the panel could not open. */                                             \
+    X(skinIds, std::vector<int>(int furnitureId))                                                                      \
+    X(openSkinPanel,                                                                                                   \
+      bool(int furnitureId, std::function<void(int, int, int)> confirm, std::function<void(int, int, int)> preview))
 struct DramaWorld
 {
     using ObjectCallback = std::function<void(Platform::SceneObject*)>;
 
-    // Actors by config id: the entity object, the flat picture (where the actor stands) and
-    // the "AnimatorRoot" object whose local angles are its facing.
-    std::function<Platform::SceneObject*(int configId)> actorObject;
-    std::function<Platform::SceneObject*(int configId)> actorPlane;
-    std::function<Platform::SceneObject*(int configId)> actorRotate;
-    // Adds the actor (the callback gets its entity object once loaded) or refreshes an
-    // existing one's position and angle (no callback then).
-    std::function<void(const std::string& uid, int configId, Platform::Vector3 pos, Platform::Vector3 angle,
-                       ObjectCallback loaded)>
-        createActor;
-    // Walks the actor along a found path to (x, y) in duration seconds.
-    std::function<void(int configId, float duration, float x, float y)> actorMove;
-    // The actor's animator: select an animation by name, set its speed, read where it is.
-    std::function<void(int configId, const std::string& animation)> animatorPlay;
-    std::function<void(int configId, float speed)> animatorSpeed;
-    std::function<std::string(int configId)> animatorCurrent;               // empty: none
-    std::function<float(int configId)> animatorProgress;                    // normalised time
-    std::function<float(int configId, const std::string& name)> clipLength; // <= 0: unknown
-
-    // The first active scene object of that name.
-    std::function<Platform::SceneObject*(const std::string& name)> findObject;
-
-    // Effects: one instance of the scene effect template at a town position, and every
-    // live instance of a name.
-    std::function<void(const std::string& name, Platform::Vector3 position, ObjectCallback loaded)> createEffect;
-    std::function<std::vector<Platform::SceneObject*>(const std::string& name)> findEffects;
-    std::function<void(Platform::SceneObject* at, const std::vector<std::string>& names, float lifetime)>
-        playFurnitureEffect;
-
-    // Plays a one-shot sound clip by name (no source is left behind); false: not played.
-    std::function<bool(const std::string& clip)> playSound;
-
-    // Furniture: whether its looks are loaded, loading them (callback once done), the path
-    // grid's obstacle state, the furniture of a room type.
-    std::function<bool(int furnitureId)> furnitureComplete;
-    std::function<void(int furnitureId, std::function<void()> done)> loadFurnitureComplete;
-    std::function<void(int furnitureId, int kind, bool obstacle)> setGridObstacle;
-    std::function<std::vector<Platform::SceneObject*>(int roomType)> furnitureGroup;
     // The furniture table row's columns the behaviours read (none: no row).
     struct FurnitureRow
     {
         int loop = 0;
         std::string bornEffects, dieEffects, born, death;
     };
-    std::function<std::optional<FurnitureRow>(int furnitureId)> furnitureRow;
-    // Skin choice: the skin rows' ids of a furniture, and opening the skin panel with a
-    // confirm and a preview callback; false: the panel could not open.
-    std::function<std::vector<int>(int furnitureId)> skinIds;
-    std::function<bool(int furnitureId, std::function<void(int, int, int)> confirm,
-                       std::function<void(int, int, int)> preview)>
-        openSkinPanel;
+
+    SEAM_TABLE(DramaWorld, DRAMA_WORLD)
 
     // Headless runs choose the first skin instead of opening the skin panel.
     bool headless = false;

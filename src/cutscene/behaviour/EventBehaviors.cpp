@@ -5,6 +5,7 @@
 #include "cutscene/ui/ChatDlgUI.h"
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
@@ -159,7 +160,7 @@ void DramaLoadingEventBehavior::Jump()
 // ---- music and sound ----
 void StopBGMEventBehavior::Trigger()
 {
-    Platform::SceneObject* bgm = World().findObject ? World().findObject("Audio_BGM") : nullptr;
+    Platform::SceneObject* bgm = SEAM(World(), findObject).Or(nullptr, "Audio_BGM");
     if (bgm != nullptr) bgm->GetEngine().Destroy(bgm);
 }
 

@@ -5,6 +5,7 @@
 #include "cutscene/runner/DramaHelper.h"
 #include "frame/timer/TimerMgr.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
@@ -54,7 +55,7 @@ Platform::SceneObject* Child(int id, const char* name)
 bool Complete(int id)
 {
     // Without a town to ask, a furniture whose object exists counts as loaded.
-    return World().furnitureComplete ? World().furnitureComplete(id) : Furniture(id) != nullptr;
+    return SEAM(World(), furnitureComplete).OrElse([&] { return Furniture(id) != nullptr; }, id);
 }
 
 void WhenComplete(int id, std::weak_ptr<char> alive, std::function<void()> then)
@@ -208,7 +209,7 @@ void PlayEffects(int id, Platform::SceneObject* at, bool born)
 
 void Obstacle(int id, int kind, bool obstacle)
 {
-    if (World().setGridObstacle) World().setGridObstacle(id, kind, obstacle);
+    SEAM(World(), setGridObstacle)(id, kind, obstacle);
 }
 
 void SetSpriteAlpha(Platform::SpriteRenderer* s, float alpha)
@@ -483,7 +484,7 @@ namespace
 {
 std::vector<int> SkinIdsOf(int id)
 {
-    return World().skinIds ? World().skinIds(id) : std::vector<int>{};
+    return SEAM(World(), skinIds).OrElse([&] { return std::vector<int>{}; }, id);
 }
 
 // The skin panel with confirm and preview, or (headless, skins off, no panel) the first
@@ -548,7 +549,7 @@ void FurnitureSpineActionBehavior::Init(BehaviorDataBase& data)
     if (_eventData == nullptr) return;
     const int id = _eventData->FurnitureId;
     const std::optional<DramaWorld::FurnitureRow> row =
-        World().furnitureRow ? World().furnitureRow(id) : std::optional<DramaWorld::FurnitureRow>{};
+        SEAM(World(), furnitureRow).OrElse([&] { return std::optional<DramaWorld::FurnitureRow>{}; }, id);
     const char* objectName = _eventData->FurnitureSpineType == FurnitureDie    ? "Die"
                              : _eventData->FurnitureSpineType == FurnitureBorn ? "Born"
                                                                                : nullptr;

@@ -66,18 +66,7 @@ std::string PictureSprite(int index)
 void ProcedureCG::SetSeams(Seams seams)
 {
     g_Seams = std::move(seams);
-    Platform::SeamAudit::Register("ProcedureCG.Seams",
-                                  [](std::vector<Platform::SeamSlot>& out)
-                                  {
-                                      SEAM_SLOT(out, "ProcedureCG.Seams", g_Seams, openSkipUI);
-                                      SEAM_SLOT(out, "ProcedureCG.Seams", g_Seams, closeSkipUI);
-                                      SEAM_SLOT(out, "ProcedureCG.Seams", g_Seams, loadingToMatch);
-                                      SEAM_SLOT(out, "ProcedureCG.Seams", g_Seams, sendEnterGame);
-                                      SEAM_SLOT(out, "ProcedureCG.Seams", g_Seams, reportEnterServer);
-                                      SEAM_SLOT(out, "ProcedureCG.Seams", g_Seams, markComicShown);
-                                      SEAM_SLOT(out, "ProcedureCG.Seams", g_Seams, releaseMenuAssets);
-                                      SEAM_SLOT(out, "ProcedureCG.Seams", g_Seams, track);
-                                  });
+    Platform::SeamAudit::RegisterTable([]() -> const ProcedureCG::Seams& { return g_Seams; });
 }
 
 const ProcedureCG::Seams& ProcedureCG::CurrentSeams()

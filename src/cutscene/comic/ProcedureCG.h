@@ -6,6 +6,7 @@
 #include "frame/events/SceneChangeEvents.h"
 #include "frame/procedure/ProcedureBase.h"
 #include "frame/timer/TimerMgr.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/SceneObjectId.h"
 #include "platform/framework/EventComponent.h"
 
@@ -20,19 +21,21 @@ namespace Orvik
 class ProcedureCG final : public ProcedureBase
 {
 public:
+#define PROCEDURE_CG_SEAMS(X)                                                                                          \
+    /* SkipUI on the UI layer; its button calls the given skip. */                                                     \
+    X(openSkipUI, void(std::function<void()> skip))                                                                    \
+    X(closeSkipUI, void())                                                                                             \
+    X(loadingToMatch, void()) /* the level curtain into the first level */                                             \
+    X(sendEnterGame, void())  /* the begin-level request of the first level */                                         \
+    X(reportEnterServer, void())                                                                                       \
+    X(markComicShown, void()) /* "Setting.CG" = false, stored */                                                       \
+    X(releaseMenuAssets, void())                                                                                       \
+    X(track, void(const std::string&, nlohmann::json&))
     // What the comic does to the rest of the game, filled by the composition root. An empty
     // slot is listed by the seam check and does nothing here but log an error.
     struct Seams
     {
-        // SkipUI on the UI layer; its button calls the given skip.
-        std::function<void(std::function<void()> skip)> openSkipUI;
-        std::function<void()> closeSkipUI;
-        std::function<void()> loadingToMatch; // the level curtain into the first level
-        std::function<void()> sendEnterGame;  // the begin-level request of the first level
-        std::function<void()> reportEnterServer;
-        std::function<void()> markComicShown; // "Setting.CG" = false, stored
-        std::function<void()> releaseMenuAssets;
-        std::function<void(const std::string&, nlohmann::json&)> track;
+        SEAM_TABLE(ProcedureCG::Seams, PROCEDURE_CG_SEAMS)
     };
     static void SetSeams(Seams seams);
     static const Seams& CurrentSeams();
@@ -43,8 +46,14 @@ public:
     static constexpr float PopSeconds = 0.8f;
     static constexpr float SkipDelaySeconds = 2.0f;
 
-    bool UseNativeDialog() const override { return false; }
-    std::string ClassName() const override { return "ProcedureCG"; }
+    bool UseNativeDialog() const override
+    {
+        return false;
+    }
+    std::string ClassName() const override
+    {
+        return "ProcedureCG";
+    }
 
     // The steps without the procedure machine (tests; the machine's calls run them too).
     void Enter();
@@ -53,13 +62,31 @@ public:
     void Leave(bool isShutdown = false);
     // The skip screen's button: the curtain at once, no further picture; "g_cg_end" stays 1.
     void Skip();
-    bool Skipped() const { return m_Skipped; }
+    bool Skipped() const
+    {
+        return m_Skipped;
+    }
 
-    int Index() const { return index; }
-    bool IsPlayEnd() const { return isPlayEnd; }
-    bool StartGame() const { return startGame; }
-    const nlohmann::json& StartDic() const { return m_StartDic; }
-    const nlohmann::json& EndDic() const { return m_EndDic; }
+    int Index() const
+    {
+        return index;
+    }
+    bool IsPlayEnd() const
+    {
+        return isPlayEnd;
+    }
+    bool StartGame() const
+    {
+        return startGame;
+    }
+    const nlohmann::json& StartDic() const
+    {
+        return m_StartDic;
+    }
+    const nlohmann::json& EndDic() const
+    {
+        return m_EndDic;
+    }
     // The sprite the comic shows now and its alpha (tests, screenshots).
     std::string ShownSprite() const;
     float ShownAlpha() const;

@@ -5,6 +5,7 @@
 #include "frame/core/Framework.h"
 #include "frame/events/DramaEvents.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
@@ -104,7 +105,7 @@ void ChatDlgUI::SetData(const std::string&, int actorConfigId, float offsetX, fl
     if (root == nullptr) return;
     ShowText(text);
     const DramaWorld& world = DramaWorld::Instance();
-    Platform::SceneObject* follow = world.actorPlane ? world.actorPlane(actorConfigId) : nullptr;
+    Platform::SceneObject* follow = SEAM(world, actorPlane).Or(nullptr, actorConfigId);
     m_Follow = follow != nullptr ? follow->Id() : Platform::SceneObjectId{};
     Offest = {offsetX, offsetY};
     if (Platform::SceneObject* tail = root->Find("Node/horm"))

@@ -34,14 +34,7 @@ void Analytics::Configure(AnalyticsEnvironment environment, std::unique_ptr<IAna
 {
     S().env = std::move(environment);
     if (sdk) S().sdk = std::move(sdk);
-    Platform::SeamAudit::Register("AnalyticsEnvironment",
-                                  [](std::vector<Platform::SeamSlot>& out)
-                                  {
-                                      SEAM_SLOT(out, "AnalyticsEnvironment", S().env, currentResourceVersion);
-                                      SEAM_SLOT(out, "AnalyticsEnvironment", S().env, playerId);
-                                      SEAM_SLOT(out, "AnalyticsEnvironment", S().env, gameEventSink);
-                                      SEAM_SLOT(out, "AnalyticsEnvironment", S().env, dynamicSuperProperties);
-                                  });
+    Platform::SeamAudit::RegisterTable([]() -> const AnalyticsEnvironment& { return S().env; });
 }
 
 IAnalyticsSdk& Analytics::Sdk()
@@ -126,8 +119,7 @@ void Analytics::Save()
 std::string Analytics::VersionText()
 {
     if (S().env.isEditor) return S().env.appVersion;
-    const int resource =
-        S().env.currentResourceVersion ? S().env.currentResourceVersion() : S().env.internalResourceVersion;
+    const int resource = SEAM(S().env, currentResourceVersion).OrElse([&] { return S().env.internalResourceVersion; });
     return fmt::format("{0}.{1}", S().env.appVersion, resource);
 }
 
@@ -162,14 +154,14 @@ void Analytics::TrackGameEvent(const std::string& name, const std::string& key, 
 std::string Analytics::Get(const std::string& key)
 {
     if (!S().env.prefs) return {};
-    const int64_t player = S().env.playerId ? S().env.playerId() : 0;
+    const int64_t player = SEAM(S().env, playerId).Or(0);
     return S().env.prefs->GetString(fmt::format("Analytics_{0}_{1}", player, key), "");
 }
 
 void Analytics::Set(const std::string& key, const std::string& value)
 {
     if (!S().env.prefs) return;
-    const int64_t player = S().env.playerId ? S().env.playerId() : 0;
+    const int64_t player = SEAM(S().env, playerId).Or(0);
     S().env.prefs->SetString(fmt::format("Analytics_{0}_{1}", player, key), value);
     S().env.prefs->Save();
 }

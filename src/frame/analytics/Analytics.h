@@ -7,6 +7,7 @@
 
 #include "frame/analytics/IAnalyticsSdk.h"
 #include "frame/time/RealClock.h"
+#include "platform/core/SeamAudit.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,23 +24,25 @@ class PlayerPrefs;
 namespace Orvik
 {
 
+#define ANALYTICS_ENVIRONMENT(X)                                                                                       \
+    /* The framework's internal resource version as it stands (an update check can change it); */                      \
+    /* when set it replaces internalResourceVersion. */                                                                \
+    X(currentResourceVersion, int())                                                                                   \
+    X(playerId, int64_t()) /* the user-info model's player id; 0 before login */                                       \
+    X(gameEventSink, void(const std::string&, const std::string&, const std::string&)) /* account SDK */               \
+    X(dynamicSuperProperties, AnalyticsProperties())
 // What the facade needs from the rest of the system; the app root fills it.
 struct AnalyticsEnvironment
 {
     std::string appVersion = "0.0.0";
     std::string versionCode = "0";
     int internalResourceVersion = 0;
-    // The framework's internal resource version as it stands (an update check can change it);
-    // when set it replaces internalResourceVersion.
-    std::function<int()> currentResourceVersion;
+    SEAM_TABLE(AnalyticsEnvironment, ANALYTICS_ENVIRONMENT)
     bool isEditor = false;
     std::string chipsetName = "unknown";
     Platform::PlayerPrefs* prefs = nullptr; // the engine's player preferences
-    std::function<int64_t()> playerId;      // the user-info model's player id; 0 before login
-    std::function<void(const std::string&, const std::string&, const std::string&)> gameEventSink; // account SDK
-    std::function<AnalyticsProperties()> dynamicSuperProperties;
-    std::string appId;     // analytics app id (configuration value, never logged)
-    std::string serverUrl; // analytics service address
+    std::string appId;                      // analytics app id (configuration value, never logged)
+    std::string serverUrl;                  // analytics service address
 };
 
 class Analytics

@@ -124,7 +124,7 @@ void BuildStartScene(Platform::Engine& engine, const Platform::FrameworkSettings
     Platform::FrameworkRoot& framework = Platform::FrameworkRoot::Attach(engine, *root, settings);
     g_Root = &framework;
     framework.Localization().SetHelper(std::make_unique<XmlLocalizationAdapter>());
-    if (ext.configureFramework) ext.configureFramework(framework);
+    SEAM(ext, configureFramework)(framework);
 
     std::vector<std::unique_ptr<Platform::ProcedureBase>> procedures;
     procedures.push_back(std::make_unique<ProcedureLaunch>());
@@ -135,7 +135,7 @@ void BuildStartScene(Platform::Engine& engine, const Platform::FrameworkSettings
     procedures.push_back(std::make_unique<ProcedurePreload>());
     procedures.push_back(std::make_unique<ProcedureChangeScene>());
     procedures.push_back(std::make_unique<ProcedureUpdateDownload>());
-    if (ext.addProcedures) ext.addProcedures(procedures);
+    SEAM(ext, addProcedures)(procedures);
     framework.Procedure().Initialize(std::move(procedures));
 
     // The own components, in the registry's lookup order where the app frame owns them.
@@ -148,8 +148,8 @@ void BuildStartScene(Platform::Engine& engine, const Platform::FrameworkSettings
     Platform::SceneObject* loading = engine.CreateObject("Loading", root);
     custom.Loading = loading->AddComponent<LoadingComponent>();
     custom.PlayerSetting = &root->AddComponent<PlayerSettingBehaviour>()->settings;
-    if (ext.addComponents) ext.addComponents(engine, *root, custom);
-    if (ext.registerModels) ext.registerModels(*custom.Model);
+    SEAM(ext, addComponents)(engine, *root, custom);
+    SEAM(ext, registerModels)(*custom.Model);
     root->AddComponent<ProcedureStarter>(framework);
 
     engine.CreateObject("Module")->AddComponent<ModuleComponent>();
@@ -162,14 +162,7 @@ void BuildStartScene(Platform::Engine& engine, const Platform::FrameworkSettings
 
 void AppRoot::Install(Platform::Engine& engine, Platform::FrameworkSettings settings, AppExtensions extensions)
 {
-    Platform::SeamAudit::Register("AppExtensions",
-                                  [extensions](std::vector<Platform::SeamSlot>& out)
-                                  {
-                                      SEAM_SLOT(out, "AppExtensions", extensions, addProcedures);
-                                      SEAM_SLOT(out, "AppExtensions", extensions, addComponents);
-                                      SEAM_SLOT(out, "AppExtensions", extensions, registerModels);
-                                      SEAM_SLOT(out, "AppExtensions", extensions, configureFramework);
-                                  });
+    Platform::SeamAudit::RegisterTable([extensions]() -> const AppExtensions& { return extensions; });
     engine.RegisterSceneBuilder(engine.Config().startSceneName,
                                 [settings, extensions](Platform::Engine& e, Platform::SceneHandle)
                                 { BuildStartScene(e, settings, extensions); });
@@ -184,7 +177,7 @@ void AppRoot::Uninstall()
 {
     // Everything that holds timers or assets goes before the timer host, so no static
     // destructor has work left at exit: every singleton of every layer, newest first.
-    Platform::SeamAudit::Unregister("AppExtensions");
+    Platform::SeamAudit::Unregister(AppExtensions::SeamTableName);
     SceneLoadingUtility::Reset();
     SingletonRegistry::DestroyAll();
     TimerMgr::DestroyHost();

@@ -6,6 +6,7 @@
 // procedures, components and models through the extensions.
 
 #include "frame/core/Framework.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/FrameworkRoot.h"
 
 #include <functional>
@@ -22,16 +23,18 @@ namespace Orvik
 {
 class ModelComponent;
 
+#define APP_EXTENSIONS(X)                                                                                              \
+    /* Procedures beyond the app frame's own (the start menu, the town, the levels, the comic). */                     \
+    X(addProcedures, void(std::vector<std::unique_ptr<Platform::ProcedureBase>>&))                                     \
+    /* Own components of the layers above, added to the root object; fill their slots. */                              \
+    X(addComponents, void(Platform::Engine&, Platform::SceneObject & root, CustomComponents & custom))                 \
+    /* The thirteen models, in their fixed order. */                                                                   \
+    X(registerModels, void(ModelComponent&))                                                                           \
+    /* Runs once the framework root exists, before anything reads it. */                                               \
+    X(configureFramework, void(Platform::FrameworkRoot&))
 struct AppExtensions
 {
-    // Procedures beyond the app frame's own (the start menu, the town, the levels, the comic).
-    std::function<void(std::vector<std::unique_ptr<Platform::ProcedureBase>>&)> addProcedures;
-    // Own components of the layers above, added to the root object; fill their slots.
-    std::function<void(Platform::Engine&, Platform::SceneObject& root, CustomComponents& custom)> addComponents;
-    // The thirteen models, in their fixed order.
-    std::function<void(ModelComponent&)> registerModels;
-    // Runs once the framework root exists, before anything reads it.
-    std::function<void(Platform::FrameworkRoot&)> configureFramework;
+    SEAM_TABLE(AppExtensions, APP_EXTENSIONS)
 };
 
 class AppRoot

@@ -14,25 +14,10 @@ ModuleHooks g_Hooks;
 constexpr Platform::LogColor kMagenta{255, 0, 255, 255};
 } // namespace
 
-namespace
-{
-void ListModuleHooks(std::vector<Platform::SeamSlot>& out)
-{
-    SEAM_SLOT(out, "ModuleHooks", g_Hooks, conditionInit);
-    SEAM_SLOT(out, "ModuleHooks", g_Hooks, userLabelInit);
-    SEAM_SLOT(out, "ModuleHooks", g_Hooks, watchOpenedPanels);
-    SEAM_SLOT(out, "ModuleHooks", g_Hooks, fireTownFirstEnter);
-    SEAM_SLOT(out, "ModuleHooks", g_Hooks, registerConsoleCommand);
-    SEAM_SLOT(out, "ModuleHooks", g_Hooks, cinemaRunState);
-    SEAM_SLOT(out, "ModuleHooks", g_Hooks, logAbTests);
-    SEAM_SLOT(out, "ModuleHooks", g_Hooks, logUserLabels);
-}
-} // namespace
-
 void ModuleHooks::Install(ModuleHooks hooks)
 {
     g_Hooks = std::move(hooks);
-    Platform::SeamAudit::Register("ModuleHooks", &ListModuleHooks);
+    Platform::SeamAudit::RegisterTable([]() -> const ModuleHooks& { return g_Hooks; });
 }
 const ModuleHooks& ModuleHooks::Current()
 {
@@ -41,8 +26,8 @@ const ModuleHooks& ModuleHooks::Current()
 
 void ModuleComponent::Start()
 {
-    if (g_Hooks.conditionInit) g_Hooks.conditionInit();
-    if (g_Hooks.userLabelInit) g_Hooks.userLabelInit();
+    SEAM(g_Hooks, conditionInit)();
+    SEAM(g_Hooks, userLabelInit)();
     if (Platform::EventComponent* events = Framework::HasEvent())
     {
         events->Subscribe(ChangeSceneEventArgs::EventId, this, &ModuleComponent::Check);
@@ -82,7 +67,7 @@ void ModuleComponent::Check(Platform::EventSender, const Platform::EventArgsBase
 void ModuleComponent::EventCheck(const std::string& panelName)
 {
     if (panelName != "TownMainUI") return;
-    if (g_Hooks.fireTownFirstEnter) g_Hooks.fireTownFirstEnter();
+    SEAM(g_Hooks, fireTownFirstEnter)();
     auto stop = std::move(m_StopPanelWatch);
     m_StopPanelWatch = nullptr;
     if (stop) stop();
@@ -113,7 +98,7 @@ const char* ModuleComponent::CinemaStateWord(int state)
 
 void ModuleComponent::Logs()
 {
-    const int state = g_Hooks.cinemaRunState ? g_Hooks.cinemaRunState() : 0;
+    const int state = SEAM(g_Hooks, cinemaRunState).Or(0);
     Platform::Log::Info("{0}", CinemaStateWord(state));
 }
 
@@ -127,7 +112,7 @@ void ModuleComponent::Water()
 
 void ModuleComponent::ShowAbTest()
 {
-    if (g_Hooks.logAbTests) g_Hooks.logAbTests();
+    SEAM(g_Hooks, logAbTests)();
 }
 
 void ModuleComponent::UserLabel()

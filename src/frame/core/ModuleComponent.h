@@ -4,6 +4,7 @@
 // developer mode only, registers two debug-console commands. The managers, the panels,
 // the town event and the console belong to the layers above and plug in through hooks.
 
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Component.h"
 #include "platform/framework/EventComponent.h"
 
@@ -12,17 +13,19 @@
 
 namespace Orvik
 {
+#define MODULE_HOOKS(X)                                                                                                \
+    X(conditionInit, void()) /* ConditionMgr.Init */                                                                   \
+    X(userLabelInit, void()) /* UserLabelMgr.Init */                                                                   \
+    /* Subscribes a callback to the panel manager's "opened" notice; returns an unsubscribe. */                        \
+    X(watchOpenedPanels, std::function<void()>(std::function<void(const std::string& panelName)>))                     \
+    X(fireTownFirstEnter, void()) /* TownFirstEnterEventArgs, at once */                                               \
+    X(registerConsoleCommand, void(const std::string& name, std::function<void()> run))                                \
+    X(cinemaRunState, int()) /* CinemaRunRoot.cinemaRunState */                                                        \
+    X(logAbTests, void())    /* the lines of ShowAbTest */                                                             \
+    X(logUserLabels, void()) /* the lines of UserLabel */
 struct ModuleHooks
 {
-    std::function<void()> conditionInit; // ConditionMgr.Init
-    std::function<void()> userLabelInit; // UserLabelMgr.Init
-    // Subscribes a callback to the panel manager's "opened" notice; returns an unsubscribe.
-    std::function<std::function<void()>(std::function<void(const std::string& panelName)>)> watchOpenedPanels;
-    std::function<void()> fireTownFirstEnter; // TownFirstEnterEventArgs, at once
-    std::function<void(const std::string& name, std::function<void()> run)> registerConsoleCommand;
-    std::function<int()> cinemaRunState; // CinemaRunRoot.cinemaRunState
-    std::function<void()> logAbTests;    // the lines of ShowAbTest
-    std::function<void()> logUserLabels; // the lines of UserLabel
+    SEAM_TABLE(ModuleHooks, MODULE_HOOKS)
     static void Install(ModuleHooks hooks);
     static const ModuleHooks& Current();
 };

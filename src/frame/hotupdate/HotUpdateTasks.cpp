@@ -73,19 +73,10 @@ void DeleteIfPresent(const fs::path& path)
 }
 } // namespace
 
-namespace
-{
-void ListHotUpdateEnvironment(std::vector<Platform::SeamSlot>& out)
-{
-    SEAM_SLOT(out, "HotUpdateEnvironment", g_Env, builtinAppConfigJson);
-    SEAM_SLOT(out, "HotUpdateEnvironment", g_Env, checkTableDataCondition);
-}
-} // namespace
-
 void HotUpdateEnvironment::Install(HotUpdateEnvironment environment)
 {
     g_Env = std::move(environment);
-    Platform::SeamAudit::Register("HotUpdateEnvironment", &ListHotUpdateEnvironment);
+    Platform::SeamAudit::RegisterTable([]() -> const HotUpdateEnvironment& { return g_Env; });
 }
 const HotUpdateEnvironment& HotUpdateEnvironment::Current()
 {
@@ -197,7 +188,7 @@ void CheckVersionTask::LocalCheck()
         bool keep = false;
         if (const auto cached = LocalCacheUtility::Load(appConfigPath))
         {
-            const std::string builtin = g_Env.builtinAppConfigJson ? g_Env.builtinAppConfigJson() : std::string();
+            const std::string builtin = SEAM(g_Env, builtinAppConfigJson).Or(std::string());
             try
             {
                 keep = !builtin.empty() && nlohmann::json::parse(*cached) == nlohmann::json::parse(builtin);

@@ -5,6 +5,7 @@
 
 #include "frame/task/Processor.h"
 #include "frame/task/Task.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/EventComponent.h"
 
 #include <filesystem>
@@ -15,15 +16,17 @@
 
 namespace Orvik
 {
+#define HOT_UPDATE_ENVIRONMENT(X)                                                                                      \
+    /* The built-in app configuration as pretty-printed JSON; empty when not available. */                             \
+    X(builtinAppConfigJson, std::string())                                                                             \
+    /* ConditionMgr.CheckTableDataCondition of a condition-list row. */                                                \
+    X(checkTableDataCondition, bool(int row))
 // Where the tasks read and write, and what they compare with; the app root fills it.
 struct HotUpdateEnvironment
 {
     std::filesystem::path persistentDataPath;
     std::filesystem::path streamingAssetsPath;
-    // The built-in app configuration as pretty-printed JSON; empty when not available.
-    std::function<std::string()> builtinAppConfigJson;
-    // ConditionMgr.CheckTableDataCondition of a condition-list row.
-    std::function<bool(int row)> checkTableDataCondition;
+    SEAM_TABLE(HotUpdateEnvironment, HOT_UPDATE_ENVIRONMENT)
 
     static void Install(HotUpdateEnvironment environment);
     static const HotUpdateEnvironment& Current();

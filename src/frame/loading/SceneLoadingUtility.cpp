@@ -131,27 +131,10 @@ public:
 const SceneLoadingUtility::Tip SceneLoadingUtility::Tips[4] = {
     {"Level.Title.1", "tip1"}, {"Level.Title.3", "tip2"}, {"Level.Title.4", "tip3"}, {"Level.Title.2", "tip4"}};
 
-namespace
-{
-void ListSceneLoadingHooks(std::vector<Platform::SeamSlot>& out)
-{
-    SEAM_SLOT(out, "SceneLoadingHooks", g_Hooks, openMask);
-    SEAM_SLOT(out, "SceneLoadingHooks", g_Hooks, closeMask);
-    SEAM_SLOT(out, "SceneLoadingHooks", g_Hooks, touchDisable);
-    SEAM_SLOT(out, "SceneLoadingHooks", g_Hooks, touchEnable);
-    SEAM_SLOT(out, "SceneLoadingHooks", g_Hooks, levelCurtainDifficulty);
-    SEAM_SLOT(out, "SceneLoadingHooks", g_Hooks, townCurtainDifficulty);
-    SEAM_SLOT(out, "SceneLoadingHooks", g_Hooks, loadLevelAssets);
-    SEAM_SLOT(out, "SceneLoadingHooks", g_Hooks, preloadQueuedPanels);
-    SEAM_SLOT(out, "SceneLoadingHooks", g_Hooks, townPreloadPaths);
-    SEAM_SLOT(out, "SceneLoadingHooks", g_Hooks, localize);
-}
-} // namespace
-
 void SceneLoadingHooks::Install(SceneLoadingHooks hooks)
 {
     g_Hooks = std::move(hooks);
-    Platform::SeamAudit::Register("SceneLoadingHooks", &ListSceneLoadingHooks);
+    Platform::SeamAudit::RegisterTable([]() -> const SceneLoadingHooks& { return g_Hooks; });
 }
 const SceneLoadingHooks& SceneLoadingHooks::Current()
 {
@@ -185,7 +168,7 @@ void SceneLoadingUtility::LoadingToMatch()
 {
     if (isOpenLoading || Engine() == nullptr) return;
     isOpenLoading = true;
-    const int difficulty = g_Hooks.levelCurtainDifficulty ? g_Hooks.levelCurtainDifficulty() : 0;
+    const int difficulty = SEAM(g_Hooks, levelCurtainDifficulty).Or(0);
     bgGo = PlaceCurtain(difficulty, [] { Call(g_Hooks.loadLevelAssets); });
     if (auto* skeleton = bgGo->GetComponent<Platform::SkeletonAnimation>())
     {
@@ -195,7 +178,7 @@ void SceneLoadingUtility::LoadingToMatch()
 
     holderGo = Engine()->CreateObject("SceneLoadingHolder");
     const Tip& tip = Tips[Engine()->Random().Range(0, 4)];
-    const std::string title = g_Hooks.localize ? g_Hooks.localize(tip.titleKey) : std::string(tip.titleKey);
+    const std::string title = SEAM(g_Hooks, localize).OrElse([&] { return std::string(tip.titleKey); }, tip.titleKey);
     titleGo = Decoration("SceneLoadingTitle:" + title, holderGo, {0.0f, 4.2f, 0.0f}, {0.3f, 0.3f, 0.3f});
     titleOutGo = Decoration("SceneLoadingTitleOutLine:" + title, holderGo, {0.0f, 4.12f, 0.0f}, {0.3f, 0.3f, 0.3f});
     const std::string tipSprite = AssetUtility::GetSpriteAsset(std::string("Loading/") + tip.tipName);
@@ -276,7 +259,7 @@ void SceneLoadingUtility::LoadingToTown()
         return;
     }
     isOpenLoading = true;
-    const int difficulty = g_Hooks.townCurtainDifficulty ? g_Hooks.townCurtainDifficulty() : 0;
+    const int difficulty = SEAM(g_Hooks, townCurtainDifficulty).Or(0);
     bgGo = PlaceCurtain(difficulty,
                         []
                         {

@@ -7,6 +7,7 @@
 // helpers, the town and the board's touch lock belong to the layers above; they plug in
 // through the hooks.
 
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/EventComponent.h"
 
 #include <functional>
@@ -21,18 +22,20 @@ class SkeletonAnimation;
 
 namespace Orvik
 {
+#define SCENE_LOADING_HOOKS(X)                                                                                         \
+    X(openMask, void()) /* SceneLoadingMask on UI layer 1500 */                                                        \
+    X(closeMask, void())                                                                                               \
+    X(touchDisable, void()) /* BoardContext.TouchDisable */                                                            \
+    X(touchEnable, void())                                                                                             \
+    X(levelCurtainDifficulty, int()) /* LevelConfigModel.GetDifficultyByGameType */                                    \
+    X(townCurtainDifficulty, int())  /* the rule of the town curtain (level played, full-level state) */               \
+    X(loadLevelAssets, void())       /* LevelHelperBridge.LoadAssets: preloads, then requests the level scene */       \
+    X(preloadQueuedPanels, void())   /* the first two waiting panels of group 1 */                                     \
+    X(townPreloadPaths, std::vector<std::string>()) /* BigMapRoot.GetPreLoadPath */                                    \
+    X(localize, std::string(const std::string& key))
 struct SceneLoadingHooks
 {
-    std::function<void()> openMask; // SceneLoadingMask on UI layer 1500
-    std::function<void()> closeMask;
-    std::function<void()> touchDisable; // BoardContext.TouchDisable
-    std::function<void()> touchEnable;
-    std::function<int()> levelCurtainDifficulty; // LevelConfigModel.GetDifficultyByGameType
-    std::function<int()> townCurtainDifficulty;  // the rule of the town curtain (level played, full-level state)
-    std::function<void()> loadLevelAssets;     // LevelHelperBridge.LoadAssets: preloads, then requests the level scene
-    std::function<void()> preloadQueuedPanels; // the first two waiting panels of group 1
-    std::function<std::vector<std::string>()> townPreloadPaths; // BigMapRoot.GetPreLoadPath
-    std::function<std::string(const std::string& key)> localize;
+    SEAM_TABLE(SceneLoadingHooks, SCENE_LOADING_HOOKS)
 
     static void Install(SceneLoadingHooks hooks);
     static const SceneLoadingHooks& Current();

@@ -24,20 +24,10 @@ const ProcedureChangeScene::SceneEntry kScenes[] = {
 };
 } // namespace
 
-namespace
-{
-void ListSceneChangeHooks(std::vector<Platform::SeamSlot>& out)
-{
-    SEAM_SLOT(out, "SceneChangeHooks", g_Hooks, clearLastSceneWindow);
-    SEAM_SLOT(out, "SceneChangeHooks", g_Hooks, resetQueueData);
-    SEAM_SLOT(out, "SceneChangeHooks", g_Hooks, resetLastSceneGroup);
-}
-} // namespace
-
 void SceneChangeHooks::Install(SceneChangeHooks hooks)
 {
     g_Hooks = std::move(hooks);
-    Platform::SeamAudit::Register("SceneChangeHooks", &ListSceneChangeHooks);
+    Platform::SeamAudit::RegisterTable([]() -> const SceneChangeHooks& { return g_Hooks; });
 }
 const SceneChangeHooks& SceneChangeHooks::Current()
 {
@@ -63,9 +53,9 @@ void ProcedureChangeScene::OnEnter(ProcedureOwner& fsm)
                      &ProcedureChangeScene::OnLoadSceneDependencyAsset);
     m_Subscribed = true;
 
-    if (g_Hooks.clearLastSceneWindow) g_Hooks.clearLastSceneWindow();
-    if (g_Hooks.resetQueueData) g_Hooks.resetQueueData();
-    if (g_Hooks.resetLastSceneGroup) g_Hooks.resetLastSceneGroup();
+    SEAM(g_Hooks, clearLastSceneWindow)();
+    SEAM(g_Hooks, resetQueueData)();
+    SEAM(g_Hooks, resetLastSceneGroup)();
 
     Platform::SceneComponent* scenes = Framework::HasScene();
     if (scenes != nullptr)

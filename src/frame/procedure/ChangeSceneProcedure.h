@@ -4,6 +4,7 @@
 // procedure of that scene (by class name, so the scene procedures may live above).
 
 #include "frame/procedure/ProcedureBase.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/EventComponent.h"
 
 #include <functional>
@@ -11,12 +12,14 @@
 
 namespace Orvik
 {
+#define SCENE_CHANGE_HOOKS(X)                                                                                          \
+    X(clearLastSceneWindow, void()) /* UGUIComponent::ClearLastSceneWindow */                                          \
+    X(resetQueueData, void())       /* UGUIComponent::ResetQueueData */                                                \
+    X(resetLastSceneGroup, void())  /* CheckPanelPopMgr::LastSceneGroup = 1 */
 // What the scene change needs of the panel manager and the pop-up manager (interface layer).
 struct SceneChangeHooks
 {
-    std::function<void()> clearLastSceneWindow; // UGUIComponent::ClearLastSceneWindow
-    std::function<void()> resetQueueData;       // UGUIComponent::ResetQueueData
-    std::function<void()> resetLastSceneGroup;  // CheckPanelPopMgr::LastSceneGroup = 1
+    SEAM_TABLE(SceneChangeHooks, SCENE_CHANGE_HOOKS)
     static void Install(SceneChangeHooks hooks);
     static const SceneChangeHooks& Current();
 };

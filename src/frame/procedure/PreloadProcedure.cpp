@@ -7,6 +7,7 @@
 #include "frame/procedure/StartupFailure.h"
 #include "frame/procedure/StartupHooks.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/BaseComponent.h"
 #include "platform/framework/ConfigComponent.h"
 #include "platform/framework/DataTableEvents.h"
@@ -66,7 +67,7 @@ void ProcedurePreload::PreloadResources()
     const StartupHooks& hooks = StartupHooks::Current();
     LoadJsonText("Constants", hooks.setCachedConstantsJson);
     LoadJsonText("ABTest", hooks.setCachedAbTestJson);
-    if (hooks.preloadLevelConfigs) hooks.preloadLevelConfigs();
+    SEAM(hooks, preloadLevelConfigs)();
     Analytics::TrackLoadingResourceLoad("basic_config", false);
     Analytics::TrackLoadingResourceLoad("datatables", true);
 
@@ -94,8 +95,8 @@ void ProcedurePreload::PreloadResources()
     else
         Platform::Log::Error("ProcedurePreload: no localisation component");
 
-    if (hooks.initBigMap) hooks.initBigMap();
-    if (hooks.startLevelHelper) hooks.startLevelHelper();
+    SEAM(hooks, initBigMap)();
+    SEAM(hooks, startLevelHelper)();
 }
 
 void ProcedurePreload::OnUpdate(ProcedureOwner& fsm, float, float)

@@ -5,6 +5,7 @@
 // not run is never counted as done.
 
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 
 #include <functional>
 #include <optional>
@@ -13,27 +14,28 @@
 
 namespace Orvik
 {
+#define STARTUP_HOOKS(X)                                                                                               \
+    /* Launch. */                                                                                                      \
+    X(initBuildInfo, void())                            /* BuiltinDataComponent::InitBuildInfo */                      \
+    X(initAppConfig, void())                            /* BuiltinDataComponent::InitAppConfig */                      \
+    X(appLogLevel, std::optional<Platform::LogLevel>()) /* logLevel of the app configuration */                        \
+    X(initDefaultDictionary, void())                    /* BuiltinDataComponent::InitDefaultDictionary */              \
+    X(initAds, void())                                  /* the advert layer's start (ProcedureLaunch.InitAds) */       \
+    X(serverId, int())                                  /* the protocol channel's server id */                         \
+    X(systemLanguageCode, std::string())                /* the account SDK's device language code */                   \
+    /* Preload. */                                                                                                     \
+    X(tableList, const std::vector<std::string>&()) /* the table list, in load order */                                \
+    /* Starts one table load; success or failure comes back as the framework's data-table events. */                   \
+    X(loadDataTable, void(const std::string& name, const std::string& assetName, const void* userData))                \
+    X(setCachedConstantsJson, void(std::optional<std::string>))                                                        \
+    X(setCachedAbTestJson, void(std::optional<std::string>))                                                           \
+    X(preloadLevelConfigs, void())                     /* the level files, then the mini-game levels */                \
+    X(initBigMap, void())                              /* the town root starts loading its map files */                \
+    X(startLevelHelper, void())                        /* the normal level helper becomes current */                   \
+    X(setMainFont, void(const std::string& fontAsset)) /* the UI forms' main font (developer tool) */
 struct StartupHooks
 {
-    // Launch.
-    std::function<void()> initBuildInfo;                            // BuiltinDataComponent::InitBuildInfo
-    std::function<void()> initAppConfig;                            // BuiltinDataComponent::InitAppConfig
-    std::function<std::optional<Platform::LogLevel>()> appLogLevel; // logLevel of the app configuration
-    std::function<void()> initDefaultDictionary;                    // BuiltinDataComponent::InitDefaultDictionary
-    std::function<void()> initAds;                   // the advert layer's start (ProcedureLaunch.InitAds)
-    std::function<int()> serverId;                   // the protocol channel's server id
-    std::function<std::string()> systemLanguageCode; // the account SDK's device language code
-
-    // Preload.
-    std::function<const std::vector<std::string>&()> tableList; // the table list, in load order
-    // Starts one table load; success or failure comes back as the framework's data-table events.
-    std::function<void(const std::string& name, const std::string& assetName, const void* userData)> loadDataTable;
-    std::function<void(std::optional<std::string>)> setCachedConstantsJson;
-    std::function<void(std::optional<std::string>)> setCachedAbTestJson;
-    std::function<void()> preloadLevelConfigs;                     // the level files, then the mini-game levels
-    std::function<void()> initBigMap;                              // the town root starts loading its map files
-    std::function<void()> startLevelHelper;                        // the normal level helper becomes current
-    std::function<void(const std::string& fontAsset)> setMainFont; // the UI forms' main font (developer tool)
+    SEAM_TABLE(StartupHooks, STARTUP_HOOKS)
 
     static void Install(StartupHooks hooks);
     static const StartupHooks& Current();

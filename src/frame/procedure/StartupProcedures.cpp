@@ -8,6 +8,7 @@
 #include "frame/procedure/UpdateProcedures.h"
 #include "frame/sound/SoundExtension.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Folders.h"
 #include "platform/framework/BaseComponent.h"
@@ -134,11 +135,11 @@ void ProcedureLaunch::OnEnter(ProcedureOwner& fsm)
         hooks.initDefaultDictionary();
     else
         Platform::Log::Warning("Launch: default dictionary is not wired");
-    if (hooks.initAds) hooks.initAds();
+    SEAM(hooks, initAds)();
 
     Analytics::TrackGameEventPerDay("custom_loss", "loading_game_step1", "1");
     const Platform::Engine* engine = Platform::Engine::Current();
-    const int serverId = hooks.serverId ? hooks.serverId() : 0;
+    const int serverId = SEAM(hooks, serverId).Or(0);
     Analytics::UserSetOnce({{"user_device_model", engine ? engine->Device().model : std::string()},
                             {"user_device_os_version", engine ? engine->Device().operatingSystem : std::string()},
                             {"user_app_version", Analytics::Environment().appVersion},
@@ -169,7 +170,7 @@ void ProcedureLaunch::InitLanguageSettings()
     Platform::LocalizationComponent* localization = Framework::HasLocalization();
     Platform::SettingComponent* settings = Framework::HasSetting();
     const StartupHooks& hooks = StartupHooks::Current();
-    const std::string code = hooks.systemLanguageCode ? hooks.systemLanguageCode() : DeviceLanguageCode();
+    const std::string code = SEAM(hooks, systemLanguageCode).Or(DeviceLanguageCode());
     Language language = static_cast<Language>(LanguageFromSdkCode(code));
     if (localization) localization->SetLanguage(language);
     // logged as given; in English: the system language read by default: {0}

@@ -27,21 +27,10 @@ void ShowError(const char* code)
 }
 } // namespace
 
-namespace
-{
-void ListUpdateUiHooks(std::vector<Platform::SeamSlot>& out)
-{
-    SEAM_SLOT(out, "UpdateUiHooks", g_Hooks, showErrorCode);
-    SEAM_SLOT(out, "UpdateUiHooks", g_Hooks, closeMenuPanel);
-    SEAM_SLOT(out, "UpdateUiHooks", g_Hooks, openUpdatePanel);
-    SEAM_SLOT(out, "UpdateUiHooks", g_Hooks, closeUpdatePanel);
-}
-} // namespace
-
 void UpdateUiHooks::Install(UpdateUiHooks hooks)
 {
     g_Hooks = std::move(hooks);
-    Platform::SeamAudit::Register("UpdateUiHooks", &ListUpdateUiHooks);
+    Platform::SeamAudit::RegisterTable([]() -> const UpdateUiHooks& { return g_Hooks; });
 }
 const UpdateUiHooks& UpdateUiHooks::Current()
 {
@@ -109,10 +98,10 @@ void ProcedureUpdateDownload::OnEnter(ProcedureOwner& fsm)
     _needWaiting = UpdateManager::Instance().IsNeedWaitingDownloadComplete();
     if (_needWaiting)
     {
-        if (g_Hooks.closeMenuPanel) g_Hooks.closeMenuPanel();
+        SEAM(g_Hooks, closeMenuPanel)();
         if (Platform::Engine* engine = Platform::Engine::Current())
             if (Platform::SceneObject* splash = engine->Find(SplashUtility::ScenePath)) splash->SetActive(false);
-        if (g_Hooks.openUpdatePanel) g_Hooks.openUpdatePanel(this);
+        SEAM(g_Hooks, openUpdatePanel)(this);
     }
     Analytics::TrackUpdateResources("procedure_update_download", true, GetUpdateType());
 }
@@ -125,7 +114,7 @@ void ProcedureUpdateDownload::OnUpdate(ProcedureOwner& fsm, float, float)
 
 void ProcedureUpdateDownload::OnLeave(ProcedureOwner&, bool)
 {
-    if (_needWaiting && g_Hooks.closeUpdatePanel) g_Hooks.closeUpdatePanel();
+    if (_needWaiting) SEAM(g_Hooks, closeUpdatePanel)();
     Analytics::TrackUpdateResources("procedure_update_download", false, GetUpdateType());
 }
 } // namespace Orvik

@@ -4,20 +4,23 @@
 
 #include "frame/hotupdate/HotUpdateTasks.h"
 #include "frame/procedure/ProcedureBase.h"
+#include "platform/core/SeamAudit.h"
 
 #include <functional>
 #include <string>
 
 namespace Orvik
 {
+#define UPDATE_UI_HOOKS(X)                                                                                             \
+    /* ErrorCodeDesc::ToString(code): logs the code and asks for the error panel. */                                   \
+    X(showErrorCode, void(const std::string& code))                                                                    \
+    X(closeMenuPanel, void())                                                                                          \
+    X(openUpdatePanel, void(const void* procedure))                                                                    \
+    X(closeUpdatePanel, void())
 // What these phases need of the interface layer and the error texts.
 struct UpdateUiHooks
 {
-    // ErrorCodeDesc::ToString(code): logs the code and asks for the error panel.
-    std::function<void(const std::string& code)> showErrorCode;
-    std::function<void()> closeMenuPanel;
-    std::function<void(const void* procedure)> openUpdatePanel;
-    std::function<void()> closeUpdatePanel;
+    SEAM_TABLE(UpdateUiHooks, UPDATE_UI_HOOKS)
     static void Install(UpdateUiHooks hooks);
     static const UpdateUiHooks& Current();
 };

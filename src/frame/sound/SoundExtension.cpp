@@ -31,20 +31,10 @@ Platform::SoundGroup* CheckGroup(Platform::SoundComponent& sound, const std::str
 }
 } // namespace
 
-namespace
-{
-void ListSoundTables(std::vector<Platform::SeamSlot>& out)
-{
-    SEAM_SLOT(out, "SoundTables", g_Tables, music);
-    SEAM_SLOT(out, "SoundTables", g_Tables, sound);
-    SEAM_SLOT(out, "SoundTables", g_Tables, uiSound);
-}
-} // namespace
-
 void SoundTables::Install(SoundTables tables)
 {
     g_Tables = std::move(tables);
-    Platform::SeamAudit::Register("SoundTables", &ListSoundTables);
+    Platform::SeamAudit::RegisterTable([]() -> const SoundTables& { return g_Tables; });
 }
 const SoundTables& SoundTables::Current()
 {
@@ -54,7 +44,7 @@ const SoundTables& SoundTables::Current()
 std::optional<int> SoundExtension::PlayMusic(Platform::SoundComponent& sound, int musicId, Platform::UserData userData)
 {
     StopMusic(sound);
-    const auto row = g_Tables.music ? g_Tables.music(musicId) : std::nullopt;
+    const auto row = SEAM(g_Tables, music).Or(std::nullopt, musicId);
     if (!row)
     {
         Platform::Log::Warning("Can not load music '{0}' from data table.", musicId);
@@ -80,7 +70,7 @@ void SoundExtension::StopMusic(Platform::SoundComponent& sound)
 int SoundExtension::PlaySound(Platform::SoundComponent& sound, int soundId, float, bool loop, const void*,
                               Platform::UserData)
 {
-    const auto row = g_Tables.sound ? g_Tables.sound(soundId) : std::nullopt;
+    const auto row = SEAM(g_Tables, sound).Or(std::nullopt, soundId);
     if (!row)
     {
         Platform::Log::Warning("Can not load sound '{0}' from data table.", soundId);
@@ -94,7 +84,7 @@ int SoundExtension::PlaySound(Platform::SoundComponent& sound, int soundId, floa
 std::optional<int> SoundExtension::PlayUISound(Platform::SoundComponent& sound, int uiSoundId,
                                                Platform::UserData userData)
 {
-    const auto row = g_Tables.uiSound ? g_Tables.uiSound(uiSoundId) : std::nullopt;
+    const auto row = SEAM(g_Tables, uiSound).Or(std::nullopt, uiSoundId);
     if (!row)
     {
         Platform::Log::Warning("Can not load UI sound '{0}' from data table.", uiSoundId);

@@ -2,6 +2,8 @@
 // The rows of the music, sound and UI-sound tables as the sound code reads them. The
 // tables belong to the configuration layer, which installs the lookups at start-up.
 
+#include "platform/core/SeamAudit.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -35,11 +37,13 @@ struct UISoundRowView
     float Volume = 1.0f;
 };
 
+#define SOUND_TABLES(X)                                                                                                \
+    X(music, std::optional<MusicRowView>(int32_t))                                                                     \
+    X(sound, std::optional<SoundRowView>(int32_t))                                                                     \
+    X(uiSound, std::optional<UISoundRowView>(int32_t))
 struct SoundTables
 {
-    std::function<std::optional<MusicRowView>(int32_t)> music;
-    std::function<std::optional<SoundRowView>(int32_t)> sound;
-    std::function<std::optional<UISoundRowView>(int32_t)> uiSound;
+    SEAM_TABLE(SoundTables, SOUND_TABLES)
 
     static void Install(SoundTables tables);
     static const SoundTables& Current();

@@ -53,17 +53,14 @@ void MailModel::SetDetailSink(std::function<void(const std::vector<Communication
     DetailSink() = std::move(sink);
 }
 
+const MailModel::GrantSeams& MailModel::CurrentGrantSeams()
+{
+    return Seams();
+}
+
 void MailModel::SetGrantSeams(GrantSeams seams)
 {
     Seams() = std::move(seams);
-}
-
-void MailModel::ListGrantSeams(std::vector<Platform::SeamSlot>& out)
-{
-    const char* t = "MailModel::GrantSeams";
-    SEAM_SLOT(out, t, Seams(), passSecondsLeft);
-    SEAM_SLOT(out, t, Seams(), onDoubleBuff);
-    SEAM_SLOT(out, t, Seams(), onPassVip);
 }
 
 void MailModel::SetReadSender(
@@ -314,7 +311,7 @@ void MailModel::GrantReward(Communication::RewardRef reward)
     {
         if (reward.ItemId == 2006)
         {
-            const std::optional<int64_t> left = Seams().passSecondsLeft ? Seams().passSecondsLeft() : std::nullopt;
+            const std::optional<int64_t> left = SEAM(Seams(), passSecondsLeft).Or(std::nullopt);
             if (left) reward.Expire = static_cast<int32_t>(std::clamp<int64_t>(*left, 0, INT32_MAX));
         }
         items.AddBuff(reward.ItemId, reward.Expire);
@@ -331,10 +328,10 @@ void MailModel::GrantReward(Communication::RewardRef reward)
         items.AddItemById(reward.ItemId, reward.Num);
         items.GetItemTrack(reward.ItemId, 12, 13, reward.Num, 0);
     }
-    if (reward.ItemId == 2005 && Seams().onDoubleBuff) Seams().onDoubleBuff();
+    if (reward.ItemId == 2005) SEAM(Seams(), onDoubleBuff)();
     if (reward.ItemId == 2006)
     {
-        if (Seams().onPassVip) Seams().onPassVip();
+        SEAM(Seams(), onPassVip)();
         user.SendChangeEnergy(-1);
     }
 }

@@ -7,6 +7,7 @@
 #include "frame/core/ModelComponent.h"
 #include "frame/core/Singleton.h"
 #include "net/protocol/ProtocolRecords.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/Language.h"
 
@@ -69,17 +70,19 @@ public:
     // record of the mailbox (so that a read offline grants what the game server sent).
     static void SetDetailSink(std::function<void(const std::vector<Communication::MailRef>&)> sink);
 
+#define MAIL_GRANT_SEAMS(X)                                                                                            \
+    X(passSecondsLeft, std::optional<int64_t>())                                                                       \
+    X(onDoubleBuff, void())                                                                                            \
+    X(onPassVip, void())
     // Seams to the live events above this layer, filled by the app: seconds to the end of the
     // open battle pass (none: no pass open), and what the double-collect and premium-pass
     // attachments tell the events once granted.
     struct GrantSeams
     {
-        std::function<std::optional<int64_t>()> passSecondsLeft;
-        std::function<void()> onDoubleBuff;
-        std::function<void()> onPassVip;
+        SEAM_TABLE(MailModel::GrantSeams, MAIL_GRANT_SEAMS)
     };
     static void SetGrantSeams(GrantSeams seams);
-    static void ListGrantSeams(std::vector<Platform::SeamSlot>& out); // for the seam check
+    static const GrantSeams& CurrentGrantSeams();
     // Replaces the "mailRead" request (tests): answer(true) is a success.
     static void
     SetReadSender(std::function<void(const Communication::MailReadRequestBean&, std::function<void(bool)>)> send);

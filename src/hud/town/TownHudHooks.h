@@ -3,6 +3,7 @@
 // settings, word filter). They fill these when they are built; an unfilled hook answers
 // "nothing there": no badge, no league, no club, no refresh.
 
+#include "platform/core/SeamAudit.h"
 #include "ui/core/UIConfig.h"
 #include "ui/generated/UIName.h"
 
@@ -21,33 +22,34 @@ struct SeamSlot;
 
 namespace Orvik::Hud
 {
+#define TOWN_HUD_HOOKS(X)                                                                                              \
+    X(checkTableCondition, bool(int conditionId)) /* the condition registry */                                         \
+    X(redChapterReward, bool())                   /* the chapter reward is claimable */                                \
+    X(taskRedPointCount, int())                   /* tasks the task coins can pay */                                   \
+    X(settingRedPoint, bool())                    /* an unseen unlocked head */                                        \
+    X(leagueState, int())                         /* island league: 0 none .. 4 finish */                              \
+    X(trackLeagueClick, void())                                                                                        \
+    X(dramaPreview, bool()) /* the menu's drama preview switch */                                                      \
+    /* Club: whether the feature is on, whether the player may see it, and its state. */                               \
+    X(clubFeatureOn, bool())                                                                                           \
+    X(teamOpen, bool())                                                                                                \
+    X(joinClub, bool())                                                                                                \
+    X(teamLastRequestTime, int64_t())                                                                                  \
+    X(selfTeamIcon, std::string())                                                                                     \
+    X(activityClientRefresh, void())                                                                                   \
+    X(initSensitive, void())  /* feeds the English word table to the word filter */                                    \
+    X(openLevelStart, void()) /* the level start panel of a normal level */                                            \
+    X(nowMs, int64_t())       /* Unix milliseconds; default the system clock */                                        \
+    X(levelCount, int32_t())  /* main levels there are; default the level tables */                                    \
+    /* Opens a panel; default the UI component. */                                                                     \
+    X(openUI, void(UIName name, UIConfig::UILayer layer, std::any data, bool animate))
 struct TownHudHooks
 {
-    std::function<bool(int conditionId)> checkTableCondition; // the condition registry
-    std::function<bool()> redChapterReward;                   // the chapter reward is claimable
-    std::function<int()> taskRedPointCount;                   // tasks the task coins can pay
-    std::function<bool()> settingRedPoint;                    // an unseen unlocked head
-    std::function<int()> leagueState;                         // island league: 0 none .. 4 finish
-    std::function<void()> trackLeagueClick;
-    std::function<bool()> dramaPreview; // the menu's drama preview switch
-    // Club: whether the feature is on, whether the player may see it, and its state.
-    std::function<bool()> clubFeatureOn;
-    std::function<bool()> teamOpen;
-    std::function<bool()> joinClub;
-    std::function<int64_t()> teamLastRequestTime;
-    std::function<std::string()> selfTeamIcon;
-    std::function<void()> activityClientRefresh;
-    std::function<void()> initSensitive;  // feeds the English word table to the word filter
-    std::function<void()> openLevelStart; // the level start panel of a normal level
-    std::function<int64_t()> nowMs;       // Unix milliseconds; default the system clock
-    std::function<int32_t()> levelCount;  // main levels there are; default the level tables
-    // Opens a panel; default the UI component.
-    std::function<void(UIName name, UIConfig::UILayer layer, std::any data, bool animate)> openUI;
+    SEAM_TABLE(TownHudHooks, TOWN_HUD_HOOKS)
 
     static void Set(TownHudHooks hooks);
     static const TownHudHooks& Current();
     // The seam check's list of the slots above.
-    static void List(std::vector<Platform::SeamSlot>& out);
 };
 
 // A button hosted in one of the two town columns (or over Play). The feature that owns it

@@ -90,12 +90,12 @@ void SetSprite(Platform::SpriteRenderer* image, const std::string& path)
 
 int32_t LevelCount()
 {
-    return g_Hooks.levelCount ? g_Hooks.levelCount() : LevelConfigModel::ConfigsCount();
+    return SEAM(g_Hooks, levelCount).Or(LevelConfigModel::ConfigsCount());
 }
 
 int LeagueState()
 {
-    return g_Hooks.leagueState ? g_Hooks.leagueState() : 0;
+    return SEAM(g_Hooks, leagueState).Or(0);
 }
 
 // Pending coins of the first coin entry of the pending list, 0 without one.
@@ -124,29 +124,6 @@ void TownHudHooks::Set(TownHudHooks hooks)
 const TownHudHooks& TownHudHooks::Current()
 {
     return g_Hooks;
-}
-
-void TownHudHooks::List(std::vector<Platform::SeamSlot>& out)
-{
-    const char* t = "TownHudHooks";
-    SEAM_SLOT(out, t, g_Hooks, checkTableCondition);
-    SEAM_SLOT(out, t, g_Hooks, redChapterReward);
-    SEAM_SLOT(out, t, g_Hooks, taskRedPointCount);
-    SEAM_SLOT(out, t, g_Hooks, settingRedPoint);
-    SEAM_SLOT(out, t, g_Hooks, leagueState);
-    SEAM_SLOT(out, t, g_Hooks, trackLeagueClick);
-    SEAM_SLOT(out, t, g_Hooks, dramaPreview);
-    SEAM_SLOT(out, t, g_Hooks, clubFeatureOn);
-    SEAM_SLOT(out, t, g_Hooks, teamOpen);
-    SEAM_SLOT(out, t, g_Hooks, joinClub);
-    SEAM_SLOT(out, t, g_Hooks, teamLastRequestTime);
-    SEAM_SLOT(out, t, g_Hooks, selfTeamIcon);
-    SEAM_SLOT(out, t, g_Hooks, activityClientRefresh);
-    SEAM_SLOT(out, t, g_Hooks, initSensitive);
-    SEAM_SLOT(out, t, g_Hooks, openLevelStart);
-    SEAM_SLOT(out, t, g_Hooks, nowMs);
-    SEAM_SLOT(out, t, g_Hooks, levelCount);
-    SEAM_SLOT(out, t, g_Hooks, openUI);
 }
 
 void TownHostedButtons::Register(const std::string& className, Factory factory)
@@ -267,15 +244,14 @@ void TownMainUIPresenter::Init(const std::any& data)
     UserInfoModel::Instance().SendChangeEnergy(-1);
     PlayAnimator();
     SetActiveBtnPos();
-    if (g_Hooks.dramaPreview ? g_Hooks.dramaPreview() : MenuPresenter::IsDramaPreviewModel)
-        OpenPanel(UIName::DramaPreviewUI, true, {});
+    if (SEAM(g_Hooks, dramaPreview).Or(MenuPresenter::IsDramaPreviewModel)) OpenPanel(UIName::DramaPreviewUI, true, {});
     const bool* fromScene = std::any_cast<bool>(&userData);
     const bool getMail = fromScene != nullptr && *fromScene;
     if (Platform::EventComponent* events = Framework::HasEvent())
         events->FireNow(this, GetMailEventArgs::Create(getMail));
     if (getMail) RefreshClubState();
     CheckTeamOpen();
-    if (g_Hooks.activityClientRefresh) g_Hooks.activityClientRefresh();
+    SEAM(g_Hooks, activityClientRefresh)();
     InitSensitive();
     FillTownScreenHooks();
 }
@@ -354,7 +330,7 @@ void TownMainUIPresenter::InitUI()
     if (uiView == nullptr) return;
     const UserInfoModel& user = UserInfoModel::Instance();
     WriteGold(user.Coin);
-    Show(uiView->SettingRedPoint, g_Hooks.settingRedPoint && g_Hooks.settingRedPoint());
+    Show(uiView->SettingRedPoint, SEAM(g_Hooks, settingRedPoint).Or(false));
     SetSprite(uiView->balanceIcon, LivesIcons[0]);
     if (uiView->GoldBtn != nullptr) SetSprite(uiView->GoldBtn->GoldIcon, "Assets/GameMain/Sprites/Item/icon1.png");
     const int32_t max = user.GetEnergyMax();
@@ -363,7 +339,7 @@ void TownMainUIPresenter::InitUI()
     Show(uiView->add, user.Energy != max);
     InitRed();
     // A screen opened again drops a red dot left from a reward claimed meanwhile.
-    if (g_Hooks.redChapterReward && g_Hooks.redChapterReward())
+    if (SEAM(g_Hooks, redChapterReward).Or(false))
         CreateRedPointEffect();
     else
         DestroyRedPointEffect();
@@ -419,8 +395,8 @@ Platform::Vector3 TownMainUIPresenter::GetFullLevelPos() const
 void TownMainUIPresenter::InitRed()
 {
     if (uiView == nullptr) return;
-    const bool claimable = g_Hooks.redChapterReward && g_Hooks.redChapterReward();
-    const int count = g_Hooks.taskRedPointCount ? g_Hooks.taskRedPointCount() : 0;
+    const bool claimable = SEAM(g_Hooks, redChapterReward).Or(false);
+    const int count = SEAM(g_Hooks, taskRedPointCount).Or(0);
     SetText(uiView->taskNum, claimable ? std::string() : std::to_string(count));
     Show(uiView->imgGift, count > 0 || claimable);
 }
@@ -509,10 +485,10 @@ void TownMainUIPresenter::BtnPlay()
         Platform::Log::Info("Play waits for the click lock");
         return;
     case PlayAction::LeagueStart:
-        if (g_Hooks.trackLeagueClick) g_Hooks.trackLeagueClick();
+        SEAM(g_Hooks, trackLeagueClick)();
         return OpenPanel(UIName::FullLevelStart, false, {});
     case PlayAction::LeaguePanel:
-        if (g_Hooks.trackLeagueClick) g_Hooks.trackLeagueClick();
+        SEAM(g_Hooks, trackLeagueClick)();
         return OpenPanel(UIName::FullLevelPanel, true, {});
     case PlayAction::AllLevelsDone:
         return ErrorCodeDesc::Instance().ShowTip("Level.Full.Tip");
@@ -593,7 +569,7 @@ void TownMainUIPresenter::ShowTownMainUI(std::function<void()> action)
     haveShowMainUI = true;
     if (uiView != nullptr && uiView->Panel != nullptr)
         PlayState(uiView->Panel->Object(), PanelController, "Ani_TownMainUI_Panel");
-    if (uiView != nullptr) Show(uiView->SettingRedPoint, g_Hooks.settingRedPoint && g_Hooks.settingRedPoint());
+    if (uiView != nullptr) Show(uiView->SettingRedPoint, SEAM(g_Hooks, settingRedPoint).Or(false));
     if (uiView == nullptr || uiView->MoveTop == nullptr)
     {
         if (action) action();
@@ -742,7 +718,7 @@ void TownMainUIPresenter::RefreshCanGetGift(Platform::EventSender, const Platfor
 {
     if (!static_cast<const ChapterRewardEventArgs&>(base).isSuccess) return;
     InitRed();
-    if (g_Hooks.redChapterReward && g_Hooks.redChapterReward())
+    if (SEAM(g_Hooks, redChapterReward).Or(false))
         CreateRedPointEffect();
     else
         DestroyRedPointEffect();
@@ -841,7 +817,7 @@ void TownMainUIPresenter::TaskPanelPop()
 {
     UserInfoModel& user = UserInfoModel::Instance();
     const bool changed = user.isEnterGame != user.isEnterGame1 || user.isEnterDrama;
-    const bool condition = g_Hooks.checkTableCondition && g_Hooks.checkTableCondition(22);
+    const bool condition = SEAM(g_Hooks, checkTableCondition).Or(false, 22);
     if (changed && condition)
     {
         // Back from a cutscene the screen is set up anew with its click lock closed; the task
@@ -898,7 +874,7 @@ void TownMainUIPresenter::SetClubState(bool inTeam, bool redDot, const std::stri
 
 void TownMainUIPresenter::RefreshClubState()
 {
-    const bool joined = g_Hooks.joinClub && g_Hooks.joinClub();
+    const bool joined = SEAM(g_Hooks, joinClub).Or(false);
     const bool red = g_Hooks.teamLastRequestTime && g_Hooks.teamLastRequestTime() < 1;
     SetClubState(joined, red, joined && g_Hooks.selfTeamIcon ? g_Hooks.selfTeamIcon() : std::string());
 }
@@ -912,7 +888,7 @@ void TownMainUIPresenter::CheckTeamOpen()
         Show(uiView->ClubBtn, false);
         return;
     }
-    Show(uiView->ClubBtn, g_Hooks.teamOpen && g_Hooks.teamOpen());
+    Show(uiView->ClubBtn, SEAM(g_Hooks, teamOpen).Or(false));
     const UserInfoModel& user = UserInfoModel::Instance();
     const bool red = g_Hooks.teamLastRequestTime && g_Hooks.teamLastRequestTime() < 1;
     SetClubState(user.TeamId != 0, red, user.TeamIcon);
@@ -920,7 +896,7 @@ void TownMainUIPresenter::CheckTeamOpen()
 
 void TownMainUIPresenter::InitSensitive()
 {
-    if (g_Hooks.initSensitive) g_Hooks.initSensitive();
+    SEAM(g_Hooks, initSensitive)();
 }
 
 void TownMainUIPresenter::SignPlayAnimator(Platform::EventSender, const Platform::EventArgsBase& base)

@@ -6,6 +6,7 @@
 
 #include "level/result/FailChainRules.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/SeamAudit.h"
 
 #include <functional>
 #include <vector>
@@ -13,20 +14,20 @@
 namespace Orvik::Level
 {
 
+#define ADD_MOVES_SERVICES(X)                                                                                          \
+    X(InGame, bool()) /* the Game scene type: server requests and the coin check */                                    \
+    X(Coins, int64_t())                                                                                                \
+    X(OpenBuyCoinPanel, void())                                                                                        \
+    X(BuyPropItem,                                                                                                     \
+      void(int propId, int goodId, int num, std::function<void()> success, std::function<void(bool)> failed))          \
+    X(UsePropItem, void(const std::vector<int>& items, std::function<void()> success, std::function<void()> failed))   \
+    X(AddStepNum, void(int))                                                                                           \
+    X(PlaySound, void(int))                                                                                            \
+    X(FireAddStep, void()) /* MatchGameEventArgs operation 5, queued */                                                \
+    X(Close, void())
 struct AddMovesServices
 {
-    std::function<bool()> InGame; // the Game scene type: server requests and the coin check
-    std::function<int64_t()> Coins;
-    std::function<void()> OpenBuyCoinPanel;
-    std::function<void(int propId, int goodId, int num, std::function<void()> success,
-                       std::function<void(bool)> failed)>
-        BuyPropItem;
-    std::function<void(const std::vector<int>& items, std::function<void()> success, std::function<void()> failed)>
-        UsePropItem;
-    std::function<void(int)> AddStepNum;
-    std::function<void(int)> PlaySound;
-    std::function<void()> FireAddStep; // MatchGameEventArgs operation 5, queued
-    std::function<void()> Close;
+    SEAM_TABLE(AddMovesServices, ADD_MOVES_SERVICES)
 };
 
 class AddMovesPurchase

@@ -106,9 +106,9 @@ void AddStepPanelPresenter::InitData(const std::any& data)
         store.CloseAddStepPanel = [this] { Close(); };
         store.OpenPayFailedPanel = Or(s.OpenPayFailedPanel, std::function<void()>([] {}));
         store.OpenPurchaseFailedPanel = Or(s.OpenPurchaseFailedPanel, std::function<void()>([] {}));
-        m_Pack = std::make_unique<GiftPackPurchase>(std::move(store), _shopId,
-                                                    seams.PackClaimItems ? seams.PackClaimItems(_shopId)
-                                                                         : std::vector<SingleArrayItemInfoRef>{});
+        m_Pack = std::make_unique<GiftPackPurchase>(
+            std::move(store), _shopId,
+            SEAM(seams, PackClaimItems).OrElse([&] { return std::vector<SingleArrayItemInfoRef>{}; }, _shopId));
     }
     m_BattlePass = !isShowIce && SEAM(seams, BattlePassOffered).Or(false);
 }
@@ -439,7 +439,7 @@ void AddStepPanelPresenter::AdvertisingBtnClick()
             const FailPanelSeams& s = FailPanelSeams::Current();
             SEAM(s, AddMovesVideoWatched)();
             SEAM(s, SetTryAgainADState)(true);
-            if (s.Purchase.AddStepNum) s.Purchase.AddStepNum(2);
+            SEAM(s.Purchase, AddStepNum)(2);
             auto fire = s.FireAddVideoStep;
             Close();
             if (fire) fire();

@@ -131,7 +131,7 @@ void MaxPassLevelPanelPresenter::CheckQuitGameScene()
     if (quiteScene) return;
     quiteScene = true;
     m_Show.Finish();
-    if (SEAM(S(), leagueGaming).Or(false) && S().enableGuides) S().enableGuides();
+    if (SEAM(S(), leagueGaming).Or(false)) SEAM(S(), enableGuides)();
     // logged as given; in English: leaving the level's scene
     Platform::Log::Info("执行退出Game场景    ------->>>dev");
     const LevelPanelServices& panels = GetLevelPanelServices();

@@ -208,7 +208,7 @@ void TryAgainPanelPresenter::ReturnToTown()
 {
     if (m_Pending) return; // the begin request's answer decides
     const FailPanelSeams& seams = FailPanelSeams::Current();
-    if (SEAM(seams, RestoreGuidesOnClose).Or(false) && seams.EnableGuides) seams.EnableGuides();
+    if (SEAM(seams, RestoreGuidesOnClose).Or(false)) SEAM(seams, EnableGuides)();
     const bool inGame = SEAM(seams, InGame).Or(false);
     auto leave = inGame ? seams.LoadingToTown : seams.ChangeSceneToMenu;
     if (leave) leave();

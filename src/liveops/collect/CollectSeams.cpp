@@ -171,8 +171,7 @@ static std::optional<int32_t> GameItemType(int32_t itemId)
 }
 std::optional<int32_t> ItemType(int32_t itemId)
 {
-    if (g_Seams.itemType) return g_Seams.itemType(itemId);
-    return GameItemType(itemId);
+    return SEAM(g_Seams, itemType).OrElse([&] { return GameItemType(itemId); }, itemId);
 }
 static std::optional<Platform::Vector3> GameTownPosition(TownPoint point)
 {
@@ -205,8 +204,7 @@ static std::optional<Platform::Vector3> GameTownPosition(TownPoint point)
 }
 std::optional<Platform::Vector3> TownPosition(TownPoint point)
 {
-    if (g_Seams.townPosition) return g_Seams.townPosition(point);
-    return GameTownPosition(point);
+    return SEAM(g_Seams, townPosition).OrElse([&] { return GameTownPosition(point); }, point);
 }
 static const DRUniversalresource* UniversalRow(int32_t resourceId)
 {
@@ -222,8 +220,7 @@ static std::optional<std::string> GameBoxSkin(int32_t resourceId)
 }
 std::optional<std::string> BoxSkin(int32_t resourceId)
 {
-    if (g_Seams.boxSkin) return g_Seams.boxSkin(resourceId);
-    return GameBoxSkin(resourceId);
+    return SEAM(g_Seams, boxSkin).OrElse([&] { return GameBoxSkin(resourceId); }, resourceId);
 }
 static std::optional<std::string> GameGiftPicture(int32_t resourceId)
 {
@@ -233,8 +230,7 @@ static std::optional<std::string> GameGiftPicture(int32_t resourceId)
 }
 std::optional<std::string> GiftPicture(int32_t resourceId)
 {
-    if (g_Seams.giftPicture) return g_Seams.giftPicture(resourceId);
-    return GameGiftPicture(resourceId);
+    return SEAM(g_Seams, giftPicture).OrElse([&] { return GameGiftPicture(resourceId); }, resourceId);
 }
 std::string GiftPictureSprite(int32_t resourceId)
 {
@@ -267,8 +263,7 @@ static std::optional<CollectChestArt> GameChestArt(int32_t activityId)
 }
 std::optional<CollectChestArt> ChestArt(int32_t activityId)
 {
-    if (g_Seams.chestArt) return g_Seams.chestArt(activityId);
-    return GameChestArt(activityId);
+    return SEAM(g_Seams, chestArt).OrElse([&] { return GameChestArt(activityId); }, activityId);
 }
 void ErrorBox(const std::string& title, const std::string& content)
 {
@@ -284,8 +279,7 @@ static std::optional<CollectShopProduct> GameShopProduct(int32_t shopId)
 }
 std::optional<CollectShopProduct> ShopProduct(int32_t shopId)
 {
-    if (g_Seams.shopProduct) return g_Seams.shopProduct(shopId);
-    return GameShopProduct(shopId);
+    return SEAM(g_Seams, shopProduct).OrElse([&] { return GameShopProduct(shopId); }, shopId);
 }
 static std::string GameRemoteValue(const std::string& key)
 {

@@ -10,6 +10,7 @@
 #include "net/protocol/ProtocolMethodNames.h"
 #include "net/protocol/records/LoginBeans.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/BaseComponent.h"
 #include "platform/framework/EventComponent.h"
 
@@ -286,7 +287,7 @@ void CommunicationComponent::InitOfflineCache()
     std::vector<OfflineCacheProtocol> early;
     if (!m_CacheLoaded) early.swap(offlineCacheList);
     offlineCacheList.clear();
-    m_CachePlayerId = m_Hooks.playerId ? m_Hooks.playerId() : 0;
+    m_CachePlayerId = SEAM(m_Hooks, playerId).Or(0);
     m_CacheLoaded = true;
     LoadOfflineCache();
     if (!early.empty())

@@ -8,6 +8,7 @@
 #include "net/protocol/ProtocolMethodNames.h"
 #include "platform/core/AddressPolicy.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 
 #include <algorithm>
 #include <charconv>
@@ -243,7 +244,7 @@ ProtocolRequestHead CommunicationComponent::BuildRequestHead()
     head.SerialCount = serialCount;
     serialCount = NextRequestNumber(serialCount);
     head.UniqueKey = uniqueKey;
-    head.Language = m_Hooks.language ? m_Hooks.language() : std::string();
+    head.Language = SEAM(m_Hooks, language).Or(std::string());
     head.Platform = PlatformName;
     return head;
 }

@@ -17,6 +17,7 @@
 #include "net/protocol/OfflineCacheProtocol.h"
 #include "net/protocol/ProtocolEnvelope.h"
 #include "net/protocol/ProtocolSendType.h"
+#include "platform/core/SeamAudit.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -37,19 +38,21 @@ class SettingComponent;
 
 namespace Orvik
 {
+#define COMMUNICATION_HOOKS(X)                                                                                         \
+    X(isOnlineMode, bool())    /* the login model's mode; empty: online */                                             \
+    X(playerId, int64_t())     /* the login model's player id; empty: 0 */                                             \
+    X(language, std::string()) /* head language code; empty: "" */                                                     \
+    /* Re-login before a reconnect send, and the re-login plus sync after a trigger. */                                \
+    X(syncStart, void(std::function<void()> onReady, std::function<void(int)> onFail))                                 \
+    X(protocolSync, void(std::function<void()> onOk, std::function<void(int)> onFail))                                 \
+    /* The error panel; empty: ErrorCodeDesc (which opens the panel the UI installed). */                              \
+    X(showError, void(int code))                                                                                       \
+    X(track, void(const std::string& eventName, const std::string& key, const std::string& value))
 // What the component needs of the layers above it. The composition root fills every member
 // (the start-up seam check names one left empty); a test may leave one empty.
 struct CommunicationHooks
 {
-    std::function<bool()> isOnlineMode;    // the login model's mode; empty: online
-    std::function<int64_t()> playerId;     // the login model's player id; empty: 0
-    std::function<std::string()> language; // head language code; empty: ""
-    // Re-login before a reconnect send, and the re-login plus sync after a trigger.
-    std::function<void(std::function<void()> onReady, std::function<void(int)> onFail)> syncStart;
-    std::function<void(std::function<void()> onOk, std::function<void(int)> onFail)> protocolSync;
-    // The error panel; empty: ErrorCodeDesc (which opens the panel the UI installed).
-    std::function<void(int code)> showError;
-    std::function<void(const std::string& eventName, const std::string& key, const std::string& value)> track;
+    SEAM_TABLE(CommunicationHooks, COMMUNICATION_HOOKS)
 };
 
 struct CommunicationSettings

@@ -97,24 +97,25 @@ template <class R, class... A> class SeamCall<R(A...)>
 public:
     SeamCall(const std::function<R(A...)>& f, const char* table, const char* slot) : f(f), table(table), slot(slot) {}
 
-    template <class... Args> R operator()(Args&&... args) const
+    // The slot's own parameter types, so braced and converted arguments pass as to a direct call.
+    R operator()(A... args) const
     {
         static_assert(std::is_void_v<R>, "a slot with an answer is called with Or(fallback, args...)");
-        if (f) return f(std::forward<Args>(args)...);
+        if (f) return f(std::forward<A>(args)...);
         LogEmptySeamOnce(table, slot);
     }
 
-    template <class Fallback, class... Args> R Or(Fallback&& fallback, Args&&... args) const
+    template <class Fallback> R Or(Fallback&& fallback, A... args) const
     {
-        if (f) return f(std::forward<Args>(args)...);
+        if (f) return f(std::forward<A>(args)...);
         LogEmptySeamOnce(table, slot);
         if constexpr (!std::is_void_v<R>) return static_cast<R>(std::forward<Fallback>(fallback));
     }
 
     // As Or, with the fallback computed only when the slot stood empty.
-    template <class Make, class... Args> R OrElse(Make&& make, Args&&... args) const
+    template <class Make> R OrElse(Make&& make, A... args) const
     {
-        if (f) return f(std::forward<Args>(args)...);
+        if (f) return f(std::forward<A>(args)...);
         LogEmptySeamOnce(table, slot);
         return std::forward<Make>(make)();
     }
@@ -151,10 +152,6 @@ template <class T> constexpr const char* SeamTableNameOf(const char* spelled)
         return spelled;
 }
 } // namespace Platform
-
-// Lists one std::function (or pointer) member of a table: SEAM_SLOT(out, "Table", obj, member).
-#define SEAM_SLOT(out, table, object, member)                                                                          \
-    (out).push_back(::Platform::SeamSlot{(table), #member, static_cast<bool>((object).member), {}, {}})
 
 // Calls a slot or logs once that it stood empty: SEAM(t, s)(args) or SEAM(t, s).Or(fallback, args).
 #define SEAM(table, slot)                                                                                              \

@@ -12,16 +12,6 @@ LoginServices& Slot()
     return services;
 }
 
-// The table and its four parts, each from its own slot list.
-void ListLoginServices(std::vector<Platform::SeamSlot>& out)
-{
-    const LoginServices& s = Slot();
-    s.SeamList(out);
-    s.player.SeamList(out);
-    s.localServer.SeamList(out);
-    s.sdk.SeamList(out);
-    s.config.SeamList(out);
-}
 } // namespace
 
 LoginServices& LoginServices::Current()
@@ -36,12 +26,20 @@ void LoginServices::Install(LoginServices services)
 
 void LoginServices::AddToSeamCheck()
 {
-    Platform::SeamAudit::Register("LoginServices", &ListLoginServices);
+    // The table and its four parts, each its own table.
+    Platform::SeamAudit::RegisterTable([]() -> const LoginServices& { return Slot(); });
+    Platform::SeamAudit::RegisterTable([]() -> const LoginPlayerHooks& { return Slot().player; });
+    Platform::SeamAudit::RegisterTable([]() -> const LoginLocalServerHooks& { return Slot().localServer; });
+    Platform::SeamAudit::RegisterTable([]() -> const LoginSdkHooks& { return Slot().sdk; });
+    Platform::SeamAudit::RegisterTable([]() -> const LoginConfigHooks& { return Slot().config; });
 }
 
 void LoginServices::Reset()
 {
     Slot() = LoginServices{};
-    Platform::SeamAudit::Unregister("LoginServices");
+    for (const char* table :
+         {LoginServices::SeamTableName, LoginPlayerHooks::SeamTableName, LoginLocalServerHooks::SeamTableName,
+          LoginSdkHooks::SeamTableName, LoginConfigHooks::SeamTableName})
+        Platform::SeamAudit::Unregister(table);
 }
 } // namespace Orvik

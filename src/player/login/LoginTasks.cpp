@@ -42,8 +42,8 @@ int32_t ProtocolVersion()
 std::string DeviceId()
 {
     const LoginServices& s = LoginServices::Current();
-    return s.deviceUniqueIdentifier ? s.deviceUniqueIdentifier()
-                                    : RemoteConfigEnvironment::Current().DeviceUniqueIdentifier();
+    return SEAM(s, deviceUniqueIdentifier)
+        .OrElse([&] { return RemoteConfigEnvironment::Current().DeviceUniqueIdentifier(); });
 }
 
 std::string CurrentEnv()
@@ -780,7 +780,7 @@ void UserInitTask::InitUser(const Communication::InitResponseBean& answer)
     const int64_t playerId = answer.BaseInfo ? answer.BaseInfo->PlayerId : model.playerId;
     SEAM(s.sdk, bindUserID)(std::string(), std::to_string(playerId));
     Analytics::SetUserID(std::to_string(playerId));
-    if (model.isOnlineMode && s.localServer.refreshServerModel) s.localServer.refreshServerModel(answer);
+    if (model.isOnlineMode) SEAM(s.localServer, refreshServerModel)(answer);
     if (s.player.publishUserInitFinished)
         s.player.publishUserInitFinished();
     else

@@ -30,8 +30,8 @@ bool IsMobile()
 std::string DeviceId()
 {
     const LoginServices& s = LoginServices::Current();
-    return s.deviceUniqueIdentifier ? s.deviceUniqueIdentifier()
-                                    : RemoteConfigEnvironment::Current().DeviceUniqueIdentifier();
+    return SEAM(s, deviceUniqueIdentifier)
+        .OrElse([&] { return RemoteConfigEnvironment::Current().DeviceUniqueIdentifier(); });
 }
 
 int32_t ProtocolVersion()

@@ -63,7 +63,7 @@ public:
     bool Check(const GuideEventArgs&, const Platform::EventArgsBase& e) const override
     {
         const GuideEventHooks& hooks = GuideEvent::Hooks();
-        return hooks.isDramaEnd && hooks.isDramaEnd(e);
+        return SEAM(hooks, isDramaEnd).Or(false, e);
     }
 };
 
@@ -230,8 +230,7 @@ void GuideEvent::Dispose()
 void GuideEvent::SetHooks(GuideEventHooks hooks)
 {
     HookSlot() = std::move(hooks);
-    Platform::SeamAudit::Register("GuideEventHooks", [](std::vector<Platform::SeamSlot>& out)
-                                  { SEAM_SLOT(out, "GuideEventHooks", HookSlot(), isDramaEnd); });
+    Platform::SeamAudit::RegisterTable([]() -> const GuideEventHooks& { return HookSlot(); });
 }
 
 const GuideEventHooks& GuideEvent::Hooks()

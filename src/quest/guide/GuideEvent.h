@@ -10,6 +10,7 @@
 // each registered key once (the guide manager lists its guides per key itself).
 // `Dispose` (or the destructor) drops every subscription of the registry.
 
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/EventArgsBase.h"
 #include "platform/framework/EventComponent.h"
 
@@ -48,11 +49,12 @@ struct GuideEventArgs
     }
 };
 
+#define GUIDE_EVENT_HOOKS(X) X(isDramaEnd, bool(const Platform::EventArgsBase&)) /* its state is End */
 // What the listeners need of layers above the tutorials; unfilled: those events never fire.
 struct GuideEventHooks
 {
-    int dramaStateEventId = 0;                                      // the cutscene runner's state event
-    std::function<bool(const Platform::EventArgsBase&)> isDramaEnd; // its state is End
+    int dramaStateEventId = 0; // the cutscene runner's state event
+    SEAM_TABLE(GuideEventHooks, GUIDE_EVENT_HOOKS)
 };
 
 class GuideEventBase

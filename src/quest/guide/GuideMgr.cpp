@@ -91,25 +91,7 @@ void GuideMgr::ResetForTests()
 void GuideMgr::SetHooks(GuideMgrHooks hooks)
 {
     HookSlot() = std::move(hooks);
-    Platform::SeamAudit::Register("GuideMgrHooks",
-                                  [](std::vector<Platform::SeamSlot>& out)
-                                  {
-                                      const GuideMgrHooks& h = HookSlot();
-                                      SEAM_SLOT(out, "GuideMgrHooks", h, isInReview);
-                                      SEAM_SLOT(out, "GuideMgrHooks", h, remoteValue);
-                                      SEAM_SLOT(out, "GuideMgrHooks", h, readAsset);
-                                      SEAM_SLOT(out, "GuideMgrHooks", h, isNormalLevel);
-                                      SEAM_SLOT(out, "GuideMgrHooks", h, hasConditionKind);
-                                      SEAM_SLOT(out, "GuideMgrHooks", h, checkCondition);
-                                      SEAM_SLOT(out, "GuideMgrHooks", h, addConditionTrigger);
-                                      SEAM_SLOT(out, "GuideMgrHooks", h, clearConditionTriggers);
-                                      SEAM_SLOT(out, "GuideMgrHooks", h, isInLevel);
-                                      SEAM_SLOT(out, "GuideMgrHooks", h, currentPanelName);
-                                      SEAM_SLOT(out, "GuideMgrHooks", h, topLevel);
-                                      SEAM_SLOT(out, "GuideMgrHooks", h, now);
-                                      SEAM_SLOT(out, "GuideMgrHooks", h, boardStill);
-                                      SEAM_SLOT(out, "GuideMgrHooks", h, storyShowing);
-                                  });
+    Platform::SeamAudit::RegisterTable([]() -> const GuideMgrHooks& { return HookSlot(); });
 }
 
 const GuideMgrHooks& GuideMgr::Hooks()
@@ -157,7 +139,7 @@ void GuideMgr::DropRegistrations()
     m_refTrigger.clear();
     if (m_EventGuide) m_EventGuide->Dispose();
     m_EventGuide.reset();
-    if (HookSlot().clearConditionTriggers) HookSlot().clearConditionTriggers();
+    SEAM(HookSlot(), clearConditionTriggers)();
 }
 
 void GuideMgr::LoadTrigger()
@@ -321,7 +303,7 @@ void GuideMgr::ListenerGuide()
                 listener->AddTrigger(key, [this](const GuideEventArgs& k) { Trigger(k); });
                 continue;
             }
-            if (t.ConditionEventUnCheck || !hooks.hasConditionKind || !hooks.hasConditionKind(t.ConditionType) ||
+            if (t.ConditionEventUnCheck || !SEAM(hooks, hasConditionKind).Or(false, t.ConditionType) ||
                 !hooks.addConditionTrigger)
                 continue;
             GuideEventArgs key;
@@ -372,8 +354,8 @@ bool GuideMgr::CheckCanTrigger(const GuideListItemData& guide) const
     for (const GuideTriggerData& t : guide.guideTriggerData)
     {
         if (t.TriggerType == static_cast<int>(GuideTriggerType::Event)) continue;
-        if (!hooks.isNormalLevel || !hooks.isNormalLevel()) return false;
-        if (!hooks.checkCondition || !hooks.checkCondition(t.ConditionType, t.Args)) return false;
+        if (!SEAM(hooks, isNormalLevel).Or(false)) return false;
+        if (!SEAM(hooks, checkCondition).Or(false, t.ConditionType, t.Args)) return false;
     }
     return true;
 }
@@ -389,7 +371,7 @@ void GuideMgr::DoGuide(const GuideListItemData& guide)
     const GuideMgrHooks& hooks = HookSlot();
     // No guide starts over a story: it would point at a screen the story hides. Its trigger
     // stays, so it starts at its next event after the story (a task panel closed again).
-    if (hooks.storyShowing && hooks.storyShowing())
+    if (SEAM(hooks, storyShowing).Or(false))
     {
         Platform::Log::Info("Guide {0} does not start over a story", id);
         return;
@@ -505,10 +487,9 @@ void TrackGuide(const std::string& eventName, const GuideMgr& mgr, const char* t
         const GuideMgrHooks& hooks = GuideMgr::Hooks();
         AnalyticsProperties p = AnalyticsProperties::object();
         p["g_tutorial_type"] = type;
-        if (hooks.isInLevel && hooks.isInLevel())
+        if (SEAM(hooks, isInLevel).Or(false))
             p["g_tutorial_scene"] = "level";
-        else if (const std::optional<std::string> panel =
-                     hooks.currentPanelName ? hooks.currentPanelName() : std::nullopt)
+        else if (const std::optional<std::string> panel = SEAM(hooks, currentPanelName).Or(std::nullopt))
             p["g_tutorial_scene"] = *panel;
         else
             p["g_tutorial_scene"] = nullptr;

@@ -12,6 +12,7 @@
 // when the scene changes, is aborted (its step taken down, nothing recorded unless it
 // recorded itself at its start).
 
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/EventComponent.h"
 #include "quest/guide/GuideData.h"
 #include "quest/guide/GuideEvent.h"
@@ -27,31 +28,32 @@ namespace Orvik
 
 class GuideList;
 
+#define GUIDE_MGR_HOOKS(X)                                                                                             \
+    X(isInReview, bool())                                                  /* none: not in review */                   \
+    X(remoteValue, std::optional<std::string>(const std::string& key))     /* none: the remote values */               \
+    X(readAsset, std::optional<std::string>(const std::string& assetPath)) /* none: the resources */                   \
+    X(isNormalLevel, bool()) /* the current level helper is the normal level's; none: false */                         \
+    /* Conditions (kind 1..5 with its argument texts). */                                                              \
+    X(hasConditionKind, bool(int kind))                                                                                \
+    X(checkCondition, bool(int kind, const std::vector<std::string>& args))                                            \
+    /* Calls `onTrue` whenever an event makes the condition hold, until clearConditionTriggers. */                     \
+    X(addConditionTrigger, void(int kind, const std::vector<std::string>& args, std::function<void()> onTrue))         \
+    X(clearConditionTriggers, void())                                                                                  \
+    /* Analytics context. */                                                                                           \
+    X(isInLevel, bool())                                                                                               \
+    X(currentPanelName, std::optional<std::string>()) /* none: no panel is open */                                     \
+    X(topLevel, int())                                                                                                 \
+    /* Scaled game seconds (none: the engine's clock). */                                                              \
+    X(now, double())                                                                                                   \
+    /* The board waits for the player (no board, or one that rests); none: always. */                                  \
+    X(boardStill, bool())                                                                                              \
+    /* A story is asked for or plays; none: never. */                                                                  \
+    X(storyShowing, bool())
 // What the manager asks of the rest of the game, filled by the composition root and listed for
 // the start-up seam check; in tests an unfilled hook answers the safe way.
 struct GuideMgrHooks
 {
-    std::function<bool()> isInReview;                                                  // none: not in review
-    std::function<std::optional<std::string>(const std::string& key)> remoteValue;     // none: the remote values
-    std::function<std::optional<std::string>(const std::string& assetPath)> readAsset; // none: the resources
-    std::function<bool()> isNormalLevel; // the current level helper is the normal level's; none: false
-    // Conditions (kind 1..5 with its argument texts).
-    std::function<bool(int kind)> hasConditionKind;
-    std::function<bool(int kind, const std::vector<std::string>& args)> checkCondition;
-    // Calls `onTrue` whenever an event makes the condition hold, until clearConditionTriggers.
-    std::function<void(int kind, const std::vector<std::string>& args, std::function<void()> onTrue)>
-        addConditionTrigger;
-    std::function<void()> clearConditionTriggers;
-    // Analytics context.
-    std::function<bool()> isInLevel;
-    std::function<std::optional<std::string>()> currentPanelName; // none: no panel is open
-    std::function<int()> topLevel;
-    // Scaled game seconds (none: the engine's clock).
-    std::function<double()> now;
-    // The board waits for the player (no board, or one that rests); none: always.
-    std::function<bool()> boardStill;
-    // A story is asked for or plays; none: never.
-    std::function<bool()> storyShowing;
+    SEAM_TABLE(GuideMgrHooks, GUIDE_MGR_HOOKS)
 };
 
 class GuideMgr

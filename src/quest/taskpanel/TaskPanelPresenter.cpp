@@ -644,7 +644,7 @@ void TaskPanelPresenter::CatchUpClick(int taskType)
     for (const DRDrama* candidate : AllDramaRows())
         if (candidate->Id() == *drama) row = candidate;
     const DRStory* story = row != nullptr ? DataTableUtility::GetDRStoryById(row->StoryID()) : nullptr;
-    if (story != nullptr && TaskSeams::Current().playStory) TaskSeams::Current().playStory(story->ResID(), -1, -1);
+    if (story != nullptr) SEAM(TaskSeams::Current(), playStory)(story->ResID(), -1, -1);
     try
     {
         AnalyticsProperties p = {{"g_open_drama_task", 1}};

@@ -11,6 +11,7 @@
 #include "frame/core/Framework.h"
 #include "frame/sound/SoundExtension.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
@@ -804,7 +805,7 @@ void TaskPanelPresenter::DramaClick(int dramaId)
     if (!TaskMgr::canClick) return;
     CloseSelf();
     ClearNew(BotType::TriviaBot, dramaId);
-    if (TaskSeams::Current().playStory) TaskSeams::Current().playStory(story->ResID(), -1, -1);
+    SEAM(TaskSeams::Current(), playStory)(story->ResID(), -1, -1);
     PlaySound(61);
 }
 } // namespace Orvik

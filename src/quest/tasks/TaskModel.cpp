@@ -227,8 +227,7 @@ void TaskModel::SetBot(int taskId)
     for (const DRHeads* row : AllRows<DRHeads>())
     {
         const std::optional<int> unlock = ParseTaskId(row->Unlock());
-        if (unlock && *unlock == taskId && TaskSeams::Current().unlockHeadToServer)
-            TaskSeams::Current().unlockHeadToServer(row->Description(), *unlock);
+        if (unlock && *unlock == taskId) SEAM(TaskSeams::Current(), unlockHeadToServer)(row->Description(), *unlock);
     }
     for (const DRPhoto* row : AllRows<DRPhoto>())
         if (row->TaskId() == taskId) user.AddBot(static_cast<int>(BotType::PhotoBot), row->Id());

@@ -16,16 +16,7 @@ TaskSeams& Slot()
 void TaskSeams::Install(TaskSeams seams)
 {
     Slot() = std::move(seams);
-    Platform::SeamAudit::Register("TaskSeams",
-                                  [](std::vector<Platform::SeamSlot>& out)
-                                  {
-                                      const TaskSeams& s = Slot();
-                                      SEAM_SLOT(out, "TaskSeams", s, unlockHeadToServer);
-                                      SEAM_SLOT(out, "TaskSeams", s, playStory);
-                                      SEAM_SLOT(out, "TaskSeams", s, showTownMainUI);
-                                      SEAM_SLOT(out, "TaskSeams", s, sendFinish);
-                                      SEAM_SLOT(out, "TaskSeams", s, sendChapterReward);
-                                  });
+    Platform::SeamAudit::RegisterTable([]() -> const TaskSeams& { return Slot(); });
 }
 
 const TaskSeams& TaskSeams::Current()

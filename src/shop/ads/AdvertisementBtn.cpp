@@ -5,6 +5,7 @@
 #include "frame/core/Framework.h"
 #include "hud/mail/HudPanelHelp.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
@@ -122,7 +123,7 @@ void AdvertisementBtn::CheckAdvertisement()
 
 bool AdvertisementBtn::CheckAdvertisementOpen() const
 {
-    return Sources().checkOpen ? Sources().checkOpen() : GameCheckOpen();
+    return SEAM(Sources(), checkOpen).Or(GameCheckOpen());
 }
 
 void AdvertisementBtn::BtnAdvertisement()

@@ -5,6 +5,7 @@
 // screen, which calls Init when its view is built and Release when it closes.
 
 #include "hud/town/TownHudHooks.h"
+#include "platform/core/SeamAudit.h"
 
 #include <functional>
 #include <memory>
@@ -18,15 +19,17 @@ namespace GameMain::UGUI
 class AdvertisementBtnPrefab;
 }
 
+#define ADVERTISEMENT_BTN_SOURCES(X)                                                                                   \
+    X(checkOpen, bool()) /* the "video_open" triple and today's "town_main_ad_times" */                                \
+    X(showRewardVideo,                                                                                                 \
+      void(const std::string& adScene, std::function<void()> onRewarded, std::function<void()> onFailed))              \
+    X(subscribeHasRewardVideoAd, int(std::function<void(bool)> handler)) /* a token */                                 \
+    X(unsubscribeHasRewardVideoAd, void(int token))                                                                    \
+    X(claim, void(int offerId, const std::string& adScene)) /* with fly-in, no reward list */
 // What the button asks of the ad layer; the app root fills every slot (GameSources).
 struct AdvertisementBtnSources
 {
-    std::function<bool()> checkOpen; // the "video_open" triple and today's "town_main_ad_times"
-    std::function<void(const std::string& adScene, std::function<void()> onRewarded, std::function<void()> onFailed)>
-        showRewardVideo;
-    std::function<int(std::function<void(bool)> handler)> subscribeHasRewardVideoAd; // a token
-    std::function<void(int token)> unsubscribeHasRewardVideoAd;
-    std::function<void(int offerId, const std::string& adScene)> claim; // with fly-in, no reward list
+    SEAM_TABLE(AdvertisementBtnSources, ADVERTISEMENT_BTN_SOURCES)
 };
 
 class AdvertisementBtn final : public Hud::TownHostedButton

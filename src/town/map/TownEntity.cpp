@@ -49,8 +49,7 @@ int32_t TownSeams::ChapterId()
 }
 bool TownSeams::DownloadComplete()
 {
-    if (Seams().downloadComplete) return Seams().downloadComplete();
-    return UpdateManager::Instance().IsComplete();
+    return SEAM(Seams(), downloadComplete).OrElse([&] { return UpdateManager::Instance().IsComplete(); });
 }
 int32_t TownSeams::Random(int32_t count)
 {

@@ -194,7 +194,7 @@ void ActionControl::Tick(float dt)
 
 void ActionControl::Release(Town::LogicRoomPoint*& point)
 {
-    if (point != nullptr && g_World.releaseRoomPoint) g_World.releaseRoomPoint(BornRoom(), point->nPointId);
+    if (point != nullptr) SEAM(g_World, releaseRoomPoint)(BornRoom(), point->nPointId);
     point = nullptr;
 }
 

@@ -77,16 +77,6 @@ void UGUIComponent::SetSeams(UGUISeams seams)
 {
     g_Seams = std::move(seams);
 }
-void UGUIComponent::ListSeams(std::vector<Platform::SeamSlot>& out)
-{
-    const char* t = "UGUISeams";
-    SEAM_SLOT(out, t, g_Seams, isEnterGame);
-    SEAM_SLOT(out, t, g_Seams, isAssetReady);
-    SEAM_SLOT(out, t, g_Seams, matchPassSprites);
-    SEAM_SLOT(out, t, g_Seams, taskSprites);
-    SEAM_SLOT(out, t, g_Seams, isEditorResourceMode);
-}
-
 const UGUISeams& UGUIComponent::Seams()
 {
     return g_Seams;
@@ -240,7 +230,7 @@ void UGUIComponent::OpenUI(UIName uiName, UIConfig::UILayer layer, std::function
     ViewBase* view = UguiIHelp::GetUITypeEnum(uiName);
     if (view == nullptr) return;
     const std::string path = view->GetFullPath();
-    const bool ready = g_Seams.isAssetReady ? g_Seams.isAssetReady(path) : UpdateManager::IsAssetReady(path);
+    const bool ready = SEAM(g_Seams, isAssetReady).OrElse([&] { return UpdateManager::IsAssetReady(path); }, path);
     if (!ready) return;
     if (layer == UIConfig::UILayer::Panel && (CurrentState == PanelState::Auto || CurrentState == PanelState::Animator))
     {
@@ -277,7 +267,7 @@ void UGUIComponent::OpenQueuePanel(UIName uiName, UIConfig::UILayer layer, std::
     ViewBase* view = UguiIHelp::GetUITypeEnum(uiName);
     if (view == nullptr) return;
     const std::string path = view->GetFullPath();
-    const bool ready = g_Seams.isAssetReady ? g_Seams.isAssetReady(path) : UpdateManager::IsAssetReady(path);
+    const bool ready = SEAM(g_Seams, isAssetReady).OrElse([&] { return UpdateManager::IsAssetReady(path); }, path);
     if (!ready) return;
     std::optional<int> order = PanelConfig::GetPanelOrder(uiName);
     if (!order) return;

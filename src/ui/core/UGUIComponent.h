@@ -6,6 +6,7 @@
 //
 // Index: [opening] [closing] [queries] [load queue] [pop-up queue] [frame]
 
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObjectId.h"
 #include "platform/framework/EventComponent.h"
@@ -35,15 +36,17 @@ namespace Orvik
 class PresenterBase;
 struct AssetsDepend;
 
+#define UGUI_SEAMS(X)                                                                                                  \
+    X(isEnterGame, bool())                              /* a level is running */                                       \
+    X(isAssetReady, bool(const std::string& assetPath)) /* default: UpdateManager::IsAssetReady */                     \
+    X(matchPassSprites, std::vector<std::string>())     /* battle-pass reward sprites */                               \
+    X(taskSprites, std::vector<std::string>())          /* icons of the chapter's open tasks */                        \
+    X(isEditorResourceMode, bool())
 // What the panel manager asks of higher layers; unfilled answers are "no level running",
 // "every asset present" and "no extra sprites".
 struct UGUISeams
 {
-    std::function<bool()> isEnterGame;                              // a level is running
-    std::function<bool(const std::string& assetPath)> isAssetReady; // default: UpdateManager::IsAssetReady
-    std::function<std::vector<std::string>()> matchPassSprites;     // battle-pass reward sprites
-    std::function<std::vector<std::string>()> taskSprites;          // icons of the chapter's open tasks
-    std::function<bool()> isEditorResourceMode;
+    SEAM_TABLE(UGUISeams, UGUI_SEAMS)
 };
 
 class UGUIComponent final : public Platform::Component
@@ -57,7 +60,6 @@ public:
 
     static void SetSeams(UGUISeams seams);
     static const UGUISeams& Seams();
-    static void ListSeams(std::vector<Platform::SeamSlot>& out); // for the seam check
 
     // Start-up: state, subscriptions, cameras and layer roots (Start runs it; tests may too).
     void Setup();

@@ -30,7 +30,7 @@ constexpr int TurnPlate = 6;
 
 int OpenIdOf(int type)
 {
-    return g_Seams.activityOpenId ? g_Seams.activityOpenId(type) : 0;
+    return SEAM(g_Seams, activityOpenId).Or(0, type);
 }
 
 PlayerSettingComponent* Settings()
@@ -68,30 +68,24 @@ void CheckPanelPopMgr::SetSeams(PopCheckSeams seams)
 {
     g_Seams = std::move(seams);
 }
+void CheckPanelPopMgr::AddSeamsToCheck()
+{
+    Platform::SeamAudit::RegisterTable([]() -> const PopCheckSeams& { return g_Seams; });
+    // Every check but those that run a built-in one when left empty.
+    Platform::SeamAudit::Register("PopCheckSeams.checks",
+                                  [](std::vector<Platform::SeamSlot>& out)
+                                  {
+                                      for (int i = 0; i < PopCheckSeams::CheckCount; ++i)
+                                          if (i != 2 && i != 3 && i != 5 && i != 13)
+                                              out.push_back({"PopCheckSeams",
+                                                             std::string("checks.") + PopCheckSeams::CheckNames()[i],
+                                                             static_cast<bool>(g_Seams.checks[i])});
+                                  });
+}
+
 const PopCheckSeams& CheckPanelPopMgr::Seams()
 {
     return g_Seams;
-}
-
-void CheckPanelPopMgr::ListSeams(std::vector<Platform::SeamSlot>& out)
-{
-    const char* t = "PopCheckSeams";
-    for (int i = 0; i < PopCheckSeams::CheckCount; ++i)
-        if (i != 2 && i != 3 && i != 5 && i != 13)
-            out.push_back(
-                {t, std::string("checks.") + PopCheckSeams::CheckNames()[i], static_cast<bool>(g_Seams.checks[i])});
-    SEAM_SLOT(out, t, g_Seams, isGuide);
-    SEAM_SLOT(out, t, g_Seams, isInReview);
-    SEAM_SLOT(out, t, g_Seams, activityOpenId);
-    SEAM_SLOT(out, t, g_Seams, turnPlateOpen);
-    SEAM_SLOT(out, t, g_Seams, turnPlateCanAutoPop);
-    SEAM_SLOT(out, t, g_Seams, turnPlatePassLevelTimes);
-    SEAM_SLOT(out, t, g_Seams, turnPlatePrepare);
-    SEAM_SLOT(out, t, g_Seams, checkCondition);
-    SEAM_SLOT(out, t, g_Seams, topLevel);
-    SEAM_SLOT(out, t, g_Seams, advertRow2Count);
-    SEAM_SLOT(out, t, g_Seams, advertRow2Show);
-    SEAM_SLOT(out, t, g_Seams, backFromLevelOrDrama);
 }
 
 std::string CheckPanelPopMgr::TurnPlateDayKey(int dateNumber)
@@ -107,7 +101,7 @@ std::string CheckPanelPopMgr::TurnPlateFinishKey(int dateNumber, int passedLevel
 void CheckPanelPopMgr::CheckOneGroupIsNeedPop(std::any data)
 {
     userData.reset();
-    if ((g_Seams.isGuide && g_Seams.isGuide()) || (g_Seams.isInReview && g_Seams.isInReview())) return;
+    if ((SEAM(g_Seams, isGuide).Or(false)) || (g_Seams.isInReview && g_Seams.isInReview())) return;
     userData = std::move(data);
     for (int i = 0; i < PopCheckSeams::CheckCount; ++i)
     {
@@ -263,15 +257,15 @@ void CheckPanelPopMgr::CheckGiftReward()
 void CheckPanelPopMgr::CheckTwoGroupIsNeedPop(std::any data)
 {
     userData.reset();
-    if (g_Seams.isGuide && g_Seams.isGuide()) return;
+    if (SEAM(g_Seams, isGuide).Or(false)) return;
     userData = std::move(data);
     CheckAdvertising();
 }
 
 void CheckPanelPopMgr::CheckAdvertising()
 {
-    const std::optional<int> count = g_Seams.advertRow2Count ? g_Seams.advertRow2Count() : std::nullopt;
-    if (!count || !g_Seams.advertRow2Show || !g_Seams.advertRow2Show()) return;
+    const std::optional<int> count = SEAM(g_Seams, advertRow2Count).Or(std::nullopt);
+    if (!count || !SEAM(g_Seams, advertRow2Show).Or(false)) return;
     UGUIComponent* ui = Framework::HasUGUI();
     if (ui == nullptr) return;
     auto queue = [ui, this]
@@ -305,24 +299,24 @@ void CheckPanelPopMgr::CheckAdvertising()
 
 void CheckPanelPopMgr::CheckTaskPanel()
 {
-    if (!g_Seams.backFromLevelOrDrama || !g_Seams.backFromLevelOrDrama()) return;
-    if (!g_Seams.checkCondition || !g_Seams.checkCondition(22)) return;
+    if (!SEAM(g_Seams, backFromLevelOrDrama).Or(false)) return;
+    if (!SEAM(g_Seams, checkCondition).Or(false, 22)) return;
     Queue(UIName::TaskPanel, {}, this, false);
 }
 
 void CheckPanelPopMgr::CheckTurnPlateUI()
 {
     PlayerSettingComponent* settings = Settings();
-    if (settings == nullptr || OpenIdOf(TurnPlate) == 0 || !g_Seams.turnPlateOpen || !g_Seams.turnPlateOpen()) return;
+    if (settings == nullptr || OpenIdOf(TurnPlate) == 0 || !SEAM(g_Seams, turnPlateOpen).Or(false)) return;
     const DateTime now = WallClock::Now();
     const int today = DateNumber(now);
     const std::string todayKey = TurnPlateDayKey(today);
     std::string finishKey;
     if (settings->HasSetting(todayKey))
     {
-        const int passed = g_Seams.turnPlatePassLevelTimes ? g_Seams.turnPlatePassLevelTimes() : 0;
+        const int passed = SEAM(g_Seams, turnPlatePassLevelTimes).Or(0);
         finishKey = TurnPlateFinishKey(today, passed);
-        if (!g_Seams.turnPlateCanAutoPop || !g_Seams.turnPlateCanAutoPop() || settings->HasSetting(finishKey)) return;
+        if (!SEAM(g_Seams, turnPlateCanAutoPop).Or(false) || settings->HasSetting(finishKey)) return;
     }
     else
     {
@@ -338,7 +332,7 @@ void CheckPanelPopMgr::CheckTurnPlateUI()
                 Platform::Log::Warning("TurnPlate marker \"{0}\" is not a time", yesterday);
             }
         }
-        if (g_Seams.turnPlatePrepare) g_Seams.turnPlatePrepare();
+        SEAM(g_Seams, turnPlatePrepare)();
     }
     Queue(
         UIName::TurnPlatePanel,

@@ -5,6 +5,7 @@
 // later layers through PopCheckSeams; an unfilled seam answers "nothing to pop".
 
 #include "frame/core/Singleton.h"
+#include "platform/core/SeamAudit.h"
 #include "ui/core/UIConfig.h"
 
 #include <any>
@@ -27,6 +28,27 @@ enum class PopPanelState : int32_t
     PopNext = 1,
 };
 
+#define POP_CHECK_SEAMS(X)                                                                                             \
+    X(isGuide, bool())    /* a tutorial is running */                                                                  \
+    X(isInReview, bool()) /* store-review mode */                                                                      \
+    /* The id of the first open event row of an event type (1 collection, 2 chest chain, */                            \
+    /* 6 lucky wheel, ...); 0 when none is open. */                                                                    \
+    X(activityOpenId, int(int activityType))                                                                           \
+    /* The lucky wheel: open with a spin left; the stage's passed levels exactly reach its */                          \
+    /* need; passed levels; fills the opening level when it has none. */                                               \
+    X(turnPlateOpen, bool())                                                                                           \
+    X(turnPlateCanAutoPop, bool())                                                                                     \
+    X(turnPlatePassLevelTimes, int())                                                                                  \
+    X(turnPlatePrepare, void())                                                                                        \
+    /* A condition of the condition table holds; the player's highest level. */                                        \
+    X(checkCondition, bool(int conditionId))                                                                           \
+    X(topLevel, std::optional<int>())                                                                                  \
+    /* The shop group's advert offer: the daily count of rewarded-video row 2 of this platform */                      \
+    /* (none without the row; -1 no limit) and whether the row may show. */                                            \
+    X(advertRow2Count, std::optional<int>())                                                                           \
+    X(advertRow2Show, bool())                                                                                          \
+    /* Back from a level or a cutscene since the last town visit. */                                                   \
+    X(backFromLevelOrDrama, bool())
 struct PopCheckSeams
 {
     static constexpr int CheckCount = 19;
@@ -36,26 +58,7 @@ struct PopCheckSeams
     static const std::array<const char*, CheckCount>& CheckNames();
     std::array<std::function<void()>, CheckCount> checks;
 
-    std::function<bool()> isGuide;    // a tutorial is running
-    std::function<bool()> isInReview; // store-review mode
-    // The id of the first open event row of an event type (1 collection, 2 chest chain,
-    // 6 lucky wheel, ...); 0 when none is open.
-    std::function<int(int activityType)> activityOpenId;
-    // The lucky wheel: open with a spin left; the stage's passed levels exactly reach its
-    // need; passed levels; fills the opening level when it has none.
-    std::function<bool()> turnPlateOpen;
-    std::function<bool()> turnPlateCanAutoPop;
-    std::function<int()> turnPlatePassLevelTimes;
-    std::function<void()> turnPlatePrepare;
-    // A condition of the condition table holds; the player's highest level.
-    std::function<bool(int conditionId)> checkCondition;
-    std::function<std::optional<int>()> topLevel;
-    // The shop group's advert offer: the daily count of rewarded-video row 2 of this platform
-    // (none without the row; -1 no limit) and whether the row may show.
-    std::function<std::optional<int>()> advertRow2Count;
-    std::function<bool()> advertRow2Show;
-    // Back from a level or a cutscene since the last town visit.
-    std::function<bool()> backFromLevelOrDrama;
+    SEAM_TABLE(PopCheckSeams, POP_CHECK_SEAMS)
 };
 
 class CheckPanelPopMgr final : public Singleton<CheckPanelPopMgr>
@@ -63,8 +66,8 @@ class CheckPanelPopMgr final : public Singleton<CheckPanelPopMgr>
 public:
     static void SetSeams(PopCheckSeams seams);
     static const PopCheckSeams& Seams();
-    // For the seam check: every slot but the checks that run a built-in one when left empty.
-    static void ListSeams(std::vector<Platform::SeamSlot>& out);
+    // Lists the table with the seam check (every check but those with a built-in one).
+    static void AddSeamsToCheck();
 
     void CheckOneGroupIsNeedPop(std::any data);
     void PopPanel(int group);

@@ -274,8 +274,9 @@ void CommonGetRewardPanelPresenter::ClickVideo()
         Show(uiView ? uiView->Video : nullptr, false);
         if (_data.PlayVideoAction) _data.PlayVideoAction(false);
     };
-    SEAM(g_Seams, showRewardVideoAd)
-        .OrElse([&failed] { failed(); }, _data.AdScene, std::move(rewarded), std::move(failed));
+    // failed goes in as a copy: the call's arguments are made before it knows the slot is empty,
+    // and the fallback still needs it.
+    SEAM(g_Seams, showRewardVideoAd).OrElse([&failed] { failed(); }, _data.AdScene, std::move(rewarded), failed);
 }
 
 void CommonGetRewardPanelPresenter::PlayVideoCallBack(bool success)

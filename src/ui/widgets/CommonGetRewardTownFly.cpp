@@ -70,7 +70,7 @@ bool CommonGetRewardPanelPresenter::PlayFlyThisScene()
     if (uiView->ExitText != nullptr) out.Append(tweens.Scale(uiView->ExitText->Object(), 0.0f, 0.1f));
     CreateBtns();
     // The timed buffs count from now; the coins are credited when the last coin lands.
-    if (!m_BuffsCommitted && Seams().clearTemp) Seams().clearTemp();
+    if (!m_BuffsCommitted) SEAM(Seams(), clearTemp)();
     m_BuffsCommitted = true;
     if (uiView->Content != nullptr && uiView->Content->Object() != nullptr)
         if (auto* grid = uiView->Content->Object()->GetComponent<Platform::GridLayoutGroup>()) grid->SetEnabled(false);

@@ -28,20 +28,14 @@ void Show(Platform::Component* c, bool on)
 }
 } // namespace
 
+const RewardWindowSeams& CommonRewardPresenter::Seams()
+{
+    return g_Seams;
+}
+
 void CommonRewardPresenter::SetSeams(RewardWindowSeams seams)
 {
     g_Seams = std::move(seams);
-}
-
-void CommonRewardPresenter::ListSeams(std::vector<Platform::SeamSlot>& out)
-{
-    const char* t = "RewardWindowSeams";
-    SEAM_SLOT(out, t, g_Seams, coin);
-    SEAM_SLOT(out, t, g_Seams, energy);
-    SEAM_SLOT(out, t, g_Seams, topLevel);
-    SEAM_SLOT(out, t, g_Seams, difficulty);
-    SEAM_SLOT(out, t, g_Seams, fullLevelState);
-    SEAM_SLOT(out, t, g_Seams, showTownMainUI);
 }
 
 std::string CommonRewardPresenter::CoinText(int64_t coins, bool& autoSize)
@@ -55,7 +49,7 @@ void CommonRewardPresenter::SetView(ViewBase* view)
     PresenterBase::SetView(view);
     uiView = dynamic_cast<GameMain::UGUI::CommonReward*>(view);
     if (uiView == nullptr) return;
-    const int league = g_Seams.fullLevelState ? g_Seams.fullLevelState() : 0;
+    const int league = SEAM(g_Seams, fullLevelState).Or(0);
     if (league >= 1 && league <= 3)
     {
         Show(uiView->FullLevel, true);
@@ -69,7 +63,7 @@ void CommonRewardPresenter::SetView(ViewBase* view)
         const std::string top = ViewHelp::LevelTitle(g_Seams.topLevel ? g_Seams.topLevel() : 0);
         for (Platform::TextLabel* label : {uiView->levelNumGreen, uiView->levelNumPurple, uiView->levelNumRed})
             if (label != nullptr) label->SetText(top);
-        const int difficulty = g_Seams.difficulty ? g_Seams.difficulty() : 0;
+        const int difficulty = SEAM(g_Seams, difficulty).Or(0);
         Show(uiView->Green, difficulty == 0);
         Show(uiView->Purple, difficulty == 1);
         Show(uiView->Red, difficulty != 0 && difficulty != 1);
@@ -118,7 +112,7 @@ void CommonRewardPresenter::Init(const std::any& data)
         {
             isCoin = true;
             bool autoSize = false;
-            const std::string text = CoinText(g_Seams.coin ? g_Seams.coin() : 0, autoSize);
+            const std::string text = CoinText(SEAM(g_Seams, coin).Or(0), autoSize);
             if (uiView->goldNum != nullptr) uiView->goldNum->SetText(text);
         }
     }

@@ -3,6 +3,7 @@
 // lives and level buttons and the rewards fly to them; then the window closes and announces
 // it with GetGiftCloseArgs.
 
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/EventArgsBase.h"
 #include "ui/core/PresenterBase.h"
 #include "ui/widgets/CommonBoxReward.h"
@@ -23,15 +24,17 @@ namespace GameMain::UGUI
 class CommonReward;
 }
 
+#define REWARD_WINDOW_SEAMS(X)                                                                                         \
+    X(coin, int64_t())                                                                                                 \
+    X(energy, int())                                                                                                   \
+    X(topLevel, int())                                                                                                 \
+    X(difficulty, int())      /* of the current level */                                                               \
+    X(fullLevelState, int())  /* island league: 1 open, 2 gaming, 3 reward */                                          \
+    X(showTownMainUI, void()) /* slides the town HUD back in when it is open */
 // What the window reads of the player and the town; unfilled answers read as 0 and "no HUD".
 struct RewardWindowSeams
 {
-    std::function<int64_t()> coin;
-    std::function<int()> energy;
-    std::function<int()> topLevel;
-    std::function<int()> difficulty;      // of the current level
-    std::function<int()> fullLevelState;  // island league: 1 open, 2 gaming, 3 reward
-    std::function<void()> showTownMainUI; // slides the town HUD back in when it is open
+    SEAM_TABLE(RewardWindowSeams, REWARD_WINDOW_SEAMS)
 };
 
 class GetGiftCloseArgs final : public Platform::EventArgsBase
@@ -47,7 +50,7 @@ class CommonRewardPresenter final : public PresenterBase
 {
 public:
     static void SetSeams(RewardWindowSeams seams);
-    static void ListSeams(std::vector<Platform::SeamSlot>& out); // for the seam check
+    static const RewardWindowSeams& Seams();
     // The coin text: decimal below 100000000, else "100M+"; auto-sized from 10000 to 99999999.
     static std::string CoinText(int64_t coins, bool& autoSize);
 

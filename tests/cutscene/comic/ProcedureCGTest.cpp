@@ -147,7 +147,7 @@ TEST_F(ProcedureCGTest, EverySeamIsListedAndAnEmptyOneIsNamed)
     const std::vector<Platform::SeamSlot> empty = Platform::SeamAudit::Empty();
     EXPECT_EQ(empty.size(), 8u);
     for (const Platform::SeamSlot& slot : empty)
-        EXPECT_EQ(slot.table, "ProcedureCG.Seams");
+        EXPECT_EQ(slot.table, "ProcedureCG::Seams");
     // An empty table only logs: the comic still runs without crashing.
     ProcedureCG cg;
     cg.Enter();

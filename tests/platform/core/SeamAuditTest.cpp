@@ -7,10 +7,10 @@
 
 namespace
 {
+#define SAMPLE_SEAMS(X) X(filled, int()) X(empty, void())
 struct SampleSeams
 {
-    std::function<int()> filled;
-    std::function<void()> empty;
+    SEAM_TABLE(SampleSeams, SAMPLE_SEAMS)
 };
 
 #define LISTED_SEAMS(X)                                                                                                \
@@ -54,12 +54,7 @@ TEST_F(SeamAuditTest, ListsOnlyTheEmptySlots)
 {
     SampleSeams seams;
     seams.filled = [] { return 1; };
-    Platform::SeamAudit::Register("SampleSeams",
-                                  [&seams](std::vector<Platform::SeamSlot>& out)
-                                  {
-                                      SEAM_SLOT(out, "SampleSeams", seams, filled);
-                                      SEAM_SLOT(out, "SampleSeams", seams, empty);
-                                  });
+    Platform::SeamAudit::RegisterTable([&seams]() -> const SampleSeams& { return seams; });
     const auto empty = Platform::SeamAudit::Empty();
     ASSERT_EQ(empty.size(), 1u);
     EXPECT_EQ(empty[0].table, "SampleSeams");

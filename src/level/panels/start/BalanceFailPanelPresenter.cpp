@@ -310,7 +310,7 @@ void BalanceFailPanelPresenter::SetAnim()
     UIHelp->ClearTimerIntervalCall();
     const LevelScreenServices& s = GetLevelScreenServices();
     // In the town the town's own life timer adds the life.
-    if (LevelPanels::Seams().IsEnterGame() && s.sendChangeEnergy) s.sendChangeEnergy(5);
+    if (LevelPanels::Seams().IsEnterGame()) SEAM(s, sendChangeEnergy)(5);
 }
 
 void BalanceFailPanelPresenter::EnergyClick()

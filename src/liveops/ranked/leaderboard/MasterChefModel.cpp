@@ -184,7 +184,7 @@ void MasterChefModel::Initial(const std::vector<Communication::ActivityInfoRef>*
 void MasterChefModel::Clear()
 {
     ActivityBase::Clear();
-    if (MasterChefCoroutine != 0 && CurrentSeams().stopTimer) CurrentSeams().stopTimer(MasterChefCoroutine);
+    if (MasterChefCoroutine != 0) SEAM(CurrentSeams(), stopTimer)(MasterChefCoroutine);
     MasterChefCoroutine = 0;
     m_Claiming = false;
     ++m_Generation; // an answer after a logout belongs to nobody
@@ -411,7 +411,7 @@ void MasterChefModel::ResetSeasonData()
 void MasterChefModel::SetMasterChefTimer()
 {
     // One end-of-cycle timer: a new one replaces the old rather than piling up.
-    if (MasterChefCoroutine != 0 && CurrentSeams().stopTimer) CurrentSeams().stopTimer(MasterChefCoroutine);
+    if (MasterChefCoroutine != 0) SEAM(CurrentSeams(), stopTimer)(MasterChefCoroutine);
     MasterChefCoroutine = 0;
     const int id = GetId();
     if (id == 0 || !CurrentSeams().startTimer) return;

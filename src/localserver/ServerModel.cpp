@@ -10,6 +10,8 @@
 #include "platform/engine/Folders.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <type_traits>
 
 namespace Orvik::LocalServer
 {
@@ -17,12 +19,32 @@ using json = nlohmann::json;
 using ojson = nlohmann::ordered_json;
 using Platform::Log;
 
+// Which file a path names and its last change: any write, in place or by a rename over it,
+// gives another.
+struct ServerModelFileStamp
+{
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = 0;
+    int64_t ChangedNs = 0;
+    bool operator==(const ServerModelFileStamp&) const = default;
+};
+
 namespace
 {
 using namespace ServerModelKeys;
+using FileStamp = ServerModelFileStamp;
 
 // The UTF-8 byte-order mark the file starts with; files without it read as well.
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// No inode (a file that is not there): matches no stamp.
+FileStamp StampOf(const std::filesystem::path& path)
+{
+    struct stat st = {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return {};
+    return FileStamp{st.st_dev, st.st_ino, st.st_size, int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
 
 enum class FileState
 {
@@ -142,6 +164,13 @@ template <class F> void EachPartWithDefault(ServerModel& m, const ServerWorld& w
 }
 } // namespace
 
+struct ServerModel::StoredFile
+{
+    ojson File;
+    std::string Text; // empty: read, not yet written by this model
+    ServerModelFileStamp Stamp;
+};
+
 ServerModel& ServerModel::Instance()
 {
     static ServerModel instance;
@@ -153,7 +182,12 @@ void ServerModel::Initial(const ServerWorld& world)
     ojson file;
     std::string why;
     bool backedUp = false;
-    if (ReadFileObject(m_FilePath, file, why) == FileState::Unreadable)
+    m_Stored.reset();
+    const FileStamp before = StampOf(m_FilePath);
+    const FileState state = ReadFileObject(m_FilePath, file, why);
+    if (state == FileState::Read && before.Inode != 0 && before == StampOf(m_FilePath))
+        m_Stored = std::make_shared<const StoredFile>(StoredFile{file, std::string(), before});
+    if (state == FileState::Unreadable)
     {
         Log::Error("ServerModel: {0} ({1}); every part starts from its default", why, m_FilePath.string());
         BackUp(m_FilePath);
@@ -225,28 +259,46 @@ bool ServerModel::Save(bool bServerRefresh)
 {
     m_LastChange.clear();
     ojson file;
-    std::string why;
-    const FileState state = ReadFileObject(m_FilePath, file, why);
-    if (state == FileState::Unreadable)
+    // The file is as this model left it.
+    const bool known = m_Stored && StampOf(m_FilePath) == m_Stored->Stamp;
+    if (known)
+        file = m_Stored->File;
+    else
     {
-        Log::Error("ServerModel: {0} ({1}); it is replaced", why, m_FilePath.string());
-        BackUp(m_FilePath);
-        file = ojson::object();
+        std::string why;
+        if (ReadFileObject(m_FilePath, file, why) == FileState::Unreadable)
+        {
+            Log::Error("ServerModel: {0} ({1}); it is replaced", why, m_FilePath.string());
+            BackUp(m_FilePath);
+            file = ojson::object();
+        }
     }
     auto part = [&](auto& slot, const char* key)
     {
         if (!slot) return;
         using Part = typename std::decay_t<decltype(slot)>::value_type;
-        try
-        {
-            AppendChanges(m_LastChange, *slot, ParseMember<Part>(file, key));
-        }
-        catch (const std::exception& e)
-        {
-            Log::Error("ServerModel: comparing {0}: {1}", key, e.what());
-        }
         // Texts from requests may hold bytes that are not UTF-8: written replaced, never thrown.
-        file[key] = ToJson(*slot).dump(-1, ' ', false, ojson::error_handler_t::replace);
+        auto text = [&] { return ToJson(*slot).dump(-1, ' ', false, ojson::error_handler_t::replace); };
+        std::string written = text();
+        // The comparison gives a user part its bot lists, which changes what is written.
+        bool mends = false;
+        if constexpr (std::is_same_v<Part, ServerUserInfo>) mends = !slot->Bot;
+        const auto stored = file.find(key);
+        // A part written as it is stored has no change to compare.
+        if (mends || stored == file.end() || !stored->is_string() ||
+            stored->template get_ref<const std::string&>() != written)
+        {
+            try
+            {
+                AppendChanges(m_LastChange, *slot, ParseMember<Part>(file, key));
+            }
+            catch (const std::exception& e)
+            {
+                Log::Error("ServerModel: comparing {0}: {1}", key, e.what());
+            }
+            if (mends) written = text();
+        }
+        file[key] = std::move(written);
     };
     part(ServerUserInfoValue, UserKey);
     part(ServerBaseInfoValue, BaseKey);
@@ -272,13 +324,18 @@ bool ServerModel::Save(bool bServerRefresh)
         Log::Info("{0}{1}", bServerRefresh ? "Server Data Compare LocalServerValueChange " : "LocalServerValueChange ",
                   m_LastChange);
     if (m_FilePath.empty()) return true;
+    std::string text = std::string(ByteOrderMark) + file.dump(2, ' ', false, ojson::error_handler_t::replace);
+    // The file on disk holds these bytes already: a save that changed nothing writes nothing.
+    if (known && m_Stored->Text == text) return true;
+    m_Stored.reset();
     std::string error;
-    if (!Platform::WriteFileAtomic(
-            m_FilePath, std::string(ByteOrderMark) + file.dump(2, ' ', false, ojson::error_handler_t::replace), &error))
+    if (!Platform::WriteFileAtomic(m_FilePath, text, &error))
     {
         Log::Error("ServerModel: saving {0} failed: {1}", m_FilePath.string(), error);
         return false;
     }
+    if (const FileStamp now = StampOf(m_FilePath); now.Inode != 0)
+        m_Stored = std::make_shared<const StoredFile>(StoredFile{std::move(file), std::move(text), now});
     return true;
 }
 

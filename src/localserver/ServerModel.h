@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,7 +43,11 @@ public:
     // ---- the file
     // The account's file ("<account folder>/ServerModel.json"); empty: keep the state in
     // memory only (Save writes nothing and succeeds).
-    void SetFilePath(std::filesystem::path path) { m_FilePath = std::move(path); }
+    void SetFilePath(std::filesystem::path path)
+    {
+        m_FilePath = std::move(path);
+        m_Stored.reset();
+    }
     const std::filesystem::path& FilePath() const { return m_FilePath; }
     // Loads every part from the file, or gives it the new-player default. A part that does
     // not read, or a file that is not JSON, is logged, the file is copied aside
@@ -130,6 +135,10 @@ private:
     std::map<std::string, PayOrder> m_PayOrders;
     std::filesystem::path m_FilePath;
     std::string m_LastChange;
+    // The file as this model last read or wrote it, while the file on disk is still that one:
+    // a save then neither reads nor parses it again, and writes only what changed.
+    struct StoredFile;
+    std::shared_ptr<const StoredFile> m_Stored;
 };
 
 // Ids 5000 to 7999: avatar frames, name styles and badges, held like timed items.

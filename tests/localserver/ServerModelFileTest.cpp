@@ -350,6 +350,50 @@ TEST_F(ServerModelFileTest, ChangeLogTexts)
     EXPECT_TRUE(model.ServerUserInfoValue->Bot); // the comparison gave it a bot record
 }
 
+// A save reads the file only when something else wrote it since this model read or wrote it,
+// and one that changes nothing leaves the file alone; the file ends as the state says.
+TEST_F(ServerModelFileTest, ASaveSeesAnOutsideWriteAndLeavesAnUnchangedFileAlone)
+{
+    struct Case
+    {
+        const char* name;
+        std::string outside; // written between the saves; empty: nothing
+        bool rewritten;      // the second save writes the file
+        bool setAside;       // the outside bytes are kept as ".bad"
+        const char* change;  // in the second save's change log
+    };
+    const std::string foreign = "\xEF\xBB\xBF{\"ExtraNumber\":7,\"ServerUserInfo\":\"{\\\"Coin\\\":3}\"}";
+    const Case cases[] = {
+        {"nothing between", "", false, false, ""},
+        {"another writer", foreign, true, false, "ServerUserInfo.Coin 150 ;"},
+        {"damage", "{\"ServerUserInfo\": ", true, true, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove(file);
+        fs::remove(folder / "ServerModel.json.bad");
+        ServerModel model = Load();
+        model.ServerUserInfoValue->Coin = 150;
+        // The second save writes the bot record the first one's comparison gave the user part.
+        ASSERT_TRUE(model.Save(false));
+        ASSERT_TRUE(model.Save(false));
+        if (!c.outside.empty()) ASSERT_TRUE(Platform::WriteFileAtomic(file, c.outside));
+        const auto before = fs::last_write_time(file);
+        std::string beforeBytes;
+        ASSERT_TRUE(Platform::ReadWholeFile(file, beforeBytes));
+        ASSERT_TRUE(model.Save(false));
+        std::string afterBytes;
+        ASSERT_TRUE(Platform::ReadWholeFile(file, afterBytes));
+        EXPECT_EQ(afterBytes != beforeBytes || fs::last_write_time(file) != before, c.rewritten);
+        EXPECT_EQ(fs::exists(folder / "ServerModel.json.bad"), c.setAside);
+        EXPECT_NE(model.LastChangeText().find(c.change), std::string::npos) << model.LastChangeText();
+        const nlohmann::json stored = Stored();
+        EXPECT_EQ(stored.value("ExtraNumber", 0), c.outside == foreign ? 7 : 0);
+        EXPECT_EQ(Load().ServerUserInfoValue->Coin, 150);
+    }
+}
+
 TEST_F(ServerModelFileTest, OnlineInitIsCopiedIn)
 {
     ServerModel model = Load();

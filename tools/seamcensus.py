@@ -34,9 +34,9 @@ NOT_TABLES = {}
 PER_INSTANCE_PENDING = {
     "src/hud/mail/TownScreenHooks.h:TownScreenHooks",
     "src/level/LevelHelperBridge.h:LevelHelperBridge",
-    "src/level/fail/PassLevelRules.h:DoublingServices",
-    "src/level/fail/GiftPackPurchase.h:GiftPackPurchaseServices",
-    "src/level/fail/NoMatchEnd.h:NoMatchServices",
+    "src/level/result/PassLevelRules.h:DoublingServices",
+    "src/level/result/GiftPackPurchase.h:GiftPackPurchaseServices",
+    "src/level/result/NoMatchEnd.h:NoMatchServices",
     "src/level/panels/hud/BuyPropFlow.h:BuyPropHooks",
     "src/level/panels/hud/SettingDrawer.h:Hooks",
     "src/level/panels/start/BalanceFailRules.h:LifeRefillHooks",

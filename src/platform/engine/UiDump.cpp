@@ -463,76 +463,70 @@ std::optional<size_t> OwnDrawnRank(Engine& engine, const SceneObject* node)
 }
 } // namespace
 
+namespace
+{
+nlohmann::json RectJson(const Rect& r)
+{
+    return {std::lround(r.x), std::lround(r.y), std::lround(r.width), std::lround(r.height)};
+}
+} // namespace
+
 void UiDump::Flush(Engine& engine)
 {
     if (m_Pending.empty() || !m_Out.is_open()) return;
+    // One line per item and pending reason: the frame, the kind of line and the reason, then
+    // what `fill` adds of the item.
+    auto write = [&](const char* event, const auto& items, auto fill)
+    {
+        for (const std::string& reason : m_Pending)
+            for (size_t i = 0; i < items.size(); ++i)
+            {
+                nlohmann::json line = {{"frame", engine.Clock().FrameCount()}, {"event", event}, {"reason", reason}};
+                fill(items[i], i, line);
+                m_Out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+            }
+    };
     std::vector<UiNode> nodes = UiInspect::TappableNodes(engine);
     const size_t tappable = nodes.size();
     for (UiNode& n : UiInspect::ShownTexts(engine))
         nodes.push_back(std::move(n));
-    for (const std::string& reason : m_Pending)
-        for (size_t i = 0; i < nodes.size(); ++i)
-        {
-            const UiNode& n = nodes[i];
-            nlohmann::json line = {{"frame", engine.Clock().FrameCount()},
-                                   {"event", "node"},
-                                   {"reason", reason},
-                                   {"path", n.path},
-                                   {"text", n.text},
-                                   {"rect",
-                                    {std::lround(n.screen.x), std::lround(n.screen.y), std::lround(n.screen.width),
-                                     std::lround(n.screen.height)}},
-                                   {"interactable", n.interactable},
-                                   {"hit", n.hit != nullptr ? n.hit->Path() : std::string()},
-                                   {"tappable", i < tappable}};
-            if (const std::optional<size_t> drawn = OwnDrawnRank(engine, n.object)) line["drawn"] = *drawn;
-            m_Out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        }
-    const std::vector<UiPicture> pictures = UiInspect::ShownPictures(engine);
-    for (const std::string& reason : m_Pending)
-        for (const UiPicture& p : pictures)
-        {
-            nlohmann::json line = {{"frame", engine.Clock().FrameCount()},
-                                   {"event", "picture"},
-                                   {"reason", reason},
-                                   {"path", p.path},
-                                   {"sprite", p.sprite},
-                                   {"rect",
-                                    {std::lround(p.screen.x), std::lround(p.screen.y), std::lround(p.screen.width),
-                                     std::lround(p.screen.height)}},
-                                   {"alpha", std::round(p.alpha * 100.0f) / 100.0f}};
-            if (p.drawn) line["drawn"] = *p.drawn;
-            m_Out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        }
-    const std::vector<UiEffect> effects = UiInspect::DrawnEffects(engine);
-    for (const std::string& reason : m_Pending)
-        for (const UiEffect& e : effects)
-        {
-            nlohmann::json line = {{"frame", engine.Clock().FrameCount()},
-                                   {"event", "effect"},
-                                   {"reason", reason},
-                                   {"path", e.path},
-                                   {"recipe", e.recipe},
-                                   {"drawn", e.drawn}};
-            m_Out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        }
-    const std::vector<UiWorldObject> world = UiInspect::WorldObjects(engine);
-    for (const std::string& reason : m_Pending)
-        for (const UiWorldObject& w : world)
-        {
-            nlohmann::json line = {{"frame", engine.Clock().FrameCount()},
-                                   {"event", "world"},
-                                   {"reason", reason},
-                                   {"kind", w.kind},
-                                   {"id", w.id},
-                                   {"path", w.path},
-                                   {"rect",
-                                    {std::lround(w.screen.x), std::lround(w.screen.y), std::lround(w.screen.width),
-                                     std::lround(w.screen.height)}}};
-            if (!w.look.empty()) line["look"] = w.look;
-            if (w.placed) line["placed"] = {std::lround(w.placed->x), std::lround(w.placed->y)};
-            m_Out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        }
+    write("node", nodes,
+          [&](const UiNode& n, size_t i, nlohmann::json& line)
+          {
+              line["path"] = n.path;
+              line["text"] = n.text;
+              line["rect"] = RectJson(n.screen);
+              line["interactable"] = n.interactable;
+              line["hit"] = n.hit != nullptr ? n.hit->Path() : std::string();
+              line["tappable"] = i < tappable;
+              if (const std::optional<size_t> drawn = OwnDrawnRank(engine, n.object)) line["drawn"] = *drawn;
+          });
+    write("picture", UiInspect::ShownPictures(engine),
+          [](const UiPicture& p, size_t, nlohmann::json& line)
+          {
+              line["path"] = p.path;
+              line["sprite"] = p.sprite;
+              line["rect"] = RectJson(p.screen);
+              line["alpha"] = std::round(p.alpha * 100.0f) / 100.0f;
+              if (p.drawn) line["drawn"] = *p.drawn;
+          });
+    write("effect", UiInspect::DrawnEffects(engine),
+          [](const UiEffect& e, size_t, nlohmann::json& line)
+          {
+              line["path"] = e.path;
+              line["recipe"] = e.recipe;
+              line["drawn"] = e.drawn;
+          });
+    write("world", UiInspect::WorldObjects(engine),
+          [](const UiWorldObject& w, size_t, nlohmann::json& line)
+          {
+              line["kind"] = w.kind;
+              line["id"] = w.id;
+              line["path"] = w.path;
+              line["rect"] = RectJson(w.screen);
+              if (!w.look.empty()) line["look"] = w.look;
+              if (w.placed) line["placed"] = {std::lround(w.placed->x), std::lround(w.placed->y)};
+          });
     // Townsfolk walk in the world, away from every panel: where each stands (an actor is
     // found through the components on it or under it).
     std::vector<Component*> components;
@@ -542,17 +536,13 @@ void UiDump::Flush(Engine& engine)
     for (const Component* c : components)
         for (const SceneObject* o = c->Object(); o != nullptr; o = o->Parent())
             if (o->Tag() == ActorTag && seen.insert(o).second) actors.push_back(o);
-    for (const std::string& reason : m_Pending)
-        for (const SceneObject* a : actors)
-        {
-            const Vector3 p = a->Position();
-            nlohmann::json line = {{"frame", engine.Clock().FrameCount()},
-                                   {"event", "actor"},
-                                   {"reason", reason},
-                                   {"path", a->Path()},
-                                   {"at", {std::lround(p.x * 100.0f), std::lround(p.y * 100.0f)}}};
-            m_Out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        }
+    write("actor", actors,
+          [](const SceneObject* a, size_t, nlohmann::json& line)
+          {
+              const Vector3 p = a->Position();
+              line["path"] = a->Path();
+              line["at"] = {std::lround(p.x * 100.0f), std::lround(p.y * 100.0f)};
+          });
     m_Out.flush();
     m_Pending.clear();
 }

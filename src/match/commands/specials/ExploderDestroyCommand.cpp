@@ -22,8 +22,12 @@ void ExploderDestroyCommand::RunningLogic(BoardContext& context)
         NextStatus(CommandStatus::Running);
     else if (status == CommandStatus::End)
     {
-        context.ReduceTargetItem(*item, 1);
-        item->CleanItemData();
+        ownsCell = item->HasComponent<Exploder>();
+        if (ownsCell)
+        {
+            context.ReduceTargetItem(*item, 1);
+            item->CleanItemData();
+        }
         NextStatus(CommandStatus::Destroy);
     }
 }
@@ -34,7 +38,7 @@ void ExploderDestroyCommand::RunningView(BoardContext& context, IBoardView* cont
     IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex);
     if (status == CommandStatus::End)
     {
-        if (view) view->CleanItemView();
+        if (view && ownsCell) view->CleanItemView();
     }
     else if (status == CommandStatus::Running)
     {

@@ -19,10 +19,15 @@ void ExploderDestroyCommand::RunningLogic(BoardContext& context)
     ItemData* item = context.GetItem(itemIndex);
     if (!item) return;
     if (status == CommandStatus::Start)
+    {
+        startedAsSpecial = item->HasComponent<Exploder>();
         NextStatus(CommandStatus::Running);
+    }
     else if (status == CommandStatus::End)
     {
-        ownsCell = item->HasComponent<Exploder>();
+        // A pair's plain partner is removed here too; only a special that is no longer there,
+        // with another piece in its cell, has given the cell away.
+        ownsCell = !startedAsSpecial || item->HasComponent<Exploder>() || item->IsEmpty();
         if (ownsCell)
         {
             context.ReduceTargetItem(*item, 1);

@@ -21,6 +21,7 @@ public:
     // False when the special has already left its cell and another piece has fallen in:
     // the end then leaves that piece (and its picture) alone.
     bool ownsCell = true;
+    bool startedAsSpecial = false;
 
 protected:
     void RunningLogic(BoardContext& context) override;

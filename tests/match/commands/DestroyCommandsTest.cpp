@@ -90,6 +90,29 @@ TEST(ExploderDestroyCommandTest, CountsTheSpecialTowardItsGoalOnlyAtTheEnd)
     EXPECT_TRUE(f.Board().destroyCommands.empty());
 }
 
+TEST(ExploderDestroyCommandTest, LeavesAPieceThatFellIntoTheCellBeforeTheEnd)
+{
+    BoardFixtureOptions options;
+    options.targets = {{LevelTargetType::ExploderRow, 3}, {LevelTargetType::BaseRed, 5}};
+    CommandsFixture f("row", options);
+    f.Board().AddDestroyCommand(std::make_shared<ExploderDestroyCommand>(0, -1, -1, false));
+    f.Board().RunDestroyCommand();
+    // The special has gone from its cell and a red piece has fallen in.
+    ItemData& cell = f.Item(0, 0);
+    cell.CleanItemData();
+    cell.AddComponent<Color>(Constant::BoardColorType::Red);
+    cell.SetItemType(Constant::ItemType::Base);
+    cell.AddStatus(ItemStatusType::Falling);
+    for (int i = 0; i < 10; ++i)
+        f.Board().RunDestroyCommand();
+    EXPECT_TRUE(f.Board().destroyCommands.empty());
+    EXPECT_FALSE(cell.IsEmpty());
+    EXPECT_TRUE(cell.HasComponent<Color>());
+    EXPECT_EQ(cell.GetStatus(), ItemStatusType::Falling);
+    EXPECT_EQ(f.Board().GetTargetsCount(LevelTargetType::ExploderRow), 3);
+    EXPECT_EQ(f.Board().GetTargetsCount(LevelTargetType::BaseRed), 5);
+}
+
 TEST(MergeExploderCommandTest, HoldsTheSpecialAtOnceAndReleasesTheCellAtTheEnd)
 {
     struct Case

@@ -19,11 +19,20 @@ void ExploderDestroyCommand::RunningLogic(BoardContext& context)
     ItemData* item = context.GetItem(itemIndex);
     if (!item) return;
     if (status == CommandStatus::Start)
+    {
+        startedAsSpecial = item->HasComponent<Exploder>();
         NextStatus(CommandStatus::Running);
+    }
     else if (status == CommandStatus::End)
     {
-        context.ReduceTargetItem(*item, 1);
-        item->CleanItemData();
+        // A pair's plain partner is removed here too; only a special that is no longer there,
+        // with another piece in its cell, has given the cell away.
+        ownsCell = !startedAsSpecial || item->HasComponent<Exploder>() || item->IsEmpty();
+        if (ownsCell)
+        {
+            context.ReduceTargetItem(*item, 1);
+            item->CleanItemData();
+        }
         NextStatus(CommandStatus::Destroy);
     }
 }
@@ -34,7 +43,7 @@ void ExploderDestroyCommand::RunningView(BoardContext& context, IBoardView* cont
     IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex);
     if (status == CommandStatus::End)
     {
-        if (view) view->CleanItemView();
+        if (view && ownsCell) view->CleanItemView();
     }
     else if (status == CommandStatus::Running)
     {

@@ -18,6 +18,10 @@ public:
     bool hasDestroyed = false;
     int itemDelay = -1;
     bool isShake = false;
+    // False when the special has already left its cell and another piece has fallen in:
+    // the end then leaves that piece (and its picture) alone.
+    bool ownsCell = true;
+    bool startedAsSpecial = false;
 
 protected:
     void RunningLogic(BoardContext& context) override;

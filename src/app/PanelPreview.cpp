@@ -4,11 +4,16 @@
 #include "app/LevelRoadPanels.h"
 #include "app/PanelData.h"
 #include "app/TownEntry.h"
+#include "config/ConstantKeys.h"
+#include "frame/analytics/Analytics.h"
 #include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
 #include "frame/procedure/ChangeSceneProcedure.h"
+#include "frame/time/WallClock.h"
 #include "frame/timer/TimerMgr.h"
 #include "hud/mail/MailModel.h"
+#include "level/minigame/MiniGameDefaultSources.h"
+#include "level/minigame/MiniGameModel.h"
 #include "liveops/collect/CollectPanels.h"
 #include "liveops/collect/wheel/TurnPlatePanelPresenter.h"
 #include "liveops/frame/ActivityHelper.h"
@@ -26,6 +31,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "player/UserInfoModel.h"
+#include "shop/PurchasePanels.h"
 #include "shop/ShopConstantsMgr.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/core/UGUIComponent.h"
@@ -156,6 +162,19 @@ static Match::BoardContext* PreviewBoard(const nlohmann::json& data)
     return board.get();
 }
 
+// The ice-bag offer opens as the button shows it: its window just started, by a win of the level
+// it waits for.
+static void PrepareIceBagsPreview()
+{
+    const ShopConstantsHelp::ShopConstantData* row =
+        ShopConstantsMgr::Instance().GetShopConstData(IceBagsPanelPresenter::IceBagShopId);
+    if (row == nullptr) return;
+    UserInfoModel& user = UserInfoModel::Instance();
+    if (user.TopLevel <= row->activeCondition) user.SetTopLevel(row->activeCondition + 1);
+    Analytics::Set(std::string(Constant::Setting::Prefix::LevelTime) + std::to_string(row->activeCondition),
+                   std::to_string(WallClock::UnixMillisecondsNow()));
+}
+
 // The open data a built screen expects, made from the JSON (texts as dictionary keys or as
 // they read): the message box takes "title", "content", "iconUrl" and "count"; the toast
 // "key" (or "tipKey" and "tipValue").
@@ -234,6 +253,16 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     if (name == UIName::ShopPanel || name == UIName::IceBagsPanel || name == UIName::ContinuousBoxesPanel ||
         name == UIName::TurnPlateShopPanel || name == UIName::GetReMarkPanel || name == UIName::MatchPassBuyUI)
         ShopConstantsMgr::Instance().OfflineInit();
+    if (name == UIName::IceBagsPanel) PrepareIceBagsPreview();
+    // The mini-game's start panel opens on a row of the mini-game table ("id"; the first without it).
+    if (name == UIName::MiniGameStart)
+    {
+        const std::vector<MiniGameRow> rows = Level::MiniGameDefaultSources().tableRows();
+        const int id = number("id", rows.empty() ? 0 : rows.front().Id);
+        for (const MiniGameRow& row : rows)
+            if (row.Id == id) return row;
+        Platform::Log::Error("PanelPreview: no mini-game {0}; the start panel opens without one", id);
+    }
     if (name == UIName::PayFailedPanel)
         return std::vector<std::string>{Localized(text("title", "Shop.Board_7")),
                                         Localized(text("content", "Shop.Board_8"))};

@@ -77,6 +77,8 @@ void ReplayPanelPresenter::Init(const std::any& data)
                               static_cast<int32_t>(UguiIPrefabName::BlueBtnNoFH_64), "BlueBtnNoFH_64",
                               [this](Platform::SceneObject* cell, int idx) { LoopScroll(cell, idx); });
     if (m_List != nullptr) m_List->ShowList(static_cast<int>(fileNameList.size()));
+    if (uiView != nullptr && uiView->Empty != nullptr && uiView->Empty->Object() != nullptr)
+        uiView->Empty->Object()->SetActive(fileNameList.empty());
 }
 
 void ReplayPanelPresenter::OnClose()

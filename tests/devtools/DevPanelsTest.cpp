@@ -1,6 +1,6 @@
 // The replay list and the level picker over the headless panel manager: what a press of a
-// replay does by its length, that a file that is no replay changes nothing, and that the
-// picker's cells follow the level file picked last.
+// replay does by its length, that a file that is no replay changes nothing, that an empty list
+// says so, and that the picker's cells follow the level file picked last.
 
 #include "devtools/DevToolsPanels.h"
 #include "devtools/ReplayPanelPresenter.h"
@@ -12,6 +12,7 @@
 #include "support/TempPath.h"
 #include "support/frame/EventRecorder.h"
 #include "ui/UIFixture.h"
+#include "ui/generated/UIViews.h"
 
 #include <fstream>
 #include <iterator>
@@ -76,6 +77,24 @@ TEST_F(ReplayPanelTest, ListsTheReplayFilesByNameWithoutExtension)
     const int good = IndexOf(*panel, "20261228042034");
     ASSERT_GE(good, 0);
     EXPECT_EQ(panel->filePathList[good], (folder / "Replay" / "20261228042034.txt").generic_string());
+}
+
+TEST_F(ReplayPanelTest, SaysSoWhenThereIsNoReplayYet)
+{
+    const bool haveFiles[] = {true, false};
+    for (const bool have : haveFiles)
+    {
+        SCOPED_TRACE(have);
+        if (!have) std::filesystem::remove_all(folder / "Replay");
+        ReplayPanelPresenter* panel = OpenPanel();
+        ASSERT_NE(panel, nullptr);
+        auto* view = dynamic_cast<Orvik::GameMain::UGUI::ReplayPanel*>(panel->GetView());
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->Empty, nullptr);
+        EXPECT_EQ(view->Empty->Object()->ActiveSelf(), !have);
+        panel->Close();
+        Settle();
+    }
 }
 
 TEST_F(ReplayPanelTest, PressLengthChoosesPlayOrUpload)

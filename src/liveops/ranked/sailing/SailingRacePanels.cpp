@@ -727,7 +727,7 @@ void SailingRaceGuidePanelPresenter::Init(const std::any& data)
     SetText(uiView->Text1, Localized("Sailing.Race.Guide_4"));
     SetText(uiView->Text2, Localized("Sailing.Race.Guide_3"));
     SetText(uiView->Text3, Localized("Sailing.Race.Guide_2"));
-    SetText(uiView->Text, Localized("Task.Guide4"));
+    Wire(uiView->OkBtn, Localized("Task.Guide4"), [this] { Close(); });
     SetText(uiView->Desc, Localized("Sailing.Race.Guide_5"));
 }
 

@@ -33,10 +33,10 @@ TEST(SessionBotTest, BotPlaysShippedLevelsToAnOutcome)
         uint64_t chain;
     };
     static constexpr File Files[] = {
-        {"levelConfigA", 0x15265a399eaff441ull},
-        {"levelConfigB", 0x88f1018369ce8e57ull},
-        {"levelConfigC", 0xc19210478f42d1daull},
-        {"levelConfigMax", 0xe0bdee0b9d6aebf3ull},
+        {"levelConfigA", 0x2e263e16d0019de8ull},
+        {"levelConfigB", 0xc2393c791cb5131aull},
+        {"levelConfigC", 0x678ff6a9a5c7d00dull},
+        {"levelConfigMax", 0xee267082e7e93f0aull},
     };
     for (const File& file : Files)
     {

@@ -4,6 +4,7 @@
 #include "app/PanelPreview.h"
 #include "app/ProcedureMenu.h"
 #include "app/QuestComposition.h"
+#include "app/SceneCamera.h"
 #include "app/TownEntry.h"
 #include "cutscene/CutsceneServices.h"
 #include "frame/core/Framework.h"
@@ -23,16 +24,8 @@ void ComposeScenes(Platform::Engine& engine)
     Orvik::Match::SetSessionClipManifest(&engine.Manifest());
     // The level scene carries its main camera, sized so that the 10.8 board units the board
     // scaler lays out fill the reference width.
-    engine.RegisterSceneBuilder("Match",
-                                [](Platform::Engine& e, Platform::SceneHandle)
-                                {
-                                    Platform::SceneObject* camera = e.CreateObject("Main Camera");
-                                    camera->SetTag("MainCamera");
-                                    camera->SetLocalPosition({0, 0, -10});
-                                    auto* lens = camera->AddComponent<Platform::Camera>();
-                                    lens->SetOrthographicSize(10.8f / 2.0f / (640.0f / 1136.0f));
-                                    lens->SetBackgroundColor({0, 0, 0, 1});
-                                });
+    engine.RegisterSceneBuilder("Match", [](Platform::Engine& e, Platform::SceneHandle)
+                                { AddMainCamera(e, 10.8f / 2.0f / (640.0f / 1136.0f)); });
     // --level / --replay in a window: once the start menu is reached, the level tables are
     // read and the developer level scene is asked for (headless runs never get here).
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;

@@ -1,5 +1,6 @@
 #include "app/CutsceneEntry.h"
 
+#include "app/SceneCamera.h"
 #include "app/TownEntry.h"
 #include "config/datatable/DataTableUtility.h"
 #include "config/datatable/rows/DRStory.h"
@@ -110,12 +111,7 @@ void RegisterCGScene(Platform::Engine& engine)
     engine.RegisterSceneBuilder("CG",
                                 [](Platform::Engine& e, Platform::SceneHandle)
                                 {
-                                    Platform::SceneObject* camera = e.CreateObject("Main Camera");
-                                    camera->SetTag("MainCamera");
-                                    camera->SetLocalPosition({0, 0, -10});
-                                    auto* lens = camera->AddComponent<Platform::Camera>();
-                                    lens->SetOrthographicSize(DramaHelper::CaleCameraDefaultSize());
-                                    lens->SetBackgroundColor({0, 0, 0, 1});
+                                    Platform::Camera* lens = &AddMainCamera(e, DramaHelper::CaleCameraDefaultSize());
                                     // The comic's pictures sit on the panel layer, which the panel
                                     // camera draws; drawn here too they would show twice.
                                     uint32_t mask = lens->CullingMask();

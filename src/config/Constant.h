@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -346,11 +347,24 @@ inline const OrderedMap<int32_t, int32_t>& GoodsDic()
     return map;
 }
 
+// The booster and buff items that put a special on the board at the start or as a gift, and
+// the special each one makes.
+inline const OrderedMap<int32_t, ExploderType>& PropExploderMap()
+{
+    static const OrderedMap<int32_t, ExploderType> map = {
+        {ItemRow, ExploderType::Row},     {ItemSquare, ExploderType::Square}, {ItemBird, ExploderType::Magnet},
+        {TwoBird, ExploderType::Plane},   {BuffRow, ExploderType::Row},       {BuffSquare, ExploderType::Square},
+        {BuffBird, ExploderType::Magnet},
+    };
+    return map;
+}
+
 // ---- lookups (pure; read the fixed maps only) ----
 
 inline int GetRewardCoinNum(PassLeveLRewardType type)
 {
     if (const int32_t* coins = FindInOrderedMap(RewardCoinNum(), type)) return *coins;
+    // logged as given; in English: no such reward type, it has to be added by hand
     Platform::Log::Error("没有对应的奖励类型，需要手动添加一下");
     return 0;
 }
@@ -410,9 +424,45 @@ inline ExploderType GetItemExploderByProduceType(ProducerItemType type)
     return (v >= 7 && v <= 11) ? static_cast<ExploderType>(v - 6) : ExploderType::None;
 }
 
+// The special an item makes, or none with an error logged (a bad id comes from a table or a save).
+inline std::optional<ExploderType> ExploderOfProp(int32_t propId)
+{
+    if (const ExploderType* type = FindInOrderedMap(PropExploderMap(), propId)) return *type;
+    // logged as given; in English: wrong item id {0}
+    Platform::Log::Error("道具Id错误 {0}", propId);
+    return std::nullopt;
+}
+
+// The booster item (never a buff) that makes a special; a column is the row's item.
+inline std::optional<int32_t> PropOfExploder(ExploderType type)
+{
+    const ExploderType wanted = type == ExploderType::Column ? ExploderType::Row : type;
+    for (const auto& [id, made] : PropExploderMap())
+        if (made == wanted && id != BuffRow && id != BuffSquare && id != BuffBird) return id;
+    // logged as given; in English: wrong item type
+    Platform::Log::Error("道具类型错误");
+    return std::nullopt;
+}
+
+// The specials a list of (item id, count) puts on the board, in the list's order. A bad count
+// from a table or a save cannot blow the list up.
+template <class Props> std::vector<ExploderType> ExplodersOfProps(const Props& props)
+{
+    std::vector<ExploderType> list;
+    for (const auto& [id, count] : props)
+    {
+        const std::optional<ExploderType> type = ExploderOfProp(id);
+        if (!type) continue;
+        for (int i = 0; i < count && i < 100; ++i)
+            list.push_back(*type);
+    }
+    return list;
+}
+
 inline std::string GetTargetImg(LevelTargetType type)
 {
     if (const std::string* icon = FindInOrderedMap(TargetIconDic(), type)) return *icon;
+    // logged as given; in English: no such type, it has to be added by hand
     Platform::Log::Error("没有对应的类型，需要手动添加一下");
     return {};
 }
@@ -439,6 +489,7 @@ inline LevelTargetType GetTargetTypeByItemType(ItemType item, BoardColorType col
 inline std::string GetCreatBlockerImg(BoardTileType type)
 {
     if (const std::string* img = FindInOrderedMap(BlockerImgDic(), type)) return *img;
+    // logged as given; in English: no such type, it has to be added by hand
     Platform::Log::Error("没有对应的类型，需要手动添加一下");
     return {};
 }
@@ -446,6 +497,7 @@ inline std::string GetCreatBlockerImg(BoardTileType type)
 inline std::string GetCreatBlockerImg(LevelTargetType type)
 {
     if (const std::string* img = FindInOrderedMap(FlyTargetImgDic(), type)) return *img;
+    // logged as given; in English: no such type, it has to be added by hand
     Platform::Log::Error("没有对应的类型，需要手动添加一下");
     return {};
 }

@@ -185,58 +185,17 @@ int LevelHelperBase::GetPropsDicCount() const
 
 std::vector<ExploderType> LevelHelperBase::GetPropExploderType() const
 {
-    std::vector<ExploderType> list;
-    for (const auto& [id, count] : PropsDic)
-    {
-        const auto type = ChangeExploderIdToType(id);
-        if (!type) continue;
-        // A bad count from a table or a save cannot blow the list up.
-        for (int i = 0; i < std::min(count, 100); ++i)
-            list.push_back(*type);
-    }
-    return list;
+    return Constant::ExplodersOfProps(PropsDic);
 }
 
 std::optional<ExploderType> LevelHelperBase::ChangeExploderIdToType(int propId)
 {
-    switch (propId)
-    {
-    case ItemId::UnlimitedStraight:
-    case ItemId::Straight:
-        return ExploderType::Row;
-    case ItemId::UnlimitedBomb:
-    case ItemId::Bomb:
-        return ExploderType::Square;
-    case ItemId::UnlimitedFive:
-    case ItemId::Five:
-        return ExploderType::Magnet;
-    case ItemId::Plane:
-        return ExploderType::Plane;
-    default:
-        // logged as given; in English: wrong item id
-        Platform::Log::Error("道具Id错误");
-        return std::nullopt;
-    }
+    return Constant::ExploderOfProp(propId);
 }
 
 std::optional<int> LevelHelperBase::ChangeExploderTypeToId(ExploderType type)
 {
-    switch (type)
-    {
-    case ExploderType::Plane:
-        return ItemId::Plane;
-    case ExploderType::Row:
-    case ExploderType::Column:
-        return ItemId::Straight;
-    case ExploderType::Square:
-        return ItemId::Bomb;
-    case ExploderType::Magnet:
-        return ItemId::Five;
-    default:
-        // logged as given; in English: wrong item type
-        Platform::Log::Error("道具类型错误");
-        return std::nullopt;
-    }
+    return Constant::PropOfExploder(type);
 }
 
 void LevelHelperBase::GetConditionData(std::map<LevelTargetType, int>& into) const

@@ -12,26 +12,6 @@ using Constant::ItemType;
 
 namespace
 {
-std::optional<ExploderType> ChangeExploderIdToType(int propId)
-{
-    switch (propId)
-    {
-    case 2002:
-    case 3001:
-        return ExploderType::Row;
-    case 2003:
-    case 3002:
-        return ExploderType::Square;
-    case 2004:
-    case 3003:
-        return ExploderType::Magnet;
-    case 3009:
-        return ExploderType::Plane;
-    default:
-        return std::nullopt;
-    }
-}
-
 bool CanTakeGift(const ItemData& item)
 {
     return item.HasComponent<Color>() && !item.HasComponent<Exploder>() && item.ItemType() != ItemType::Exploder &&
@@ -67,14 +47,7 @@ void BoardContext::CreateGiftRebirth()
     for (int propId : gifts)
     {
         // A bad id in the goods table skips that gift only: the player keeps the others.
-        const std::optional<ExploderType> special = ChangeExploderIdToType(propId);
-        if (!special)
-        {
-            // logged as given; in English: wrong item id {0}
-            Platform::Log::Error("道具Id错误 {0}", propId);
-            continue;
-        }
-        specials.push_back(*special);
+        if (const std::optional<ExploderType> special = Constant::ExploderOfProp(propId)) specials.push_back(*special);
     }
 
     std::vector<int> placed;

@@ -67,59 +67,17 @@ bool LevelHelperBridge::CheckCanEnterFirstProps()
 
 std::vector<Constant::ExploderType> LevelHelperBridge::GetPropExploderType() const
 {
-    std::vector<Constant::ExploderType> list;
-    for (const auto& [id, count] : PropsDic)
-    {
-        const auto type = ChangeExploderIdToType(id);
-        if (!type) continue;
-        for (int i = 0; i < count && i < 100; ++i)
-            list.push_back(*type);
-    }
-    return list;
+    return Constant::ExplodersOfProps(PropsDic);
 }
 
 std::optional<Constant::ExploderType> LevelHelperBridge::ChangeExploderIdToType(int propId)
 {
-    using Constant::ExploderType;
-    switch (propId)
-    {
-    case 2002:
-    case 3001:
-        return ExploderType::Row;
-    case 2003:
-    case 3002:
-        return ExploderType::Square;
-    case 2004:
-    case 3003:
-        return ExploderType::Magnet;
-    case 3009:
-        return ExploderType::Plane;
-    default:
-        // logged as given; in English: wrong prop id
-        Platform::Log::Error("道具Id错误");
-        return std::nullopt;
-    }
+    return Constant::ExploderOfProp(propId);
 }
 
 std::optional<int> LevelHelperBridge::ChangeExploderTypeToId(Constant::ExploderType type)
 {
-    using Constant::ExploderType;
-    switch (type)
-    {
-    case ExploderType::Plane:
-        return 3009;
-    case ExploderType::Row:
-    case ExploderType::Column:
-        return 3001;
-    case ExploderType::Square:
-        return 3002;
-    case ExploderType::Magnet:
-        return 3003;
-    default:
-        // logged as given; in English: wrong prop kind
-        Platform::Log::Error("道具类型错误");
-        return std::nullopt;
-    }
+    return Constant::PropOfExploder(type);
 }
 
 int LevelHelperBridge::GetPropsDicCount() const

@@ -1,46 +1,9 @@
 #include "shop/ShopConstantsModel.h"
 
-#include "platform/core/Log.h"
-
 #include <set>
 
 namespace Orvik
 {
-namespace
-{
-std::filesystem::path& CacheFolder()
-{
-    static std::filesystem::path s_Folder;
-    return s_Folder;
-}
-} // namespace
-
-void ShopConstantsModel::SetCacheFolder(std::filesystem::path folder)
-{
-    CacheFolder() = std::move(folder);
-}
-
-std::filesystem::path ShopConstantsModel::FilePath()
-{
-    return std::filesystem::path((CacheFolder() / CacheFileName).generic_string());
-}
-
-void ShopConstantsModel::Initial()
-{
-    ReadCache();
-}
-
-void ShopConstantsModel::Clear()
-{
-    cache.Reset();
-}
-
-void ShopConstantsModel::RemoveCache()
-{
-    std::error_code ec;
-    std::filesystem::remove(FilePath(), ec);
-}
-
 std::optional<ShopConstantsHelp::ShopConstantsConfig> ShopConstantsModel::Decode(const std::string& text,
                                                                                  std::string& error)
 {
@@ -80,15 +43,5 @@ std::optional<ShopConstantsHelp::ShopConstantsConfig> ShopConstantsModel::Decode
             }
         }
     return config;
-}
-
-bool ShopConstantsModel::WriteCache(const std::string& text)
-{
-    return cache.Write(FilePath().string(), text, &Decode, "ShopConstantsModel");
-}
-
-void ShopConstantsModel::ReadCache()
-{
-    cache.Read(FilePath().string(), &Decode, "ShopConstantsModel");
 }
 } // namespace Orvik

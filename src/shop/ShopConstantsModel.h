@@ -6,38 +6,19 @@
 
 #include "config/constants/ConfigCache.h"
 #include "config/constants/ConstantsHelp.h"
-#include "frame/core/ModelComponent.h"
-#include "frame/core/Singleton.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
 namespace Orvik
 {
-class ShopConstantsModel final : public IModelBase, public ModelSingle<ShopConstantsModel>
+class ShopConstantsModel final : public CachedConfigModel<ShopConstantsModel, ShopConstantsHelp::ShopConstantsConfig>
 {
 public:
     static constexpr const char* CacheFileName = "ShopConstantsCache.dat";
+    static constexpr const char* OwnerName = "ShopConstantsModel";
 
-    void Initial() override;
-    void Clear() override;
-
-    static void SetCacheFolder(std::filesystem::path folder);
-    static std::filesystem::path FilePath();
-
-    void RemoveCache();
-    // Decodes and, when it is a usable catalogue, keeps it and saves the text unchanged.
-    bool WriteCache(const std::string& text);
-    void ReadCache();
     // Base64, one catalogue, sizes in bounds, unique shop ids.
     static std::optional<ShopConstantsHelp::ShopConstantsConfig> Decode(const std::string& text, std::string& error);
-
-    const std::optional<ShopConstantsHelp::ShopConstantsConfig>& ConstantsConfig() const { return cache.config; }
-    bool HasCache() const { return cache.hasCache; }
-    int32_t V() const { return cache.v; }
-
-private:
-    CachedConfig<ShopConstantsHelp::ShopConstantsConfig> cache;
 };
 } // namespace Orvik

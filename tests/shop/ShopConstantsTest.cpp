@@ -94,7 +94,7 @@ TEST_F(ShopConstantsTest, CacheRoundTripSurvivesARestart)
 {
     const std::string body = Body(Catalogue(4, {Product(101, 1.5f), Product(114, 2.25f, "1001,500|3004,1")}));
     ASSERT_TRUE(ShopConstantsModel::Instance().WriteCache(body));
-    EXPECT_EQ(ReadFile(ShopConstantsModel::FilePath()).find(body) != std::string::npos, true)
+    EXPECT_EQ(ReadFile(ShopConstantsModel::CachePath()).find(body) != std::string::npos, true)
         << "the body is saved as sent";
     ShopConstantsModel::DestroyInstance();
     ShopConstantsModel& model = ShopConstantsModel::Instance();
@@ -113,7 +113,7 @@ TEST_F(ShopConstantsTest, BadBodiesKeepTheLastGoodCache)
 {
     const std::string good = Body(Catalogue(4, {Product(101, 1.5f)}));
     ASSERT_TRUE(ShopConstantsModel::Instance().WriteCache(good));
-    const std::string before = ReadFile(ShopConstantsModel::FilePath());
+    const std::string before = ReadFile(ShopConstantsModel::CachePath());
     const std::vector<std::string> bad = {
         "not base64 !!", Base64Helper::Encode("\x93\x01\x02\x03"), Base64Helper::Encode("garbage"),
         Body(Catalogue(5, {Product(101, 1.0f), Product(101, 2.0f)})), // a repeated shop id
@@ -124,11 +124,11 @@ TEST_F(ShopConstantsTest, BadBodiesKeepTheLastGoodCache)
         EXPECT_FALSE(ShopConstantsModel::Instance().WriteCache(body)) << body;
         EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "ShopConstantsModel WriteCache failed.")) << body;
         EXPECT_EQ(ShopConstantsModel::Instance().V(), 4);
-        EXPECT_EQ(ReadFile(ShopConstantsModel::FilePath()), before);
+        EXPECT_EQ(ReadFile(ShopConstantsModel::CachePath()), before);
     }
     // A damaged file at start-up reads as no cache.
     {
-        std::ofstream(ShopConstantsModel::FilePath(), std::ios::binary) << "%%%";
+        std::ofstream(ShopConstantsModel::CachePath(), std::ios::binary) << "%%%";
     }
     ShopConstantsModel::DestroyInstance();
     ShopConstantsModel::Instance().Initial();

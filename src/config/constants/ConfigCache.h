@@ -1,11 +1,14 @@
 #pragma once
 
+#include "frame/core/ModelComponent.h"
+#include "frame/core/Singleton.h"
 #include "frame/util/Base64Helper.h"
 #include "frame/util/LocalCacheUtility.h"
 #include "platform/core/Log.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -77,5 +80,47 @@ template <class Config> struct CachedConfig
         v = 0;
         config.reset();
     }
+};
+
+// The model of one cached configuration: its file in the persistent data folder, read at
+// start-up and replaced by every good download. Self names the file (CacheFileName), the
+// owner in log lines (OwnerName) and the check of a body (Decode).
+template <class Self, class Config> class CachedConfigModel : public IModelBase, public ModelSingle<Self>
+{
+public:
+    void Initial() override { ReadCache(); }
+    void Clear() override { cache.Reset(); }
+
+    // Folder of the cache file; the app root sets the persistent data folder.
+    static void SetCacheFolder(std::filesystem::path folder) { Folder() = std::move(folder); }
+    static std::filesystem::path CachePath()
+    {
+        return std::filesystem::path((Folder() / Self::CacheFileName).generic_string());
+    }
+
+    void RemoveCache()
+    {
+        std::error_code ec;
+        std::filesystem::remove(CachePath(), ec);
+    }
+    // Decodes and, when the body passes the check, keeps it and saves the text unchanged.
+    bool WriteCache(const std::string& text)
+    {
+        return cache.Write(CachePath().string(), text, &Self::Decode, Self::OwnerName);
+    }
+    void ReadCache() { cache.Read(CachePath().string(), &Self::Decode, Self::OwnerName); }
+
+    const std::optional<Config>& ConstantsConfig() const { return cache.config; }
+    bool HasCache() const { return cache.hasCache; }
+    int32_t V() const { return cache.v; }
+
+private:
+    static std::filesystem::path& Folder()
+    {
+        static std::filesystem::path folder;
+        return folder;
+    }
+
+    CachedConfig<Config> cache;
 };
 } // namespace Orvik

@@ -34,38 +34,19 @@ const LevelScreenServices& S()
 MaxPassLevelPanelPresenter::MaxPassLevelPanelPresenter() = default;
 MaxPassLevelPanelPresenter::~MaxPassLevelPanelPresenter() = default;
 
-void MaxPassLevelPanelPresenter::SetView(ViewBase* view)
+void MaxPassLevelPanelPresenter::BindView(ViewBase* view)
 {
     uiView = dynamic_cast<GameMain::UGUI::MaxPassLevelPanel*>(view);
-    PresenterBase::SetView(view);
-    TrackGame();
-    InitClickEvent();
-    InitEvent();
 }
 
-void MaxPassLevelPanelPresenter::TrackGame()
+Platform::Button* MaxPassLevelPanelPresenter::ExitButton() const
 {
-    PassLevelExit::TrackPassed();
-}
-
-void MaxPassLevelPanelPresenter::InitClickEvent()
-{
-    if (uiView == nullptr || uiView->ExitBtn == nullptr) return;
-    uiView->ExitBtn->RemoveAllListeners();
-    uiView->ExitBtn->AddListener([this] { ExitGameScene(); });
-}
-
-void MaxPassLevelPanelPresenter::InitEvent()
-{
-    UIHelp->SubscribeEvent(GameViewBoardEvents::RefreshMatchGameId(), this, &MaxPassLevelPanelPresenter::Close);
+    return uiView != nullptr ? uiView->ExitBtn : nullptr;
 }
 
 void MaxPassLevelPanelPresenter::Init(const std::any& data)
 {
-    PresenterBase::Init(data);
-    count = 2;
-    coinQuite = false;
-    quiteScene = false;
+    WonPanelPresenter::Init(data);
     InitView();
 }
 
@@ -77,7 +58,7 @@ void MaxPassLevelPanelPresenter::InitView()
     const int64_t coins = SEAM(panels, coins).Or(0);
     SetText(uiView->TapTxt, LevelPanels::Localized("Level.Finish_2"));
     SetText(uiView->Num, std::to_string(bonusCoin));
-    if (uiView->ExitBtn != nullptr) uiView->ExitBtn->SetInteractable(false);
+    SetExitInteractable(false);
     // The win has raised the league level already: two below it is the pool index played.
     const int poolIndex = (SEAM(S(), leagueLevel).Or(0)) - 2;
     const std::optional<int> difficulty =
@@ -97,15 +78,15 @@ void MaxPassLevelPanelPresenter::InitView()
     // The counter runs from the wallet before the win up to the balance once the coins land.
     SetCounter(uiView->GoldNum, PassLevelRules::GoldStart(coins, bonusCoin));
     // The appear animation has no clip yet, so the exit is live at once.
-    if (uiView->ExitBtn != nullptr) uiView->ExitBtn->SetInteractable(true);
+    SetExitInteractable(true);
 }
 
 void MaxPassLevelPanelPresenter::ExitGameScene()
 {
-    if (quiteScene) return;
-    if (uiView != nullptr && uiView->ExitBtn != nullptr) uiView->ExitBtn->SetInteractable(false);
+    if (Leaving()) return;
+    SetExitInteractable(false);
     // Five coins; they land at once while no flight is drawn.
-    for (int i = 0; i < 5 && !quiteScene; ++i)
+    for (int i = 0; i < 5 && !Leaving(); ++i)
     {
         LevelPanels::PlaySound(68);
         LevelPanels::PlaySound(160);
@@ -113,44 +94,10 @@ void MaxPassLevelPanelPresenter::ExitGameScene()
     }
 }
 
-void MaxPassLevelPanelPresenter::Land()
+void MaxPassLevelPanelPresenter::OnLeave()
 {
-    --count;
-    if (count >= 1) return;
-    if (!coinQuite)
-    {
-        coinQuite = true;
-        // logged as given; in English: the coin animation is done
-        Platform::Log::Info("执行PlayCoin完毕    ------->>>dev");
-        CheckQuitGameScene();
-    }
-}
-
-void MaxPassLevelPanelPresenter::CheckQuitGameScene()
-{
-    if (quiteScene) return;
-    quiteScene = true;
-    m_Show.Finish();
     if (SEAM(S(), leagueGaming).Or(false)) SEAM(S(), enableGuides)();
-    // logged as given; in English: leaving the level's scene
-    Platform::Log::Info("执行退出Game场景    ------->>>dev");
-    const LevelPanelServices& panels = GetLevelPanelServices();
-    if (uiView != nullptr) SetCounter(uiView->GoldNum, SEAM(panels, coins).Or(0));
-    SEAM(S(), clearTemp)();
-    PassLevelExit::LeaveLater(m_Alive);
-}
-
-void MaxPassLevelPanelPresenter::Close(Platform::EventSender, const Platform::EventArgsBase&)
-{
-    PassLevelExit::CloseGameView();
-}
-
-void MaxPassLevelPanelPresenter::OnClose()
-{
-    m_Show.Stop();
-    m_Alive = std::make_shared<int>(0);
-    DropWinner(m_Girl);
-    PresenterBase::OnClose();
+    if (uiView != nullptr) SetCounter(uiView->GoldNum, SEAM(GetLevelPanelServices(), coins).Or(0));
 }
 
 } // namespace Orvik::Level

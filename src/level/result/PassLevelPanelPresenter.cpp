@@ -38,95 +38,30 @@ const LevelScreenServices& S()
 }
 } // namespace
 
-Platform::SceneObject* WinnerIn(Platform::SceneObjectId slot)
-{
-    Platform::Engine* engine = Platform::Engine::Current();
-    return engine != nullptr && slot ? engine->Resolve(slot) : nullptr;
-}
-
-void DropWinner(Platform::SceneObjectId& slot)
-{
-    if (Platform::SceneObject* old = WinnerIn(slot)) old->GetEngine().Destroy(old);
-    slot = {};
-}
-
-Platform::SceneObject* PlaceWinner(Platform::SceneObjectId& slot, Platform::SceneObject* holder, const WinnerLook& look,
-                                   int panelOrder)
-{
-    DropWinner(slot);
-    Platform::SceneObject* copy = LevelPanels::CopyTemplateUnder(
-        AssetUtility::GetPrefabAsset("Level/" + look.name), holder, 1.0f,
-        "PassLevel: the character template {0} is missing; the panel works on without it");
-    if (copy == nullptr) return nullptr;
-    // Just above the panel. Its own order rides on the renderer, not a canvas of its own: the
-    // renderer places an element by the nearest canvas, so a canvas here would move it.
-    UIDepth::GiveOwnOrder(copy, panelOrder + 1, false);
-    copy->SetLayerRecursively(Platform::Layers::NameToLayer("Window"));
-    if (auto* skeleton = copy->GetComponent<Platform::SkeletonAnimation>())
-    {
-        skeleton->SetInitialSkinName(look.skin);
-        skeleton->Initialize();
-        skeleton->SetTimeScale(1);
-        skeleton->SetAnimation(0, look.appear, false);
-        const std::string idle = look.idle;
-        skeleton->AddCompleteHandler(
-            [skeleton, idle](Platform::TrackEntry& done)
-            {
-                if (done.AnimationName() != idle) skeleton->SetAnimation(0, idle, true);
-            });
-    }
-    slot = copy->Id();
-    return copy;
-}
-
-int PanelOrder(const Platform::SceneObject* panel)
-{
-    const auto* canvas = panel != nullptr ? panel->GetComponent<Platform::Canvas>() : nullptr;
-    return canvas != nullptr ? canvas->SortingOrder() : 0;
-}
-
 PassLevelPanelPresenter::PassLevelPanelPresenter() = default;
 PassLevelPanelPresenter::~PassLevelPanelPresenter() = default;
 
-void PassLevelPanelPresenter::SetView(ViewBase* view)
+void PassLevelPanelPresenter::BindView(ViewBase* view)
 {
     uiView = dynamic_cast<GameMain::UGUI::PassLevelPanel*>(view);
-    PresenterBase::SetView(view);
-    TrackGame();
-    InitClickEvent();
-    InitEvent();
 }
 
-void PassLevelPanelPresenter::TrackGame()
+Platform::Button* PassLevelPanelPresenter::ExitButton() const
 {
-    PassLevelExit::TrackPassed();
+    return uiView != nullptr ? uiView->ExitBtn : nullptr;
 }
 
 void PassLevelPanelPresenter::InitClickEvent()
 {
-    if (uiView == nullptr) return;
-    if (uiView->ExitBtn != nullptr)
-    {
-        uiView->ExitBtn->RemoveAllListeners();
-        uiView->ExitBtn->AddListener([this] { ExitGameScene(); });
-    }
-    if (uiView->VideoBtn != nullptr)
-    {
-        uiView->VideoBtn->RemoveAllListeners();
-        uiView->VideoBtn->AddListener([this] { PlayVideo(); });
-    }
-}
-
-void PassLevelPanelPresenter::InitEvent()
-{
-    UIHelp->SubscribeEvent(GameViewBoardEvents::RefreshMatchGameId(), this, &PassLevelPanelPresenter::Close);
+    WonPanelPresenter::InitClickEvent();
+    if (uiView == nullptr || uiView->VideoBtn == nullptr) return;
+    uiView->VideoBtn->RemoveAllListeners();
+    uiView->VideoBtn->AddListener([this] { PlayVideo(); });
 }
 
 void PassLevelPanelPresenter::Init(const std::any& data)
 {
-    PresenterBase::Init(data);
-    m_Exit = PassLevelRules::ExitGuard();
-    m_Leaving = false;
+    WonPanelPresenter::Init(data);
     if (checkAdvertisementOpen())
     {
         isCanClickVideo = true;
@@ -184,7 +119,7 @@ void PassLevelPanelPresenter::InitView()
          {uiView->TaskNum, PassLevelRules::GoldStart(taskCoin, bonusTask), taskCoin}},
         [](int64_t v) { return CoinCounter(v).text; }, [] { LevelPanels::PlaySound(68); });
     // The appear animation has no clip yet, so the exit is live at once.
-    if (uiView->ExitBtn != nullptr) uiView->ExitBtn->SetInteractable(true);
+    SetExitInteractable(true);
 }
 
 void PassLevelPanelPresenter::ExitGameScene()
@@ -197,11 +132,11 @@ void PassLevelPanelPresenter::ExitGameScene()
         Show(uiView->TapTxt, true);
         return;
     }
-    if (m_Leaving) return;
+    if (Leaving()) return;
     isCanClickVideo = false;
-    if (uiView != nullptr && uiView->ExitBtn != nullptr) uiView->ExitBtn->SetInteractable(false);
+    SetExitInteractable(false);
     // Five stars and five coins leave together; they land at once while no flight is drawn.
-    for (int i = 0; i < 5 && !m_Leaving; ++i)
+    for (int i = 0; i < 5 && !Leaving(); ++i)
     {
         LevelPanels::PlaySound(68);
         Land(); // a star
@@ -210,29 +145,11 @@ void PassLevelPanelPresenter::ExitGameScene()
     }
 }
 
-void PassLevelPanelPresenter::Land()
+void PassLevelPanelPresenter::OnLeave()
 {
-    if (!m_Exit.Land()) return;
-    // logged as given; in English: the coin motion is done
-    Platform::Log::Info("执行PlayCoin完毕    ------->>>dev");
-    CheckQuitGameScene();
-}
-
-void PassLevelPanelPresenter::CheckQuitGameScene()
-{
-    if (m_Leaving) return;
-    m_Leaving = true;
-    // logged as given; in English: leaving the level scene
-    Platform::Log::Info("执行退出Game场景    ------->>>dev");
-    m_Show.Finish();
-    const LevelPanelServices& panels = GetLevelPanelServices();
-    if (uiView != nullptr)
-    {
-        SetCounter(uiView->TaskNum, SEAM(S(), taskCoin).Or(0));
-        SetCounter(uiView->GoldNum, SEAM(panels, coins).Or(0));
-    }
-    SEAM(S(), clearTemp)();
-    PassLevelExit::LeaveLater(m_Alive);
+    if (uiView == nullptr) return;
+    SetCounter(uiView->TaskNum, SEAM(S(), taskCoin).Or(0));
+    SetCounter(uiView->GoldNum, SEAM(GetLevelPanelServices(), coins).Or(0));
 }
 
 void PassLevelPanelPresenter::PlayVideo()
@@ -289,18 +206,10 @@ void PassLevelPanelPresenter::PlayVideo()
         failed();
 }
 
-void PassLevelPanelPresenter::Close(Platform::EventSender, const Platform::EventArgsBase&)
-{
-    PassLevelExit::CloseGameView();
-}
-
 void PassLevelPanelPresenter::OnClose()
 {
     m_Doubling.reset();
-    m_Show.Stop();
-    m_Alive = std::make_shared<int>(0);
-    DropWinner(m_Girl);
-    PresenterBase::OnClose();
+    WonPanelPresenter::OnClose();
 }
 
 } // namespace Orvik::Level

@@ -2,7 +2,8 @@
 // The team events: the client turns answers and pushes into the first group, the team model
 // turns those into the second for the screens, and the screens publish the third. All are
 // published with Fire. Pushes are held by shared pointer, so a handler may keep one; the
-// lists are copies.
+// lists are copies. Most events have one of four shapes (nothing, an answer, a team with its
+// members, a chat index), each written once below.
 
 #include "net/team/TeamMessages.h"
 #include "platform/framework/EventArgsBase.h"
@@ -13,22 +14,77 @@
 
 namespace Orvik
 {
-#define ORVIK_TEAM_EVENT_ID                                                                                            \
-    static inline const int EventId = Platform::NextEventTypeId();                                                     \
-    int Id() const override                                                                                            \
-    {                                                                                                                  \
-        return EventId;                                                                                                \
+// The id of each event type and the pool every event is taken from.
+template <class Self> class TeamEvent : public Platform::EventArgsBase
+{
+public:
+    static inline const int EventId = Platform::NextEventTypeId();
+    int Id() const override { return EventId; }
+
+protected:
+    static Platform::Pooled<Self> Take() { return Platform::ReferencePool::Take<Self>(); }
+};
+
+// An event that says only that something happened.
+template <class Self> class TeamSignalEvent : public TeamEvent<Self>
+{
+public:
+    static Platform::Pooled<Self> Create() { return TeamEvent<Self>::Take(); }
+    void Clear() override {}
+};
+
+// An event that carries one answer or push.
+template <class Self, class Result> class TeamResultEvent : public TeamEvent<Self>
+{
+public:
+    static Platform::Pooled<Self> Create(Result result)
+    {
+        auto e = TeamEvent<Self>::Take();
+        e->result = std::move(result);
+        return e;
     }
+    void Clear() override { result = Result(); }
+    Result result;
+};
+
+// An event that carries a team and its members.
+template <class Self> class TeamRosterEvent : public TeamEvent<Self>
+{
+public:
+    static Platform::Pooled<Self> Create(::Team team, std::vector<::Player> players)
+    {
+        auto e = TeamEvent<Self>::Take();
+        e->teamInfo = std::move(team);
+        e->Players = std::move(players);
+        return e;
+    }
+    void Clear() override {}
+    ::Team teamInfo;
+    std::vector<::Player> Players;
+};
+
+// An event about one chat entry, by its index.
+template <class Self> class TeamChatIndexEvent : public TeamEvent<Self>
+{
+public:
+    static Platform::Pooled<Self> Create(int32_t index)
+    {
+        auto e = TeamEvent<Self>::Take();
+        e->Index = index;
+        return e;
+    }
+    void Clear() override { Index = 0; }
+    int32_t Index = 0;
+};
 
 // ---- published by the team server client ----
 
-class LoginTeamEventArgs final : public Platform::EventArgsBase
+class LoginTeamEventArgs final : public TeamEvent<LoginTeamEventArgs>
 {
 public:
-    ORVIK_TEAM_EVENT_ID
     static Platform::Pooled<LoginTeamEventArgs> Create(int32_t teamId)
     {
-        auto e = Platform::ReferencePool::Take<LoginTeamEventArgs>();
+        auto e = Take();
         e->TeamID = teamId;
         return e;
     }
@@ -36,148 +92,58 @@ public:
     int32_t TeamID = 0;
 };
 
-class NoTeamEventArgs final : public Platform::EventArgsBase
+class NoTeamEventArgs final : public TeamSignalEvent<NoTeamEventArgs>
 {
-public:
-    ORVIK_TEAM_EVENT_ID
-    static Platform::Pooled<NoTeamEventArgs> Create() { return Platform::ReferencePool::Take<NoTeamEventArgs>(); }
-    void Clear() override {}
 };
 
-// The name keeps its missing "s": screens grep for it.
-class NtfMessageEventArg final : public Platform::EventArgsBase
+// The name keeps its missing "s": screens grep for it. The result is none for a push that was
+// no NtfMessage.
+class NtfMessageEventArg final : public TeamResultEvent<NtfMessageEventArg, std::shared_ptr<const ::NtfMessage>>
 {
-public:
-    ORVIK_TEAM_EVENT_ID
-    static Platform::Pooled<NtfMessageEventArg> Create(std::shared_ptr<const ::NtfMessage> result)
-    {
-        auto e = Platform::ReferencePool::Take<NtfMessageEventArg>();
-        e->result = std::move(result);
-        return e;
-    }
-    void Clear() override { result.reset(); }
-    std::shared_ptr<const ::NtfMessage> result; // none for a push that was no NtfMessage
 };
 
-class NtfMessageStatusEventArgs final : public Platform::EventArgsBase
+class NtfMessageStatusEventArgs final
+    : public TeamResultEvent<NtfMessageStatusEventArgs, std::shared_ptr<const ::NtfMessageStatus>>
 {
-public:
-    ORVIK_TEAM_EVENT_ID
-    static Platform::Pooled<NtfMessageStatusEventArgs> Create(std::shared_ptr<const ::NtfMessageStatus> result)
-    {
-        auto e = Platform::ReferencePool::Take<NtfMessageStatusEventArgs>();
-        e->result = std::move(result);
-        return e;
-    }
-    void Clear() override { result.reset(); }
-    std::shared_ptr<const ::NtfMessageStatus> result;
 };
 
-class NtfRecommendTeamEventArgs final : public Platform::EventArgsBase
+class NtfRecommendTeamEventArgs final
+    : public TeamResultEvent<NtfRecommendTeamEventArgs, std::shared_ptr<const ::NtfRecommendTeam>>
 {
-public:
-    ORVIK_TEAM_EVENT_ID
-    static Platform::Pooled<NtfRecommendTeamEventArgs> Create(std::shared_ptr<const ::NtfRecommendTeam> result)
-    {
-        auto e = Platform::ReferencePool::Take<NtfRecommendTeamEventArgs>();
-        e->result = std::move(result);
-        return e;
-    }
-    void Clear() override { result.reset(); }
-    std::shared_ptr<const ::NtfRecommendTeam> result;
 };
 
-class NtfEnterTeamEventArgs final : public Platform::EventArgsBase
+class NtfEnterTeamEventArgs final : public TeamResultEvent<NtfEnterTeamEventArgs, std::shared_ptr<const ::AckEnterTeam>>
 {
-public:
-    ORVIK_TEAM_EVENT_ID
-    static Platform::Pooled<NtfEnterTeamEventArgs> Create(std::shared_ptr<const ::AckEnterTeam> result)
-    {
-        auto e = Platform::ReferencePool::Take<NtfEnterTeamEventArgs>();
-        e->result = std::move(result);
-        return e;
-    }
-    void Clear() override {}
-    std::shared_ptr<const ::AckEnterTeam> result;
 };
 
-class NtfDetailTeamEventArgs final : public Platform::EventArgsBase
+class NtfDetailTeamEventArgs final : public TeamRosterEvent<NtfDetailTeamEventArgs>
 {
-public:
-    ORVIK_TEAM_EVENT_ID
-    static Platform::Pooled<NtfDetailTeamEventArgs> Create(::Team teamInfo, std::vector<::Player> players)
-    {
-        auto e = Platform::ReferencePool::Take<NtfDetailTeamEventArgs>();
-        e->teamInfo = std::move(teamInfo);
-        e->Players = std::move(players);
-        return e;
-    }
-    void Clear() override {}
-    ::Team teamInfo;
-    std::vector<::Player> Players;
 };
 
-class ChangeRecTeamEventArgs final : public Platform::EventArgsBase
+class ChangeRecTeamEventArgs final : public TeamSignalEvent<ChangeRecTeamEventArgs>
 {
-public:
-    ORVIK_TEAM_EVENT_ID
-    static Platform::Pooled<ChangeRecTeamEventArgs> Create()
-    {
-        return Platform::ReferencePool::Take<ChangeRecTeamEventArgs>();
-    }
-    void Clear() override {}
 };
 
 // ---- published by the team model ----
 
-class TeamSysChangeEventArgs final : public Platform::EventArgsBase
+class TeamSysChangeEventArgs final : public TeamResultEvent<TeamSysChangeEventArgs, ::Message>
 {
-public:
-    ORVIK_TEAM_EVENT_ID
-    static Platform::Pooled<TeamSysChangeEventArgs> Create(::Message result)
-    {
-        auto e = Platform::ReferencePool::Take<TeamSysChangeEventArgs>();
-        e->result = std::move(result);
-        return e;
-    }
-    void Clear() override {}
-    ::Message result;
 };
 
-class TeamChatDataRefreshEventArgs final : public Platform::EventArgsBase
+class TeamChatDataRefreshEventArgs final : public TeamSignalEvent<TeamChatDataRefreshEventArgs>
 {
-public:
-    ORVIK_TEAM_EVENT_ID
-    static Platform::Pooled<TeamChatDataRefreshEventArgs> Create()
-    {
-        return Platform::ReferencePool::Take<TeamChatDataRefreshEventArgs>();
-    }
-    void Clear() override {}
 };
 
-class JoinTeamEventArgs final : public Platform::EventArgsBase
+class JoinTeamEventArgs final : public TeamRosterEvent<JoinTeamEventArgs>
 {
-public:
-    ORVIK_TEAM_EVENT_ID
-    static Platform::Pooled<JoinTeamEventArgs> Create(::Team teamInfo, std::vector<::Player> players)
-    {
-        auto e = Platform::ReferencePool::Take<JoinTeamEventArgs>();
-        e->teamInfo = std::move(teamInfo);
-        e->Players = std::move(players);
-        return e;
-    }
-    void Clear() override {}
-    ::Team teamInfo;
-    std::vector<::Player> Players;
 };
 
-class RefreshTeamEventArgs final : public Platform::EventArgsBase
+class RefreshTeamEventArgs final : public TeamEvent<RefreshTeamEventArgs>
 {
 public:
-    ORVIK_TEAM_EVENT_ID
     static Platform::Pooled<RefreshTeamEventArgs> Create(::Team team, std::vector<::Player> players, bool kick)
     {
-        auto e = Platform::ReferencePool::Take<RefreshTeamEventArgs>();
+        auto e = Take();
         e->Team = std::move(team);
         e->Players = std::move(players);
         e->Kick = kick;
@@ -189,13 +155,12 @@ public:
     bool Kick = false;
 };
 
-class TeamChatNewMessageEventArgs final : public Platform::EventArgsBase
+class TeamChatNewMessageEventArgs final : public TeamEvent<TeamChatNewMessageEventArgs>
 {
 public:
-    ORVIK_TEAM_EVENT_ID
     static Platform::Pooled<TeamChatNewMessageEventArgs> Create(::Message msg)
     {
-        auto e = Platform::ReferencePool::Take<TeamChatNewMessageEventArgs>();
+        auto e = Take();
         e->msg = std::move(msg);
         return e;
     }
@@ -203,54 +168,26 @@ public:
     ::Message msg;
 };
 
-class UpdateTeamChatEventArgs final : public Platform::EventArgsBase
+class UpdateTeamChatEventArgs final : public TeamChatIndexEvent<UpdateTeamChatEventArgs>
 {
-public:
-    ORVIK_TEAM_EVENT_ID
-    static Platform::Pooled<UpdateTeamChatEventArgs> Create(int32_t index)
-    {
-        auto e = Platform::ReferencePool::Take<UpdateTeamChatEventArgs>();
-        e->Index = index;
-        return e;
-    }
-    void Clear() override { Index = 0; }
-    int32_t Index = 0;
 };
 
-class DeleteTeamChatEventArgs final : public Platform::EventArgsBase
+class DeleteTeamChatEventArgs final : public TeamChatIndexEvent<DeleteTeamChatEventArgs>
 {
-public:
-    ORVIK_TEAM_EVENT_ID
-    static Platform::Pooled<DeleteTeamChatEventArgs> Create(int32_t index)
-    {
-        auto e = Platform::ReferencePool::Take<DeleteTeamChatEventArgs>();
-        e->Index = index;
-        return e;
-    }
-    void Clear() override { Index = 0; }
-    int32_t Index = 0;
 };
 
-class RefreshTeamChatUIEventArgs final : public Platform::EventArgsBase
+class RefreshTeamChatUIEventArgs final : public TeamSignalEvent<RefreshTeamChatUIEventArgs>
 {
-public:
-    ORVIK_TEAM_EVENT_ID
-    static Platform::Pooled<RefreshTeamChatUIEventArgs> Create()
-    {
-        return Platform::ReferencePool::Take<RefreshTeamChatUIEventArgs>();
-    }
-    void Clear() override {}
 };
 
 // ---- published by the team screens ----
 
-class CreateTeamEventArgs final : public Platform::EventArgsBase
+class CreateTeamEventArgs final : public TeamEvent<CreateTeamEventArgs>
 {
 public:
-    ORVIK_TEAM_EVENT_ID
     static Platform::Pooled<CreateTeamEventArgs> Create(::Team teamInfo)
     {
-        auto e = Platform::ReferencePool::Take<CreateTeamEventArgs>();
+        auto e = Take();
         e->teamInfo = std::move(teamInfo);
         return e;
     }
@@ -258,20 +195,19 @@ public:
     ::Team teamInfo;
 };
 
-#define ORVIK_TEAM_EMPTY_EVENT(Name)                                                                                   \
-    class Name final : public Platform::EventArgsBase                                                                  \
-    {                                                                                                                  \
-    public:                                                                                                            \
-        ORVIK_TEAM_EVENT_ID                                                                                            \
-        static Platform::Pooled<Name> Create() { return Platform::ReferencePool::Take<Name>(); }                       \
-        void Clear() override {}                                                                                       \
-    };
+class LeaveTeamEventArgs final : public TeamSignalEvent<LeaveTeamEventArgs>
+{
+};
 
-ORVIK_TEAM_EMPTY_EVENT(LeaveTeamEventArgs)
-ORVIK_TEAM_EMPTY_EVENT(KickOutEventArgs)
-ORVIK_TEAM_EMPTY_EVENT(RefreshHelpRedEventArgs)
-ORVIK_TEAM_EMPTY_EVENT(RefreshTeamBadgeEventArgs)
+class KickOutEventArgs final : public TeamSignalEvent<KickOutEventArgs>
+{
+};
 
-#undef ORVIK_TEAM_EMPTY_EVENT
-#undef ORVIK_TEAM_EVENT_ID
+class RefreshHelpRedEventArgs final : public TeamSignalEvent<RefreshHelpRedEventArgs>
+{
+};
+
+class RefreshTeamBadgeEventArgs final : public TeamSignalEvent<RefreshTeamBadgeEventArgs>
+{
+};
 } // namespace Orvik

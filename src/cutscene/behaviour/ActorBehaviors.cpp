@@ -74,11 +74,10 @@ float Progress(int configId)
 // ---- create ----
 void ActorCreateEventBehavior::Create()
 {
-    if (_eventData == nullptr || !World().createActor) return;
+    if (m_Record == nullptr || !World().createActor) return;
     std::weak_ptr<char> alive = m_Alive;
-    const bool shown = _eventData->ActorDefaultState;
-    World().createActor(_eventData->ActorUId, _eventData->ActorConfigId, _eventData->ActorPosV3,
-                        _eventData->ActorAngleV3,
+    const bool shown = m_Record->ActorDefaultState;
+    World().createActor(m_Record->ActorUId, m_Record->ActorConfigId, m_Record->ActorPosV3, m_Record->ActorAngleV3,
                         [this, alive, shown](Platform::SceneObject* go)
                         {
                             if (go != nullptr) go->SetActive(shown);
@@ -144,26 +143,26 @@ void ActorVisibilityBehavior::Stop()
 // ---- state ----
 void ActorStateEventBehavior::Trigger()
 {
-    if (_eventData == nullptr) return;
-    if (Platform::SceneObject* plane = Plane(_eventData->ActorConfigId))
+    if (m_Record == nullptr) return;
+    if (Platform::SceneObject* plane = Plane(m_Record->ActorConfigId))
     {
         _actorMoveGo = plane->Id();
         _bDefaultActive = plane->ActiveSelf();
         _defaultPosV3 = plane->Position();
-        plane->SetPosition(_eventData->ActorPosV3);
-        plane->SetActive(_eventData->ActorDefaultState);
+        plane->SetPosition(m_Record->ActorPosV3);
+        plane->SetActive(m_Record->ActorDefaultState);
     }
-    if (Platform::SceneObject* rotate = Rotate(_eventData->ActorConfigId))
+    if (Platform::SceneObject* rotate = Rotate(m_Record->ActorConfigId))
     {
         _actorRotateGo = rotate->Id();
         // Kept: the record is fixed in place, as later reads expect the positive angle.
-        _eventData->ActorAngleV3.y = Orvik::BehaviourMath::PositiveYaw(_eventData->ActorAngleV3.y);
+        m_Record->ActorAngleV3.y = Orvik::BehaviourMath::PositiveYaw(m_Record->ActorAngleV3.y);
         _defaultAngleV3 = rotate->LocalEulerAngles();
-        rotate->SetLocalEulerAngles(_eventData->ActorAngleV3);
+        rotate->SetLocalEulerAngles(m_Record->ActorAngleV3);
         Platform::SceneObject* up = rotate;
         for (int i = 0; i < 3 && up != nullptr; ++i)
             up = up->Parent();
-        if (up != nullptr) up->SetActive(_eventData->ActorDefaultState);
+        if (up != nullptr) up->SetActive(m_Record->ActorDefaultState);
     }
 }
 
@@ -187,13 +186,13 @@ void ActorStateEventBehavior::Reverse()
 // ---- walk ----
 void ActorMoveActionBehavior::Trigger()
 {
-    if (_actionData == nullptr) return;
-    Platform::SceneObject* plane = Plane(_actionData->ActorConfigId);
+    if (m_Record == nullptr) return;
+    Platform::SceneObject* plane = Plane(m_Record->ActorConfigId);
     if (plane == nullptr) return;
     _actorGo = plane->Id();
     _actorPosV3 = plane->Position();
     SEAM(World(), actorMove)
-    (_actionData->ActorConfigId, _actionData->Duration, _actionData->ActorPosV2.x, _actionData->ActorPosV2.y);
+    (m_Record->ActorConfigId, m_Record->Duration, m_Record->ActorPosV2.x, m_Record->ActorPosV2.y);
 }
 
 void ActorMoveActionBehavior::ReverseTrigger()
@@ -206,21 +205,21 @@ void ActorRotationActionBehavior::Trigger()
 {
     _fRunningTime = 0.0f;
     m_Found = false;
-    if (_actionData == nullptr) return;
-    Platform::SceneObject* rotate = Rotate(_actionData->ActorConfigId);
+    if (m_Record == nullptr) return;
+    Platform::SceneObject* rotate = Rotate(m_Record->ActorConfigId);
     if (rotate == nullptr) return;
     m_Found = true;
     _targetRotateGo = rotate->Id();
     _angleSouV3 = rotate->LocalEulerAngles();
-    _angleTargetV3 = Orvik::BehaviourMath::TurnTarget(_angleSouV3, _actionData->ActorAngleEndValue);
+    _angleTargetV3 = Orvik::BehaviourMath::TurnTarget(_angleSouV3, m_Record->ActorAngleEndValue);
 }
 
 void ActorRotationActionBehavior::UpdateTime(float, float deltaTime)
 {
     Platform::SceneObject* rotate = Resolve(_targetRotateGo);
-    if (_actionData == nullptr || rotate == nullptr) return;
+    if (m_Record == nullptr || rotate == nullptr) return;
     _fRunningTime += deltaTime;
-    const float k = Orvik::BehaviourMath::Progress(_fRunningTime, _actionData->Duration, true);
+    const float k = Orvik::BehaviourMath::Progress(_fRunningTime, m_Record->Duration, true);
     rotate->SetLocalEulerAngles(_angleSouV3 + (_angleTargetV3 - _angleSouV3) * k);
 }
 
@@ -242,16 +241,16 @@ void ActorRotationActionBehavior::Jump()
 // ---- polyline move ----
 const std::vector<Platform::Vector3>* ModelMoveActionBehavior::Points() const
 {
-    return _actionData != nullptr && _actionData->PathPoints ? &*_actionData->PathPoints : nullptr;
+    return m_Record != nullptr && m_Record->PathPoints ? &*m_Record->PathPoints : nullptr;
 }
 
 void ModelMoveActionBehavior::Trigger()
 {
-    if (_actionData == nullptr) return;
+    if (m_Record == nullptr) return;
     // "a|b|roleId|uid": the third field is the actor's config id.
     std::vector<std::string> parts;
     size_t start = 0;
-    const std::string& name = _actionData->ModelItemName;
+    const std::string& name = m_Record->ModelItemName;
     for (;;)
     {
         const size_t at = name.find('|', start);
@@ -272,7 +271,7 @@ void ModelMoveActionBehavior::Trigger()
     _sourceTargetV3 = plane->Position();
     const std::vector<Platform::Vector3>* points = Points();
     if (points == nullptr || points->empty()) return;
-    _pathMoveTime = Orvik::BehaviourMath::SegmentTimes(*points, _actionData->Duration);
+    _pathMoveTime = Orvik::BehaviourMath::SegmentTimes(*points, m_Record->Duration);
     _nPathIndex = 0;
     _fMoveRunningTime = 0.0f;
     plane->SetPosition(points->front());
@@ -318,17 +317,17 @@ void ModelMoveActionBehavior::ReverseTrigger()
 // ---- play ----
 bool AnimatorPlayActionBehavior::HasActor() const
 {
-    return _actionData != nullptr && HasRotate(_actionData->ActorConfigId);
+    return m_Record != nullptr && HasRotate(m_Record->ActorConfigId);
 }
 
 void AnimatorPlayActionBehavior::Trigger()
 {
     if (!HasActor()) return;
     m_Triggered = true;
-    const int id = _actionData->ActorConfigId;
+    const int id = m_Record->ActorConfigId;
     Speed(id, 1.0f);
     _souAnimationName = CurrentName(id);
-    Play(id, _actionData->AnimationName);
+    Play(id, m_Record->AnimationName);
     _bActionEnd = false;
     _bPlayNextAnimation = false;
 }
@@ -336,18 +335,18 @@ void AnimatorPlayActionBehavior::Trigger()
 void AnimatorPlayActionBehavior::UpdateTime(float, float)
 {
     if (!m_Triggered || !HasActor() || _bSpeedState) return;
-    const int id = _actionData->ActorConfigId;
-    if (CurrentName(id) != _actionData->AnimationName || Progress(id) < 0.95f) return;
-    if (_actionData->bLoop)
+    const int id = m_Record->ActorConfigId;
+    if (CurrentName(id) != m_Record->AnimationName || Progress(id) < 0.95f) return;
+    if (m_Record->bLoop)
     {
-        Play(id, _actionData->AnimationName); // restart at once
+        Play(id, m_Record->AnimationName); // restart at once
         return;
     }
-    if (!_actionData->NextAnimationName.empty() && CurrentName(id) != _actionData->NextAnimationName)
+    if (!m_Record->NextAnimationName.empty() && CurrentName(id) != m_Record->NextAnimationName)
     {
         if (!_bPlayNextAnimation)
         {
-            Play(id, _actionData->NextAnimationName);
+            Play(id, m_Record->NextAnimationName);
             _bPlayNextAnimation = true;
         }
         return;
@@ -359,12 +358,11 @@ void AnimatorPlayActionBehavior::End()
 {
     _bActionEnd = true;
     if (!HasActor()) return;
-    const int id = _actionData->ActorConfigId;
+    const int id = m_Record->ActorConfigId;
     Speed(id, 1.0f);
-    if (CurrentName(id) == _actionData->AnimationName && !_actionData->NextAnimationName.empty() &&
-        !_bPlayNextAnimation)
+    if (CurrentName(id) == m_Record->AnimationName && !m_Record->NextAnimationName.empty() && !_bPlayNextAnimation)
     {
-        Play(id, _actionData->NextAnimationName);
+        Play(id, m_Record->NextAnimationName);
         _bPlayNextAnimation = true;
     }
 }
@@ -372,11 +370,11 @@ void AnimatorPlayActionBehavior::End()
 void AnimatorPlayActionBehavior::Jump()
 {
     if (!HasActor()) return;
-    const int id = _actionData->ActorConfigId;
+    const int id = m_Record->ActorConfigId;
     Speed(id, 1.0f);
-    if (!_actionData->NextAnimationName.empty() && !_bPlayNextAnimation)
+    if (!m_Record->NextAnimationName.empty() && !_bPlayNextAnimation)
     {
-        Play(id, _actionData->NextAnimationName);
+        Play(id, m_Record->NextAnimationName);
         _bPlayNextAnimation = true;
     }
 }
@@ -390,11 +388,11 @@ void AnimatorPlayActionBehavior::SpeedUp()
 {
     if (HasActor())
     {
-        const int id = _actionData->ActorConfigId;
+        const int id = m_Record->ActorConfigId;
         Speed(id, 1.0f);
-        if (!_actionData->NextAnimationName.empty() && !_bActionEnd && !_bPlayNextAnimation)
+        if (!m_Record->NextAnimationName.empty() && !_bActionEnd && !_bPlayNextAnimation)
         {
-            Play(id, _actionData->NextAnimationName);
+            Play(id, m_Record->NextAnimationName);
             _bPlayNextAnimation = true;
         }
     }
@@ -404,26 +402,26 @@ void AnimatorPlayActionBehavior::SpeedUp()
 // ---- chain ----
 const AnimationData* AnimatorGroupPlayActionBehavior::Entry(int index) const
 {
-    if (_actionData == nullptr || !_actionData->AnimationData) return nullptr;
-    if (index < 0 || index >= static_cast<int>(_actionData->AnimationData->size())) return nullptr;
-    return &(*_actionData->AnimationData)[static_cast<size_t>(index)];
+    if (m_Record == nullptr || !m_Record->AnimationData) return nullptr;
+    if (index < 0 || index >= static_cast<int>(m_Record->AnimationData->size())) return nullptr;
+    return &(*m_Record->AnimationData)[static_cast<size_t>(index)];
 }
 
 void AnimatorGroupPlayActionBehavior::Trigger()
 {
-    m_HasActor = _actionData != nullptr && HasRotate(_actionData->ActorConfigId);
+    m_HasActor = m_Record != nullptr && HasRotate(m_Record->ActorConfigId);
     if (!m_HasActor) return;
-    Speed(_actionData->ActorConfigId, 1.0f);
+    Speed(m_Record->ActorConfigId, 1.0f);
     current = -1;
     _fCurPlayTime = 0.0f;
     _currentData = Entry(++current);
-    if (_currentData != nullptr) Play(_actionData->ActorConfigId, _currentData->name);
+    if (_currentData != nullptr) Play(m_Record->ActorConfigId, _currentData->name);
 }
 
 void AnimatorGroupPlayActionBehavior::UpdateTime(float, float deltaTime)
 {
     if (!m_HasActor || _currentData == nullptr) return;
-    const int id = _actionData->ActorConfigId;
+    const int id = m_Record->ActorConfigId;
     _fCurPlayTime += deltaTime < 0.0f ? -deltaTime : deltaTime;
     if (_fCurPlayTime >= _currentData->time)
     {
@@ -439,42 +437,42 @@ void AnimatorGroupPlayActionBehavior::UpdateTime(float, float deltaTime)
 
 void AnimatorGroupPlayActionBehavior::End()
 {
-    if (m_HasActor && _currentData != nullptr && !_currentData->isLoop) Speed(_actionData->ActorConfigId, 0.0f);
+    if (m_HasActor && _currentData != nullptr && !_currentData->isLoop) Speed(m_Record->ActorConfigId, 0.0f);
 }
 
 void AnimatorGroupPlayActionBehavior::Stop()
 {
-    if (m_HasActor) Speed(_actionData->ActorConfigId, 1.0f);
+    if (m_HasActor) Speed(m_Record->ActorConfigId, 1.0f);
 }
 
 // ---- random ----
 void PlayRandomAnimationActionBehavior::Init(BehaviorDataBase& data)
 {
-    _actionData = dynamic_cast<PlayRandomAnimationActionData*>(&data);
+    RecordBehavior::Init(data);
     AnimationName.clear();
     m_HasActor = false;
-    if (_actionData == nullptr) return;
-    const std::vector<std::string>* list = _actionData->AnimationList ? &*_actionData->AnimationList : nullptr;
+    if (m_Record == nullptr) return;
+    const std::vector<std::string>* list = m_Record->AnimationList ? &*m_Record->AnimationList : nullptr;
     Platform::Engine* engine = Platform::Engine::Current();
     if (list != nullptr && !list->empty() && engine != nullptr)
         AnimationName = (*list)[static_cast<size_t>(engine->Random().Range(0, static_cast<int32_t>(list->size())))];
-    m_HasActor = HasRotate(_actionData->ActorConfigId);
+    m_HasActor = HasRotate(m_Record->ActorConfigId);
     if (!m_HasActor || AnimationName.empty() || !World().clipLength) return;
-    const float length = World().clipLength(_actionData->ActorConfigId, AnimationName);
-    if (length > 0.0f) _actionData->Duration = length + 0.2f; // the record itself is changed
+    const float length = World().clipLength(m_Record->ActorConfigId, AnimationName);
+    if (length > 0.0f) m_Record->Duration = length + 0.2f; // the record itself is changed
 }
 
 void PlayRandomAnimationActionBehavior::Trigger()
 {
-    if (_actionData == nullptr) return;
-    if (!_actionData->AnimationList || _actionData->AnimationList->empty())
+    if (m_Record == nullptr) return;
+    if (!m_Record->AnimationList || m_Record->AnimationList->empty())
     {
         // logged as given; in English: no action to pick at random
         Platform::Log::Error("动作随机为空");
         return;
     }
     if (!m_HasActor) return;
-    const int id = _actionData->ActorConfigId;
+    const int id = m_Record->ActorConfigId;
     Speed(id, 1.0f);
     Play(id, AnimationName);
     _bActionEnd = false;
@@ -483,9 +481,9 @@ void PlayRandomAnimationActionBehavior::Trigger()
 void PlayRandomAnimationActionBehavior::UpdateTime(float, float)
 {
     if (!m_HasActor || _bSpeedState || AnimationName.empty()) return;
-    const int id = _actionData->ActorConfigId;
+    const int id = m_Record->ActorConfigId;
     if (CurrentName(id) != AnimationName || Progress(id) < 0.9f) return;
-    if (!_actionData->bLoop) Play(id, _actionData->NextAnimationName);
+    if (!m_Record->bLoop) Play(id, m_Record->NextAnimationName);
     if (ac) ac();
 }
 
@@ -493,33 +491,33 @@ void PlayRandomAnimationActionBehavior::End()
 {
     if (m_HasActor)
     {
-        const int id = _actionData->ActorConfigId;
+        const int id = m_Record->ActorConfigId;
         Speed(id, 1.0f);
-        if (CurrentName(id) == AnimationName) Play(id, _actionData->NextAnimationName);
+        if (CurrentName(id) == AnimationName) Play(id, m_Record->NextAnimationName);
     }
     _bActionEnd = true;
 }
 
 void PlayRandomAnimationActionBehavior::Jump()
 {
-    if (_actionData == nullptr || _actionData->NextAnimationName.empty() || !m_HasActor) return;
-    Speed(_actionData->ActorConfigId, 1.0f);
-    Play(_actionData->ActorConfigId, _actionData->NextAnimationName);
+    if (m_Record == nullptr || m_Record->NextAnimationName.empty() || !m_HasActor) return;
+    Speed(m_Record->ActorConfigId, 1.0f);
+    Play(m_Record->ActorConfigId, m_Record->NextAnimationName);
 }
 
 void PlayRandomAnimationActionBehavior::Stop()
 {
     if (!m_HasActor) return;
-    Speed(_actionData->ActorConfigId, 1.0f);
-    Play(_actionData->ActorConfigId, _actionData->NextAnimationName);
+    Speed(m_Record->ActorConfigId, 1.0f);
+    Play(m_Record->ActorConfigId, m_Record->NextAnimationName);
 }
 
 void PlayRandomAnimationActionBehavior::SpeedUp()
 {
     if (m_HasActor)
     {
-        Speed(_actionData->ActorConfigId, 1.0f);
-        if (!_bActionEnd) Play(_actionData->ActorConfigId, _actionData->NextAnimationName);
+        Speed(m_Record->ActorConfigId, 1.0f);
+        if (!_bActionEnd) Play(m_Record->ActorConfigId, m_Record->NextAnimationName);
     }
     _bSpeedState = true;
 }

@@ -16,29 +16,25 @@
 namespace Drama
 {
 
-class ActorCreateEventBehavior final : public BehaviorBase
+class ActorCreateEventBehavior final : public RecordBehavior<ActorCreateEventData>
 {
 public:
-    void Init(BehaviorDataBase& data) override { _eventData = dynamic_cast<ActorCreateEventData*>(&data); }
-    void UpdateTime(float, float) override {}
     void Stop() override;
     void Trigger() override;
     void Jump() override;
 
 private:
     void Create();
-    ActorCreateEventData* _eventData = nullptr;
     Platform::SceneObjectId _actorGo;
     std::shared_ptr<char> m_Alive = std::make_shared<char>(0);
 };
 
 // Show (true) and hide (false) share one body.
-class ActorVisibilityBehavior : public BehaviorBase
+class ActorVisibilityBehavior : public QuietBehavior
 {
 public:
     explicit ActorVisibilityBehavior(bool show) : m_Show(show) {}
     void Init(BehaviorDataBase& data) override;
-    void UpdateTime(float, float) override {}
     void Stop() override;
     void Reverse() override { Stop(); }
     void Trigger() override;
@@ -65,18 +61,14 @@ public:
     ActorHideEventBehavior() : ActorVisibilityBehavior(false) {}
 };
 
-class ActorStateEventBehavior final : public BehaviorBase
+class ActorStateEventBehavior final : public RecordBehavior<ActorStateEventData>
 {
 public:
-    void Init(BehaviorDataBase& data) override { _eventData = dynamic_cast<ActorStateEventData*>(&data); }
-    void UpdateTime(float, float) override {}
-    void Stop() override {}
     void Trigger() override;
     void Jump() override { Trigger(); }
     void Reverse() override;
 
 private:
-    ActorStateEventData* _eventData = nullptr;
     Platform::SceneObjectId _actorMoveGo;
     Platform::SceneObjectId _actorRotateGo;
     bool _bDefaultActive = true;
@@ -84,25 +76,20 @@ private:
     Platform::Vector3 _defaultAngleV3;
 };
 
-class ActorMoveActionBehavior final : public BehaviorBase
+class ActorMoveActionBehavior final : public RecordBehavior<ActorMoveActionData>
 {
 public:
-    void Init(BehaviorDataBase& data) override { _actionData = dynamic_cast<ActorMoveActionData*>(&data); }
-    void UpdateTime(float, float) override {}
-    void Stop() override {}
     void Trigger() override;
     void ReverseTrigger() override;
 
 private:
-    ActorMoveActionData* _actionData = nullptr;
     Platform::SceneObjectId _actorGo;
     Platform::Vector3 _actorPosV3;
 };
 
-class ActorRotationActionBehavior final : public BehaviorBase
+class ActorRotationActionBehavior final : public RecordBehavior<ActorRotationActionData>
 {
 public:
-    void Init(BehaviorDataBase& data) override { _actionData = dynamic_cast<ActorRotationActionData*>(&data); }
     void Trigger() override;
     void UpdateTime(float time, float deltaTime) override;
     void Stop() override;
@@ -112,7 +99,6 @@ public:
     void ReverseEnd() override { End(); }
 
 private:
-    ActorRotationActionData* _actionData = nullptr;
     Platform::SceneObjectId _targetRotateGo;
     Platform::Vector3 _angleSouV3;
     Platform::Vector3 _angleTargetV3;
@@ -120,10 +106,9 @@ private:
     bool m_Found = false;
 };
 
-class ModelMoveActionBehavior final : public BehaviorBase
+class ModelMoveActionBehavior final : public RecordBehavior<ModelMoveActionData>
 {
 public:
-    void Init(BehaviorDataBase& data) override { _actionData = dynamic_cast<ModelMoveActionData*>(&data); }
     void Trigger() override;
     void UpdateTime(float time, float deltaTime) override;
     void Stop() override;
@@ -133,7 +118,6 @@ public:
 
 private:
     const std::vector<Platform::Vector3>* Points() const;
-    ModelMoveActionData* _actionData = nullptr;
     Platform::SceneObjectId _targetGo;
     Platform::Vector3 _sourceTargetV3;
     std::vector<float> _pathMoveTime;
@@ -141,10 +125,9 @@ private:
     float _fMoveRunningTime = 0.0f;
 };
 
-class AnimatorPlayActionBehavior final : public BehaviorBase
+class AnimatorPlayActionBehavior final : public RecordBehavior<AnimatorPlayActionData>
 {
 public:
-    void Init(BehaviorDataBase& data) override { _actionData = dynamic_cast<AnimatorPlayActionData*>(&data); }
     void Trigger() override;
     void UpdateTime(float time, float deltaTime) override;
     void Stop() override;
@@ -154,7 +137,6 @@ public:
 
 private:
     bool HasActor() const;
-    AnimatorPlayActionData* _actionData = nullptr;
     bool _bSpeedState = false;
     bool _bActionEnd = false;
     bool _bPlayNextAnimation = false;
@@ -162,10 +144,9 @@ private:
     std::string _souAnimationName;
 };
 
-class AnimatorGroupPlayActionBehavior final : public BehaviorBase
+class AnimatorGroupPlayActionBehavior final : public RecordBehavior<AnimatorGroupPlayActionData>
 {
 public:
-    void Init(BehaviorDataBase& data) override { _actionData = dynamic_cast<AnimatorGroupPlayActionData*>(&data); }
     void Trigger() override;
     void UpdateTime(float time, float deltaTime) override;
     void Stop() override;
@@ -174,14 +155,13 @@ public:
 
 private:
     const AnimationData* Entry(int index) const;
-    AnimatorGroupPlayActionData* _actionData = nullptr;
     const AnimationData* _currentData = nullptr;
     int current = -1;
     float _fCurPlayTime = 0.0f;
     bool m_HasActor = false;
 };
 
-class PlayRandomAnimationActionBehavior final : public BehaviorBase
+class PlayRandomAnimationActionBehavior final : public RecordBehavior<PlayRandomAnimationActionData>
 {
 public:
     void Init(BehaviorDataBase& data) override;
@@ -192,11 +172,10 @@ public:
     void Jump() override;
     void SpeedUp() override;
     void GameRunEnd(std::function<void()> callback) override { ac = std::move(callback); }
-    float RefreshDuration() override { return _actionData != nullptr ? _actionData->Duration : -1.0f; }
+    float RefreshDuration() override { return m_Record != nullptr ? m_Record->Duration : -1.0f; }
     const std::string& Drawn() const { return AnimationName; }
 
 private:
-    PlayRandomAnimationActionData* _actionData = nullptr;
     std::string AnimationName;
     bool _bSpeedState = false;
     bool _bActionEnd = false;

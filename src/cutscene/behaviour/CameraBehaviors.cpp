@@ -39,7 +39,7 @@ CameraFollowEventBehavior* s_SlotOwner = nullptr;
 // ---- move ----
 void CameraMoveActionBehavior::Init(BehaviorDataBase& data)
 {
-    cameraMoveActionData = dynamic_cast<CameraMoveActionData*>(&data);
+    RecordBehavior::Init(data);
     Platform::SceneObject* camera = CameraObject();
     _cameraStartPosV3 = camera != nullptr ? camera->Position() : Platform::Vector3{};
 }
@@ -47,10 +47,10 @@ void CameraMoveActionBehavior::Init(BehaviorDataBase& data)
 void CameraMoveActionBehavior::UpdateTime(float time, float)
 {
     Platform::SceneObject* camera = CameraObject();
-    if (camera == nullptr || cameraMoveActionData == nullptr) return;
-    const float x = Orvik::BehaviourMath::Progress(time, cameraMoveActionData->Duration, false);
-    const float f = Fraction(cameraMoveActionData->Curve, x);
-    camera->SetPosition(_cameraStartPosV3 + (cameraMoveActionData->EndPos - _cameraStartPosV3) * f);
+    if (camera == nullptr || m_Record == nullptr) return;
+    const float x = Orvik::BehaviourMath::Progress(time, m_Record->Duration, false);
+    const float f = Fraction(m_Record->Curve, x);
+    camera->SetPosition(_cameraStartPosV3 + (m_Record->EndPos - _cameraStartPosV3) * f);
 }
 
 void CameraMoveActionBehavior::Stop()
@@ -61,13 +61,13 @@ void CameraMoveActionBehavior::Stop()
 void CameraMoveActionBehavior::End()
 {
     Platform::SceneObject* camera = CameraObject();
-    if (camera != nullptr && cameraMoveActionData != nullptr) camera->SetPosition(cameraMoveActionData->EndPos);
+    if (camera != nullptr && m_Record != nullptr) camera->SetPosition(m_Record->EndPos);
 }
 
 // ---- scale ----
 void CameraScaleActionBehavior::Init(BehaviorDataBase& data)
 {
-    _actionData = dynamic_cast<CameraScaleActionData*>(&data);
+    RecordBehavior::Init(data);
     Platform::Camera* camera = MainCamera();
     _fCameraBeginSize = camera != nullptr ? camera->OrthographicSize() : 0.0f;
 }
@@ -75,9 +75,9 @@ void CameraScaleActionBehavior::Init(BehaviorDataBase& data)
 void CameraScaleActionBehavior::UpdateTime(float time, float)
 {
     Platform::Camera* camera = MainCamera();
-    if (camera == nullptr || _actionData == nullptr) return;
-    const float f = Fraction(_actionData->Curve, Orvik::BehaviourMath::Progress(time, _actionData->Duration, false));
-    camera->SetOrthographicSize(_fCameraBeginSize + (_actionData->fCameraEndSize - _fCameraBeginSize) * f);
+    if (camera == nullptr || m_Record == nullptr) return;
+    const float f = Fraction(m_Record->Curve, Orvik::BehaviourMath::Progress(time, m_Record->Duration, false));
+    camera->SetOrthographicSize(_fCameraBeginSize + (m_Record->fCameraEndSize - _fCameraBeginSize) * f);
 }
 
 void CameraScaleActionBehavior::Stop()
@@ -88,23 +88,23 @@ void CameraScaleActionBehavior::Stop()
 void CameraScaleActionBehavior::End()
 {
     Platform::Camera* camera = MainCamera();
-    if (camera != nullptr && _actionData != nullptr) camera->SetOrthographicSize(_actionData->fCameraEndSize);
+    if (camera != nullptr && m_Record != nullptr) camera->SetOrthographicSize(m_Record->fCameraEndSize);
 }
 
 // ---- scale ratio ----
 void CameraScaleRatioActionBehavior::Init(BehaviorDataBase& data)
 {
-    _actionData = dynamic_cast<CameraScaleRatioActionData*>(&data);
+    RecordBehavior::Init(data);
     Platform::Camera* camera = MainCamera();
     _fCameraBeginSize = camera != nullptr ? camera->OrthographicSize() : 0.0f;
-    _fCameraEndSize = DramaHelper::CaleCameraDefaultSize() * (_actionData != nullptr ? _actionData->fScaleRatio : 1.0f);
+    _fCameraEndSize = DramaHelper::CaleCameraDefaultSize() * (m_Record != nullptr ? m_Record->fScaleRatio : 1.0f);
 }
 
 void CameraScaleRatioActionBehavior::UpdateTime(float time, float)
 {
     Platform::Camera* camera = MainCamera();
-    if (camera == nullptr || _actionData == nullptr) return;
-    const float g = Fraction(_actionData->Curve, Orvik::BehaviourMath::Progress(time, _actionData->Duration, true));
+    if (camera == nullptr || m_Record == nullptr) return;
+    const float g = Fraction(m_Record->Curve, Orvik::BehaviourMath::Progress(time, m_Record->Duration, true));
     camera->SetOrthographicSize(_fCameraBeginSize + (_fCameraEndSize - _fCameraBeginSize) * g);
 }
 
@@ -127,7 +127,7 @@ void CameraScaleRatioActionBehavior::Jump()
 // ---- shake ----
 void CameraShakeActionBehavior::Init(BehaviorDataBase& data)
 {
-    _actionData = dynamic_cast<CameraShakeActionData*>(&data);
+    RecordBehavior::Init(data);
     if (Platform::SceneObject* camera = CameraObject()) _cameraPosV3 = camera->Position();
 }
 
@@ -135,11 +135,11 @@ void CameraShakeActionBehavior::UpdateTime(float time, float)
 {
     Platform::SceneObject* camera = CameraObject();
     Platform::Engine* engine = Platform::Engine::Current();
-    if (camera == nullptr || engine == nullptr || _actionData == nullptr) return;
-    const float x = Orvik::BehaviourMath::Progress(time, _actionData->Duration, false);
-    const float a = _actionData->Curve ? _actionData->Curve->Evaluate(x) : 0.0f;
-    const float ax = a * std::fabs(_actionData->ShakeDirV2.x);
-    const float ay = a * std::fabs(_actionData->ShakeDirV2.y);
+    if (camera == nullptr || engine == nullptr || m_Record == nullptr) return;
+    const float x = Orvik::BehaviourMath::Progress(time, m_Record->Duration, false);
+    const float a = m_Record->Curve ? m_Record->Curve->Evaluate(x) : 0.0f;
+    const float ax = a * std::fabs(m_Record->ShakeDirV2.x);
+    const float ay = a * std::fabs(m_Record->ShakeDirV2.y);
     const float dx = engine->Random().Range(-ax, ax);
     const float dy = engine->Random().Range(-ay, ay);
     camera->SetPosition(camera->Position() + Platform::Vector3{dx, dy, 0.0f});
@@ -177,26 +177,21 @@ CameraFollowEventBehavior::~CameraFollowEventBehavior()
     }
 }
 
-void CameraFollowEventBehavior::Init(BehaviorDataBase& data)
-{
-    _eventData = dynamic_cast<CameraFollowEventData*>(&data);
-}
-
 void CameraFollowEventBehavior::Trigger()
 {
     _fLerpValue = 0.0f;
     Platform::SceneObject* camera = CameraObject();
-    if (camera == nullptr || _eventData == nullptr) return;
+    if (camera == nullptr || m_Record == nullptr) return;
     _cameraSouPosV3 = camera->Position();
     const DramaWorld& world = DramaWorld::Instance();
-    Platform::SceneObject* target = SEAM(world, findObject).Or(nullptr, _eventData->MapItemName);
+    Platform::SceneObject* target = SEAM(world, findObject).Or(nullptr, m_Record->MapItemName);
     if (target == nullptr) return; // nothing to follow: the camera stays and following stays off
     _targetTf = target->Id();
     _targetSouPosV3 = target->Position();
     _targetLastPosV3 = _targetSouPosV3;
     const Platform::Vector3 c = camera->Position();
     camera->SetPosition(
-        {_targetSouPosV3.x + _eventData->CameraOffsetV2.x, _targetSouPosV3.y + _eventData->CameraOffsetV2.y, c.z});
+        {_targetSouPosV3.x + m_Record->CameraOffsetV2.x, _targetSouPosV3.y + m_Record->CameraOffsetV2.y, c.z});
     _bFollow = true;
     OnCancleFollowSlot() = [this] { OnCancleFollow(); };
     s_SlotOwner = this;
@@ -207,11 +202,11 @@ void CameraFollowEventBehavior::UpdateTime(float, float)
     Platform::SceneObject* camera = CameraObject();
     Platform::Engine* engine = Platform::Engine::Current();
     Platform::SceneObject* target = engine != nullptr ? engine->Resolve(_targetTf) : nullptr;
-    if (camera == nullptr || target == nullptr || _eventData == nullptr || !_bFollow) return;
+    if (camera == nullptr || target == nullptr || m_Record == nullptr || !_bFollow) return;
     const Platform::Vector3 c = camera->Position();
     const Platform::Vector3 t = target->Position();
-    const Platform::Vector3 desired{t.x + _eventData->CameraOffsetV2.x, t.y + _eventData->CameraOffsetV2.y, c.z};
-    _fLerpValue = _fLerpValue + (1.0f - _fLerpValue) * _eventData->CameraLerpValue;
+    const Platform::Vector3 desired{t.x + m_Record->CameraOffsetV2.x, t.y + m_Record->CameraOffsetV2.y, c.z};
+    _fLerpValue = _fLerpValue + (1.0f - _fLerpValue) * m_Record->CameraLerpValue;
     const float k = std::clamp(_fLerpValue, 0.0f, 1.0f);
     camera->SetPosition(c + (desired - c) * k);
     if (Platform::Vector3::Distance(_targetLastPosV3, t) <= 0.1f)
@@ -236,11 +231,6 @@ void CameraFollowEventBehavior::Stop()
 }
 
 // ---- cancel follow ----
-void CameraCancleFollowEventBehavior::Init(BehaviorDataBase& data)
-{
-    _eventData = dynamic_cast<CameraCancleFollowEventData*>(&data);
-}
-
 void CameraCancleFollowEventBehavior::Trigger()
 {
     if (const std::function<void()>& cancel = CameraFollowEventBehavior::OnCancleFollowSlot()) cancel();

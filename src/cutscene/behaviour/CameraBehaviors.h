@@ -12,7 +12,7 @@
 namespace Drama
 {
 
-class CameraMoveActionBehavior final : public BehaviorBase
+class CameraMoveActionBehavior final : public RecordBehavior<CameraMoveActionData>
 {
 public:
     void Init(BehaviorDataBase& data) override;
@@ -21,11 +21,10 @@ public:
     void End() override;
 
 private:
-    CameraMoveActionData* cameraMoveActionData = nullptr;
     Platform::Vector3 _cameraStartPosV3;
 };
 
-class CameraScaleActionBehavior final : public BehaviorBase
+class CameraScaleActionBehavior final : public RecordBehavior<CameraScaleActionData>
 {
 public:
     void Init(BehaviorDataBase& data) override;
@@ -34,11 +33,10 @@ public:
     void End() override;
 
 private:
-    CameraScaleActionData* _actionData = nullptr;
     float _fCameraBeginSize = 0.0f;
 };
 
-class CameraScaleRatioActionBehavior final : public BehaviorBase
+class CameraScaleRatioActionBehavior final : public RecordBehavior<CameraScaleRatioActionData>
 {
 public:
     void Init(BehaviorDataBase& data) override;
@@ -48,12 +46,11 @@ public:
     void Jump() override;
 
 private:
-    CameraScaleRatioActionData* _actionData = nullptr;
     float _fCameraBeginSize = 0.0f;
     float _fCameraEndSize = 0.0f;
 };
 
-class CameraShakeActionBehavior final : public BehaviorBase
+class CameraShakeActionBehavior final : public RecordBehavior<CameraShakeActionData>
 {
 public:
     void Init(BehaviorDataBase& data) override;
@@ -65,15 +62,13 @@ public:
     void ReverseEnd() override { Stop(); }
 
 private:
-    CameraShakeActionData* _actionData = nullptr;
     Platform::Vector3 _cameraPosV3;
 };
 
-class CameraFollowEventBehavior final : public BehaviorBase
+class CameraFollowEventBehavior final : public RecordBehavior<CameraFollowEventData>
 {
 public:
     ~CameraFollowEventBehavior() override;
-    void Init(BehaviorDataBase& data) override;
     void Trigger() override;
     void UpdateTime(float time, float deltaTime) override;
     void Stop() override;
@@ -85,7 +80,6 @@ public:
     static std::function<void()>& OnCancleFollowSlot();
 
 private:
-    CameraFollowEventData* _eventData = nullptr;
     Platform::SceneObjectId _targetTf;
     Platform::Vector3 _cameraSouPosV3;
     Platform::Vector3 _targetSouPosV3;
@@ -95,18 +89,12 @@ private:
     bool m_InSlot = false;
 };
 
-class CameraCancleFollowEventBehavior final : public BehaviorBase
+class CameraCancleFollowEventBehavior final : public RecordBehavior<CameraCancleFollowEventData>
 {
 public:
-    void Init(BehaviorDataBase& data) override;
-    void UpdateTime(float, float) override {}
-    void Stop() override {}
     void Trigger() override;
     void Jump() override { Trigger(); }
     void Reverse() override { Trigger(); }
-
-private:
-    CameraCancleFollowEventData* _eventData = nullptr;
 };
 
 } // namespace Drama

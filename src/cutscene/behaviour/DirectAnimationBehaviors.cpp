@@ -27,25 +27,25 @@ std::string PlaySpineActionBehavior::SkeletonAsset(const std::string& name)
 void PlaySpineActionBehavior::Trigger()
 {
     Platform::Engine* engine = Platform::Engine::Current();
-    if (_actionData == nullptr || engine == nullptr || engine->Resolve(m_Created) != nullptr) return;
-    const std::string asset = SkeletonAsset(_actionData->spineAnim);
+    if (m_Record == nullptr || engine == nullptr || engine->Resolve(m_Created) != nullptr) return;
+    const std::string asset = SkeletonAsset(m_Record->spineAnim);
     if (asset.empty()) return; // refused (logged) or no name
-    Platform::SceneObject* go = engine->CreateObject(_actionData->spineAnim);
+    Platform::SceneObject* go = engine->CreateObject(m_Record->spineAnim);
     go->SetLocalPosition({0.0f, 0.0f, 0.0f});
     go->SetLocalScale({1.0f, 1.0f, 1.0f});
     auto* skeleton = go->AddComponent<Platform::SkeletonAnimation>();
     skeleton->SetDataAsset(asset);
     skeleton->Initialize();
-    if (!skeleton->HasAnimation(_actionData->animationName))
+    if (!skeleton->HasAnimation(m_Record->animationName))
     {
-        Platform::Log::Warning("Drama skeleton '{0}' has no animation '{1}'", _actionData->spineAnim,
-                               _actionData->animationName);
+        Platform::Log::Warning("Drama skeleton '{0}' has no animation '{1}'", m_Record->spineAnim,
+                               m_Record->animationName);
         engine->Destroy(go);
         return;
     }
     // The runner's frame steps advance it, so it follows the cutscene's play speed.
     skeleton->SetEnabled(false);
-    skeleton->SetAnimation(0, _actionData->animationName, _actionData->isLoop);
+    skeleton->SetAnimation(0, m_Record->animationName, m_Record->isLoop);
     m_Created = go->Id();
 }
 
@@ -72,8 +72,8 @@ void PlaySpineActionBehavior::DestroyCreated()
 void AnimatorPlayEventBehavior::Trigger()
 {
     const DramaWorld& world = DramaWorld::Instance();
-    if (_eventData == nullptr || _eventData->AnimationName.empty() || !world.actorRotate) return;
-    Platform::SceneObject* rotate = world.actorRotate(_eventData->ActorConfigId);
+    if (m_Record == nullptr || m_Record->AnimationName.empty() || !world.actorRotate) return;
+    Platform::SceneObject* rotate = world.actorRotate(m_Record->ActorConfigId);
     if (rotate == nullptr) return;
     Platform::Animator* animator = rotate->GetComponent<Platform::Animator>();
     if (animator == nullptr)
@@ -82,7 +82,7 @@ void AnimatorPlayEventBehavior::Trigger()
         rotate->GetComponentsInChildren(below, false);
         if (!below.empty()) animator = below.front();
     }
-    if (animator != nullptr) animator->Play(_eventData->AnimationName, 0, 0.0f);
+    if (animator != nullptr) animator->Play(m_Record->AnimationName, 0, 0.0f);
 }
 
 } // namespace Drama

@@ -13,14 +13,12 @@
 namespace Drama
 {
 
-class PlaySpineActionBehavior final : public BehaviorBase
+class PlaySpineActionBehavior final : public RecordBehavior<PlaySpineActionData>
 {
 public:
     ~PlaySpineActionBehavior() override;
-    void Init(BehaviorDataBase& data) override { _actionData = dynamic_cast<PlaySpineActionData*>(&data); }
     void Trigger() override;
     void UpdateTime(float time, float deltaTime) override;
-    void Stop() override {}
     void End() override;
     void Resume() override {}
 
@@ -30,21 +28,14 @@ public:
 
 private:
     void DestroyCreated();
-    PlaySpineActionData* _actionData = nullptr;
     Platform::SceneObjectId m_Created;
 };
 
-class AnimatorPlayEventBehavior final : public BehaviorBase
+class AnimatorPlayEventBehavior final : public RecordBehavior<AnimatorPlayEventData>
 {
 public:
-    void Init(BehaviorDataBase& data) override { _eventData = dynamic_cast<AnimatorPlayEventData*>(&data); }
     void Trigger() override;
-    void UpdateTime(float, float) override {}
-    void Stop() override {}
     void Reverse() override {}
-
-private:
-    AnimatorPlayEventData* _eventData = nullptr;
 };
 
 } // namespace Drama

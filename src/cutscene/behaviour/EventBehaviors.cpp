@@ -57,20 +57,20 @@ void SpriteTree(Platform::SceneObject* root, std::vector<Platform::SpriteRendere
 // ---- dialogue ----
 void DialogTextEventBehavior::Trigger()
 {
-    if (_eventData == nullptr) return;
+    if (m_Record == nullptr) return;
     if (!Helper().HasDialog())
     {
         OpenDialog();
         return;
     }
     Helper().DramaRunPause();
-    const DialogTextEventData* data = _eventData;
+    const DialogTextEventData* data = m_Record;
     Helper().SetDialogAction([data] { OpenDialogOf(data); });
 }
 
 void DialogTextEventBehavior::OpenDialog()
 {
-    OpenDialogOf(_eventData);
+    OpenDialogOf(m_Record);
 }
 
 void DialogTextEventBehavior::Jump()
@@ -114,7 +114,7 @@ void DialogTextEndEventBehavior::Jump()
 // ---- chat bubble ----
 void ChatDlgActionBehavior::Trigger()
 {
-    if (_actionData == nullptr) return;
+    if (m_Record == nullptr) return;
     m_Ended = false;
     std::weak_ptr<char> alive = m_Alive;
     Helper().GetChatDlg(
@@ -128,8 +128,8 @@ void ChatDlgActionBehavior::Trigger()
                 return;
             }
             chat = bubble;
-            chat->SetData(_actionData->ActorUId, _actionData->ActorConfigId, _actionData->Pos.x, _actionData->Pos.y,
-                          _actionData->HormOffset, _actionData->isLeft, Localize(_actionData->DialogLangId));
+            chat->SetData(m_Record->ActorUId, m_Record->ActorConfigId, m_Record->Pos.x, m_Record->Pos.y,
+                          m_Record->HormOffset, m_Record->isLeft, Localize(m_Record->DialogLangId));
             chat->Show();
         });
 }
@@ -149,7 +149,7 @@ void ChatDlgActionBehavior::End()
 // ---- loading ----
 void DramaLoadingEventBehavior::Trigger()
 {
-    if (_eventData != nullptr) Helper().ShowDramaLoadingUI(*_eventData);
+    if (m_Record != nullptr) Helper().ShowDramaLoadingUI(*m_Record);
 }
 
 void DramaLoadingEventBehavior::Jump()
@@ -167,20 +167,20 @@ void StopBGMEventBehavior::Trigger()
 void PlaySoundEffectEventBehavior::Trigger()
 {
     m_Played = false;
-    if (_eventData == nullptr || _eventData->audioClip.empty()) return;
+    if (m_Record == nullptr || m_Record->audioClip.empty()) return;
     // Played through the sound service: one clip per firing and no source left behind.
-    m_Played = World().playSound && World().playSound(_eventData->audioClip);
+    m_Played = World().playSound && World().playSound(m_Record->audioClip);
 }
 
 // ---- particle effects ----
 void ParticleEffectPlayEventBehavior::Init(BehaviorDataBase& data)
 {
-    _eventData = dynamic_cast<ParticleEffectPlayEventData*>(&data);
+    RecordBehavior::Init(data);
     // Init runs again before every skip and speed-up; the effect is created once.
-    if (_eventData == nullptr || m_Requested || !World().createEffect) return;
+    if (m_Record == nullptr || m_Requested || !World().createEffect) return;
     m_Requested = true;
     std::weak_ptr<char> alive = m_Alive;
-    World().createEffect(_eventData->EffectName, _eventData->EffectOffsetV3,
+    World().createEffect(m_Record->EffectName, m_Record->EffectOffsetV3,
                          [this, alive](Platform::SceneObject* effect)
                          {
                              if (effect == nullptr) return;
@@ -206,32 +206,27 @@ void ParticleEffectPlayEventBehavior::Stop()
     _effectGo = {};
 }
 
-void ParticleEffectStopEventBehavior::Init(BehaviorDataBase& data)
-{
-    _eventData = dynamic_cast<ParticleEffectStopEventData*>(&data);
-}
-
 void ParticleEffectStopEventBehavior::Trigger()
 {
-    if (_eventData == nullptr || !World().findEffects) return;
-    for (Platform::SceneObject* effect : World().findEffects(_eventData->EffectName))
+    if (m_Record == nullptr || !World().findEffects) return;
+    for (Platform::SceneObject* effect : World().findEffects(m_Record->EffectName))
         if (effect != nullptr) effect->SetActive(false);
 }
 
 void ParticleEffectStopEventBehavior::End()
 {
-    if (_eventData == nullptr || !World().findEffects) return;
+    if (m_Record == nullptr || !World().findEffects) return;
     // Every instance of the name goes, not only the first.
-    for (Platform::SceneObject* effect : World().findEffects(_eventData->EffectName))
+    for (Platform::SceneObject* effect : World().findEffects(m_Record->EffectName))
         if (effect != nullptr) effect->GetEngine().Destroy(effect);
 }
 
 // ---- item picture ----
 void GiveItemEventBehavior::Trigger()
 {
-    if (_eventData == nullptr) return;
+    if (m_Record == nullptr) return;
     Helper().DramaRunPause();
-    Helper().OpenPictureUI(*_eventData);
+    Helper().OpenPictureUI(*m_Record);
 }
 
 void GiveItemEventBehavior::Stop()
@@ -242,11 +237,11 @@ void GiveItemEventBehavior::Stop()
 // ---- room unlock ----
 void RoomUnlockEventBehavior::Trigger()
 {
-    if (_eventData == nullptr || !World().furnitureGroup) return;
+    if (m_Record == nullptr || !World().furnitureGroup) return;
     Platform::Engine* engine = Platform::Engine::Current();
     if (engine == nullptr) return;
-    const float time = _eventData->AnimationTime;
-    for (Platform::SceneObject* furniture : World().furnitureGroup(_eventData->UnlockType))
+    const float time = m_Record->AnimationTime;
+    for (Platform::SceneObject* furniture : World().furnitureGroup(m_Record->UnlockType))
     {
         std::vector<Platform::MeshRenderer*> meshes;
         if (furniture != nullptr) furniture->GetComponentsInChildren(meshes, true);
@@ -289,8 +284,8 @@ void RoomUnlockEventBehavior::Trigger()
 
 void RoomUnlockEventBehavior::Jump()
 {
-    if (_eventData == nullptr || !World().furnitureGroup) return;
-    for (Platform::SceneObject* furniture : World().furnitureGroup(_eventData->UnlockType))
+    if (m_Record == nullptr || !World().furnitureGroup) return;
+    for (Platform::SceneObject* furniture : World().furnitureGroup(m_Record->UnlockType))
     {
         std::vector<Platform::MeshRenderer*> meshes;
         if (furniture != nullptr) furniture->GetComponentsInChildren(meshes, true);
@@ -306,12 +301,12 @@ void RoomUnlockEventBehavior::Jump()
 // ---- sprite change ----
 void SpriteChangeEventBehavior::Trigger()
 {
-    if (_eventData == nullptr) return;
+    if (m_Record == nullptr) return;
     // No map item can be looked up by name and there is no picker: pausing here would hold
     // the cutscene until a skip, so the play goes on.
     std::vector<std::string> parts;
     size_t start = 0;
-    const std::string& id = _eventData->MapItemName;
+    const std::string& id = m_Record->MapItemName;
     for (;;)
     {
         const size_t at = id.find('|', start);

@@ -14,11 +14,9 @@ namespace Drama
 {
 class ChatDlgUI;
 
-class DialogTextEventBehavior final : public BehaviorBase
+class DialogTextEventBehavior final : public RecordBehavior<DialogTextEventData>
 {
 public:
-    void Init(BehaviorDataBase& data) override { _eventData = dynamic_cast<DialogTextEventData*>(&data); }
-    void UpdateTime(float, float) override {}
     void Stop() override;
     void Reverse() override { Stop(); }
     void Trigger() override;
@@ -26,33 +24,24 @@ public:
     void OpenDialog();
 
 private:
-    DialogTextEventData* _eventData = nullptr;
     std::shared_ptr<char> m_Alive = std::make_shared<char>(0);
 };
 
-class DialogTextStartEventBehavior final : public BehaviorBase
+class DialogTextStartEventBehavior final : public QuietBehavior
 {
-public:
-    void Init(BehaviorDataBase&) override {}
-    void UpdateTime(float, float) override {}
-    void Stop() override {}
 };
 
-class DialogTextEndEventBehavior final : public BehaviorBase
+class DialogTextEndEventBehavior final : public QuietBehavior
 {
 public:
-    void Init(BehaviorDataBase&) override {}
-    void UpdateTime(float, float) override {}
-    void Stop() override {}
     void Trigger() override;
     void End() override;
     void Jump() override;
 };
 
-class ChatDlgActionBehavior final : public BehaviorBase
+class ChatDlgActionBehavior final : public RecordBehavior<ChatDlgActionData>
 {
 public:
-    void Init(BehaviorDataBase& data) override { _actionData = dynamic_cast<ChatDlgActionData*>(&data); }
     void Trigger() override;
     void UpdateTime(float time, float deltaTime) override;
     void Stop() override { End(); }
@@ -62,135 +51,88 @@ public:
     ChatDlgUI* Chat() const { return chat; }
 
 private:
-    ChatDlgActionData* _actionData = nullptr;
     ChatDlgUI* chat = nullptr;
     bool m_Ended = false;
     std::shared_ptr<char> m_Alive = std::make_shared<char>(0);
 };
 
-class DramaLoadingEventBehavior final : public BehaviorBase
+class DramaLoadingEventBehavior final : public RecordBehavior<DramaLoadingEventData>
 {
 public:
-    void Init(BehaviorDataBase& data) override { _eventData = dynamic_cast<DramaLoadingEventData*>(&data); }
-    void UpdateTime(float, float) override {}
-    void Stop() override {}
     void Trigger() override;
     void Jump() override;
     void Reverse() override { Jump(); }
-
-private:
-    DramaLoadingEventData* _eventData = nullptr;
 };
 
 // Music start (no file can carry its clip) and stop.
-class PlayBGMEventBehavior final : public BehaviorBase
+class PlayBGMEventBehavior final : public QuietBehavior
 {
-public:
-    void Init(BehaviorDataBase&) override {}
-    void UpdateTime(float, float) override {}
-    void Stop() override {}
 };
 
-class StopBGMEventBehavior final : public BehaviorBase
+class StopBGMEventBehavior final : public QuietBehavior
 {
 public:
-    void Init(BehaviorDataBase&) override {}
-    void UpdateTime(float, float) override {}
-    void Stop() override {}
     void Trigger() override;
 };
 
-class PlaySoundEffectEventBehavior final : public BehaviorBase
+class PlaySoundEffectEventBehavior final : public RecordBehavior<PlaySoundEffectEventData>
 {
 public:
-    void Init(BehaviorDataBase& data) override { _eventData = dynamic_cast<PlaySoundEffectEventData*>(&data); }
-    void UpdateTime(float, float) override {}
-    void Stop() override {}
     void Trigger() override;
     bool Played() const { return m_Played; }
 
 private:
-    PlaySoundEffectEventData* _eventData = nullptr;
     bool m_Played = false;
 };
 
-class ParticleEffectPlayEventBehavior final : public BehaviorBase
+class ParticleEffectPlayEventBehavior final : public RecordBehavior<ParticleEffectPlayEventData>
 {
 public:
     void Init(BehaviorDataBase& data) override;
-    void UpdateTime(float, float) override {}
     void Stop() override;
     void Reverse() override { Stop(); }
     void Trigger() override;
 
 private:
-    ParticleEffectPlayEventData* _eventData = nullptr;
     Platform::SceneObjectId _effectGo;
     bool _bTrigger = false;
     bool m_Requested = false;
     std::shared_ptr<char> m_Alive = std::make_shared<char>(0);
 };
 
-class ParticleEffectStopEventBehavior final : public BehaviorBase
+class ParticleEffectStopEventBehavior final : public RecordBehavior<ParticleEffectStopEventData>
 {
 public:
-    void Init(BehaviorDataBase& data) override;
-    void UpdateTime(float, float) override {}
-    void Stop() override {}
     void Trigger() override;
     void End() override;
     void Jump() override { End(); }
-
-private:
-    ParticleEffectStopEventData* _eventData = nullptr;
 };
 
-class GiveItemEventBehavior final : public BehaviorBase
+class GiveItemEventBehavior final : public RecordBehavior<GiveItemEventData>
 {
 public:
-    void Init(BehaviorDataBase& data) override { _eventData = dynamic_cast<GiveItemEventData*>(&data); }
-    void UpdateTime(float, float) override {}
     void Stop() override;
     void Reverse() override { Stop(); }
     void Trigger() override;
     void Jump() override { Stop(); }
-
-private:
-    GiveItemEventData* _eventData = nullptr;
 };
 
-class RoomUnlockEventBehavior final : public BehaviorBase
+class RoomUnlockEventBehavior final : public RecordBehavior<RoomUnlockEventData>
 {
 public:
-    void Init(BehaviorDataBase& data) override { _eventData = dynamic_cast<RoomUnlockEventData*>(&data); }
-    void UpdateTime(float, float) override {}
-    void Stop() override {}
     void Trigger() override;
     void Jump() override;
     void Reverse() override { Jump(); }
-
-private:
-    RoomUnlockEventData* _eventData = nullptr;
 };
 
-class SpriteChangeEventBehavior final : public BehaviorBase
+class SpriteChangeEventBehavior final : public RecordBehavior<SpriteChangeEventData>
 {
 public:
-    void Init(BehaviorDataBase& data) override { _eventData = dynamic_cast<SpriteChangeEventData*>(&data); }
-    void UpdateTime(float, float) override {}
-    void Stop() override {}
     void Trigger() override;
-
-private:
-    SpriteChangeEventData* _eventData = nullptr;
 };
 
-class JumpEventBehavior final : public BehaviorBase
+class JumpEventBehavior final : public QuietBehavior
 {
-public:
-    void Init(BehaviorDataBase&) override {}
-    void UpdateTime(float, float) override {}
-    void Stop() override {}
 };
 
 } // namespace Drama

@@ -545,20 +545,20 @@ void FurnitureSpineChangeActionBehavior::Continue(int furnitureId, int idx, int 
 // ==== type 27 ====
 void FurnitureSpineActionBehavior::Init(BehaviorDataBase& data)
 {
-    _eventData = dynamic_cast<FurnitureSpineActionData*>(&data);
-    if (_eventData == nullptr) return;
-    const int id = _eventData->FurnitureId;
+    RecordBehavior::Init(data);
+    if (m_Record == nullptr) return;
+    const int id = m_Record->FurnitureId;
     const std::optional<DramaWorld::FurnitureRow> row =
         SEAM(World(), furnitureRow).OrElse([&] { return std::optional<DramaWorld::FurnitureRow>{}; }, id);
-    const char* objectName = _eventData->FurnitureSpineType == FurnitureDie    ? "Die"
-                             : _eventData->FurnitureSpineType == FurnitureBorn ? "Born"
-                                                                               : nullptr;
+    const char* objectName = m_Record->FurnitureSpineType == FurnitureDie    ? "Die"
+                             : m_Record->FurnitureSpineType == FurnitureBorn ? "Born"
+                                                                             : nullptr;
     if (objectName == nullptr) return;
     Platform::SceneObject* o = Child(id, objectName);
     auto* skeleton = o != nullptr ? o->GetComponent<Platform::SkeletonAnimation>() : nullptr;
     _spineAnimation = skeleton != nullptr ? o->Id() : Platform::SceneObjectId{};
     if (!row) return;
-    const std::string& text = _eventData->FurnitureSpineType == FurnitureDie ? row->death : row->born;
+    const std::string& text = m_Record->FurnitureSpineType == FurnitureDie ? row->death : row->born;
     size_t start = 0;
     for (;;)
     {
@@ -572,9 +572,9 @@ void FurnitureSpineActionBehavior::Init(BehaviorDataBase& data)
 
 void FurnitureSpineActionBehavior::Trigger()
 {
-    if (_eventData == nullptr) return;
-    const int id = _eventData->FurnitureId;
-    if (_eventData->FurnitureSpineType == FurnitureDie) Hide(Child(id, "Break"));
+    if (m_Record == nullptr) return;
+    const int id = m_Record->FurnitureId;
+    if (m_Record->FurnitureSpineType == FurnitureDie) Hide(Child(id, "Break"));
     Platform::SceneObject* o = Resolve(_spineAnimation);
     auto* skeleton = o != nullptr ? o->GetComponent<Platform::SkeletonAnimation>() : nullptr;
     if (skeleton == nullptr || _animationNameList.empty()) return;
@@ -582,7 +582,7 @@ void FurnitureSpineActionBehavior::Trigger()
     skeleton->SetAnimation(0, _animationNameList.front(), false);
     for (size_t i = 1; i < _animationNameList.size(); ++i)
         skeleton->AddAnimation(0, _animationNameList[i], false, 0.0f);
-    const bool born = _eventData->FurnitureSpineType == FurnitureBorn;
+    const bool born = m_Record->FurnitureSpineType == FurnitureBorn;
     OnceComplete(skeleton,
                  [born, id](Platform::SkeletonAnimation& done)
                  {
@@ -599,12 +599,12 @@ void FurnitureSpineActionBehavior::UpdateTime(float, float)
 // ==== type 34 ====
 void FurnitureFadeActionBehavior::Trigger()
 {
-    if (_actionData == nullptr) return;
+    if (m_Record == nullptr) return;
     _bkSpriteRenderers.clear();
     _bkMeshRenderers.clear();
-    Platform::SceneObject* go = Furniture(_actionData->FurnitureId);
+    Platform::SceneObject* go = Furniture(m_Record->FurnitureId);
     if (go == nullptr) return; // no object yet: nothing to fade
-    const bool hide = _actionData->FurnitureType == 0;
+    const bool hide = m_Record->FurnitureType == 0;
     _rendererAlphaStartValue = hide ? 1.0f : 0.0f;
     _rendererAlphaEndValue = hide ? 0.0f : 1.0f;
     _meshClipStartValue = hide ? 0.0f : FadedClip;
@@ -624,8 +624,8 @@ void FurnitureFadeActionBehavior::Trigger()
 
 void FurnitureFadeActionBehavior::UpdateTime(float time, float)
 {
-    if (_actionData == nullptr) return;
-    const float p = Orvik::BehaviourMath::Progress(time, _actionData->Duration, false);
+    if (m_Record == nullptr) return;
+    const float p = Orvik::BehaviourMath::Progress(time, m_Record->Duration, false);
     const float a = _rendererAlphaStartValue + (_rendererAlphaEndValue - _rendererAlphaStartValue) * p;
     SetClip(_bkMeshRenderers, _meshClipStartValue + (_meshClipEndValue - _meshClipStartValue) * p);
     for (Platform::SceneObjectId id : _bkSpriteRenderers)
@@ -778,25 +778,25 @@ void FurnitureCommonAnimationActionBehavior::SpeedUp()
 // ==== type 38 ====
 void FurniturePngChangeActionBehavior::Init(BehaviorDataBase& data)
 {
-    changeActionData = dynamic_cast<FurniturePngChangeActionData*>(&data);
-    if (changeActionData == nullptr) return;
+    RecordBehavior::Init(data);
+    if (m_Record == nullptr) return;
     _curState = eDramaState::Initial;
-    WhenComplete(changeActionData->FurnitureId, m_Alive, [this] { FunctionInit(); });
+    WhenComplete(m_Record->FurnitureId, m_Alive, [this] { FunctionInit(); });
 }
 
 bool FurniturePngChangeActionBehavior::IsValid() const
 {
     // Checked before any side effect: a bad record must not equip a skin it cannot show.
-    if (changeActionData == nullptr) return false;
-    if (changeActionData->FurniturePngType == 1) return true;
+    if (m_Record == nullptr) return false;
+    if (m_Record->FurniturePngType == 1) return true;
     Platform::Log::Error("FurniturePngChangeActionBehavior.CommonAnimationPlay , FurniturePngType {0} is error!",
-                         changeActionData->FurniturePngType);
+                         m_Record->FurniturePngType);
     return false;
 }
 
 void FurniturePngChangeActionBehavior::FunctionInit()
 {
-    const int id = changeActionData->FurnitureId;
+    const int id = m_Record->FurnitureId;
     Hide(Child(id, DramaDefine::StrBreakBk.data()));
     Hide(Child(id, "Break_Other"));
     if (_curState == eDramaState::Trigger)
@@ -807,20 +807,20 @@ void FurniturePngChangeActionBehavior::FunctionInit()
 
 void FurniturePngChangeActionBehavior::Trigger()
 {
-    if (changeActionData == nullptr) return;
+    if (m_Record == nullptr) return;
     _curState = eDramaState::Trigger;
-    if (Complete(changeActionData->FurnitureId)) FunctionTrigger();
+    if (Complete(m_Record->FurnitureId)) FunctionTrigger();
 }
 
 void FurniturePngChangeActionBehavior::FunctionTrigger()
 {
     if (_bTrigger || !IsValid()) return;
-    ChooseSkin(this, changeActionData->FurnitureId, m_Alive, m_PausedForSkin);
+    ChooseSkin(this, m_Record->FurnitureId, m_Alive, m_PausedForSkin);
 }
 
 void FurniturePngChangeActionBehavior::Jump()
 {
-    if (_bTrigger || changeActionData == nullptr) return;
+    if (_bTrigger || m_Record == nullptr) return;
     _curState = eDramaState::Jump;
     CommonAnimationPlay();
 }
@@ -835,13 +835,13 @@ void FurniturePngChangeActionBehavior::SpeedUp()
 void FurniturePngChangeActionBehavior::Preview(int, int idx, int)
 {
     _skinId = idx;
-    if (changeActionData != nullptr) DramaHelper::PreViewSkin(changeActionData->FurnitureId, idx);
+    if (m_Record != nullptr) DramaHelper::PreViewSkin(m_Record->FurnitureId, idx);
 }
 
 void FurniturePngChangeActionBehavior::Continue(int furnitureId, int idx, int skinId)
 {
-    if (changeActionData == nullptr) return;
-    DramaHelper::RePreviewSkin(changeActionData->FurnitureId);
+    if (m_Record == nullptr) return;
+    DramaHelper::RePreviewSkin(m_Record->FurnitureId);
     DramaHelper::Instance().OpenDramaMainUI();
     if (skinId != -1) DramaHelper::SkinCheck(furnitureId, idx, skinId, false);
     _bTrigger = true;
@@ -853,7 +853,7 @@ void FurniturePngChangeActionBehavior::Continue(int furnitureId, int idx, int sk
 void FurniturePngChangeActionBehavior::CommonAnimationPlay()
 {
     if (!IsValid()) return;
-    const int id = changeActionData->FurnitureId;
+    const int id = m_Record->FurnitureId;
     Platform::SceneObject* normal = Child(id, "Normal");
     Show(normal);
     Show(Child(id, "Break_Other"));
@@ -867,7 +867,7 @@ void FurniturePngChangeActionBehavior::CommonAnimationPlay()
                     other->SetActive(false);
             node->SetActive(true);
         }
-    const int anim = changeActionData->FurnitureCommonAnimation;
+    const int anim = m_Record->FurnitureCommonAnimation;
     if (anim >= 1 && anim <= 3 && normal != nullptr)
     {
         const Renderers renderers = Sprites(normal, false);
@@ -879,10 +879,10 @@ void FurniturePngChangeActionBehavior::CommonAnimationPlay()
 // ==== type 39 ====
 void FurnitureCommonBornBehavior::Init(BehaviorDataBase& data)
 {
-    _eventData = dynamic_cast<FurnitureCommonBornData*>(&data);
-    if (_eventData == nullptr) return;
+    RecordBehavior::Init(data);
+    if (m_Record == nullptr) return;
     _curState = eDramaState::Initial;
-    WhenComplete(_eventData->FurnitureId, m_Alive, [this] { FurnitureInitial(); });
+    WhenComplete(m_Record->FurnitureId, m_Alive, [this] { FurnitureInitial(); });
 }
 
 void FurnitureCommonBornBehavior::FurnitureInitial()
@@ -894,26 +894,26 @@ void FurnitureCommonBornBehavior::FurnitureInitial()
 
 void FurnitureCommonBornBehavior::CommonAnimationPlay()
 {
-    if (_eventData == nullptr) return;
+    if (m_Record == nullptr) return;
     Platform::Engine* engine = Eng();
-    Platform::SceneObject* normal = Child(_eventData->FurnitureId, "Normal");
+    Platform::SceneObject* normal = Child(m_Record->FurnitureId, "Normal");
     Platform::SceneObject* picture =
-        normal != nullptr && !_eventData->NodeName.empty() ? normal->FindDeep(_eventData->NodeName) : nullptr;
+        normal != nullptr && !m_Record->NodeName.empty() ? normal->FindDeep(m_Record->NodeName) : nullptr;
     auto* sprite = picture != nullptr ? picture->GetComponent<Platform::SpriteRenderer>() : nullptr;
     if (engine == nullptr || sprite == nullptr || picture->Parent() == nullptr) return;
     Show(normal);
     // A grid from a script is outside input: sizes outside 1..64 show the picture at once.
-    if (_eventData->Width < 1 || _eventData->Height < 1 || _eventData->Width > 64 || _eventData->Height > 64)
+    if (m_Record->Width < 1 || m_Record->Height < 1 || m_Record->Width > 64 || m_Record->Height > 64)
     {
-        Platform::Log::Error("FurnitureCommonBorn: grid {0} x {1} refused; the picture shows at once",
-                             _eventData->Width, _eventData->Height);
+        Platform::Log::Error("FurnitureCommonBorn: grid {0} x {1} refused; the picture shows at once", m_Record->Width,
+                             m_Record->Height);
         picture->SetActive(true);
         return;
     }
     picture->SetActive(false);
     Platform::SceneObject* grids = engine->CreateObject("Grids", picture->Parent());
     const Orvik::TileGrid grid =
-        Orvik::AnimationCommonUtil::SplitSpriteRenderer(sprite, grids, _eventData->Width, _eventData->Height);
+        Orvik::AnimationCommonUtil::SplitSpriteRenderer(sprite, grids, m_Record->Width, m_Record->Height);
     const Platform::SceneObjectId pictureId = picture->Id();
     const Platform::SceneObjectId gridsId = grids->Id();
     auto done = [pictureId, gridsId]
@@ -922,8 +922,8 @@ void FurnitureCommonBornBehavior::CommonAnimationPlay()
         if (Platform::SceneObject* g = Resolve(gridsId)) g->GetEngine().Destroy(g);
     };
     std::unique_ptr<Orvik::IRoutine> routine;
-    const float speed = _eventData->BornSpeed;
-    switch (_eventData->BornDir)
+    const float speed = m_Record->BornSpeed;
+    switch (m_Record->BornDir)
     {
     case 1:
         routine = Orvik::AnimationCommonUtil::BornLeftTop(grid, done, speed);

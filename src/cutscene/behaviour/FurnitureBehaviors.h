@@ -19,11 +19,9 @@ namespace Drama
 {
 
 // Types 25 and 26 share the states; 26 adds the skin choice before a born.
-class FurnitureSpineBehaviorBase : public BehaviorBase
+class FurnitureSpineBehaviorBase : public QuietBehavior
 {
 public:
-    void UpdateTime(float, float) override {}
-    void Stop() override {}
     int SkinId() const { return _skinId; }
     eDramaState CurState() const { return _curState; }
 
@@ -73,35 +71,30 @@ private:
     void FunctionTrigger();
 };
 
-class FurnitureSpineActionBehavior final : public BehaviorBase
+class FurnitureSpineActionBehavior final : public RecordBehavior<FurnitureSpineActionData>
 {
 public:
     void Init(BehaviorDataBase& data) override;
     void Trigger() override;
     void UpdateTime(float time, float deltaTime) override;
-    void Stop() override {}
     const std::vector<std::string>& Names() const { return _animationNameList; }
 
 private:
-    FurnitureSpineActionData* _eventData = nullptr;
     Platform::SceneObjectId _spineAnimation; // the object of the "Born" or "Die" skeleton
     std::vector<std::string> _animationNameList;
     int m_Handler = 0;
 };
 
-class FurnitureFadeActionBehavior final : public BehaviorBase
+class FurnitureFadeActionBehavior final : public RecordBehavior<FurnitureFadeActionData>
 {
 public:
-    void Init(BehaviorDataBase& data) override { _actionData = dynamic_cast<FurnitureFadeActionData*>(&data); }
     void Trigger() override;
     void UpdateTime(float time, float deltaTime) override;
-    void Stop() override {}
     void ReverseTrigger() override;
 
 private:
     // "_ClipValue" of a faded-out furniture's meshes; 0 shows them.
     static constexpr float FadedClip = 0.81f;
-    FurnitureFadeActionData* _actionData = nullptr;
     std::vector<Platform::SceneObjectId> _bkMeshRenderers;
     float _meshClipSouValue = 0.0f;
     float _meshClipStartValue = 0.0f;
@@ -113,12 +106,10 @@ private:
 };
 
 // Types 36 and 37: the common appear and vanish tweens, on a whole look or name by name.
-class FurnitureCommonAnimationActionBehavior final : public BehaviorBase
+class FurnitureCommonAnimationActionBehavior final : public QuietBehavior
 {
 public:
     void Init(BehaviorDataBase& data) override;
-    void UpdateTime(float, float) override {}
-    void Stop() override {}
     void Trigger() override;
     void Jump() override;
     void SpeedUp() override;
@@ -135,12 +126,10 @@ private:
     std::shared_ptr<char> m_Alive = std::make_shared<char>(0);
 };
 
-class FurniturePngChangeActionBehavior final : public BehaviorBase
+class FurniturePngChangeActionBehavior final : public RecordBehavior<FurniturePngChangeActionData>
 {
 public:
     void Init(BehaviorDataBase& data) override;
-    void UpdateTime(float, float) override {}
-    void Stop() override {}
     void Trigger() override;
     void Jump() override;
     void SpeedUp() override;
@@ -153,7 +142,6 @@ private:
     void FunctionInit();
     void FunctionTrigger();
     void CommonAnimationPlay();
-    FurniturePngChangeActionData* changeActionData = nullptr;
     bool _bTrigger = false;
     int _skinId = -1;
     bool m_PausedForSkin = false; // the skin panel holds the play
@@ -162,12 +150,10 @@ private:
     std::shared_ptr<char> m_Alive = std::make_shared<char>(0);
 };
 
-class FurnitureCommonBornBehavior final : public BehaviorBase
+class FurnitureCommonBornBehavior final : public RecordBehavior<FurnitureCommonBornData>
 {
 public:
     void Init(BehaviorDataBase& data) override;
-    void UpdateTime(float, float) override {}
-    void Stop() override {}
     void Trigger() override;
     void Jump() override;
     void SpeedUp() override;
@@ -175,7 +161,6 @@ public:
 private:
     void FurnitureInitial();
     void CommonAnimationPlay();
-    FurnitureCommonBornData* _eventData = nullptr;
     eDramaState _curState = eDramaState::None;
     bool _bTrigger = false;
     bool _bFurnitureComplete = false;

@@ -39,4 +39,24 @@ public:
     virtual float RefreshDuration() { return -1.0f; }
 };
 
+// A behaviour that does nothing but what it overrides: no record to read, no work over time,
+// nothing to undo at a stop.
+class QuietBehavior : public BehaviorBase
+{
+public:
+    void Init(BehaviorDataBase&) override {}
+    void UpdateTime(float, float) override {}
+    void Stop() override {}
+};
+
+// A behaviour fed one kind of record: Init keeps it, or null for a record of another kind.
+template <class Data> class RecordBehavior : public QuietBehavior
+{
+public:
+    void Init(BehaviorDataBase& data) override { m_Record = dynamic_cast<Data*>(&data); }
+
+protected:
+    Data* m_Record = nullptr;
+};
+
 } // namespace Drama

@@ -10,6 +10,7 @@
 #include "Recipes.h"
 #include "Slices.h"
 #include "Style.h"
+#include "ToolKit.h"
 
 #include <algorithm>
 #include <atomic>
@@ -32,16 +33,6 @@ using namespace ArtGen;
 
 namespace
 {
-bool ReadText(const fs::path& file, std::string& out)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
-}
-
 // Every image named by the layouts ("sprite" fields) and the atlases (their sprite lists),
 // with the names of the layout nodes that show it (rules may match on what the image is for).
 void Discover(const fs::path& content, std::set<std::string>& names, std::map<std::string, std::string>& users)
@@ -58,7 +49,7 @@ void Discover(const fs::path& content, std::set<std::string>& names, std::map<st
         const fs::path& file = it->path();
         const std::string ext = file.extension().string();
         std::string text;
-        if (ext == ".prefab" && ReadText(file, text))
+        if (ext == ".prefab" && ToolKit::ReadText(file, text))
         {
             // The node a sprite belongs to is the nearest "name" before it in the file.
             std::vector<std::pair<size_t, std::string>> nodes;
@@ -73,7 +64,7 @@ void Discover(const fs::path& content, std::set<std::string>& names, std::map<st
                 if (before != nodes.begin()) users[name] += std::prev(before)->second + " ";
             }
         }
-        else if (ext == ".spriteatlas" && ReadText(file, text))
+        else if (ext == ".spriteatlas" && ToolKit::ReadText(file, text))
         {
             const auto j = nlohmann::json::parse(text, nullptr, false);
             std::string folder = file.stem().string();
@@ -181,36 +172,13 @@ int main(int argc, char** argv)
 {
     fs::path art, content, out, stamp;
     bool check = false, listRules = false;
-    for (int i = 1; i < argc; ++i)
-    {
-        const std::string a = argv[i];
-        auto next = [&]() -> fs::path { return i + 1 < argc ? fs::path(argv[++i]) : fs::path(); };
-        if (a == "--art")
-            art = next();
-        else if (a == "--content")
-            content = next();
-        else if (a == "--out")
-            out = next();
-        else if (a == "--stamp")
-            stamp = next();
-        else if (a == "--check")
-            check = true;
-        else if (a == "--rules")
-            listRules = true;
-        else
-        {
-            std::fprintf(stderr, "artgen: unknown option %s\n", a.c_str());
-            return 2;
-        }
-    }
-    if (art.empty() || out.empty())
-    {
-        std::fprintf(stderr, "usage: artgen --art DIR --content DIR --out DIR [--stamp FILE] [--check]\n");
-        return 2;
-    }
+    ToolKit::Options options("artgen --art DIR --content DIR --out DIR [--stamp FILE] [--check] [--rules]");
+    options.Value("--art", art, true).Value("--content", content).Value("--out", out, true).Value("--stamp", stamp);
+    options.Flag("--check", check).Flag("--rules", listRules);
+    if (!options.Parse(argc, argv)) return ToolKit::UsageStatus;
     Style style;
     std::string text, error;
-    if (!ReadText(art / "style.json", text))
+    if (!ToolKit::ReadText(art / "style.json", text))
     {
         std::fprintf(stderr, "artgen: %s is missing\n", (art / "style.json").c_str());
         return 1;
@@ -228,7 +196,7 @@ int main(int argc, char** argv)
     Recipes recipes;
     for (const fs::path& f : files)
     {
-        const bool read = ReadText(f, text);
+        const bool read = ToolKit::ReadText(f, text);
         const auto j = nlohmann::json::parse(read ? text : std::string(), nullptr, false);
         if (!read || j.is_discarded() || !ReadRecipes(j, f.filename().string(), recipes, error))
         {

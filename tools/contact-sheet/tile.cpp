@@ -3,6 +3,8 @@
 // A screenshot that does not read is a grey box with its label and "missing", so the sheet
 // shows what failed. Exit 1 when the sheet cannot be written.
 
+#include "ToolKit.h"
+
 #include <algorithm>
 #include <cairo.h>
 #include <cstdio>
@@ -64,9 +66,7 @@ int main(int argc, char** argv)
     }
     if (out.empty() || shots.empty())
     {
-        std::fprintf(stderr,
-                     "usage: contact_sheet_tile --out SHEET.png [--columns N] [--width W] LABEL=SHOT.png ...\n");
-        return 2;
+        return ToolKit::Usage("contact_sheet_tile --out SHEET.png [--columns N] [--width W] LABEL=SHOT.png ...");
     }
     // Every cell is as tall as the tallest scaled shot, plus its label.
     double cellHeight = width * 16.0 / 9.0;
@@ -113,8 +113,7 @@ int main(int argc, char** argv)
     cairo_surface_destroy(sheet);
     if (!written)
     {
-        std::fprintf(stderr, "contact_sheet_tile: cannot write %s\n", out.c_str());
-        return 1;
+        return ToolKit::Fail("contact_sheet_tile", "cannot write " + out);
     }
     return 0;
 }

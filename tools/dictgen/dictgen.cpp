@@ -9,6 +9,8 @@
 // empty lines are skipped. A malformed line, a key given twice, or a built-in key that is
 // also in the default list stops the build (a key twice stops the dictionary load).
 
+#include "ToolKit.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -138,29 +140,6 @@ Texts TextsOf(const std::vector<Entry>& entries, const std::string& language)
     return texts;
 }
 
-bool WriteIfChanged(const std::filesystem::path& path, const std::string& text)
-{
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (in)
-        {
-            std::ostringstream old;
-            old << in.rdbuf();
-            if (old.str() == text) return true;
-        }
-    }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out)
-    {
-        std::fprintf(stderr, "dictgen: cannot write %s\n", path.string().c_str());
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -168,21 +147,9 @@ int main(int argc, char** argv)
     std::string keysPath;
     std::string builtinPath;
     std::string outDir;
-    for (int i = 1; i + 1 < argc; i += 2)
-    {
-        const std::string flag = argv[i];
-        if (flag == "--keys")
-            keysPath = argv[i + 1];
-        else if (flag == "--builtin")
-            builtinPath = argv[i + 1];
-        else if (flag == "--out")
-            outDir = argv[i + 1];
-    }
-    if (keysPath.empty() || builtinPath.empty() || outDir.empty())
-    {
-        std::fprintf(stderr, "usage: dictgen --keys FILE --builtin FILE --out DIR\n");
-        return 2;
-    }
+    ToolKit::Options options("dictgen --keys FILE --builtin FILE --out DIR");
+    options.Value("--keys", keysPath, true).Value("--builtin", builtinPath, true).Value("--out", outDir, true);
+    if (!options.Parse(argc, argv)) return ToolKit::UsageStatus;
     const auto keys = ReadList(keysPath);
     const auto builtin = ReadList(builtinPath);
     if (!keys || !builtin) return 1;
@@ -202,11 +169,13 @@ int main(int argc, char** argv)
     std::vector<std::pair<std::string, Texts>> builtinLanguages;
     for (const char* language : Languages)
     {
-        ok = WriteIfChanged(out / "Localization" / language / "Dictionaries" / "Default.xml",
-                            Dictionaries({{language, TextsOf(*keys, language)}})) &&
+        ok = ToolKit::WriteIfChanged(out / "Localization" / language / "Dictionaries" / "Default.xml",
+                                     Dictionaries({{language, TextsOf(*keys, language)}}), "dictgen") &&
              ok;
         builtinLanguages.emplace_back(language, TextsOf(*builtin, language));
     }
-    ok = WriteIfChanged(out / "Configs" / "BuiltinDictionary.xml", Dictionaries(builtinLanguages)) && ok;
+    ok =
+        ToolKit::WriteIfChanged(out / "Configs" / "BuiltinDictionary.xml", Dictionaries(builtinLanguages), "dictgen") &&
+        ok;
     return ok ? 0 : 1;
 }

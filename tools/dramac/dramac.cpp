@@ -6,6 +6,7 @@
 // Exit status 0 on success, 1 on a refused or unreadable input.
 
 #include "DramaJson.h"
+#include "ToolKit.h"
 #include "cutscene/format/DramaDataCodec.h"
 #include "platform/engine/Folders.h"
 
@@ -17,18 +18,9 @@
 
 namespace
 {
-bool ReadFile(const std::string& path, std::string& out)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
-}
-
 int Refuse(const std::string& path, const std::string& why)
 {
-    std::cerr << "dramac: " << path << ": " << why << "\n";
-    return 1;
+    return ToolKit::Fail("dramac", path + ": " + why);
 }
 
 int Write(const std::string& path, const std::string& bytes)
@@ -42,7 +34,7 @@ int Write(const std::string& path, const std::string& bytes)
 nlohmann::json ParseJson(const std::string& path, std::string& error)
 {
     std::string text;
-    if (!ReadFile(path, text))
+    if (!ToolKit::ReadText(path, text))
     {
         error = "cannot be read";
         return nullptr;
@@ -86,7 +78,7 @@ int Raw(const std::string& in, const std::string& out)
 int Dump(const std::string& in)
 {
     std::string bytes;
-    if (!ReadFile(in, bytes)) return Refuse(in, "cannot be read");
+    if (!ToolKit::ReadText(in, bytes)) return Refuse(in, "cannot be read");
     auto script = Drama::DramaDataCodec::Decode(bytes);
     if (!script) return Refuse(in, script.error);
     std::cout << Drama::DramaJson::ToJson(*script.value).dump(2) << "\n";
@@ -100,6 +92,5 @@ int main(int argc, char** argv)
     if (mode == "compile" && argc == 4) return Compile(argv[2], argv[3]);
     if (mode == "raw" && argc == 4) return Raw(argv[2], argv[3]);
     if (mode == "dump" && argc == 3) return Dump(argv[2]);
-    std::cerr << "usage: dramac compile IN.json OUT.bytes | dramac raw IN.raw.json OUT.bytes | dramac dump IN.bytes\n";
-    return 2;
+    return ToolKit::Usage("dramac compile IN.json OUT.bytes | dramac raw IN.raw.json OUT.bytes | dramac dump IN.bytes");
 }

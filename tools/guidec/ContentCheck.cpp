@@ -1,5 +1,7 @@
 #include "ContentCheck.h"
 
+#include "ToolKit.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -9,16 +11,6 @@
 
 namespace ContentCheck
 {
-bool ReadText(const std::string& path, std::string& out)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
-}
-
 namespace
 {
 std::vector<std::string> SplitTabs(const std::string& line)
@@ -127,7 +119,7 @@ void CheckScript(const std::string& file, const std::string& path, const std::se
                  std::vector<std::string>& errors)
 {
     std::string text;
-    if (!ReadText(path, text)) return; // reported with the story row
+    if (!ToolKit::ReadText(path, text)) return; // reported with the story row
     const nlohmann::json script = nlohmann::json::parse(text, nullptr, false);
     if (script.is_discarded())
     {
@@ -232,7 +224,7 @@ std::set<int> ReadMapFurniture(const std::string& path, std::vector<std::string>
 {
     std::set<int> ids;
     std::string text;
-    if (!ReadText(path, text))
+    if (!ToolKit::ReadText(path, text))
     {
         errors.push_back(path + ":1: the town map source is missing");
         return ids;

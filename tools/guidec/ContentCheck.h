@@ -64,9 +64,6 @@ struct Sources
 // more task coins than the levels before its end pay.
 void CheckContent(const Sources& sources, std::vector<std::string>& errors);
 
-// The whole file at `path` into `out`; false when it cannot be read.
-bool ReadText(const std::string& path, std::string& out);
-
 // The 1-based line of the first `"name": value` in `text` (1 when not found).
 int LineOf(const std::string& text, const std::string& name, const std::string& value);
 

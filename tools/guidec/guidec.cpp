@@ -2,6 +2,7 @@
 // ("GuideAb.json" to OUT, the guide files to OUT/Guide/). Exit 1 with every problem listed.
 
 #include "GuideCheck.h"
+#include "ToolKit.h"
 #include "quest/guide/GuideJson.h"
 #include "ui/layout/UILayoutFormat.h"
 
@@ -13,68 +14,22 @@
 #include <sstream>
 #include <string>
 
-namespace
-{
-bool ReadFile(const std::filesystem::path& path, std::string& out)
-{
-    return ContentCheck::ReadText(path.string(), out);
-}
-bool WriteFile(const std::filesystem::path& path, const std::string& text)
-{
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    const std::filesystem::path temp = path.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << text;
-        if (!out) return false;
-    }
-    std::filesystem::rename(temp, path, ec);
-    return !ec;
-}
-} // namespace
-
 int main(int argc, char** argv)
 {
     std::string in, layoutsDir, out, templatesDir, dictionary, tasks, tables, drama, map, levels;
-    for (int i = 1; i + 1 < argc; i += 2)
-    {
-        const std::string a = argv[i];
-        if (a == "--in")
-            in = argv[i + 1];
-        else if (a == "--layouts")
-            layoutsDir = argv[i + 1];
-        else if (a == "--out")
-            out = argv[i + 1];
-        else if (a == "--templates")
-            templatesDir = argv[i + 1];
-        else if (a == "--dictionary")
-            dictionary = argv[i + 1];
-        else if (a == "--tasks")
-            tasks = argv[i + 1];
-        else if (a == "--tables")
-            tables = argv[i + 1];
-        else if (a == "--drama")
-            drama = argv[i + 1];
-        else if (a == "--map")
-            map = argv[i + 1];
-        else if (a == "--levels")
-            levels = argv[i + 1];
-    }
-    if (in.empty() || layoutsDir.empty() || out.empty())
-    {
-        std::fprintf(stderr, "usage: guidec --in DIR --layouts DIR --out DIR [--templates DIR] [--dictionary keys.tsv] "
-                             "[--tasks Task.txt] [--tables DIR --drama DIR --map MapInfo.json] [--levels DIR]\n");
-        return 2;
-    }
+    ToolKit::Options options("guidec --in DIR --layouts DIR --out DIR [--templates DIR] [--dictionary keys.tsv] "
+                             "[--tasks Task.txt] [--tables DIR --drama DIR --map MapInfo.json] [--levels DIR]");
+    options.Value("--in", in, true).Value("--layouts", layoutsDir, true).Value("--out", out, true);
+    options.Value("--templates", templatesDir).Value("--dictionary", dictionary).Value("--tasks", tasks);
+    options.Value("--tables", tables).Value("--drama", drama).Value("--map", map).Value("--levels", levels);
+    if (!options.Parse(argc, argv)) return ToolKit::UsageStatus;
     std::vector<std::string> errors;
     ContentCheck::Dictionary words;
     if (!dictionary.empty()) words = ContentCheck::ReadDictionary(dictionary, errors);
     const GuideCheck::Layouts layouts = GuideCheck::ReadLayouts(layoutsDir, errors);
 
     std::string abText;
-    if (!ReadFile(std::filesystem::path(in) / "GuideAb.json", abText))
+    if (!ToolKit::ReadText(std::filesystem::path(in) / "GuideAb.json", abText))
         errors.push_back("GuideAb.json:1: the guide selection is missing");
     std::vector<std::string> notes;
     const auto ab = Orvik::GuideJson::ReadGuideAb(abText, notes);
@@ -101,7 +56,7 @@ int main(int argc, char** argv)
     {
         std::string text;
         const std::string file = name + ".json";
-        if (!ReadFile(std::filesystem::path(in) / file, text))
+        if (!ToolKit::ReadText(std::filesystem::path(in) / file, text))
         {
             errors.push_back(file + ":1: named by GuideAb.json but missing");
             continue;
@@ -164,7 +119,7 @@ int main(int argc, char** argv)
         {
             std::string text, error;
             const std::string file = std::string(name) + ".prefab";
-            if (!ReadFile(std::filesystem::path(templatesDir) / file, text))
+            if (!ToolKit::ReadText(std::filesystem::path(templatesDir) / file, text))
             {
                 errors.push_back(file + ":1: the guide template is missing");
                 continue;
@@ -189,7 +144,7 @@ int main(int argc, char** argv)
         return 1;
     }
     for (const auto& [rel, text] : outputs)
-        if (!WriteFile(std::filesystem::path(out) / rel, text))
+        if (!ToolKit::WriteAtomically(std::filesystem::path(out) / rel, text))
         {
             std::fprintf(stderr, "guidec: cannot write %s\n", rel.c_str());
             return 1;

@@ -10,6 +10,7 @@
 // nothing is written for that file.
 
 #include "LevelSource.h"
+#include "ToolKit.h"
 #include "match/session/level/LevelDataCodec.h"
 
 #include <algorithm>
@@ -29,35 +30,10 @@ using LevelSource::CompiledLevel;
 
 namespace
 {
-bool ReadText(const fs::path& path, std::string& out)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
-}
-
-bool WriteAtomically(const fs::path& path, const std::string& bytes)
-{
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    const fs::path temp = path.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) return false;
-    }
-    fs::rename(temp, path, ec);
-    return !ec;
-}
-
 std::optional<json> ParseJson(const fs::path& file, std::vector<std::string>& problems)
 {
     std::string text;
-    if (!ReadText(file, text))
+    if (!ToolKit::ReadText(file, text))
     {
         problems.push_back(file.string() + ": cannot read");
         return std::nullopt;
@@ -164,19 +140,9 @@ int main(int argc, char** argv)
 {
     fs::path in;
     fs::path out;
-    for (int i = 1; i + 1 < argc; i += 2)
-    {
-        const std::string flag = argv[i];
-        if (flag == "--in")
-            in = argv[i + 1];
-        else if (flag == "--out")
-            out = argv[i + 1];
-    }
-    if (in.empty() || out.empty())
-    {
-        std::cerr << "usage: levelc --in <sources> --out <folder>\n";
-        return 2;
-    }
+    ToolKit::Options options("levelc --in <sources> --out <folder>");
+    options.Value("--in", in, true).Value("--out", out, true);
+    if (!options.Parse(argc, argv)) return ToolKit::UsageStatus;
 
     std::vector<std::string> problems;
     std::map<std::string, std::vector<CompiledLevel>> sets;
@@ -209,7 +175,7 @@ int main(int argc, char** argv)
     for (const auto& [name, levels] : sets)
     {
         const fs::path file = out / (name + ".bytes");
-        if (!WriteAtomically(file, Encode(levels)))
+        if (!ToolKit::WriteAtomically(file, Encode(levels)))
         {
             std::cerr << "levelc: cannot write " << file << "\n";
             return 1;

@@ -12,6 +12,7 @@
 
 #include "LevelStat.h"
 
+#include "ToolKit.h"
 #include "platform/core/Log.h"
 
 #include <charconv>
@@ -56,20 +57,11 @@ bool ParseLevels(std::string_view text, std::vector<int>& out)
     return !out.empty();
 }
 
-bool WriteFile(const std::string& path, const std::string& text)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out);
-}
-
 int Usage(const std::string& problem)
 {
-    std::fprintf(stderr,
-                 "levelstat: %s\nusage: levelstat [--file LEVELS.bytes] [--seeds N] [--jobs N] [--levels LIST] "
-                 "[--moves N] [--board-seeds] [--tsv FILE] [--runs FILE]\n",
-                 problem.c_str());
-    return 2;
+    ToolKit::Fail("levelstat", problem);
+    return ToolKit::Usage("levelstat [--file LEVELS.bytes] [--seeds N] [--jobs N] [--levels LIST] [--moves N] "
+                          "[--board-seeds] [--tsv FILE] [--runs FILE]");
 }
 } // namespace
 
@@ -144,7 +136,7 @@ int main(int argc, char** argv)
                     in ? "ok" : "OUTSIDE", s.stalled ? fmt::format(" ({} stalled)", s.stalled).c_str() : "");
     }
     std::printf("%d of %zu levels inside their band\n", static_cast<int>(table.size()) - outside, table.size());
-    if (!tsvPath.empty() && !WriteFile(tsvPath, LevelStat::ToTsv(table)))
+    if (!tsvPath.empty() && !ToolKit::WriteAtomically(tsvPath, LevelStat::ToTsv(table)))
     {
         std::fprintf(stderr, "levelstat: cannot write %s\n", tsvPath.c_str());
         return 2;
@@ -155,7 +147,7 @@ int main(int argc, char** argv)
         for (const auto& r : runs)
             text += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\n", r.level, r.seed, r.won ? 1 : 0, r.stalled ? 1 : 0,
                                 r.stepsUsed, r.noMatch ? 1 : 0);
-        if (!WriteFile(runsPath, text))
+        if (!ToolKit::WriteAtomically(runsPath, text))
         {
             std::fprintf(stderr, "levelstat: cannot write %s\n", runsPath.c_str());
             return 2;

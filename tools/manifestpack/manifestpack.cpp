@@ -2,6 +2,7 @@
 // does (in the same order) and writes their entries with the files' sizes and hashes as the
 // pack. When a file is broken or any entry logs a problem, no pack is written (an old one is
 // removed), so the game reads the files and reports it as before.
+#include "ToolKit.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Folders.h"
 #include "platform/engine/Skeleton.h"
@@ -14,20 +15,12 @@
 int main(int argc, char** argv)
 {
     std::string out;
-    std::vector<std::filesystem::path> roots;
-    for (int i = 1; i < argc; ++i)
-    {
-        const std::string arg = argv[i];
-        if (arg == "--out" && i + 1 < argc)
-            out = argv[++i];
-        else
-            roots.emplace_back(arg);
-    }
-    if (out.empty() || roots.empty())
-    {
-        std::fprintf(stderr, "usage: manifestpack --out FILE ROOT...\n");
-        return 2;
-    }
+    std::vector<std::string> words;
+    ToolKit::Options options("manifestpack --out FILE ROOT...");
+    options.Value("--out", out, true).Words(words);
+    if (!options.Parse(argc, argv)) return ToolKit::UsageStatus;
+    if (words.empty()) return options.UsageExit();
+    const std::vector<std::filesystem::path> roots(words.begin(), words.end());
     int problems = 0;
     Platform::Log::AddSink(
         [&problems](const Platform::LogRecord& record)
@@ -44,8 +37,7 @@ int main(int argc, char** argv)
     }
     if (!Platform::WriteFileAtomic(out, manifest.Pack()))
     {
-        std::fprintf(stderr, "manifestpack: %s cannot be written\n", out.c_str());
-        return 1;
+        return ToolKit::Fail("manifestpack", out + " cannot be written");
     }
     return 0;
 }

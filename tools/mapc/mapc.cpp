@@ -7,6 +7,7 @@
 // with the game's decoders and compared. Any problem fails the run and nothing is written.
 
 #include "MapSource.h"
+#include "ToolKit.h"
 #include "platform/engine/Folders.h"
 #include "town/map/MapFileCodec.h"
 
@@ -43,17 +44,9 @@ std::optional<nlohmann::json> Load(const fs::path& path, std::vector<std::string
 int main(int argc, char** argv)
 {
     fs::path in, out;
-    for (int i = 1; i + 1 < argc; i += 2)
-    {
-        const std::string arg = argv[i];
-        if (arg == "--in") in = argv[i + 1];
-        if (arg == "--out") out = argv[i + 1];
-    }
-    if (in.empty() || out.empty())
-    {
-        std::cerr << "usage: mapc --in <content/town> --out <folder>\n";
-        return 2;
-    }
+    ToolKit::Options options("mapc --in <content/town> --out <folder>");
+    options.Value("--in", in, true).Value("--out", out, true);
+    if (!options.Parse(argc, argv)) return ToolKit::UsageStatus;
     std::vector<std::string> problems;
     const auto infoDoc = Load(in / "MapInfo.json", problems);
     const auto gridDoc = Load(in / "MapGrid.json", problems);

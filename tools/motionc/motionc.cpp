@@ -12,6 +12,7 @@
 // --check lists every skeleton or effect the manifest names without one, and every picture a
 // slot, skin or emitter shows that the art build did not draw; it fails when there is one.
 
+#include "ToolKit.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Motion.h"
 #include "platform/engine/Skeleton.h"
@@ -34,16 +35,6 @@ using namespace Platform;
 
 namespace
 {
-bool ReadText(const fs::path& file, std::string& out)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
-}
-
 // '*' matches any run of characters.
 bool Glob(std::string_view pattern, std::string_view text)
 {
@@ -128,7 +119,7 @@ std::vector<std::string> CodeEffects(const fs::path& folder)
         const std::string ext = it->path().extension().string();
         if (ext != ".cpp" && ext != ".h") continue;
         std::string body;
-        if (!ReadText(it->path(), body)) continue;
+        if (!ToolKit::ReadText(it->path(), body)) continue;
         for (std::sregex_iterator m(body.begin(), body.end(), text), end; m != end; ++m)
         {
             const std::string name = (*m)[1].str();
@@ -159,31 +150,10 @@ int main(int argc, char** argv)
 {
     fs::path motion, content, generated, code;
     bool check = false;
-    for (int i = 1; i < argc; ++i)
-    {
-        const std::string a = argv[i];
-        auto next = [&]() -> fs::path { return i + 1 < argc ? fs::path(argv[++i]) : fs::path(); };
-        if (a == "--motion")
-            motion = next();
-        else if (a == "--content")
-            content = next();
-        else if (a == "--generated")
-            generated = next();
-        else if (a == "--code")
-            code = next();
-        else if (a == "--check")
-            check = true;
-        else
-        {
-            std::fprintf(stderr, "motionc: unknown option %s\n", a.c_str());
-            return 2;
-        }
-    }
-    if (motion.empty() || content.empty() || generated.empty())
-    {
-        std::fprintf(stderr, "usage: motionc --motion DIR --content DIR --generated DIR [--check]\n");
-        return 2;
-    }
+    ToolKit::Options options("motionc --motion DIR --content DIR --generated DIR [--code DIR] [--check]");
+    options.Value("--motion", motion, true).Value("--content", content, true).Value("--generated", generated, true);
+    options.Value("--code", code).Flag("--check", check);
+    if (!options.Parse(argc, argv)) return ToolKit::UsageStatus;
     Platform::Log::SetConsoleEnabled(false);
     AssetManifest manifest;
     manifest.LoadFromRoots({content}, false);
@@ -218,7 +188,7 @@ int main(int argc, char** argv)
     {
         const std::string name = file.filename().string();
         std::string text, error;
-        const Json source = ReadText(file, text) ? Json::parse(text, nullptr, false) : Json();
+        const Json source = ToolKit::ReadText(file, text) ? Json::parse(text, nullptr, false) : Json();
         SkeletonData rig;
         if (source.is_discarded() || !ReadSkeletonSource(source, rig, &error))
         {
@@ -290,7 +260,7 @@ int main(int argc, char** argv)
     {
         const std::string name = file.filename().string();
         std::string text, error;
-        const Json source = ReadText(file, text) ? Json::parse(text, nullptr, false) : Json();
+        const Json source = ToolKit::ReadText(file, text) ? Json::parse(text, nullptr, false) : Json();
         ParticleRecipe recipe;
         if (source.is_discarded() || !ReadParticleSource(source, recipe, &error))
         {

@@ -7,6 +7,7 @@
 // masked in the JSON unless --reveal is given. Exit code 0 on success, 1 with a message.
 
 #include "ProtocolJson.h"
+#include "ToolKit.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/engine/Folders.h"
 
@@ -18,8 +19,7 @@ namespace
 {
 int Usage()
 {
-    std::fprintf(stderr, "usage: protocolcap to-json|from-json request|response|cache IN OUT [--reveal]\n");
-    return 1;
+    return ToolKit::Usage("protocolcap to-json|from-json request|response|cache IN OUT [--reveal]");
 }
 } // namespace
 
@@ -46,8 +46,7 @@ int main(int argc, char** argv)
     std::string input;
     if (!Platform::ReadWholeFile(args[2], input))
     {
-        std::fprintf(stderr, "protocolcap: cannot read %s\n", args[2].c_str());
-        return 1;
+        return ToolKit::Fail("protocolcap", "cannot read " + args[2]);
     }
     std::string error;
     std::optional<std::string> output;
@@ -68,13 +67,11 @@ int main(int argc, char** argv)
         return Usage();
     if (!output)
     {
-        std::fprintf(stderr, "protocolcap: %s\n", error.c_str());
-        return 1;
+        return ToolKit::Fail("protocolcap", error);
     }
     if (!Platform::WriteFileAtomic(args[3], *output))
     {
-        std::fprintf(stderr, "protocolcap: cannot write %s\n", args[3].c_str());
-        return 1;
+        return ToolKit::Fail("protocolcap", "cannot write " + args[3]);
     }
     return 0;
 }

@@ -7,6 +7,8 @@
 //
 // A malformed layout stops the build with the line it failed on.
 
+#include "ToolKit.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -335,28 +337,6 @@ std::string TableList(const std::vector<Layout>& layouts)
            "} // namespace Orvik\n";
 }
 
-bool WriteIfChanged(const std::filesystem::path& path, const std::string& text)
-{
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (in)
-        {
-            std::ostringstream old;
-            old << in.rdbuf();
-            if (old.str() == text) return true;
-        }
-    }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out)
-    {
-        std::fprintf(stderr, "rowgen: cannot write %s\n", path.string().c_str());
-        return false;
-    }
-    return true;
-}
-
 bool Validate(const std::vector<Layout>& layouts, std::string& error)
 {
     std::map<std::string, int> seen;
@@ -398,19 +378,9 @@ int main(int argc, char** argv)
 {
     std::string layoutsPath;
     std::string outDir;
-    for (int i = 1; i + 1 < argc; i += 2)
-    {
-        const std::string flag = argv[i];
-        if (flag == "--layouts")
-            layoutsPath = argv[i + 1];
-        else if (flag == "--out")
-            outDir = argv[i + 1];
-    }
-    if (layoutsPath.empty() || outDir.empty())
-    {
-        std::fprintf(stderr, "usage: rowgen --layouts FILE --out DIR\n");
-        return 2;
-    }
+    ToolKit::Options options("rowgen --layouts FILE --out DIR");
+    options.Value("--layouts", layoutsPath, true).Value("--out", outDir, true);
+    if (!options.Parse(argc, argv)) return ToolKit::UsageStatus;
     std::ifstream in(layoutsPath);
     if (!in)
     {
@@ -451,10 +421,10 @@ int main(int argc, char** argv)
     bool ok = true;
     for (const Layout& layout : layouts)
     {
-        ok = WriteIfChanged(out / "rows" / ("DR" + layout.table + ".h"), Header(layout)) && ok;
-        ok = WriteIfChanged(out / "rows" / ("DR" + layout.table + ".cpp"), Source(layout)) && ok;
+        ok = ToolKit::WriteIfChanged(out / "rows" / ("DR" + layout.table + ".h"), Header(layout), "rowgen") && ok;
+        ok = ToolKit::WriteIfChanged(out / "rows" / ("DR" + layout.table + ".cpp"), Source(layout), "rowgen") && ok;
     }
-    ok = WriteIfChanged(out / "DataRowRegistry.cpp", Registry(layouts)) && ok;
-    ok = WriteIfChanged(out / "TableConfig.cpp", TableList(layouts)) && ok;
+    ok = ToolKit::WriteIfChanged(out / "DataRowRegistry.cpp", Registry(layouts), "rowgen") && ok;
+    ok = ToolKit::WriteIfChanged(out / "TableConfig.cpp", TableList(layouts), "rowgen") && ok;
     return ok ? 0 : 1;
 }

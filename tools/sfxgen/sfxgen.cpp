@@ -4,6 +4,7 @@
 //   sfxgen --audio content/audio --tables content/tables --out <build>/content [--stamp FILE]
 
 #include "Synth.h"
+#include "ToolKit.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,16 +20,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-bool ReadText(const fs::path& file, std::string& out)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
-}
-
 std::vector<std::string> SplitTabs(const std::string& line)
 {
     std::vector<std::string> cells;
@@ -51,7 +42,7 @@ std::vector<Row> ReadTable(const fs::path& file)
 {
     std::vector<Row> rows;
     std::string text;
-    if (!ReadText(file, text)) return rows;
+    if (!ToolKit::ReadText(file, text)) return rows;
     std::istringstream in(text);
     std::string line;
     std::map<std::string, size_t> column;
@@ -112,43 +103,18 @@ std::string Pick(const nlohmann::json& list, const char* key, int id, const std:
     return fallback;
 }
 
-bool Write(const fs::path& file, const std::string& bytes)
-{
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    const fs::path temp = file.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary);
-        out << bytes;
-        if (!out) return false;
-    }
-    fs::rename(temp, file, ec);
-    return !ec;
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
     fs::path audio, tables, out, stamp;
-    for (int i = 1; i + 1 < argc; i += 2)
-    {
-        const std::string a = argv[i];
-        if (a == "--audio")
-            audio = argv[i + 1];
-        else if (a == "--tables")
-            tables = argv[i + 1];
-        else if (a == "--out")
-            out = argv[i + 1];
-        else if (a == "--stamp")
-            stamp = argv[i + 1];
-    }
-    if (audio.empty() || tables.empty() || out.empty())
-    {
-        std::fprintf(stderr, "usage: sfxgen --audio DIR --tables DIR --out DIR [--stamp FILE]\n");
-        return 2;
-    }
+    ToolKit::Options options("sfxgen --audio DIR --tables DIR --out DIR [--stamp FILE]");
+    options.Value("--audio", audio, true).Value("--tables", tables, true).Value("--out", out, true);
+    options.Value("--stamp", stamp);
+    if (!options.Parse(argc, argv)) return ToolKit::UsageStatus;
     std::string text;
-    const auto recipes = nlohmann::json::parse(ReadText(audio / "sounds.json", text) ? text : "", nullptr, false);
+    const auto recipes =
+        nlohmann::json::parse(ToolKit::ReadText(audio / "sounds.json", text) ? text : "", nullptr, false);
     if (!recipes.is_object() || !recipes.contains("effects") || !recipes["effects"].is_object())
     {
         std::fprintf(stderr, "sfxgen: %s is not a recipe file with \"effects\"\n", (audio / "sounds.json").c_str());
@@ -205,7 +171,7 @@ int main(int argc, char** argv)
             ++failed;
             return;
         }
-        if (!ok || !Write(file, SfxGen::WavBytes(samples, rate)))
+        if (!ok || !ToolKit::WriteAtomically(file, SfxGen::WavBytes(samples, rate)))
         {
             std::fprintf(stderr, "sfxgen: %s: %s\n", file.c_str(), ok ? "cannot be written" : error.c_str());
             ++failed;

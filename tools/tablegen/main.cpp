@@ -5,6 +5,7 @@
 //
 // A row that fails to parse, or a duplicate Id, stops with an error naming table, row and column.
 
+#include "ToolKit.h"
 #include "config/datatable/DataRowRegistry.h"
 #include "config/datatable/DataTableExtension.h"
 #include "platform/core/Log.h"
@@ -23,8 +24,7 @@ int main(int argc, char** argv)
 {
     if (argc != 4)
     {
-        std::fprintf(stderr, "usage: tablegen <TableName> <source.txt> <output.bytes>\n");
-        return 2;
+        return ToolKit::Usage("tablegen <TableName> <source.txt> <output.bytes>");
     }
     const std::string tableName = argv[1];
     const std::filesystem::path source = argv[2];
@@ -39,18 +39,12 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::ifstream in(source, std::ios::binary);
-    if (!in)
-    {
-        std::fprintf(stderr, "tablegen: cannot read '%s'\n", source.string().c_str());
-        return 1;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
+    if (!ToolKit::ReadText(source, text)) return ToolKit::Fail("tablegen", "cannot read '" + source.string() + "'");
 
     auto table = std::make_unique<Platform::DataTableBase>(rowType, "", factory);
     std::string error;
-    if (!table->ParseText(text.str(), nullptr, error))
+    if (!table->ParseText(text, nullptr, error))
     {
         std::fprintf(stderr, "tablegen: %s: %s\n", source.string().c_str(), error.c_str());
         return 1;
@@ -73,17 +67,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::filesystem::create_directories(output.parent_path());
-    const std::filesystem::path temp = output.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out)
-        {
-            std::fprintf(stderr, "tablegen: cannot write '%s'\n", temp.string().c_str());
-            return 1;
-        }
-    }
-    std::filesystem::rename(temp, output);
+    if (!ToolKit::WriteAtomically(output, std::string(bytes.begin(), bytes.end()), "tablegen"))
+        return ToolKit::FailStatus;
     return 0;
 }

@@ -8,6 +8,7 @@
 //
 // With --style, every panel card and button is held to the style sheet's colour family.
 
+#include "ToolKit.h"
 #include "ui/layout/TypeScale.h"
 #include "ui/layout/UILayoutFormat.h"
 
@@ -46,29 +47,9 @@ struct Atlas
     std::vector<std::pair<std::string, std::string>> sprites; // name, asset path
 };
 
-bool ReadFile(const fs::path& path, std::string& out)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
-}
-
-// Writes only when the text changed, so an unchanged layout set rebuilds nothing.
-bool WriteIfChanged(const fs::path& path, const std::string& text)
-{
-    std::string old;
-    if (ReadFile(path, old) && old == text) return true;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out);
-}
-
 bool Fail(const std::string& message)
 {
-    std::fprintf(stderr, "uilayoutc: %s\n", message.c_str());
+    ToolKit::Fail("uilayoutc", message);
     return false;
 }
 
@@ -128,7 +109,7 @@ bool ParseHex(const std::string& text, std::array<int, 3>& rgb)
 bool ReadFamily(const fs::path& file, Family& family, std::string& error)
 {
     std::string text;
-    if (!ReadFile(file, text)) return error = file.string() + ": can not be read", false;
+    if (!ToolKit::ReadText(file, text)) return error = file.string() + ": can not be read", false;
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object() || !json.contains("palette") || !json.contains("family") ||
         !json["palette"].is_object() || !json["family"].is_object())
@@ -234,7 +215,7 @@ bool CheckFamily(const UILayoutNode& node, const std::string& at, const Family& 
 bool ReadAtlas(const fs::path& file, const std::string& name, const std::string& spriteFolder, Atlas& atlas)
 {
     std::string text;
-    if (!ReadFile(file, text)) return Fail(file.string() + ": can not be read");
+    if (!ToolKit::ReadText(file, text)) return Fail(file.string() + ": can not be read");
     nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object() || !json.contains("sprites") || !json["sprites"].is_array())
         return Fail(file.string() + ": not an atlas manifest ({\"sprites\": [file names]})");
@@ -348,23 +329,10 @@ std::string EnumHeader(const char* enumName, const std::vector<Entry>& entries, 
 int main(int argc, char** argv)
 {
     fs::path uiRoot, targetAtlas, out, style;
-    for (int i = 1; i + 1 < argc; i += 2)
-    {
-        const std::string key = argv[i];
-        if (key == "--ui-root")
-            uiRoot = argv[i + 1];
-        else if (key == "--target-atlas")
-            targetAtlas = argv[i + 1];
-        else if (key == "--out")
-            out = argv[i + 1];
-        else if (key == "--style")
-            style = argv[i + 1];
-    }
-    if (uiRoot.empty() || targetAtlas.empty() || out.empty())
-    {
-        std::fprintf(stderr, "usage: uilayoutc --ui-root DIR --target-atlas FILE --out DIR [--style FILE]\n");
-        return 2;
-    }
+    ToolKit::Options options("uilayoutc --ui-root DIR --target-atlas FILE --out DIR [--style FILE]");
+    options.Value("--ui-root", uiRoot, true).Value("--target-atlas", targetAtlas, true).Value("--out", out, true);
+    options.Value("--style", style);
+    if (!options.Parse(argc, argv)) return ToolKit::UsageStatus;
 
     Family family;
     if (std::string error; !style.empty() && !ReadFamily(style, family, error)) return Fail(error), 1;
@@ -384,7 +352,7 @@ int main(int argc, char** argv)
         e.name = file.stem().string();
         e.path = "Assets/GameMain/UI/UguiGen/" + e.folder + "/" + e.name + ".prefab";
         std::string text, error;
-        if (!ReadFile(file, text)) return Fail(e.path + ": can not be read"), 1;
+        if (!ToolKit::ReadText(file, text)) return Fail(e.path + ": can not be read"), 1;
         auto layout = Orvik::ParseUILayout(text, error);
         if (!layout) return Fail(e.path + ": " + error), 1;
         if (layout->name != e.name) return Fail(e.path + ": the layout is named \"" + layout->name + "\""), 1;
@@ -445,8 +413,9 @@ int main(int argc, char** argv)
 
     std::error_code ec;
     fs::create_directories(out, ec);
-    bool ok = WriteIfChanged(out / "UIName.h", EnumHeader("UIName", panels, "every panel"));
-    ok = ok && WriteIfChanged(out / "UguiIPrefabName.h", EnumHeader("UguiIPrefabName", templates, "every template"));
+    bool ok = ToolKit::WriteIfChanged(out / "UIName.h", EnumHeader("UIName", panels, "every panel"));
+    ok = ok &&
+         ToolKit::WriteIfChanged(out / "UguiIPrefabName.h", EnumHeader("UguiIPrefabName", templates, "every template"));
 
     // Views and the panel name tables.
     {
@@ -499,7 +468,8 @@ int main(int argc, char** argv)
             << "const char* UINameGen::FolderOf(UIName name)\n{\n"
             << "    for (const PanelRow& row : PanelRows)\n        if (row.name == name) return row.folder;\n"
             << "    return \"\";\n}\n} // namespace Orvik\n";
-        ok = ok && WriteIfChanged(out / "UIViews.h", h.str()) && WriteIfChanged(out / "UIViews.cpp", cpp.str());
+        ok = ok && ToolKit::WriteIfChanged(out / "UIViews.h", h.str()) &&
+             ToolKit::WriteIfChanged(out / "UIViews.cpp", cpp.str());
     }
 
     // Binders and the template path table.
@@ -551,7 +521,8 @@ int main(int argc, char** argv)
             cpp << "    registry.Register<GameMain::UGUI::" << e.name << "Prefab>(" << Quote(e.name + "Prefab")
                 << ");\n";
         cpp << "}\n} // namespace Orvik\n";
-        ok = ok && WriteIfChanged(out / "UIBinders.h", h.str()) && WriteIfChanged(out / "UIBinders.cpp", cpp.str());
+        ok = ok && ToolKit::WriteIfChanged(out / "UIBinders.h", h.str()) &&
+             ToolKit::WriteIfChanged(out / "UIBinders.cpp", cpp.str());
     }
 
     // Dependency tables.
@@ -597,7 +568,7 @@ int main(int argc, char** argv)
         for (const auto& [n, p] : target.sprites)
             cpp << "        {" << Quote(n) << ", " << Quote(p) << "},\n";
         cpp << "    };\n    return sprites;\n}\n} // namespace Orvik\n";
-        ok = ok && WriteIfChanged(out / "UIDependTables.cpp", cpp.str());
+        ok = ok && ToolKit::WriteIfChanged(out / "UIDependTables.cpp", cpp.str());
     }
     if (!ok) return Fail("can not write into " + out.string()), 1;
     std::printf("uilayoutc: %zu panels, %zu templates, %zu atlases\n", panels.size(), templates.size(), atlases.size());

@@ -10,15 +10,9 @@
 // ShowList(count), again whenever the data changes. A ShowList before set-up has finished is
 // remembered (the last count) and runs when the template has arrived.
 //
-// The widget owns the pool and every object it made (children of the content); the screen
-// owns the data and the callbacks. Templates named by CellPrefabName are loaded through the
-// template loader seam (the screen helper installs it).
+// The template, the pool and the lending are UILoopScrollViewSingle's.
 
-#include "ui/list/UILoopScrollViewBase.h"
-
-#include <functional>
-#include <string>
-#include <vector>
+#include "ui/list/UILoopScrollViewSingle.h"
 
 namespace Orvik
 {
@@ -28,87 +22,24 @@ class LoopItem final : public Platform::Clonable<LoopItem>
 {
 };
 
-// Loads the template of a reusable template name (its number) and hands over an instance,
-// or null when it failed.
-using LoopTemplateLoader = std::function<void(int32_t prefabName, std::function<void(Platform::SceneObject*)> done)>;
-
-class UILoopScrollView : public Platform::Clonable<UILoopScrollView, UILoopScrollViewBase>
+class UILoopScrollView : public Platform::Clonable<UILoopScrollView, UILoopScrollViewSingle>
 {
 public:
-    using FillCallBack = std::function<void(Platform::SceneObject* cell, int index)>;
-    using ClickCallBack = std::function<void(Platform::SceneObject* cell, int index)>;
-    using ButtonClickCallBack = std::function<void(int index, bool on, Platform::SceneObject* cell)>;
-    // Called on every new object made from the template (the template base's Init).
-    using CellInit = std::function<void(Platform::SceneObject* cell)>;
+    using UILoopScrollViewSingle::ShowList;
 
-    struct CellInfo
-    {
-        Platform::Vector3 pos;
-        Platform::SceneObjectId obj;
-    };
-
-    UILoopScrollView() = default;
-    // Copies carry the settings; state, callbacks and pool start afresh.
-    UILoopScrollView(const UILoopScrollView& other);
-    using UILoopScrollViewBase::ShowList;
-
-    static void SetTemplateLoader(LoopTemplateLoader loader);
-    static const LoopTemplateLoader& TemplateLoader();
-
-    // Settings (before Init); the shared ones are on the base.
-    int m_Row = 1;
-    int32_t CellPrefabName = 0;
-    Platform::SceneObjectId m_CellGameObject;
-    CellInit m_CellInit;
-
-    // Overridable operations, in this order (the shared ones are on the base).
-    virtual void Init(FillCallBack callBack);
-    virtual void Init(FillCallBack callBack, ClickCallBack onClick, ButtonClickCallBack onButtonClick);
-    virtual void Init(FillCallBack callBack, ClickCallBack onClick);
-    virtual void UpdateList();
-    virtual void ShowList(int count);
-    virtual Platform::SceneObject* GetPoolsObj();
-    virtual void SetPoolsObj(Platform::SceneObject* cell);
-
-    void SetData();
-    void UpdateCheck() override;
-    void UpdateCell(int index);                            // 1-based
-    Platform::SceneObject* GetObjByIndex(int index) const; // 0-based; null off screen
-    void MoveToIndex(int index, AnimType align, float duration, Platform::Ease ease, float delay);
+    void ShowList(int count) override;
+    void MoveToIndex(int index, AnimType align, float duration, Platform::Ease ease, float delay) override;
     float GetIndexPos(int index, AnimType align) const;
     float GetCurMovePos(AnimType align) const;
-    void ResetComp();
     void Disable();
     void Enable();
-    void DisposeAll();
 
-    // State readers.
-    bool IsShown() const { return m_IsInited; }
-    int MaxCount() const { return m_MaxCount; }
-    int MinIndex() const { return m_MinIndex; }
-    int MaxIndex() const { return m_MaxIndex; }
-    const std::vector<CellInfo>& CellInfos() const { return m_CellInfos; }
-    int PooledCount() const { return static_cast<int>(poolsObj.size()); }
     float CellWidth() const { return m_CellObjectWidth; }
     float CellHeight() const { return m_CellObjectHeight; }
 
 protected:
-    void OnDestroy() override { DisposeAll(); }
-
-private:
-    bool IsOutRange(const CellInfo& cell) const;
-    void ClearCell(CellInfo& cell);
-
-    FillCallBack m_FuncCallBackFunc;
-    ClickCallBack m_FuncOnClickCallBack;
-    ButtonClickCallBack m_FuncOnButtonClickCallBack;
-    float m_CellObjectWidth = 0.0f;
-    float m_CellObjectHeight = 0.0f;
-    bool m_Loading = false;
-    std::vector<CellInfo> m_CellInfos;
-    int m_MinIndex = -1;
-    int m_MaxIndex = -1;
-    std::vector<Platform::SceneObjectId> poolsObj; // a stack: the last pushed is reused first
+    const char* ListName() const override { return "UILoopScrollView"; }
+    bool IsOutRange(int index, Platform::Vector3 pos) const override;
 };
 
 } // namespace Orvik

@@ -599,6 +599,52 @@ TEST(GameServerStoreTest, ATransactionNotCommittedLeavesNothing)
     EXPECT_FALSE(store.FindAnswer(account->playerId, 1));
 }
 
+// Requests committed together: one undone leaves nothing, the others are kept, and a reader
+// beside the writer sees only what was committed.
+TEST(GameServerStoreTest, ARequestUndoneInsideAGroupLeavesTheOthersWrites)
+{
+    Testing::TempFolder folder;
+    std::filesystem::create_directories(folder.path);
+    const std::string path = (folder.path / "store.db").string();
+    GameServerStore store;
+    ASSERT_TRUE(store.Open(path));
+    auto first = store.CreateAccount("a");
+    auto second = store.CreateAccount("b");
+    ASSERT_TRUE(first && second);
+    GameServerStore reader;
+    ASSERT_TRUE(reader.OpenReader(path));
+    {
+        GameServerStore::Transaction transaction(store);
+        {
+            GameServerStore::Savepoint kept(store);
+            ASSERT_TRUE(kept.Ok());
+            ASSERT_TRUE(store.SaveState(first->playerId, "kept"));
+            ASSERT_TRUE(store.SaveAnswer(first->playerId, 1, {"init", 0, "x"}));
+            EXPECT_TRUE(kept.Release());
+        }
+        {
+            GameServerStore::Savepoint undone(store);
+            ASSERT_TRUE(store.SaveState(second->playerId, "undone"));
+            ASSERT_TRUE(store.SaveAnswer(second->playerId, 1, {"init", 0, "y"}));
+            EXPECT_TRUE(undone.Undo());
+        }
+        EXPECT_TRUE(store.InTransaction());
+        EXPECT_FALSE(reader.LoadState(first->playerId)); // not committed yet
+        ASSERT_TRUE(transaction.Commit());
+    }
+    EXPECT_FALSE(store.InTransaction());
+    EXPECT_EQ(reader.LoadState(first->playerId), "kept");
+    EXPECT_TRUE(reader.FindAnswer(first->playerId, 1));
+    EXPECT_FALSE(reader.LoadState(second->playerId));
+    EXPECT_FALSE(reader.FindAnswer(second->playerId, 1));
+    // A reader writes nothing, and a store in memory has none.
+    EXPECT_FALSE(reader.SaveState(first->playerId, "by the reader"));
+    EXPECT_EQ(store.LoadState(first->playerId), "kept");
+    GameServerStore memory;
+    EXPECT_FALSE(memory.OpenReader(":memory:"));
+    Platform::SaveFailures::Reset();
+}
+
 // The log stays at close, synced (no copy into the database, no new log's header to sync at the
 // next write): the next open reads every commit from it and the database.
 TEST(GameServerStoreTest, CommitsAreKeptAtCloseAndTheNextOpenReadsThem)
@@ -920,6 +966,80 @@ TEST(GameServerTest, BatchesFromManyThreadsGrantEachRequestOnce)
         EXPECT_EQ(Testing::PropCount(players[static_cast<size_t>(p)].Init(), 3001),
                   before[static_cast<size_t>(p)] + Requests);
     }
+}
+
+// Sixteen threads at once, two for each of eight players, both sending the same numbered batches
+// (every one is also a replay), while another connection to the same file takes the item back:
+// the stored answers are one per request and each player's count is exact.
+TEST(GameServerTest, ManyPlayersAtOnceAreEachGrantedOnceBesideAnotherConnection)
+{
+    Testing::TempFolder folder;
+    OpenSettings settings;
+    settings.dataFolder = folder.path;
+    settings.env = "test";
+    auto server = OpenGameServer(settings);
+    ASSERT_TRUE(server);
+    constexpr int Players = 8;
+    constexpr int Requests = 60;
+    constexpr int32_t Item = 3001;
+    std::vector<GameServerClient> players;
+    for (int p = 0; p < Players; ++p)
+    {
+        players.emplace_back(*server);
+        players.back().Register("device-" + std::to_string(p));
+        ASSERT_EQ(players.back().Login(), 0);
+    }
+    std::vector<int> before;
+    for (GameServerClient& player : players)
+        before.push_back(Testing::PropCount(player.Init(), Item));
+    const int64_t answersBefore = server->Store().CountAnswers();
+    Platform::SaveFailures::Reset();
+
+    GameServerStore other;
+    ASSERT_TRUE(other.Open((folder.path / DatabaseFileName).string()));
+    std::atomic<bool> granting{true};
+    std::vector<int> taken(Players, 0);
+    std::thread charger(
+        [&]
+        {
+            for (int round = 0; granting || round < Players; ++round)
+            {
+                const size_t p = static_cast<size_t>(round % Players);
+                if (ChargeStoredItem(other, players[p].uid, Item, 1) == ChargeResult::Charged) ++taken[p];
+            }
+        });
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Players * 2; ++t)
+        threads.emplace_back(
+            [&, t]
+            {
+                GameServerClient tapper = players[static_cast<size_t>(t % Players)]; // its own copy
+                const int first = tapper.sequence + 1;
+                Orvik::Communication::GmRequestBean gm;
+                gm.Cmd = "addItem";
+                gm.Args =
+                    Orvik::Communication::TextArray{std::vector<std::optional<std::string>>{std::to_string(Item), "1"}};
+                for (int i = 0; i < Requests; ++i)
+                    if (tapper.Call("gm", Typed(gm), first + i).first != 0) ++failures;
+            });
+    for (std::thread& thread : threads)
+        thread.join();
+    granting = false;
+    charger.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(server->Store().CountAnswers() - answersBefore, Players * Requests);
+    int takenInAll = 0;
+    for (int p = 0; p < Players; ++p)
+    {
+        SCOPED_TRACE(p);
+        const size_t at = static_cast<size_t>(p);
+        players[at].sequence += Requests;
+        EXPECT_EQ(Testing::PropCount(players[at].Init(), Item), before[at] + Requests - taken[at]);
+        takenInAll += taken[at];
+    }
+    EXPECT_GT(takenInAll, 0); // the other connection did change states meanwhile
+    EXPECT_EQ(Platform::SaveFailures::Count(), 0u);
 }
 
 TEST(GameServerTest, LevelPatchCheckOffersTheNewestPatchOfTheAppVersion)

@@ -921,57 +921,10 @@ TEST(GameServerTest, AStoreThatCannotWriteAnswersFailedAndCountsAFailedSave)
     EXPECT_EQ(Platform::SaveFailures::Count(), 0u);
 }
 
-TEST(GameServerTest, BatchesFromManyThreadsGrantEachRequestOnce)
-{
-    // Four players, each tapping twice at once from two threads: every request is sent by both.
-    Testing::TempFolder folder;
-    OpenSettings settings;
-    settings.dataFolder = folder.path;
-    settings.env = "test";
-    auto server = OpenGameServer(settings);
-    ASSERT_TRUE(server);
-    constexpr int Players = 4;
-    constexpr int Requests = 40;
-    std::vector<GameServerClient> players;
-    for (int p = 0; p < Players; ++p)
-    {
-        players.emplace_back(*server);
-        players.back().Register("device-" + std::to_string(p));
-        ASSERT_EQ(players.back().Login(), 0);
-    }
-    std::vector<int> before;
-    for (GameServerClient& player : players)
-        before.push_back(Testing::PropCount(player.Init(), 3001));
-    std::atomic<int> failures{0};
-    std::vector<std::thread> threads;
-    for (int t = 0; t < Players * 2; ++t)
-        threads.emplace_back(
-            [&, t]
-            {
-                GameServerClient tapper = players[static_cast<size_t>(t % Players)]; // its own copy
-                const int first = tapper.sequence + 1;
-                Orvik::Communication::GmRequestBean gm;
-                gm.Cmd = "addItem";
-                gm.Args = Orvik::Communication::TextArray{std::vector<std::optional<std::string>>{"3001", "1"}};
-                for (int i = 0; i < Requests; ++i)
-                    if (tapper.Call("gm", Typed(gm), first + i).first != 0) ++failures;
-            });
-    for (std::thread& thread : threads)
-        thread.join();
-    EXPECT_EQ(failures, 0);
-    for (int p = 0; p < Players; ++p)
-    {
-        SCOPED_TRACE(p);
-        players[static_cast<size_t>(p)].sequence += Requests;
-        EXPECT_EQ(Testing::PropCount(players[static_cast<size_t>(p)].Init(), 3001),
-                  before[static_cast<size_t>(p)] + Requests);
-    }
-}
-
-// Sixteen threads at once, two for each of eight players, both sending the same numbered batches
-// (every one is also a replay), while another connection to the same file takes the item back:
-// the stored answers are one per request and each player's count is exact.
-TEST(GameServerTest, ManyPlayersAtOnceAreEachGrantedOnceBesideAnotherConnection)
+// Two threads for each player at once, both sending the same numbered batches of "gm addItem"
+// (every request is also a replay) and, when asked, another connection to the same file taking
+// the item back meanwhile: the kept answers are one per request and each player's count exact.
+void GrantFromManyThreadsAtOnce(int playerCount, int requests, bool otherConnection)
 {
     Testing::TempFolder folder;
     OpenSettings settings;
@@ -979,11 +932,9 @@ TEST(GameServerTest, ManyPlayersAtOnceAreEachGrantedOnceBesideAnotherConnection)
     settings.env = "test";
     auto server = OpenGameServer(settings);
     ASSERT_TRUE(server);
-    constexpr int Players = 8;
-    constexpr int Requests = 60;
     constexpr int32_t Item = 3001;
     std::vector<GameServerClient> players;
-    for (int p = 0; p < Players; ++p)
+    for (int p = 0; p < playerCount; ++p)
     {
         players.emplace_back(*server);
         players.back().Register("device-" + std::to_string(p));
@@ -996,31 +947,31 @@ TEST(GameServerTest, ManyPlayersAtOnceAreEachGrantedOnceBesideAnotherConnection)
     Platform::SaveFailures::Reset();
 
     GameServerStore other;
-    ASSERT_TRUE(other.Open((folder.path / DatabaseFileName).string()));
+    if (otherConnection) ASSERT_TRUE(other.Open((folder.path / DatabaseFileName).string()));
     std::atomic<bool> granting{true};
-    std::vector<int> taken(Players, 0);
+    std::vector<int> taken(static_cast<size_t>(playerCount), 0);
     std::thread charger(
         [&]
         {
-            for (int round = 0; granting || round < Players; ++round)
+            for (int round = 0; otherConnection && (granting || round < playerCount); ++round)
             {
-                const size_t p = static_cast<size_t>(round % Players);
+                const size_t p = static_cast<size_t>(round % playerCount);
                 if (ChargeStoredItem(other, players[p].uid, Item, 1) == ChargeResult::Charged) ++taken[p];
             }
         });
     std::atomic<int> failures{0};
     std::vector<std::thread> threads;
-    for (int t = 0; t < Players * 2; ++t)
+    for (int t = 0; t < playerCount * 2; ++t)
         threads.emplace_back(
             [&, t]
             {
-                GameServerClient tapper = players[static_cast<size_t>(t % Players)]; // its own copy
+                GameServerClient tapper = players[static_cast<size_t>(t % playerCount)]; // its own copy
                 const int first = tapper.sequence + 1;
                 Orvik::Communication::GmRequestBean gm;
                 gm.Cmd = "addItem";
                 gm.Args =
                     Orvik::Communication::TextArray{std::vector<std::optional<std::string>>{std::to_string(Item), "1"}};
-                for (int i = 0; i < Requests; ++i)
+                for (int i = 0; i < requests; ++i)
                     if (tapper.Call("gm", Typed(gm), first + i).first != 0) ++failures;
             });
     for (std::thread& thread : threads)
@@ -1028,18 +979,30 @@ TEST(GameServerTest, ManyPlayersAtOnceAreEachGrantedOnceBesideAnotherConnection)
     granting = false;
     charger.join();
     EXPECT_EQ(failures, 0);
-    EXPECT_EQ(server->Store().CountAnswers() - answersBefore, Players * Requests);
+    EXPECT_EQ(server->Store().CountAnswers() - answersBefore, playerCount * requests);
     int takenInAll = 0;
-    for (int p = 0; p < Players; ++p)
+    for (int p = 0; p < playerCount; ++p)
     {
         SCOPED_TRACE(p);
         const size_t at = static_cast<size_t>(p);
-        players[at].sequence += Requests;
-        EXPECT_EQ(Testing::PropCount(players[at].Init(), Item), before[at] + Requests - taken[at]);
+        players[at].sequence += requests;
+        EXPECT_EQ(Testing::PropCount(players[at].Init(), Item), before[at] + requests - taken[at]);
         takenInAll += taken[at];
     }
-    EXPECT_GT(takenInAll, 0); // the other connection did change states meanwhile
+    if (otherConnection) EXPECT_GT(takenInAll, 0); // it did change states meanwhile
     EXPECT_EQ(Platform::SaveFailures::Count(), 0u);
+}
+
+TEST(GameServerTest, BatchesFromManyThreadsGrantEachRequestOnce)
+{
+    GrantFromManyThreadsAtOnce(4, 40, false);
+}
+
+// Sixteen threads, the requests of different players committed together, states changed by
+// another connection between a request's read and its write (the rules then run again).
+TEST(GameServerTest, ManyPlayersAtOnceAreEachGrantedOnceBesideAnotherConnection)
+{
+    GrantFromManyThreadsAtOnce(8, 60, true);
 }
 
 TEST(GameServerTest, LevelPatchCheckOffersTheNewestPatchOfTheAppVersion)

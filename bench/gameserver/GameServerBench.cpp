@@ -189,6 +189,24 @@ BENCHMARK(BM_LoopbackConnections)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// cpp-httplib's server as it comes, but with what orvik-server sets too: a worker for every
+// connection, a connection kept for as many requests, and the system's longest queue of
+// waiting connections. With the library's own queue of 5 and a connection closed every 5
+// requests, 16 clients reconnecting at once overflowed it; a dropped connect came back after
+// the system's 1 s retry, and one retried past the client's 5 s read limit was an answer missing.
+class PlainServer final : public httplib::Server
+{
+public:
+    explicit PlainServer(int connections)
+    {
+        const Orvik::Server::HttpLimits limits;
+        const size_t workers = std::max(limits.workers, static_cast<size_t>(connections));
+        new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+        set_keep_alive_max_count(limits.keepAliveRequests);
+    }
+    void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+};
+
 void BM_PlainHttpConnections(benchmark::State& state)
 {
     const int connections = static_cast<int>(state.range(0));
@@ -196,11 +214,12 @@ void BM_PlainHttpConnections(benchmark::State& state)
     Rig rig;
     const std::string request = rig.NextBatch();
     const std::string answer(rig.server->Handle({true, rig.Path(), rig.NextBatch(), ""}).body.size(), 'a');
-    httplib::Server plain;
+    PlainServer plain(connections);
     plain.set_tcp_nodelay(true);
     plain.Post(".*", [&answer](const httplib::Request&, httplib::Response& res)
                { res.set_content(answer, "application/octet-stream"); });
     const int port = plain.bind_to_any_port("127.0.0.1");
+    plain.WidenBacklog();
     std::thread serving([&plain] { plain.listen_after_bind(); });
     const std::vector<std::string> paths(static_cast<size_t>(connections), "/protocol?uid=1");
     std::vector<double> all;

@@ -201,6 +201,46 @@ GameServer::PlayerLock::~PlayerLock()
     if (--m_Entry->users == 0) m_Server.m_Players.erase(m_Uid);
 }
 
+GameServer::StoreRead::StoreRead(GameServer& server) : m_Server(server)
+{
+    {
+        std::lock_guard lock(server.m_ReadersMutex);
+        if (!server.m_Readers.empty())
+        {
+            m_Reader = std::move(server.m_Readers.back());
+            server.m_Readers.pop_back();
+        }
+        else if (!server.m_NoReaders && server.m_Store->IsFile())
+        {
+            // Opened under the lock: a reader that cannot open is tried once, not per request.
+            auto reader = std::make_unique<GameServerStore>();
+            std::string why;
+            if (reader->OpenReader(server.m_Store->Path(), &why))
+                m_Reader = std::move(reader);
+            else
+            {
+                server.m_NoReaders = true;
+                Platform::Log::Warning("Game server: no reader beside the store ({0}); reads wait for the writer",
+                                       Platform::LogText(why, 200));
+            }
+        }
+    }
+    if (m_Reader)
+        m_Used = m_Reader.get();
+    else
+    {
+        m_WriterLock = std::unique_lock(server.m_StoreMutex);
+        m_Used = server.m_Store.get();
+    }
+}
+
+GameServer::StoreRead::~StoreRead()
+{
+    if (!m_Reader) return;
+    std::lock_guard lock(m_Server.m_ReadersMutex);
+    m_Server.m_Readers.push_back(std::move(m_Reader));
+}
+
 HttpReply GameServer::Handle(const HttpExchange& exchange)
 {
     if (exchange.body.size() > MaxBodyBytes) return Status(413);
@@ -300,11 +340,7 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
     response.BodyList.emplace();
     const auto& bodies = request->BodyList.value_or(std::vector<ProtocolRequestBody>{});
     const PlayerLock player(*this, uid);
-    std::optional<Account> account;
-    {
-        std::lock_guard lock(m_StoreMutex);
-        account = m_Store->FindAccountByUid(uid);
-    }
+    const std::optional<Account> account = StoreRead(*this)->FindAccountByUid(uid);
     const bool login =
         bodies.size() == 1 && bodies.front().Method.value_or("") == Communication::ProtocolMethodNames::Login;
     if (login)
@@ -412,14 +448,14 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const Prot
     // Only this player's batches (one at a time) write this player's rows here.
     std::optional<std::string> read;
     {
-        std::lock_guard lock(m_StoreMutex);
+        const StoreRead store(*this);
         // A replay of an answered request gets the same answer and changes nothing: every number
         // but 0 (an unnumbered request) is one, negative ones included. A number ahead of the
         // newest answered is a new request even when the row of its number is kept from a lap
         // of the numbers before: that row is replaced.
         if (body.Sequence != 0 && !IsNewerRequestNumber(body.Sequence, account.sequence))
         {
-            if (std::optional<StoredAnswer> stored = m_Store->FindAnswer(account.playerId, body.Sequence))
+            if (std::optional<StoredAnswer> stored = store->FindAnswer(account.playerId, body.Sequence))
             {
                 if (stored->method != method) return {Codes::LogicError, {}};
                 std::optional<TypedResponse> data = ProtocolEnvelope::DecodeResponseData(method, stored->data);
@@ -428,39 +464,100 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const Prot
             }
         }
         if (method == Communication::ProtocolMethodNames::Gm && m_Settings.env == "pro") return {Codes::GmRefused, {}};
-        read = m_Store->LoadState(account.playerId);
+        read = store->LoadState(account.playerId);
     }
     Applied applied = Apply(method, body.Data, read, context);
     if (applied.code != 0) return {applied.code, {}}; // a refusal changes nothing
 
-    {
-        std::lock_guard lock(m_StoreMutex);
-        GameServerStore::Transaction transaction(*m_Store);
-        if (!transaction.Ok()) return {Codes::LogicError, {}};
-        // Another connection to the same file (the team server's charges in the game's process)
-        // may have changed the state since it was read: the rules run again on the state as it
-        // is now, held by the transaction, and only that run's effects stay.
-        if (std::optional<std::string> current = m_Store->LoadState(account.playerId); current != read)
+    std::optional<std::string> data = ProtocolEnvelope::EncodeResponseData(method, applied.data);
+    const int32_t written = Write(
+        [&](GameServerStore& store) -> int32_t
         {
-            effects.Forget();
-            applied = Apply(method, body.Data, current, context);
-            if (applied.code != 0) return {applied.code, {}};
-        }
-        const std::optional<std::string> data = ProtocolEnvelope::EncodeResponseData(method, applied.data);
-        if (!data || !m_Store->SaveState(account.playerId, applied.state)) return {Codes::LogicError, {}};
-        if (body.Sequence != 0 && (!m_Store->SaveAnswer(account.playerId, body.Sequence, {method, 0, *data}) ||
-                                   !m_Store->SetSequence(account.uid, body.Sequence)))
-            return {Codes::LogicError, {}};
-        // lives granted out of the team server's bag are stored with the grant; the bag lets
-        // them go after the commit, or at the next start when the process stops first
-        for (const RuleEffects::BagTake& take : effects.BagTakes())
-            if (!m_Store->AddLifeTake(take.uid, take.indexes)) return {Codes::LogicError, {}};
-        if (!transaction.Commit()) return {Codes::LogicError, {}};
-        effects.BagTakesStored();
-    }
+            // Another connection to the same file (the team server's charges in the game's
+            // process) may have changed the state since it was read: the rules run again on the
+            // state as it is now, held by the transaction, and only that run's effects stay.
+            if (std::optional<std::string> current = store.LoadState(account.playerId); current != read)
+            {
+                effects.Forget();
+                applied = Apply(method, body.Data, current, context);
+                if (applied.code != 0) return applied.code;
+                data = ProtocolEnvelope::EncodeResponseData(method, applied.data);
+            }
+            if (!data || !store.SaveState(account.playerId, applied.state)) return Codes::LogicError;
+            if (body.Sequence != 0 && (!store.SaveAnswer(account.playerId, body.Sequence, {method, 0, *data}) ||
+                                       !store.SetSequence(account.uid, body.Sequence)))
+                return Codes::LogicError;
+            // lives granted out of the team server's bag are stored with the grant; the bag lets
+            // them go after the commit, or at the next start when the process stops first
+            for (const RuleEffects::BagTake& take : effects.BagTakes())
+                if (!store.AddLifeTake(take.uid, take.indexes)) return Codes::LogicError;
+            return 0;
+        });
+    if (written != 0) return {written, {}};
+    effects.BagTakesStored();
     // Outside the store's lock: the team server takes the store while it holds its own.
     effects.Run();
     return {0, std::move(applied.data)};
+}
+
+int32_t GameServer::Write(const std::function<int32_t(GameServerStore&)>& write)
+{
+    WriteJob job{&write};
+    std::unique_lock lock(m_QueueMutex);
+    m_Queue.push_back(&job);
+    m_Written.wait(lock, [&] { return job.done || !m_Writing; });
+    if (job.done) return job.code;
+    // This request leads: it commits every request that waits, its own among them.
+    m_Writing = true;
+    std::vector<WriteJob*> group;
+    group.swap(m_Queue);
+    lock.unlock();
+    {
+        std::lock_guard store(m_StoreMutex);
+        CommitGroup(group);
+    }
+    lock.lock();
+    for (WriteJob* each : group)
+        each->done = true;
+    m_Writing = false;
+    lock.unlock();
+    m_Written.notify_all();
+    return job.code;
+}
+
+void GameServer::CommitGroup(const std::vector<WriteJob*>& group)
+{
+    GameServerStore::Transaction transaction(*m_Store);
+    bool whole = transaction.Ok();
+    for (WriteJob* job : group)
+    {
+        job->code = Codes::LogicError;
+        if (!whole) continue;
+        GameServerStore::Savepoint request(*m_Store);
+        try
+        {
+            if (request.Ok()) job->code = (*job->write)(*m_Store);
+        }
+        catch (const std::exception& e) // the others of the group still get their answers
+        {
+            Platform::Log::Error("Game server: a request's writes failed: {0}", Platform::LogText(e.what()));
+            job->code = Codes::LogicError;
+        }
+        // A request that failed leaves nothing behind; one whose writes cannot be undone (or
+        // kept) takes the whole transaction with it.
+        if (job->code == 0 && !request.Release())
+        {
+            job->code = Codes::LogicError;
+            whole = false;
+        }
+        else if (job->code != 0 && !request.Undo())
+            whole = false;
+        whole = whole && m_Store->InTransaction();
+    }
+    if (whole && transaction.Commit()) return;
+    // Nothing of the group is stored: a request the rules refused keeps its own code.
+    for (WriteJob* job : group)
+        if (job->code == 0) job->code = Codes::LogicError;
 }
 
 HttpReply GameServer::Constants(const std::map<std::string, std::string>& query) const

@@ -8,13 +8,17 @@
 // Each handled protocol request runs in one store transaction: the state change, its grants
 // and the record that answers a replay of the same player and sequence commit together; a
 // request whose transaction does not commit is answered as failed. Handle may be called from
-// several threads: one player's batches are handled one at a time, and the store is held for
-// one request's transaction at a time, so other players' batches are decoded, encoded and
-// their states read and written meanwhile (rules that lock what they share run at once).
+// several threads: one player's batches are handled one at a time; what a request reads first
+// (its account, a kept answer, its state) comes through a reader connection of its own, and
+// only the writing transactions take the store one at a time, so other players' batches are
+// decoded, read, ruled and encoded meanwhile (rules that lock what they share run at once).
+// The writes of the requests that wait for the store meanwhile share one transaction, each in
+// a savepoint of its own, so one commit stores many; a request is answered once it commits.
 
 #include "gameserver/GameServerRules.h"
 #include "gameserver/GameServerStore.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -25,6 +29,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace Orvik
 {
@@ -101,6 +106,17 @@ private:
     Applied Apply(const std::string& method, const TypedRequest& request, const std::optional<std::string>& stored,
                   const RuleContext& context);
     BodyAnswer HandleBody(const Account& account, const ProtocolRequestBody& body, int64_t now);
+    // Runs one request's writes (0: keep them, else the failure code) in a transaction with
+    // those of the requests that wait meanwhile, each in a savepoint of its own, so one commit
+    // stores many players' requests; 0 once they are committed, else the code.
+    struct WriteJob
+    {
+        const std::function<int32_t(GameServerStore&)>* write = nullptr;
+        int32_t code = 0;
+        bool done = false;
+    };
+    int32_t Write(const std::function<int32_t(GameServerStore&)>& write);
+    void CommitGroup(const std::vector<WriteJob*>& group);
     int64_t Now() const;
     void Answered(const std::string& method, int code) const;
 
@@ -125,11 +141,36 @@ private:
         Entry* m_Entry;
     };
 
+    // A request's reads: a reader connection taken from the pool (opened when none is free),
+    // or, for a store with no readers beside it (one in memory), the writer under its lock.
+    class StoreRead
+    {
+    public:
+        explicit StoreRead(GameServer& server);
+        ~StoreRead();
+        StoreRead(const StoreRead&) = delete;
+        StoreRead& operator=(const StoreRead&) = delete;
+        GameServerStore* operator->() const { return m_Used; }
+
+    private:
+        GameServer& m_Server;
+        std::unique_ptr<GameServerStore> m_Reader;
+        std::unique_lock<std::mutex> m_WriterLock;
+        GameServerStore* m_Used = nullptr;
+    };
+
     std::unique_ptr<GameServerStore> m_Store;
     std::unique_ptr<IGameServerRules> m_Rules;
     GameServerSettings m_Settings;
-    std::mutex m_StoreMutex; // taken before m_RulesMutex when both are held
-    std::mutex m_RulesMutex; // for rules that do not lock themselves
+    std::mutex m_StoreMutex; // the writer; taken before m_RulesMutex when both are held
+    std::mutex m_QueueMutex; // the writes that wait, and whether a group is being committed
+    std::condition_variable m_Written;
+    std::vector<WriteJob*> m_Queue;
+    bool m_Writing = false;
+    std::mutex m_ReadersMutex;
+    std::vector<std::unique_ptr<GameServerStore>> m_Readers; // the free ones
+    bool m_NoReaders = false;                                // under m_ReadersMutex
+    std::mutex m_RulesMutex;                                 // for rules that do not lock themselves
     std::mutex m_PlayersMutex;
     std::unordered_map<int64_t, std::unique_ptr<PlayerLock::Entry>> m_Players;
     mutable std::mutex m_AnsweredMutex; // onAnswered is called by one thread at a time

@@ -101,15 +101,21 @@ const char* const CountAnswered = "SELECT COUNT(*) FROM answered;";
 const char* const Begin = "BEGIN IMMEDIATE;";
 const char* const CommitAll = "COMMIT;";
 const char* const RollbackAll = "ROLLBACK;";
+const char* const BeginRequest = "SAVEPOINT request;";
+const char* const ReleaseRequest = "RELEASE request;";
+const char* const UndoRequest = "ROLLBACK TO request;";
 
 // Once the log holds this many pages (1 MB of 4 kB pages, a dozen levels' requests) it is
-// copied into the database off the requests' thread, and the file is cut back to 1 MB at most
-// when it starts over: an open reads a short log whatever the session did before. A copy
-// costs four syncs (the log, its folder once a process, the database, the new log's header),
-// so it comes seldom.
+// copied into the database off the requests' thread. A copy costs four syncs (the log, its
+// folder once a process, the database, the new log's header), so it comes seldom. An open
+// reads only the log's valid frames, however long the file; the file is kept up to its
+// ceiling's size when it starts over, so steady writes go to pages the system already holds
+// instead of growing the file again (which cost a busy server a third of each commit).
 constexpr int CheckpointPages = 256;
 constexpr int CeilingPages = 8 * CheckpointPages;
-constexpr const char* JournalSizeLimit = "PRAGMA journal_size_limit=1048576;";
+constexpr long long CeilingBytes = CeilingPages * (4096LL + 24) + 32; // frames and the header
+constexpr const char* JournalSizeLimit = "PRAGMA journal_size_limit=8437792;";
+static_assert(CeilingBytes == 8437792, "the limit above is the ceiling's size");
 
 bool IsDamage(int code)
 {
@@ -179,16 +185,21 @@ public:
     // the writer copies the log itself and starts it over.
     bool Committed(int pages)
     {
-        if (pages < CheckpointPages) return false;
+        // Asked again only once the log has grown by as much again: under steady writes the
+        // log does not start over, and a copy asked after every commit kept the disk busy.
+        if (pages < m_AskAt - CheckpointPages) m_AskAt = CheckpointPages; // it started over
+        if (pages < m_AskAt) return false;
         {
             std::unique_lock lock(m_Mutex);
             if (pages >= CeilingPages)
             {
                 m_Idle.wait(lock, [this] { return !m_Running; });
                 m_Due = false;
+                m_AskAt = CheckpointPages;
                 return true;
             }
             m_Due = true;
+            m_AskAt = pages + CheckpointPages;
         }
         m_Wake.notify_one();
         return false;
@@ -216,6 +227,7 @@ private:
     }
 
     sqlite3* m_Db;
+    int m_AskAt = CheckpointPages; // the writer's own
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
     std::condition_variable m_Idle;
@@ -250,8 +262,9 @@ public:
         log->m_Changed.store(true, std::memory_order_relaxed);
         const bool copyHere =
             log->m_Checkpointer != nullptr ? log->m_Checkpointer->Committed(pages) : pages >= CheckpointPages;
+        // Started over in place: the file keeps its size (see JournalSizeLimit).
         if (copyHere &&
-            Sqlite()->wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+            Sqlite()->wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) != SQLITE_OK)
             Platform::Log::Warning("Game server store: the log could not be copied: {0}", Sqlite()->errmsg(db));
         return SQLITE_OK;
     }
@@ -455,6 +468,33 @@ bool GameServerStore::OpenFile(const std::string& path, std::string& why, bool& 
     return true;
 }
 
+bool GameServerStore::OpenReader(const std::string& path, std::string* error)
+{
+    Close();
+    m_Path = path;
+    const auto fail = [&](const std::string& why)
+    {
+        if (error) *error = why;
+        Close();
+        return false;
+    };
+    if (Sqlite() == nullptr) return fail("libsqlite3 cannot be opened");
+    if (!IsFile()) return fail("a store in memory has no readers beside it");
+    sqlite3* db = nullptr;
+    if (Sqlite()->open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+    {
+        const std::string why = db != nullptr ? Sqlite()->errmsg(db) : "out of memory";
+        Sqlite()->close(db);
+        return fail(why);
+    }
+    m_Db = db;
+    Sqlite()->busy_timeout(m_Db, 2000);
+    // Its reads see the writer's commits through the log; it never copies the log itself.
+    if (!Exec("PRAGMA query_only=1;")) return fail(Sqlite()->errmsg(m_Db));
+    KeepLogAtClose(m_Db);
+    return true;
+}
+
 bool GameServerStore::QuickCheck(std::string& why)
 {
     Use statement(Prepared("PRAGMA quick_check(1);"));
@@ -625,10 +665,41 @@ bool GameServerStore::Transaction::Commit()
     return false;
 }
 
+GameServerStore::Savepoint::Savepoint(GameServerStore& store) : m_Store(store)
+{
+    m_Open = store.InTransaction() && store.Run(BeginRequest, "begin a request's writes");
+}
+
+GameServerStore::Savepoint::~Savepoint()
+{
+    Undo();
+}
+
+bool GameServerStore::Savepoint::Undo()
+{
+    if (!m_Open) return true;
+    m_Open = false;
+    // Undone, then closed: the transaction goes on without this request's writes.
+    return m_Store.InTransaction() && m_Store.Run(UndoRequest, "undo a request's writes") &&
+           m_Store.Run(ReleaseRequest, "end a request's writes");
+}
+
+bool GameServerStore::Savepoint::Release()
+{
+    if (!m_Open) return false;
+    m_Open = false;
+    return m_Store.InTransaction() && m_Store.Run(ReleaseRequest, "end a request's writes");
+}
+
+bool GameServerStore::InTransaction() const
+{
+    return m_Db != nullptr && Sqlite()->get_autocommit(m_Db) == 0;
+}
+
 void GameServerStore::RollBack()
 {
     // A failed write may have ended the transaction already (a full disk does).
-    if (m_Db != nullptr && Sqlite()->get_autocommit(m_Db) == 0) Run(RollbackAll, "roll back");
+    if (InTransaction()) Run(RollbackAll, "roll back");
 }
 
 std::optional<Account> GameServerStore::ReadAccount(sqlite3_stmt* statement)

@@ -3,12 +3,12 @@
 // SQLite file (or in memory). Every handled request runs inside one Transaction, so a grant,
 // the player's state and the record that de-duplicates its replay commit together or not at
 // all. One connection, used by one thread at a time (the caller serialises). Its statements
-// are prepared once and kept. The log is copied into the database file (and synced) by a
-// thread of the store's own, on a connection of its own, so no request waits for the disk. The
-// log itself is synced by the frame loop's durable commit (one sync for the frame's requests)
-// or at close, where it is also copied whole and removed; a clean close takes the session's one
-// backup of the store (BackupPath). A write that fails (a full disk, a read-only folder) is logged
-// with the file's path and counted as a failed save.
+// are prepared once and kept. Readers beside it (OpenReader) are connections of their own that
+// only read, so requests read without waiting for the writer's transaction. The log is copied into the database file
+// (and synced) by a thread of the store's own, on a connection of its own, so no request waits for the disk. The log
+// itself is synced by the frame loop's durable commit (one sync for the frame's requests) or at close, where it is also
+// copied whole and removed; a clean close takes the session's one backup of the store (BackupPath). A write that fails
+// (a full disk, a read-only folder) is logged with the file's path and counted as a failed save.
 
 #include <cstdint>
 #include <filesystem>
@@ -68,7 +68,12 @@ public:
     // connections to the same file (the team server's, readers beside) do neither. False
     // (error filled) when the file cannot be opened or its tables made.
     bool Open(const std::string& path, std::string* error = nullptr, bool owner = false);
+    // A connection that only reads the store another opened at path: no tables made, no log
+    // copied or synced, no backup; a write through it fails. False for a store in memory.
+    bool OpenReader(const std::string& path, std::string* error = nullptr);
     bool IsOpen() const { return m_Db != nullptr; }
+    const std::string& Path() const { return m_Path; }
+    bool IsFile() const;
 
     // Begin, then Commit or Rollback; a transaction left open is rolled back by its end.
     class Transaction
@@ -85,6 +90,27 @@ public:
         GameServerStore& m_Store;
         bool m_Open = false;
     };
+
+    // Inside a Transaction: one request's writes among others', undone alone (by its end)
+    // unless released.
+    class Savepoint
+    {
+    public:
+        explicit Savepoint(GameServerStore& store);
+        ~Savepoint();
+        Savepoint(const Savepoint&) = delete;
+        Savepoint& operator=(const Savepoint&) = delete;
+        bool Ok() const { return m_Open; }
+        bool Release();
+        // False when the writes could not be undone: the whole transaction must then go.
+        bool Undo();
+
+    private:
+        GameServerStore& m_Store;
+        bool m_Open = false;
+    };
+    // False once a failed write (a full disk does this) has ended the open transaction.
+    bool InTransaction() const;
 
     // Each false/none on a database error (logged).
     std::optional<Account> FindAccountBySk(const std::string& sk);
@@ -142,7 +168,6 @@ private:
     bool OpenFile(const std::string& path, std::string& why, bool& damaged, bool owner);
     void SetAside(const std::string& path, const std::string& why);
     bool QuickCheck(std::string& why);
-    bool IsFile() const;
     bool Exec(const char* sql);
     bool AddDeviceColumn();
     void Close();

@@ -76,16 +76,24 @@ public:
     {
         if (m_Read == m_Size)
         {
-            const int wait = ReadWait();
-            if (wait == 0 || !WaitFor(m_Fd, POLLIN, wait))
+            // What has arrived is taken at once; only an empty socket is waited for. The
+            // request's time limit holds either way.
+            if (Clock::now() >= m_Deadline)
             {
-                if (Clock::now() >= m_Deadline) m_Expired = true;
+                m_Expired = true;
                 return -1;
             }
-            ssize_t got = 0;
-            do
-                got = ::recv(m_Fd, m_Buffer, sizeof m_Buffer, 0);
-            while (got < 0 && errno == EINTR);
+            ssize_t got = Receive();
+            if (got < 0 && errno == EAGAIN)
+            {
+                const int wait = ReadWait();
+                if (wait == 0 || !WaitFor(m_Fd, POLLIN, wait))
+                {
+                    if (Clock::now() >= m_Deadline) m_Expired = true;
+                    return -1;
+                }
+                got = Receive();
+            }
             if (got <= 0) return got;
             m_Read = 0;
             m_Size = static_cast<size_t>(got);
@@ -97,18 +105,55 @@ public:
     }
     ssize_t write(const char* ptr, size_t size) override
     {
-        if (!is_writable()) return -1;
-        ssize_t sent = 0;
-        do
-            sent = ::send(m_Fd, ptr, size, MSG_NOSIGNAL);
-        while (sent < 0 && errno == EINTR);
+        // A socket with room takes the answer at once; only a full one is waited for.
+        ssize_t sent = Send(ptr, size);
+        if (sent < 0 && errno == EAGAIN)
+        {
+            if (!is_writable()) return -1;
+            sent = Send(ptr, size);
+        }
         return sent;
     }
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressOf(m_Fd, true, ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { AddressOf(m_Fd, false, ip, port); }
+    // Asked at every request: read once a connection.
+    void get_remote_ip_and_port(std::string& ip, int& port) const override
+    {
+        Addresses();
+        ip = m_RemoteIp;
+        port = m_RemotePort;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override
+    {
+        Addresses();
+        ip = m_LocalIp;
+        port = m_LocalPort;
+    }
     socket_t socket() const override { return m_Fd; }
 
 private:
+    ssize_t Receive()
+    {
+        ssize_t got = 0;
+        do
+            got = ::recv(m_Fd, m_Buffer, sizeof m_Buffer, MSG_DONTWAIT);
+        while (got < 0 && errno == EINTR);
+        return got;
+    }
+    ssize_t Send(const char* ptr, size_t size)
+    {
+        ssize_t sent = 0;
+        do
+            sent = ::send(m_Fd, ptr, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        while (sent < 0 && errno == EINTR);
+        return sent;
+    }
+    void Addresses() const
+    {
+        if (m_AddressesRead) return;
+        AddressOf(m_Fd, true, m_RemoteIp, m_RemotePort);
+        AddressOf(m_Fd, false, m_LocalIp, m_LocalPort);
+        m_AddressesRead = true;
+    }
+
     int ReadWait() const
     {
         return std::min(MillisecondsLeft(m_Deadline), static_cast<int>(m_Limits.readPause.count()));
@@ -118,6 +163,9 @@ private:
     const HttpLimits& m_Limits;
     Clock::time_point m_Deadline = Clock::now();
     bool m_Expired = false;
+    mutable bool m_AddressesRead = false;
+    mutable std::string m_RemoteIp, m_LocalIp;
+    mutable int m_RemotePort = 0, m_LocalPort = 0;
     char m_Buffer[4096];
     size_t m_Read = 0;
     size_t m_Size = 0;

@@ -599,6 +599,52 @@ TEST(GameServerStoreTest, ATransactionNotCommittedLeavesNothing)
     EXPECT_FALSE(store.FindAnswer(account->playerId, 1));
 }
 
+// Requests committed together: one undone leaves nothing, the others are kept, and a reader
+// beside the writer sees only what was committed.
+TEST(GameServerStoreTest, ARequestUndoneInsideAGroupLeavesTheOthersWrites)
+{
+    Testing::TempFolder folder;
+    std::filesystem::create_directories(folder.path);
+    const std::string path = (folder.path / "store.db").string();
+    GameServerStore store;
+    ASSERT_TRUE(store.Open(path));
+    auto first = store.CreateAccount("a");
+    auto second = store.CreateAccount("b");
+    ASSERT_TRUE(first && second);
+    GameServerStore reader;
+    ASSERT_TRUE(reader.OpenReader(path));
+    {
+        GameServerStore::Transaction transaction(store);
+        {
+            GameServerStore::Savepoint kept(store);
+            ASSERT_TRUE(kept.Ok());
+            ASSERT_TRUE(store.SaveState(first->playerId, "kept"));
+            ASSERT_TRUE(store.SaveAnswer(first->playerId, 1, {"init", 0, "x"}));
+            EXPECT_TRUE(kept.Release());
+        }
+        {
+            GameServerStore::Savepoint undone(store);
+            ASSERT_TRUE(store.SaveState(second->playerId, "undone"));
+            ASSERT_TRUE(store.SaveAnswer(second->playerId, 1, {"init", 0, "y"}));
+            EXPECT_TRUE(undone.Undo());
+        }
+        EXPECT_TRUE(store.InTransaction());
+        EXPECT_FALSE(reader.LoadState(first->playerId)); // not committed yet
+        ASSERT_TRUE(transaction.Commit());
+    }
+    EXPECT_FALSE(store.InTransaction());
+    EXPECT_EQ(reader.LoadState(first->playerId), "kept");
+    EXPECT_TRUE(reader.FindAnswer(first->playerId, 1));
+    EXPECT_FALSE(reader.LoadState(second->playerId));
+    EXPECT_FALSE(reader.FindAnswer(second->playerId, 1));
+    // A reader writes nothing, and a store in memory has none.
+    EXPECT_FALSE(reader.SaveState(first->playerId, "by the reader"));
+    EXPECT_EQ(store.LoadState(first->playerId), "kept");
+    GameServerStore memory;
+    EXPECT_FALSE(memory.OpenReader(":memory:"));
+    Platform::SaveFailures::Reset();
+}
+
 // The log stays at close, synced (no copy into the database, no new log's header to sync at the
 // next write): the next open reads every commit from it and the database.
 TEST(GameServerStoreTest, CommitsAreKeptAtCloseAndTheNextOpenReadsThem)
@@ -875,19 +921,20 @@ TEST(GameServerTest, AStoreThatCannotWriteAnswersFailedAndCountsAFailedSave)
     EXPECT_EQ(Platform::SaveFailures::Count(), 0u);
 }
 
-TEST(GameServerTest, BatchesFromManyThreadsGrantEachRequestOnce)
+// Two threads for each player at once, both sending the same numbered batches of "gm addItem"
+// (every request is also a replay) and, when asked, another connection to the same file taking
+// the item back meanwhile: the kept answers are one per request and each player's count exact.
+void GrantFromManyThreadsAtOnce(int playerCount, int requests, bool otherConnection)
 {
-    // Four players, each tapping twice at once from two threads: every request is sent by both.
     Testing::TempFolder folder;
     OpenSettings settings;
     settings.dataFolder = folder.path;
     settings.env = "test";
     auto server = OpenGameServer(settings);
     ASSERT_TRUE(server);
-    constexpr int Players = 4;
-    constexpr int Requests = 40;
+    constexpr int32_t Item = 3001;
     std::vector<GameServerClient> players;
-    for (int p = 0; p < Players; ++p)
+    for (int p = 0; p < playerCount; ++p)
     {
         players.emplace_back(*server);
         players.back().Register("device-" + std::to_string(p));
@@ -895,31 +942,67 @@ TEST(GameServerTest, BatchesFromManyThreadsGrantEachRequestOnce)
     }
     std::vector<int> before;
     for (GameServerClient& player : players)
-        before.push_back(Testing::PropCount(player.Init(), 3001));
+        before.push_back(Testing::PropCount(player.Init(), Item));
+    const int64_t answersBefore = server->Store().CountAnswers();
+    Platform::SaveFailures::Reset();
+
+    GameServerStore other;
+    if (otherConnection) ASSERT_TRUE(other.Open((folder.path / DatabaseFileName).string()));
+    std::atomic<bool> granting{true};
+    std::vector<int> taken(static_cast<size_t>(playerCount), 0);
+    std::thread charger(
+        [&]
+        {
+            for (int round = 0; otherConnection && (granting || round < playerCount); ++round)
+            {
+                const size_t p = static_cast<size_t>(round % playerCount);
+                if (ChargeStoredItem(other, players[p].uid, Item, 1) == ChargeResult::Charged) ++taken[p];
+            }
+        });
     std::atomic<int> failures{0};
     std::vector<std::thread> threads;
-    for (int t = 0; t < Players * 2; ++t)
+    for (int t = 0; t < playerCount * 2; ++t)
         threads.emplace_back(
             [&, t]
             {
-                GameServerClient tapper = players[static_cast<size_t>(t % Players)]; // its own copy
+                GameServerClient tapper = players[static_cast<size_t>(t % playerCount)]; // its own copy
                 const int first = tapper.sequence + 1;
                 Orvik::Communication::GmRequestBean gm;
                 gm.Cmd = "addItem";
-                gm.Args = Orvik::Communication::TextArray{std::vector<std::optional<std::string>>{"3001", "1"}};
-                for (int i = 0; i < Requests; ++i)
+                gm.Args =
+                    Orvik::Communication::TextArray{std::vector<std::optional<std::string>>{std::to_string(Item), "1"}};
+                for (int i = 0; i < requests; ++i)
                     if (tapper.Call("gm", Typed(gm), first + i).first != 0) ++failures;
             });
     for (std::thread& thread : threads)
         thread.join();
+    granting = false;
+    charger.join();
     EXPECT_EQ(failures, 0);
-    for (int p = 0; p < Players; ++p)
+    EXPECT_EQ(server->Store().CountAnswers() - answersBefore, playerCount * requests);
+    int takenInAll = 0;
+    for (int p = 0; p < playerCount; ++p)
     {
         SCOPED_TRACE(p);
-        players[static_cast<size_t>(p)].sequence += Requests;
-        EXPECT_EQ(Testing::PropCount(players[static_cast<size_t>(p)].Init(), 3001),
-                  before[static_cast<size_t>(p)] + Requests);
+        const size_t at = static_cast<size_t>(p);
+        players[at].sequence += requests;
+        EXPECT_EQ(Testing::PropCount(players[at].Init(), Item), before[at] + requests - taken[at]);
+        takenInAll += taken[at];
     }
+    if (otherConnection) EXPECT_GT(takenInAll, 0); // it did change states meanwhile
+    EXPECT_EQ(Platform::SaveFailures::Count(), 0u);
+}
+
+TEST(GameServerTest, BatchesFromManyThreadsGrantEachRequestOnce)
+{
+    GrantFromManyThreadsAtOnce(4, 40, false);
+}
+
+// Sixteen threads, the requests of different players committed together, states changed by
+// another connection between a request's read and its write (the rules then run again).
+TEST(GameServerTest, ManyPlayersAtOnceAreEachGrantedOnceBesideAnotherConnection)
+{
+    GrantFromManyThreadsAtOnce(8, 60, true);
 }
 
 TEST(GameServerTest, LevelPatchCheckOffersTheNewestPatchOfTheAppVersion)

@@ -359,6 +359,7 @@ public:
         ClearPlaceholderCache();
         for (auto& [t, p] : m_Pixels)
             SDL_FreeSurface(p.surface);
+        SDL_FreeSurface(m_Stretch);
         for (auto& [k, f] : m_Fonts)
             if (f) TextLib().CloseFont(f);
     }
@@ -1185,7 +1186,8 @@ private:
 
     void Copy(SDL_Texture* texture, Uint8 r, Uint8 g, Uint8 b, Uint8 a, const SDL_FRect& dst, double angle, int flip)
     {
-        if (angle == 0.0 && flip == SDL_FLIP_NONE && BlendDirect(texture, r, g, b, a, dst))
+        if (angle == 0.0 && flip == SDL_FLIP_NONE ? BlendDirect(texture, r, g, b, a, dst)
+                                                  : BlendTurnedDirect(texture, r, g, b, a, dst, angle, flip))
         {
             if (m_Log)
                 m_Log->push_back(
@@ -1211,25 +1213,33 @@ private:
     // spinning at full screen cost most of a second a frame.
     void CopyTurned(SDL_Texture* texture, SDL_Color color, const SDL_FRect& dst, double angle, int flip)
     {
+        SDL_Vertex vertices[4];
+        TurnedCorners(dst, angle, flip, vertices);
+        for (SDL_Vertex& v : vertices)
+            v.color = color;
+        static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(m_Renderer, texture, vertices, 4, kIndices, 6);
+    }
+
+    // The corners of a turned or flipped copy, clockwise from the top left, turned clockwise
+    // about the centre as SDL turns them, with the texture's corner each shows.
+    static void TurnedCorners(const SDL_FRect& dst, double angle, int flip, SDL_Vertex (&vertices)[4])
+    {
         const double radians = angle * 3.14159265358979323846 / 180.0;
         const float c = static_cast<float>(std::cos(radians)), s = static_cast<float>(std::sin(radians));
         const float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
         const float hw = dst.w * 0.5f, hh = dst.h * 0.5f;
         const bool mirrored = (flip & SDL_FLIP_HORIZONTAL) != 0, upturned = (flip & SDL_FLIP_VERTICAL) != 0;
-        // corners clockwise from the top left, turned clockwise about the centre as SDL turns them
         const float corners[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
         const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        SDL_Vertex vertices[4];
         for (int i = 0; i < 4; ++i)
         {
             const float dx = corners[i][0], dy = corners[i][1];
             vertices[i].position = SDL_FPoint{cx + dx * c - dy * s, cy + dx * s + dy * c};
-            vertices[i].color = color;
+            vertices[i].color = SDL_Color{255, 255, 255, 255};
             vertices[i].tex_coord =
                 SDL_FPoint{mirrored ? 1.0f - uv[i][0] : uv[i][0], upturned ? 1.0f - uv[i][1] : uv[i][1]};
         }
-        static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(m_Renderer, texture, vertices, 4, kIndices, 6);
     }
 
     void Rectangle(SdlDrawCall::Op op, Uint8 r, Uint8 g, Uint8 b, Uint8 a, const SDL_FRect& dst)
@@ -1373,10 +1383,11 @@ private:
         // Whole pixels as SDL's software renderer takes them: cut toward zero.
         const PixelRect rect{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                              static_cast<int>(dst.h)};
-        if (!p.uniform && (rect.w != p.surface->w || rect.h != p.surface->h)) return false;
         SDL_BlendMode mode = ModeOf(texture);
         if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE) return false;
         if (a < 255) mode = SDL_BLENDMODE_BLEND;
+        const bool stretched = !p.uniform && (rect.w != p.surface->w || rect.h != p.surface->h);
+        if (stretched && !Stretches(texture, rect, mode)) return false;
         const PixelRect area = ClipPixelRect(rect, m_Clipped ? &m_ClipRect : nullptr, m_Target->w, m_Target->h);
         if (area.w <= 0) return true; // nothing of it on the target
         SDL_RenderFlush(m_Renderer);  // what SDL holds is drawn first, in order
@@ -1395,11 +1406,98 @@ private:
         }
         else
         {
-            const PixelBuffer source{static_cast<uint8_t*>(p.surface->pixels), p.surface->w, p.surface->h,
-                                     p.surface->pitch};
+            SDL_Surface* from = stretched ? Stretch(p.surface, rect.w, rect.h) : p.surface;
+            if (from == nullptr)
+            {
+                if (SDL_MUSTLOCK(m_Target)) SDL_UnlockSurface(m_Target);
+                return false;
+            }
+            const PixelBuffer source{static_cast<uint8_t*>(from->pixels), rect.w, rect.h, from->pitch};
             const bool blend = mode == SDL_BLENDMODE_BLEND && !(p.opaque && a == 255);
             BlendCopy(target, area, source, rect.x, rect.y, r, g, b, a, blend);
         }
+        if (SDL_MUSTLOCK(m_Target)) SDL_UnlockSurface(m_Target);
+        return true;
+    }
+
+    // A smoothly scaled, blended copy that SDL's software renderer makes by stretching the whole
+    // picture to the rectangle first and then blending that: made here the same way, with
+    // SDL's own stretch, into a kept scratch surface instead of one allocated every draw. A clip
+    // that cuts the rectangle makes SDL stretch only the part inside, so SDL draws those.
+    bool Stretches(SDL_Texture* texture, const PixelRect& rect, SDL_BlendMode mode) const
+    {
+        SDL_ScaleMode scale = SDL_ScaleModeNearest;
+        if (mode != SDL_BLENDMODE_BLEND || SDL_GetTextureScaleMode(texture, &scale) != 0 ||
+            scale != SDL_ScaleModeLinear)
+            return false;
+        if (rect.w < 1 || rect.h < 1 || rect.w > 4096 || rect.h > 4096) return false;
+        return !m_Clipped ||
+               (m_ClipRect.x <= rect.x && m_ClipRect.y <= rect.y && rect.x + rect.w <= m_ClipRect.x + m_ClipRect.w &&
+                rect.y + rect.h <= m_ClipRect.y + m_ClipRect.h);
+    }
+
+    // `picture` stretched to w x h in the top-left corner of the scratch surface; null if it
+    // cannot be.
+    SDL_Surface* Stretch(SDL_Surface* picture, int w, int h)
+    {
+        if (!m_Stretch || m_Stretch->w < w || m_Stretch->h < h)
+        {
+            const int sw = std::max(w, m_Stretch ? m_Stretch->w : 0), sh = std::max(h, m_Stretch ? m_Stretch->h : 0);
+            SDL_FreeSurface(m_Stretch);
+            m_Stretch = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_RGBA32);
+            if (!m_Stretch) return nullptr;
+        }
+        SDL_Rect to{0, 0, w, h};
+        return SDL_SoftStretchLinear(picture, nullptr, m_Stretch, &to) == 0 ? m_Stretch : nullptr;
+    }
+
+    // A turned or flipped copy blended straight onto the software target, each pixel taking the
+    // texel under its centre. SDL's textured triangles cost some twenty nanoseconds a pixel, and
+    // a turned picture wider than the screen came out of them as streaks. False where SDL must
+    // draw it.
+    bool BlendTurnedDirect(SDL_Texture* texture, Uint8 r, Uint8 g, Uint8 b, Uint8 a, const SDL_FRect& dst, double angle,
+                           int flip)
+    {
+        if (!m_Target || SDL_BYTEORDER != SDL_LIL_ENDIAN) return false;
+        if (SDL_GetRenderTarget(m_Renderer) != nullptr) return false;
+        auto it = m_Pixels.find(texture);
+        if (it == m_Pixels.end()) return false;
+        const Pixels& p = it->second;
+        SDL_BlendMode mode = ModeOf(texture);
+        if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE) return false;
+        if (a < 255) mode = SDL_BLENDMODE_BLEND;
+        SDL_Vertex corners[4];
+        TurnedCorners(dst, angle, flip, corners);
+        float x0 = corners[0].position.x, x1 = x0, y0 = corners[0].position.y, y1 = y0;
+        const SDL_Vertex *origin = &corners[0], *across = &corners[1], *down = &corners[3];
+        for (const SDL_Vertex& v : corners)
+        {
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+            const bool left = v.tex_coord.x == 0.0f, top = v.tex_coord.y == 0.0f;
+            if (left && top) origin = &v;
+            if (!left && top) across = &v;
+            if (left && !top) down = &v;
+        }
+        if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return true;
+        const auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f)); };
+        const PixelRect box{whole(std::floor(x0)), whole(std::floor(y0)), whole(std::ceil(x1)) - whole(std::floor(x0)),
+                            whole(std::ceil(y1)) - whole(std::floor(y0))};
+        const PixelRect area = ClipPixelRect(box, m_Clipped ? &m_ClipRect : nullptr, m_Target->w, m_Target->h);
+        if (area.w <= 0) return true; // nothing of it on the target
+        SDL_RenderFlush(m_Renderer);  // what SDL holds is drawn first, in order
+        if (SDL_MUSTLOCK(m_Target)) SDL_LockSurface(m_Target);
+        const PixelBuffer target{static_cast<uint8_t*>(m_Target->pixels), m_Target->w, m_Target->h, m_Target->pitch};
+        const PixelBuffer source{static_cast<uint8_t*>(p.surface->pixels), p.surface->w, p.surface->h,
+                                 p.surface->pitch};
+        const TurnedPlace place{origin->position.x,
+                                origin->position.y,
+                                across->position.x - origin->position.x,
+                                across->position.y - origin->position.y,
+                                down->position.x - origin->position.x,
+                                down->position.y - origin->position.y};
+        const bool blend = mode == SDL_BLENDMODE_BLEND && !(p.opaque && a == 255);
+        BlendTurned(target, area, source, place, r, g, b, a, blend);
         if (SDL_MUSTLOCK(m_Target)) SDL_UnlockSurface(m_Target);
         return true;
     }
@@ -1450,6 +1548,7 @@ private:
     std::unordered_map<std::string, Placeholder> m_Placeholders;          // by look, see PlaceholderImage
     std::string m_Key; // scratch for the placeholder key, kept to avoid allocating per sprite
     std::unordered_map<SDL_Texture*, Pixels> m_Pixels; // software target only, see KeepPixels
+    SDL_Surface* m_Stretch = nullptr;                  // scratch for a stretched copy, see Stretch
     std::vector<HeldItem> m_Frame, m_Last;             // this frame's items and the last's, see BeginFrame
     size_t m_FrameCount = 0;
     bool m_Matching = false;  // every item so far as in the last frame, none drawn yet

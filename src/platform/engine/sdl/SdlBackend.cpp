@@ -411,7 +411,9 @@ public:
 
     // On the software target a frame the same as the last one (same clear colour, same items
     // in the same order) is not drawn again: the target still holds it. The items are held
-    // back while they match the last frame's and drawn from the first that differs.
+    // back while they match the last frame's and drawn from the first that differs. The
+    // software target holds every item back and draws the frame at its end, so that what a
+    // later opaque picture hides is not drawn at all (see DrawPlanned).
     void BeginFrame(Vector2Int screen, Color clear) override
     {
         std::swap(m_Last, m_Frame);
@@ -420,7 +422,7 @@ public:
         m_Clear = clear;
         m_Screen = screen;
         m_LastValid = false;
-        if (!m_Matching) StartFrame();
+        if (!m_Matching && !Defers()) StartFrame();
     }
 
     void Draw(const DrawItem& item) override
@@ -429,16 +431,25 @@ public:
         if (m_Matching)
         {
             if (m_FrameCount <= m_Last.size() && m_Frame[m_FrameCount - 1] == m_Last[m_FrameCount - 1]) return;
-            Diverge();
+            if (Defers())
+                m_Matching = false;
+            else
+                Diverge();
             return;
         }
-        DrawNow(item);
+        if (!Defers()) DrawNow(item);
     }
 
     void EndFrame() override
     {
         m_Unchanged = m_Matching && m_FrameCount == m_Last.size();
-        if (m_Matching && !m_Unchanged) Diverge();
+        if (Defers())
+        {
+            m_Matching = false;
+            if (!m_Unchanged) DrawPlanned();
+        }
+        else if (m_Matching && !m_Unchanged)
+            Diverge();
         m_LastValid = Holds();
 #if SDL_VERSION_ATLEAST(2, 0, 10)
         SDL_RenderFlush(m_Renderer);
@@ -466,7 +477,10 @@ public:
     {
         if (!m_Unchanged) return;
         m_Unchanged = false;
-        Diverge();
+        if (Defers())
+            DrawPlanned();
+        else
+            Diverge();
     }
     // The target no longer holds the last frame (drawn over, or a window exposed).
     void ForgetLastFrame()
@@ -478,6 +492,10 @@ private:
     bool Holds() const
     {
         return (m_Target != nullptr || m_Keeps) && m_Log == nullptr;
+    }
+    bool Defers() const
+    {
+        return m_Target != nullptr && Holds();
     }
 
     // A drawing item with its texts held, to be compared with the next frame's.
@@ -509,23 +527,205 @@ private:
         held.item.asset = held.item.text = held.item.font = nullptr;
     }
 
+    DrawItem HeldAt(size_t i)
+    {
+        HeldItem& held = m_Frame[i];
+        DrawItem item = held.item;
+        item.asset = held.hasAsset ? &held.asset : nullptr;
+        item.text = held.hasText ? &held.text : nullptr;
+        item.font = held.hasFont ? &held.font : nullptr;
+        return item;
+    }
+
     // The frame differs from the last: drawn from the start, the items held back included.
     void Diverge()
     {
         m_Matching = false;
         StartFrame();
         for (size_t i = 0; i < m_FrameCount; ++i)
+            DrawNow(HeldAt(i));
+    }
+
+    // What an item's drawing touches on the software target, found by running its drawing
+    // with every copy, fill and shape only measured: the rectangle it may change, the one it
+    // replaces whatever lay below (opaque, unblended), and whether all of it is blended here
+    // (and so can be drawn in parts) rather than by SDL.
+    struct Footprint
+    {
+        PixelRect bounds;
+        PixelRect cover;
+        bool any = false;
+        bool inParts = true;
+    };
+
+    static PixelRect Union(const PixelRect& a, const PixelRect& b)
+    {
+        if (a.w <= 0 || a.h <= 0) return b;
+        if (b.w <= 0 || b.h <= 0) return a;
+        const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+        return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+    }
+
+    static bool Contains(const PixelRect& outer, const PixelRect& r)
+    {
+        return outer.x <= r.x && outer.y <= r.y && r.x + r.w <= outer.x + outer.w && r.y + r.h <= outer.y + outer.h;
+    }
+
+    // Whether an item's drawing is being measured, not drawn (a cached image's own drawing is
+    // drawn still).
+    bool Measuring() const
+    {
+        return m_Measure != nullptr && SDL_GetRenderTarget(m_Renderer) == nullptr;
+    }
+
+    void Note(const PixelRect& area, const PixelRect& cover, bool here)
+    {
+        Footprint& f = *m_Measure;
+        f.any = true;
+        f.bounds = Union(f.bounds, area);
+        if (static_cast<int64_t>(cover.w) * cover.h > static_cast<int64_t>(f.cover.w) * f.cover.h) f.cover = cover;
+        f.inParts = f.inParts && here;
+    }
+
+    // What SDL draws inside x0..x1, y0..y1, with a pixel of room for its own rounding.
+    void NoteBox(float x0, float y0, float x1, float y1)
+    {
+        if (!(x0 <= x1 && y0 <= y1)) // not a number: the whole screen
+            x0 = y0 = -1.0e8f, x1 = y1 = 1.0e8f;
+        const auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f)); };
+        const int l = whole(std::floor(x0)) - 1, t = whole(std::floor(y0)) - 1;
+        const PixelRect box{l, t, whole(std::ceil(x1)) + 1 - l, whole(std::ceil(y1)) + 1 - t};
+        Note(ClipPixelRect(box, m_Clipped ? &m_ClipRect : nullptr, m_Target->w, m_Target->h), {}, false);
+    }
+
+    // The area cut to the part of the screen the item is drawn into now; false if none of it.
+    bool InPiece(PixelRect& area) const
+    {
+        if (m_InPiece) area = ClipPixelRect(area, &m_Piece, m_Target->w, m_Target->h);
+        return area.w > 0;
+    }
+
+    // The pieces of `parts` outside `cover`, at most four from each.
+    static void Subtract(std::vector<PixelRect>& parts, const PixelRect& cover, std::vector<PixelRect>& scratch)
+    {
+        scratch.clear();
+        for (const PixelRect& r : parts)
         {
-            HeldItem& held = m_Frame[i];
-            DrawItem item = held.item;
-            item.asset = held.hasAsset ? &held.asset : nullptr;
-            item.text = held.hasText ? &held.text : nullptr;
-            item.font = held.hasFont ? &held.font : nullptr;
-            DrawNow(item);
+            const int x0 = std::max(r.x, cover.x), y0 = std::max(r.y, cover.y);
+            const int x1 = std::min(r.x + r.w, cover.x + cover.w), y1 = std::min(r.y + r.h, cover.y + cover.h);
+            if (x1 <= x0 || y1 <= y0)
+            {
+                scratch.push_back(r);
+                continue;
+            }
+            if (y0 > r.y) scratch.push_back({r.x, r.y, r.w, y0 - r.y});
+            if (y1 < r.y + r.h) scratch.push_back({r.x, y1, r.w, r.y + r.h - y1});
+            if (x0 > r.x) scratch.push_back({r.x, y0, x0 - r.x, y1 - y0});
+            if (x1 < r.x + r.w) scratch.push_back({x1, y0, r.x + r.w - x1, y1 - y0});
+        }
+        parts.swap(scratch);
+    }
+
+    // The held frame drawn onto the software target: first each item's drawing is measured,
+    // then the clear and each item are drawn only outside what the opaque items after them
+    // replace. Every pixel still ends as the same blends in the same order make it; a screen
+    // under a full-screen picture is neither cleared nor drawn under.
+    void DrawPlanned()
+    {
+        TrimCaches();
+        const size_t n = m_FrameCount;
+        m_Footprints.assign(n, Footprint{});
+        for (size_t i = 0; i < n; ++i)
+        {
+            m_Measure = &m_Footprints[i];
+            DrawNow(HeldAt(i));
+        }
+        m_Measure = nullptr;
+        // From the last item back: the parts of each that no later cover hides.
+        m_Covers.clear();
+        m_Parts.clear();
+        m_PartsOf.assign(n + 1, {0, 0});
+        const auto visible = [this](const PixelRect& bounds)
+        {
+            const size_t first = m_Parts.size();
+            m_Pieces.assign(1, bounds);
+            for (const PixelRect& c : m_Covers)
+            {
+                if (Contains(c, bounds))
+                {
+                    m_Pieces.clear();
+                    break;
+                }
+                Subtract(m_Pieces, c, m_Scratch);
+                if (m_Pieces.empty() || m_Pieces.size() > 16) break;
+            }
+            if (m_Pieces.size() > 16) m_Pieces.assign(1, bounds); // too cut up: drawn whole
+            m_Parts.insert(m_Parts.end(), m_Pieces.begin(), m_Pieces.end());
+            return std::pair<size_t, size_t>{first, m_Parts.size()};
+        };
+        for (size_t i = n; i-- > 0;)
+        {
+            const Footprint& f = m_Footprints[i];
+            if (!f.any) continue;
+            m_PartsOf[i] = visible(f.bounds);
+            if (f.cover.w > 0 && f.cover.h > 0) m_Covers.push_back(f.cover);
+        }
+        m_PartsOf[n] = visible({0, 0, m_Target->w, m_Target->h}); // the clear
+        StartFrame(m_PartsOf[n]);
+        for (size_t i = 0; i < n; ++i)
+        {
+            const Footprint& f = m_Footprints[i];
+            const auto [first, last] = m_PartsOf[i];
+            if (!f.any || first == last) continue;
+            if (!f.inParts || (last - first == 1 && Contains(m_Parts[first], f.bounds)))
+            {
+                DrawNow(HeldAt(i));
+                continue;
+            }
+            for (size_t k = first; k < last; ++k)
+            {
+                m_Piece = m_Parts[k];
+                m_InPiece = true;
+                m_FirstPiece = k == first;
+                DrawNow(HeldAt(i));
+            }
+            m_InPiece = false;
         }
     }
 
+    // The clear, and the caches trimmed.
     void StartFrame()
+    {
+        TrimCaches();
+        ClearScreen();
+    }
+
+    // The clear over the given parts of the software target alone.
+    void StartFrame(std::pair<size_t, size_t> parts)
+    {
+        const auto [first, last] = parts;
+        if (last - first == 1 && m_Parts[first].w == m_Target->w && m_Parts[first].h == m_Target->h)
+        {
+            ClearScreen();
+            return;
+        }
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+        if (first == last) return;
+        SDL_RenderFlush(m_Renderer);
+        if (SDL_MUSTLOCK(m_Target)) SDL_LockSurface(m_Target);
+        const PixelBuffer target{static_cast<uint8_t*>(m_Target->pixels), m_Target->w, m_Target->h, m_Target->pitch};
+        for (size_t k = first; k < last; ++k)
+            BlendFill(target, m_Parts[k], ToByte(m_Clear.r), ToByte(m_Clear.g), ToByte(m_Clear.b), 255);
+        if (SDL_MUSTLOCK(m_Target)) SDL_UnlockSurface(m_Target);
+    }
+
+    void TrimCaches()
+    {
+        if (m_TextCache.size() > 512) ClearTextCache();
+        if (m_Placeholders.size() > 1024) ClearPlaceholderCache();
+    }
+
+    void ClearScreen()
     {
         const Color clear = m_Clear;
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
@@ -543,8 +743,6 @@ private:
                               0.0,
                               0,
                               {}});
-        if (m_TextCache.size() > 512) ClearTextCache();
-        if (m_Placeholders.size() > 1024) ClearPlaceholderCache();
     }
 
     void DrawNow(const DrawItem& item)
@@ -1194,6 +1392,18 @@ private:
                     {SdlDrawCall::Op::Copy, texture, r, g, b, a, {dst.x, dst.y, dst.w, dst.h}, angle, flip, {}});
             return;
         }
+        if (Measuring())
+        {
+            SDL_Vertex corners[4];
+            TurnedCorners(dst, angle, flip, corners);
+            float x0 = corners[0].position.x, x1 = x0, y0 = corners[0].position.y, y1 = y0;
+            for (const SDL_Vertex& v : corners)
+                x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x), y0 = std::min(y0, v.position.y),
+                y1 = std::max(y1, v.position.y);
+            NoteBox(x0, y0, x1, y1);
+            return;
+        }
+        if (m_InPiece && !m_FirstPiece) return; // SDL draws it whole, once
         SDL_SetTextureColorMod(texture, r, g, b);
         SDL_SetTextureAlphaMod(texture, a);
         const bool faded = a < 255 && ModeOf(texture) == SDL_BLENDMODE_NONE;
@@ -1244,6 +1454,12 @@ private:
 
     void Rectangle(SdlDrawCall::Op op, Uint8 r, Uint8 g, Uint8 b, Uint8 a, const SDL_FRect& dst)
     {
+        if (Measuring())
+        {
+            NoteBox(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+            return;
+        }
+        if (m_InPiece && !m_FirstPiece) return;
         SDL_SetRenderDrawColor(m_Renderer, r, g, b, a);
         if (op == SdlDrawCall::Op::Fill)
             SDL_RenderFillRectF(m_Renderer, &dst);
@@ -1276,6 +1492,16 @@ private:
     {
         const size_t n = points.size() / 2;
         if (n < 3) return;
+        if (Measuring())
+        {
+            float x0 = cx, x1 = cx, y0 = cy, y1 = cy;
+            for (size_t i = 0; i < n; ++i)
+                x0 = std::min(x0, points[2 * i]), x1 = std::max(x1, points[2 * i]),
+                y0 = std::min(y0, points[2 * i + 1]), y1 = std::max(y1, points[2 * i + 1]);
+            NoteBox(x0, y0, x1, y1);
+            return;
+        }
+        if (m_InPiece && !m_FirstPiece) return;
         // One call per triangle: SDL's software renderer fills some right-angled triangles
         // given together as rectangles.
         m_Vertices.clear();
@@ -1388,17 +1614,25 @@ private:
         if (a < 255) mode = SDL_BLENDMODE_BLEND;
         const bool stretched = !p.uniform && (rect.w != p.surface->w || rect.h != p.surface->h);
         if (stretched && !Stretches(texture, rect, mode)) return false;
-        const PixelRect area = ClipPixelRect(rect, m_Clipped ? &m_ClipRect : nullptr, m_Target->w, m_Target->h);
+        PixelRect area = ClipPixelRect(rect, m_Clipped ? &m_ClipRect : nullptr, m_Target->w, m_Target->h);
         if (area.w <= 0) return true; // nothing of it on the target
-        SDL_RenderFlush(m_Renderer);  // what SDL holds is drawn first, in order
+        const uint32_t t = p.texel;
+        const auto scale = [](uint32_t c, Uint8 m) { return static_cast<uint8_t>((c * m + 127) / 255); };
+        const uint8_t fr = scale(t & 0xFF, r), fg = scale((t >> 8) & 0xFF, g), fb = scale((t >> 16) & 0xFF, b),
+                      fa = scale(t >> 24, a);
+        const bool blend = mode == SDL_BLENDMODE_BLEND && !(p.opaque && a == 255);
+        if (m_Measure)
+        {
+            // replaced whatever lay below: a copy or fill that does not blend, or an opaque fill
+            Note(area, (p.uniform ? mode == SDL_BLENDMODE_NONE || fa == 255 : !blend) ? area : PixelRect{}, true);
+            return true;
+        }
+        if (!InPiece(area)) return true;
+        SDL_RenderFlush(m_Renderer); // what SDL holds is drawn first, in order
         if (SDL_MUSTLOCK(m_Target)) SDL_LockSurface(m_Target);
         const PixelBuffer target{static_cast<uint8_t*>(m_Target->pixels), m_Target->w, m_Target->h, m_Target->pitch};
         if (p.uniform)
         {
-            const uint32_t t = p.texel;
-            const auto scale = [](uint32_t c, Uint8 m) { return static_cast<uint8_t>((c * m + 127) / 255); };
-            const uint8_t fr = scale(t & 0xFF, r), fg = scale((t >> 8) & 0xFF, g), fb = scale((t >> 16) & 0xFF, b),
-                          fa = scale(t >> 24, a);
             if (mode == SDL_BLENDMODE_NONE)
                 BlendFill(target, area, fr, fg, fb, 255), FixAlpha(area, fa);
             else
@@ -1413,7 +1647,6 @@ private:
                 return false;
             }
             const PixelBuffer source{static_cast<uint8_t*>(from->pixels), rect.w, rect.h, from->pitch};
-            const bool blend = mode == SDL_BLENDMODE_BLEND && !(p.opaque && a == 255);
             BlendCopy(target, area, source, rect.x, rect.y, r, g, b, a, blend);
         }
         if (SDL_MUSTLOCK(m_Target)) SDL_UnlockSurface(m_Target);
@@ -1483,9 +1716,15 @@ private:
         const auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f)); };
         const PixelRect box{whole(std::floor(x0)), whole(std::floor(y0)), whole(std::ceil(x1)) - whole(std::floor(x0)),
                             whole(std::ceil(y1)) - whole(std::floor(y0))};
-        const PixelRect area = ClipPixelRect(box, m_Clipped ? &m_ClipRect : nullptr, m_Target->w, m_Target->h);
+        PixelRect area = ClipPixelRect(box, m_Clipped ? &m_ClipRect : nullptr, m_Target->w, m_Target->h);
         if (area.w <= 0) return true; // nothing of it on the target
-        SDL_RenderFlush(m_Renderer);  // what SDL holds is drawn first, in order
+        if (m_Measure)
+        {
+            Note(area, {}, true);
+            return true;
+        }
+        if (!InPiece(area)) return true;
+        SDL_RenderFlush(m_Renderer); // what SDL holds is drawn first, in order
         if (SDL_MUSTLOCK(m_Target)) SDL_LockSurface(m_Target);
         const PixelBuffer target{static_cast<uint8_t*>(m_Target->pixels), m_Target->w, m_Target->h, m_Target->pitch};
         const PixelBuffer source{static_cast<uint8_t*>(p.surface->pixels), p.surface->w, p.surface->h,
@@ -1549,7 +1788,14 @@ private:
     std::string m_Key; // scratch for the placeholder key, kept to avoid allocating per sprite
     std::unordered_map<SDL_Texture*, Pixels> m_Pixels; // software target only, see KeepPixels
     SDL_Surface* m_Stretch = nullptr;                  // scratch for a stretched copy, see Stretch
-    std::vector<HeldItem> m_Frame, m_Last;             // this frame's items and the last's, see BeginFrame
+    // DrawPlanned's measures and parts, kept to avoid allocating per frame
+    std::vector<Footprint> m_Footprints;
+    std::vector<PixelRect> m_Covers, m_Parts, m_Pieces, m_Scratch;
+    std::vector<std::pair<size_t, size_t>> m_PartsOf; // per item (and the clear last): its parts
+    Footprint* m_Measure = nullptr;                   // the item whose drawing is only measured
+    PixelRect m_Piece;                                // the part of the screen an item is drawn into
+    bool m_InPiece = false, m_FirstPiece = false;
+    std::vector<HeldItem> m_Frame, m_Last; // this frame's items and the last's, see BeginFrame
     size_t m_FrameCount = 0;
     bool m_Matching = false;  // every item so far as in the last frame, none drawn yet
     bool m_LastValid = false; // the target holds the whole last frame

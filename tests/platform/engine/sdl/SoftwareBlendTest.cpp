@@ -395,3 +395,80 @@ TEST(SoftwareBlendTest, AMovingPictureAtAnotherSizeLooksAsSdlDrawsIt)
     SDL_FreeSurface(picture);
     screen.engine->Shutdown();
 }
+
+TEST(SoftwareBlendTest, AFrameDrawnWithoutWhatOpaquePicturesHideLooksAsOneDrawnWhole)
+{
+    // The software target draws a frame at its end, skipping what a later opaque picture
+    // replaces (the clear included); while drawing calls are logged it draws each item at once,
+    // whole. Both give the same pixels, byte for byte.
+    const std::string gem = "Assets/GameMain/MatchRuntime/Sprites/Base_1.png";
+    const std::string white = "Assets/GameMain/UI/UguiSprite/CommonIcons/Common_white.png";
+    if (!std::filesystem::is_regular_file(std::filesystem::path(ORVIK_GENERATED_CONTENT_DIR) / gem))
+        GTEST_SKIP() << "the art build has not drawn " << gem;
+    Screen screen;
+    ASSERT_TRUE(screen.engine->Initialize());
+    IRenderer& renderer = *screen.engine->Renderer();
+    struct Item
+    {
+        const std::string* asset;
+        Vector2 center, size;
+        Color tint;
+        float degrees;
+        bool moving;
+    };
+    const Item items[] = {
+        {&white, {320, 568}, {300, 300}, {1, 0.5f, 0.2f, 0.7f}, 0, false},       // faded, partly hidden
+        {&gem, {100.5f, 900.2f}, {150.4f, 150.4f}, {1, 0.5f, 0.5f, 1}, 0, true}, // stretched
+        {&white, {330, 560}, {200, 300}, {0.3f, 0.6f, 0.9f, 1}, 0, false},       // opaque, inside the first
+        {&gem, {320, 450}, {200, 200}, {1, 1, 1, 1}, 30, false},                 // turned, over its edge
+        {&white, {400, 500}, {300, 300}, {0, 0, 0, 0.5f}, 0, false},             // a dim over both
+        {&white, {320, 1000}, {640, 272}, {0.9f, 0.2f, 0.1f, 1}, 0, false},      // hides the stretched one
+    };
+    const auto draw = [&](size_t count, Color clear)
+    {
+        renderer.BeginFrame({640, 1136}, clear);
+        for (size_t i = 0; i < count; ++i)
+        {
+            const Item& it = items[i];
+            DrawItem item;
+            item.asset = it.asset;
+            item.center = it.center;
+            item.size = it.size;
+            item.color = it.tint;
+            item.rotationDegrees = it.degrees;
+            item.moving = it.moving;
+            renderer.Draw(item);
+        }
+        renderer.EndFrame();
+        std::vector<uint8_t> px;
+        EXPECT_TRUE(renderer.ReadPixels(0, 0, 640, 1136, px));
+        return px;
+    };
+    const Color clear{0.1f, 0.2f, 0.3f, 1};
+    for (size_t count : {size_t(3), std::size(items)})
+    {
+        SCOPED_TRACE(count);
+        std::vector<SdlDrawCall> calls;
+        ASSERT_TRUE(SetSdlCallLog(&renderer, &calls));
+        const std::vector<uint8_t> whole = draw(count, clear);
+        SetSdlCallLog(&renderer, nullptr);
+        draw(count, Color::Black()); // another frame between
+        const std::vector<uint8_t> planned = draw(count, clear);
+        EXPECT_TRUE(planned == whole);
+    }
+    // Covered from edge to edge, the screen shows no clear colour either way.
+    const Item cover{&white, {320, 568}, {640, 1136}, {0.5f, 0.5f, 0.5f, 1}, 0, false};
+    renderer.BeginFrame({640, 1136}, Color{1, 0, 0, 1});
+    DrawItem item;
+    item.asset = cover.asset;
+    item.center = cover.center;
+    item.size = cover.size;
+    item.color = cover.tint;
+    renderer.Draw(item);
+    renderer.EndFrame();
+    std::vector<uint8_t> px;
+    ASSERT_TRUE(renderer.ReadPixels(0, 0, 640, 1136, px));
+    for (size_t i = 0; i < px.size(); i += 4)
+        ASSERT_EQ(px[i], 128) << i / 4;
+    screen.engine->Shutdown();
+}

@@ -566,6 +566,8 @@ private:
         return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
     }
 
+    static constexpr int64_t MinCover = 128 * 128;
+
     static bool Contains(const PixelRect& outer, const PixelRect& r)
     {
         return outer.x <= r.x && outer.y <= r.y && r.x + r.w <= outer.x + outer.w && r.y + r.h <= outer.y + outer.h;
@@ -659,7 +661,14 @@ private:
                 Subtract(m_Pieces, c, m_Scratch);
                 if (m_Pieces.empty() || m_Pieces.size() > 16) break;
             }
-            if (m_Pieces.size() > 16) m_Pieces.assign(1, bounds); // too cut up: drawn whole
+            // Drawn whole when it would be cut up much or spared little: each part costs a pass
+            // through the item's drawing.
+            int64_t shown = 0;
+            for (const PixelRect& r : m_Pieces)
+                shown += static_cast<int64_t>(r.w) * r.h;
+            if (m_Pieces.size() > 16 ||
+                (!m_Pieces.empty() && shown * 4 > static_cast<int64_t>(bounds.w) * bounds.h * 3))
+                m_Pieces.assign(1, bounds);
             m_Parts.insert(m_Parts.end(), m_Pieces.begin(), m_Pieces.end());
             return std::pair<size_t, size_t>{first, m_Parts.size()};
         };
@@ -668,7 +677,8 @@ private:
             const Footprint& f = m_Footprints[i];
             if (!f.any) continue;
             m_PartsOf[i] = visible(f.bounds);
-            if (f.cover.w > 0 && f.cover.h > 0) m_Covers.push_back(f.cover);
+            // Only large covers are worth cutting what lies below by (a panel, a background).
+            if (static_cast<int64_t>(f.cover.w) * f.cover.h >= MinCover) m_Covers.push_back(f.cover);
         }
         m_PartsOf[n] = visible({0, 0, m_Target->w, m_Target->h}); // the clear
         StartFrame(m_PartsOf[n]);
@@ -1534,7 +1544,43 @@ private:
         bool uniform = false;           // every texel the same: drawn as a fill at any size
         bool opaque = false;            // every texel opaque: blending is copying
         uint32_t texel = 0;
+        PixelRect middle; // opaque texels only, grown from the middle (see OpaqueMiddle)
     };
+
+    // The rectangle of opaque texels grown from the picture's middle as far as each side stays
+    // opaque: an unfaded copy replaces what lies below it there (a panel's body). Empty for a
+    // small picture or one with a clear middle.
+    static PixelRect OpaqueMiddle(const SDL_Surface* s)
+    {
+        if (s->w < 32 || s->h < 32) return {};
+        const auto opaque = [s](int x, int y) {
+            return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x] >> 24 ==
+                   0xFF;
+        };
+        const auto row = [&](int y, int x0, int x1)
+        {
+            for (int x = x0; x < x1; ++x)
+                if (!opaque(x, y)) return false;
+            return true;
+        };
+        const auto column = [&](int x, int y0, int y1)
+        {
+            for (int y = y0; y < y1; ++y)
+                if (!opaque(x, y)) return false;
+            return true;
+        };
+        int x0 = s->w / 2, y0 = s->h / 2, x1 = x0 + 1, y1 = y0 + 1;
+        if (!opaque(x0, y0)) return {};
+        for (bool grew = true; grew;)
+        {
+            grew = false;
+            if (y0 > 0 && row(y0 - 1, x0, x1)) --y0, grew = true;
+            if (y1 < s->h && row(y1, x0, x1)) ++y1, grew = true;
+            if (x0 > 0 && column(x0 - 1, y0, y1)) --x0, grew = true;
+            if (x1 < s->w && column(x1, y0, y1)) ++x1, grew = true;
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
 
     void KeepPixels(SDL_Texture* texture, SDL_Surface* s)
     {
@@ -1562,6 +1608,7 @@ private:
             }
         }
         p.opaque = alpha == 0xFFu;
+        if (!p.opaque && !p.uniform) p.middle = OpaqueMiddle(s);
         if (auto it = m_Pixels.find(texture); it != m_Pixels.end()) SDL_FreeSurface(it->second.surface);
         m_Pixels[texture] = p;
     }
@@ -1623,8 +1670,15 @@ private:
         const bool blend = mode == SDL_BLENDMODE_BLEND && !(p.opaque && a == 255);
         if (m_Measure)
         {
-            // replaced whatever lay below: a copy or fill that does not blend, or an opaque fill
-            Note(area, (p.uniform ? mode == SDL_BLENDMODE_NONE || fa == 255 : !blend) ? area : PixelRect{}, true);
+            // replaced whatever lay below: a copy or fill that does not blend, an opaque fill, or
+            // the opaque middle of an unfaded copy
+            PixelRect cover = (p.uniform ? mode == SDL_BLENDMODE_NONE || fa == 255 : !blend) ? area : PixelRect{};
+            if (!p.uniform && blend && a == 255 && !stretched && p.middle.w > 0)
+            {
+                const PixelRect middle{rect.x + p.middle.x, rect.y + p.middle.y, p.middle.w, p.middle.h};
+                cover = ClipPixelRect(middle, &area, m_Target->w, m_Target->h);
+            }
+            Note(area, cover, !stretched); // a stretched copy is drawn whole, stretched once
             return true;
         }
         if (!InPiece(area)) return true;

@@ -398,9 +398,9 @@ TEST(SoftwareBlendTest, AMovingPictureAtAnotherSizeLooksAsSdlDrawsIt)
 
 TEST(SoftwareBlendTest, AFrameDrawnWithoutWhatOpaquePicturesHideLooksAsOneDrawnWhole)
 {
-    // The software target draws a frame at its end, skipping what a later opaque picture
-    // replaces (the clear included); while drawing calls are logged it draws each item at once,
-    // whole. Both give the same pixels, byte for byte.
+    // The software target draws a frame at its end, skipping what a later opaque picture, or
+    // the opaque middle of one, replaces (the clear included); while drawing calls are logged it
+    // draws each item at once, whole. Both give the same pixels, byte for byte.
     const std::string gem = "Assets/GameMain/MatchRuntime/Sprites/Base_1.png";
     const std::string white = "Assets/GameMain/UI/UguiSprite/CommonIcons/Common_white.png";
     if (!std::filesystem::is_regular_file(std::filesystem::path(ORVIK_GENERATED_CONTENT_DIR) / gem))
@@ -420,6 +420,7 @@ TEST(SoftwareBlendTest, AFrameDrawnWithoutWhatOpaquePicturesHideLooksAsOneDrawnW
         {&white, {320, 568}, {300, 300}, {1, 0.5f, 0.2f, 0.7f}, 0, false},       // faded, partly hidden
         {&gem, {100.5f, 900.2f}, {150.4f, 150.4f}, {1, 0.5f, 0.5f, 1}, 0, true}, // stretched
         {&white, {330, 560}, {200, 300}, {0.3f, 0.6f, 0.9f, 1}, 0, false},       // opaque, inside the first
+        {&gem, {330, 600}, {400, 400}, {1, 1, 1, 1}, 0, false},                  // its opaque middle hides
         {&gem, {320, 450}, {200, 200}, {1, 1, 1, 1}, 30, false},                 // turned, over its edge
         {&white, {400, 500}, {300, 300}, {0, 0, 0, 0.5f}, 0, false},             // a dim over both
         {&white, {320, 1000}, {640, 272}, {0.9f, 0.2f, 0.1f, 1}, 0, false},      // hides the stretched one

@@ -677,8 +677,14 @@ private:
             const Footprint& f = m_Footprints[i];
             if (!f.any) continue;
             m_PartsOf[i] = visible(f.bounds);
-            // Only large covers are worth cutting what lies below by (a panel, a background).
-            if (static_cast<int64_t>(f.cover.w) * f.cover.h >= MinCover) m_Covers.push_back(f.cover);
+            // Only large covers are worth cutting what lies below by (a panel, a background),
+            // the largest first, so that a background takes out the clear before small covers
+            // cut it up.
+            const auto size = [](const PixelRect& r) { return static_cast<int64_t>(r.w) * r.h; };
+            if (size(f.cover) >= MinCover)
+                m_Covers.insert(std::find_if(m_Covers.begin(), m_Covers.end(),
+                                             [&](const PixelRect& c) { return size(c) < size(f.cover); }),
+                                f.cover);
         }
         m_PartsOf[n] = visible({0, 0, m_Target->w, m_Target->h}); // the clear
         StartFrame(m_PartsOf[n]);

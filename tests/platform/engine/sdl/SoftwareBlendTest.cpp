@@ -425,19 +425,18 @@ TEST(SoftwareBlendTest, AFrameDrawnWithoutWhatOpaquePicturesHideLooksAsOneDrawnW
         {&white, {400, 500}, {300, 300}, {0, 0, 0, 0.5f}, 0, false},             // a dim over both
         {&white, {320, 1000}, {640, 272}, {0.9f, 0.2f, 0.1f, 1}, 0, false},      // hides the stretched one
     };
-    const auto draw = [&](size_t count, Color clear)
+    const auto draw = [&](const Item* first, size_t count, Color clear)
     {
         renderer.BeginFrame({640, 1136}, clear);
-        for (size_t i = 0; i < count; ++i)
+        for (const Item* it = first; it != first + count; ++it)
         {
-            const Item& it = items[i];
             DrawItem item;
-            item.asset = it.asset;
-            item.center = it.center;
-            item.size = it.size;
-            item.color = it.tint;
-            item.rotationDegrees = it.degrees;
-            item.moving = it.moving;
+            item.asset = it->asset;
+            item.center = it->center;
+            item.size = it->size;
+            item.color = it->tint;
+            item.rotationDegrees = it->degrees;
+            item.moving = it->moving;
             renderer.Draw(item);
         }
         renderer.EndFrame();
@@ -451,24 +450,15 @@ TEST(SoftwareBlendTest, AFrameDrawnWithoutWhatOpaquePicturesHideLooksAsOneDrawnW
         SCOPED_TRACE(count);
         std::vector<SdlDrawCall> calls;
         ASSERT_TRUE(SetSdlCallLog(&renderer, &calls));
-        const std::vector<uint8_t> whole = draw(count, clear);
+        const std::vector<uint8_t> whole = draw(items, count, clear);
         SetSdlCallLog(&renderer, nullptr);
-        draw(count, Color::Black()); // another frame between
-        const std::vector<uint8_t> planned = draw(count, clear);
+        draw(items, count, Color::Black()); // another frame between
+        const std::vector<uint8_t> planned = draw(items, count, clear);
         EXPECT_TRUE(planned == whole);
     }
     // Covered from edge to edge, the screen shows no clear colour either way.
     const Item cover{&white, {320, 568}, {640, 1136}, {0.5f, 0.5f, 0.5f, 1}, 0, false};
-    renderer.BeginFrame({640, 1136}, Color{1, 0, 0, 1});
-    DrawItem item;
-    item.asset = cover.asset;
-    item.center = cover.center;
-    item.size = cover.size;
-    item.color = cover.tint;
-    renderer.Draw(item);
-    renderer.EndFrame();
-    std::vector<uint8_t> px;
-    ASSERT_TRUE(renderer.ReadPixels(0, 0, 640, 1136, px));
+    const std::vector<uint8_t> px = draw(&cover, 1, Color{1, 0, 0, 1});
     for (size_t i = 0; i < px.size(); i += 4)
         ASSERT_EQ(px[i], 128) << i / 4;
     screen.engine->Shutdown();

@@ -81,8 +81,10 @@ public:
     }
     void BeginFrame(Platform::Vector2Int screen, Platform::Color clear) override
     {
-        m_Odd = !m_Odd;
-        if (m_Odd) clear.r = clear.r > 0.5f ? clear.r - 1.0f / 255.0f : clear.r + 1.0f / 255.0f;
+        // One step or two, in turn through the whole run: no frame matches the one before it,
+        // even the first of a new repetition or one after a frame drawn without this.
+        const float step = static_cast<float>(1 + (s_Frames++ & 1)) / 255.0f;
+        clear.r = clear.r > 0.5f ? clear.r - step : clear.r + step;
         m_Inner.BeginFrame(screen, clear);
     }
     void Draw(const Platform::DrawItem& item) override { m_Inner.Draw(item); }
@@ -91,7 +93,7 @@ public:
 
 private:
     Platform::IRenderer& m_Inner;
-    bool m_Odd = false;
+    static inline unsigned s_Frames = 0;
 };
 
 void PlainDraw(SDL_Renderer* r, const RecordingRenderer& frame);

@@ -359,6 +359,7 @@ public:
         ClearPlaceholderCache();
         for (auto& [t, p] : m_Pixels)
             SDL_FreeSurface(p.surface);
+        SDL_FreeSurface(m_Stretch);
         for (auto& [k, f] : m_Fonts)
             if (f) TextLib().CloseFont(f);
     }
@@ -410,7 +411,9 @@ public:
 
     // On the software target a frame the same as the last one (same clear colour, same items
     // in the same order) is not drawn again: the target still holds it. The items are held
-    // back while they match the last frame's and drawn from the first that differs.
+    // back while they match the last frame's and drawn from the first that differs. The
+    // software target holds every item back and draws the frame at its end, so that what a
+    // later opaque picture hides is not drawn at all (see DrawPlanned).
     void BeginFrame(Vector2Int screen, Color clear) override
     {
         std::swap(m_Last, m_Frame);
@@ -419,7 +422,7 @@ public:
         m_Clear = clear;
         m_Screen = screen;
         m_LastValid = false;
-        if (!m_Matching) StartFrame();
+        if (!m_Matching && !Defers()) StartFrame();
     }
 
     void Draw(const DrawItem& item) override
@@ -428,16 +431,25 @@ public:
         if (m_Matching)
         {
             if (m_FrameCount <= m_Last.size() && m_Frame[m_FrameCount - 1] == m_Last[m_FrameCount - 1]) return;
-            Diverge();
+            if (Defers())
+                m_Matching = false;
+            else
+                Diverge();
             return;
         }
-        DrawNow(item);
+        if (!Defers()) DrawNow(item);
     }
 
     void EndFrame() override
     {
         m_Unchanged = m_Matching && m_FrameCount == m_Last.size();
-        if (m_Matching && !m_Unchanged) Diverge();
+        if (Defers())
+        {
+            m_Matching = false;
+            if (!m_Unchanged) DrawPlanned();
+        }
+        else if (m_Matching && !m_Unchanged)
+            Diverge();
         m_LastValid = Holds();
 #if SDL_VERSION_ATLEAST(2, 0, 10)
         SDL_RenderFlush(m_Renderer);
@@ -465,7 +477,10 @@ public:
     {
         if (!m_Unchanged) return;
         m_Unchanged = false;
-        Diverge();
+        if (Defers())
+            DrawPlanned();
+        else
+            Diverge();
     }
     // The target no longer holds the last frame (drawn over, or a window exposed).
     void ForgetLastFrame()
@@ -477,6 +492,10 @@ private:
     bool Holds() const
     {
         return (m_Target != nullptr || m_Keeps) && m_Log == nullptr;
+    }
+    bool Defers() const
+    {
+        return m_Target != nullptr && Holds();
     }
 
     // A drawing item with its texts held, to be compared with the next frame's.
@@ -508,23 +527,221 @@ private:
         held.item.asset = held.item.text = held.item.font = nullptr;
     }
 
+    DrawItem HeldAt(size_t i)
+    {
+        HeldItem& held = m_Frame[i];
+        DrawItem item = held.item;
+        item.asset = held.hasAsset ? &held.asset : nullptr;
+        item.text = held.hasText ? &held.text : nullptr;
+        item.font = held.hasFont ? &held.font : nullptr;
+        return item;
+    }
+
     // The frame differs from the last: drawn from the start, the items held back included.
     void Diverge()
     {
         m_Matching = false;
         StartFrame();
         for (size_t i = 0; i < m_FrameCount; ++i)
+            DrawNow(HeldAt(i));
+    }
+
+    // What an item's drawing touches on the software target, found by running its drawing
+    // with every copy, fill and shape only measured: the rectangle it may change, the one it
+    // replaces whatever lay below (opaque, unblended), and whether all of it is blended here
+    // (and so can be drawn in parts) rather than by SDL.
+    struct Footprint
+    {
+        PixelRect bounds;
+        PixelRect cover;
+        bool any = false;
+        bool inParts = true;
+    };
+
+    static PixelRect Union(const PixelRect& a, const PixelRect& b)
+    {
+        if (a.w <= 0 || a.h <= 0) return b;
+        if (b.w <= 0 || b.h <= 0) return a;
+        const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+        return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+    }
+
+    static constexpr int64_t MinCover = 128 * 128;
+
+    static bool Contains(const PixelRect& outer, const PixelRect& r)
+    {
+        return outer.x <= r.x && outer.y <= r.y && r.x + r.w <= outer.x + outer.w && r.y + r.h <= outer.y + outer.h;
+    }
+
+    // Whether an item's drawing is being measured, not drawn (a cached image's own drawing is
+    // drawn still).
+    bool Measuring() const
+    {
+        return m_Measure != nullptr && SDL_GetRenderTarget(m_Renderer) == nullptr;
+    }
+
+    void Note(const PixelRect& area, const PixelRect& cover, bool here)
+    {
+        Footprint& f = *m_Measure;
+        f.any = true;
+        f.bounds = Union(f.bounds, area);
+        if (static_cast<int64_t>(cover.w) * cover.h > static_cast<int64_t>(f.cover.w) * f.cover.h) f.cover = cover;
+        f.inParts = f.inParts && here;
+    }
+
+    // What SDL draws inside x0..x1, y0..y1, with a pixel of room for its own rounding.
+    void NoteBox(float x0, float y0, float x1, float y1)
+    {
+        if (!(x0 <= x1 && y0 <= y1)) // not a number: the whole screen
+            x0 = y0 = -1.0e8f, x1 = y1 = 1.0e8f;
+        const auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f)); };
+        const int l = whole(std::floor(x0)) - 1, t = whole(std::floor(y0)) - 1;
+        const PixelRect box{l, t, whole(std::ceil(x1)) + 1 - l, whole(std::ceil(y1)) + 1 - t};
+        Note(ClipPixelRect(box, m_Clipped ? &m_ClipRect : nullptr, m_Target->w, m_Target->h), {}, false);
+    }
+
+    // The area cut to the part of the screen the item is drawn into now; false if none of it.
+    bool InPiece(PixelRect& area) const
+    {
+        if (m_InPiece) area = ClipPixelRect(area, &m_Piece, m_Target->w, m_Target->h);
+        return area.w > 0;
+    }
+
+    // The pieces of `parts` outside `cover`, at most four from each.
+    static void Subtract(std::vector<PixelRect>& parts, const PixelRect& cover, std::vector<PixelRect>& scratch)
+    {
+        scratch.clear();
+        for (const PixelRect& r : parts)
         {
-            HeldItem& held = m_Frame[i];
-            DrawItem item = held.item;
-            item.asset = held.hasAsset ? &held.asset : nullptr;
-            item.text = held.hasText ? &held.text : nullptr;
-            item.font = held.hasFont ? &held.font : nullptr;
-            DrawNow(item);
+            const int x0 = std::max(r.x, cover.x), y0 = std::max(r.y, cover.y);
+            const int x1 = std::min(r.x + r.w, cover.x + cover.w), y1 = std::min(r.y + r.h, cover.y + cover.h);
+            if (x1 <= x0 || y1 <= y0)
+            {
+                scratch.push_back(r);
+                continue;
+            }
+            if (y0 > r.y) scratch.push_back({r.x, r.y, r.w, y0 - r.y});
+            if (y1 < r.y + r.h) scratch.push_back({r.x, y1, r.w, r.y + r.h - y1});
+            if (x0 > r.x) scratch.push_back({r.x, y0, x0 - r.x, y1 - y0});
+            if (x1 < r.x + r.w) scratch.push_back({x1, y0, r.x + r.w - x1, y1 - y0});
+        }
+        parts.swap(scratch);
+    }
+
+    // The held frame drawn onto the software target: first each item's drawing is measured,
+    // then the clear and each item are drawn only outside what the opaque items after them
+    // replace. Every pixel still ends as the same blends in the same order make it; a screen
+    // under a full-screen picture is neither cleared nor drawn under.
+    void DrawPlanned()
+    {
+        TrimCaches();
+        const size_t n = m_FrameCount;
+        m_Footprints.assign(n, Footprint{});
+        for (size_t i = 0; i < n; ++i)
+        {
+            m_Measure = &m_Footprints[i];
+            DrawNow(HeldAt(i));
+        }
+        m_Measure = nullptr;
+        // From the last item back: the parts of each that no later cover hides.
+        m_Covers.clear();
+        m_Parts.clear();
+        m_PartsOf.assign(n + 1, {0, 0});
+        const auto visible = [this](const PixelRect& bounds)
+        {
+            const size_t first = m_Parts.size();
+            m_Pieces.assign(1, bounds);
+            for (const PixelRect& c : m_Covers)
+            {
+                if (Contains(c, bounds))
+                {
+                    m_Pieces.clear();
+                    break;
+                }
+                Subtract(m_Pieces, c, m_Scratch);
+                if (m_Pieces.empty() || m_Pieces.size() > 16) break;
+            }
+            // Drawn whole when it would be cut up much or spared little: each part costs a pass
+            // through the item's drawing.
+            int64_t shown = 0;
+            for (const PixelRect& r : m_Pieces)
+                shown += static_cast<int64_t>(r.w) * r.h;
+            if (m_Pieces.size() > 16 ||
+                (!m_Pieces.empty() && shown * 4 > static_cast<int64_t>(bounds.w) * bounds.h * 3))
+                m_Pieces.assign(1, bounds);
+            m_Parts.insert(m_Parts.end(), m_Pieces.begin(), m_Pieces.end());
+            return std::pair<size_t, size_t>{first, m_Parts.size()};
+        };
+        for (size_t i = n; i-- > 0;)
+        {
+            const Footprint& f = m_Footprints[i];
+            if (!f.any) continue;
+            m_PartsOf[i] = visible(f.bounds);
+            // Only large covers are worth cutting what lies below by (a panel, a background),
+            // the largest first, so that a background takes out the clear before small covers
+            // cut it up.
+            const auto size = [](const PixelRect& r) { return static_cast<int64_t>(r.w) * r.h; };
+            if (size(f.cover) >= MinCover)
+                m_Covers.insert(std::find_if(m_Covers.begin(), m_Covers.end(),
+                                             [&](const PixelRect& c) { return size(c) < size(f.cover); }),
+                                f.cover);
+        }
+        m_PartsOf[n] = visible({0, 0, m_Target->w, m_Target->h}); // the clear
+        StartFrame(m_PartsOf[n]);
+        for (size_t i = 0; i < n; ++i)
+        {
+            const Footprint& f = m_Footprints[i];
+            const auto [first, last] = m_PartsOf[i];
+            if (!f.any || first == last) continue;
+            if (!f.inParts || (last - first == 1 && Contains(m_Parts[first], f.bounds)))
+            {
+                DrawNow(HeldAt(i));
+                continue;
+            }
+            for (size_t k = first; k < last; ++k)
+            {
+                m_Piece = m_Parts[k];
+                m_InPiece = true;
+                m_FirstPiece = k == first;
+                DrawNow(HeldAt(i));
+            }
+            m_InPiece = false;
         }
     }
 
+    // The clear, and the caches trimmed.
     void StartFrame()
+    {
+        TrimCaches();
+        ClearScreen();
+    }
+
+    // The clear over the given parts of the software target alone.
+    void StartFrame(std::pair<size_t, size_t> parts)
+    {
+        const auto [first, last] = parts;
+        if (last - first == 1 && m_Parts[first].w == m_Target->w && m_Parts[first].h == m_Target->h)
+        {
+            ClearScreen();
+            return;
+        }
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+        if (first == last) return;
+        SDL_RenderFlush(m_Renderer);
+        if (SDL_MUSTLOCK(m_Target)) SDL_LockSurface(m_Target);
+        const PixelBuffer target{static_cast<uint8_t*>(m_Target->pixels), m_Target->w, m_Target->h, m_Target->pitch};
+        for (size_t k = first; k < last; ++k)
+            BlendFill(target, m_Parts[k], ToByte(m_Clear.r), ToByte(m_Clear.g), ToByte(m_Clear.b), 255);
+        if (SDL_MUSTLOCK(m_Target)) SDL_UnlockSurface(m_Target);
+    }
+
+    void TrimCaches()
+    {
+        if (m_TextCache.size() > 512) ClearTextCache();
+        if (m_Placeholders.size() > 1024) ClearPlaceholderCache();
+    }
+
+    void ClearScreen()
     {
         const Color clear = m_Clear;
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
@@ -542,8 +759,6 @@ private:
                               0.0,
                               0,
                               {}});
-        if (m_TextCache.size() > 512) ClearTextCache();
-        if (m_Placeholders.size() > 1024) ClearPlaceholderCache();
     }
 
     void DrawNow(const DrawItem& item)
@@ -1185,13 +1400,26 @@ private:
 
     void Copy(SDL_Texture* texture, Uint8 r, Uint8 g, Uint8 b, Uint8 a, const SDL_FRect& dst, double angle, int flip)
     {
-        if (angle == 0.0 && flip == SDL_FLIP_NONE && BlendDirect(texture, r, g, b, a, dst))
+        if (angle == 0.0 && flip == SDL_FLIP_NONE ? BlendDirect(texture, r, g, b, a, dst)
+                                                  : BlendTurnedDirect(texture, r, g, b, a, dst, angle, flip))
         {
             if (m_Log)
                 m_Log->push_back(
                     {SdlDrawCall::Op::Copy, texture, r, g, b, a, {dst.x, dst.y, dst.w, dst.h}, angle, flip, {}});
             return;
         }
+        if (Measuring())
+        {
+            SDL_Vertex corners[4];
+            TurnedCorners(dst, angle, flip, corners);
+            float x0 = corners[0].position.x, x1 = x0, y0 = corners[0].position.y, y1 = y0;
+            for (const SDL_Vertex& v : corners)
+                x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x), y0 = std::min(y0, v.position.y),
+                y1 = std::max(y1, v.position.y);
+            NoteBox(x0, y0, x1, y1);
+            return;
+        }
+        if (m_InPiece && !m_FirstPiece) return; // SDL draws it whole, once
         SDL_SetTextureColorMod(texture, r, g, b);
         SDL_SetTextureAlphaMod(texture, a);
         const bool faded = a < 255 && ModeOf(texture) == SDL_BLENDMODE_NONE;
@@ -1211,29 +1439,43 @@ private:
     // spinning at full screen cost most of a second a frame.
     void CopyTurned(SDL_Texture* texture, SDL_Color color, const SDL_FRect& dst, double angle, int flip)
     {
+        SDL_Vertex vertices[4];
+        TurnedCorners(dst, angle, flip, vertices);
+        for (SDL_Vertex& v : vertices)
+            v.color = color;
+        static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(m_Renderer, texture, vertices, 4, kIndices, 6);
+    }
+
+    // The corners of a turned or flipped copy, clockwise from the top left, turned clockwise
+    // about the centre as SDL turns them, with the texture's corner each shows.
+    static void TurnedCorners(const SDL_FRect& dst, double angle, int flip, SDL_Vertex (&vertices)[4])
+    {
         const double radians = angle * 3.14159265358979323846 / 180.0;
         const float c = static_cast<float>(std::cos(radians)), s = static_cast<float>(std::sin(radians));
         const float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
         const float hw = dst.w * 0.5f, hh = dst.h * 0.5f;
         const bool mirrored = (flip & SDL_FLIP_HORIZONTAL) != 0, upturned = (flip & SDL_FLIP_VERTICAL) != 0;
-        // corners clockwise from the top left, turned clockwise about the centre as SDL turns them
         const float corners[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
         const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        SDL_Vertex vertices[4];
         for (int i = 0; i < 4; ++i)
         {
             const float dx = corners[i][0], dy = corners[i][1];
             vertices[i].position = SDL_FPoint{cx + dx * c - dy * s, cy + dx * s + dy * c};
-            vertices[i].color = color;
+            vertices[i].color = SDL_Color{255, 255, 255, 255};
             vertices[i].tex_coord =
                 SDL_FPoint{mirrored ? 1.0f - uv[i][0] : uv[i][0], upturned ? 1.0f - uv[i][1] : uv[i][1]};
         }
-        static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(m_Renderer, texture, vertices, 4, kIndices, 6);
     }
 
     void Rectangle(SdlDrawCall::Op op, Uint8 r, Uint8 g, Uint8 b, Uint8 a, const SDL_FRect& dst)
     {
+        if (Measuring())
+        {
+            NoteBox(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+            return;
+        }
+        if (m_InPiece && !m_FirstPiece) return;
         SDL_SetRenderDrawColor(m_Renderer, r, g, b, a);
         if (op == SdlDrawCall::Op::Fill)
             SDL_RenderFillRectF(m_Renderer, &dst);
@@ -1266,6 +1508,16 @@ private:
     {
         const size_t n = points.size() / 2;
         if (n < 3) return;
+        if (Measuring())
+        {
+            float x0 = cx, x1 = cx, y0 = cy, y1 = cy;
+            for (size_t i = 0; i < n; ++i)
+                x0 = std::min(x0, points[2 * i]), x1 = std::max(x1, points[2 * i]),
+                y0 = std::min(y0, points[2 * i + 1]), y1 = std::max(y1, points[2 * i + 1]);
+            NoteBox(x0, y0, x1, y1);
+            return;
+        }
+        if (m_InPiece && !m_FirstPiece) return;
         // One call per triangle: SDL's software renderer fills some right-angled triangles
         // given together as rectangles.
         m_Vertices.clear();
@@ -1298,7 +1550,43 @@ private:
         bool uniform = false;           // every texel the same: drawn as a fill at any size
         bool opaque = false;            // every texel opaque: blending is copying
         uint32_t texel = 0;
+        PixelRect middle; // opaque texels only, grown from the middle (see OpaqueMiddle)
     };
+
+    // The rectangle of opaque texels grown from the picture's middle as far as each side stays
+    // opaque: an unfaded copy replaces what lies below it there (a panel's body). Empty for a
+    // small picture or one with a clear middle.
+    static PixelRect OpaqueMiddle(const SDL_Surface* s)
+    {
+        if (s->w < 32 || s->h < 32) return {};
+        const auto opaque = [s](int x, int y) {
+            return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x] >> 24 ==
+                   0xFF;
+        };
+        const auto row = [&](int y, int x0, int x1)
+        {
+            for (int x = x0; x < x1; ++x)
+                if (!opaque(x, y)) return false;
+            return true;
+        };
+        const auto column = [&](int x, int y0, int y1)
+        {
+            for (int y = y0; y < y1; ++y)
+                if (!opaque(x, y)) return false;
+            return true;
+        };
+        int x0 = s->w / 2, y0 = s->h / 2, x1 = x0 + 1, y1 = y0 + 1;
+        if (!opaque(x0, y0)) return {};
+        for (bool grew = true; grew;)
+        {
+            grew = false;
+            if (y0 > 0 && row(y0 - 1, x0, x1)) --y0, grew = true;
+            if (y1 < s->h && row(y1, x0, x1)) ++y1, grew = true;
+            if (x0 > 0 && column(x0 - 1, y0, y1)) --x0, grew = true;
+            if (x1 < s->w && column(x1, y0, y1)) ++x1, grew = true;
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
 
     void KeepPixels(SDL_Texture* texture, SDL_Surface* s)
     {
@@ -1326,6 +1614,7 @@ private:
             }
         }
         p.opaque = alpha == 0xFFu;
+        if (!p.opaque && !p.uniform) p.middle = OpaqueMiddle(s);
         if (auto it = m_Pixels.find(texture); it != m_Pixels.end()) SDL_FreeSurface(it->second.surface);
         m_Pixels[texture] = p;
     }
@@ -1373,21 +1662,37 @@ private:
         // Whole pixels as SDL's software renderer takes them: cut toward zero.
         const PixelRect rect{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                              static_cast<int>(dst.h)};
-        if (!p.uniform && (rect.w != p.surface->w || rect.h != p.surface->h)) return false;
         SDL_BlendMode mode = ModeOf(texture);
         if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE) return false;
         if (a < 255) mode = SDL_BLENDMODE_BLEND;
-        const PixelRect area = ClipPixelRect(rect, m_Clipped ? &m_ClipRect : nullptr, m_Target->w, m_Target->h);
+        const bool stretched = !p.uniform && (rect.w != p.surface->w || rect.h != p.surface->h);
+        if (stretched && !Stretches(texture, rect, mode)) return false;
+        PixelRect area = ClipPixelRect(rect, m_Clipped ? &m_ClipRect : nullptr, m_Target->w, m_Target->h);
         if (area.w <= 0) return true; // nothing of it on the target
-        SDL_RenderFlush(m_Renderer);  // what SDL holds is drawn first, in order
+        const uint32_t t = p.texel;
+        const auto scale = [](uint32_t c, Uint8 m) { return static_cast<uint8_t>((c * m + 127) / 255); };
+        const uint8_t fr = scale(t & 0xFF, r), fg = scale((t >> 8) & 0xFF, g), fb = scale((t >> 16) & 0xFF, b),
+                      fa = scale(t >> 24, a);
+        const bool blend = mode == SDL_BLENDMODE_BLEND && !(p.opaque && a == 255);
+        if (m_Measure)
+        {
+            // replaced whatever lay below: a copy or fill that does not blend, an opaque fill, or
+            // the opaque middle of an unfaded copy
+            PixelRect cover = (p.uniform ? mode == SDL_BLENDMODE_NONE || fa == 255 : !blend) ? area : PixelRect{};
+            if (!p.uniform && blend && a == 255 && !stretched && p.middle.w > 0)
+            {
+                const PixelRect middle{rect.x + p.middle.x, rect.y + p.middle.y, p.middle.w, p.middle.h};
+                cover = ClipPixelRect(middle, &area, m_Target->w, m_Target->h);
+            }
+            Note(area, cover, !stretched); // a stretched copy is drawn whole, stretched once
+            return true;
+        }
+        if (!InPiece(area)) return true;
+        SDL_RenderFlush(m_Renderer); // what SDL holds is drawn first, in order
         if (SDL_MUSTLOCK(m_Target)) SDL_LockSurface(m_Target);
         const PixelBuffer target{static_cast<uint8_t*>(m_Target->pixels), m_Target->w, m_Target->h, m_Target->pitch};
         if (p.uniform)
         {
-            const uint32_t t = p.texel;
-            const auto scale = [](uint32_t c, Uint8 m) { return static_cast<uint8_t>((c * m + 127) / 255); };
-            const uint8_t fr = scale(t & 0xFF, r), fg = scale((t >> 8) & 0xFF, g), fb = scale((t >> 16) & 0xFF, b),
-                          fa = scale(t >> 24, a);
             if (mode == SDL_BLENDMODE_NONE)
                 BlendFill(target, area, fr, fg, fb, 255), FixAlpha(area, fa);
             else
@@ -1395,11 +1700,103 @@ private:
         }
         else
         {
-            const PixelBuffer source{static_cast<uint8_t*>(p.surface->pixels), p.surface->w, p.surface->h,
-                                     p.surface->pitch};
-            const bool blend = mode == SDL_BLENDMODE_BLEND && !(p.opaque && a == 255);
+            SDL_Surface* from = stretched ? Stretch(p.surface, rect.w, rect.h) : p.surface;
+            if (from == nullptr)
+            {
+                if (SDL_MUSTLOCK(m_Target)) SDL_UnlockSurface(m_Target);
+                return false;
+            }
+            const PixelBuffer source{static_cast<uint8_t*>(from->pixels), rect.w, rect.h, from->pitch};
             BlendCopy(target, area, source, rect.x, rect.y, r, g, b, a, blend);
         }
+        if (SDL_MUSTLOCK(m_Target)) SDL_UnlockSurface(m_Target);
+        return true;
+    }
+
+    // A smoothly scaled, blended copy that SDL's software renderer makes by stretching the whole
+    // picture to the rectangle first and then blending that: made here the same way, with
+    // SDL's own stretch, into a kept scratch surface instead of one allocated every draw. A clip
+    // that cuts the rectangle makes SDL stretch only the part inside, so SDL draws those.
+    bool Stretches(SDL_Texture* texture, const PixelRect& rect, SDL_BlendMode mode) const
+    {
+        SDL_ScaleMode scale = SDL_ScaleModeNearest;
+        if (mode != SDL_BLENDMODE_BLEND || SDL_GetTextureScaleMode(texture, &scale) != 0 ||
+            scale != SDL_ScaleModeLinear)
+            return false;
+        if (rect.w < 1 || rect.h < 1 || rect.w > 4096 || rect.h > 4096) return false;
+        return !m_Clipped ||
+               (m_ClipRect.x <= rect.x && m_ClipRect.y <= rect.y && rect.x + rect.w <= m_ClipRect.x + m_ClipRect.w &&
+                rect.y + rect.h <= m_ClipRect.y + m_ClipRect.h);
+    }
+
+    // `picture` stretched to w x h in the top-left corner of the scratch surface; null if it
+    // cannot be.
+    SDL_Surface* Stretch(SDL_Surface* picture, int w, int h)
+    {
+        if (!m_Stretch || m_Stretch->w < w || m_Stretch->h < h)
+        {
+            const int sw = std::max(w, m_Stretch ? m_Stretch->w : 0), sh = std::max(h, m_Stretch ? m_Stretch->h : 0);
+            SDL_FreeSurface(m_Stretch);
+            m_Stretch = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_RGBA32);
+            if (!m_Stretch) return nullptr;
+        }
+        SDL_Rect to{0, 0, w, h};
+        return SDL_SoftStretchLinear(picture, nullptr, m_Stretch, &to) == 0 ? m_Stretch : nullptr;
+    }
+
+    // A turned or flipped copy blended straight onto the software target, each pixel taking the
+    // texel under its centre. SDL's textured triangles cost some twenty nanoseconds a pixel, and
+    // a turned picture wider than the screen came out of them as streaks. False where SDL must
+    // draw it.
+    bool BlendTurnedDirect(SDL_Texture* texture, Uint8 r, Uint8 g, Uint8 b, Uint8 a, const SDL_FRect& dst, double angle,
+                           int flip)
+    {
+        if (!m_Target || SDL_BYTEORDER != SDL_LIL_ENDIAN) return false;
+        if (SDL_GetRenderTarget(m_Renderer) != nullptr) return false;
+        auto it = m_Pixels.find(texture);
+        if (it == m_Pixels.end()) return false;
+        const Pixels& p = it->second;
+        SDL_BlendMode mode = ModeOf(texture);
+        if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE) return false;
+        if (a < 255) mode = SDL_BLENDMODE_BLEND;
+        SDL_Vertex corners[4];
+        TurnedCorners(dst, angle, flip, corners);
+        float x0 = corners[0].position.x, x1 = x0, y0 = corners[0].position.y, y1 = y0;
+        const SDL_Vertex *origin = &corners[0], *across = &corners[1], *down = &corners[3];
+        for (const SDL_Vertex& v : corners)
+        {
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+            const bool left = v.tex_coord.x == 0.0f, top = v.tex_coord.y == 0.0f;
+            if (left && top) origin = &v;
+            if (!left && top) across = &v;
+            if (left && !top) down = &v;
+        }
+        if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return true;
+        const auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f)); };
+        const PixelRect box{whole(std::floor(x0)), whole(std::floor(y0)), whole(std::ceil(x1)) - whole(std::floor(x0)),
+                            whole(std::ceil(y1)) - whole(std::floor(y0))};
+        PixelRect area = ClipPixelRect(box, m_Clipped ? &m_ClipRect : nullptr, m_Target->w, m_Target->h);
+        if (area.w <= 0) return true; // nothing of it on the target
+        if (m_Measure)
+        {
+            Note(area, {}, true);
+            return true;
+        }
+        if (!InPiece(area)) return true;
+        SDL_RenderFlush(m_Renderer); // what SDL holds is drawn first, in order
+        if (SDL_MUSTLOCK(m_Target)) SDL_LockSurface(m_Target);
+        const PixelBuffer target{static_cast<uint8_t*>(m_Target->pixels), m_Target->w, m_Target->h, m_Target->pitch};
+        const PixelBuffer source{static_cast<uint8_t*>(p.surface->pixels), p.surface->w, p.surface->h,
+                                 p.surface->pitch};
+        const TurnedPlace place{origin->position.x,
+                                origin->position.y,
+                                across->position.x - origin->position.x,
+                                across->position.y - origin->position.y,
+                                down->position.x - origin->position.x,
+                                down->position.y - origin->position.y};
+        const bool blend = mode == SDL_BLENDMODE_BLEND && !(p.opaque && a == 255);
+        BlendTurned(target, area, source, place, r, g, b, a, blend);
         if (SDL_MUSTLOCK(m_Target)) SDL_UnlockSurface(m_Target);
         return true;
     }
@@ -1450,7 +1847,15 @@ private:
     std::unordered_map<std::string, Placeholder> m_Placeholders;          // by look, see PlaceholderImage
     std::string m_Key; // scratch for the placeholder key, kept to avoid allocating per sprite
     std::unordered_map<SDL_Texture*, Pixels> m_Pixels; // software target only, see KeepPixels
-    std::vector<HeldItem> m_Frame, m_Last;             // this frame's items and the last's, see BeginFrame
+    SDL_Surface* m_Stretch = nullptr;                  // scratch for a stretched copy, see Stretch
+    // DrawPlanned's measures and parts, kept to avoid allocating per frame
+    std::vector<Footprint> m_Footprints;
+    std::vector<PixelRect> m_Covers, m_Parts, m_Pieces, m_Scratch;
+    std::vector<std::pair<size_t, size_t>> m_PartsOf; // per item (and the clear last): its parts
+    Footprint* m_Measure = nullptr;                   // the item whose drawing is only measured
+    PixelRect m_Piece;                                // the part of the screen an item is drawn into
+    bool m_InPiece = false, m_FirstPiece = false;
+    std::vector<HeldItem> m_Frame, m_Last; // this frame's items and the last's, see BeginFrame
     size_t m_FrameCount = 0;
     bool m_Matching = false;  // every item so far as in the last frame, none drawn yet
     bool m_LastValid = false; // the target holds the whole last frame

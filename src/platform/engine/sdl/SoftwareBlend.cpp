@@ -1,8 +1,10 @@
 #include "platform/engine/sdl/SoftwareBlend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 namespace Platform
 {
@@ -87,6 +89,71 @@ inline void Fill4(uint32_t* dst, Lanes16 premultiplied, uint16_t ia)
 constexpr bool Vectors = false;
 #define ORVIK_BLEND_CLONES
 #endif
+
+// The colour and alpha a copy is multiplied by.
+struct Modulation
+{
+    Modulation(uint8_t r, uint8_t g, uint8_t b, uint8_t a)
+        : on(r != 255 || g != 255 || b != 255 || a != 255), alpha(a), word{r, g, b, a}
+#if defined(__GNUC__) && !defined(__clang__)
+          ,
+          lanes{r, g, b, a, r, g, b, a, r, g, b, a, r, g, b, a}
+#endif
+    {
+    }
+    bool on;
+    uint8_t alpha;
+    uint32_t word[4];
+#if defined(__GNUC__) && !defined(__clang__)
+    Lanes16 lanes;
+#endif
+};
+
+// Texels s[0..n) over (or instead of) the pixels d[0..n).
+inline __attribute__((always_inline)) void BlendRow(const uint32_t* s, uint32_t* d, int n, const Modulation& mod,
+                                                    bool blend)
+{
+    const bool modulated = mod.on;
+    if (!modulated && !blend)
+    {
+        std::memcpy(d, s, static_cast<size_t>(n) * 4);
+        return;
+    }
+    int i = 0;
+    if (Vectors)
+    {
+#if defined(__GNUC__) && !defined(__clang__)
+        if (blend)
+        {
+            // Runs of clear texels leave the target as it is, however faded (a blend with no
+            // alpha gives back the target's bytes); opaque ones are copied. The four alphas are
+            // read as two words, so the test stays in registers.
+            constexpr uint64_t Alphas = 0xFF000000FF000000ull;
+            for (; i + 4 <= n; i += 4)
+            {
+                uint64_t p0, p1;
+                std::memcpy(&p0, s + i, 8);
+                std::memcpy(&p1, s + i + 2, 8);
+                if (((p0 | p1) & Alphas) == 0) continue;
+                if (!modulated && ((p0 & p1) & Alphas) == Alphas)
+                {
+                    std::memcpy(d + i, s + i, 16);
+                    continue;
+                }
+                Blend4(s + i, d + i, mod.lanes, modulated, true);
+            }
+        }
+        else
+            for (; i + 4 <= n; i += 4)
+                Blend4(s + i, d + i, mod.lanes, modulated, blend);
+#endif
+    }
+    for (; i < n; ++i)
+        d[i] = BlendPixel(s[i], d[i], mod.word, modulated, blend);
+}
+
+// Pixels of a turned copy gathered at a time, on the stack.
+constexpr int Chunk = 64;
 } // namespace
 
 PixelRect ClipPixelRect(PixelRect rect, const PixelRect* clip, int width, int height)
@@ -141,11 +208,7 @@ ORVIK_BLEND_CLONES void BlendCopy(const PixelBuffer& target, const PixelRect& ar
 {
     if (area.w <= 0 || area.h <= 0) return;
     if (blend && a == 0) return;
-    const bool modulated = r != 255 || g != 255 || b != 255 || a != 255;
-    const uint32_t mod[4] = {r, g, b, a};
-#if defined(__GNUC__) && !defined(__clang__)
-    const Lanes16 mods = {r, g, b, a, r, g, b, a, r, g, b, a, r, g, b, a};
-#endif
+    const Modulation mod(r, g, b, a);
     for (int row = 0; row < area.h; ++row)
     {
         const int sy = area.y + row - y;
@@ -155,41 +218,86 @@ ORVIK_BLEND_CLONES void BlendCopy(const PixelBuffer& target, const PixelRect& ar
         if (to <= from) continue;
         uint32_t* d = Row(target, area.y + row) + area.x;
         const uint32_t* s = Row(source, sy) + sx0;
-        if (!modulated && !blend)
-        {
-            std::memcpy(d + from, s + from, static_cast<size_t>(to - from) * 4);
-            continue;
-        }
-        int i = from;
-        if (Vectors)
-        {
-#if defined(__GNUC__) && !defined(__clang__)
-            if (blend && a == 255)
-            {
-                // Runs of clear texels leave the target as it is; opaque ones are copied. The
-                // four alphas are read as two words, so the test stays in registers.
-                constexpr uint64_t Alphas = 0xFF000000FF000000ull;
-                for (; i + 4 <= to; i += 4)
-                {
-                    uint64_t p0, p1;
-                    std::memcpy(&p0, s + i, 8);
-                    std::memcpy(&p1, s + i + 2, 8);
-                    if (((p0 | p1) & Alphas) == 0) continue;
-                    if (!modulated && ((p0 & p1) & Alphas) == Alphas)
-                    {
-                        std::memcpy(d + i, s + i, 16);
-                        continue;
-                    }
-                    Blend4(s + i, d + i, mods, modulated, true);
-                }
-            }
-            else
-                for (; i + 4 <= to; i += 4)
-                    Blend4(s + i, d + i, mods, modulated, blend);
-#endif
-        }
-        for (; i < to; ++i)
-            d[i] = BlendPixel(s[i], d[i], mod, modulated, blend);
+        BlendRow(s + from, d + from, to - from, mod, blend);
     }
+}
+
+ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& area, const PixelBuffer& source,
+                                    const TurnedPlace& place, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend)
+{
+    if (area.w <= 0 || area.h <= 0 || source.w <= 0 || source.h <= 0) return;
+    if (blend && a == 0) return;
+    // A pixel's centre q maps to the source's (u, v) in [0, 1)^2 through the inverse of the
+    // parallelogram's edges; both are linear along a row.
+    const double ox = place.originX, oy = place.originY;
+    const double ax = place.acrossX, ay = place.acrossY, dx = place.downX, dy = place.downY;
+    const double det = ax * dy - ay * dx;
+    if (std::fabs(det) < 1e-9) return; // turned edge-on: nothing of it shows
+    const double uB = dy / det, vB = -ay / det;
+    const Modulation mod(r, g, b, a);
+    constexpr double One = 4294967296.0; // texel positions in 32.32 fixed point
+    const auto inside = [](double f) { return f >= 0.0 && f < 1.0; };
+    // Each row's covered pixels and the texel position at the first, in 32.32 fixed point.
+    struct Span
+    {
+        int x0 = 0, x1 = -1;
+        int64_t u = 0, v = 0;
+    };
+    std::vector<Span> spans(static_cast<size_t>(area.h));
+    for (int row = 0; row < area.h; ++row)
+    {
+        const double qy = area.y + row + 0.5 - oy;
+        const double uA = (-ox * dy - qy * dx) / det, vA = (ax * qy + ay * ox) / det;
+        // The centres x + 0.5 where 0 <= u < 1 and 0 <= v < 1.
+        double lo = area.x + 0.5, hi = area.x + area.w - 0.5;
+        const double A[2] = {uA, vA}, B[2] = {uB, vB};
+        for (int k = 0; k < 2; ++k)
+        {
+            if (B[k] == 0.0)
+            {
+                if (!inside(A[k])) lo = hi + 1.0;
+                continue;
+            }
+            const double t0 = -A[k] / B[k], t1 = (1.0 - A[k]) / B[k];
+            lo = std::max(lo, std::min(t0, t1));
+            hi = std::min(hi, std::max(t0, t1));
+        }
+        if (hi < lo) continue;
+        int x0 = static_cast<int>(std::ceil(lo - 0.5)), x1 = static_cast<int>(std::floor(hi - 0.5));
+        x0 = std::max(x0, area.x), x1 = std::min(x1, area.x + area.w - 1);
+        const auto covers = [&](int px)
+        {
+            const double t = px + 0.5;
+            return inside(uA + uB * t) && inside(vA + vB * t);
+        };
+        while (x0 <= x1 && !covers(x0))
+            ++x0;
+        while (x1 >= x0 && !covers(x1))
+            --x1;
+        if (x1 < x0) continue;
+        Span& span = spans[static_cast<size_t>(row)];
+        span = {x0, x1, std::llround((uA + uB * (x0 + 0.5)) * source.w * One),
+                std::llround((vA + vB * (x0 + 0.5)) * source.h * One)};
+    }
+    const int64_t stepU = std::llround(uB * source.w * One), stepV = std::llround(vB * source.h * One);
+    // Drawn in columns a chunk wide, so the texels a turned row reads stay near the ones the
+    // row above read: a full-screen turned picture otherwise reads its texels from memory.
+    uint32_t texels[Chunk];
+    for (int bx = area.x; bx < area.x + area.w; bx += Chunk)
+        for (int row = 0; row < area.h; ++row)
+        {
+            const Span& span = spans[static_cast<size_t>(row)];
+            const int x0 = std::max(span.x0, bx), x1 = std::min(span.x1, bx + Chunk - 1);
+            if (x1 < x0) continue;
+            int64_t su = span.u + stepU * (x0 - span.x0), sv = span.v + stepV * (x0 - span.x0);
+            const int n = x1 + 1 - x0;
+            for (int i = 0; i < n; ++i, su += stepU, sv += stepV)
+            {
+                const int tx = static_cast<int>(std::clamp<int64_t>(su >> 32, 0, source.w - 1));
+                const int ty = static_cast<int>(std::clamp<int64_t>(sv >> 32, 0, source.h - 1));
+                texels[i] = Row(source, ty)[tx];
+            }
+            BlendRow(texels, Row(target, area.y + row) + x0, n, mod, blend);
+        }
 }
 } // namespace Platform

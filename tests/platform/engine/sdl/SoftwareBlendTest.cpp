@@ -1,10 +1,14 @@
 #include "platform/engine/sdl/SoftwareBlend.h"
 
+#include "platform/core/BuildPathMacros.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/sdl/SdlBackend.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -188,5 +192,274 @@ TEST(SoftwareBlendTest, AFrameTheSameAsTheLastLooksTheSameAndAChangedOneShowsIts
     const std::vector<uint8_t> empty = Middle(renderer);
     EXPECT_EQ(empty[2], 255);
     EXPECT_EQ(empty[0], 0);
+    screen.engine->Shutdown();
+}
+
+namespace
+{
+// A source whose texels name their own place: red the column, green the row, opaque.
+std::vector<uint32_t> PlaceTexels(int w, int h)
+{
+    std::vector<uint32_t> texels(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            texels[static_cast<size_t>(y * w + x)] = Word({x, y, 7, 255});
+    return texels;
+}
+
+struct TurnCase
+{
+    int screenW, screenH, sourceW, sourceH;
+    float cx, cy, w, h, degrees;
+    bool mirrored, upturned;
+};
+
+// Turned copies, from small confetti to a picture wider than a full-HD screen.
+const TurnCase Turns[] = {
+    {120, 120, 37, 23, 60.3f, 58.7f, 41.2f, 27.9f, 30.0f, false, false},
+    {120, 120, 37, 23, 60.0f, 60.0f, 37.0f, 23.0f, 90.0f, false, false},
+    {120, 120, 16, 16, 59.5f, 61.2f, 70.0f, 70.0f, -210.5f, true, false},
+    {120, 120, 20, 9, 61.1f, 57.4f, 11.0f, 80.0f, 725.0f, false, true},
+    {120, 120, 64, 64, 10.0f, 100.0f, 26.8f, 26.8f, 277.3f, true, true}, // cut by the edges
+    {1080, 1920, 250, 250, 540.0f, 1078.0f, 1113.8f, 1113.8f, -210.3f, false, false},
+};
+
+// The place of the turned rectangle as the renderer gives it: the corner of texel (0, 0) and
+// the source's top and left edges, turned clockwise about the centre.
+TurnedPlace PlaceOf(const TurnCase& c)
+{
+    const double radians = c.degrees * 3.14159265358979323846 / 180.0;
+    const double cs = std::cos(radians), sn = std::sin(radians);
+    const double sx = c.mirrored ? -1 : 1, sy = c.upturned ? -1 : 1;
+    const double ox = -sx * c.w / 2, oy = -sy * c.h / 2;
+    TurnedPlace p;
+    p.originX = static_cast<float>(c.cx + ox * cs - oy * sn);
+    p.originY = static_cast<float>(c.cy + ox * sn + oy * cs);
+    p.acrossX = static_cast<float>(sx * c.w * cs), p.acrossY = static_cast<float>(sx * c.w * sn);
+    p.downX = static_cast<float>(-sy * c.h * sn), p.downY = static_cast<float>(sy * c.h * cs);
+    return p;
+}
+} // namespace
+
+TEST(SoftwareBlendTest, ATurnedCopyTakesTheTexelUnderEachPixelCentre)
+{
+    for (const TurnCase& c : Turns)
+    {
+        SCOPED_TRACE(c.degrees);
+        const uint32_t clear = Word({0, 0, 0, 0});
+        std::vector<uint32_t> target(static_cast<size_t>(c.screenW) * c.screenH, clear);
+        std::vector<uint32_t> source = PlaceTexels(c.sourceW, c.sourceH);
+        const PixelBuffer t{reinterpret_cast<uint8_t*>(target.data()), c.screenW, c.screenH, c.screenW * 4};
+        const PixelBuffer s{reinterpret_cast<uint8_t*>(source.data()), c.sourceW, c.sourceH, c.sourceW * 4};
+        const TurnedPlace p = PlaceOf(c);
+        BlendTurned(t, {0, 0, c.screenW, c.screenH}, s, p, 255, 255, 255, 255, false);
+        const double det = double(p.acrossX) * p.downY - double(p.acrossY) * p.downX;
+        int covered = 0, wrong = 0;
+        for (int y = 0; y < c.screenH; ++y)
+            for (int x = 0; x < c.screenW; ++x)
+            {
+                const double qx = x + 0.5 - p.originX, qy = y + 0.5 - p.originY;
+                const double u = (qx * p.downY - qy * p.downX) / det, v = (p.acrossX * qy - p.acrossY * qx) / det;
+                const uint32_t got = target[static_cast<size_t>(y * c.screenW + x)];
+                const double edge = 1e-4; // centres this close to an edge may go either way
+                const bool in = u > edge && u < 1 - edge && v > edge && v < 1 - edge;
+                const bool out = u < -edge || u > 1 + edge || v < -edge || v > 1 + edge;
+                if (out && got != clear) ++wrong;
+                if (!in) continue;
+                ++covered;
+                const double tx = u * c.sourceW, ty = v * c.sourceH;
+                const int gx = static_cast<int>(got & 0xFF), gy = static_cast<int>((got >> 8) & 0xFF);
+                // the texel under the centre; a centre on a texel's edge may take either side
+                if (got >> 24 != 255 || gx > tx + edge || gx + 1 < tx - edge || gy > ty + edge || gy + 1 < ty - edge)
+                    ++wrong;
+            }
+        EXPECT_GT(covered, 0);
+        EXPECT_EQ(wrong, 0) << "of " << covered << " covered pixels";
+    }
+}
+
+TEST(SoftwareBlendTest, ATurnedCopyBlendsAsAnUnturnedOne)
+{
+    const TurnCase c = Turns[0];
+    for (const BlendCase& b : Cases)
+    {
+        std::vector<uint32_t> target(static_cast<size_t>(c.screenW) * c.screenH, Word(b.dst));
+        std::vector<uint32_t> source(static_cast<size_t>(c.sourceW) * c.sourceH, Word(b.src));
+        const PixelBuffer t{reinterpret_cast<uint8_t*>(target.data()), c.screenW, c.screenH, c.screenW * 4};
+        const PixelBuffer s{reinterpret_cast<uint8_t*>(source.data()), c.sourceW, c.sourceH, c.sourceW * 4};
+        BlendTurned(t, {0, 0, c.screenW, c.screenH}, s, PlaceOf(c), uint8_t(b.mod.r), uint8_t(b.mod.g),
+                    uint8_t(b.mod.b), uint8_t(b.mod.a), b.blend);
+        // the centre is covered, the corner is not
+        ExpectNear(target[static_cast<size_t>(60 * c.screenW + 60)], Expected(b.src, b.dst, b.mod, b.blend), 1);
+        EXPECT_EQ(target[0], Word(b.dst));
+    }
+}
+
+TEST(SoftwareBlendTest, AFadedCopyLeavesThePixelsUnderClearTexelsAsTheyWere)
+{
+    // Clear and half-clear texels in turn; a faded, tinted copy changes only where a texel shows.
+    const int w = 13;
+    std::vector<uint32_t> target(w), source(w);
+    for (int i = 0; i < w; ++i)
+    {
+        target[static_cast<size_t>(i)] = Word({i * 19 % 256, i * 7 % 256, 255 - i, i * 31 % 256});
+        source[static_cast<size_t>(i)] = i % 5 < 4 ? Word({200, 10, 30, 0}) : Word({200, 10, 30, 128});
+    }
+    const std::vector<uint32_t> before = target;
+    const PixelBuffer t{reinterpret_cast<uint8_t*>(target.data()), w, 1, w * 4};
+    const PixelBuffer s{reinterpret_cast<uint8_t*>(source.data()), w, 1, w * 4};
+    BlendCopy(t, {0, 0, w, 1}, s, 0, 0, 128, 255, 64, 100, true);
+    for (int i = 0; i < w; ++i)
+        if (i % 5 < 4)
+            EXPECT_EQ(target[static_cast<size_t>(i)], before[static_cast<size_t>(i)]) << i;
+        else
+            EXPECT_NE(target[static_cast<size_t>(i)], before[static_cast<size_t>(i)]) << i;
+}
+
+TEST(SoftwareBlendTest, AMovingPictureAtAnotherSizeLooksAsSdlDrawsIt)
+{
+    // Scaled while drawn (a moving part is not resized once), smoothly, tinted and faded, at
+    // fractional places, over the screen's edge and inside a clip that does not cut it: as
+    // SDL's own software renderer draws the same picture, within the few steps a channel by
+    // which SDL's blend rounds otherwise (a copy at the picture's own size differs by as much).
+    const std::string art = "Assets/GameMain/MatchRuntime/Sprites/Base_1.png";
+    const std::filesystem::path file = std::filesystem::path(ORVIK_GENERATED_CONTENT_DIR) / art;
+    if (!std::filesystem::is_regular_file(file)) GTEST_SKIP() << "the art build has not drawn " << art;
+    Screen screen;
+    ASSERT_TRUE(screen.engine->Initialize());
+    IRenderer& renderer = *screen.engine->Renderer();
+    struct Case
+    {
+        Vector2 center, size;
+        Color tint;
+        bool clipped;
+    };
+    const Case cases[] = {
+        {{320.3f, 568.6f}, {137.4f, 91.2f}, {1, 1, 1, 1}, false},
+        {{100.7f, 200.2f}, {266.7f, 274.7f}, {1, 200 / 255.0f, 115 / 255.0f, 85 / 255.0f}, false},
+        {{20.5f, 1100.9f}, {60.2f, 300.8f}, {128 / 255.0f, 1, 64 / 255.0f, 1}, false}, // over the edges
+        {{400.0f, 700.0f}, {33.3f, 44.4f}, {1, 1, 1, 0.5f}, true},
+        {{300.0f, 300.0f}, {200.0f, 200.0f}, {1, 200 / 255.0f, 115 / 255.0f, 85 / 255.0f}, false}, // own size
+    };
+    const Color clear{0.2f, 0.4f, 0.6f, 1};
+    SDL_Surface* picture = IMG_Load(file.c_str());
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.size.x);
+        renderer.BeginFrame({640, 1136}, clear);
+        DrawItem item;
+        item.asset = &art;
+        item.center = c.center;
+        item.size = c.size;
+        item.color = c.tint;
+        item.moving = true;
+        item.clipped = c.clipped;
+        item.clipMin = c.center - c.size; // a clip well around the picture
+        item.clipMax = c.center + c.size;
+        renderer.Draw(item);
+        renderer.EndFrame();
+        std::vector<uint8_t> got;
+        ASSERT_TRUE(renderer.ReadPixels(0, 0, 640, 1136, got));
+
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 640, 1136, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 51, 102, 153, 255));
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, picture);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        const auto byte = [](float v) { return static_cast<Uint8>(v * 255.0f + 0.5f); };
+        SDL_SetTextureColorMod(texture, byte(c.tint.r), byte(c.tint.g), byte(c.tint.b));
+        SDL_SetTextureAlphaMod(texture, byte(c.tint.a));
+        if (c.clipped)
+        {
+            const SDL_Rect clip{static_cast<int>(item.clipMin.x), static_cast<int>(item.clipMin.y),
+                                static_cast<int>(2 * c.size.x), static_cast<int>(2 * c.size.y)};
+            SDL_RenderSetClipRect(sdl, &clip);
+        }
+        const SDL_FRect dst{c.center.x - c.size.x / 2, c.center.y - c.size.y / 2, c.size.x, c.size.y};
+        SDL_RenderCopyF(sdl, texture, nullptr, &dst);
+        SDL_RenderFlush(sdl);
+        int worst = 0, changed = 0;
+        const auto* want = static_cast<const uint8_t*>(target->pixels);
+        for (size_t i = 0; i < got.size(); ++i)
+        {
+            worst = std::max(worst, std::abs(got[i] - want[i]));
+            changed += i % 4 == 0 && want[i] != 51 ? 1 : 0;
+        }
+        EXPECT_LE(worst, 3);
+        EXPECT_GT(changed, 100) << "the picture shows";
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(target);
+    }
+    SDL_FreeSurface(picture);
+    screen.engine->Shutdown();
+}
+
+TEST(SoftwareBlendTest, AFrameDrawnWithoutWhatOpaquePicturesHideLooksAsOneDrawnWhole)
+{
+    // The software target draws a frame at its end, skipping what a later opaque picture, or
+    // the opaque middle of one, replaces (the clear included); while drawing calls are logged it
+    // draws each item at once, whole. Both give the same pixels, byte for byte.
+    const std::string gem = "Assets/GameMain/MatchRuntime/Sprites/Base_1.png";
+    const std::string white = "Assets/GameMain/UI/UguiSprite/CommonIcons/Common_white.png";
+    if (!std::filesystem::is_regular_file(std::filesystem::path(ORVIK_GENERATED_CONTENT_DIR) / gem))
+        GTEST_SKIP() << "the art build has not drawn " << gem;
+    Screen screen;
+    ASSERT_TRUE(screen.engine->Initialize());
+    IRenderer& renderer = *screen.engine->Renderer();
+    struct Item
+    {
+        const std::string* asset;
+        Vector2 center, size;
+        Color tint;
+        float degrees;
+        bool moving;
+    };
+    const Item items[] = {
+        {&white, {320, 568}, {300, 300}, {1, 0.5f, 0.2f, 0.7f}, 0, false},       // faded, partly hidden
+        {&gem, {100.5f, 900.2f}, {150.4f, 150.4f}, {1, 0.5f, 0.5f, 1}, 0, true}, // stretched
+        {&white, {330, 560}, {200, 300}, {0.3f, 0.6f, 0.9f, 1}, 0, false},       // opaque, inside the first
+        {&gem, {330, 600}, {400, 400}, {1, 1, 1, 1}, 0, false},                  // its opaque middle hides
+        {&gem, {320, 450}, {200, 200}, {1, 1, 1, 1}, 30, false},                 // turned, over its edge
+        {&white, {400, 500}, {300, 300}, {0, 0, 0, 0.5f}, 0, false},             // a dim over both
+        {&white, {320, 1000}, {640, 272}, {0.9f, 0.2f, 0.1f, 1}, 0, false},      // hides the stretched one
+    };
+    const auto draw = [&](const Item* first, size_t count, Color clear)
+    {
+        renderer.BeginFrame({640, 1136}, clear);
+        for (const Item* it = first; it != first + count; ++it)
+        {
+            DrawItem item;
+            item.asset = it->asset;
+            item.center = it->center;
+            item.size = it->size;
+            item.color = it->tint;
+            item.rotationDegrees = it->degrees;
+            item.moving = it->moving;
+            renderer.Draw(item);
+        }
+        renderer.EndFrame();
+        std::vector<uint8_t> px;
+        EXPECT_TRUE(renderer.ReadPixels(0, 0, 640, 1136, px));
+        return px;
+    };
+    const Color clear{0.1f, 0.2f, 0.3f, 1};
+    for (size_t count : {size_t(3), std::size(items)})
+    {
+        SCOPED_TRACE(count);
+        std::vector<SdlDrawCall> calls;
+        ASSERT_TRUE(SetSdlCallLog(&renderer, &calls));
+        const std::vector<uint8_t> whole = draw(items, count, clear);
+        SetSdlCallLog(&renderer, nullptr);
+        draw(items, count, Color::Black()); // another frame between
+        const std::vector<uint8_t> planned = draw(items, count, clear);
+        EXPECT_TRUE(planned == whole);
+    }
+    // Covered from edge to edge, the screen shows no clear colour either way.
+    const Item cover{&white, {320, 568}, {640, 1136}, {0.5f, 0.5f, 0.5f, 1}, 0, false};
+    const std::vector<uint8_t> px = draw(&cover, 1, Color{1, 0, 0, 1});
+    for (size_t i = 0; i < px.size(); i += 4)
+        ASSERT_EQ(px[i], 128) << i / 4;
     screen.engine->Shutdown();
 }

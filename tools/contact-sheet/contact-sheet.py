@@ -59,6 +59,7 @@ ROOMS = {
     "room-3": (40, "RoomShell_003"),
     "room-7": (55, "RoomShell_007"),
     "room-5": (66, "RoomShell_005"),
+    "room-6": (75, "RoomShell_006"),
 }
 ROOM_FRAMES = 2400
 

@@ -4,6 +4,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PointerRouter.h"
+#include "platform/engine/PoseBounds.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
@@ -296,6 +297,7 @@ std::vector<UiWorldObject> UiInspect::WorldObjects(Engine& engine)
         {
             if (!Live(r)) continue;
             std::optional<Vector2> pixels;
+            std::optional<Rect> posed; // a skeleton with data: the parts its pose draws
             if (auto* s = dynamic_cast<SpriteRenderer*>(r); s != nullptr && !s->Sprite().empty())
             {
                 if (s->GetColor().a <= 0.0f) continue;
@@ -307,6 +309,14 @@ std::vector<UiWorldObject> UiInspect::WorldObjects(Engine& engine)
             else if (auto* k = dynamic_cast<SkeletonAnimation*>(r); k != nullptr && !k->DataAsset().empty())
             {
                 if (k->GetColor().a <= 0.0f) continue;
+                if (k->Data() != nullptr)
+                    if (const Camera* camera = DrawingCamera(engine, *r->Object()))
+                        if (const std::optional<PoseBox> box = PoseBounds(*k))
+                        {
+                            const Vector2 a = toScreen(*camera, box->bottomLeft), b = toScreen(*camera, box->topRight);
+                            posed = Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                                         std::fabs(b.y - a.y)};
+                        }
                 if (drawing != nullptr && !k->SkinPicture().empty()) pixels = drawing->ImageSize(k->SkinPicture());
                 if (!pixels && drawing != nullptr) pixels = drawing->ImageSize(k->DataAsset());
             }
@@ -321,7 +331,7 @@ std::vector<UiWorldObject> UiInspect::WorldObjects(Engine& engine)
             const Vector3 lossy = o.LossyScale();
             const float wide = std::fabs(pixels->x * lossy.x) * scale, high = std::fabs(pixels->y * lossy.y) * scale;
             const Vector2 at = toScreen(*camera, o.Position());
-            const Rect one{at.x - wide * 0.5f, at.y - high * 0.5f, wide, high};
+            const Rect one = posed ? *posed : Rect{at.x - wide * 0.5f, at.y - high * 0.5f, wide, high};
             if (!drawn)
                 w.screen = one;
             else

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/LineBreak.h"
 #include "platform/engine/PointerRouter.h"
 #include "platform/engine/PoseBounds.h"
 #include "platform/engine/RectTransform.h"
@@ -203,6 +204,38 @@ const Camera* DrawingCamera(Engine& engine, const SceneObject& object)
 }
 } // namespace
 
+namespace
+{
+// How a label's text is drawn in its rectangle (`box`, canvas units; `screen`, pixels): on one
+// line (squeezed into the width when kept there) or wrapped as the drawing wraps it, each line
+// centred across or at its aligned edge, the lines centred up and down.
+void MeasureInk(Engine& engine, const TextLabel& label, const Rect& box, const Rect& screen, UiNode& node)
+{
+    if (box.width <= 0.0f) return;
+    const float factor = screen.width / box.width;
+    const int size = std::max(1, static_cast<int>(std::lround(label.FontSize() * factor)));
+    IRenderer* drawing = engine.Renderer();
+    const std::string& text = label.Text();
+    auto measure = [&](const std::string& line)
+    { return drawing != nullptr ? drawing->MeasureText(line, label.Font(), size).x : MeasureTextLayout(line, size).x; };
+    const float glyphs = measure(text), lineHeight = MeasureTextLayout({}, size).y;
+    float wide = std::min(glyphs, screen.width);
+    node.lines = 1;
+    if (glyphs > screen.width &&
+        !KeptOnOneLine(text, MeasureTextLayout(text, size).x, lineHeight, screen.width, screen.height, glyphs))
+    {
+        const std::string broken = BreakLines(text, screen.width, measure);
+        node.lines = 1 + static_cast<int>(std::count(broken.begin(), broken.end(), '\n'));
+        wide = screen.width;
+    }
+    const float high = lineHeight * static_cast<float>(node.lines);
+    const float x = label.Alignment() == TextAlignment::Left    ? screen.x
+                    : label.Alignment() == TextAlignment::Right ? screen.x + screen.width - wide
+                                                                : screen.x + (screen.width - wide) * 0.5f;
+    node.ink = Rect{x, screen.y + (screen.height - high) * 0.5f, wide, high};
+}
+} // namespace
+
 // A label in the world (a guide's bubble) is listed at the point its camera shows it at, with
 // an empty rectangle there.
 std::vector<UiNode> UiInspect::ShownTexts(Engine& engine)
@@ -244,6 +277,8 @@ std::vector<UiNode> UiInspect::ShownTexts(Engine& engine)
         if (underTappable(&o)) continue;
         UiNode node = Describe(engine, o, rect, false);
         node.text = l->Text(); // its own line only, not its children's
+        if (const RectTransform* rt = o.GetComponent<RectTransform>(); rt != nullptr && rect.width > 0.0f)
+            MeasureInk(engine, *l, rt->GetRect(), rect, node);
         nodes.push_back(std::move(node));
     }
     return nodes;
@@ -510,6 +545,11 @@ void UiDump::Flush(Engine& engine)
               line["hit"] = n.hit != nullptr ? n.hit->Path() : std::string();
               line["tappable"] = i < tappable;
               if (const std::optional<size_t> drawn = OwnDrawnRank(engine, n.object)) line["drawn"] = *drawn;
+              if (n.ink)
+              {
+                  line["ink"] = RectJson(*n.ink);
+                  line["lines"] = n.lines;
+              }
           });
     write("picture", UiInspect::ShownPictures(engine),
           [](const UiPicture& p, size_t, nlohmann::json& line)

@@ -9,6 +9,8 @@ another (a restart is a second run), and the checks read the last run's dump and
              "args": ["--clock", "..."],  more options, if any
                                           ("{here}" stands for the journey's folder)
              "bot_board": false,          leave out --bot-board (an --autoplay run plays its own boards)
+             "language": "ChineseSimplified",   the language the settings store before the run, as a
+                                          player's choice there (it wins over the device's)
              "server_setup": ["UPDATE player_state SET ..."],   SQL run on the game server's store
                                           before the run (what a developer's server command would put
                                           there, e.g. a mail), each statement in one transaction
@@ -75,6 +77,9 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           never falls and ends above where it began (at "from"
                                           and at "to", when given; "to_server": "SELECT ..." ends
                                           it at the value the server stored)
+     {"text_inside": "_MasterChefTime", "node": "_MasterChef"},  in every dump that shows the label
+                                          (path suffix), its text is drawn on one line and the rectangle
+                                          it covers lies inside the node's (path suffix); some dump shows it
      {"text_near": "Tap here", "node": "_TaskBtn", "within": 150},  each dump that shows the text
                                           (a guide's bubble) has it within that many pixels of the
                                           node's rectangle in the same dump (and some dump shows it)
@@ -82,7 +87,7 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           at least that many are drawn in some dump, every one drawn
                                           stands on the screen, and each stands within that many
                                           pixels of the mark the story put it on in some dump
-     {"bubble_at_speaker": "ChatDlg/Node/DK", "within": 40, "above": 220, "speaker": "6"},  every
+     {"bubble_at_speaker": "ChatDlg/Node/DK", "within": 40, "above": 60, "speaker": "6"},  every
                                           dump that shows the bubble picture (path suffix) draws an
                                           actor (that one, when named) under it: their centres that
                                           many pixels apart across at most, the actor's top at most
@@ -586,6 +591,37 @@ def keep_opening(kept, work, data, number):
     os.rename(scratch, kept)
 
 
+def text_outside(lines, label, node):
+    """Failures for each dump in which the label (path suffix) is drawn on more than one line or
+    its text's rectangle ("ink") runs out of the node's (path suffix) in the same dump."""
+    shown = [l for l in lines if l.get("event") == "node" and l["path"].endswith(label) and "ink" in l]
+    if not shown:
+        return ["no dump shows the text of {0}".format(label)]
+    for l in shown:
+        around = [n for n in dumped_nodes(lines, node) if n["frame"] == l["frame"]]
+        if not around:
+            return ["frame {0} shows {1} without {2}".format(l["frame"], label, node)]
+        x, y, w, h = l["ink"]
+        nx, ny, nw, nh = around[-1]["rect"]
+        if l.get("lines", 1) != 1 or x < nx - 1 or y < ny - 1 or x + w > nx + nw + 1 or y + h > ny + nh + 1:
+            return ["frame {0}: \"{1}\" of {2} drawn on {3} lines at {4}, out of {5} at {6}".format(
+                l["frame"], l["text"], label, l.get("lines", 1), l["ink"], node, around[-1]["rect"])]
+    return []
+
+
+def set_language(data, language):
+    """Stores the language setting in the data folder, as the settings screen does."""
+    path = os.path.join(data, "Settings.json")
+    try:
+        with open(path, encoding="utf-8") as f:
+            settings = json.load(f)
+    except (OSError, ValueError):
+        settings = {"version": 1, "values": {}}
+    settings.setdefault("values", {})["Setting.Language"] = language
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(settings, f)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--orvik", required=True)
@@ -644,6 +680,8 @@ def main():
             if problems:
                 failures += ["run {0}: {1}".format(number, p) for p in problems]
                 break
+        if run.get("language"):
+            set_language(data, run["language"])
         if run.get("server_setup"):
             db = os.path.join(data, "GameServer", "GameServer.db")
             try:
@@ -836,6 +874,8 @@ def main():
             failures.extend(shown_twice(lines, check["world_once"]))
         elif "world_look" in check:
             failures.extend(wrong_looks(lines, picture, check))
+        elif "text_inside" in check:
+            failures.extend(text_outside(lines, check["text_inside"], check["node"]))
         elif "text_near" in check:
             shown = [l for l in lines if l.get("event") == "node" and check["text_near"] in l.get("text", "")]
             if not shown:

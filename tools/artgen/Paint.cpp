@@ -920,9 +920,98 @@ void Face(cairo_t* cr, const Style& style, const std::vector<std::pair<double, d
     cairo_stroke(cr);
 }
 
+// Open water around a deck: a sandy shore rim, the water darker towards the deck, ripples and a
+// foam line, and a plank walk from the deck's upper-left edge to the shore. The deck stands
+// "water" pixels in from either side, on posts.
+void PaintWaterAround(cairo_t* cr, const Style& style, double w, double pad, const Rgba& deck)
+{
+    const double h = w / 2;
+    const Rgba sand = style.Color("sand"), water = style.Color("water");
+    Diamond(cr, w / 2, h / 2, w, h);
+    VerticalGradient(cr, 0, h, sand.Lighter(0.1), sand.Darker(0.08));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_stroke(cr);
+    const double rim = pad * 0.16;
+    Diamond(cr, w / 2, h / 2, w - 2 * rim, h - rim);
+    VerticalGradient(cr, 0, h, water.Lighter(0.18), water.Darker(0.12));
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    // Foam where the water meets the sand.
+    Diamond(cr, w / 2, h / 2, w - 2 * rim - 10, h - rim - 5);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    // Ripples: short light arcs scattered over the water, fewer near the deck.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 4);
+    for (int i = 0; i < 28; ++i)
+    {
+        const double x = w * (0.08 + 0.84 * std::fmod(i * 0.618 + 0.11, 1.0));
+        const double y = h * (0.12 + 0.76 * std::fmod(i * 0.377 + 0.23, 1.0));
+        cairo_move_to(cr, x - w * 0.02, y);
+        cairo_curve_to(cr, x - w * 0.01, y - h * 0.012, x + w * 0.01, y - h * 0.012, x + w * 0.02, y);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    // The walk to the shore: along the town's other axis from the middle of the deck's
+    // upper-left edge to the sand (the two edges lie "pad" apart across).
+    const double dw = w - 2 * pad, ex = pad + dw / 4, ey = pad / 2 + dw / 8;
+    const double half = dw * 0.05, ax = half * 0.8944, ay = -half * 0.4472;
+    const std::pair<double, double> a{ex - ax, ey - ay}, b{ex + ax, ey + ay};
+    const std::pair<double, double> c{b.first - pad / 2, b.second - pad / 4}, d{a.first - pad / 2, a.second - pad / 4};
+    // The deck's front side and its posts, under the front edges.
+    const double left = pad, right = w - pad, mid = h / 2, bottom = h - pad / 2;
+    const double side = pad * 0.06, post = dw * 0.03, depth = pad * 0.24;
+    for (double t : {0.12, 0.5, 0.88})
+        for (int s = 0; s < 2; ++s)
+        {
+            const double x = s ? w / 2 + (right - w / 2) * t : left + (w / 2 - left) * t;
+            const double y = s ? bottom - (bottom - mid) * t : mid + (bottom - mid) * t;
+            Diamond(cr, x, y + depth, post * 3.4, post * 1.5);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+            Face(cr, style,
+                 {{x - post / 2, y}, {x + post / 2, y}, {x + post / 2, y + depth}, {x - post / 2, y + depth}},
+                 s ? deck.Darker(0.45) : deck.Darker(0.3));
+        }
+    Face(cr, style, {{left, mid}, {w / 2, bottom}, {w / 2, bottom + side}, {left, mid + side}}, deck.Darker(0.25));
+    Face(cr, style, {{w / 2, bottom}, {right, mid}, {right, mid + side}, {w / 2, bottom + side}}, deck.Darker(0.4));
+    Face(cr, style, {a, b, c, d}, deck.Darker(0.05));
+    cairo_set_source_rgba(cr, deck.Darker(0.4).r, deck.Darker(0.4).g, deck.Darker(0.4).b, 0.6);
+    cairo_set_line_width(cr, 2);
+    for (int i = 1; i < 5; ++i)
+    {
+        const double t = i / 5.0;
+        cairo_move_to(cr, a.first + (d.first - a.first) * t, a.second + (d.second - a.second) * t);
+        cairo_line_to(cr, b.first + (c.first - b.first) * t, b.second + (c.second - b.second) * t);
+    }
+    cairo_stroke(cr);
+}
+
+bool PaintRoomShell(cairo_t* cr, const Style& style, const Picture& p, double w);
+
 bool PaintRoom(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
 {
-    const double w = p.w, wall = Num(p.params, "wall", 0), fh = w / 2;
+    const double pad = Num(p.params, "water", 0);
+    if (pad > 0)
+    {
+        PaintWaterAround(cr, style, p.w, pad, style.Color(Str(p.params, "floor", "floor")));
+        cairo_save(cr);
+        cairo_translate(cr, pad, pad / 2);
+    }
+    const bool drawn = PaintRoomShell(cr, style, p, p.w - 2 * pad);
+    if (pad > 0) cairo_restore(cr);
+    return drawn;
+}
+
+bool PaintRoomShell(cairo_t* cr, const Style& style, const Picture& p, double w)
+{
+    const double wall = Num(p.params, "wall", 0), fh = w / 2;
     const double top = wall, mid = wall + fh / 2, bottom = wall + fh;
     const Rgba floor = style.Color(Str(p.params, "floor", "floor"));
     const Rgba walls = style.Color(Str(p.params, "walls", "wall"));

@@ -24,6 +24,11 @@ import sqlite3
 import subprocess
 import sys
 
+# The journeys' runner stores a language setting as the settings screen does.
+JOURNEYS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "journeys")
+sys.path.insert(0, JOURNEYS)
+import run_journey  # noqa: E402
+
 LOCALES = {"en": "en_US.UTF-8", "zh": "zh_CN.UTF-8"}
 LANGUAGES = {"en": "English", "zh": "ChineseSimplified"}
 
@@ -59,6 +64,7 @@ ROOMS = {
     "room-3": (40, "RoomShell_003"),
     "room-7": (55, "RoomShell_007"),
     "room-5": (66, "RoomShell_005"),
+    "room-6": (75, "RoomShell_006"),
 }
 ROOM_FRAMES = 2400
 
@@ -89,8 +95,7 @@ LEAGUE_PLAYER = "UPDATE player_state SET state = json_set(state, '$.ServerBaseIn
 # raised past the last level (LEAGUE_PLAYER).
 PLAY_STEPS = [{"tap": "Menu/Panel/_Play", "within": 3000}]
 STORY_STEPS = [{"wait": "DramaMainUI/Panel/DramaDialogUI(Clone)/Bottom/Mask/TextDialog", "within": 9000}]
-FIRST_HOUR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "journeys",
-                          "first_hour_guides.jsonl")
+FIRST_HOUR = os.path.join(JOURNEYS, "first_hour_guides.jsonl")
 # The event pop-ups a town entry may open, closed (and any other pop-up's close button on the way).
 POPUP_CLOSED = {"tap": "PushOffDetailsPanel/_Panel/_CloseBtn", "delay": 240, "within": 900, "clearing": ["_CloseBtn"],
                 "optional": True}
@@ -127,15 +132,7 @@ def panel_names(layouts):
 
 
 def set_language(data, language):
-    path = os.path.join(data, "Settings.json")
-    try:
-        with open(path, encoding="utf-8") as f:
-            settings = json.load(f)
-    except (OSError, ValueError):
-        settings = {"version": 1, "values": {}}
-    settings.setdefault("values", {})["Setting.Language"] = LANGUAGES[language]
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(settings, f)
+    run_journey.set_language(data, LANGUAGES[language])
 
 
 def prepare_players(orvik, work, levels):

@@ -66,6 +66,7 @@ struct ScriptFacts
     std::vector<std::pair<std::string, int>> roles;            // field name, role id
     std::vector<int> furniture;                                // furniture ids
     std::vector<std::pair<std::string, std::string>> textKeys; // field name, key
+    std::vector<int> portraitSlots;                            // a dialogue line's portrait slots
 };
 
 void Walk(const nlohmann::json& node, ScriptFacts& out)
@@ -85,6 +86,8 @@ void Walk(const nlohmann::json& node, ScriptFacts& out)
             out.roles.emplace_back(name, value.get<int>());
         else if (name == "FurnitureId" && value.is_number_integer())
             out.furniture.push_back(value.get<int>());
+        else if (name == "HeadIndex" && value.is_number_integer())
+            out.portraitSlots.push_back(value.get<int>());
         else if ((name == "DialogDes" || name == "strTipText" || name == "DialogLangId" || name == "RoleName") &&
                  value.is_string() && !value.get<std::string>().empty())
             out.textKeys.emplace_back(name, value.get<std::string>());
@@ -137,6 +140,11 @@ void CheckScript(const std::string& file, const std::string& path, const std::se
         if (roleIds.count(id) == 0)
             refuse(file + ":" + std::to_string(LineOf(text, name, std::to_string(id))) + ": actor " +
                    std::to_string(id) + " is not in the role table");
+    // The dialogue box has four portrait places; a portrait put in another is never seen.
+    for (int slot : facts.portraitSlots)
+        if (slot < 1 || slot > PortraitSlots)
+            refuse(file + ":" + std::to_string(LineOf(text, "HeadIndex", std::to_string(slot))) + ": portrait slot " +
+                   std::to_string(slot) + " is not one of the dialogue box's 1 to " + std::to_string(PortraitSlots));
     if (sources.mapLoaded)
         for (int id : facts.furniture)
             if (sources.furniture.count(id) == 0)

@@ -1,7 +1,8 @@
 #pragma once
 // The checks across the first hour's content beside the guides: every task's story row and
 // script exist, every story's actors are roles and its furniture is on the town map, and every
-// text key the stories, tasks, chapters, roles and events name has a text in every language.
+// text key the stories, tasks, chapters, roles and events name has a text in every language,
+// and every dialogue portrait stands in one of the dialogue box's places.
 // Each problem starts with "file:line: ".
 
 #include <map>
@@ -11,6 +12,9 @@
 
 namespace ContentCheck
 {
+
+// The dialogue box's portrait places, numbered from 1 in a story's lines.
+constexpr int PortraitSlots = 4;
 
 // The dictionary source (tab-separated: key, then one text per language column).
 struct Dictionary

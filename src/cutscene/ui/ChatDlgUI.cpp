@@ -7,9 +7,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/PoseBounds.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Skeleton.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/layout/UILayoutLibrary.h"
 
@@ -59,6 +61,16 @@ BubblePlace KeepBubbleInside(Platform::Vector2 at, Platform::Vector2 bubble, Pla
     const float reach = std::max(0.0f, bubble.x * 0.5f - ChatDlgUI::TailInset);
     place.tailX = std::clamp(tailX - (place.center.x - at.x), -reach, reach);
     return place;
+}
+
+std::optional<Platform::Vector3> HeadTop(const Platform::SceneObject& figure)
+{
+    std::vector<Platform::SkeletonAnimation*> skeletons;
+    figure.GetComponentsInChildren(skeletons, false);
+    for (const Platform::SkeletonAnimation* skeleton : skeletons)
+        if (skeleton->Enabled())
+            if (const std::optional<Platform::PoseBox> box = Platform::PoseBounds(*skeleton)) return box->TopMiddle();
+    return std::nullopt;
 }
 
 float TailY(float bubbleHeight, float tailHeight)
@@ -168,14 +180,30 @@ void ChatDlgUI::FollowPos(float off)
     Platform::Camera* camera = Platform::Camera::Main(m_Engine);
     if (follow == nullptr || node == nullptr || camera == nullptr) return;
     const Platform::Vector3 f = follow->Position();
-    const Platform::Vector3 world{f.x + Offest.x, Offest.y + (f.y + 1.7f) + off + 0.5f, 0.0f};
+    // Over the speaker's own head when its figure has one: the tail's tip just above the head,
+    // the bubble above its tail. Without a head, a standing figure's height (1.7) and the extra
+    // height stand in for it.
+    const std::optional<Platform::Vector3> head = HeadTop(*follow);
+    const Platform::Vector3 world = head
+                                        ? Platform::Vector3{f.x + Offest.x, head->y + Offest.y, 0.0f}
+                                        : Platform::Vector3{f.x + Offest.x, Offest.y + (f.y + 1.7f) + off + 0.5f, 0.0f};
     const Platform::Vector3 viewport = camera->WorldToViewportPoint(world);
     Platform::RectTransform* parentRect =
         node->Parent() != nullptr ? node->Parent()->GetComponent<Platform::RectTransform>() : nullptr;
     Platform::RectTransform* nodeRect = node->GetComponent<Platform::RectTransform>();
     if (parentRect == nullptr || nodeRect == nullptr) return;
     const Platform::Vector2 size = parentRect->Size();
-    const Platform::Vector2 at{viewport.x * size.x - size.x * 0.5f, viewport.y * size.y - size.y * 0.5f};
+    Platform::Vector2 at{viewport.x * size.x - size.x * 0.5f, viewport.y * size.y - size.y * 0.5f};
+    if (head)
+    {
+        Platform::RectTransform* bg = Rect(root, "Node/DK");
+        Platform::RectTransform* tail = Rect(root, "Node/horm");
+        const float bubbleHeight = bg != nullptr ? bg->SizeDelta().y : m_BgSize.y;
+        const float tailBelow = tail != nullptr
+                                    ? -(TailY(bubbleHeight, tail->SizeDelta().y) - tail->SizeDelta().y * 0.5f)
+                                    : bubbleHeight * 0.5f;
+        at.y += tailBelow + HeadGap;
+    }
     nodeRect->SetAnchoredPosition(at);
     // A character near the screen's edge would push its bubble off it: the bubble stays in the
     // safe area (measured on its canvas, as the screen shows it) and its tail still points at

@@ -8,6 +8,7 @@
 #include "platform/engine/Tween.h"
 #include "platform/framework/EventComponent.h"
 
+#include <optional>
 #include <string>
 
 namespace Platform
@@ -35,6 +36,9 @@ BubblePlace KeepBubbleInside(Platform::Vector2 at, Platform::Vector2 bubble, Pla
 // The tail's centre height under a bubble of that height (centred on 0): its top rows lie over
 // the bubble's lower border, so the two join.
 float TailY(float bubbleHeight, float tailHeight);
+// The top of a character's head in the world: the top middle of what its skeleton draws now;
+// none for a figure without a drawn skeleton.
+std::optional<Platform::Vector3> HeadTop(const Platform::SceneObject& figure);
 
 class ChatDlgUI
 {
@@ -61,6 +65,7 @@ public:
     static constexpr float SafeMargin = 12.0f; // units between a bubble and the safe area's edge
     static constexpr float TailInset = 24.0f;  // the tail stays this far inside the bubble's ends
     static constexpr float TailJoin = 5.0f;    // the tail's top lies this far over the bubble's edge
+    static constexpr float HeadGap = 6.0f;     // units between the tail's tip and the speaker's head
     Platform::SceneObject* Root() const;
 
     void OnDramaBegin(Platform::EventSender sender, const Platform::EventArgsBase& e);

@@ -55,6 +55,18 @@ inline bool NeverEndsLine(char32_t cp)
 }
 } // namespace LineBreakRules
 
+// Layouts are made with the engine's text estimate: a line it fits in the width (its estimated
+// width) keeps to one line even where the font's glyphs run wider. So does a line a little too
+// wide for a box only one line high (lineHeight estimated), whose second line would fall outside
+// it; the drawing squeezes such a line into the width.
+inline bool KeptOnOneLine(const std::string& text, float estimate, float lineHeight, float width, float boxHeight,
+                          float glyphWidth)
+{
+    if (text.find('\n') != std::string::npos) return false;
+    if (estimate <= width) return true;
+    return boxHeight > 0.0f && boxHeight < 2.0f * lineHeight && glyphWidth <= 1.25f * width;
+}
+
 // The text with a '\n' at each line break for lines of at most `width`; measure(text) is the
 // drawn width of one line. Existing newlines are kept.
 inline std::string BreakLines(const std::string& text, float width,

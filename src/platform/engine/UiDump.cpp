@@ -3,7 +3,9 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/LineBreak.h"
 #include "platform/engine/PointerRouter.h"
+#include "platform/engine/PoseBounds.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
@@ -202,6 +204,38 @@ const Camera* DrawingCamera(Engine& engine, const SceneObject& object)
 }
 } // namespace
 
+namespace
+{
+// How a label's text is drawn in its rectangle (`box`, canvas units; `screen`, pixels): on one
+// line (squeezed into the width when kept there) or wrapped as the drawing wraps it, each line
+// centred across or at its aligned edge, the lines centred up and down.
+void MeasureInk(Engine& engine, const TextLabel& label, const Rect& box, const Rect& screen, UiNode& node)
+{
+    if (box.width <= 0.0f) return;
+    const float factor = screen.width / box.width;
+    const int size = std::max(1, static_cast<int>(std::lround(label.FontSize() * factor)));
+    IRenderer* drawing = engine.Renderer();
+    const std::string& text = label.Text();
+    auto measure = [&](const std::string& line)
+    { return drawing != nullptr ? drawing->MeasureText(line, label.Font(), size).x : MeasureTextLayout(line, size).x; };
+    const float glyphs = measure(text), lineHeight = MeasureTextLayout({}, size).y;
+    float wide = std::min(glyphs, screen.width);
+    node.lines = 1;
+    if (glyphs > screen.width &&
+        !KeptOnOneLine(text, MeasureTextLayout(text, size).x, lineHeight, screen.width, screen.height, glyphs))
+    {
+        const std::string broken = BreakLines(text, screen.width, measure);
+        node.lines = 1 + static_cast<int>(std::count(broken.begin(), broken.end(), '\n'));
+        wide = screen.width;
+    }
+    const float high = lineHeight * static_cast<float>(node.lines);
+    const float x = label.Alignment() == TextAlignment::Left    ? screen.x
+                    : label.Alignment() == TextAlignment::Right ? screen.x + screen.width - wide
+                                                                : screen.x + (screen.width - wide) * 0.5f;
+    node.ink = Rect{x, screen.y + (screen.height - high) * 0.5f, wide, high};
+}
+} // namespace
+
 // A label in the world (a guide's bubble) is listed at the point its camera shows it at, with
 // an empty rectangle there.
 std::vector<UiNode> UiInspect::ShownTexts(Engine& engine)
@@ -243,6 +277,8 @@ std::vector<UiNode> UiInspect::ShownTexts(Engine& engine)
         if (underTappable(&o)) continue;
         UiNode node = Describe(engine, o, rect, false);
         node.text = l->Text(); // its own line only, not its children's
+        if (const RectTransform* rt = o.GetComponent<RectTransform>(); rt != nullptr && rect.width > 0.0f)
+            MeasureInk(engine, *l, rt->GetRect(), rect, node);
         nodes.push_back(std::move(node));
     }
     return nodes;
@@ -296,6 +332,7 @@ std::vector<UiWorldObject> UiInspect::WorldObjects(Engine& engine)
         {
             if (!Live(r)) continue;
             std::optional<Vector2> pixels;
+            std::optional<Rect> posed; // a skeleton with data: the parts its pose draws
             if (auto* s = dynamic_cast<SpriteRenderer*>(r); s != nullptr && !s->Sprite().empty())
             {
                 if (s->GetColor().a <= 0.0f) continue;
@@ -307,6 +344,14 @@ std::vector<UiWorldObject> UiInspect::WorldObjects(Engine& engine)
             else if (auto* k = dynamic_cast<SkeletonAnimation*>(r); k != nullptr && !k->DataAsset().empty())
             {
                 if (k->GetColor().a <= 0.0f) continue;
+                if (k->Data() != nullptr)
+                    if (const Camera* camera = DrawingCamera(engine, *r->Object()))
+                        if (const std::optional<PoseBox> box = PoseBounds(*k))
+                        {
+                            const Vector2 a = toScreen(*camera, box->bottomLeft), b = toScreen(*camera, box->topRight);
+                            posed = Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                                         std::fabs(b.y - a.y)};
+                        }
                 if (drawing != nullptr && !k->SkinPicture().empty()) pixels = drawing->ImageSize(k->SkinPicture());
                 if (!pixels && drawing != nullptr) pixels = drawing->ImageSize(k->DataAsset());
             }
@@ -321,7 +366,7 @@ std::vector<UiWorldObject> UiInspect::WorldObjects(Engine& engine)
             const Vector3 lossy = o.LossyScale();
             const float wide = std::fabs(pixels->x * lossy.x) * scale, high = std::fabs(pixels->y * lossy.y) * scale;
             const Vector2 at = toScreen(*camera, o.Position());
-            const Rect one{at.x - wide * 0.5f, at.y - high * 0.5f, wide, high};
+            const Rect one = posed ? *posed : Rect{at.x - wide * 0.5f, at.y - high * 0.5f, wide, high};
             if (!drawn)
                 w.screen = one;
             else
@@ -500,6 +545,11 @@ void UiDump::Flush(Engine& engine)
               line["hit"] = n.hit != nullptr ? n.hit->Path() : std::string();
               line["tappable"] = i < tappable;
               if (const std::optional<size_t> drawn = OwnDrawnRank(engine, n.object)) line["drawn"] = *drawn;
+              if (n.ink)
+              {
+                  line["ink"] = RectJson(*n.ink);
+                  line["lines"] = n.lines;
+              }
           });
     write("picture", UiInspect::ShownPictures(engine),
           [](const UiPicture& p, size_t, nlohmann::json& line)

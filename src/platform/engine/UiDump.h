@@ -53,6 +53,9 @@ struct UiNode
     Vector2 centre;   // pixels, origin bottom-left (as the input takes them)
     bool interactable = false;
     SceneObject* hit = nullptr; // what a tap at the centre reaches
+    // A label's own text as drawn: its lines and the rectangle they cover (pixels, origin top-left)
+    int lines = 0;
+    std::optional<Rect> ink;
     bool Reachable() const { return interactable && hit == object; }
 };
 

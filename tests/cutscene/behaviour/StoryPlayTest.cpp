@@ -140,7 +140,7 @@ protected:
 TEST_F(StoryPlayTest, EveryShippedStoryChangesItsDieAndBornPieces)
 {
     const std::vector<StoryRow> rows = StoryRows();
-    ASSERT_EQ(rows.size(), 25u);
+    ASSERT_EQ(rows.size(), 30u);
     for (const StoryRow& row : rows)
     {
         SCOPED_TRACE(row.resId);

@@ -95,7 +95,7 @@ int FurnitureOf(const ExportBehaviorDataData& a)
 TEST(ShippedDramaTest, EveryStoryScriptDecodesAndPlaysItsPieces)
 {
     const auto rows = StoryRows();
-    ASSERT_EQ(rows.size(), 25u);
+    ASSERT_EQ(rows.size(), 30u);
     for (const StoryRow& row : rows)
     {
         SCOPED_TRACE(row.resId);

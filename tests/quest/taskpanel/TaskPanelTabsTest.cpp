@@ -58,11 +58,11 @@ TEST_F(TaskPanelTabsTest, DramaBarCountsTowardsTheNextCutscene)
         int done, next, prev, page, position;
     };
     // thresholds of the shipped rows: 1, 3, 5 (chapter 1), 9, 11 (chapter 2: eight earlier tasks)
-    // and 16, 25 (chapter 3: fifteen earlier tasks)
+    // , 16, 25 (chapter 3: fifteen earlier tasks) and 26, 30 (chapter 4: twenty-five earlier tasks)
     const Case cases[] = {
         {1, 0, {}, 0, 1, 0, 0, 0},           {1, 1, {101, 102, 103, 104}, 4, 5, 3, 0, 2},
         {2, 0, {201, 202}, 10, 11, 9, 1, 1}, {3, 0, {}, 15, 16, 11, 2, 0},
-        {4, 0, {}, 25, 0, 16, 0, 1}, // all unlocked: a full bar
+        {4, 0, {}, 25, 26, 25, 3, 0},        {5, 0, {}, 30, 0, 26, 0, 1}, // all unlocked: a full bar
     };
     for (const Case& c : cases)
     {
@@ -77,7 +77,7 @@ TEST_F(TaskPanelTabsTest, DramaBarCountsTowardsTheNextCutscene)
     Login(1, 1, {101, 102, 103, 104});
     EXPECT_EQ(Tabs::GetDramaProgress().BarMax(), 2);
     EXPECT_EQ(Tabs::GetDramaProgress().BarValue(), 1);
-    Login(4, 0, {});
+    Login(5, 0, {});
     EXPECT_EQ(Tabs::GetDramaProgress().BarMax(), Tabs::GetDramaProgress().BarValue());
 }
 } // namespace

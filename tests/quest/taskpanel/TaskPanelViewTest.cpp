@@ -430,13 +430,14 @@ TEST_F(TaskPanelViewTest, DramasArePagedByChapterWithTheirLocks)
         int chapter, split;
         std::vector<int> finished;
         int page;
-        std::vector<bool> playable; // cutscenes 1..7
+        std::vector<bool> playable; // cutscenes 1..9
     };
     const Case cases[] = {
-        {1, 1, {101, 102, 103}, 0, {true, true, false, false, false, false, false}},
-        {2, 0, {201}, 1, {true, true, true, true, false, false, false}},
-        {3, 0, {401}, 2, {true, true, true, true, true, true, false}},
-        {4, 0, {}, 2, {true, true, true, true, true, true, true}}, // all unlocked: the last page
+        {1, 1, {101, 102, 103}, 0, {true, true, false, false, false, false, false, false, false}},
+        {2, 0, {201}, 1, {true, true, true, true, false, false, false, false, false}},
+        {3, 0, {401}, 2, {true, true, true, true, true, true, false, false, false}},
+        {4, 0, {501}, 3, {true, true, true, true, true, true, true, true, false}},
+        {5, 0, {}, 3, {true, true, true, true, true, true, true, true, true}}, // all unlocked: the last page
     };
     for (const Case& c : cases)
     {
@@ -444,12 +445,12 @@ TEST_F(TaskPanelViewTest, DramasArePagedByChapterWithTheirLocks)
         TaskPanelPresenter* panel = OpenPanel();
         ASSERT_NE(panel, nullptr);
         Platform::SceneObject* pages = View()->DramaContent->Object();
-        ASSERT_EQ(pages->ChildCount(), 3);
-        EXPECT_EQ(View()->indexlist->Object()->ChildCount(), 3);
-        EXPECT_EQ(View()->indexlist->Object()->Child(2)->Name(), "toggle2");
+        ASSERT_EQ(pages->ChildCount(), 4);
+        EXPECT_EQ(View()->indexlist->Object()->ChildCount(), 4);
+        EXPECT_EQ(View()->indexlist->Object()->Child(3)->Name(), "toggle3");
         EXPECT_EQ(panel->DramaPage(), c.page) << c.chapter;
         int id = 1;
-        for (int p = 0; p < 3; ++p)
+        for (int p = 0; p < 4; ++p)
         {
             EXPECT_EQ(pages->Child(p)->Name(), "DramaList" + std::to_string(p));
             Platform::SceneObject* items = Binder<GameMain::UGUI::DramaListPrefab>(pages, p)->DramaItemC->Object();
@@ -463,7 +464,7 @@ TEST_F(TaskPanelViewTest, DramasArePagedByChapterWithTheirLocks)
                 EXPECT_EQ(Active(item->DramaMask), !playable) << c.chapter << " " << id;
             }
         }
-        EXPECT_EQ(id, 8);
+        EXPECT_EQ(id, 10);
         ui->CloseUI(UIName::TaskPanel);
         Frames(2);
     }

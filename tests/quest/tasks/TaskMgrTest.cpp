@@ -107,9 +107,9 @@ TEST_F(TaskMgrTest, ChapterRewardRedPointShowsBeforeTheAnimation)
     EXPECT_FALSE(TaskMgr::CanGetChapterReward());
     EXPECT_FALSE(TaskMgr::GetRedChapterReward());
     EXPECT_TRUE(TaskMgr::HasNextChapter());
-    Login(3, 0, {});
-    EXPECT_TRUE(TaskMgr::HasNextChapter()); // the last chapter's reward is still to come
     Login(4, 0, {});
+    EXPECT_TRUE(TaskMgr::HasNextChapter()); // the last chapter's reward is still to come
+    Login(5, 0, {});
     EXPECT_FALSE(TaskMgr::HasNextChapter());
 }
 

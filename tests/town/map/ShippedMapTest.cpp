@@ -51,16 +51,18 @@ TEST_F(ShippedMapTest, HasTheTownsExtentFurnitureAndWalls)
     std::set<int32_t> ids;
     for (const MapFurnitureData& f : info.FurnitureDatas)
         ids.insert(f.FurnitureItemId);
-    EXPECT_EQ(ids, (std::set<int32_t>{9,  11, 12, 13, 14, 21,  22,  23,  24,  25,  31,  32,   33,   34,   35,   68,  71,
-                                      72, 73, 74, 75, 76, 124, 125, 515, 516, 517, 519, 1201, 1202, 1203, 1204, 1205}));
+    EXPECT_EQ(ids, (std::set<int32_t>{9,  11,  12,  13,  14,  21,  22,  23,  24,   25,   31,   32,   33,
+                                      34, 35,  68,  71,  72,  73,  74,  75,  76,   81,   82,   83,   84,
+                                      85, 124, 125, 515, 516, 517, 519, 520, 1201, 1202, 1203, 1204, 1205}));
     for (int32_t id : {11, 21, 124})
         EXPECT_TRUE(grid.FurnitureNormalGrids.count(id)) << id;
     std::set<std::string> walls;
     for (const MapWallData& w : info.WallDatas)
         walls.insert(w.WallItemPrefabName);
-    for (const char* name : {"Floor_Room001", "Floor_Room002", "Floor_Room003", "Floor_Room004", "Decoration_Room005",
-                             "outside_wall_517", "lobby_winebarreltable_178", "lobby_chair_6", "lobby_bigsofa_8",
-                             "RoomShell_001", "RoomShell_002", "RoomShell_003", "RoomShell_005", "RoomShell_007"})
+    for (const char* name :
+         {"Floor_Room001", "Floor_Room002", "Floor_Room003", "Floor_Room004", "Decoration_Room005", "outside_wall_517",
+          "lobby_winebarreltable_178", "lobby_chair_6", "lobby_bigsofa_8", "RoomShell_001", "RoomShell_002",
+          "RoomShell_003", "RoomShell_005", "RoomShell_006", "RoomShell_007"})
         EXPECT_TRUE(walls.count(name)) << name;
     EXPECT_EQ(walls.size(), info.WallDatas.size()); // names key the wall table
 }

@@ -1293,16 +1293,11 @@ private:
         m_Placeholders.clear();
     }
 
-    // Layouts are made with the engine's text estimate: a line it fits in the width keeps to one
-    // line even where the font's glyphs run wider. So does a line a little too wide for a
-    // rectangle only one line high, whose second line would fall outside it. DrawText squeezes
-    // such a line into the width.
+    // DrawText squeezes a line kept on one line into the width (LineBreak.h).
     static bool KeptOnOneLine(const std::string& text, int size, float width, float boxHeight, float glyphWidth)
     {
-        if (text.find('\n') != std::string::npos) return false;
-        if (MeasureTextLayout(text, size).x <= width) return true;
-        const float lineHeight = MeasureTextLayout({}, size).y;
-        return boxHeight > 0.0f && boxHeight < 2.0f * lineHeight && glyphWidth <= 1.25f * width;
+        return Platform::KeptOnOneLine(text, MeasureTextLayout(text, size).x, MeasureTextLayout({}, size).y, width,
+                                       boxHeight, glyphWidth);
     }
 
     // The size a text is drawn at in a box `width` wide: a line that stays one line shrinks

@@ -20,6 +20,8 @@ another (a restart is a second run), and the checks read the last run's dump and
              "online": true,              the run talks to orvik-server (--orvik-server) on loopback,
                                           serving the game server's store of the data folder
              "server_args": ["--registrations-per-minute", "0"],   more options of that server
+                                          (its team server, on a port the system gives, beside it;
+                                          "{here}" as in args)
              "store": "success",          the run pays at the store stand-in (orvik-server --store,
                                           answering success, failed, cancelled or unknown; its key
                                           and orders in the journey's own folder, kept across runs)
@@ -496,18 +498,23 @@ def team_state(db, here):
 
 
 def start_game_server(program, folder, log_path, extra=()):
-    """orvik-server on a free loopback port over the store in folder: (process, port, None), or
-    (None, None, why). extra: more of its options (the store it serves: ["--store", "0", ...])."""
+    """orvik-server on a free loopback port over the store in folder, its team server on another:
+    (process, port, None), or (None, None, why); the team server's port, when it announced one, is
+    the process's team_port. extra: more of its options (the store it serves: ["--store", "0", ...])."""
     if not program:
         return None, None, "no --orvik-server given"
     log = open(log_path, "w", encoding="utf-8")
     command = [program] + list(extra) if extra and extra[0] == "--store" else \
-        [program, "--serve", "0", "--data-dir", folder] + list(extra)
+        [program, "--serve", "0", "--data-dir", folder, "--team-port", "0"] + list(extra)
     server = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT)
     for _ in range(200):
         with open(log_path, encoding="utf-8", errors="replace") as f:
-            found = re.search(r"listening on 127\.0\.0\.1:(\d+)", f.read())
-        if found:
+            text = f.read()
+        found = re.search(r"listening on 127\.0\.0\.1:(\d+)", text)
+        # the team server is announced after the game server, or its failure logged
+        team = re.search(r"orvik-server team server on 127\.0\.0\.1:(\d+)", text)
+        if found and (team or "no team server" in text or extra and extra[0] == "--store"):
+            server.team_port = int(team.group(1)) if team else None
             return server, int(found.group(1)), None
         if server.poll() is not None:
             break
@@ -693,7 +700,8 @@ def main():
             store_key = os.path.join(store_folder, "store-public.pem")
             server, port, why = start_game_server(args.orvik_server, os.path.join(data, "GameServer"),
                                                   os.path.join(args.work, "server-{0}.log".format(number)),
-                                                  run.get("server_args", []) + ["--clock", clock] +
+                                                  [arg.replace("{here}", here) for arg in run.get("server_args", [])] +
+                                                  ["--clock", clock] +
                                                   (["--store-key", store_key] if os.path.exists(store_key) else []))
             if server is None:
                 failures.append("run {0}: orvik-server did not start: {1}".format(number, why))
@@ -701,6 +709,9 @@ def main():
                     stop_game_server(store)
                 break
             command += ["--server", "http://127.0.0.1:{0}".format(port)]
+            if server.team_port:
+                # the team connection goes to the team server orvik-server announced
+                command[command.index("--team-port") + 1] = str(server.team_port)
         print("run {0}:".format(number), " ".join(command))
         try:
             done = subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=args.timeout,

@@ -35,7 +35,7 @@ for feature in "${features[@]}"; do
 done
 # the game-server stand-in sits on the local server's rules; its program on the stand-in
 allowed[gameserver]="$lower player localserver gameserver"
-allowed[server]="$lower player localserver gameserver server"
+allowed[server]="$lower player localserver gameserver teamserver server"
 # the team server stand-in speaks the team wire on the game server's store
 allowed[teamserver]="$lower player localserver gameserver teamserver"
 allowed[app]="$lower $below gameserver teamserver"

@@ -3,7 +3,8 @@
 // the word filter hook of the town screen, and, for runs without an outside game server, the
 // team server stand-in on the Basic table's "socket_ip"/"socket_port", its state in
 // the stand-in's store. `--team-seed FILE` fills that server from a JSON fixture;
-// `--team-port N` puts the stand-in on port N instead (0: one the system gives).
+// `--team-port N` puts the stand-in on port N instead (0: one the system gives); with
+// `--server URL` the team connection goes to port N (the one orvik-server announced).
 
 #include <cstddef>
 #include <filesystem>

@@ -12,7 +12,7 @@ namespace Orvik::GameServer
 {
 namespace
 {
-// What the rules read (the local server's table seam).
+// What the rules read (the local server's table seam) and the team server beside them.
 constexpr const char* RuleTables[] = {"Task",
                                       "Chapter",
                                       "Heads",
@@ -37,7 +37,9 @@ constexpr const char* RuleTables[] = {"Task",
                                       "Minigame",
                                       "Drama",
                                       "Photo",
-                                      "Roletaskinfo"};
+                                      "Roletaskinfo",
+                                      "Teamconfig",
+                                      "Teambadges"};
 } // namespace
 
 StandaloneTables::StandaloneTables() : m_Tables(std::make_unique<Platform::DataTableComponent>()) {}

@@ -7,6 +7,7 @@
 #include "platform/engine/Folders.h"
 #include "server/LoopbackHttpServer.h"
 #include "server/StoreService.h"
+#include "teamserver/TeamServerHost.h"
 
 #include <chrono>
 #include <csignal>
@@ -26,11 +27,20 @@ int Usage()
     std::fprintf(stderr,
                  "usage: orvik-server --serve PORT --data-dir DIR [--env test|dev|qa|pre|pro] [--tables DIR]\n"
                  "                    [--store-key FILE] [--registrations-per-minute N (0: none)] [--log-answers]\n"
-                 "                    [--clock TIME]\n"
+                 "                    [--clock TIME] [--team-port PORT (0, the default: the system chooses)]\n"
+                 "                    [--team-seed FILE]\n"
                  "       orvik-server --store PORT --store-dir DIR [--store-answer RESULT]\n");
     return 2;
 }
 } // namespace
+
+std::optional<int> PortArgument(const char* text)
+{
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == nullptr || end == text || *end != '\0' || value < 0 || value > 65535) return std::nullopt;
+    return static_cast<int>(value);
+}
 
 int ServerMain(int argc, char** argv)
 {
@@ -41,18 +51,21 @@ int ServerMain(int argc, char** argv)
     HttpLimits limits;
     bool logAnswers = false;
     std::optional<int64_t> clockUtcMs;
+    int teamPort = 0; // 0: one the system gives
+    std::string teamSeed;
     settings.tablesFolder = ORVIK_DEFAULT_TABLES_DIR;
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--serve" && hasValue)
+        if ((arg == "--serve" || arg == "--team-port") && hasValue)
         {
-            char* end = nullptr;
-            const long value = std::strtol(argv[++i], &end, 10);
-            if (end == nullptr || *end != '\0' || value < 0 || value > 65535) return Usage();
-            port = static_cast<int>(value);
+            const std::optional<int> value = PortArgument(argv[++i]);
+            if (!value) return Usage();
+            (arg == "--serve" ? port : teamPort) = *value;
         }
+        else if (arg == "--team-seed" && hasValue)
+            teamSeed = argv[++i];
         else if (arg == "--data-dir" && hasValue)
             settings.dataFolder = argv[++i];
         else if (arg == "--env" && hasValue)
@@ -140,6 +153,27 @@ int ServerMain(int argc, char** argv)
     Platform::Log::Info("orvik-server listening on 127.0.0.1:{0}, data in {1}, env {2}", http.Port(),
                         settings.dataFolder.string(), settings.env);
     std::fflush(stdout);
+    // The team server beside it, on the same store, so the team methods and the bag of lives
+    // work against this server as against the game's own; its port is announced after the
+    // game server's (which readers of this log take first) for the game's --team-port. Without it the game server still
+    // serves, and lives asked for or given are refused.
+    TeamServer::TeamServerHost team;
+    {
+        TeamServer::TeamServerHostSettings teamSettings;
+        teamSettings.tables = TeamServer::TeamRulesFromTables();
+        if (!teamSettings.tables.address.empty()) teamSettings.address = teamSettings.tables.address;
+        teamSettings.port = teamPort;
+        teamSettings.database = settings.dataFolder / GameServer::DatabaseFileName;
+        teamSettings.seedFile = teamSeed;
+        teamSettings.profilesFromStore = true;
+        const std::string teamAddress = teamSettings.address;
+        std::string teamError;
+        if (team.Start(std::move(teamSettings), &teamError))
+            Platform::Log::Info("orvik-server team server on {0}:{1}", teamAddress, team.Port());
+        else
+            Platform::Log::Error("orvik-server: no team server: {0}", teamError);
+    }
+    std::fflush(stdout);
     std::thread waiter(
         [&http, signals]
         {
@@ -151,6 +185,7 @@ int ServerMain(int argc, char** argv)
     // Listen also ends when the socket fails; wake the waiter so it can be joined.
     pthread_kill(waiter.native_handle(), SIGTERM);
     waiter.join();
+    team.Stop();
     return 0;
 }
 } // namespace Orvik::Server

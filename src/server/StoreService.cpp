@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/Folders.h"
+#include "server/ServerMain.h"
 
 #include <chrono>
 #include <csignal>
@@ -201,10 +202,9 @@ int StoreMain(int argc, char** argv)
         const bool hasValue = i + 1 < argc;
         if (arg == "--store" && hasValue)
         {
-            char* end = nullptr;
-            const long value = std::strtol(argv[++i], &end, 10);
-            if (end == nullptr || *end != '\0' || value < 0 || value > 65535) return StoreUsage();
-            port = static_cast<int>(value);
+            const std::optional<int> value = PortArgument(argv[++i]);
+            if (!value) return StoreUsage();
+            port = *value;
         }
         else if (arg == "--store-dir" && hasValue)
             folder = argv[++i];

@@ -1,8 +1,8 @@
 #pragma once
 // The team server stand-in: the team wire over plain TCP on a loopback address, one I/O
 // thread of its own, the rules of TeamWorld. The game starts it for offline runs on the Basic
-// table's "socket_ip"/"socket_port"; tests start it on a free port. The client code never
-// uses it. It logs message ids, never the session key or payloads.
+// table's "socket_ip"/"socket_port", orvik-server beside its game server (TeamServerHost);
+// tests start it on a free port. The client code never uses it. It logs message ids, never the session key or payloads.
 
 #include "teamserver/TeamWorld.h"
 

@@ -22,6 +22,8 @@ another (a restart is a second run), and the checks read the last run's dump and
              "online": true,              the run talks to orvik-server (--orvik-server) on loopback,
                                           serving the game server's store of the data folder
              "server_args": ["--registrations-per-minute", "0"],   more options of that server
+                                          (its team server, on a port the system gives, beside it;
+                                          "{here}" as in args)
              "store": "success",          the run pays at the store stand-in (orvik-server --store,
                                           answering success, failed, cancelled or unknown; its key
                                           and orders in the journey's own folder, kept across runs)
@@ -72,7 +74,17 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           it, and some dump shows one landed before the next
      {"drawn_under": "WonFrame/Confetti", "over": ["WonTitle", "Ribbon"]},  some dump has the effect
                                           (path suffix) drawn, and in that dump each of the others
-                                          (node or picture lines, path suffix) drawn after it
+                                          (node or picture lines, path suffix) drawn after it; the
+                                          first may name a world line too (a guide's darkness), and
+                                          "under": [...] names lines drawn before it in that dump
+     {"brighter": "ObjNode/_TaskBtn(Clone)", "than": "_BottomUI/_PlayBtn", "by": 2},  on the run's
+                                          last frame the last dumped node or picture of the first
+                                          (path suffix) is on average that many times as bright as
+                                          the other's
+     {"field_focus": "_InputName", "caret": 3},  some dump shows the text field (path suffix)
+                                          focused, its caret after that many characters and drawn
+                                          inside the field, and its focus outline; a later dump shows
+                                          it unfocused with neither
      {"node_counts_up": "_GoldNum", "from": 0, "to": 80},  the node's number, dump after dump,
                                           never falls and ends above where it began (at "from"
                                           and at "to", when given; "to_server": "SELECT ..." ends
@@ -183,6 +195,19 @@ def bar_fill_share(path, rect, bar_width, hue):
         if shown * 3 >= len(rows):
             filled = column + 1 - left
     return filled / (right - left)
+
+
+def mean_brightness(path, rect):
+    """The mean of R + G + B over the rectangle of the PNG (0..765); None when it lies off it."""
+    width, height, channels, lines = png_lines(path)
+    x, y, w, h = (int(v) for v in rect)
+    if w <= 0 or h <= 0 or x < 0 or y < 0 or x + w > width or y + h > height:
+        return None
+    total = 0
+    for number, line in enumerate(lines):
+        if y <= number < y + h:
+            total += sum(sum(line[c * channels:c * channels + 3]) for c in range(x, x + w))
+    return total / (w * h)
 
 
 def screen_size(path, what, failures):
@@ -478,18 +503,23 @@ def team_state(db, here):
 
 
 def start_game_server(program, folder, log_path, extra=()):
-    """orvik-server on a free loopback port over the store in folder: (process, port, None), or
-    (None, None, why). extra: more of its options (the store it serves: ["--store", "0", ...])."""
+    """orvik-server on a free loopback port over the store in folder, its team server on another:
+    (process, port, None), or (None, None, why); the team server's port, when it announced one, is
+    the process's team_port. extra: more of its options (the store it serves: ["--store", "0", ...])."""
     if not program:
         return None, None, "no --orvik-server given"
     log = open(log_path, "w", encoding="utf-8")
     command = [program] + list(extra) if extra and extra[0] == "--store" else \
-        [program, "--serve", "0", "--data-dir", folder] + list(extra)
+        [program, "--serve", "0", "--data-dir", folder, "--team-port", "0"] + list(extra)
     server = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT)
     for _ in range(200):
         with open(log_path, encoding="utf-8", errors="replace") as f:
-            found = re.search(r"listening on 127\.0\.0\.1:(\d+)", f.read())
-        if found:
+            text = f.read()
+        found = re.search(r"listening on 127\.0\.0\.1:(\d+)", text)
+        # the team server is announced after the game server, or its failure logged
+        team = re.search(r"orvik-server team server on 127\.0\.0\.1:(\d+)", text)
+        if found and (team or "no team server" in text or extra and extra[0] == "--store"):
+            server.team_port = int(team.group(1)) if team else None
             return server, int(found.group(1)), None
         if server.poll() is not None:
             break
@@ -708,7 +738,8 @@ def main():
             store_key = os.path.join(store_folder, "store-public.pem")
             server, port, why = start_game_server(args.orvik_server, os.path.join(data, "GameServer"),
                                                   os.path.join(args.work, "server-{0}.log".format(number)),
-                                                  run.get("server_args", []) + ["--clock", clock] +
+                                                  [arg.replace("{here}", here) for arg in run.get("server_args", [])] +
+                                                  ["--clock", clock] +
                                                   (["--store-key", store_key] if os.path.exists(store_key) else []))
             if server is None:
                 failures.append("run {0}: orvik-server did not start: {1}".format(number, why))
@@ -716,6 +747,9 @@ def main():
                     stop_game_server(store)
                 break
             command += ["--server", "http://127.0.0.1:{0}".format(port)]
+            if server.team_port:
+                # the team connection goes to the team server orvik-server announced
+                command[command.index("--team-port") + 1] = str(server.team_port)
         print("run {0}:".format(number), " ".join(command))
         try:
             done = subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=args.timeout,
@@ -974,26 +1008,71 @@ def main():
             elif len(set(landed)) < 2:
                 failures.append("the pictures {0} all landed in one dump (frame {1})".format(", ".join(names), landed[0]))
         elif "drawn_under" in check:
-            name, over = check["drawn_under"], check.get("over", [])
+            name, over, under = check["drawn_under"], check.get("over", []), check.get("under", [])
             dumps = {}
             for l in lines:
-                if l.get("event") in ("node", "picture", "effect") and "drawn" in l:
+                if l.get("event") in ("node", "picture", "effect", "world") and "drawn" in l:
                     dumps.setdefault((l["frame"], l["reason"]), []).append(l)
             found = None
+
+            def in_order(f):
+                return all(r > f[1] for r in f[2]) and all(r < f[1] for r in f[3])
             for key, shown in sorted(dumps.items()):
-                effect = [l["drawn"] for l in shown if l["event"] == "effect" and path_suffix(l["path"], name)]
+                effect = [l["drawn"] for l in shown if l["event"] in ("effect", "world") and path_suffix(l["path"], name)]
                 if not effect:
                     continue
-                ranks = [[l["drawn"] for l in shown if l["event"] != "effect" and path_suffix(l["path"], o)] for o in over]
-                if all(r for r in ranks):
-                    found = (key, min(effect), [min(r) for r in ranks])
-                    if all(r > found[1] for r in found[2]):
+                others = [[l["drawn"] for l in shown if l["event"] in ("node", "picture") and path_suffix(l["path"], o)]
+                          for o in over + under]
+                if all(r for r in others):
+                    found = (key, min(effect), [min(r) for r in others[:len(over)]], [max(r) for r in others[len(over):]])
+                    if in_order(found):
                         break
             if found is None:
-                failures.append("no dump shows the effect {0} drawn with {1}".format(name, ", ".join(over)))
-            elif not all(r > found[1] for r in found[2]):
-                failures.append("the effect {0} (drawn {1}) draws over {2} (drawn {3}) at frame {4}".format(
-                    name, found[1], ", ".join(over), found[2], found[0][0]))
+                failures.append("no dump shows {0} drawn with {1}".format(name, ", ".join(over + under)))
+            elif not in_order(found):
+                failures.append("{0} (drawn {1}) is not drawn under {2} (drawn {3}) and over {4} (drawn {5}) at frame {6}"
+                                .format(name, found[1], ", ".join(over), found[2], ", ".join(under), found[3],
+                                        found[0][0]))
+        elif "brighter" in check:
+            ranks = []
+            for name in (check["brighter"], check["than"]):
+                shown = [l for l in lines if l.get("event") in ("node", "picture") and path_suffix(l["path"], name)]
+                ranks.append(mean_brightness(picture, shown[-1]["rect"]) if shown and os.path.exists(picture) else None)
+            if None in ranks:
+                failures.append("{0} or {1} was never dumped or lies off the screenshot".format(
+                    check["brighter"], check["than"]))
+            elif ranks[0] < check.get("by", 2) * ranks[1]:
+                failures.append("{0} (brightness {1:.0f}) is not {2} times as bright as {3} ({4:.0f})".format(
+                    check["brighter"], ranks[0], check.get("by", 2), check["than"], ranks[1]))
+        elif "field_focus" in check:
+            name, caret = check["field_focus"], check["caret"]
+            by_dump = {}
+            for l in lines:
+                if l.get("event") in ("node", "picture"):
+                    by_dump.setdefault((l["frame"], l["reason"]), []).append(l)
+            focused_at = None
+            for key, shown in sorted(by_dump.items()):
+                fields = [l for l in shown if l["event"] == "node" and path_suffix(l["path"], name) and "focused" in l]
+                if not fields:
+                    continue
+                field = fields[-1]
+                marks = [l for l in shown if l["event"] == "picture" and l["path"].startswith(field["path"] + "/") and
+                         l["alpha"] > 0]
+                carets = [l["rect"] for l in marks if l["path"].endswith("/Caret")]
+                outline = [l for l in marks if "/FocusOutline/" in l["path"]]
+                x, y, w, h = field["rect"]
+                inside = [r for r in carets if x <= r[0] and r[0] + r[2] <= x + w and y <= r[1] and r[1] + r[3] <= y + h]
+                if field["focused"] and field["caret"] == caret and field["caretShown"] and inside and len(outline) == 4:
+                    focused_at = key
+                elif focused_at and not field["focused"] and not carets and not outline:
+                    focused_at = "left"
+                    break
+            if focused_at is None:
+                failures.append("no dump shows {0} focused with its caret after {1} characters inside it and its "
+                                "outline".format(name, caret))
+            elif focused_at != "left":
+                failures.append("no dump after frame {0} shows {1} unfocused without caret and outline".format(
+                    focused_at[0], name))
         elif "node_counts_up" in check:
             name = check["node_counts_up"]
             values = []

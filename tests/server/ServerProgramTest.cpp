@@ -87,6 +87,24 @@ int PortOf(const std::string& line)
     return std::regex_search(line, m, pattern) ? std::stoi(m[1].str()) : 0;
 }
 
+// The game server's port from its first line; then the team server beside it, announced on a
+// port of its own (0 when it is not).
+int PortOf(ServerProcess& server, int* teamPort = nullptr)
+{
+    const int port = PortOf(server.ReadLine());
+    static const std::regex announced("orvik-server team server on 127\\.0\\.0\\.1:(\\d+)");
+    for (int i = 0; i < 4; ++i)
+    {
+        const std::string line = server.ReadLine();
+        std::smatch m;
+        if (!std::regex_search(line, m, announced)) continue;
+        if (teamPort != nullptr) *teamPort = std::stoi(m[1].str());
+        return port;
+    }
+    ADD_FAILURE() << "no team server was announced";
+    return port;
+}
+
 TEST(ServerProgramTest, ServesOnLoopbackLogsEachAnswerAndKeepsItsData)
 {
     Testing::TempFolder folder;
@@ -95,8 +113,11 @@ TEST(ServerProgramTest, ServesOnLoopbackLogsEachAnswerAndKeepsItsData)
     {
         SCOPED_TRACE(first ? "first run" : "second run");
         ServerProcess server(folder.path);
-        const int port = PortOf(server.ReadLine());
+        int teamPort = 0;
+        const int port = PortOf(server, &teamPort);
         ASSERT_GT(port, 0);
+        EXPECT_GT(teamPort, 0) << "the team server beside it, on a port the system gives";
+        EXPECT_NE(teamPort, port);
         httplib::Client client("127.0.0.1", port);
         auto reply = client.Post("/regist", Testing::RegisterForm(first ? "device-1" : secret),
                                  "application/x-www-form-urlencoded");
@@ -190,7 +211,7 @@ TEST(ServerProgramTest, APeersLongNamesWriteOnlyShortLinesIntoTheLog)
 {
     Testing::TempFolder folder;
     ServerProcess server(folder.path);
-    const int port = PortOf(server.ReadLine());
+    const int port = PortOf(server);
     ASSERT_GT(port, 0);
     Testing::GameServerClient player(Testing::GameServerClient::Transport(
         [port](const Orvik::GameServer::HttpExchange& exchange)

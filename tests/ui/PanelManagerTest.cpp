@@ -54,9 +54,9 @@ TEST_F(PanelManagerTest, SortingOrdersLayersAndCamerasOverAnOpenAndCloseSequence
     EXPECT_EQ(Order(UIName::CommonTips), 3020);
     EXPECT_EQ(Order(UIName::TownMainUI), 20);
     EXPECT_EQ(Order(UIName::SceneLoadingMask), 0) << "an Effect panel keeps its own canvas";
-    EXPECT_EQ(Instance(UIName::SettingPanel)->GetComponent<UIDepth>()->sortingLayerName, "Default");
-    EXPECT_EQ(Instance(UIName::CommonTips)->GetComponent<UIDepth>()->sortingLayerName, "Tips");
-    EXPECT_EQ(Instance(UIName::CommonTips)->GetComponent<UIDepth>()->worldCamera, UI().WindowCamera());
+    EXPECT_EQ(Instance(UIName::SettingPanel)->GetComponent<Platform::Canvas>()->SortingLayerName(), "Default");
+    EXPECT_EQ(Instance(UIName::CommonTips)->GetComponent<Platform::Canvas>()->SortingLayerName(), "Tips");
+    EXPECT_EQ(Instance(UIName::CommonTips)->GetComponent<Platform::Canvas>()->WorldCamera(), UI().WindowCamera());
     const int window = Platform::Layers::NameToLayer("Window");
     EXPECT_EQ(Instance(UIName::SettingPanel)->Layer(), window);
     ASSERT_NE(Instance(UIName::SettingPanel)->Find("Panel/_TopFrame/_Title"), nullptr);

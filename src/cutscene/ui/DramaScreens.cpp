@@ -154,7 +154,7 @@ Platform::SceneObject* DramaScreens::Parent() const
     auto* depth = host->AddComponent<UIDepth>();
     depth->isUI = true;
     depth->order = ui->MaxLayer(UIConfig::UILayer::UI) + UGUIComponent::UILayerInterval / 2;
-    depth->worldCamera = camera;
+    canvas->SetWorldCamera(camera);
     canvas->SetSortingOrder(depth->order);
     m_Host = host->Id();
     return host;

@@ -409,13 +409,17 @@ private:
     std::vector<Camera*> m_DrawCameras;
     struct SortKey
     {
-        int group;       // 0 world, 1 canvases
-        int canvasOrder; // canvas sorting order
-        int layer;       // sorting layer id = drawing order
-        int order;       // sorting order
+        int group;       // the camera's place by depth; canvases drawn by none after them all
+        int layer;       // sorting layer id = drawing order: the renderer's, or its canvas's
+        int order;       // sorting order: the renderer's, or its canvas's
+        int onCanvas;    // 0 a world renderer; 1 on a canvas, which sorts as one piece
+        int innerLayer;  // on a canvas: the renderer's own sorting layer
+        int innerOrder;  // ... and order
         uint64_t serial; // creation order
         size_t item;
     };
+    // Per drawn frame: the group and sorting layer of each canvas met.
+    std::unordered_map<const Canvas*, std::pair<int, int>> m_DrawCanvasPlaces;
     std::vector<SortKey> m_DrawKeys;
     std::vector<const Platform::Renderer*> m_DrawSources;              // by item
     std::unordered_map<const Platform::Renderer*, size_t> m_DrawRanks; // filled on the first ask after a frame

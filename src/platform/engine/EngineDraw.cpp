@@ -11,6 +11,7 @@
 #include <exception>
 #include <optional>
 #include <system_error>
+#include <tuple>
 
 // The draw list: renderers sorted by camera, layer and order, screenshots and GUI passes.
 // Index: [drawing]
@@ -88,7 +89,8 @@ void Engine::RunGuiPasses()
 }
 
 // World renderers are drawn once per enabled camera that sees their layer, cameras by
-// depth; canvases are drawn over all of them. With `only`, that camera alone and no canvas.
+// depth; a canvas with the camera that draws it, else over all of them. With `only`, that
+// camera alone and no canvas.
 void Engine::RenderDrawList(IRenderer& target, const Camera* only)
 {
     IRenderer* renderer = &target;
@@ -106,6 +108,28 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
     m_DrawKeys.clear();
     m_DrawSources.clear();
     m_DrawRanksStale = true;
+    m_DrawCanvasPlaces.clear();
+    // A canvas draws with the camera its outermost canvas names (screen space with a camera),
+    // at that camera's place, and over every camera without one; it sorts on its own sorting
+    // layer or the nearest one named around it.
+    auto canvasPlace = [&](const Canvas& canvas) -> std::pair<int, int>
+    {
+        if (auto known = m_DrawCanvasPlaces.find(&canvas); known != m_DrawCanvasPlaces.end()) return known->second;
+        std::optional<int> layer;
+        const Canvas* outermost = &canvas;
+        for (const SceneObject* at = canvas.Object(); at != nullptr; at = at->Parent())
+            if (const auto* c = at->GetComponent<Canvas>())
+            {
+                if (!layer) layer = c->OwnSortingLayerId();
+                outermost = c;
+            }
+        int group = cameraCount + 1;
+        if (outermost->RenderMode() == CanvasRenderMode::ScreenSpaceCamera)
+            if (const Camera* camera = outermost->WorldCamera())
+                if (auto it = std::find(m_DrawCameras.begin(), m_DrawCameras.end(), camera); it != m_DrawCameras.end())
+                    group = static_cast<int>(it - m_DrawCameras.begin());
+        return m_DrawCanvasPlaces[&canvas] = {group, layer.value_or(0)};
+    };
     // Sprite masks with a custom range, as world rectangles (the art's size and pivot).
     m_DrawMasks.clear();
     for (Platform::Renderer* r : m_Renderers)
@@ -239,7 +263,7 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
             [&](DrawItem item, Vector2 pixels, Vector3 world, float rotationDegrees, int orderOffset, bool fillsRect)
         {
             item.rotationDegrees = -rotationDegrees;
-            SortKey key{0, 0, r->SortingLayerId(), r->SortingOrder() + orderOffset, r->m_Serial, 0};
+            SortKey key{0, r->SortingLayerId(), r->SortingOrder() + orderOffset, 0, 0, 0, r->m_Serial, 0};
             if (onCanvas)
             {
                 const SceneObject& co = *canvas->Object();
@@ -290,8 +314,11 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
                     }
                     item.clipped = true;
                 }
-                key.group = cameraCount + 1;
-                key.canvasOrder = canvas->SortingOrder();
+                key.innerLayer = key.layer;
+                key.innerOrder = key.order;
+                key.onCanvas = 1;
+                std::tie(key.group, key.layer) = canvasPlace(*canvas);
+                key.order = canvas->SortingOrder();
                 key.item = m_DrawList.size();
                 m_DrawList.push_back(item);
                 m_DrawKeys.push_back(key);
@@ -382,9 +409,11 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
               [](const SortKey& a, const SortKey& b)
               {
                   if (a.group != b.group) return a.group < b.group;
-                  if (a.canvasOrder != b.canvasOrder) return a.canvasOrder < b.canvasOrder;
                   if (a.layer != b.layer) return a.layer < b.layer;
                   if (a.order != b.order) return a.order < b.order;
+                  if (a.onCanvas != b.onCanvas) return a.onCanvas < b.onCanvas;
+                  if (a.innerLayer != b.innerLayer) return a.innerLayer < b.innerLayer;
+                  if (a.innerOrder != b.innerOrder) return a.innerOrder < b.innerOrder;
                   if (a.serial != b.serial) return a.serial < b.serial;
                   return a.item < b.item; // a skeleton's or effect's parts in their own order
               });

@@ -351,6 +351,28 @@ float Canvas::ScaleFactorFor(Vector2 screen, Vector2 reference, float match)
     return std::pow(2.0f, lw + (lh - lw) * match);
 }
 
+void Canvas::SetSortingLayerName(std::string_view name)
+{
+    m_SortingLayer = SortingLayers::IdOf(name);
+}
+
+const std::string& Canvas::SortingLayerName() const
+{
+    return SortingLayers::NameOf(m_SortingLayer.value_or(0));
+}
+
+Camera* Canvas::WorldCamera() const
+{
+    if (Object() == nullptr || !m_WorldCamera) return nullptr;
+    SceneObject* holder = GetEngine().Resolve(m_WorldCamera);
+    return holder != nullptr && !holder->IsDestroyRequested() ? holder->GetComponent<Camera>() : nullptr;
+}
+
+void Canvas::SetWorldCamera(Camera* camera)
+{
+    m_WorldCamera = camera != nullptr && camera->Object() != nullptr ? camera->Object()->Id() : SceneObjectId{};
+}
+
 float Canvas::ScaleFactor() const
 {
     Vector2Int s = Object() ? GetEngine().ScreenSize() : HeadlessBackend::ScreenPixels;

@@ -10,6 +10,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneObjectId.h"
 
 #include <array>
 #include <optional>
@@ -338,6 +339,15 @@ public:
     void SetMatchWidthOrHeight(float m) { m_Match = m; }
     int SortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }
+    // A canvas that names no sorting layer sorts on the one of the canvas around it.
+    std::optional<int> OwnSortingLayerId() const { return m_SortingLayer; }
+    void SetSortingLayerName(std::string_view name);
+    const std::string& SortingLayerName() const;
+    // Screen space with a camera: drawn with that camera, at its depth among the other
+    // cameras and sorted with what it draws. A canvas without one (or whose camera is off or
+    // gone) draws over every camera; a nested canvas is drawn with the camera of the outermost.
+    Camera* WorldCamera() const;
+    void SetWorldCamera(Camera* camera);
     // Screen pixels per canvas unit for the current screen.
     float ScaleFactor() const;
     static float ScaleFactorFor(Vector2 screen, Vector2 reference, float match);
@@ -347,6 +357,8 @@ private:
     Vector2 m_Reference = DefaultReference;
     float m_Match = 0.0f;
     int m_SortingOrder = 0;
+    std::optional<int> m_SortingLayer;
+    SceneObjectId m_WorldCamera; // the camera's object: a camera destroyed is not reached
 };
 
 // One item of the draw list, in screen pixels with the origin at the top-left (y down).

@@ -13,6 +13,7 @@
 #include "platform/engine/UiDumpActors.h"
 #include "platform/engine/WorldDumpMark.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/Toggle.h"
 
@@ -358,6 +359,8 @@ std::vector<UiWorldObject> UiInspect::WorldObjects(Engine& engine)
             else
                 continue;
             const SceneObject& o = *r->Object();
+            if (const std::optional<size_t> rank = engine.DrawnRank(*r))
+                w.drawn = std::min(w.drawn.value_or(*rank), *rank);
             const Camera* camera = DrawingCamera(engine, o);
             if (camera == nullptr) continue;
             if (!pixels) pixels = Vector2{100.0f, 100.0f};
@@ -550,6 +553,12 @@ void UiDump::Flush(Engine& engine)
                   line["ink"] = RectJson(*n.ink);
                   line["lines"] = n.lines;
               }
+              if (const auto* field = n.object != nullptr ? n.object->GetComponent<InputField>() : nullptr)
+              {
+                  line["focused"] = field->IsFocused();
+                  line["caret"] = field->CaretIndex();
+                  line["caretShown"] = field->CaretShown();
+              }
           });
     write("picture", UiInspect::ShownPictures(engine),
           [](const UiPicture& p, size_t, nlohmann::json& line)
@@ -576,6 +585,7 @@ void UiDump::Flush(Engine& engine)
               line["rect"] = RectJson(w.screen);
               if (!w.look.empty()) line["look"] = w.look;
               if (w.placed) line["placed"] = {std::lround(w.placed->x), std::lround(w.placed->y)};
+              if (w.drawn) line["drawn"] = *w.drawn;
           });
     // Townsfolk walk in the world, away from every panel: where each stands (an actor is
     // found through the components on it or under it).

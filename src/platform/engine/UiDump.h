@@ -20,6 +20,9 @@
 //                                            one per shown interface picture (its drawn alpha)
 //   {"frame":N,"event":"effect","reason":R,"path":P,"recipe":E,"drawn":D}
 //                                            one per particle effect drawn on an interface
+// World lines (marked world objects) carry "drawn" too: their first picture's place.
+// A text field's node line also carries "focused", "caret" (the characters before the
+// insertion point) and "caretShown" (the blinking caret is on).
 // Node, picture and effect lines carry "drawn" when the last drawn frame drew them: their
 // place in its drawing order (0 first; a node's own label or picture).
 // R is "open <panel>", "close <panel>" or "script"; rect is in screen pixels with the origin

@@ -17,7 +17,7 @@ class Engine;
 class WorldDumpMark : public Clonable<WorldDumpMark>
 {
 public:
-    std::string kind;              // "actor", "furniture", "room"
+    std::string kind;              // "actor", "furniture", "room", "guide_darkness"
     std::string id;                // the owner's id (a role's config id, a furniture group)
     std::string look;              // "broken", "repaired"; empty when it has none
     std::optional<Vector3> placed; // world position its owner last put it on
@@ -31,6 +31,7 @@ struct UiWorldObject
     std::string path;
     Rect screen;                   // pixels, origin top-left; [x,y,0,0] at its position when nothing draws
     std::optional<Vector2> placed; // pixels, origin top-left
+    std::optional<size_t> drawn;   // the first of its pictures in the last frame's drawing order
 };
 
 namespace UiInspect

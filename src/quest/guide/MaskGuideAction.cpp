@@ -11,6 +11,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Tween.h"
+#include "platform/engine/WorldDumpMark.h"
 #include "quest/guide/GuideScene.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/layout/UILayoutLibrary.h"
@@ -99,8 +100,16 @@ void MaskGuideAction::CreateMaskUgui()
     if (layer == nullptr) return; // no layout: lifted objects still change layer
     layer->SetName("GuideMaskUgui(Clone)");
     layer->SetLayerRecursively(Constant::Layer::GuideLayerId);
-    if (auto* canvas = layer->GetComponent<Platform::Canvas>()) canvas->SetSortingOrder(1500);
-    if (UGUIComponent* ui = Framework::HasUGUI()) ui->SetUISuitableScreen(layer);
+    UGUIComponent* ui = Framework::HasUGUI();
+    if (auto* canvas = layer->GetComponent<Platform::Canvas>())
+    {
+        // Drawn by the guide camera with the darkness: over it (order 90), under the pointing
+        // hand and the bubble (100 and up), so the lifted copies show bright.
+        canvas->SetWorldCamera(ui != nullptr ? ui->GuideCamera() : nullptr);
+        canvas->SetSortingLayerName("Foreground");
+        canvas->SetSortingOrder(95);
+    }
+    if (ui != nullptr) ui->SetUISuitableScreen(layer);
     g_UguiMask = layer->Id();
 }
 
@@ -113,6 +122,7 @@ void MaskGuideAction::CreateMask()
     {
         mask = engine->CreateObject("GuideMask(Clone)");
         g_MaskObj = mask->Id();
+        mask->AddComponent<Platform::WorldDumpMark>()->kind = "guide_darkness"; // checked from outside
         // In the board's own space, so the holes sit on the cells (and go with the board).
         if (Platform::SceneObject* board = engine->Find("Game")) mask->SetParent(board, false);
         mask->SetLocalPosition({0.0f, 0.0f, 0.0f});
@@ -293,10 +303,12 @@ void MaskGuideAction::ShowTop()
     Platform::SceneObject* copies = UguiParent();
     for (const std::string& name : _maskGuideData.TopObject)
     {
-        Platform::SceneObject* object = GuideScene::FindActive(name);
+        Platform::SceneObject* object = GuideScene::FindAnchor(name);
         if (object == nullptr) continue; // absent or inactive: skipped silently
-        if (IsUiObject(*object) && copies != nullptr)
+        if (IsUiObject(*object))
         {
+            // no UI layer to copy it to: left as it is, not moved like a world object
+            if (copies == nullptr) continue;
             // a copy above the darkness; taps go through it to the source underneath
             Platform::SceneObject* copy = engine->Instantiate(*object, copies, false);
             UguiPrefabDo(*copy, *object);
@@ -379,7 +391,7 @@ void MaskGuideAction::ReShowTop()
     if (engine == nullptr) return;
     for (const std::string& name : _maskGuideData.TopObject)
     {
-        Platform::SceneObject* object = GuideScene::FindActive(name);
+        Platform::SceneObject* object = GuideScene::FindAnchor(name);
         if (object == nullptr || IsUiObject(*object)) continue;
         if (std::find(m_Lifted.begin(), m_Lifted.end(), object->Id().Value()) == m_Lifted.end()) continue;
         object->SetPosition(object->Position() + offest);

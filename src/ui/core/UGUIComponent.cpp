@@ -375,9 +375,9 @@ void UGUIComponent::Init(UIName uiName, UIConfig::UILayer layer, UIConfig::UIFor
             auto* depth = instance->GetOrAddComponent<UIDepth>();
             depth->isUI = true;
             depth->order = order;
-            if (layer != UIConfig::UILayer::Guide) depth->worldCamera = camera;
+            if (layer != UIConfig::UILayer::Guide) canvas->SetWorldCamera(camera);
             canvas->SetSortingOrder(order);
-            depth->sortingLayerName = sortingLayer;
+            canvas->SetSortingLayerName(sortingLayer);
             presenter->SetMaskType(mask);
         }
         LayerOpenDic[layer].push_back(uiName);

@@ -1,16 +1,10 @@
 #pragma once
 // Sorting order of a panel canvas (isUI) or of the renderers of an effect drawn above its
-// panel. Panel canvases also keep their sorting layer name and camera here, which the
-// engine's canvas does not carry.
+// panel.
 
 #include "platform/engine/Component.h"
 
 #include <string>
-
-namespace Platform
-{
-class Camera;
-}
 
 namespace Orvik
 {
@@ -20,8 +14,6 @@ public:
     int order = 0;
     bool isUI = true;
     bool isTest = false;
-    std::string sortingLayerName = "Default"; // of the canvas (isUI)
-    Platform::Camera* worldCamera = nullptr;  // of the canvas (isUI); not owned
 
     // Applies the order to the canvas or to the renderers (Start runs it too).
     void Apply();

@@ -48,6 +48,7 @@ void AddInputField(Platform::SceneObject& object, const UILayoutInputSpec& spec)
     field->SetCharacterLimit(spec.characterLimit);
     field->SetTextComponent(spec.text);
     field->SetPlaceholder(spec.placeholder);
+    field->SetMarkSprite(PlainSprite);
 }
 
 // The layout components of a node: the group, the fitter and the element's own sizes.

@@ -51,7 +51,7 @@ TEST_F(DramaScreensPlacementTest, TheDialogueDrawsOnTheMainScreenAtTheBottomUnde
     ASSERT_NE(canvas, nullptr);
     const auto* depth = canvas->Object()->GetComponent<Orvik::UIDepth>();
     ASSERT_NE(depth, nullptr);
-    EXPECT_EQ(depth->worldCamera, m_UI->UICamera());
+    EXPECT_EQ(canvas->WorldCamera(), m_UI->UICamera());
     EXPECT_EQ(root->Layer(), Platform::Layers::NameToLayer("UI"));
 
     // The box sits on the lower edge of the screen, its text dark on the light box.

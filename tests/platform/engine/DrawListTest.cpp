@@ -142,6 +142,60 @@ TEST(DrawListTest, SortingLayersThenOrderThenCreationAndCanvasesOnTop)
     EXPECT_NEAR(last.size.x, 113.6f, 1e-3f);
 }
 
+// A guide over a panel: the panel's canvas draws with its camera (depth 2); the guide camera
+// (depth 3) draws its darkness over it and its own canvas, sorted with the darkness, over that.
+TEST(DrawListTest, ACanvasWithACameraDrawsAtThatCamerasDepthSortedWithItsWorld)
+{
+    RecordingEngine recording;
+    Engine& engine = *recording.engine;
+    RecordingRenderer& rec = *recording.renderer;
+    auto camera = [&](const char* name, float depth, int layer)
+    {
+        auto* c = engine.CreateObject(name)->AddComponent<Camera>();
+        c->SetDepth(depth);
+        c->SetCullingMask(1u << layer);
+        return c;
+    };
+    Camera* main = camera("Main", 0, 0);
+    Camera* ui = camera("UICamera", 2, 5);
+    Camera* guide = camera("GuideCamera", 3, 7);
+    auto canvas = [&](const char* name, Camera* with, int order, const char* layer)
+    {
+        SceneObject* o = engine.CreateObject(name);
+        auto* c = o->AddComponent<Canvas>();
+        c->SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+        c->SetWorldCamera(with);
+        c->SetSortingOrder(order);
+        if (layer != nullptr) c->SetSortingLayerName(layer);
+        return o;
+    };
+    SceneObject* town = canvas("Town", ui, 20, nullptr);
+    Sprite(engine, "button", "Default", 0, town);
+    // a nested canvas of its own order draws with the outer one's camera and sorting layer
+    SceneObject* badge = engine.CreateObject("Badge", town);
+    badge->AddComponent<Canvas>()->SetSortingOrder(23);
+    Sprite(engine, "badge", "Default", 0, badge);
+    Sprite(engine, "overlay", "Default", 0, canvas("Overlay", nullptr, -5, nullptr));
+    Sprite(engine, "darkness", "Foreground", 90)->Object()->SetLayer(7);
+    SceneObject* lifted = canvas("Lifted", guide, 95, "Foreground");
+    Sprite(engine, "copy", "Default", 0, lifted);
+    Sprite(engine, "hand", "Foreground", 100)->Object()->SetLayer(7);
+    Sprite(engine, "grass", "Default", 0);
+    engine.Tick();
+    EXPECT_EQ(rec.drawn, (std::vector<std::string>{"grass", "button", "badge", "darkness", "copy", "hand", "overlay"}));
+    EXPECT_EQ(lifted->GetComponent<Canvas>()->SortingLayerName(), "Foreground");
+
+    // A camera switched off, or destroyed, leaves its canvases over every camera.
+    guide->SetEnabled(false);
+    engine.Tick();
+    EXPECT_EQ(rec.drawn, (std::vector<std::string>{"grass", "button", "badge", "overlay", "copy"}));
+    engine.Destroy(ui->Object());
+    engine.Tick();
+    EXPECT_EQ(town->GetComponent<Canvas>()->WorldCamera(), nullptr);
+    EXPECT_EQ(rec.drawn, (std::vector<std::string>{"grass", "overlay", "button", "badge", "copy"}));
+    (void)main;
+}
+
 TEST(LayersTest, ProjectLayersAvoidTheNumberedTownLayers)
 {
     EXPECT_EQ(Layers::NameToLayer("Default"), 0);

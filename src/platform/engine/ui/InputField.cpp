@@ -2,8 +2,12 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Platform
 {
@@ -40,11 +44,43 @@ size_t SequenceLength(std::string_view text, size_t i)
         if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
     return length;
 }
+
+constexpr const char* CaretName = "Caret";
+constexpr const char* OutlineName = "FocusOutline";
+constexpr Color OutlineColor{0.25f, 0.6f, 1.0f, 1.0f};
+
+// The outline's four bars, just outside the field's rectangle; the top and bottom ones run
+// over the corners.
+struct OutlineEdge
+{
+    const char* name;
+    Vector2 anchorMin, anchorMax, pivot;
+    bool across; // runs along the width
+};
+constexpr OutlineEdge OutlineEdges[] = {
+    {"Top", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, true},
+    {"Bottom", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 1.0f}, true},
+    {"Left", {0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 0.5f}, false},
+    {"Right", {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, false},
+};
+
+// A plain tinted picture on a rectangle of its own under parent; taps go through it.
+SceneObject& MarkObject(Engine& engine, SceneObject& parent, const char* name, const std::string& sprite, Color color)
+{
+    SceneObject* object = engine.CreateObject(name, &parent);
+    object->SetLayer(parent.Layer());
+    object->AddComponent<RectTransform>();
+    auto* picture = object->AddComponent<SpriteRenderer>();
+    picture->SetSprite(sprite);
+    picture->SetColor(color);
+    picture->SetRaycastTarget(false);
+    return *object;
+}
 } // namespace
 
 InputField::InputField(const InputField& other)
     : Clonable(other), m_Text(other.m_Text), m_CharacterLimit(other.m_CharacterLimit), m_LabelPath(other.m_LabelPath),
-      m_PlaceholderPath(other.m_PlaceholderPath), m_Interactable(other.m_Interactable)
+      m_PlaceholderPath(other.m_PlaceholderPath), m_Interactable(other.m_Interactable), m_MarkSprite(other.m_MarkSprite)
 {
 }
 
@@ -142,6 +178,7 @@ bool InputField::RemoveLastCharacter()
 
 void InputField::Changed()
 {
+    m_BlinkSeconds = 0.0f;
     Refresh();
     const std::vector<Listener> listeners = m_ValueChanged; // a listener may change them
     const std::string text = m_Text;
@@ -163,7 +200,9 @@ void InputField::ActivateInputField()
 {
     if (!m_Interactable || !IsActiveAndEnabled()) return;
     m_Focused = true;
+    m_BlinkSeconds = 0.0f;
     GetEngine().GetInput().SetTextFocus(this);
+    UpdateMarks();
 }
 
 void InputField::DeactivateInputField()
@@ -180,6 +219,7 @@ void InputField::DropFocus()
 {
     m_Focused = false;
     if (Object() == nullptr) return;
+    UpdateMarks();
     Input& input = GetEngine().GetInput();
     if (input.TextFocus() == this) input.SetTextFocus(nullptr);
 }
@@ -220,6 +260,83 @@ void InputField::Update()
         else if (e.key == KeyCode::Return)
             DeactivateInputField();
     }
+    if (!m_Focused || IsDestroyed()) return;
+    m_BlinkSeconds += GetEngine().Clock().UnscaledDeltaTime();
+    UpdateMarks();
+}
+
+bool InputField::CaretShown() const
+{
+    return m_Focused && !m_MarkSprite.empty() &&
+           std::fmod(m_BlinkSeconds, 2.0f * CaretBlinkSeconds) < CaretBlinkSeconds;
+}
+
+void InputField::UpdateMarks()
+{
+    SceneObject* self = Object();
+    if (self == nullptr || IsDestroyed()) return;
+    SceneObject* label = m_LabelPath.empty() ? nullptr : self->Find(m_LabelPath);
+    const TextLabel* text = label != nullptr ? label->GetComponent<TextLabel>() : nullptr;
+    SceneObject* caretParent = text != nullptr ? label : self;
+    SceneObject* caret = caretParent->Find(CaretName);
+    SceneObject* outline = self->Find(OutlineName);
+    if (!m_Focused || m_MarkSprite.empty())
+    {
+        if (caret != nullptr) caret->SetActive(false);
+        if (outline != nullptr) outline->SetActive(false);
+        return;
+    }
+    Engine& engine = GetEngine();
+    if (outline == nullptr)
+    {
+        outline = engine.CreateObject(OutlineName, self);
+        outline->SetLayer(self->Layer());
+        outline->AddComponent<RectTransform>()->Stretch();
+        for (const OutlineEdge& edge : OutlineEdges)
+        {
+            auto* bar =
+                MarkObject(engine, *outline, edge.name, m_MarkSprite, OutlineColor).GetComponent<RectTransform>();
+            bar->SetAnchorMin(edge.anchorMin);
+            bar->SetAnchorMax(edge.anchorMax);
+            bar->SetPivot(edge.pivot);
+            bar->SetSizeDelta(edge.across ? Vector2{2.0f * OutlineWidth, OutlineWidth} : Vector2{OutlineWidth, 0.0f});
+        }
+    }
+    outline->SetActive(true);
+    const Color ink = text != nullptr ? text->GetColor() : Color{0.1f, 0.1f, 0.1f, 1.0f};
+    if (caret == nullptr) caret = &MarkObject(engine, *caretParent, CaretName, m_MarkSprite, ink);
+    caret->SetActive(CaretShown());
+    // Where the text ends, in the label's space: a left-aligned line starts at the rectangle's
+    // left edge, a centred one is centred on the label's origin, a right-aligned one ends at
+    // the right edge (as drawing places them); kept inside the rectangle.
+    const auto* frame = caretParent->GetComponent<RectTransform>();
+    const Rect rect = frame != nullptr ? frame->GetRect() : Rect{};
+    float x = rect.x + 4.0f, height = 0.6f * rect.height;
+    if (text != nullptr)
+    {
+        IRenderer* drawing = engine.Renderer();
+        const float width = text->Text().empty() ? 0.0f
+                            : drawing != nullptr ? drawing->MeasureText(text->Text(), text->Font(), text->FontSize()).x
+                                                 : MeasureTextLayout(text->Text(), text->FontSize()).x;
+        switch (text->Alignment())
+        {
+        case TextAlignment::Left:
+            x = rect.x + width;
+            break;
+        case TextAlignment::Right:
+            x = rect.x + rect.width;
+            break;
+        default:
+            x = width * 0.5f;
+            break;
+        }
+        height = static_cast<float>(text->FontSize()) * 1.1f;
+        if (rect.width > 0.0f) x = std::clamp(x + 2.0f, rect.x + 1.0f, rect.x + rect.width - 1.0f);
+        caret->GetComponent<SpriteRenderer>()->SetColor(ink);
+    }
+    auto* place = caret->GetComponent<RectTransform>();
+    place->SetSizeDelta({2.0f, rect.height > 0.0f ? std::min(height, rect.height) : height});
+    place->SetAnchoredPosition({x - (rect.x + rect.width * 0.5f), -(rect.y + rect.height * 0.5f)});
 }
 
 void InputField::OnDisable()

@@ -7,6 +7,9 @@
 // Value-changed listeners run with the new text whenever it changes; end-edit listeners run
 // with the text when the focus is given up (tap elsewhere, Enter, another field or
 // DeactivateInputField). Disabling or destroying the field drops the focus without events.
+// While focused, and given a mark picture, the field is framed by a focus outline and shows a
+// caret at the insertion point (the end of the text: typing only appends), blinking half a
+// second on and off, on again at each change.
 
 #include "platform/engine/EventTrigger.h"
 
@@ -24,7 +27,8 @@ public:
     using Listener = std::function<void(const std::string& text)>;
 
     InputField() = default;
-    // Copies keep the settings, text and child paths; listeners and focus stay behind.
+    // Copies keep the settings, text, child paths and mark picture; listeners and focus stay
+    // behind.
     InputField(const InputField& other);
     ~InputField() override;
 
@@ -51,6 +55,16 @@ public:
     // Gives the focus up and ends the edit.
     void DeactivateInputField();
 
+    // The picture the caret and the focus outline are drawn with, tinted (a plain white one);
+    // empty draws neither.
+    void SetMarkSprite(std::string sprite) { m_MarkSprite = std::move(sprite); }
+    // Characters before the insertion point.
+    size_t CaretIndex() const { return CountCharacters(m_Text); }
+    // The caret is drawn this frame (focused, in its on half).
+    bool CaretShown() const;
+    static constexpr float CaretBlinkSeconds = 0.5f; // on, then off as long
+    static constexpr float OutlineWidth = 3.0f;      // canvas units
+
     void AddValueChangedListener(Listener listener) { m_ValueChanged.push_back(std::move(listener)); }
     void AddEndEditListener(Listener listener) { m_EndEdit.push_back(std::move(listener)); }
     void RemoveAllListeners();
@@ -72,6 +86,9 @@ private:
     void Changed();
     void Refresh();
     void DropFocus();
+    // Makes the caret and the outline when missing, places and shows them while focused,
+    // hides them otherwise.
+    void UpdateMarks();
 
     std::string m_Text;
     int m_CharacterLimit = 0;
@@ -81,6 +98,8 @@ private:
     std::vector<Listener> m_EndEdit;
     bool m_Interactable = true;
     bool m_Focused = false;
+    std::string m_MarkSprite;
+    float m_BlinkSeconds = 0.0f; // since the focus or the last change
 };
 
 } // namespace Platform

@@ -180,6 +180,52 @@ TEST_F(InputFieldTest, ATapElsewhereOrOnAnotherFieldEndsTheEdit)
     EXPECT_EQ(engine->GetInput().TextFocus(), nullptr);
 }
 
+TEST_F(InputFieldTest, AFocusedFieldShowsItsOutlineAndABlinkingCaretAtTheEndOfItsText)
+{
+    a->SetMarkSprite("white.png");
+    a->Object()->Find("Text")->AddComponent<RectTransform>()->SetSizeDelta({180, 40});
+    auto caret = [&] { return a->Object()->Find("Text/Caret"); };
+    auto outline = [&] { return a->Object()->Find("FocusOutline"); };
+    std::vector<std::string> script = Tap(1, 170, 568);
+    script.push_back(Type(3, "hi"));
+    Run(script);
+    ASSERT_NE(caret(), nullptr);
+    ASSERT_NE(outline(), nullptr);
+    EXPECT_TRUE(caret()->ActiveSelf());
+    EXPECT_TRUE(a->CaretShown());
+    EXPECT_EQ(a->CaretIndex(), 2u);
+    EXPECT_TRUE(outline()->ActiveSelf());
+    EXPECT_EQ(outline()->Children().size(), 4u);
+    EXPECT_EQ(caret()->GetComponent<SpriteRenderer>()->Sprite(), "white.png");
+    const float afterHi = caret()->Position().x;
+    EXPECT_GT(afterHi, a->Object()->Position().x) << "a centred line ends right of the field's centre";
+
+    Run({Type(1, " there")});
+    const float afterThere = caret()->Position().x;
+    EXPECT_GT(afterThere, afterHi);
+    EXPECT_LT(afterThere, a->Object()->Position().x + 90.0f) << "kept inside the label";
+    // Half a second on after the change, half a second off, then on again.
+    engine->RunFrames(36);
+    EXPECT_FALSE(a->CaretShown());
+    EXPECT_FALSE(caret()->ActiveSelf());
+    EXPECT_TRUE(outline()->ActiveSelf());
+    engine->RunFrames(30);
+    EXPECT_TRUE(a->CaretShown());
+    Run({Key(1, "backspace")});
+    EXPECT_TRUE(caret()->ActiveSelf()) << "a change shows the caret at once";
+    EXPECT_EQ(a->CaretIndex(), 7u);
+
+    // A tap elsewhere ends the edit: the marks go; b, never given a mark picture, shows none.
+    std::vector<std::string> elsewhere = Tap(1, 470, 568);
+    Run(elsewhere);
+    EXPECT_FALSE(caret()->ActiveSelf());
+    EXPECT_FALSE(outline()->ActiveSelf());
+    EXPECT_FALSE(a->CaretShown());
+    EXPECT_TRUE(b->IsFocused());
+    EXPECT_EQ(b->Object()->Find("FocusOutline"), nullptr);
+    EXPECT_FALSE(b->CaretShown());
+}
+
 TEST_F(InputFieldTest, EnterEndsTheEditAndCodeMayMoveTheFocus)
 {
     a->ActivateInputField();

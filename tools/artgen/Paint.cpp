@@ -717,52 +717,45 @@ void FillAndOutline(cairo_t* cr, const Style& style, double top, double bottom, 
     cairo_stroke(cr);
 }
 
+// An arc of the ellipse about (cx, cy), added to the current path (clockwise unless back).
+void EllipseArc(cairo_t* cr, double cx, double cy, double rx, double ry, double from, double to, bool back = false)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    if (back)
+        cairo_arc_negative(cr, 0, 0, 1, from, to);
+    else
+        cairo_arc(cr, 0, 0, 1, from, to);
+    cairo_restore(cr);
+}
+
 void CoinDisc(cairo_t* cr, const Style& style, double cx, double cy, double rx, double ry, double edge, const Rgba& c)
 {
-    // The rim below, then the face on top; one outline round both.
+    // The rim (the coin's side below its face), then the face on top; one outline round both.
+    const auto rim = [&]
+    {
+        cairo_move_to(cr, cx - rx, cy);
+        cairo_line_to(cr, cx - rx, cy + edge);
+        EllipseArc(cr, cx, cy + edge, rx, ry, Pi, 0, true);
+        cairo_line_to(cr, cx + rx, cy);
+    };
     cairo_save(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, cx - rx, cy);
-    cairo_line_to(cr, cx - rx, cy + edge);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy + edge);
-    cairo_scale(cr, rx, ry);
-    cairo_arc_negative(cr, 0, 0, 1, Pi, 0);
-    cairo_restore(cr);
-    cairo_line_to(cr, cx + rx, cy);
+    rim();
     cairo_close_path(cr);
     SetColor(cr, c.Darker(0.3));
     cairo_fill(cr);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
-    cairo_restore(cr);
+    EllipseArc(cr, cx, cy, rx, ry, 0, 2 * Pi);
     VerticalGradient(cr, cy - ry, cy + ry, c.Lighter(0.45), c);
     cairo_fill(cr);
     // the face's inner ring
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx * 0.68, ry * 0.68);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
-    cairo_restore(cr);
+    EllipseArc(cr, cx, cy, rx * 0.68, ry * 0.68, 0, 2 * Pi);
     SetColor(cr, c.Darker(0.18));
     cairo_set_line_width(cr, std::max(1.0, style.outlineWidth * 0.5));
     cairo_stroke(cr);
-    // the outline of the whole coin
-    cairo_move_to(cr, cx - rx, cy);
-    cairo_line_to(cr, cx - rx, cy + edge);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy + edge);
-    cairo_scale(cr, rx, ry);
-    cairo_arc_negative(cr, 0, 0, 1, Pi, 0);
-    cairo_restore(cr);
-    cairo_line_to(cr, cx + rx, cy);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_arc_negative(cr, 0, 0, 1, 0, -Pi);
-    cairo_restore(cr);
+    rim();
+    EllipseArc(cr, cx, cy, rx, ry, 0, -Pi, true);
     cairo_close_path(cr);
     SetColor(cr, style.outline);
     cairo_set_line_width(cr, style.outlineWidth);

@@ -33,16 +33,15 @@ struct Surface
     }
 };
 
-bool PaintTail(double lean, Surface& out, std::string& error)
+// Draws the picture of the rule's fields at w x h layout pixels (density 1) into out.
+bool Draw(const ArtGen::Style& style, const std::string& asset, const nlohmann::json& params, int w, int h,
+          Surface& out, std::string& error)
 {
-    ArtGen::Style style;
     ArtGen::Picture p;
-    p.asset = "Assets/GameMain/Sprites/Drama/ChatBubbleTail.png";
-    p.params = {{"draw", "tail"}, {"lean", lean}};
-    p.w = 34;
-    p.h = 28;
-    out.w = 34;
-    out.h = 28;
+    p.asset = asset;
+    p.params = params;
+    p.w = out.w = w;
+    p.h = out.h = h;
     out.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, out.w, out.h));
     cairo_t* cr = cairo_create(out.surface.get());
     ArtGen::Insets insets{};
@@ -50,6 +49,12 @@ bool PaintTail(double lean, Surface& out, std::string& error)
     cairo_destroy(cr);
     cairo_surface_flush(out.surface.get());
     return ok;
+}
+
+bool PaintTail(double lean, Surface& out, std::string& error)
+{
+    return Draw({}, "Assets/GameMain/Sprites/Drama/ChatBubbleTail.png", {{"draw", "tail"}, {"lean", lean}}, 34, 28, out,
+                error);
 }
 
 TEST(PaintTest, ATailHangsFromItsTopRowAndItsTipLeansToItsSide)
@@ -86,17 +91,7 @@ bool PaintIcon(const nlohmann::json& params, Surface& out, std::string& error)
                      {"red", {0.91, 0.25, 0.24, 1}},
                      {"white", {1, 1, 1, 1}},
                      {"blue", {0.24, 0.52, 0.91, 1}}};
-    ArtGen::Picture p;
-    p.asset = "Assets/GameMain/UI/UguiSprite/CommonIcons/Mark.png";
-    p.params = params;
-    p.w = p.h = out.w = out.h = 64;
-    out.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, out.w, out.h));
-    cairo_t* cr = cairo_create(out.surface.get());
-    ArtGen::Insets insets{};
-    const bool ok = ArtGen::Paint(cr, style, p, insets, error);
-    cairo_destroy(cr);
-    cairo_surface_flush(out.surface.get());
-    return ok;
+    return Draw(style, "Assets/GameMain/UI/UguiSprite/CommonIcons/Mark.png", params, 64, 64, out, error);
 }
 
 // The kit's marks (a padlock, a video screen, a coin pile) fill most of their picture, stay inside

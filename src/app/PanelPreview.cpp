@@ -520,6 +520,9 @@ const PlayRoute* RouteTo(UIName name)
         {UIName::MaxPassLevelPanel, {play, league, ranking}},
         {UIName::FullLevelFlyCup, {play, league, ranking}},
     };
+    // Without a board to play, the level's views and the out-of-moves banner open alone.
+    const bool alone = name == UIName::GameView || name == UIName::MiniGameView || name == UIName::NoStepPanel;
+    if (alone && !BotBoard()) return nullptr;
     auto it = std::find_if(routes.begin(), routes.end(), [name](const PlayRoute& r) { return r.panel == name; });
     return it != routes.end() ? &*it : nullptr;
 }

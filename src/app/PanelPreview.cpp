@@ -353,6 +353,9 @@ float MomentSeconds(UIName name)
         return 0.4f; // the keys on their way to the pass's button
     case UIName::FullLevelFlyCup:
         return 0.4f; // the cups on their way to the league's button
+    case UIName::GameView:
+    case UIName::MiniGameView:
+        return 2.0f; // the board filled and settled, before the first move
     case UIName::FurnitureChangeUI:
         return 0.8f; // the furniture's skins slid up under it
     case UIName::DramaMainUI:
@@ -484,11 +487,11 @@ bool PressButtonOf(UGUIComponent& ui, UIName panel, std::string_view path)
 // Panels a player reaches by play from the town: the taps that start it (the town's Play; a row
 // of the task panel), then the level road's hands walk what follows (the start panel's Play,
 // each offer declined, a win claimed) until the panel opens, and the moment ends the run. Back
-// in the town the pop-ups before it close as a player would close them. A level's end: the
-// out-of-moves offer and the fail chain (a board played to be lost, --bot-board-lose), the won
-// panel (--bot-board), the won mini-game's, the won league level's; the pass's keys and the
-// league's cups flying into their town buttons after a won level; a story of the first task with
-// its dialogue.
+// in the town the pop-ups before it close as a player would close them. The level's board and
+// the mini-game's kitchen once filled; a level's end: the out-of-moves banner, the offer and the
+// fail chain (a board played to be lost, --bot-board-lose), the won panel (--bot-board), the won
+// mini-game's, the won league level's; the pass's keys and the league's cups flying into their
+// town buttons after a won level; a story of the first task with its dialogue.
 struct PlayRoute
 {
     UIName panel;
@@ -504,6 +507,9 @@ const PlayRoute* RouteTo(UIName name)
     static const std::pair<UIName, const char*> league{UIName::FullLevelStart, "Continue/_ContinueBtn"};
     static const std::pair<UIName, const char*> ranking{UIName::FullLevelPanel, "_RedContinue/_RedClickBtn"};
     static const std::vector<PlayRoute> routes = {
+        {UIName::GameView, {play}},
+        {UIName::NoStepPanel, {play}},
+        {UIName::MiniGameView, {tasks, {UIName::TaskPanel, "_CookPaly"}}},
         {UIName::AddStepPanel, {play}},
         {UIName::ContinuePanel, {play}},
         {UIName::TryAgainPanel, {play}},
@@ -514,6 +520,9 @@ const PlayRoute* RouteTo(UIName name)
         {UIName::MaxPassLevelPanel, {play, league, ranking}},
         {UIName::FullLevelFlyCup, {play, league, ranking}},
     };
+    // Without a board to play, the level's views and the out-of-moves banner open alone.
+    const bool alone = name == UIName::GameView || name == UIName::MiniGameView || name == UIName::NoStepPanel;
+    if (alone && !BotBoard()) return nullptr;
     auto it = std::find_if(routes.begin(), routes.end(), [name](const PlayRoute& r) { return r.panel == name; });
     return it != routes.end() ? &*it : nullptr;
 }
@@ -524,8 +533,9 @@ std::optional<UIName> g_PlayingTo;
 // The panels a level's end opens before the town comes back: once there, the moment has passed.
 bool OpensBeforeTheTown(UIName name)
 {
-    return name == UIName::AddStepPanel || name == UIName::ContinuePanel || name == UIName::TryAgainPanel ||
-           name == UIName::PassLevelPanel || name == UIName::PassMiniGame || name == UIName::MaxPassLevelPanel;
+    return name == UIName::NoStepPanel || name == UIName::AddStepPanel || name == UIName::ContinuePanel ||
+           name == UIName::TryAgainPanel || name == UIName::PassLevelPanel || name == UIName::PassMiniGame ||
+           name == UIName::MaxPassLevelPanel;
 }
 
 void PlayToPanel(const PlayRoute& route)

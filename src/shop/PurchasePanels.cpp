@@ -194,10 +194,15 @@ void IceBagsPanelPresenter::Init(const std::any& data)
             if (source == nullptr || parent == nullptr) continue;
             Platform::SceneObject* copy = parent->GetEngine().Instantiate(*source, parent, false);
             copy->SetActive(true);
+            // A cell without a duration is a count ("x1"), as on the out-of-moves offer's cells;
+            // read as a duration it showed "0m" under an unlimited mark.
+            const bool timed = cell.second >= 1;
             if (Platform::SceneObject* t = FindChildByName(copy, "_TimeTxt"))
                 if (auto* label = t->GetComponent<Platform::TextLabel>())
-                    label->SetText(ViewHelp::GetTimeBySecondToHOrM(cell.second));
-            if (Platform::SceneObject* inf = FindChildByName(copy, "_Infinite")) inf->SetActive(cell.itemId != 2001);
+                    label->SetText(timed ? ViewHelp::GetTimeBySecondToHOrM(cell.second)
+                                         : "x" + std::to_string(cell.num));
+            if (Platform::SceneObject* inf = FindChildByName(copy, "_Infinite"))
+                inf->SetActive(timed && cell.itemId != 2001);
             if (Platform::SceneObject* icon = FindChildByName(copy, "_icon"))
                 if (auto* sprite = icon->GetComponent<Platform::SpriteRenderer>(); sprite != nullptr && UIHelp)
                     UIHelp->LoadSprite(UIHelp::GetItemImageUrlById(cell.itemId), sprite, {}, true);

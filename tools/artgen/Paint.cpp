@@ -705,7 +705,151 @@ bool PaintFrame(cairo_t* cr, const Style& style, const Picture& p, Insets& inset
     return true;
 }
 
-bool PaintIcon(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+// The UI kit's small marks, drawn in the palette with the one outline so they read at 28 px
+// where an emoji turns to a smudge: "lock" (a padlock), "video" (a screen with a play mark),
+// "coins" (a pile of gold coins).
+void FillAndOutline(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c)
+{
+    VerticalGradient(cr, top, bottom, c.Lighter(0.35), c.Darker(0.2));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_stroke(cr);
+}
+
+// An arc of the ellipse about (cx, cy), added to the current path (clockwise unless back).
+void EllipseArc(cairo_t* cr, double cx, double cy, double rx, double ry, double from, double to, bool back = false)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    if (back)
+        cairo_arc_negative(cr, 0, 0, 1, from, to);
+    else
+        cairo_arc(cr, 0, 0, 1, from, to);
+    cairo_restore(cr);
+}
+
+void CoinDisc(cairo_t* cr, const Style& style, double cx, double cy, double rx, double ry, double edge, const Rgba& c)
+{
+    // The rim (the coin's side below its face), then the face on top; one outline round both.
+    const auto rim = [&]
+    {
+        cairo_move_to(cr, cx - rx, cy);
+        cairo_line_to(cr, cx - rx, cy + edge);
+        EllipseArc(cr, cx, cy + edge, rx, ry, Pi, 0, true);
+        cairo_line_to(cr, cx + rx, cy);
+    };
+    cairo_save(cr);
+    cairo_new_path(cr);
+    rim();
+    cairo_close_path(cr);
+    SetColor(cr, c.Darker(0.3));
+    cairo_fill(cr);
+    EllipseArc(cr, cx, cy, rx, ry, 0, 2 * Pi);
+    VerticalGradient(cr, cy - ry, cy + ry, c.Lighter(0.45), c);
+    cairo_fill(cr);
+    // the face's inner ring
+    EllipseArc(cr, cx, cy, rx * 0.68, ry * 0.68, 0, 2 * Pi);
+    SetColor(cr, c.Darker(0.18));
+    cairo_set_line_width(cr, std::max(1.0, style.outlineWidth * 0.5));
+    cairo_stroke(cr);
+    rim();
+    EllipseArc(cr, cx, cy, rx, ry, 0, -Pi, true);
+    cairo_close_path(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
+            double cy, double s, std::string& error)
+{
+    const double ow = style.outlineWidth;
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (emblem == "lock")
+    {
+        // The shackle: a thick arc, outline under the steel.
+        const double bw = s * 0.62, bh = s * 0.46, bx = cx - bw / 2, by = cy - s * 0.04;
+        const double sr = bw * 0.3, sy = by;
+        for (int pass = 0; pass < 2; ++pass)
+        {
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx - sr, sy + 1);
+            cairo_line_to(cr, cx - sr, sy - sr * 0.55);
+            cairo_arc(cr, cx, sy - sr * 0.55, sr, Pi, 2 * Pi);
+            cairo_line_to(cr, cx + sr, sy + 1);
+            SetColor(cr, pass == 0 ? style.outline : style.Color("steel").Lighter(0.25));
+            cairo_set_line_width(cr, pass == 0 ? s * 0.13 + ow : s * 0.13);
+            cairo_stroke(cr);
+        }
+        RoundRect(cr, bx, by, bw, bh, s * 0.09);
+        FillAndOutline(cr, style, by, by + bh, style.Color(Str(params, "ink", "gold")));
+        // The keyhole.
+        SetColor(cr, style.outline);
+        cairo_arc(cr, cx, by + bh * 0.4, s * 0.06, 0, 2 * Pi);
+        cairo_fill(cr);
+        cairo_move_to(cr, cx, by + bh * 0.4);
+        cairo_line_to(cr, cx, by + bh * 0.72);
+        cairo_set_line_width(cr, s * 0.06);
+        cairo_stroke(cr);
+        return true;
+    }
+    if (emblem == "video")
+    {
+        // A rounded screen on a short stand, with a play mark in the middle.
+        const double w = s * 0.84, h = s * 0.6, x = cx - w / 2, y = cy - h / 2 - s * 0.04;
+        RoundRect(cr, x, y, w, h, s * 0.1);
+        FillAndOutline(cr, style, y, y + h, style.Color(Str(params, "ink", "red")));
+        RoundRect(cr, x + w * 0.12, y + h * 0.16, w * 0.76, h * 0.68, s * 0.05);
+        SetColor(cr, style.Color("white"));
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 0.6);
+        cairo_stroke(cr);
+        const double t = h * 0.22;
+        cairo_move_to(cr, cx - t * 0.75, y + h / 2 - t);
+        cairo_line_to(cr, cx + t * 1.05, y + h / 2);
+        cairo_line_to(cr, cx - t * 0.75, y + h / 2 + t);
+        cairo_close_path(cr);
+        FillAndOutline(cr, style, y + h / 2 - t, y + h / 2 + t, style.Color(Str(params, "ink", "red")));
+        // the stand
+        cairo_move_to(cr, cx - w * 0.2, y + h + s * 0.12);
+        cairo_line_to(cr, cx + w * 0.2, y + h + s * 0.12);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, s * 0.07);
+        cairo_stroke(cr);
+        return true;
+    }
+    if (emblem == "coins")
+    {
+        // Two stacks and a coin leaning in front: the coin pile of an offer.
+        const Rgba gold = style.Color(Str(params, "ink", "gold"));
+        const double rx = s * 0.2, ry = s * 0.09, edge = s * 0.06, step = edge + s * 0.005;
+        const double base = cy + s * 0.3;
+        const std::array<std::pair<double, int>, 2> stacks{{{cx - s * 0.17, 4}, {cx + s * 0.2, 3}}};
+        for (const auto& [x, n] : stacks)
+            for (int i = 0; i < n; ++i)
+                CoinDisc(cr, style, x, base - ry - edge - i * step, rx, ry, edge, gold);
+        cairo_save(cr);
+        cairo_translate(cr, cx + s * 0.02, cy + s * 0.2);
+        cairo_arc(cr, 0, 0, s * 0.2, 0, 2 * Pi);
+        FillAndOutline(cr, style, -s * 0.2, s * 0.2, gold);
+        cairo_arc(cr, 0, 0, s * 0.13, 0, 2 * Pi);
+        SetColor(cr, gold.Darker(0.18));
+        cairo_set_line_width(cr, std::max(1.0, ow * 0.5));
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        return true;
+    }
+    error = "no emblem \"" + emblem + "\" (lock, video, coins)";
+    return false;
+}
+
+bool PaintIcon(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string& error)
 {
     const double cx = p.w / 2, cy = p.h / 2, s = std::min(p.w, p.h);
     const std::string badge = Str(p.params, "badge", "");
@@ -790,6 +934,13 @@ bool PaintIcon(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
             }
             cairo_stroke(cr);
         }
+    }
+    if (const std::string emblem = Str(p.params, "emblem", ""); !emblem.empty())
+    {
+        cairo_save(cr);
+        const bool drawn = Emblem(cr, style, emblem, p.params, cx, cy, badge.empty() ? s : g * 1.25, error);
+        cairo_restore(cr);
+        if (!drawn) return false;
     }
     Glyph(cr, style, Str(p.params, "glyph", ""), cx, cy, g);
     const std::string label = Str(p.params, "label", "");

@@ -85,10 +85,11 @@ LEAGUE_PLAYER = "UPDATE player_state SET state = json_set(state, '$.ServerBaseIn
 
 # Panels a player reaches by play from the town: the preview plays the level from the town's Play
 # (the start menu's Play tapped, the board by --bot-board) until the panel opens; name -> (the run
-# before it, the options, the input script's steps). The out-of-moves offer and the fail chain
-# lose level 10 (a lost run of it before makes it the player's next level); the won panel is a
-# new player's level 1. On an event day: the cooking mini-game (open after a won level 9) won
-# from the task panel; the pass's keys flying to its town button after a won level 5. The first
+# before it, the options, the input script's steps). The level's board is shot settled after the
+# town's Play. The out-of-moves banner, offer and fail chain lose level 10 (a lost run of it before makes it the player's next level; the offer with an advert
+# ready, so its video button shows); the won panel is a
+# new player's level 1. On an event day: the cooking mini-game (open after a won level 9) started
+# and won from the task panel; the pass's keys flying to its town button after a won level 5. The first
 # task's story, once level 1 is won, is shot with its first line of dialogue; a furniture's skins
 # open on a long press on the garden bench, once the first hour's levels and tasks built it. The
 # island league's won level and its cups flying home are played by the event-day player above,
@@ -104,12 +105,16 @@ SKIN_STEPS = [{"wait": "TownMainUI/_Panel/_BottomUI/_PlayBtn", "within": 6000}, 
              [{"drag": "21", "frames": 40, "delay": 60}] * 3 + [{"longpress": "21", "frames": 70, "delay": 90}]
 LEAGUE = ([], ["--bot-board", "--clock", EVENT_CLOCK], PLAY_STEPS)
 LOSE_10 = (["--level", "10"], ["--bot-board-lose", "1"], PLAY_STEPS)
+MINI_GAME = (["--level", "9", "--clock", EVENT_CLOCK], ["--bot-board", "--clock", EVENT_CLOCK], PLAY_STEPS)
 PLAY_PANELS = {
-    "AddStepPanel": LOSE_10,
+    "GameView": ([], ["--bot-board"], PLAY_STEPS),
+    "MiniGameView": MINI_GAME,
+    "NoStepPanel": LOSE_10,
+    "AddStepPanel": (LOSE_10[0], LOSE_10[1] + ["--fake-ads", "ready"], PLAY_STEPS),
     "ContinuePanel": LOSE_10,
     "TryAgainPanel": LOSE_10,
     "PassLevelPanel": ([], ["--bot-board"], PLAY_STEPS),
-    "PassMiniGame": (["--level", "9", "--clock", EVENT_CLOCK], ["--bot-board", "--clock", EVENT_CLOCK], PLAY_STEPS),
+    "PassMiniGame": MINI_GAME,
     "MatchPassAnim": (["--level", "5", "--clock", EVENT_CLOCK], ["--bot-board", "--clock", EVENT_CLOCK], PLAY_STEPS),
     "MaxPassLevelPanel": LEAGUE,
     "FullLevelFlyCup": LEAGUE,

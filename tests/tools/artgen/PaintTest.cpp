@@ -1,5 +1,5 @@
 // The speech bubble's tail: a wedge hanging from the picture's top row, its tip on the side it
-// leans to, outlined on its sides only.
+// leans to, outlined on its sides only; the kit's small marks.
 
 #include "Paint.h"
 
@@ -33,16 +33,15 @@ struct Surface
     }
 };
 
-bool PaintTail(double lean, Surface& out, std::string& error)
+// Draws the picture of the rule's fields at w x h layout pixels (density 1) into out.
+bool Draw(const ArtGen::Style& style, const std::string& asset, const nlohmann::json& params, int w, int h,
+          Surface& out, std::string& error)
 {
-    ArtGen::Style style;
     ArtGen::Picture p;
-    p.asset = "Assets/GameMain/Sprites/Drama/ChatBubbleTail.png";
-    p.params = {{"draw", "tail"}, {"lean", lean}};
-    p.w = 34;
-    p.h = 28;
-    out.w = 34;
-    out.h = 28;
+    p.asset = asset;
+    p.params = params;
+    p.w = out.w = w;
+    p.h = out.h = h;
     out.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, out.w, out.h));
     cairo_t* cr = cairo_create(out.surface.get());
     ArtGen::Insets insets{};
@@ -50,6 +49,12 @@ bool PaintTail(double lean, Surface& out, std::string& error)
     cairo_destroy(cr);
     cairo_surface_flush(out.surface.get());
     return ok;
+}
+
+bool PaintTail(double lean, Surface& out, std::string& error)
+{
+    return Draw({}, "Assets/GameMain/Sprites/Drama/ChatBubbleTail.png", {{"draw", "tail"}, {"lean", lean}}, 34, 28, out,
+                error);
 }
 
 TEST(PaintTest, ATailHangsFromItsTopRowAndItsTipLeansToItsSide)
@@ -77,5 +82,52 @@ TEST(PaintTest, ATailHangsFromItsTopRowAndItsTipLeansToItsSide)
     std::string error;
     EXPECT_FALSE(PaintTail(0.8, s, error));
     EXPECT_FALSE(error.empty());
+}
+bool PaintIcon(const nlohmann::json& params, Surface& out, std::string& error)
+{
+    ArtGen::Style style;
+    style.palette = {{"gold", {0.95, 0.71, 0.17, 1}},
+                     {"steel", {0.55, 0.59, 0.66, 1}},
+                     {"red", {0.91, 0.25, 0.24, 1}},
+                     {"white", {1, 1, 1, 1}},
+                     {"blue", {0.24, 0.52, 0.91, 1}}};
+    return Draw(style, "Assets/GameMain/UI/UguiSprite/CommonIcons/Mark.png", params, 64, 64, out, error);
+}
+
+// The kit's marks (a padlock, a video screen, a coin pile) fill most of their picture, stay inside
+// it, and carry the kit's one dark outline; an unknown mark is refused, named.
+TEST(PaintTest, AMarkFillsItsPictureWithTheKitsOutline)
+{
+    for (const char* emblem : {"lock", "video", "coins"})
+        for (const char* badge : {"", "blue"})
+        {
+            SCOPED_TRACE(std::string(emblem) + "/" + badge);
+            Surface s;
+            std::string error;
+            nlohmann::json params = {{"draw", "icon"}, {"emblem", emblem}};
+            if (*badge) params["badge"] = badge;
+            ASSERT_TRUE(PaintIcon(params, s, error)) << error;
+            int opaque = 0, dark = 0;
+            for (int y = 0; y < s.h; ++y)
+                for (int x = 0; x < s.w; ++x)
+                    if (s.Alpha(x, y) > 200)
+                    {
+                        ++opaque;
+                        const unsigned char* px = cairo_image_surface_get_data(s.surface.get()) +
+                                                  y * cairo_image_surface_get_stride(s.surface.get()) + x * 4;
+                        if (px[0] < 90 && px[1] < 70 && px[2] < 70) ++dark; // the outline's ink
+                    }
+            EXPECT_GT(opaque, s.w * s.h / 5) << "the mark reads at its size";
+            EXPECT_GT(dark, s.w / 2) << "the mark has the kit's outline";
+            for (int i = 0; i < s.w; ++i)
+            {
+                EXPECT_LT(s.Alpha(i, 0), 40u) << "inside the picture (top, x " << i << ")";
+                EXPECT_LT(s.Alpha(0, i), 40u) << "inside the picture (left, y " << i << ")";
+            }
+        }
+    Surface s;
+    std::string error;
+    EXPECT_FALSE(PaintIcon({{"draw", "icon"}, {"emblem", "anchor"}}, s, error));
+    EXPECT_NE(error.find("anchor"), std::string::npos) << error;
 }
 } // namespace

@@ -74,7 +74,7 @@ float Progress(int configId)
 // ---- create ----
 void ActorCreateEventBehavior::Create()
 {
-    if (_eventData == nullptr || !World().createActor) return;
+    if (_eventData == nullptr || !SEAM(World(), createActor).Ready()) return;
     std::weak_ptr<char> alive = m_Alive;
     const bool shown = _eventData->ActorDefaultState;
     World().createActor(_eventData->ActorUId, _eventData->ActorConfigId, _eventData->ActorPosV3,
@@ -459,7 +459,7 @@ void PlayRandomAnimationActionBehavior::Init(BehaviorDataBase& data)
     if (list != nullptr && !list->empty() && engine != nullptr)
         AnimationName = (*list)[static_cast<size_t>(engine->Random().Range(0, static_cast<int32_t>(list->size())))];
     m_HasActor = HasRotate(_actionData->ActorConfigId);
-    if (!m_HasActor || AnimationName.empty() || !World().clipLength) return;
+    if (!m_HasActor || AnimationName.empty() || !SEAM(World(), clipLength).Ready()) return;
     const float length = World().clipLength(_actionData->ActorConfigId, AnimationName);
     if (length > 0.0f) _actionData->Duration = length + 0.2f; // the record itself is changed
 }

@@ -169,7 +169,7 @@ void PlaySoundEffectEventBehavior::Trigger()
     m_Played = false;
     if (_eventData == nullptr || _eventData->audioClip.empty()) return;
     // Played through the sound service: one clip per firing and no source left behind.
-    m_Played = World().playSound && World().playSound(_eventData->audioClip);
+    m_Played = SEAM(World(), playSound).Ready() && World().playSound(_eventData->audioClip);
 }
 
 // ---- particle effects ----
@@ -177,7 +177,7 @@ void ParticleEffectPlayEventBehavior::Init(BehaviorDataBase& data)
 {
     _eventData = dynamic_cast<ParticleEffectPlayEventData*>(&data);
     // Init runs again before every skip and speed-up; the effect is created once.
-    if (_eventData == nullptr || m_Requested || !World().createEffect) return;
+    if (_eventData == nullptr || m_Requested || !SEAM(World(), createEffect).Ready()) return;
     m_Requested = true;
     std::weak_ptr<char> alive = m_Alive;
     World().createEffect(_eventData->EffectName, _eventData->EffectOffsetV3,
@@ -213,14 +213,14 @@ void ParticleEffectStopEventBehavior::Init(BehaviorDataBase& data)
 
 void ParticleEffectStopEventBehavior::Trigger()
 {
-    if (_eventData == nullptr || !World().findEffects) return;
+    if (_eventData == nullptr || !SEAM(World(), findEffects).Ready()) return;
     for (Platform::SceneObject* effect : World().findEffects(_eventData->EffectName))
         if (effect != nullptr) effect->SetActive(false);
 }
 
 void ParticleEffectStopEventBehavior::End()
 {
-    if (_eventData == nullptr || !World().findEffects) return;
+    if (_eventData == nullptr || !SEAM(World(), findEffects).Ready()) return;
     // Every instance of the name goes, not only the first.
     for (Platform::SceneObject* effect : World().findEffects(_eventData->EffectName))
         if (effect != nullptr) effect->GetEngine().Destroy(effect);
@@ -242,7 +242,7 @@ void GiveItemEventBehavior::Stop()
 // ---- room unlock ----
 void RoomUnlockEventBehavior::Trigger()
 {
-    if (_eventData == nullptr || !World().furnitureGroup) return;
+    if (_eventData == nullptr || !SEAM(World(), furnitureGroup).Ready()) return;
     Platform::Engine* engine = Platform::Engine::Current();
     if (engine == nullptr) return;
     const float time = _eventData->AnimationTime;
@@ -289,7 +289,7 @@ void RoomUnlockEventBehavior::Trigger()
 
 void RoomUnlockEventBehavior::Jump()
 {
-    if (_eventData == nullptr || !World().furnitureGroup) return;
+    if (_eventData == nullptr || !SEAM(World(), furnitureGroup).Ready()) return;
     for (Platform::SceneObject* furniture : World().furnitureGroup(_eventData->UnlockType))
     {
         std::vector<Platform::MeshRenderer*> meshes;

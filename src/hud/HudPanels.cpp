@@ -39,7 +39,6 @@ private:
 
 void RegisterHudPanels()
 {
-    Platform::SeamAudit::RegisterTable([]() -> const TownScreenHooks& { return GetTownScreenHooks(); });
     TownHostedButtons::Register("MailBtn", [] { return std::make_unique<HostedMailBtn>(); });
     // The task badge and the task-panel check read the task and condition layers below.
     TownHudHooks town = TownHudHooks::Current();

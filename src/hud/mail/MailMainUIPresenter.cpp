@@ -71,9 +71,9 @@ void MailMainUIPresenter::InitData()
     m_mailDic = &model.GetAllMailInfo();
     CreateGiftPosDic();
     TownScreenHooks& town = GetTownScreenHooks();
-    if (SEAM(town, isOpen).Or(false))
+    if (SEAM(town, isOpen).Or(false) && SEAM(town, hideTownMainUI).Ready())
     {
-        SEAM(town, hideTownMainUI)();
+        town.hideTownMainUI();
         m_townHidden = true;
     }
 }

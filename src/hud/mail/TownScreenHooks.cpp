@@ -4,17 +4,7 @@ namespace Orvik
 {
 TownScreenHooks& GetTownScreenHooks()
 {
-    static TownScreenHooks hooks = ClosedTownScreenHooks();
-    return hooks;
-}
-
-TownScreenHooks ClosedTownScreenHooks()
-{
-    TownScreenHooks hooks;
-    hooks.isOpen = [] { return false; };
-    hooks.hideTownMainUI = [] {};
-    hooks.showTownMainUI = [] {};
-    hooks.isInReview = [] { return false; }; // the review layout is the open screen's
+    static TownScreenHooks hooks;
     return hooks;
 }
 } // namespace Orvik

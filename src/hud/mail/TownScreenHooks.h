@@ -1,8 +1,8 @@
 #pragma once
 // What the mail and settings panels ask of the town main screen, filled by the town screen
 // when it opens (and emptied when it closes): slide it out while a panel covers it and back
-// in afterwards (the settings red dot is refreshed then). While no town screen is open the
-// hooks are ClosedTownScreenHooks: not open, and hiding or showing does nothing.
+// in afterwards (the settings red dot is refreshed then). Listed with the seam audit while
+// filled; empty while no town screen is open.
 
 #include "platform/core/SeamAudit.h"
 
@@ -21,5 +21,4 @@ struct TownScreenHooks
     SEAM_TABLE(TownScreenHooks, TOWN_SCREEN_HOOKS)
 };
 TownScreenHooks& GetTownScreenHooks();
-TownScreenHooks ClosedTownScreenHooks();
 } // namespace Orvik

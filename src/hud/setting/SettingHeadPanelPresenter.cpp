@@ -109,9 +109,9 @@ void SettingHeadPanelPresenter::Init(const std::any& data)
     PresenterBase::Init(data);
     PlaySound(OpenSound);
     TownScreenHooks& town = GetTownScreenHooks();
-    if (SEAM(town, isOpen).Or(false))
+    if (SEAM(town, hideTownMainUI).Ready())
     {
-        SEAM(town, hideTownMainUI)();
+        town.hideTownMainUI();
         m_TownHidden = true;
     }
     Track("openGeneralSetting");

@@ -150,7 +150,8 @@ TownMainUIPresenter::~TownMainUIPresenter()
 {
     if (g_TownScreenHooksOwner == this)
     {
-        GetTownScreenHooks() = ClosedTownScreenHooks();
+        GetTownScreenHooks() = {};
+        Platform::SeamAudit::Unregister(TownScreenHooks::SeamTableName);
         g_TownScreenHooksOwner = nullptr;
     }
     StopLives();
@@ -272,6 +273,7 @@ void TownMainUIPresenter::FillTownScreenHooks()
         if (!alive.expired()) ShowTownMainUI();
     };
     town.isInReview = [] { return ConstantsMgr::HasInstance() && ConstantsMgr::Instance().IsInReview(); };
+    Platform::SeamAudit::RegisterTable([]() -> const TownScreenHooks& { return GetTownScreenHooks(); });
 }
 
 void TownMainUIPresenter::OnClose()
@@ -280,7 +282,8 @@ void TownMainUIPresenter::OnClose()
     // A screen opened again before this one closed keeps its own hooks.
     if (g_TownScreenHooksOwner == this)
     {
-        GetTownScreenHooks() = ClosedTownScreenHooks();
+        GetTownScreenHooks() = {};
+        Platform::SeamAudit::Unregister(TownScreenHooks::SeamTableName);
         g_TownScreenHooksOwner = nullptr;
     }
     for (const char* name : ReleaseOrder)

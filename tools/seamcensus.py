@@ -36,7 +36,8 @@ LISTED_BY_HAND = {
                         "slots each panel fills for itself (PlaySound, Close)",
 }
 
-# Guards on a member that shares a slot's name but is no slot (file, member): why.
+# Guards on a member that shares a slot's name but is no slot, or that ask whether a table is
+# filled at all rather than guard a call (file, member): why.
 NOT_GUARDS = {
     ("src/app/ComposeStartup.cpp", "env"): "the launch options' optional environment name",
     ("src/app/GameComposition.cpp", "developerMode"): "the game config's developer flag",

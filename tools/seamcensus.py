@@ -8,7 +8,8 @@ the table's owner) fills. The census holds three rules:
               …Services, …Sources, …Bridge, …Environment, …Extensions, …Listeners) is declared
               with SEAM_TABLE, or is named in NOT_TABLES with why it is not one;
   registered  every SEAM_TABLE table is registered with the audit: a RegisterTable call whose
-              lambda spells the table's type as its answer (`-> const Table&`);
+              lambda spells the table's type as its answer (`-> const Table&`), or, for a
+              table an object holds for itself, a `SeamInstance<Table>` beside it;
   one way     no read tests a slot of a SEAM_TABLE table before calling it (`if (t.slot)`,
               `t.slot ? … :`, `t.slot && …`, `!t.slot`): the one way to call a slot is SEAM.
 
@@ -29,40 +30,41 @@ TABLE_SUFFIX = re.compile(r"(Hooks|Seams|Services|Sources|Bridge|Environment|Ext
 # Structs whose name reads as a table but that are not one, and why.
 NOT_TABLES = {}
 
-# Tables a panel or model builds for one instance of itself (not from the composition root),
-# not yet declared with SEAM_TABLE. The census lists them; a new one is refused.
-PER_INSTANCE_PENDING = {
-    "src/hud/mail/TownScreenHooks.h:TownScreenHooks",
-    "src/level/LevelHelperBridge.h:LevelHelperBridge",
-    "src/level/result/PassLevelRules.h:DoublingServices",
-    "src/level/result/GiftPackPurchase.h:GiftPackPurchaseServices",
-    "src/level/result/NoMatchEnd.h:NoMatchServices",
-    "src/level/panels/hud/BuyPropFlow.h:BuyPropHooks",
-    "src/level/panels/hud/SettingDrawer.h:Hooks",
-    "src/level/panels/start/BalanceFailRules.h:LifeRefillHooks",
-    "src/level/panels/start/GameStartFlow.h:GameStartHooks",
-    "src/level/panels/start/BoosterSlotModel.h:Hooks",
-    "src/level/minigame/MiniGameStartRules.h:Hooks",
-    "src/frame/condition/ConditionMgr.h:ConditionSources",
-    "src/team/ui/EnergyBagModel.h:Sources",
-    "src/liveops/ranked/league/FullLevelModel.h:Seams",
-    "src/match/model/IBoardHost.h:BoardIdleHooks",
-    "src/match/model/BoardRuleHooks.h:BoardRuleHooks",
-    "src/match/session/MatchThreeGame.h:MatchThreeGameServices",
-    "src/shop/notices/LocalNoticePushControl.h:Sources",
-}
-
 # SEAM_TABLE tables listed by a lister of their own rather than RegisterTable, and why.
 LISTED_BY_HAND = {
     "AddMovesServices": "app/LevelSeamList.cpp lists FailPanelSeams.Purchase from its X-list, less the two "
                         "slots each panel fills for itself (PlaySound, Close)",
 }
 
-# Guards on seam slots still left, at most: each conversion lowers it; a new guard fails.
-GUARD_CEILING = 282
-
-# Guards on a member that shares a slot's name but is no slot (file, member): why.
-NOT_GUARDS = {}
+# Guards on a member that shares a slot's name but is no slot, or that ask whether a table is
+# filled at all rather than guard a call (file, member): why.
+NOT_GUARDS = {
+    ("src/app/ComposeStartup.cpp", "env"): "the launch options' optional environment name",
+    ("src/app/GameComposition.cpp", "developerMode"): "the game config's developer flag",
+    ("src/app/LevelComposition.cpp", "miniGame"): "the level road's flag for a mini-game level",
+    ("src/app/LevelComposition.cpp", "quit"): "the level road's run option: empty in a window, where nothing ends",
+    ("src/app/ProcedureMenu.cpp", "autoLogin"): "the menu's run option: empty means the login manager",
+    ("src/app/ProcedureMenu.cpp", "quit"): "the menu's run option: empty in a window, where nothing ends",
+    ("src/platform/framework/DataTableRegistry.cpp", "rows"): "a row type's factory, registered or not",
+    ("src/team/ui/TeamMainPanelPresenter.cpp", "open"): "the member menu's flag",
+    ("src/teamserver/TeamServer.cpp", "nowSeconds"): "the server's option: empty means the system clock",
+    ("src/config/BuildInfo.h", "env"): "the build record's environment name",
+    ("src/hud/town/TownHudRules.cpp", "needWaitingLevel"): "a fact the rule is given",
+    ("src/level/panels/hud/GamePropItemRules.cpp", "guideRunning"): "a fact the rule is given",
+    ("src/level/panels/hud/GamePropItemRules.cpp", "boardIdle"): "a fact the rule is given",
+    ("src/level/result/GiftPackChooser.cpp", "InGame"): "a fact the chooser is given",
+    # KeepsLifeBag asks whether a team server runs in this process: its table is empty when none does.
+    ("src/localserver/TableServerWorld.cpp", "names"): "the team server's presence, not a call",
+    ("src/localserver/TableServerWorld.cpp", "take"): "the team server's presence, not a call",
+    ("src/localserver/TableServerWorld.cpp", "applyStored"): "the team server's presence, not a call",
+    ("src/match/session/procedure/LevelProcedures.h", "isEnterGame"): "the player's flag handed as a pointer",
+    ("src/platform/engine/Audio.cpp", "music"): "a sound's music flag",
+    ("src/platform/engine/sdl/SdlBackend.cpp", "music"): "a sound's music flag",
+    ("src/platform/engine/sdl/SdlBackend.cpp", "developerMode"): "the game config's developer flag",
+    ("src/player/login/LoginTasks.cpp", "isOnlineMode"): "the login model's online flag",
+    ("src/player/login/SyncManager.cpp", "isOnlineMode"): "the login model's online flag",
+    ("src/player/sdk/SDKAccount.cpp", "developerMode"): "the account set-up's developer flag",
+}
 
 # The greps of the first census, counted for the record (they also match non-seam callbacks).
 ROUGH_GREPS = [
@@ -222,8 +224,9 @@ def registered_types(sources):
     """Types spelled as the answer of a RegisterTable lambda, by their last name parts."""
     spelled = set()
     for path, (_, text) in sources.items():
-        for m in re.finditer(r"RegisterTable\(\s*\[[^\]]*\]\s*\(\s*\)\s*->\s*const\s+([\w:]+)\s*&", text):
-            parts = m.group(1).split("::")
+        for m in re.finditer(r"RegisterTable\(\s*\[[^\]]*\]\s*\(\s*\)\s*->\s*const\s+([\w:]+)\s*&"
+                             r"|SeamInstance<\s*([\w:]+)\s*>", text):
+            parts = (m.group(1) or m.group(2)).split("::")
             for i in range(len(parts)):
                 spelled.add("::".join(parts[i:]))
     return spelled
@@ -251,9 +254,12 @@ def guards(sources, slot_names):
             for pattern in tests:
                 for m in pattern.finditer(line):
                     name = m.group(1)
-                    # Not a call's guard: a slot filled when empty (a default at install), a
-                    # slot chosen over another, or a pointer of the same name.
-                    if re.search(r"[.>]" + name + r"\s*=[^=]", line) or re.search(
+                    # Not a call's guard: a slot filled when empty (a default at install, on
+                    # this line or the next), a slot chosen over another, or a pointer of the
+                    # same name.
+                    follows = " ".join(lines[number:number + 2])
+                    if re.search(r"[.>]" + name + r"\s*=[^=]", line) or re.match(
+                            r"\s*\{?\s*(?:\w+(?:\(\))?(?:\.|->))+" + name + r"\s*=(?:[^=]|$)", follows) or re.search(
                             r"[.>]" + name + r"\s*\?\s*[\w.()>-]*[.>]" + name + r"\s*:", line):
                         continue
                     if re.search(r"[.>]" + name + r"\s*->", line):
@@ -274,7 +280,6 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--root", default=os.path.join(os.path.dirname(__file__), ".."))
     parser.add_argument("--counts", action="store_true", help="print the census's counts")
-    parser.add_argument("--max-guards", type=int, help="guards on seam slots allowed to remain")
     parser.add_argument("--list-guards", action="store_true", help="print every guard on a seam slot")
     args = parser.parse_args()
     sources = read_sources(os.path.abspath(args.root))
@@ -283,8 +288,7 @@ def main():
     spelled = registered_types(sources)
     problems = []
     for t in tables:
-        if (not t.declared and TABLE_SUFFIX.search(t.name) and t.name not in NOT_TABLES
-                and f"{t.path}:{t.name}" not in PER_INSTANCE_PENDING):
+        if not t.declared and TABLE_SUFFIX.search(t.name) and t.name not in NOT_TABLES:
             problems.append(f"{t.path}:{t.line}: {t.name} has std::function slots ({', '.join(t.slots)}) "
                             "but is not declared with SEAM_TABLE")
     for t in declared:
@@ -295,12 +299,8 @@ def main():
                             f"(RegisterTable([]() -> const {t.name}& {{ … }}))")
     slot_names = {slot for t in declared for slot in t.slots}
     found = guards(sources, slot_names)
-    ceiling = args.max_guards if args.max_guards is not None else GUARD_CEILING
-    if ceiling is None or len(found) > ceiling:
-        for path, line, name, text in found:
-            problems.append(f"{path}:{line}: slot {name} is tested before its call; use SEAM: {text}")
-    if ceiling is not None and len(found) > ceiling:
-        problems.append(f"{len(found)} guards on seam slots, more than the {ceiling} left to convert")
+    for path, line, name, text in found:
+        problems.append(f"{path}:{line}: slot {name} is tested before its call; use SEAM: {text}")
     hand = [(path, line_of(text, m.start())) for path, (_, text) in sources.items()
             for m in re.finditer(r"\bSEAM_SLOT\(", text)]
     for path, line in hand:
@@ -312,8 +312,6 @@ def main():
               f"({sum(len(t.slots) for t in others)} members)")
         print(f"guards on seam slots: {len(found)}")
         print("rough greps (if-member-call, if-name-call, ternary): " + ", ".join(map(str, rough_counts(sources))))
-        pending = [t for t in others if f"{t.path}:{t.name}" in PER_INSTANCE_PENDING]
-        print(f"per-instance tables not yet declared: {len(pending)} ({sum(len(t.slots) for t in pending)} slots)")
     if args.list_guards:
         for path, line, name, text in found:
             print(f"{path}:{line}: {name}: {text}")

@@ -34,6 +34,7 @@
 #include "match/session/level/LevelConfigModel.h"
 #include "platform/core/Log.h"
 #include "platform/core/SaveFailures.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/SoundComponent.h"
@@ -169,7 +170,7 @@ void FillScreenServices()
     Level::LevelScreenServices& s = Level::GetLevelScreenServices();
     s.seams = &LevelPanelSeams();
     s.nowMs = [] { return NowMs(); };
-    s.guideRunning = [] { return Bridge().guideRunning ? Bridge().guideRunning() : false; };
+    s.guideRunning = [] { return SEAM(Bridge(), guideRunning).Or(false); };
     s.openQuitLevelPanel = [] { Bridge().OpenQuitLevelPanel(); };
     s.openBuyPropPanel = [](int itemId) { Bridge().OpenBuyPropPanel(itemId); };
     s.setGamePropId = [](int itemId) { Bridge().GamePropId = itemId; };
@@ -696,7 +697,7 @@ bool BridgePanelSeams::GetBuffWindow(int itemId, Level::PanelBuffWindow& window)
 }
 bool BridgePanelSeams::IsGuide() const
 {
-    return Bridge().guideRunning ? Bridge().guideRunning() : false;
+    return SEAM(Bridge(), guideRunning).Or(false);
 }
 std::vector<Level::PanelLevelLimit> BridgePanelSeams::ParseLevelLimit() const
 {
@@ -739,7 +740,7 @@ void FillMiniGameSeams()
     {
         if (Platform::EventComponent* events = Events()) events->Fire(nullptr, RefreshMatchGameEventArgs::Create());
     };
-    seams.IsGuide = [] { return Bridge().guideRunning ? Bridge().guideRunning() : false; };
+    seams.IsGuide = [] { return SEAM(Bridge(), guideRunning).Or(false); };
     seams.PauseContext = []
     {
         if (Platform::EventComponent* events = Events())

@@ -283,7 +283,7 @@ void FillFailChainOffers(Level::FailPanelSeams& seams)
                                      ViewHelp::GetDayRefreshValue("add_step_open_ad_times", 0) + 1);
         // The watched video's reward row 3 is claimed from the game server.
         const Level::LevelScreenServices& s = Level::GetLevelScreenServices();
-        if (s.requestAdvertReward) s.requestAdvertReward(3, [](bool) {});
+        SEAM(s, requestAdvertReward)(3, [](bool) {});
     };
     FillGiftPackOffer(seams);
     seams.GetLosses = []

@@ -11,6 +11,7 @@
 #include "hud/town/TownHudRules.h"
 #include "level/LevelHelperBridge.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Render.h"
@@ -410,7 +411,7 @@ void ProcedureMenu::ChooseScene()
     // logged as given; in English: about to enter the comic
     if (needComic) Platform::Log::Info("准备进入CG ------>>>>>>dev");
     const LoginServices& s = LoginServices::Current();
-    if (s.enterGame)
+    if (SEAM(s, enterGame).Ready())
         s.enterGame(needComic);
     else
         Platform::Log::Error("Start menu: LoginServices.enterGame is empty; the menu stays");

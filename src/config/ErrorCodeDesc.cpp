@@ -65,7 +65,7 @@ void ErrorCodeDesc::ShowTip(const std::string& key, const std::optional<TipInfo>
 {
     // The newest tip replaces the one on screen.
     if (SEAM(m_Panels, isCommonTipsOpen).Or(false)) SEAM(m_Panels, closeCommonTips)();
-    if (!m_Panels.openCommonTips) return;
+    if (!SEAM(m_Panels, openCommonTips).Ready()) return;
     // Tips made from a server code fall back to the general error text like the error panel.
     constexpr std::string_view codePrefix = "error_code_";
     Platform::LocalizationComponent* localization = Framework::HasLocalization();
@@ -81,7 +81,7 @@ void ErrorCodeDesc::ShowTip(const std::string& key, const std::optional<TipInfo>
 
 void ErrorCodeDesc::ShowSyncErrorPopup()
 {
-    if (!m_Panels.openSyncErrorBox) return;
+    if (!SEAM(m_Panels, openSyncErrorBox).Ready()) return;
     auto fireLogout = m_Panels.fireLogout;
     m_Panels.openSyncErrorBox(Localize("fb_title_4"), Localize("fb_notice_06"), Localize("fb_bottom_02"),
                               Localize("fb_bottom_01"),

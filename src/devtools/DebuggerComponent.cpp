@@ -49,7 +49,7 @@ bool DebuggerComponent::IsUserAllowed() const
 {
     if (m_ForcedOpen) return true;
     std::optional<std::string> env;
-    if (m_Sources.env)
+    if (SEAM(m_Sources, env).Ready())
         env = m_Sources.env();
     else if (const BuiltinDataComponent* builtin = Framework::HasBuiltinData())
         if (const auto& config = builtin->GetAppConfig()) env = config->env.value_or("");

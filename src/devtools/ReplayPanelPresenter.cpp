@@ -139,7 +139,7 @@ bool ReplayPanelPresenter::ClickItem(int index)
         const std::string message = "Replay " + fileNameList[static_cast<size_t>(index)] +
                                     " cannot be played: " + (content ? error : "unreadable");
         Platform::Log::Error("{0}", message);
-        if (s_Services.showTip) s_Services.showTip(message);
+        SEAM(s_Services, showTip)(message);
         return false;
     }
     replay.ReplayCache = *content;

@@ -133,7 +133,7 @@ void SROptions::GmProtocol(const std::string& cmd, const std::vector<std::string
         if (failedAction) failedAction();
         Platform::Log::Info("GM Failed -->>dev");
     };
-    if (!s_Seams.sendGm)
+    if (!SEAM(s_Seams, sendGm).Ready())
     {
         failed(0);
         return;
@@ -153,7 +153,7 @@ void SROptions::GmProtocol(const std::string& cmd, const std::vector<std::string
 std::vector<std::filesystem::path> SROptions::CleanLocalData()
 {
     std::vector<std::filesystem::path> deleted;
-    if (s_Seams.dataFolder)
+    if (SEAM(s_Seams, dataFolder).Ready())
     {
         const std::filesystem::path folder = s_Seams.dataFolder();
         std::error_code ec;
@@ -181,7 +181,7 @@ std::vector<std::filesystem::path> SROptions::CleanLocalData()
         }
     }
     SEAM(s_Seams, deleteAllPrefs)();
-    if (s_Seams.quit) s_Seams.quit();
+    SEAM(s_Seams, quit)();
     return deleted;
 }
 
@@ -253,7 +253,7 @@ void SROptions::ReplayRecentFile2Wx()
 
 void SROptions::ClearUpdatePackage()
 {
-    if (!s_Seams.dataFolder) return;
+    if (!SEAM(s_Seams, dataFolder).Ready()) return;
     const std::filesystem::path folder = s_Seams.dataFolder() / "Update";
     const std::string path = folder.generic_string();
     std::error_code ec;
@@ -284,7 +284,7 @@ void SROptions::SetDisableUpdate(bool on)
     {
         SEAM(s_Seams, setPrefInt)(DisableUpdateKey, 1);
     }
-    else if (s_Seams.deletePref)
+    else if (SEAM(s_Seams, deletePref).Ready())
         s_Seams.deletePref(DisableUpdateKey);
 }
 
@@ -297,7 +297,7 @@ void SROptions::SetCheckAdvertisement(bool on)
 void SROptions::SetSetGameSpeed1(TimeScales scale)
 {
     _timeScales = scale;
-    if (s_Seams.setGameSpeed)
+    if (SEAM(s_Seams, setGameSpeed).Ready())
         s_Seams.setGameSpeed(TimeScalesSpeed(scale));
     else if (Platform::BaseComponent* base = Framework::HasBase())
         base->SetGameSpeed(TimeScalesSpeed(scale));

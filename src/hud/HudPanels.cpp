@@ -8,6 +8,7 @@
 #include "hud/town/TownMainAnimPresenter.h"
 #include "hud/town/TownMainUIPresenter.h"
 #include "hud/update/UpdateScreens.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/SceneObject.h"
 #include "player/ItemModel.h"
 #include "player/UserInfoModel.h"
@@ -48,10 +49,7 @@ void RegisterHudPanels()
     TownHudHooks::Set(std::move(town));
     // The task panel slides the town screen back in after it closes, when one is open.
     TaskSeams tasks = TaskSeams::Current();
-    tasks.showTownMainUI = []
-    {
-        if (const auto& screen = GetTownScreenHooks(); screen.showTownMainUI) screen.showTownMainUI();
-    };
+    tasks.showTownMainUI = [] { SEAM(GetTownScreenHooks(), showTownMainUI)(); };
     TaskSeams::Install(std::move(tasks));
     PresenterRegistry::Register(UIName::TownMainUI, [] { return std::make_unique<TownMainUIPresenter>(); });
     RegisterUpdateScreens();

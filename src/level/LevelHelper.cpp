@@ -6,6 +6,7 @@
 #include "match/session/SessionEvents.h"
 #include "match/session/replay/ReplayExecutor.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Folders.h"
 
 #include <algorithm>
@@ -91,7 +92,7 @@ void LevelHelper::OpenStartLevelPanel()
 
 void LevelHelper::EnterGame(Platform::EventSender, const Platform::EventArgsBase&)
 {
-    if (!IsGame() || !m_Services.tables) return;
+    if (!IsGame() || !SEAM(m_Services, tables).Ready()) return;
     CurrentLevelAllTargets.clear();
     for (const auto& [kind, count] : m_Services.tables->CurrentLevel().Targets)
         CurrentLevelAllTargets.emplace_back(static_cast<LevelTargetType>(kind), count);

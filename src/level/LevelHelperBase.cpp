@@ -5,6 +5,7 @@
 #include "match/session/SessionEvents.h"
 #include "match/session/replay/ReplayExecutor.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 
 #include <algorithm>
 #include <cctype>
@@ -226,7 +227,7 @@ std::vector<int> LevelHelperBase::GetAddStepGiftByNum(int num) const
 
 int LevelHelperBase::CalBuyRebirthGiftCost(int goodId) const
 {
-    if (!m_Services.tables) return -1;
+    if (!SEAM(m_Services, tables).Ready()) return -1;
     for (const LevelGoodsRow& row : m_Services.tables->Goods())
         if (row.Id == goodId) return row.Coin;
     return -1;
@@ -235,7 +236,7 @@ int LevelHelperBase::CalBuyRebirthGiftCost(int goodId) const
 int LevelHelperBase::CalBuyPropCost(int itemId, int goodId) const
 {
     if (itemId == ItemId::AddMoves) return CalBuyRebirthGiftCost(goodId);
-    if (!m_Services.tables) return -1;
+    if (!SEAM(m_Services, tables).Ready()) return -1;
     for (const LevelGoodsRow& row : m_Services.tables->Goods())
     {
         if (row.Coin == -1) continue;
@@ -257,7 +258,7 @@ std::string LevelHelperBase::LevelLimitTableName() const
 
 std::vector<LevelLimit> LevelHelperBase::ParseLevelLimit() const
 {
-    if (!m_Services.tables) return {};
+    if (!SEAM(m_Services, tables).Ready()) return {};
     return m_Services.tables->LevelLimits(LevelLimitTableName());
 }
 

@@ -2,6 +2,7 @@
 
 #include "level/LevelHelperPool.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 
 namespace Orvik::Level
 {
@@ -19,6 +20,22 @@ LevelHelperBridge& LevelHelperBridge::Instance()
 {
     if (!Slot()) Slot() = std::make_unique<LevelHelperBridge>();
     return *Slot();
+}
+
+// No helper yet: the proxies answer as none registered (no background, no guide, every tile).
+LevelHelperBridge::LevelHelperBridge()
+{
+    proxyGetBoardBG = [](Platform::SceneObject*) {};
+    proxyIsGuideState = [] { return false; };
+    proxyIsTileCanClick = [](const Match::Int2&) { return true; };
+    proxyOpenGameUI = [](Match::BoardContext&) {};
+    proxyGetTargetUIPos = [](LevelTargetType) { return Match::Vector3{}; };
+    Platform::SeamAudit::RegisterTable([this]() -> const LevelHelperBridge& { return *this; });
+}
+
+LevelHelperBridge::~LevelHelperBridge()
+{
+    Platform::SeamAudit::Unregister(SeamTableName);
 }
 
 void LevelHelperBridge::DestroyInstance()
@@ -121,7 +138,7 @@ bool LevelHelperBridge::CheckCanEnterFirstProps()
     LevelHelperBase* h = Need();
     if (!h) return false;
     if (h->GetPropsDicCount() < 1 && h->GetFirstBuffNum() < 1) return false;
-    if (guideRunning && guideRunning()) return false;
+    if (SEAM(*this, guideRunning).Or(false)) return false;
     if (h->IsEnterFirstProps) return false;
     h->IsEnterFirstProps = true;
     return true;

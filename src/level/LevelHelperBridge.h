@@ -7,6 +7,7 @@
 
 #include "level/LevelHelperBase.h"
 #include "match/session/LevelHelperBridge.h"
+#include "platform/core/SeamAudit.h"
 
 #include <functional>
 #include <memory>
@@ -20,6 +21,8 @@ class LevelHelperBridge
 {
 public:
     static LevelHelperBridge& Instance();
+    LevelHelperBridge();
+    ~LevelHelperBridge();
     static void DestroyInstance();
 
     MatchSceneType MatchGameType = MatchSceneType::None;
@@ -97,7 +100,14 @@ public:
     int GetPropsDicCount() const;
     int GetFirstBuffNum() const;
     bool CheckCanEnterFirstProps();
-    std::function<bool()> guideRunning; // the guide manager's "a guide runs"; none: no guide
+#define LEVEL_HELPER_BRIDGE(X)                                                                                         \
+    X(guideRunning, bool())                          /* the guide manager's "a guide runs" */                          \
+    X(proxyGetBoardBG, void(Platform::SceneObject*)) /* the proxies: the current helper's, else none's answers */      \
+    X(proxyIsGuideState, bool())                                                                                       \
+    X(proxyIsTileCanClick, bool(const Match::Int2&))                                                                   \
+    X(proxyOpenGameUI, void(Match::BoardContext&))                                                                     \
+    X(proxyGetTargetUIPos, Match::Vector3(LevelTargetType))
+    SEAM_TABLE(LevelHelperBridge, LEVEL_HELPER_BRIDGE)
 
     // ---- counters and rewards
     void SetTryAgainADState(bool flag)
@@ -156,10 +166,22 @@ public:
     }
 
     // ---- proxies (registered by the current helper at its Init)
-    void RegProxyGetBoardBG(std::function<void(Platform::SceneObject*)> f) { proxyGetBoardBG = std::move(f); }
-    void RegProxyIsGuideState(std::function<bool()> f) { proxyIsGuideState = std::move(f); }
-    void RegProxyIsTileCanClick(std::function<bool(const Match::Int2&)> f) { proxyIsTileCanClick = std::move(f); }
-    void RegProxyOpenGameUI(std::function<void(Match::BoardContext&)> f) { proxyOpenGameUI = std::move(f); }
+    void RegProxyGetBoardBG(std::function<void(Platform::SceneObject*)> f)
+    {
+        proxyGetBoardBG = std::move(f);
+    }
+    void RegProxyIsGuideState(std::function<bool()> f)
+    {
+        proxyIsGuideState = std::move(f);
+    }
+    void RegProxyIsTileCanClick(std::function<bool(const Match::Int2&)> f)
+    {
+        proxyIsTileCanClick = std::move(f);
+    }
+    void RegProxyOpenGameUI(std::function<void(Match::BoardContext&)> f)
+    {
+        proxyOpenGameUI = std::move(f);
+    }
     void RegProxyGetTargetUIPos(std::function<Match::Vector3(LevelTargetType)> f)
     {
         proxyGetTargetUIPos = std::move(f);
@@ -183,20 +205,23 @@ public:
     }
     void BuildBoardBG(Platform::SceneObject* parent) const
     {
-        if (proxyGetBoardBG) proxyGetBoardBG(parent);
+        SEAM(*this, proxyGetBoardBG)(parent);
     }
-    bool IsGuideState() const { return proxyIsGuideState ? proxyIsGuideState() : false; }
+    bool IsGuideState() const
+    {
+        return SEAM(*this, proxyIsGuideState).Or(false);
+    }
     bool IsTileCanClick(const Match::Int2& cell) const
     {
-        return proxyIsTileCanClick ? proxyIsTileCanClick(cell) : true;
+        return SEAM(*this, proxyIsTileCanClick).Or(true, cell);
     }
     void OpenGameUI(Match::BoardContext& context) const
     {
-        if (proxyOpenGameUI) proxyOpenGameUI(context);
+        SEAM(*this, proxyOpenGameUI)(context);
     }
     Match::Vector3 GetTargetUIPos(LevelTargetType type) const
     {
-        return proxyGetTargetUIPos ? proxyGetTargetUIPos(type) : Match::Vector3{};
+        return SEAM(*this, proxyGetTargetUIPos).Or(Match::Vector3{}, type);
     }
 
 private:
@@ -208,11 +233,6 @@ private:
     LevelHelperBase* Need() const;
 
     std::shared_ptr<LevelHelperBase> levelHelper;
-    std::function<void(Platform::SceneObject*)> proxyGetBoardBG;
-    std::function<bool()> proxyIsGuideState;
-    std::function<bool(const Match::Int2&)> proxyIsTileCanClick;
-    std::function<void(Match::BoardContext&)> proxyOpenGameUI;
-    std::function<Match::Vector3(LevelTargetType)> proxyGetTargetUIPos;
 };
 
 } // namespace Orvik::Level

@@ -6,6 +6,7 @@
 #include "level/LevelHelperBridge.h"
 #include "match/session/SessionEvents.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 
 namespace Orvik::Level
 {
@@ -92,7 +93,7 @@ void LevelHelper::BuyPropItemToService(int itemId, int goodId, int num, std::fun
             if (alive.expired()) return;
             Platform::Log::Info(Cyan, "{0}buy success -->>dev", goodId);
             int units = 0;
-            if (m_Services.tables)
+            if (SEAM(m_Services, tables).Ready())
                 for (const LevelGoodsRow& row : m_Services.tables->Goods())
                     if (row.Id == goodId)
                     {

@@ -393,7 +393,7 @@ int32_t TableServerWorld::BonusCoin() const
 {
     if (const std::optional<int32_t> reported = TakeWonLevelBonus()) return *reported;
     const RunningLevelHooks& hooks = RunningLevelHooks::Current();
-    return hooks.bonusCoin ? std::max(hooks.bonusCoin(), 0) : 0;
+    return SEAM(hooks, bonusCoin).Ready() ? std::max(hooks.bonusCoin(), 0) : 0;
 }
 std::optional<LevelBonusFacts> TableServerWorld::WonLevelFacts(int32_t levelId) const
 {
@@ -529,7 +529,7 @@ OneHourMatchHooks& OneHourMatchHooks::Current()
 std::optional<int32_t> TableServerWorld::OneHourMatchId() const
 {
     const OneHourMatchHooks& hooks = OneHourMatchHooks::Current();
-    if (!hooks.onCount || hooks.matchId == 0) return std::nullopt;
+    if (!SEAM(hooks, onCount).Ready() || hooks.matchId == 0) return std::nullopt;
     return hooks.matchId;
 }
 

@@ -265,7 +265,7 @@ void UserInfoModel::TakePlayerInfo(const MsgGetPlayerInfoEventArgs& info)
     SEAM(seams, setCrashReportUserId)(std::to_string(PlayerId));
     if (White == 1)
     {
-        if (seams.setDebugLogLevel)
+        if (SEAM(seams, setDebugLogLevel).Ready())
             seams.setDebugLogLevel();
         else
             Platform::Log::SetLevel(Platform::LogLevel::Debug);

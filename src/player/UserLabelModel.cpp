@@ -216,7 +216,7 @@ void UserLabelModel::ShopBuySuccess(Platform::EventSender, const Platform::Event
     const auto& bought = static_cast<const BuyShopItemEventArgs&>(e);
     if (bought.result != PayResult::Success) return;
     const PlayerSeams& seams = GetPlayerSeams();
-    if (!seams.currentShops) return;
+    if (!SEAM(seams, currentShops).Ready()) return;
     for (const auto& product : seams.currentShops())
         if (product.shopId == bought.id) AddPayCount(product.price, false);
 }

@@ -97,7 +97,7 @@ bool UserInfoModel::SendBuyRequestById(int32_t id, int32_t shopId, const std::st
         Platform::Log::Info("Product {0} is being bought already; no other order is made", shopId);
         return true;
     }
-    if (seams.isNetworkReachable && !seams.isNetworkReachable())
+    if (SEAM(seams, isNetworkReachable).Ready() && !seams.isNetworkReachable())
     {
         SEAM(seams, openPanel)(UINamePurchaseFailed, std::vector<std::string>{});
         return false;
@@ -113,7 +113,7 @@ bool UserInfoModel::SendBuyRequestById(int32_t id, int32_t shopId, const std::st
         _buying.erase(shopId);
         SEAM(seams, openPanel)(UINamePayFailed, std::vector<std::string>{"Shop.Board_7", "Shop.Board_8"});
     };
-    if (!seams.syncStart)
+    if (!SEAM(seams, syncStart).Ready())
     {
         failed();
         return true;
@@ -136,7 +136,7 @@ void UserInfoModel::SendOrderRequest(int32_t id, int32_t shopId, const std::stri
                 fmt::format("{0}", WallClock::UnixMillisecondsNow() * 1000 + (++_orderSerial % 1000));
             _orderForms.try_emplace(orderId, ShopData{shopId, isAddTemp});
             PlayerSeams& seams = GetPlayerSeams();
-            if (seams.orderPending && !seams.orderPending({orderId, shopId, isAddTemp, std::string()}))
+            if (SEAM(seams, orderPending).Ready() && !seams.orderPending({orderId, shopId, isAddTemp, std::string()}))
             {
                 _orderForms.erase(orderId);
                 EndBuy(shopId, PayResult::Failed);
@@ -145,13 +145,13 @@ void UserInfoModel::SendOrderRequest(int32_t id, int32_t shopId, const std::stri
             GrantOrder(orderId); // the server's GM command granted it
         };
         auto failed = [this, shopId] { EndBuy(shopId, PayResult::Failed); };
-        if (seams.gmProtocol)
+        if (SEAM(seams, gmProtocol).Ready())
             seams.gmProtocol("payTest", {std::to_string(id)}, success, failed);
         else
             failed();
         return;
     }
-    if (Framework::HasCommunication() == nullptr || !seams.pay)
+    if (Framework::HasCommunication() == nullptr || !SEAM(seams, pay).Ready())
     {
         // No server to take a receipt, or no store on this build: the payment fails cleanly.
         Platform::Log::Info(Red, "No store or server to buy product {0} from", id);
@@ -175,7 +175,7 @@ void UserInfoModel::SendOrderRequest(int32_t id, int32_t shopId, const std::stri
     _orderForms.try_emplace(orderId, ShopData{shopId, isAddTemp, order.productId});
     // Recorded before the store is asked: a payment that ends in a crash is settled at the next
     // start instead of being lost.
-    if (seams.orderPending && !seams.orderPending({orderId, shopId, isAddTemp, order.productId}))
+    if (SEAM(seams, orderPending).Ready() && !seams.orderPending({orderId, shopId, isAddTemp, order.productId}))
     {
         Platform::Log::Error("Order {0} could not be recorded on the device; the store is not asked", orderId);
         _orderForms.erase(orderId);
@@ -230,7 +230,7 @@ void UserInfoModel::BuyCallBack(PayResult payResult, const std::string& productI
         // Nothing was asked of the server, so nothing is taken back: the order just ends
         // (or, unknown, waits for the store).
         _orderForms.erase(entry);
-        if ((payResult == PayResult::Failed || payResult == PayResult::Canceled) && seams.orderClosed)
+        if ((payResult == PayResult::Failed || payResult == PayResult::Canceled) && SEAM(seams, orderClosed).Ready())
             seams.orderClosed(cpOrderId);
         TrackShop("buyFail", isEnterGame, product, std::nullopt);
         EndBuy(order.ShopId, payResult);
@@ -270,7 +270,7 @@ void UserInfoModel::GrantOrder(const std::string& cpOrderId)
     const std::optional<ShopConstantsHelp::ShopConstantData> product = FindProduct(order.ShopId);
     PlayerSeams& seams = GetPlayerSeams();
     std::optional<std::vector<SingleArrayItemInfoRef>> delivered;
-    if (seams.orderDeliver)
+    if (SEAM(seams, orderDeliver).Ready())
     {
         // The server granted the goods; the device's copy books the same and marks the order
         // in one save.
@@ -356,7 +356,7 @@ void UserInfoModel::SendPayFailedRequest(const std::string& orderId, std::functi
 void UserInfoModel::SettlePendingOrders()
 {
     PlayerSeams& seams = GetPlayerSeams();
-    if (!seams.pendingOrders) return;
+    if (!SEAM(seams, pendingOrders).Ready()) return;
     for (const PlayerSeams::PendingOrder& pending : seams.pendingOrders())
     {
         if (_orderForms.count(pending.orderId) != 0) continue;

@@ -109,6 +109,7 @@ void UninstallQuestServices()
 {
     if (ConditionMgr::HasInstance()) ConditionMgr::Instance().UnbindEvent();
     ConditionMgr::Install({});
+    Platform::SeamAudit::Unregister(ConditionSources::SeamTableName);
     DramaPlayingConditionBase::SetCurrentStory({});
 }
 } // namespace Orvik::Quest

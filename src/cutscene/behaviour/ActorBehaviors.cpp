@@ -74,7 +74,7 @@ float Progress(int configId)
 // ---- create ----
 void ActorCreateEventBehavior::Create()
 {
-    if (m_Record == nullptr || !World().createActor) return;
+    if (m_Record == nullptr || !SEAM(World(), createActor).Ready()) return;
     std::weak_ptr<char> alive = m_Alive;
     const bool shown = m_Record->ActorDefaultState;
     World().createActor(m_Record->ActorUId, m_Record->ActorConfigId, m_Record->ActorPosV3, m_Record->ActorAngleV3,
@@ -457,7 +457,7 @@ void PlayRandomAnimationActionBehavior::Init(BehaviorDataBase& data)
     if (list != nullptr && !list->empty() && engine != nullptr)
         AnimationName = (*list)[static_cast<size_t>(engine->Random().Range(0, static_cast<int32_t>(list->size())))];
     m_HasActor = HasRotate(m_Record->ActorConfigId);
-    if (!m_HasActor || AnimationName.empty() || !World().clipLength) return;
+    if (!m_HasActor || AnimationName.empty() || !SEAM(World(), clipLength).Ready()) return;
     const float length = World().clipLength(m_Record->ActorConfigId, AnimationName);
     if (length > 0.0f) m_Record->Duration = length + 0.2f; // the record itself is changed
 }

@@ -3,6 +3,7 @@
 #include "cutscene/behaviour/DramaWorld.h"
 #include "frame/asset/AssetUtility.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
@@ -72,7 +73,7 @@ void PlaySpineActionBehavior::DestroyCreated()
 void AnimatorPlayEventBehavior::Trigger()
 {
     const DramaWorld& world = DramaWorld::Instance();
-    if (m_Record == nullptr || m_Record->AnimationName.empty() || !world.actorRotate) return;
+    if (m_Record == nullptr || m_Record->AnimationName.empty() || !SEAM(world, actorRotate).Ready()) return;
     Platform::SceneObject* rotate = world.actorRotate(m_Record->ActorConfigId);
     if (rotate == nullptr) return;
     Platform::Animator* animator = rotate->GetComponent<Platform::Animator>();

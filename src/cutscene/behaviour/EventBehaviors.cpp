@@ -169,7 +169,7 @@ void PlaySoundEffectEventBehavior::Trigger()
     m_Played = false;
     if (m_Record == nullptr || m_Record->audioClip.empty()) return;
     // Played through the sound service: one clip per firing and no source left behind.
-    m_Played = World().playSound && World().playSound(m_Record->audioClip);
+    m_Played = SEAM(World(), playSound).Ready() && World().playSound(m_Record->audioClip);
 }
 
 // ---- particle effects ----
@@ -177,7 +177,7 @@ void ParticleEffectPlayEventBehavior::Init(BehaviorDataBase& data)
 {
     RecordBehavior::Init(data);
     // Init runs again before every skip and speed-up; the effect is created once.
-    if (m_Record == nullptr || m_Requested || !World().createEffect) return;
+    if (m_Record == nullptr || m_Requested || !SEAM(World(), createEffect).Ready()) return;
     m_Requested = true;
     std::weak_ptr<char> alive = m_Alive;
     World().createEffect(m_Record->EffectName, m_Record->EffectOffsetV3,
@@ -208,14 +208,14 @@ void ParticleEffectPlayEventBehavior::Stop()
 
 void ParticleEffectStopEventBehavior::Trigger()
 {
-    if (m_Record == nullptr || !World().findEffects) return;
+    if (m_Record == nullptr || !SEAM(World(), findEffects).Ready()) return;
     for (Platform::SceneObject* effect : World().findEffects(m_Record->EffectName))
         if (effect != nullptr) effect->SetActive(false);
 }
 
 void ParticleEffectStopEventBehavior::End()
 {
-    if (m_Record == nullptr || !World().findEffects) return;
+    if (m_Record == nullptr || !SEAM(World(), findEffects).Ready()) return;
     // Every instance of the name goes, not only the first.
     for (Platform::SceneObject* effect : World().findEffects(m_Record->EffectName))
         if (effect != nullptr) effect->GetEngine().Destroy(effect);
@@ -237,7 +237,7 @@ void GiveItemEventBehavior::Stop()
 // ---- room unlock ----
 void RoomUnlockEventBehavior::Trigger()
 {
-    if (m_Record == nullptr || !World().furnitureGroup) return;
+    if (m_Record == nullptr || !SEAM(World(), furnitureGroup).Ready()) return;
     Platform::Engine* engine = Platform::Engine::Current();
     if (engine == nullptr) return;
     const float time = m_Record->AnimationTime;
@@ -284,7 +284,7 @@ void RoomUnlockEventBehavior::Trigger()
 
 void RoomUnlockEventBehavior::Jump()
 {
-    if (m_Record == nullptr || !World().furnitureGroup) return;
+    if (m_Record == nullptr || !SEAM(World(), furnitureGroup).Ready()) return;
     for (Platform::SceneObject* furniture : World().furnitureGroup(m_Record->UnlockType))
     {
         std::vector<Platform::MeshRenderer*> meshes;

@@ -65,7 +65,7 @@ void WhenComplete(int id, std::weak_ptr<char> alive, std::function<void()> then)
         then();
         return;
     }
-    if (!World().loadFurnitureComplete) return; // never loads: never plays
+    if (!SEAM(World(), loadFurnitureComplete).Ready()) return; // never loads: never plays
     World().loadFurnitureComplete(id,
                                   [alive, then = std::move(then)]
                                   {
@@ -174,7 +174,7 @@ void OnceComplete(Platform::SkeletonAnimation* s, std::function<void(Platform::S
 
 bool LoopOf(int id)
 {
-    if (!World().furnitureRow) return false;
+    if (!SEAM(World(), furnitureRow).Ready()) return false;
     const std::optional<DramaWorld::FurnitureRow> row = World().furnitureRow(id);
     return row && row->loop == 1;
 }
@@ -200,7 +200,7 @@ std::vector<std::string> GetEffectNameArray(const std::string& effect)
 
 void PlayEffects(int id, Platform::SceneObject* at, bool born)
 {
-    if (at == nullptr || !World().furnitureRow || !World().playFurnitureEffect) return;
+    if (at == nullptr || !SEAM(World(), furnitureRow).Ready() || !SEAM(World(), playFurnitureEffect).Ready()) return;
     const std::optional<DramaWorld::FurnitureRow> row = World().furnitureRow(id);
     if (!row) return;
     const std::vector<std::string> names = GetEffectNameArray(born ? row->bornEffects : row->dieEffects);

@@ -8,6 +8,7 @@
 #include "cutscene/runner/DramaHelper.h"
 #include "frame/asset/AssetUtility.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
@@ -278,7 +279,7 @@ void DramaPreviewUIPresenter::OneChangeClick()
 void DramaPreviewUIPresenter::ApplySkin(int skinIndex)
 {
     const Drama::DramaWorld& world = Drama::DramaWorld::Instance();
-    if (!world.loadFurnitureComplete) return; // no town: nothing to put in a skin
+    if (!SEAM(world, loadFurnitureComplete).Ready()) return; // no town: nothing to put in a skin
     for (int id : _selectList)
         world.loadFurnitureComplete(id, [id, skinIndex] { Drama::DramaHelper::PreViewSkin(id, skinIndex); });
 }

@@ -64,7 +64,7 @@ void Analytics::Init()
     Touch();
     Platform::Log::Info("Analytics SDK starts with server {0}", S().env.serverUrl);
     Sdk().Start(S().env.appId, S().env.serverUrl);
-    if (S().env.dynamicSuperProperties) Sdk().SetDynamicSuperProperties(S().env.dynamicSuperProperties);
+    if (SEAM(S().env, dynamicSuperProperties).Ready()) Sdk().SetDynamicSuperProperties(S().env.dynamicSuperProperties);
 }
 
 void Analytics::Touch()
@@ -144,7 +144,7 @@ void Analytics::TrackGameEvent(const std::string& name, const std::string& key, 
     AnalyticsGuarded("Analytics.TrackGameEvent error: ",
                      [&]
                      {
-                         if (S().env.gameEventSink)
+                         if (SEAM(S().env, gameEventSink).Ready())
                              S().env.gameEventSink(name, key, value);
                          else
                              Platform::Log::Debug("Game event {0} {1} {2}", name, key, value);

@@ -3,6 +3,7 @@
 #include "frame/condition/ConditionCheckers.h"
 #include "frame/condition/ConditionHelp.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/DataTable.h"
 
 namespace Orvik
@@ -26,6 +27,7 @@ void ConditionMgr::Install(ConditionSources sources)
 {
     SourceSlot() = std::move(sources);
     ++SourceRevision();
+    Platform::SeamAudit::RegisterTable([]() -> const ConditionSources& { return SourceSlot(); });
 }
 
 const ConditionSources& ConditionMgr::Sources()
@@ -116,13 +118,13 @@ const ConditionMgr::ParsedList* ConditionMgr::Parsed(int id) const
     }
     if (auto found = m_Parsed.find(id); found != m_Parsed.end()) return &found->second;
     const ConditionSources& s = Sources();
-    std::optional<ConditionListRow> list = s.conditionList ? s.conditionList(id) : std::nullopt;
+    std::optional<ConditionListRow> list = SEAM(s, conditionList).Or(std::nullopt, id);
     if (!list) return nullptr; // not kept: the table may still come
     ParsedList parsed;
     parsed.all = list->LogicType == 0;
     for (int conditionId : list->ConditionList)
     {
-        std::optional<ConditionRow> row = s.condition ? s.condition(conditionId) : std::nullopt;
+        std::optional<ConditionRow> row = SEAM(s, condition).Or(std::nullopt, conditionId);
         if (!row) continue; // a missing row counts neither way
         parsed.conditions.emplace_back(row->ConditionType,
                                        ConditionHelp::GetConditionData({row->ConditionType, RowArgs(*row)}));

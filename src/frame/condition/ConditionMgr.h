@@ -8,6 +8,7 @@
 #include "frame/condition/ConditionBase.h"
 #include "frame/condition/ConditionEnum.h"
 #include "frame/core/Singleton.h"
+#include "platform/core/SeamAudit.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,19 +37,19 @@ struct ConditionListRow
     int LogicType = 0;
 };
 
+#define CONDITION_SOURCES(X)                                                                                           \
+    X(conditionList, std::optional<ConditionListRow>(int id))                                                          \
+    X(condition, std::optional<ConditionRow>(int id))                                                                  \
+    X(topLevel, int())                                   /* kind 1 */                                                  \
+    X(activeObject, bool(const std::string& objectName)) /* kind 3 */                                                  \
+    X(openedPanelName, std::string(const Platform::EventArgsBase&))                                                    \
+    X(remoteValue, std::optional<std::string>(const std::string& key)) /* kind 5 */
+
 struct ConditionSources
 {
-    std::function<std::optional<ConditionListRow>(int id)> conditionList;
-    std::function<std::optional<ConditionRow>(int id)> condition;
-    // kind 1
-    std::function<int()> topLevel;
+    SEAM_TABLE(ConditionSources, CONDITION_SOURCES)
     int levelEventId = -1; // a level's play screen has opened
-    // kind 3
-    std::function<bool(const std::string& objectName)> activeObject;
     int panelOpenedEventId = -1;
-    std::function<std::string(const Platform::EventArgsBase&)> openedPanelName;
-    // kind 5
-    std::function<std::optional<std::string>(const std::string& key)> remoteValue;
 };
 
 class ConditionMgr final : public Singleton<ConditionMgr>

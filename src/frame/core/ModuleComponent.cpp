@@ -35,7 +35,7 @@ void ModuleComponent::Start()
     }
     // Developer commands exist only in developer mode.
     const Platform::Engine* engine = Platform::Engine::Current();
-    if (engine != nullptr && engine->IsDeveloperMode() && g_Hooks.registerConsoleCommand)
+    if (engine != nullptr && engine->IsDeveloperMode() && SEAM(g_Hooks, registerConsoleCommand).Ready())
     {
         g_Hooks.registerConsoleCommand("CinemaState", [this] { Logs(); });
         g_Hooks.registerConsoleCommand("water", [this] { Water(); });
@@ -60,7 +60,7 @@ void ModuleComponent::Check(Platform::EventSender, const Platform::EventArgsBase
     if (id != ChangeSceneEventArgs::ChangeSceneId::CG && id != ChangeSceneEventArgs::ChangeSceneId::Town) return;
     Framework::Event().Unsubscribe(ChangeSceneEventArgs::EventId, this, &ModuleComponent::Check);
     m_WatchingScenes = false;
-    if (id == ChangeSceneEventArgs::ChangeSceneId::Town && g_Hooks.watchOpenedPanels)
+    if (id == ChangeSceneEventArgs::ChangeSceneId::Town && SEAM(g_Hooks, watchOpenedPanels).Ready())
         m_StopPanelWatch = g_Hooks.watchOpenedPanels([this](const std::string& name) { EventCheck(name); });
 }
 
@@ -117,7 +117,7 @@ void ModuleComponent::ShowAbTest()
 
 void ModuleComponent::UserLabel()
 {
-    if (g_Hooks.logUserLabels)
+    if (SEAM(g_Hooks, logUserLabels).Ready())
         g_Hooks.logUserLabels();
     else
         // logged as given; in English: the player's segment data is empty

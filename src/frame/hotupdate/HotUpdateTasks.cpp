@@ -417,9 +417,9 @@ void CheckResourcesTask::OnStart()
                                                       m_UpdateResourceTotalCompressedLength);
                                   }
                                   const std::string appConfigPath = PersistentFile("AppConfig.json");
-                                  if (!LocalCacheUtility::IsExist(appConfigPath) && g_Env.builtinAppConfigJson)
+                                  if (!LocalCacheUtility::IsExist(appConfigPath))
                                   {
-                                      const std::string builtin = g_Env.builtinAppConfigJson();
+                                      const std::string builtin = SEAM(g_Env, builtinAppConfigJson).Or(std::string());
                                       if (!builtin.empty()) LocalCacheUtility::Save(appConfigPath, builtin);
                                   }
                                   Complete(TaskResult::Success, "");

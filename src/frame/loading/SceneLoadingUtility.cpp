@@ -265,7 +265,7 @@ void SceneLoadingUtility::LoadingToTown()
                         {
                             Call(g_Hooks.preloadQueuedPanels);
                             AssetsDepend depend;
-                            if (g_Hooks.townPreloadPaths) depend.PrefabList = g_Hooks.townPreloadPaths();
+                            if (SEAM(g_Hooks, townPreloadPaths).Ready()) depend.PrefabList = g_Hooks.townPreloadPaths();
                             g_TownBatch = std::make_unique<AssetsLoadHelper>();
                             g_TownBatch->AppendAsset(depend);
                             g_TownBatch->EndLoad = [] {

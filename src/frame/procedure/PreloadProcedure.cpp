@@ -71,7 +71,7 @@ void ProcedurePreload::PreloadResources()
     Analytics::TrackLoadingResourceLoad("basic_config", false);
     Analytics::TrackLoadingResourceLoad("datatables", true);
 
-    if (hooks.tableList && hooks.loadDataTable)
+    if (SEAM(hooks, tableList).Ready() && SEAM(hooks, loadDataTable).Ready())
     {
         for (const std::string& name : hooks.tableList())
         {

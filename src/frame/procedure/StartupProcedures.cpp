@@ -117,21 +117,21 @@ void ProcedureLaunch::OnEnter(ProcedureOwner& fsm)
     Analytics::TrackLoadingResourceLoadStart();
     Analytics::TrackLoadingResourceLoad("basic_config", true);
 
-    if (hooks.initBuildInfo)
+    if (SEAM(hooks, initBuildInfo).Ready())
         hooks.initBuildInfo();
     else
         Platform::Log::Warning("Launch: build information is not wired");
-    if (hooks.initAppConfig)
+    if (SEAM(hooks, initAppConfig).Ready())
         hooks.initAppConfig();
     else
         Platform::Log::Warning("Launch: app configuration is not wired");
-    if (hooks.appLogLevel)
+    if (SEAM(hooks, appLogLevel).Ready())
         if (const auto level = hooks.appLogLevel()) Platform::Log::SetLevel(*level);
 
     InitLanguageSettings();
     InitCurrentVariant();
     InitSoundSettings();
-    if (hooks.initDefaultDictionary)
+    if (SEAM(hooks, initDefaultDictionary).Ready())
         hooks.initDefaultDictionary();
     else
         Platform::Log::Warning("Launch: default dictionary is not wired");

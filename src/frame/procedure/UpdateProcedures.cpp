@@ -20,7 +20,7 @@ UpdateUiHooks g_Hooks;
 
 void ShowError(const char* code)
 {
-    if (g_Hooks.showErrorCode)
+    if (SEAM(g_Hooks, showErrorCode).Ready())
         g_Hooks.showErrorCode(code);
     else
         Platform::Log::Error("error code {0}", code);

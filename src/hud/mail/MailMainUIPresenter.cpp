@@ -6,6 +6,7 @@
 #include "hud/mail/MailModel.h"
 #include "hud/mail/TownScreenHooks.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Tween.h"
@@ -70,7 +71,7 @@ void MailMainUIPresenter::InitData()
     m_mailDic = &model.GetAllMailInfo();
     CreateGiftPosDic();
     TownScreenHooks& town = GetTownScreenHooks();
-    if (town.isOpen && town.isOpen() && town.hideTownMainUI)
+    if (SEAM(town, isOpen).Or(false) && SEAM(town, hideTownMainUI).Ready())
     {
         town.hideTownMainUI();
         m_townHidden = true;
@@ -385,7 +386,7 @@ void MailMainUIPresenter::OnClose()
     PresenterBase::OnClose();
     MailModel::GmailTrack("closeMail", m_mailDic != nullptr ? static_cast<int>(m_mailDic->size()) : 0, "");
     TownScreenHooks& town = GetTownScreenHooks();
-    if (m_townHidden && town.showTownMainUI) town.showTownMainUI();
+    if (m_townHidden) SEAM(town, showTownMainUI)();
     m_townHidden = false;
     ClearAwards();
     m_flying.clear();

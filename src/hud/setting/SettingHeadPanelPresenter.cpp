@@ -8,6 +8,7 @@
 #include "hud/setting/SettingEvents.h"
 #include "hud/setting/SettingModel.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/ui/RichText.h"
@@ -108,7 +109,7 @@ void SettingHeadPanelPresenter::Init(const std::any& data)
     PresenterBase::Init(data);
     PlaySound(OpenSound);
     TownScreenHooks& town = GetTownScreenHooks();
-    if (town.hideTownMainUI)
+    if (SEAM(town, hideTownMainUI).Ready())
     {
         town.hideTownMainUI();
         m_TownHidden = true;
@@ -237,7 +238,7 @@ void SettingHeadPanelPresenter::RefreshHeadView()
 void SettingHeadPanelPresenter::IosIssue()
 {
     const TownScreenHooks& town = GetTownScreenHooks();
-    const bool review = town.isInReview && town.isInReview();
+    const bool review = SEAM(town, isInReview).Or(false);
     if (uiView->ProtocolBtn != nullptr) Show(uiView->ProtocolBtn, !review);
     Show(uiView->SupportBtn, !review);
     Show(uiView->FaceBook, !review);
@@ -286,7 +287,7 @@ void SettingHeadPanelPresenter::LogoutBtnClick()
     UGUIComponent* ui = Framework::HasUGUI();
     if (ui == nullptr) return;
     const PlayerSeams& seams = GetPlayerSeams();
-    const bool reachable = !seams.isNetworkReachable || seams.isNetworkReachable();
+    const bool reachable = SEAM(seams, isNetworkReachable).Or(true);
     if (!reachable)
     {
         PopWindowInfo info(Localized("fb_title_3"), Localized("fb_notice_05"),
@@ -329,7 +330,7 @@ void SettingHeadPanelPresenter::OnClose()
     PlaySound(CloseSound);
     SDKLoginManager::Instance().OnSDKLogout.Remove(m_LogoutListener);
     TownScreenHooks& town = GetTownScreenHooks();
-    if (m_TownHidden && town.showTownMainUI) town.showTownMainUI();
+    if (m_TownHidden) SEAM(town, showTownMainUI)();
     m_TownHidden = false;
 }
 } // namespace Orvik

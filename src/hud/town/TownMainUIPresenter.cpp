@@ -78,7 +78,7 @@ constexpr const char* DefaultClubIcon = "Assets/GameMain/UI/UguiSprite/Town/Club
 
 int64_t NowMs()
 {
-    if (g_Hooks.nowMs) return g_Hooks.nowMs();
+    if (SEAM(g_Hooks, nowMs).Ready()) return g_Hooks.nowMs();
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
@@ -151,6 +151,7 @@ TownMainUIPresenter::~TownMainUIPresenter()
     if (g_TownScreenHooksOwner == this)
     {
         GetTownScreenHooks() = {};
+        Platform::SeamAudit::Unregister(TownScreenHooks::SeamTableName);
         g_TownScreenHooksOwner = nullptr;
     }
     StopLives();
@@ -272,6 +273,7 @@ void TownMainUIPresenter::FillTownScreenHooks()
         if (!alive.expired()) ShowTownMainUI();
     };
     town.isInReview = [] { return ConstantsMgr::HasInstance() && ConstantsMgr::Instance().IsInReview(); };
+    Platform::SeamAudit::RegisterTable([]() -> const TownScreenHooks& { return GetTownScreenHooks(); });
 }
 
 void TownMainUIPresenter::OnClose()
@@ -281,6 +283,7 @@ void TownMainUIPresenter::OnClose()
     if (g_TownScreenHooksOwner == this)
     {
         GetTownScreenHooks() = {};
+        Platform::SeamAudit::Unregister(TownScreenHooks::SeamTableName);
         g_TownScreenHooksOwner = nullptr;
     }
     for (const char* name : ReleaseOrder)
@@ -296,7 +299,7 @@ void TownMainUIPresenter::OnClose()
 void TownMainUIPresenter::OpenPanel(UIName name, bool animate, std::any data)
 {
     const UIConfig::UILayer layer = name == UIName::DramaPreviewUI ? UIConfig::UILayer::UI : UIConfig::UILayer::Panel;
-    if (g_Hooks.openUI) return g_Hooks.openUI(name, layer, std::move(data), animate);
+    if (SEAM(g_Hooks, openUI).Ready()) return g_Hooks.openUI(name, layer, std::move(data), animate);
     if (UGUIComponent* ui = Framework::HasUGUI()) ui->OpenUI(name, layer, {}, std::move(data), animate);
 }
 
@@ -495,7 +498,7 @@ void TownMainUIPresenter::BtnPlay()
     case PlayAction::WaitForDownload:
         return OpenPanel(UIName::ResourceUpdatePanel, true, std::any(this));
     case PlayAction::StartLevel:
-        if (g_Hooks.openLevelStart) return g_Hooks.openLevelStart();
+        if (SEAM(g_Hooks, openLevelStart).Ready()) return g_Hooks.openLevelStart();
         return Level::LevelHelperBridge::Instance().OpenStartLevelPanel(Match::LevelHelperType::Level);
     }
 }
@@ -875,14 +878,14 @@ void TownMainUIPresenter::SetClubState(bool inTeam, bool redDot, const std::stri
 void TownMainUIPresenter::RefreshClubState()
 {
     const bool joined = SEAM(g_Hooks, joinClub).Or(false);
-    const bool red = g_Hooks.teamLastRequestTime && g_Hooks.teamLastRequestTime() < 1;
-    SetClubState(joined, red, joined && g_Hooks.selfTeamIcon ? g_Hooks.selfTeamIcon() : std::string());
+    const bool red = SEAM(g_Hooks, teamLastRequestTime).Ready() && g_Hooks.teamLastRequestTime() < 1;
+    SetClubState(joined, red, joined ? SEAM(g_Hooks, selfTeamIcon).Or(std::string()) : std::string());
 }
 
 void TownMainUIPresenter::CheckTeamOpen()
 {
     if (uiView == nullptr) return;
-    const bool featureOn = !g_Hooks.clubFeatureOn || g_Hooks.clubFeatureOn();
+    const bool featureOn = SEAM(g_Hooks, clubFeatureOn).Or(true);
     if (!featureOn)
     {
         Show(uiView->ClubBtn, false);
@@ -890,7 +893,7 @@ void TownMainUIPresenter::CheckTeamOpen()
     }
     Show(uiView->ClubBtn, SEAM(g_Hooks, teamOpen).Or(false));
     const UserInfoModel& user = UserInfoModel::Instance();
-    const bool red = g_Hooks.teamLastRequestTime && g_Hooks.teamLastRequestTime() < 1;
+    const bool red = SEAM(g_Hooks, teamLastRequestTime).Ready() && g_Hooks.teamLastRequestTime() < 1;
     SetClubState(user.TeamId != 0, red, user.TeamIcon);
 }
 

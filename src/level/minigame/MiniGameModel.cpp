@@ -113,7 +113,7 @@ void MiniGameModel::Merge(const Communication::MiniGameRef& entry)
 
 void MiniGameModel::CreateMiniGameCData()
 {
-    if (!_miniGameCData.empty() || !m_Sources.tableRows) return;
+    if (!_miniGameCData.empty() || !SEAM(m_Sources, tableRows).Ready()) return;
     for (auto& row : m_Sources.tableRows())
     {
         bool replaced = false;
@@ -154,7 +154,7 @@ std::optional<MiniGameRow> MiniGameModel::GetCurMiniGame()
 {
     CreateMiniGameCData();
     if (cookModel && !_miniGameCData.empty()) return _miniGameCData.front();
-    if (_miniGameSData.empty() && m_Sources.localList)
+    if (_miniGameSData.empty() && SEAM(m_Sources, localList).Ready())
         if (auto local = m_Sources.localList())
             for (const auto& entry : *local)
                 Merge(entry);
@@ -171,7 +171,7 @@ bool MiniGameModel::GetMiniUnlockState(int id)
     CreateMiniGameCData();
     const MiniGameRow* row = FindRow(id);
     if (!row) return false;
-    if (m_Sources.abSwitch)
+    if (SEAM(m_Sources, abSwitch).Ready())
         if (auto value = m_Sources.abSwitch(row->Test_type); value && !*value) return false;
     return SEAM(m_Sources, checkCondition).Or(false, row->ConditionId);
 }
@@ -193,7 +193,7 @@ void MiniGameModel::MiniGame(int id, int status, Communication::RecordArray<Comm
     request.Id = id;
     request.Status = status;
     request.Rewards = std::move(rewards);
-    if (!m_Sources.send)
+    if (!SEAM(m_Sources, send).Ready())
     {
         Platform::Log::Error("mini-game: no server to send the status of {0}", id);
         if (callback) callback(false);
@@ -205,7 +205,7 @@ void MiniGameModel::MiniGame(int id, int status, Communication::RecordArray<Comm
         {
             if (alive.expired()) return;
             Platform::Log::Info("MiniGameProtocol Success");
-            if (m_Sources.localList)
+            if (SEAM(m_Sources, localList).Ready())
                 if (auto local = m_Sources.localList())
                     for (const auto& entry : *local)
                         Merge(entry);
@@ -219,7 +219,7 @@ void MiniGameModel::MiniGame(int id, int status, Communication::RecordArray<Comm
 
 bool MiniGameModel::GetAbTestIsOpen() const
 {
-    if (!m_Sources.abSwitch || !m_Sources.tableRows) return false;
+    if (!SEAM(m_Sources, abSwitch).Ready() || !SEAM(m_Sources, tableRows).Ready()) return false;
     for (const auto& row : m_Sources.tableRows())
         if (auto value = m_Sources.abSwitch(row.Test_type)) return *value;
     return false;

@@ -1,6 +1,7 @@
 #include "level/minigame/MiniGameStartRules.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 
 namespace Orvik::Level
 {
@@ -8,27 +9,27 @@ namespace Orvik::Level
 MiniGameStartRules::MiniGameStartRules(std::optional<MiniGameRow> row, Hooks hooks)
     : m_MiniGame(std::move(row)), m_Hooks(std::move(hooks))
 {
-    if (m_Hooks.track) m_Hooks.track("enterMain");
+    SEAM(m_Hooks, track)("enterMain");
 }
 
 void MiniGameStartRules::PlayGame()
 {
-    if (m_Hooks.needWaitingDownload && m_Hooks.needWaitingDownload())
+    if (SEAM(m_Hooks, needWaitingDownload).Or(false))
     {
-        if (m_Hooks.openResourceUpdatePanel) m_Hooks.openResourceUpdatePanel();
+        SEAM(m_Hooks, openResourceUpdatePanel)();
         return;
     }
-    if (m_Hooks.clearAdvertState) m_Hooks.clearAdvertState();
-    if (m_Hooks.playSound) m_Hooks.playSound(2);
-    const bool inLevel = m_Hooks.isEnterGame && m_Hooks.isEnterGame();
-    if (m_Hooks.sendEnterGame)
+    SEAM(m_Hooks, clearAdvertState)();
+    if (SEAM(m_Hooks, playSound).Ready()) m_Hooks.playSound(2);
+    const bool inLevel = SEAM(m_Hooks, isEnterGame).Or(false);
+    if (SEAM(m_Hooks, sendEnterGame).Ready())
     {
         Hooks hooks = m_Hooks;
         m_Hooks.sendEnterGame(!inLevel,
                               [hooks]
                               {
-                                  if (hooks.track) hooks.track("clickMainPlay");
-                                  if (hooks.isEnterGame && hooks.isEnterGame() && hooks.refreshMatchGame)
+                                  SEAM(hooks, track)("clickMainPlay");
+                                  if (SEAM(hooks, isEnterGame).Or(false) && SEAM(hooks, refreshMatchGame).Ready())
                                       hooks.refreshMatchGame();
                               });
     }
@@ -37,7 +38,7 @@ void MiniGameStartRules::PlayGame()
 
 void MiniGameStartRules::SkipGame()
 {
-    if (m_Hooks.track) m_Hooks.track("clickMainSkip");
+    SEAM(m_Hooks, track)("clickMainSkip");
     if (!m_MiniGame)
     {
         Platform::Log::Error("mini-game start panel: no mini-game to skip");
@@ -54,8 +55,8 @@ void MiniGameStartRules::SkipGame()
 
 void MiniGameStartRules::Close()
 {
-    if (m_Hooks.track) m_Hooks.track("closeMain");
-    if (m_Hooks.close) m_Hooks.close();
+    SEAM(m_Hooks, track)("closeMain");
+    SEAM(m_Hooks, close)();
 }
 
 } // namespace Orvik::Level

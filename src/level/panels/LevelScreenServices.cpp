@@ -1,6 +1,7 @@
 #include "level/panels/LevelScreenServices.h"
 
 #include "frame/time/WallClock.h"
+#include "platform/core/SeamAudit.h"
 
 namespace Orvik::Level
 {
@@ -23,7 +24,7 @@ IPanelSeams& Seams()
 int64_t NowMs()
 {
     const LevelScreenServices& s = GetLevelScreenServices();
-    if (s.nowMs) return s.nowMs();
+    if (SEAM(s, nowMs).Ready()) return s.nowMs();
     return WallClock::UnixMillisecondsNow();
 }
 } // namespace LevelPanels

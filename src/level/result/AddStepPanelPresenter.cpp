@@ -82,8 +82,8 @@ void AddStepPanelPresenter::InitData(const std::any& data)
         std::move(services), SEAM(seams, GetAddMovesGoods).Or(std::vector<AddMovesGoods>{}), m_TryAgainCount, 5, true);
 
     const int tryAgainCount = SEAM(seams, TryAgainCount).Or(0);
-    isShowAdvertising =
-        seams.AddMovesVideoGate && FailChainRules::AddMovesVideoAllowed(tryAgainCount, seams.AddMovesVideoGate());
+    isShowAdvertising = SEAM(seams, AddMovesVideoGate).Ready() &&
+                        FailChainRules::AddMovesVideoAllowed(tryAgainCount, seams.AddMovesVideoGate());
 
     // the side offer: a pack chosen by the gift-box rules, else the battle pass
     isShowIce = false;
@@ -204,7 +204,8 @@ void AddStepPanelPresenter::ReflushGold()
 void AddStepPanelPresenter::SetConditionItem()
 {
     const FailPanelSeams& seams = FailPanelSeams::Current();
-    if (!seams.GetConditionData || uiView->TargetContent == nullptr || uiView->CommonItem == nullptr) return;
+    if (!SEAM(seams, GetConditionData).Ready() || uiView->TargetContent == nullptr || uiView->CommonItem == nullptr)
+        return;
     Platform::SceneObject* content = uiView->TargetContent->Object();
     Platform::Engine& engine = content->GetEngine();
     for (const auto& [type, count] : seams.GetConditionData())
@@ -404,7 +405,7 @@ void AddStepPanelPresenter::OpenTryAgain()
     if (m_Leaving) return;
     m_Leaving = true;
     const FailPanelSeams& seams = FailPanelSeams::Current();
-    const int crab = seams.GetLossFigures ? seams.GetLossFigures().CrabNum : 0;
+    const int crab = SEAM(seams, GetLossFigures).Ready() ? seams.GetLossFigures().CrabNum : 0;
     const int pushOff = SEAM(seams, PushOffOpenId).Or(0);
     const int index = m_TryAgainCount;
     auto openTryAgain = seams.OpenTryAgainPanel;
@@ -426,7 +427,7 @@ void AddStepPanelPresenter::AdvertisingBtnClick()
 {
     FailPanels::PlaySound(2);
     const FailPanelSeams& seams = FailPanelSeams::Current();
-    if (!seams.ShowRewardVideoAd)
+    if (!SEAM(seams, ShowRewardVideoAd).Ready())
     {
         SEAM(seams, ShowTip)("Ad.NoAds");
         return;

@@ -5,6 +5,7 @@
 
 #include "config/datatable/SingleArrayItemRef.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/SeamAudit.h"
 
 #include <functional>
 #include <vector>
@@ -20,16 +21,19 @@ enum class PayResult
     Unknown = 3,
 };
 
+#define GIFT_PACK_PURCHASE_SERVICES(X)                                                                                 \
+    X(SendBuyRequestById, void(int shopId))                                                                            \
+    X(TrackClickProduct, void(int shopId)) /* "g_shop" "clickProduct"; may throw */                                    \
+    X(FireBuyIceBags, void())                                                                                          \
+    X(FireAddStep, void())                                                                                             \
+    X(OpenLevelGetRewardPanel, void(const std::vector<SingleArrayItemInfoRef>&))                                       \
+    X(CloseAddStepPanel, void())                                                                                       \
+    X(OpenPayFailedPanel, void())      /* with "Shop.Board_7" and "Shop.Board_8" */                                    \
+    X(OpenPurchaseFailedPanel, void()) /* without data */
+
 struct GiftPackPurchaseServices
 {
-    std::function<void(int shopId)> SendBuyRequestById;
-    std::function<void(int shopId)> TrackClickProduct; // "g_shop" "clickProduct"; may throw
-    std::function<void()> FireBuyIceBags;
-    std::function<void()> FireAddStep;
-    std::function<void(const std::vector<SingleArrayItemInfoRef>&)> OpenLevelGetRewardPanel;
-    std::function<void()> CloseAddStepPanel;
-    std::function<void()> OpenPayFailedPanel;      // with "Shop.Board_7" and "Shop.Board_8"
-    std::function<void()> OpenPurchaseFailedPanel; // without data
+    SEAM_TABLE(GiftPackPurchaseServices, GIFT_PACK_PURCHASE_SERVICES)
 };
 
 class GiftPackPurchase
@@ -44,6 +48,7 @@ public:
 
 private:
     GiftPackPurchaseServices m_Services;
+    Platform::SeamInstance<GiftPackPurchaseServices> m_Listed{m_Services, "GiftPackPurchase"};
     int _shopId;
     std::vector<SingleArrayItemInfoRef> m_ClaimItems;
     bool m_Pending = false;

@@ -1,6 +1,7 @@
 #include "level/result/GoalCell.h"
 
 #include "level/result/FailPanelSeams.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
@@ -39,7 +40,7 @@ void ShowGoalCell(Platform::SceneObject& cell, int type, int remaining)
         if (auto* rect = plate->GetComponent<Platform::RectTransform>()) rect->SetSizeDelta({62, 34});
     }
     const FailPanelSeams& seams = FailPanelSeams::Current();
-    if (Platform::SceneObject* icon = cell.FindDeep("_Icon"); icon != nullptr && seams.GoalIcon)
+    if (Platform::SceneObject* icon = cell.FindDeep("_Icon"); icon != nullptr && SEAM(seams, GoalIcon).Ready())
         if (auto* image = icon->GetComponent<Platform::SpriteRenderer>()) image->SetSprite(seams.GoalIcon(type));
 }
 } // namespace Orvik::Level

@@ -61,10 +61,11 @@ void MaxPassLevelPanelPresenter::InitView()
     SetExitInteractable(false);
     // The win has raised the league level already: two below it is the pool index played.
     const int poolIndex = (SEAM(S(), leagueLevel).Or(0)) - 2;
-    const std::optional<int> difficulty =
-        S().leagueLevelDifficulty && poolIndex >= 0 ? S().leagueLevelDifficulty(poolIndex) : std::nullopt;
+    const std::optional<int> difficulty = SEAM(S(), leagueLevelDifficulty).Ready() && poolIndex >= 0
+                                              ? S().leagueLevelDifficulty(poolIndex)
+                                              : std::nullopt;
     const std::string cupKey = PassLevelRules::LeagueCupKey(difficulty);
-    const std::string cups = cupKey.empty() || !S().basicValue ? std::string() : S().basicValue(cupKey);
+    const std::string cups = cupKey.empty() || !SEAM(S(), basicValue).Ready() ? std::string() : S().basicValue(cupKey);
     SetText(uiView->CupNum, PassLevelRules::CupText(cups, SEAM(S(), leagueDouble).Or(false)));
     PlaceWinner(m_Girl, uiView->Star != nullptr ? uiView->Star->Object() : nullptr,
                 {"MaxPassLevel", "2", "appear_cake", "idle_cake"}, PanelOrder(uiView->GetObject()));

@@ -4,22 +4,26 @@
 // while Play's request is out cannot send a second one and give a second life.
 
 #include "platform/core/Lifetime.h"
+#include "platform/core/SeamAudit.h"
 
 #include <functional>
 
 namespace Orvik::Level
 {
 
+#define NO_MATCH_SERVICES(X)                                                                                           \
+    X(InGame, bool())                                                                                                  \
+    X(QuitAndSuccessGame, void(int state, int coin, std::function<void()> success))                                    \
+    X(PublishEndLevelTrack, void(int result)) /* at once */                                                            \
+    X(OpenStartLevelPanel, void())            /* the same level, normal helper */                                      \
+    X(LoadingToTown, void())                                                                                           \
+    X(ChangeSceneToMenu, void())                                                                                       \
+    X(PlaySound, void(int))                                                                                            \
+    X(ClosePanel, void()) /* base close work only */
+
 struct NoMatchServices
 {
-    std::function<bool()> InGame;
-    std::function<void(int state, int coin, std::function<void()> success)> QuitAndSuccessGame;
-    std::function<void(int result)> PublishEndLevelTrack; // at once
-    std::function<void()> OpenStartLevelPanel;            // the same level, normal helper
-    std::function<void()> LoadingToTown;
-    std::function<void()> ChangeSceneToMenu;
-    std::function<void(int)> PlaySound;
-    std::function<void()> ClosePanel; // base close work only
+    SEAM_TABLE(NoMatchServices, NO_MATCH_SERVICES)
 };
 
 class NoMatchEnd
@@ -34,6 +38,7 @@ public:
 
 private:
     NoMatchServices m_Services;
+    Platform::SeamInstance<NoMatchServices> m_Listed{m_Services, "NoMatchEnd"};
     bool m_Sent = false;
     Platform::Lifetime m_Lifetime;
 };

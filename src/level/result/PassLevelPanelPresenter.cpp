@@ -170,7 +170,7 @@ void PassLevelPanelPresenter::PlayVideo()
         PassLevelRules::DoublingServices services;
         services.Claim = [](int base, std::function<void(int)> success, std::function<void()> claimFailed)
         {
-            if (GetLevelScreenServices().claimDoubling)
+            if (SEAM(GetLevelScreenServices(), claimDoubling).Ready())
                 GetLevelScreenServices().claimDoubling(base, std::move(success), std::move(claimFailed));
             else if (claimFailed)
                 claimFailed();

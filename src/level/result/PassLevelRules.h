@@ -4,6 +4,7 @@
 // which credits nothing until the reward claim answers.
 
 #include "platform/core/Lifetime.h"
+#include "platform/core/SeamAudit.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,13 +43,16 @@ std::string CupText(const std::string& value, bool isDouble);
 
 // The doubling claim. On success the caller credits the doubled amount from the answer and
 // lets the player leave; on failure the exit comes back and nothing is credited.
+#define DOUBLING_SERVICES(X)                                                                                           \
+    X(Claim, void(int base, std::function<void(int granted)> success,                                                  \
+                  std::function<void()> failed)) /* reward row 7; the answer's coin amount, or a failure */            \
+    X(Credit, void(int coins))                                                                                         \
+    X(ShowNum, void(int shown))                                                                                        \
+    X(SetExitInteractable, void(bool))
+
 struct DoublingServices
 {
-    // reward row 7; the answer's coin amount, or a failure
-    std::function<void(int base, std::function<void(int granted)> success, std::function<void()> failed)> Claim;
-    std::function<void(int coins)> Credit;
-    std::function<void(int shown)> ShowNum;
-    std::function<void(bool)> SetExitInteractable;
+    SEAM_TABLE(DoublingServices, DOUBLING_SERVICES)
 };
 class CoinDoubling
 {
@@ -59,6 +63,7 @@ public:
 
 private:
     DoublingServices m_Services;
+    Platform::SeamInstance<DoublingServices> m_Listed{m_Services, "CoinDoubling"};
     bool m_Started = false;
     bool m_Claimed = false;
     Platform::Lifetime m_Lifetime;

@@ -186,7 +186,7 @@ void TryAgainPanelPresenter::AgainStartLevel()
         SEAM(seams, OpenBalanceFail)();
         return;
     }
-    if (!seams.SendEnterGameToService) return;
+    if (!SEAM(seams, SendEnterGameToService).Ready()) return;
     m_Pending = true;
     auto alive = m_Lifetime.Token();
     seams.SendEnterGameToService(

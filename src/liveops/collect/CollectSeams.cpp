@@ -11,6 +11,7 @@
 #include "liveops/frame/ActivitySeams.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/DataTableComponent.h"
@@ -55,7 +56,7 @@ int64_t FloorDiv(int64_t a, int64_t b)
 }
 int64_t OffsetMs(int64_t utcMs)
 {
-    if (g_Seams.localOffsetSeconds) return g_Seams.localOffsetSeconds(utcMs) * 1000;
+    if (SEAM(g_Seams, localOffsetSeconds).Ready()) return g_Seams.localOffsetSeconds(utcMs) * 1000;
     const int64_t ticks = DateTime::UnixEpochTicks + utcMs * DateTime::TicksPerMillisecond;
     return WallClock::LocalOffsetTicksAtUtc(ticks) / DateTime::TicksPerMillisecond;
 }
@@ -100,7 +101,7 @@ static void GameAddTempBuff(int32_t itemId, int32_t seconds)
 }
 void AddTempBuff(int32_t itemId, int32_t seconds)
 {
-    if (g_Seams.addTempBuff) return g_Seams.addTempBuff(itemId, seconds);
+    if (SEAM(g_Seams, addTempBuff).Ready()) return g_Seams.addTempBuff(itemId, seconds);
     return GameAddTempBuff(itemId, seconds);
 }
 static void GameAddBuff(int32_t itemId, int32_t seconds)
@@ -109,7 +110,7 @@ static void GameAddBuff(int32_t itemId, int32_t seconds)
 }
 void AddBuff(int32_t itemId, int32_t seconds)
 {
-    if (g_Seams.addBuff) return g_Seams.addBuff(itemId, seconds);
+    if (SEAM(g_Seams, addBuff).Ready()) return g_Seams.addBuff(itemId, seconds);
     return GameAddBuff(itemId, seconds);
 }
 static void GameAddItem(int32_t itemId, int32_t num)
@@ -122,7 +123,7 @@ static void GameAddItem(int32_t itemId, int32_t num)
 }
 void AddItem(int32_t itemId, int32_t num)
 {
-    if (g_Seams.addItem) return g_Seams.addItem(itemId, num);
+    if (SEAM(g_Seams, addItem).Ready()) return g_Seams.addItem(itemId, num);
     return GameAddItem(itemId, num);
 }
 static void GameAddCoins(int32_t num)
@@ -131,7 +132,7 @@ static void GameAddCoins(int32_t num)
 }
 void AddCoins(int32_t num)
 {
-    if (g_Seams.addCoins) return g_Seams.addCoins(num);
+    if (SEAM(g_Seams, addCoins).Ready()) return g_Seams.addCoins(num);
     return GameAddCoins(num);
 }
 static void GameAddTempGold(int32_t num)
@@ -140,7 +141,7 @@ static void GameAddTempGold(int32_t num)
 }
 void AddTempGold(int32_t num)
 {
-    if (g_Seams.addTempGold) return g_Seams.addTempGold(num);
+    if (SEAM(g_Seams, addTempGold).Ready()) return g_Seams.addTempGold(num);
     return GameAddTempGold(num);
 }
 static void GameRecountLives()
@@ -149,7 +150,7 @@ static void GameRecountLives()
 }
 void RecountLives()
 {
-    if (g_Seams.recountLives) return g_Seams.recountLives();
+    if (SEAM(g_Seams, recountLives).Ready()) return g_Seams.recountLives();
     return GameRecountLives();
 }
 static void GameCommitTempBuffs()
@@ -158,7 +159,7 @@ static void GameCommitTempBuffs()
 }
 void CommitTempBuffs()
 {
-    if (g_Seams.commitTempBuffs) return g_Seams.commitTempBuffs();
+    if (SEAM(g_Seams, commitTempBuffs).Ready()) return g_Seams.commitTempBuffs();
     return GameCommitTempBuffs();
 }
 static std::optional<int32_t> GameItemType(int32_t itemId)
@@ -289,13 +290,13 @@ static std::string GameRemoteValue(const std::string& key)
 }
 std::string RemoteValue(const std::string& key)
 {
-    if (g_Seams.remoteValue) return g_Seams.remoteValue(key);
+    if (SEAM(g_Seams, remoteValue).Ready()) return g_Seams.remoteValue(key);
     return GameRemoteValue(key);
 }
 bool RemoteValueReady()
 {
-    if (g_Seams.remoteValueReady) return g_Seams.remoteValueReady();
-    if (g_Seams.remoteValue) return true;
+    if (SEAM(g_Seams, remoteValueReady).Ready()) return g_Seams.remoteValueReady();
+    if (SEAM(g_Seams, remoteValue).Ready()) return true;
     return ServerValueControl::HasInstance() && ServerValueControl::Instance().IsAbTestInitComplete();
 }
 static int32_t GameTopLevel()
@@ -304,14 +305,16 @@ static int32_t GameTopLevel()
 }
 int32_t TopLevel()
 {
-    if (g_Seams.topLevel) return g_Seams.topLevel();
+    if (SEAM(g_Seams, topLevel).Ready()) return g_Seams.topLevel();
     return GameTopLevel();
 }
 void ShowRewardedVideo(const std::string& scene, std::function<void()> rewarded, std::function<void()> failed)
 {
-    if (g_Seams.showRewardedVideo) return g_Seams.showRewardedVideo(scene, std::move(rewarded), std::move(failed));
+    if (SEAM(g_Seams, showRewardedVideo).Ready())
+        return g_Seams.showRewardedVideo(scene, std::move(rewarded), std::move(failed));
     const GetRewardSeams& reward = CommonGetRewardPanelPresenter::Seams();
-    if (reward.showRewardVideoAd) return reward.showRewardVideoAd(scene, std::move(rewarded), std::move(failed));
+    if (SEAM(reward, showRewardVideoAd).Ready())
+        return reward.showRewardVideoAd(scene, std::move(rewarded), std::move(failed));
     Platform::Log::Warning("no rewarded video for \"{0}\": no advert layer", scene);
     if (failed) failed();
 }
@@ -405,7 +408,7 @@ void SendRefreshLevelActivity(const Communication::RefreshLevelActivityRequestBe
                               std::function<void(const Communication::RefreshLevelActivityResponseBean&)> success,
                               std::function<void(int)> failed)
 {
-    if (g_Seams.refreshLevelActivity)
+    if (SEAM(g_Seams, refreshLevelActivity).Ready())
         return g_Seams.refreshLevelActivity(request, std::move(success), std::move(failed));
     ProtocolFacade::RefreshLevelActivity(request, std::move(success), std::move(failed));
 }
@@ -413,13 +416,13 @@ void SendWheelSpin(const Communication::WheelSpinRequestBean& request,
                    std::function<void(const Communication::WheelSpinResponseBean&)> success,
                    std::function<void(int)> failed)
 {
-    if (g_Seams.wheelSpin) return g_Seams.wheelSpin(request, std::move(success), std::move(failed));
+    if (SEAM(g_Seams, wheelSpin).Ready()) return g_Seams.wheelSpin(request, std::move(success), std::move(failed));
     ProtocolFacade::WheelSpin(request, std::move(success), std::move(failed));
 }
 void SendEndlessTreasure(const Communication::EndlessTreasureRequestBean& request)
 {
     auto failed = [](int code) { Platform::Log::Warning("endlessTreasure failed with code {0}", code); };
-    if (g_Seams.endlessTreasure) return g_Seams.endlessTreasure(request, {}, failed);
+    if (SEAM(g_Seams, endlessTreasure).Ready()) return g_Seams.endlessTreasure(request, {}, failed);
     ProtocolFacade::EndlessTreasure(request, {}, failed);
 }
 void SendEndlessTreasure(const Communication::EndlessTreasureRequestBean& request, std::function<void(bool)> taken)
@@ -433,7 +436,8 @@ void SendEndlessTreasure(const Communication::EndlessTreasureRequestBean& reques
         Platform::Log::Warning("endlessTreasure failed with code {0}", code);
         if (taken) taken(false);
     };
-    if (g_Seams.endlessTreasure) return g_Seams.endlessTreasure(request, std::move(ok), std::move(failed));
+    if (SEAM(g_Seams, endlessTreasure).Ready())
+        return g_Seams.endlessTreasure(request, std::move(ok), std::move(failed));
     ProtocolFacade::EndlessTreasure(request, std::move(ok), std::move(failed));
 }
 } // namespace Collect

@@ -137,14 +137,14 @@ void ActivityMgr::ClientRefresh()
         if (Platform::EventComponent* events = Framework::HasEvent())
             events->Fire(nullptr, ClientRefreshEventArgs::Create());
     };
-    if (seams.networkReachable && !seams.networkReachable())
+    if (SEAM(seams, networkReachable).Ready() && !seams.networkReachable())
     {
         for (ActivityBase* model : asked)
             model->ClientRefresh(-1, -1);
         fireDone();
         return;
     }
-    if (!seams.clientRefresh)
+    if (!SEAM(seams, clientRefresh).Ready())
     {
         Platform::Log::Warning("ClientRefreshFailed {0}", -1);
         return;

@@ -34,14 +34,14 @@ int64_t ActivitySeams::Now()
 
 bool ActivitySeams::ConditionHolds(int conditionListId)
 {
-    return g_Seams.condition ? g_Seams.condition(conditionListId)
-                             : ConditionMgr::Instance().CheckTableDataCondition(conditionListId);
+    return SEAM(g_Seams, condition).Ready() ? g_Seams.condition(conditionListId)
+                                            : ConditionMgr::Instance().CheckTableDataCondition(conditionListId);
 }
 
 bool ActivitySeams::GatePasses(const std::string& key)
 {
     if (key.empty()) return true;
-    if (g_Seams.abGate)
+    if (SEAM(g_Seams, abGate).Ready())
     {
         const std::optional<bool> value = g_Seams.abGate(key);
         return !value || *value;

@@ -144,7 +144,7 @@ void MatchPassBuyUIPresenter::BuyBtnClick()
         PlaySound(BuyClickSound);
         const int open = ActivityHelper::GetActivityOpenIdByType(ActivityEnum::MatchPass);
         bool sent = false;
-        if (CurrentSeams().buy)
+        if (SEAM(CurrentSeams(), buy).Ready())
             sent = CurrentSeams().buy(ActivitySeams::Now(), ActivityHelper::GetCycleById(open), open);
         else
             Platform::Log::Error("MatchPassBuyUI: no purchase chain is wired; nothing is bought");
@@ -162,7 +162,7 @@ void MatchPassBuyUIPresenter::BuyBtnClick()
         Platform::Log::Warning("ProtocolSync failed error code: {0}", code);
         if (MatchPassModel* m = PassModel()) m->Track("g_fb_error", {{"g_fb_error", std::to_string(code)}});
     };
-    if (CurrentSeams().sync)
+    if (SEAM(CurrentSeams(), sync).Ready())
         CurrentSeams().sync(success, failed);
     else
         SyncManager::Instance().ProtocolSync(success, failed);

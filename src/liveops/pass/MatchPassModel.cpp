@@ -150,7 +150,7 @@ void MatchPassModel::Track(const std::string& name, const AnalyticsProperties& p
 {
     try
     {
-        if (CurrentSeams().track)
+        if (SEAM(CurrentSeams(), track).Ready())
             CurrentSeams().track(name, properties);
         else
             GameTrack(name, properties);
@@ -165,7 +165,7 @@ void MatchPassModel::TrackPerDay(const std::string& key)
 {
     try
     {
-        if (CurrentSeams().trackPerDay)
+        if (SEAM(CurrentSeams(), trackPerDay).Ready())
             CurrentSeams().trackPerDay(key, "1");
         else
             GameTrackPerDay(key, "1");
@@ -558,7 +558,7 @@ void MatchPassModel::ResetMatchPassData()
 
 void MatchPassModel::Publish(int eventId)
 {
-    if (CurrentSeams().publish) return CurrentSeams().publish(eventId);
+    if (SEAM(CurrentSeams(), publish).Ready()) return CurrentSeams().publish(eventId);
     GamePublish(this, eventId);
 }
 
@@ -566,14 +566,14 @@ void MatchPassModel::Grant(const std::vector<RewardRef>& rewards)
 {
     for (const RewardRef& r : rewards)
     {
-        if (CurrentSeams().grant)
+        if (SEAM(CurrentSeams(), grant).Ready())
             CurrentSeams().grant(r);
         else
             GameGrant(r);
     }
-    if (CurrentSeams().afterGrants)
+    if (SEAM(CurrentSeams(), afterGrants).Ready())
         CurrentSeams().afterGrants();
-    else if (!CurrentSeams().grant)
+    else if (!SEAM(CurrentSeams(), grant).Ready())
         GameAfterGrants();
 }
 
@@ -626,7 +626,7 @@ void MatchPassModel::BattlePassReward(int activityId, int cycle, int rewardCycle
         Grant(rewards);
         if (callback) callback(true);
     };
-    if (CurrentSeams().sendReward) return CurrentSeams().sendReward(request, done);
+    if (SEAM(CurrentSeams(), sendReward).Ready()) return CurrentSeams().sendReward(request, done);
     GameSendReward(request, done);
 }
 
@@ -674,7 +674,7 @@ void MatchPassModel::BattlePass(int activityId, int cycle, std::function<void(bo
                 PassActivityId, ActivityHelper::GetCycleById(open), battlePassServerInfo);
         if (callback) callback(true);
     };
-    if (CurrentSeams().sendEnd) return CurrentSeams().sendEnd(request, done);
+    if (SEAM(CurrentSeams(), sendEnd).Ready()) return CurrentSeams().sendEnd(request, done);
     GameSendEnd(request, done);
 }
 

@@ -157,6 +157,7 @@ void InstallFullLevelServices()
 {
     using FullLevel::FullLevelModel;
     FullLevelModel::Seams& s = FullLevelModel::CurrentSeams();
+    Platform::SeamAudit::RegisterTable([]() -> const FullLevelModel::Seams& { return FullLevelModel::CurrentSeams(); });
     s.deviceUtcSeconds = &DeviceUtcSeconds;
     s.serverSeconds = &ServerSeconds;
     s.networkReachable = &Reachable;

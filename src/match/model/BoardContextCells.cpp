@@ -2,6 +2,7 @@
 #include "match/model/BlockPool.h"
 #include "match/model/BoardContext.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 
 #include <algorithm>
 
@@ -153,12 +154,13 @@ std::shared_ptr<ItemData> BoardContext::RandomProduceItem(int row, int col)
         return makePlain(RandomColor());
     }
 
-    if (m_Rules->ProductItem) m_Rules->ProductItem(*this, row, col);
+    SEAM(*m_Rules, ProductItem)(*this, row, col);
     std::shared_ptr<ItemData> plain = makePlain(RandomColor());
 
     if (!IsCoordInRange(index)) return plain;
     auto& queue = ProducerFallingItemList[static_cast<size_t>(index)];
-    if (!queue.empty() && m_Rules->CanFallingItem && m_Rules->CanFallingItem(*this, index, *queue.front()))
+    if (!queue.empty() && SEAM(*m_Rules, CanFallingItem).Ready() &&
+        m_Rules->CanFallingItem(*this, index, *queue.front()))
     {
         std::shared_ptr<ItemData> first = queue.front();
         queue.erase(queue.begin());

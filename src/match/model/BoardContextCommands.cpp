@@ -1,5 +1,6 @@
 // The six command lists and the hand-over points between the rule systems.
 #include "match/model/BoardContext.h"
+#include "platform/core/SeamAudit.h"
 
 #include <algorithm>
 #include <array>
@@ -78,7 +79,8 @@ int BoardContext::RunCommandList(CommandList& list)
 // the list's own references keep every command alive through its step.
 int BoardContext::RunFallingCommand()
 {
-    const int steps = fallingSteps.empty() || !m_Rules->RunFallingSteps ? 0 : m_Rules->RunFallingSteps(*this);
+    const int steps =
+        fallingSteps.empty() || !SEAM(*m_Rules, RunFallingSteps).Ready() ? 0 : m_Rules->RunFallingSteps(*this);
     return steps + RunEach<false>(*this, fallingCommands);
 }
 
@@ -104,7 +106,7 @@ void BoardContext::RemoveMatchOtherCommand(const CommandPtr& command)
 void BoardContext::UpdateBlockerStatus()
 {
     if (!isBlockChange) return;
-    if (m_Rules->BuildFallingHelpData) m_Rules->BuildFallingHelpData(*this);
+    SEAM(*m_Rules, BuildFallingHelpData)(*this);
     isBlockChange = false;
 }
 

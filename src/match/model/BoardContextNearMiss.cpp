@@ -1,6 +1,7 @@
 // The near-miss report for analytics: one or two goals within one or two hits of done.
 // It changes nothing on the board.
 #include "match/model/BoardContext.h"
+#include "platform/core/SeamAudit.h"
 
 #include <algorithm>
 
@@ -258,7 +259,8 @@ int BoardContext::CheckItemLevelByFuuu(LevelTargetType targetType, int itemIndex
     {
         Int2 start;
         int length = 0;
-        if (!m_Rules->GetFallingColumnByPos || !m_Rules->GetFallingColumnByPos(*this, itemIndex, start, length))
+        if (!SEAM(*m_Rules, GetFallingColumnByPos).Ready() ||
+            !m_Rules->GetFallingColumnByPos(*this, itemIndex, start, length))
             return 0; // a plate outside every falling column is not near
         const int plateRow = RowOf(itemIndex);
         const int col = ColOf(itemIndex);

@@ -3,6 +3,7 @@
 #include "match/model/BoardContext.h"
 #include "match/model/PlaneMarks.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 
 #include <algorithm>
 
@@ -164,7 +165,7 @@ bool BoardContext::CheckTargetItemPriority(const CommandPtr& plane)
             if (cell == -1) return;
             if (static_cast<int>(planes.Count()) < GetItemLevel(cell) + GetBoardLevel(cell))
             {
-                const int weight = m_Rules->GetMaxPriorityTarget ? m_Rules->GetMaxPriorityTarget(*this, cell) : 0;
+                const int weight = SEAM(*m_Rules, GetMaxPriorityTarget).Or(0, *this, cell);
                 noted.emplace_back(mark, weight);
             }
         });

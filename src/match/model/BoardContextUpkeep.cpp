@@ -4,6 +4,7 @@
 #include "match/model/events/CollectEvents.h"
 #include "match/model/events/MatchEvents.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 
 #include <algorithm>
 
@@ -232,7 +233,7 @@ void BoardContext::RefreshIceBoxStatus()
         if (View != nullptr)
             if (IItemView* view = View->GetView(i)) view->StopUseAnim();
         mailBox->SetStatus(false);
-        if (m_Rules->ClearBlockerChain) m_Rules->ClearBlockerChain(*this, i, false);
+        SEAM(*m_Rules, ClearBlockerChain)(*this, i, false);
     }
 }
 

@@ -5,6 +5,7 @@
 // with a neutral answer, so the context stays usable alone in tests.
 
 #include "match/model/Int2.h"
+#include "platform/core/SeamAudit.h"
 
 #include <functional>
 
@@ -14,23 +15,22 @@ namespace Orvik::Match
 class BoardContext;
 class ItemData;
 
+#define BOARD_RULE_HOOKS(X)                                                                                            \
+    X(BuildFallingHelpData, void(BoardContext&)) /* FallingSystem.BuildFallingHelpData */                              \
+    X(RunFallingSteps,                                                                                                 \
+      int(BoardContext&)) /* FallingSystem's step of the board's falling steps: how many were stepped. */              \
+    X(GetFallingColumnByPos, bool(BoardContext&, int index, Int2& startCoord,                                          \
+                                  int& length)) /* FallingSystem.GetFallingColumnByPos: false when the cell is in no   \
+                                                   column; else the column's first cell and its length. */             \
+    X(GetMaxPriorityTarget, int(BoardContext&, int targetIndex)) /* TargetItemPriority.GetMaxPriorityTarget */         \
+    X(CanFallingItem, bool(BoardContext&, int index, const ItemData& piece))     /* ProducerLogic.CanFallingItem */    \
+    X(ProductItem, void(BoardContext&, int row, int col))                        /* ProducerLogic.ProductItem */       \
+    X(ClearBlockerChain, void(BoardContext&, int itemIndex, bool shovelDestroy)) /* MatchCoverLogic.ClearBlockerChain  \
+                                                                                  */
+
 struct BoardRuleHooks
 {
-    // FallingSystem.BuildFallingHelpData
-    std::function<void(BoardContext&)> BuildFallingHelpData;
-    // FallingSystem's step of the board's falling steps: how many were stepped.
-    std::function<int(BoardContext&)> RunFallingSteps;
-    // FallingSystem.GetFallingColumnByPos: false when the cell is in no column; else the
-    // column's first cell and its length.
-    std::function<bool(BoardContext&, int index, Int2& startCoord, int& length)> GetFallingColumnByPos;
-    // TargetItemPriority.GetMaxPriorityTarget
-    std::function<int(BoardContext&, int targetIndex)> GetMaxPriorityTarget;
-    // ProducerLogic.CanFallingItem
-    std::function<bool(BoardContext&, int index, const ItemData& piece)> CanFallingItem;
-    // ProducerLogic.ProductItem
-    std::function<void(BoardContext&, int row, int col)> ProductItem;
-    // MatchCoverLogic.ClearBlockerChain
-    std::function<void(BoardContext&, int itemIndex, bool shovelDestroy)> ClearBlockerChain;
+    SEAM_TABLE(BoardRuleHooks, BOARD_RULE_HOOKS)
 };
 
 } // namespace Orvik::Match

@@ -6,6 +6,7 @@
 
 #include "config/Constant.h"
 #include "match/model/presentation/Vector3.h"
+#include "platform/core/SeamAudit.h"
 
 #include <cstdint>
 #include <functional>
@@ -35,12 +36,15 @@ struct GoodsGiftRow
 };
 
 // Hooks the crab and light-box views call through the match utility.
+#define BOARD_IDLE_HOOKS(X)                                                                                            \
+    X(blockIdleCount, int())                                                                                           \
+    X(plusCount, void())                                                                                               \
+    X(minusCount, void())                                                                                              \
+    X(butterflyIdle, void())
+
 struct BoardIdleHooks
 {
-    std::function<int()> blockIdleCount;
-    std::function<void()> plusCount;
-    std::function<void()> minusCount;
-    std::function<void()> butterflyIdle;
+    SEAM_TABLE(BoardIdleHooks, BOARD_IDLE_HOOKS)
 };
 
 class IBoardHost

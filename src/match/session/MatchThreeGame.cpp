@@ -19,6 +19,7 @@
 #include "match/session/period/SwappingPeriods.h"
 #include "match/session/replay/ReplayExecutor.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 
 namespace Orvik::Match
 {
@@ -64,9 +65,10 @@ MatchThreeGame::MatchThreeGame(std::shared_ptr<const LevelDetailDefinition> conf
     board.host = m_Helper;
     board.commands = &CommandFactory::Instance();
     board.rules = &Rules::BoardHooks();
+    Platform::SeamAudit::RegisterTable([]() -> const BoardRuleHooks& { return Rules::BoardHooks(); });
     board.input = m_Input.get();
     context = std::make_unique<BoardContext>(*levelConfig, board);
-    view = m_Services.makeView ? m_Services.makeView(*context) : std::make_unique<HeadlessBoardView>(*context);
+    view = SEAM(m_Services, makeView).OrElse([&] { return std::make_unique<HeadlessBoardView>(*context); }, *context);
 
     BoardEventBus& bus = *m_Services.events;
     auto on = [this, &bus](int eventId, int tag, void (MatchThreeGame::*handler)(const void*, const BoardEventArgs&))

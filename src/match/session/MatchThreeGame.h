@@ -13,6 +13,7 @@
 #include "match/session/SessionSeams.h"
 #include "match/session/operation/SessionPointer.h"
 #include "match/session/period/BasePeriod.h"
+#include "platform/core/SeamAudit.h"
 
 #include <functional>
 #include <memory>
@@ -23,15 +24,18 @@ namespace Orvik::Match
 class LevelHelperBridge;
 class ReplayExecutor;
 
+#define MATCH_THREE_GAME_SERVICES(X)                                                                                   \
+    X(makeView, std::unique_ptr<IBoardView>(                                                                           \
+                    BoardContext&)) /* The board's drawing; null: a view that draws nothing (HeadlessBoardView). */
+
 struct MatchThreeGameServices
 {
+    SEAM_TABLE(MatchThreeGameServices, MATCH_THREE_GAME_SERVICES)
     BoardEventBus* events = nullptr;              // required: the bus the board and the screens share
     LevelHelperBridge* helper = nullptr;          // required: the level flow (or the bridge's own answers)
     ReplayExecutor* replay = nullptr;             // null: the process-wide one
     ISessionCommands* commands = nullptr;         // null: the real commands (SessionCommands)
     ISessionPresentation* presentation = nullptr; // null: the headless stand-ins
-    // The board's drawing; null: a view that draws nothing (HeadlessBoardView).
-    std::function<std::unique_ptr<IBoardView>(BoardContext&)> makeView;
     // Without an in-level screen, answer its part of the bonus show (the level-passed
     // animation ends at once and the conversion starts).
     bool standInScreen = true;
@@ -75,6 +79,7 @@ private:
 
     std::shared_ptr<const LevelDetailDefinition> levelConfig;
     MatchThreeGameServices m_Services;
+    Platform::SeamInstance<MatchThreeGameServices> m_Listed{m_Services, "MatchThreeGame"};
     LevelHelperBridge* m_Helper;
     ReplayExecutor* m_Replay;
     ISessionCommands* m_Commands;

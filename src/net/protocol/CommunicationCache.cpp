@@ -143,14 +143,14 @@ void CommunicationComponent::TrySyncProtocols(const std::string& method)
             Log::Warning("ProtocolSync failed error code: {0}", code);
         try
         {
-            if (m_Hooks.track) m_Hooks.track("g_fb_error", "g_fb_error", std::to_string(code));
+            SEAM(m_Hooks, track)("g_fb_error", "g_fb_error", std::to_string(code));
         }
         catch (const std::exception& e)
         {
             Log::Warning("Track g_fb_error failed: {0}", e.what());
         }
     };
-    if (m_Hooks.protocolSync)
+    if (SEAM(m_Hooks, protocolSync).Ready())
         m_Hooks.protocolSync(onOk, onFail);
     else
         SendSyncRequest(onOk, onFail);

@@ -122,7 +122,7 @@ int CommunicationComponent::SendRequest(const std::string& method, TypedRequest 
         SendOnlineSyncReconnectRequest(method, std::move(request), std::move(success), std::move(failed));
         return 0;
     }
-    const bool online = !m_Hooks.isOnlineMode || m_Hooks.isOnlineMode();
+    const bool online = SEAM(m_Hooks, isOnlineMode).Or(true);
     if (!online) type = ProtocolSendType::Offline;
     switch (type)
     {
@@ -176,7 +176,7 @@ void CommunicationComponent::SendOnlineSyncReconnectRequest(const std::string& m
     {
         if (failed) failed(ProtocolCodes::NoAnswer, true);
     };
-    if (m_Hooks.syncStart)
+    if (SEAM(m_Hooks, syncStart).Ready())
         m_Hooks.syncStart(onReady, onFail);
     else
         onReady(); // no login chain installed: already online
@@ -357,7 +357,7 @@ void CommunicationComponent::Fail(ProtocolRequestContent& content, int code, boo
 {
     if (!content.IgnoreErrorDesc && code != ProtocolCodes::NoAnswer && code != ProtocolCodes::RetryInit)
     {
-        if (m_Hooks.showError)
+        if (SEAM(m_Hooks, showError).Ready())
             m_Hooks.showError(code);
         else
             ErrorCodeDesc::Instance().ToString(code);

@@ -23,6 +23,17 @@ struct Registry
         std::string registeredAt;
     };
     std::vector<Entry> listers;
+    // Tables objects hold for themselves, by the object's key, in registration order.
+    struct Instance
+    {
+        const void* key;
+        const void* table;
+        SeamAudit::InstanceLister list;
+        std::string owner;
+        std::string registeredAt;
+    };
+    std::vector<Instance> instances;
+    std::size_t instanceSerial = 0;
     std::set<std::string> standInsLogged;
     std::set<std::string> emptyCallsLogged;
 #if ORVIK_ASSERTS
@@ -32,10 +43,11 @@ struct Registry
 #endif
 };
 
+// Never destroyed: owners that unregister from their destructors may outlive statics at exit.
 Registry& Reg()
 {
-    static Registry registry;
-    return registry;
+    static Registry* registry = new Registry;
+    return *registry;
 }
 } // namespace
 
@@ -74,6 +86,27 @@ void SeamAudit::Unregister(const std::string& table)
     std::erase_if(Reg().listers, [&](const auto& entry) { return entry.table == table; });
 }
 
+void SeamAudit::RegisterInstance(const void* key, const void* table, InstanceLister list, const char* owner,
+                                 Platform::SourceLocation at)
+{
+    std::string where = SeamWhere(at.file_name(), at.line());
+    std::lock_guard lock(Reg().mutex);
+    std::string label = fmt::format("{0} #{1}", owner ? owner : "?", ++Reg().instanceSerial);
+    for (auto& entry : Reg().instances)
+        if (entry.key == key)
+        {
+            entry = {key, table, list, std::move(label), std::move(where)};
+            return;
+        }
+    Reg().instances.push_back({key, table, list, std::move(label), std::move(where)});
+}
+
+void SeamAudit::UnregisterInstance(const void* key)
+{
+    std::lock_guard lock(Reg().mutex);
+    std::erase_if(Reg().instances, [&](const auto& entry) { return entry.key == key; });
+}
+
 namespace
 {
 // Every registered slot, and for each the registration it came from where the lister left its
@@ -104,6 +137,19 @@ Listing ListAll()
         entry.lister(listing.slots);
         for (std::size_t i = first; i < listing.slots.size(); ++i)
             listing.registration.push_back(listing.slots[i].registeredAt.empty() ? &entry.registeredAt : nullptr);
+    }
+    // An object's own table is read under the lock, so its owner cannot go away meanwhile.
+    std::lock_guard lock(Reg().mutex);
+    for (const Registry::Instance& entry : Reg().instances)
+    {
+        const std::size_t first = listing.slots.size();
+        entry.list(entry.table, listing.slots);
+        for (std::size_t i = first; i < listing.slots.size(); ++i)
+        {
+            listing.slots[i].registeredAt = entry.registeredAt;
+            listing.slots[i].owner = entry.owner;
+            listing.registration.push_back(nullptr);
+        }
     }
     return listing;
 }
@@ -146,9 +192,9 @@ int SeamAudit::Check(const char* when)
     {
         const SeamSlot& slot = listing.slots[i];
         Log::Write(LogLevel::Error,
-                   fmt::format("seam {0}.{1} is empty ({2}); declared at {3}, filled at {4}", slot.table, slot.slot,
-                               when, slot.declaredAt.empty() ? "its lister" : slot.declaredAt,
-                               listing.RegisteredAt(i)));
+                   fmt::format("seam {0}.{1} is empty ({2}); declared at {3}, filled at {4}{5}", slot.table, slot.slot,
+                               when, slot.declaredAt.empty() ? "its lister" : slot.declaredAt, listing.RegisteredAt(i),
+                               slot.owner.empty() ? std::string() : " by " + slot.owner));
     }
     bool stop = false;
     {
@@ -168,6 +214,7 @@ void SeamAudit::Clear()
 {
     std::lock_guard lock(Reg().mutex);
     Reg().listers.clear();
+    Reg().instances.clear();
     Reg().standInsLogged.clear();
     Reg().emptyCallsLogged.clear();
 }

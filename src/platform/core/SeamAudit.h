@@ -23,6 +23,7 @@
 
 #include "platform/core/SourceLocation.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -38,6 +39,7 @@ struct SeamSlot
     bool filled = false;
     std::string declaredAt{};   // file:line of the table's declaration, when it has an X-list
     std::string registeredAt{}; // file:line of its registration (where the table is filled)
+    std::string owner{};        // for a table an object holds for itself: that object ("NoMatchEnd #3")
 };
 
 // "src/hud/menu/MenuPresenter.h:30" from a __FILE__ as the compiler spelled it.
@@ -59,6 +61,12 @@ public:
             Table::SeamTableName, [get = std::move(get)](std::vector<SeamSlot>& out) { get().SeamList(out); }, at);
     }
     static void Unregister(const std::string& table);
+    // A table one object holds for itself, listed under that object's key so several live
+    // objects of one table are each listed (with their owner); see SeamInstance.
+    using InstanceLister = void (*)(const void* table, std::vector<SeamSlot>& out);
+    static void RegisterInstance(const void* key, const void* table, InstanceLister list, const char* owner,
+                                 Platform::SourceLocation at);
+    static void UnregisterInstance(const void* key);
     // Every registered slot still empty, in registration order.
     static std::vector<SeamSlot> Empty();
     // Every registered slot, filled or not, in registration order.
@@ -69,6 +77,44 @@ public:
     static void Clear(); // tests and Decompose
     // The stop of asserting builds can be switched off (tests that look at the list).
     static void SetStopOnEmpty(bool stop);
+};
+
+// A member of an object that holds its own seam table: lists that table with the audit while the
+// object lives, as "<owner> #n". Declare it after the table:
+//
+//     GameStartHooks m_Hooks;
+//     Platform::SeamInstance<GameStartHooks> m_Listed{m_Hooks, "GameStartFlow"};
+//
+// A copy or a move of the object lists the copy's own table (found at the same offset).
+template <class Table> class SeamInstance
+{
+public:
+    SeamInstance(const Table& table, const char* owner,
+                 Platform::SourceLocation at = Platform::SourceLocation::current())
+        : m_Offset(reinterpret_cast<const char*>(&table) - reinterpret_cast<const char*>(this)), m_Owner(owner),
+          m_At(at)
+    {
+        Register();
+    }
+    SeamInstance(const SeamInstance& other) : m_Offset(other.m_Offset), m_Owner(other.m_Owner), m_At(other.m_At)
+    {
+        Register();
+    }
+    SeamInstance& operator=(const SeamInstance&) { return *this; } // the table stays where it is
+    ~SeamInstance() { SeamAudit::UnregisterInstance(this); }
+
+private:
+    void Register() const
+    {
+        SeamAudit::RegisterInstance(
+            this, reinterpret_cast<const char*>(this) + m_Offset,
+            [](const void* table, std::vector<SeamSlot>& out) { static_cast<const Table*>(table)->SeamList(out); },
+            m_Owner, m_At);
+    }
+
+    std::ptrdiff_t m_Offset;
+    const char* m_Owner;
+    Platform::SourceLocation m_At;
 };
 
 // A stand-in that fills a slot on purpose: logs at its first call what it stands in for.
@@ -90,7 +136,9 @@ void LogEmptySeamOnce(const char* table, const char* slot);
 
 // One call of a slot: SEAM(table, slot) builds it. A void slot is called with (args...);
 // any slot with Or(fallback, args...), which answers the fallback when the slot stood empty,
-// or OrElse(make, args...), which answers make().
+// or OrElse(make, args...), which answers make(). Ready() answers whether the slot is filled
+// (logging once when not), for a fallback that is more than a value: an early return, an else
+// branch, a call whose arguments are costly to build.
 template <class Sig> class SeamCall;
 template <class R, class... A> class SeamCall<R(A...)>
 {
@@ -120,6 +168,13 @@ public:
         return std::forward<Make>(make)();
     }
 
+    bool Ready() const
+    {
+        if (f) return true;
+        LogEmptySeamOnce(table, slot);
+        return false;
+    }
+
 private:
     const std::function<R(A...)>& f;
     const char* table;
@@ -130,6 +185,29 @@ template <class R, class... A>
 SeamCall<R(A...)> MakeSeamCall(const std::function<R(A...)>& f, const char* table, const char* slot)
 {
     return SeamCall<R(A...)>(f, table, slot);
+}
+
+// A pointer slot (an interface the table hands on) has nothing to call: only Ready().
+template <class T> class SeamPointer
+{
+public:
+    SeamPointer(T* const& p, const char* table, const char* slot) : p(p), table(table), slot(slot) {}
+    bool Ready() const
+    {
+        if (p != nullptr) return true;
+        LogEmptySeamOnce(table, slot);
+        return false;
+    }
+
+private:
+    T* const& p;
+    const char* table;
+    const char* slot;
+};
+
+template <class T> SeamPointer<T> MakeSeamCall(T* const& p, const char* table, const char* slot)
+{
+    return SeamPointer<T>(p, table, slot);
 }
 
 // The member an X-list entry declares: a std::function for a signature, the pointer itself for

@@ -38,7 +38,7 @@ bool UsesSdkGraphs()
 void ShowPopup(const std::string& title, const std::string& content)
 {
     const LoginServices& s = LoginServices::Current();
-    if (s.showPopup)
+    if (SEAM(s, showPopup).Ready())
         s.showPopup(title, content);
     else
         Platform::Log::Info("Pop-up {0} / {1}", title, content);

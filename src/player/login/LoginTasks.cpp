@@ -698,7 +698,7 @@ void UserInitTask::InitOffline()
             Complete(TaskResult::Fail, "ProtocolFacade Init Fail......");
         };
         const LoginLocalServerHooks& local = LoginServices::Current().localServer;
-        if (local.offlineInit)
+        if (SEAM(local, offlineInit).Ready())
             local.offlineInit(request, success, failed);
         else
             Communication::ProtocolFacade::Init(request, success, failed);
@@ -781,7 +781,7 @@ void UserInitTask::InitUser(const Communication::InitResponseBean& answer)
     SEAM(s.sdk, bindUserID)(std::string(), std::to_string(playerId));
     Analytics::SetUserID(std::to_string(playerId));
     if (model.isOnlineMode) SEAM(s.localServer, refreshServerModel)(answer);
-    if (s.player.publishUserInitFinished)
+    if (SEAM(s.player, publishUserInitFinished).Ready())
         s.player.publishUserInitFinished();
     else
         TimerMgr::NextFrame(

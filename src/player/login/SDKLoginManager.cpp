@@ -4,6 +4,7 @@
 #include "frame/analytics/Analytics.h"
 #include "frame/timer/TimerMgr.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "player/login/LoginModel.h"
 #include "player/login/LoginServices.h"
 
@@ -78,21 +79,21 @@ bool SDKLoginManager::IsThirdPartyLoginButtonEnabled() const
 void SDKLoginManager::RequestAutoLogin()
 {
     const LoginSdkHooks& sdk = LoginServices::Current().sdk;
-    if (sdk.autoLogin) return sdk.autoLogin();
+    if (SEAM(sdk, autoLogin).Ready()) return sdk.autoLogin();
     TimerMgr::NextFrame([] { Instance().OnLogin(false, 0, "", "", "", "no account SDK on this build", ""); });
 }
 
 void SDKLoginManager::RequestThirdPartyLogin(const std::string& loginType)
 {
     const LoginSdkHooks& sdk = LoginServices::Current().sdk;
-    if (sdk.thirdPartyLogin) return sdk.thirdPartyLogin(loginType);
+    if (SEAM(sdk, thirdPartyLogin).Ready()) return sdk.thirdPartyLogin(loginType);
     TimerMgr::NextFrame([] { Instance().OnLogin(false, 0, "", "", "", "no account SDK on this build", ""); });
 }
 
 void SDKLoginManager::RequestLogout()
 {
     const LoginSdkHooks& sdk = LoginServices::Current().sdk;
-    if (sdk.logout) return sdk.logout();
+    if (SEAM(sdk, logout).Ready()) return sdk.logout();
     TimerMgr::NextFrame([] { Instance().OnLogout(true, ""); });
 }
 } // namespace Orvik

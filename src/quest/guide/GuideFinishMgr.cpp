@@ -9,6 +9,7 @@
 #include "match/model/events/MatchEvents.h"
 #include "match/session/SessionEvents.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EventTrigger.h"
 #include "platform/engine/SceneObject.h"
@@ -25,7 +26,7 @@ namespace
 double NowSeconds()
 {
     const GuideMgrHooks& hooks = GuideMgr::Hooks();
-    if (hooks.now) return hooks.now();
+    if (SEAM(hooks, now).Ready()) return hooks.now();
     return Platform::Time::TimeSinceStart();
 }
 

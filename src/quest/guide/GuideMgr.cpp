@@ -40,7 +40,7 @@ GuideMgrHooks& HookSlot()
 
 std::optional<std::string> ReadAsset(const std::string& path)
 {
-    if (HookSlot().readAsset) return HookSlot().readAsset(path);
+    if (SEAM(HookSlot(), readAsset).Ready()) return HookSlot().readAsset(path);
     Platform::ResourceComponent* resources = Framework::HasResource();
     if (resources == nullptr || path.empty()) return std::nullopt;
     std::string bytes;
@@ -50,7 +50,7 @@ std::optional<std::string> ReadAsset(const std::string& path)
 
 std::optional<std::string> RemoteValue(const std::string& key)
 {
-    if (HookSlot().remoteValue) return HookSlot().remoteValue(key);
+    if (SEAM(HookSlot(), remoteValue).Ready()) return HookSlot().remoteValue(key);
     const AbTestFuncData* data = ServerValueControl::Instance().GetConfig(key);
     if (data == nullptr) return std::nullopt;
     return data->ConstantData.value;
@@ -101,7 +101,7 @@ const GuideMgrHooks& GuideMgr::Hooks()
 
 double GuideMgr::Now() const
 {
-    if (HookSlot().now) return HookSlot().now();
+    if (SEAM(HookSlot(), now).Ready()) return HookSlot().now();
     return Platform::Time::TimeSinceStart();
 }
 
@@ -220,7 +220,7 @@ void GuideMgr::ReadGuideData()
     for (const std::string& p : problems)
         Platform::Log::Error("{0}", p);
     if (!ab) return;
-    const bool review = HookSlot().isInReview && HookSlot().isInReview();
+    const bool review = SEAM(HookSlot(), isInReview).Or(false);
     std::vector<std::string> lines;
     const std::vector<std::string> files = ChooseGuideFiles(*ab, review, RemoteValue, &lines);
     for (const std::string& line : lines)
@@ -304,7 +304,7 @@ void GuideMgr::ListenerGuide()
                 continue;
             }
             if (t.ConditionEventUnCheck || !SEAM(hooks, hasConditionKind).Or(false, t.ConditionType) ||
-                !hooks.addConditionTrigger)
+                !SEAM(hooks, addConditionTrigger).Ready())
                 continue;
             GuideEventArgs key;
             key.args = "condition:" + std::to_string(++m_ConditionKeyCounter);
@@ -382,7 +382,7 @@ void GuideMgr::DoGuide(const GuideListItemData& guide)
         std::any_of(guide.GuideListDataItems.begin(), guide.GuideListDataItems.end(),
                     [](const GuideDataItem& step)
                     { return !step.GuideBoard.CanClickPos.empty() || !step.GuideBoard.ShowPos.empty(); });
-    if (onBoard && hooks.boardStill && !hooks.boardStill())
+    if (onBoard && SEAM(hooks, boardStill).Ready() && !hooks.boardStill())
     {
         if (m_Waiting == id) return;
         m_Waiting = id;
@@ -393,7 +393,7 @@ void GuideMgr::DoGuide(const GuideListItemData& guide)
             {
                 const GuideMgrHooks& h = HookSlot();
                 if (m_Waiting != id) return TimerMgr::Stop(*handle);
-                if (h.boardStill && !h.boardStill()) return;
+                if (SEAM(h, boardStill).Ready() && !h.boardStill()) return;
                 TimerMgr::Stop(*handle);
                 m_Waiting = -1;
                 if (const GuideListItemData* waiting = GetDataById(id)) DoGuide(*waiting);
@@ -494,7 +494,7 @@ void TrackGuide(const std::string& eventName, const GuideMgr& mgr, const char* t
         else
             p["g_tutorial_scene"] = nullptr;
         p["g_tutorial_id"] = mgr.CurrentGuide() ? mgr.CurrentGuide()->GetGuideIndex() : 0;
-        p["g_tutorial_level_id"] = hooks.topLevel ? hooks.topLevel() : 0;
+        p["g_tutorial_level_id"] = SEAM(hooks, topLevel).Or(0);
         p["g_tutorial_step"] = mgr.CurrentGuide() ? mgr.CurrentGuide()->GetGuideItemIndex() : 0;
         if (withTime) p["g_tutorial_time"] = seconds;
         Analytics::Track(eventName, p);

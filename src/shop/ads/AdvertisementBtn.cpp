@@ -142,7 +142,7 @@ void AdvertisementBtn::BtnAdvertisement()
             m_Showing = false;
             CheckAdvertisement();
         }
-        if (Sources().claim)
+        if (SEAM(Sources(), claim).Ready())
             Sources().claim(ClaimedOffer, OrvikAdsTrack::Ad::AdSceneTest);
         else
             GameClaim(ClaimedOffer, OrvikAdsTrack::Ad::AdSceneTest);
@@ -152,7 +152,7 @@ void AdvertisementBtn::BtnAdvertisement()
         if (!alive.expired()) m_Showing = false;
         ErrorCodeDesc::Instance().ShowTip("Ad.NoAds");
     };
-    if (Sources().showRewardVideo)
+    if (SEAM(Sources(), showRewardVideo).Ready())
         Sources().showRewardVideo(OrvikAdsTrack::Ad::AdSceneTest, std::move(onRewarded), std::move(onFailed));
     else
         OrvikAdsManager::Instance().ShowRewardVideoAd(OrvikAdsTrack::Ad::AdSceneTest, std::move(onRewarded),
@@ -172,7 +172,7 @@ void AdvertisementBtn::Release()
     m_Showing = false;
     if (m_AvailabilityToken != 0)
     {
-        if (Sources().unsubscribeHasRewardVideoAd)
+        if (SEAM(Sources(), unsubscribeHasRewardVideoAd).Ready())
             Sources().unsubscribeHasRewardVideoAd(m_AvailabilityToken);
         else if (OrvikAdsManager::HasInstance())
             OrvikAdsManager::Instance().UnsubscribeHasRewardVideoAd(m_AvailabilityToken);

@@ -73,6 +73,10 @@ std::optional<std::vector<NoticeRow>> TableRows()
 }
 } // namespace
 
+LocalNoticePushControl::LocalNoticePushControl(INoticePlatform& platform) : LocalNoticePushControl(platform, Sources{})
+{
+}
+
 LocalNoticePushControl::LocalNoticePushControl(INoticePlatform& platform, Sources sources)
     : m_Platform(platform), m_Sources(std::move(sources))
 {

@@ -5,6 +5,7 @@
 // notifications off) a pass only cancels. Main thread only.
 
 #include "frame/time/DateTime.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/EventComponent.h"
 #include "shop/notices/Notice.h"
 
@@ -34,18 +35,22 @@ struct NoticeRow
 class LocalNoticePushControl
 {
 public:
+#define LOCAL_NOTICE_SOURCES(X)                                                                                        \
+    X(rows, std::optional<std::vector<NoticeRow>>()) /* The rows of platform 1; none while the table is not loaded.    \
+                                                        Default: the data table. */                                    \
+    X(now, DateTime())                               /* local time; default the wall clock */                          \
+    X(fullTimeMs, int64_t())                         /* ms until the lives are full; default the user model */         \
+    X(notificationsOff, bool())                      /* default the per-player setting */                              \
+    X(openGamePoint, bool())                         /* default the account SDK's flag */                              \
+    X(track, void(const std::string&, const std::string&, const std::string&)) /* default analytics */
+
     struct Sources
     {
-        // The rows of platform 1; none while the table is not loaded. Default: the data table.
-        std::function<std::optional<std::vector<NoticeRow>>()> rows;
-        std::function<DateTime()> now;          // local time; default the wall clock
-        std::function<int64_t()> fullTimeMs;    // ms until the lives are full; default the user model
-        std::function<bool()> notificationsOff; // default the per-player setting
-        std::function<bool()> openGamePoint;    // default the account SDK's flag
-        std::function<void(const std::string&, const std::string&, const std::string&)> track; // default analytics
+        SEAM_TABLE(LocalNoticePushControl::Sources, LOCAL_NOTICE_SOURCES)
     };
 
-    LocalNoticePushControl(INoticePlatform& platform, Sources sources = {});
+    explicit LocalNoticePushControl(INoticePlatform& platform);
+    LocalNoticePushControl(INoticePlatform& platform, Sources sources);
     ~LocalNoticePushControl();
 
     void Initial();
@@ -64,13 +69,17 @@ public:
     // gives 0 (logged) instead of reading past the offset tables.
     static int32_t WeekTimerSeconds(const NoticeRow& config, const DateTime& now);
 
-    bool RowsLoaded() const { return _localNoticeConfigs.has_value(); }
+    bool RowsLoaded() const
+    {
+        return _localNoticeConfigs.has_value();
+    }
 
 private:
     void OnEnergyChanged(Platform::EventSender, const Platform::EventArgsBase&);
 
     INoticePlatform& m_Platform;
     Sources m_Sources;
+    Platform::SeamInstance<LocalNoticePushControl::Sources> m_Listed{m_Sources, "LocalNoticePushControl"};
     std::optional<std::vector<NoticeRow>> _localNoticeConfigs;
     float _fRunningTime = 0.0f;
     float _fFixedUpdateTime = 60.0f;

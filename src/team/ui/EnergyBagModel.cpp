@@ -93,7 +93,6 @@ void EnergyBagModel::SetRequestTime(int64_t timeMs)
 
 void EnergyBagModel::UpdateRequestTime()
 {
-    if (!m_Sources.nowMs) SetSources({});
     // Whole seconds, as the server counts them.
     _requestTime = m_Sources.nowMs() / 1000 * 1000;
     StoreRequestTime(true);
@@ -126,7 +125,6 @@ int64_t EnergyBagModel::GetLastRequestTime()
 void EnergyBagModel::UpdateData(int32_t num)
 {
     if (num == GetLiftCount()) return;
-    if (!m_Sources.getEnergyBag) SetSources({});
     const uint64_t generation = m_Generation;
     m_Sources.getEnergyBag(
         [this, generation](std::vector<std::string> names)
@@ -139,7 +137,6 @@ void EnergyBagModel::UpdateData(int32_t num)
 void EnergyBagModel::UseLife()
 {
     if (GetLiftCount() == 0 || m_Claiming) return;
-    if (!m_Sources.energy) SetSources({});
     const int32_t room = m_Sources.energyMax() - m_Sources.energy();
     const int32_t count = std::min(room, GetLiftCount());
     if (count < 0) return;

@@ -9,6 +9,7 @@
 // second account on the device does not inherit the first one's countdown.
 
 #include "frame/core/Singleton.h"
+#include "platform/core/SeamAudit.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,16 +26,18 @@ public:
 
     // What the model reads and sends; defaults use the user model, the facade, the per-player
     // settings and the clock (tests replace them).
+#define ENERGY_BAG_SOURCES(X)                                                                                          \
+    X(energy, int32_t())                                                                                               \
+    X(energyMax, int32_t())                                                                                            \
+    X(addLives, void(int32_t count))                                                                                   \
+    X(nowMs, int64_t()) /* Unix milliseconds, UTC */                                                                   \
+    X(getEnergyBag, void(std::function<void(std::vector<std::string> names)>                                           \
+                             done)) /* Requests: the answer callback runs only on success. */                          \
+    X(exchangeEnergy, void(std::vector<int32_t> index, std::function<void()> done, std::function<void()> failed))
+
     struct Sources
     {
-        std::function<int32_t()> energy;
-        std::function<int32_t()> energyMax;
-        std::function<void(int32_t count)> addLives;
-        std::function<int64_t()> nowMs; // Unix milliseconds, UTC
-        // Requests: the answer callback runs only on success.
-        std::function<void(std::function<void(std::vector<std::string> names)> done)> getEnergyBag;
-        std::function<void(std::vector<int32_t> index, std::function<void()> done, std::function<void()> failed)>
-            exchangeEnergy;
+        SEAM_TABLE(EnergyBagModel::Sources, ENERGY_BAG_SOURCES)
     };
     void SetSources(Sources sources);
 
@@ -43,8 +46,14 @@ public:
     void UpdateRequestTime();
     // Unix seconds of the last life request; 0 when none.
     int64_t GetLastRequestTime();
-    int32_t GetLiftCount() const { return _nameList ? static_cast<int32_t>(_nameList->size()) : 0; }
-    const std::vector<std::string>* Names() const { return _nameList ? &*_nameList : nullptr; }
+    int32_t GetLiftCount() const
+    {
+        return _nameList ? static_cast<int32_t>(_nameList->size()) : 0;
+    }
+    const std::vector<std::string>* Names() const
+    {
+        return _nameList ? &*_nameList : nullptr;
+    }
     void UpdateData(int32_t num);
     // Claims as many waiting lives as fit under the maximum.
     void UseLife();
@@ -54,7 +63,10 @@ public:
 
 private:
     friend class Singleton<EnergyBagModel>;
-    EnergyBagModel() = default;
+    EnergyBagModel()
+    {
+        SetSources({});
+    }
     void StoreRequestTime(bool save);
 
     std::optional<std::vector<std::string>> _nameList;
@@ -62,5 +74,6 @@ private:
     bool m_Claiming = false;   // a claim is out: a second press must not claim the same lives again
     uint64_t m_Generation = 0; // Reset makes answers of an earlier player stale
     Sources m_Sources;
+    Platform::SeamInstance<EnergyBagModel::Sources> m_Listed{m_Sources, "EnergyBagModel"};
 };
 } // namespace Orvik::EnergyBag

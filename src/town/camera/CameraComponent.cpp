@@ -305,7 +305,7 @@ void CameraComponent::CameraOperateAction(Platform::EventSender, const Platform:
 {
     if (e.Id() != CameraOperateEventArgs::EventId) return;
     bool busy = false;
-    if (g_Seams.panelLayerBusy)
+    if (SEAM(g_Seams, panelLayerBusy).Ready())
         busy = g_Seams.panelLayerBusy();
     else if (UGUIComponent* ui = Framework::HasUGUI())
         busy = ui->GetOpenUICount(UIConfig::UILayer::Panel) > 0;
@@ -363,7 +363,7 @@ void CameraComponent::UIOpen(Platform::EventSender, const Platform::EventArgsBas
 void CameraComponent::RefreshCameraOperate()
 {
     bool allow = false;
-    if (g_Seams.panelsAllowControl)
+    if (SEAM(g_Seams, panelsAllowControl).Ready())
         allow = g_Seams.panelsAllowControl();
     else if (UGUIComponent* ui = Framework::HasUGUI())
         allow =

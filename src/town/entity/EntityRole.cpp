@@ -63,9 +63,9 @@ void EntityRole::LoadedCallBack(Platform::SceneObject* model)
     {
         if (_roleConfig->Type() == 1)
         {
-            if (world.leadingActorV3) _roleData.roleDefaultPos = world.leadingActorV3();
+            if (SEAM(world, leadingActorV3).Ready()) _roleData.roleDefaultPos = world.leadingActorV3();
         }
-        else if (world.getBornPointByNpcId)
+        else if (SEAM(world, getBornPointByNpcId).Ready())
         {
             if (Town::LogicRoomPoint* born = world.getBornPointByNpcId(_roleData.nRoleConfigId))
             {

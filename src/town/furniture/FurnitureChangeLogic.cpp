@@ -166,7 +166,7 @@ void FurnitureChangeLogic::InitTableData()
 void FurnitureChangeLogic::InitData()
 {
     std::set<int> equipped;
-    if (g_Seams.skinList)
+    if (SEAM(g_Seams, skinList).Ready())
         for (const auto& [id, status] : g_Seams.skinList())
             if (status == 1) equipped.insert(id);
     for (const DRMapskin* row : AllSkinRows())

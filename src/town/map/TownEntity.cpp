@@ -54,7 +54,7 @@ bool TownSeams::DownloadComplete()
 int32_t TownSeams::Random(int32_t count)
 {
     if (count <= 1) return 0;
-    if (Seams().random) return Seams().random(count);
+    if (SEAM(Seams(), random).Ready()) return Seams().random(count);
     static std::mt19937 generator(20161);
     return int32_t(std::uniform_int_distribution<int32_t>(0, count - 1)(generator));
 }

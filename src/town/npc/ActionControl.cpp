@@ -119,7 +119,7 @@ void ActionControl::RequestPath(Town::LogicRoomPoint* target)
 {
     _targetRoomPoint = target;
     Platform::SceneObject* model = Model();
-    if (model != nullptr && g_World.findWay)
+    if (model != nullptr && SEAM(g_World, findWay).Ready())
         g_World.findWay(model->Position(), WorldOf(*target), _role != nullptr ? _role->Id() : _nConfigId, 0.0f);
     _state = eActionState::FindPathing;
 }
@@ -149,11 +149,12 @@ void ActionControl::Tick(float dt)
                 return;
             }
             Platform::SceneObject* model = Model();
-            if (model != nullptr && g_World.caleDestroyRoomPoint)
+            if (model != nullptr && SEAM(g_World, caleDestroyRoomPoint).Ready())
                 target = g_World.caleDestroyRoomPoint(model->Position().x, model->Position().y);
-            if (target == nullptr && g_World.randomDestroyRoomPoint) target = g_World.randomDestroyRoomPoint();
+            if (target == nullptr && SEAM(g_World, randomDestroyRoomPoint).Ready())
+                target = g_World.randomDestroyRoomPoint();
         }
-        else if (_role != nullptr && g_World.getPathPointByNpc)
+        else if (_role != nullptr && SEAM(g_World, getPathPointByNpc).Ready())
             target = g_World.getPathPointByNpc(*_role);
         if (target != nullptr) RequestPath(target);
         break;
@@ -277,7 +278,7 @@ void ActionControl::OnWalkEnd()
 
 void ActionControl::ActionBegin(bool resetpos)
 {
-    if (resetpos && g_World.getBornPointByNpcId && _entity != nullptr)
+    if (resetpos && SEAM(g_World, getBornPointByNpcId).Ready() && _entity != nullptr)
         if (Town::LogicRoomPoint* born = g_World.getBornPointByNpcId(_nConfigId))
             _entity->RefreshExportRoleData(WorldOf(*born), {});
     if (Platform::SceneObject* rotate = _entity != nullptr ? _entity->ModelRotateGo() : nullptr)

@@ -203,7 +203,7 @@ void ActionChatCmd::Tick(float dt)
     {
         _process = eChatProcess::Loop;
         const NpcWorld& world = NpcWorld::Current();
-        if (BubbleMayShow() && world.getChatDlg)
+        if (BubbleMayShow() && SEAM(world, getChatDlg).Ready())
         {
             std::weak_ptr<ActionChatCmd*> alive = _alive;
             world.getChatDlg(

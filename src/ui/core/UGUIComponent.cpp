@@ -84,7 +84,7 @@ const UGUISeams& UGUIComponent::Seams()
 
 bool UGUIComponent::IsEnterGame() const
 {
-    return g_Seams.isEnterGame && g_Seams.isEnterGame();
+    return SEAM(g_Seams, isEnterGame).Or(false);
 }
 
 void UGUIComponent::Setup()

@@ -101,7 +101,7 @@ std::string CheckPanelPopMgr::TurnPlateFinishKey(int dateNumber, int passedLevel
 void CheckPanelPopMgr::CheckOneGroupIsNeedPop(std::any data)
 {
     userData.reset();
-    if ((SEAM(g_Seams, isGuide).Or(false)) || (g_Seams.isInReview && g_Seams.isInReview())) return;
+    if ((SEAM(g_Seams, isGuide).Or(false)) || (SEAM(g_Seams, isInReview).Or(false))) return;
     userData = std::move(data);
     for (int i = 0; i < PopCheckSeams::CheckCount; ++i)
     {
@@ -217,7 +217,7 @@ void CheckPanelPopMgr::CheckGiftReward()
 {
     Platform::DataTableComponent* tables = Framework::HasDataTable();
     const auto* table = tables != nullptr ? tables->GetDataTable<DRGiftreward>() : nullptr;
-    if (table == nullptr || !g_Seams.checkCondition || !g_Seams.topLevel) return;
+    if (table == nullptr || !SEAM(g_Seams, checkCondition).Ready() || !SEAM(g_Seams, topLevel).Ready()) return;
     const std::vector<const DRGiftreward*> rows = table->GetAllDataRows();
     if (rows.size() < 2 || !g_Seams.checkCondition(rows[0]->Active_condition())) return;
     const DateTime now = WallClock::Now();

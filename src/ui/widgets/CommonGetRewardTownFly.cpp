@@ -5,6 +5,7 @@
 
 #include "frame/core/Framework.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
@@ -215,7 +216,7 @@ void CommonGetRewardPanelPresenter::PlayCoinAnim(Platform::Vector3 from)
                                 }
                                 // The last coin credits the pending coins and shows the total.
                                 Commit();
-                                if (_goldBtn != nullptr && Seams().coins)
+                                if (_goldBtn != nullptr && SEAM(Seams(), coins).Ready())
                                     if (auto* prefab = _goldBtn->GetComponent<GameMain::UGUI::GoldBtnPrefab>();
                                         prefab != nullptr && prefab->goldNum != nullptr)
                                     {

@@ -60,7 +60,7 @@ void CommonRewardPresenter::SetView(ViewBase* view)
     else
     {
         Show(uiView->FullLevel, false);
-        const std::string top = ViewHelp::LevelTitle(g_Seams.topLevel ? g_Seams.topLevel() : 0);
+        const std::string top = ViewHelp::LevelTitle(SEAM(g_Seams, topLevel).Or(0));
         for (Platform::TextLabel* label : {uiView->levelNumGreen, uiView->levelNumPurple, uiView->levelNumRed})
             if (label != nullptr) label->SetText(top);
         const int difficulty = SEAM(g_Seams, difficulty).Or(0);
@@ -105,8 +105,7 @@ void CommonRewardPresenter::Init(const std::any& data)
         if (reward.itemId == 2001)
         {
             isEnergy = true;
-            if (uiView->balanceNum != nullptr)
-                uiView->balanceNum->SetText(std::to_string(g_Seams.energy ? g_Seams.energy() : 0));
+            if (uiView->balanceNum != nullptr) uiView->balanceNum->SetText(std::to_string(SEAM(g_Seams, energy).Or(0)));
         }
         else if (reward.itemId == 1001)
         {
@@ -195,7 +194,7 @@ void CommonRewardPresenter::FlyAll()
 void CommonRewardPresenter::Finish()
 {
     Close();
-    if (g_Seams.showTownMainUI) g_Seams.showTownMainUI();
+    SEAM(g_Seams, showTownMainUI)();
     if (Platform::EventComponent* events = Framework::HasEvent()) events->Fire(nullptr, GetGiftCloseArgs::Create());
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ struct ListedSeams
 const unsigned listedSeamsLine = __LINE__ - 2;
 
 ListedSeams g_listedSeams;
+
+#define HANDED_SEAMS(X) X(store, int*) /* an interface the table hands on */
+struct HandedSeams
+{
+    SEAM_TABLE(HandedSeams, HANDED_SEAMS)
+};
 
 std::vector<std::string> ListedNames(const std::vector<Platform::SeamSlot>& slots)
 {
@@ -144,6 +151,59 @@ TEST_F(SeamAuditTest, ACallOfAnEmptySlotAnswersItsFallback)
     EXPECT_EQ(SEAM(seams, pair).Or(std::pair{0, 0}, 1, 2), (std::pair{2, 1}));
 }
 
+// An object that holds its own table, as a panel's flow holds its hooks.
+struct SampleOwner
+{
+    SampleSeams seams;
+    Platform::SeamInstance<SampleSeams> listed{seams, "SampleOwner"};
+};
+
+TEST_F(SeamAuditTest, EachLiveObjectsOwnTableIsListedWithItsOwner)
+{
+    std::vector<Platform::SeamSlot> empty;
+    {
+        SampleOwner first;
+        first.seams.filled = [] { return 1; };
+        auto second = std::make_unique<SampleOwner>();
+        empty = Platform::SeamAudit::Empty();
+        ASSERT_EQ(empty.size(), 3u); // first's empty, second's filled and empty
+        EXPECT_EQ(empty[0].table, "SampleSeams");
+        EXPECT_EQ(empty[0].slot, "empty");
+        EXPECT_NE(empty[0].owner, empty[1].owner);
+        EXPECT_EQ(empty[0].owner.rfind("SampleOwner #", 0), 0u) << empty[0].owner;
+        EXPECT_EQ(empty[0].registeredAt.rfind("tests/platform/core/SeamAuditTest.cpp:", 0), 0u);
+        const std::string firstOwner = empty[0].owner;
+
+        // A copy lists its own table: filling the copy's slot leaves the original's listed.
+        SampleOwner copy = first;
+        copy.seams.empty = [] {};
+        second.reset();
+        empty = Platform::SeamAudit::Empty();
+        ASSERT_EQ(empty.size(), 1u);
+        EXPECT_EQ(empty[0].owner, firstOwner);
+        first.seams.empty = [] {};
+        EXPECT_TRUE(Platform::SeamAudit::Empty().empty());
+        first.seams = {};
+        EXPECT_EQ(Platform::SeamAudit::Empty().size(), 2u);
+    }
+    // Gone with their owners.
+    EXPECT_TRUE(Platform::SeamAudit::All().empty());
+}
+
+TEST_F(SeamAuditTest, ReadyAnswersWhetherTheSlotIsFilled)
+{
+    ListedSeams seams;
+    EXPECT_FALSE(SEAM(seams, press).Ready());
+    seams.press = [] {};
+    EXPECT_TRUE(SEAM(seams, press).Ready());
+    // A pointer slot answers the same.
+    HandedSeams handed;
+    EXPECT_FALSE(SEAM(handed, store).Ready());
+    int store = 0;
+    handed.store = &store;
+    EXPECT_TRUE(SEAM(handed, store).Ready());
+}
+
 TEST(SeamAuditDeathTest, AnUnfilledSlotStopsTheStartWithItsFileAndLine)
 {
 #if ORVIK_ASSERTS
@@ -158,6 +218,25 @@ TEST(SeamAuditDeathTest, AnUnfilledSlotStopsTheStartWithItsFileAndLine)
         ::testing::ExitedWithCode(70),
         "seam ListedSeams.count is empty \\(start-up\\); declared at tests/platform/core/SeamAuditTest.cpp:[0-9]+, "
         "filled at tests/platform/core/SeamAuditTest.cpp:[0-9]+");
+#else
+    GTEST_SKIP() << "release builds log and go on";
+#endif
+}
+
+TEST(SeamAuditDeathTest, AnObjectsUnfilledSlotStopsTheStartWithItsOwner)
+{
+#if ORVIK_ASSERTS
+    EXPECT_EXIT(
+        {
+            Platform::SeamAudit::Clear();
+            Platform::SeamAudit::SetStopOnEmpty(true);
+            SampleOwner owner;
+            owner.seams.filled = [] { return 1; };
+            Platform::SeamAudit::Check("start-up");
+        },
+        ::testing::ExitedWithCode(70),
+        "seam SampleSeams.empty is empty \\(start-up\\); declared at tests/platform/core/SeamAuditTest.cpp:[0-9]+, "
+        "filled at tests/platform/core/SeamAuditTest.cpp:[0-9]+ by SampleOwner #[0-9]+");
 #else
     GTEST_SKIP() << "release builds log and go on";
 #endif

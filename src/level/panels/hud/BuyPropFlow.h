@@ -4,6 +4,7 @@
 
 #include "level/panels/PanelPress.h"
 #include "level/panels/hud/BuyPropModel.h"
+#include "platform/core/SeamAudit.h"
 
 #include <functional>
 #include <string>
@@ -11,14 +12,18 @@
 namespace Orvik::Level
 {
 
+#define BUY_PROP_HOOKS(X)                                                                                              \
+    X(buyPropItem,                                                                                                     \
+      void(int itemId, int goodId, int num,                                                                            \
+           PanelPress::Done done)) /* LevelHelperBridge.BuyPropItem for one unit: done(ok, failure code). */           \
+    X(openBuyCoinPanel, void())                                                                                        \
+    X(showTip, void(const std::string& key))                                                                           \
+    X(closePanel, void())                                                                                              \
+    X(buySuccessSelect, void(int itemId)) /* BuySuccessSelectEventArgs */
+
 struct BuyPropHooks
 {
-    // LevelHelperBridge.BuyPropItem for one unit: done(ok, failure code).
-    std::function<void(int itemId, int goodId, int num, PanelPress::Done done)> buyPropItem;
-    std::function<void()> openBuyCoinPanel;
-    std::function<void(const std::string& key)> showTip;
-    std::function<void()> closePanel;
-    std::function<void(int itemId)> buySuccessSelect; // BuySuccessSelectEventArgs
+    SEAM_TABLE(BuyPropHooks, BUY_PROP_HOOKS)
 };
 
 class BuyPropFlow
@@ -34,6 +39,7 @@ public:
 private:
     BuyPropModel m_Model;
     BuyPropHooks m_Hooks;
+    Platform::SeamInstance<BuyPropHooks> m_Listed{m_Hooks, "BuyPropFlow"};
     PanelPress m_Press;
 };
 

@@ -80,7 +80,7 @@ void BuyPropPanelPresenter::Init(const std::any& data)
     hooks.buyPropItem = [](int item, int goods, int num, PanelPress::Done done)
     {
         const LevelPanelServices& services = GetLevelPanelServices();
-        if (services.buyPropItem)
+        if (SEAM(services, buyPropItem).Ready())
             services.buyPropItem(item, goods, num, std::move(done));
         else if (done)
             done(false, -1);

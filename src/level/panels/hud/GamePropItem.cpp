@@ -110,7 +110,7 @@ void GamePropItem::OnClick()
     {
     case PropTapResult::ReportGuide:
         // The HUD hears the answer and arms the booster for the guide.
-        if (s.guideItemRealUse)
+        if (SEAM(s, guideItemRealUse).Ready())
             s.guideItemRealUse(ItemType);
         else if (events != nullptr)
             events->Fire(this, GuideItemRealUseEventArgs::Create(ItemType));

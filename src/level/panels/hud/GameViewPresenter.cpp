@@ -131,7 +131,7 @@ void GameViewPresenter::Init(const std::any& data)
     hooks.track = [](const std::string& action, bool clickQuit, bool closing)
     {
         const LevelScreenServices& s = GetLevelScreenServices();
-        if (!s.trackLevelSetting) return;
+        if (!SEAM(s, trackLevelSetting).Ready()) return;
         const bool music = !(SEAM(s, isMuted).Or(false, "Music"));
         const bool sound = !(SEAM(s, isMuted).Or(false, "Sound"));
         s.trackLevelSetting(action, clickQuit, closing, music, sound);

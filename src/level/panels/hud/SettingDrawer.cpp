@@ -1,26 +1,28 @@
 #include "level/panels/hud/SettingDrawer.h"
 
+#include "platform/core/SeamAudit.h"
+
 namespace Orvik::Level
 {
 
 bool SettingDrawer::SettingBtnClick(const std::function<void()>& endAction)
 {
-    if ((m_Hooks.guideRunning && m_Hooks.guideRunning()) || isGameOver) return false;
+    if ((SEAM(m_Hooks, guideRunning).Or(false)) || isGameOver) return false;
     m_IsShowSetting = !m_IsShowSetting;
     if (m_IsShowSetting)
     {
-        if (m_Hooks.setGameViewSettingState) m_Hooks.setGameViewSettingState(true);
-        if (m_Hooks.pauseBoard) m_Hooks.pauseBoard();
-        if (m_Hooks.playAnimation) m_Hooks.playAnimation("Ani_GameView_Btn_appear");
+        SEAM(m_Hooks, setGameViewSettingState)(true);
+        SEAM(m_Hooks, pauseBoard)();
+        SEAM(m_Hooks, playAnimation)("Ani_GameView_Btn_appear");
     }
     else
     {
-        if (m_Hooks.playAnimation) m_Hooks.playAnimation("Ani_GameView_Btn_disappear");
+        SEAM(m_Hooks, playAnimation)("Ani_GameView_Btn_disappear");
         if (endAction) endAction();
-        if (m_Hooks.resumeBoard) m_Hooks.resumeBoard();
-        if (m_Hooks.setGameViewSettingState) m_Hooks.setGameViewSettingState(false);
+        SEAM(m_Hooks, resumeBoard)();
+        SEAM(m_Hooks, setGameViewSettingState)(false);
     }
-    if (m_Hooks.track)
+    if (SEAM(m_Hooks, track).Ready())
         m_Hooks.track(m_IsShowSetting ? "openLevelSetting" : "closeLevelSetting", m_IsClickQuitBtn, !m_IsShowSetting);
     m_IsClickQuitBtn = false;
     return true;

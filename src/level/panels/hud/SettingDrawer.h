@@ -3,6 +3,8 @@
 // shut during a tutorial and after the win celebration began, and runs the quit request
 // inside its close work, before the board hears the drawer closed.
 
+#include "platform/core/SeamAudit.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,15 +15,19 @@ namespace Orvik::Level
 class SettingDrawer
 {
 public:
+#define SETTING_DRAWER_HOOKS(X)                                                                                        \
+    X(guideRunning, bool())                                                                                            \
+    X(setGameViewSettingState, void(bool)) /* the board's drawer flag */                                               \
+    X(pauseBoard, void())                  /* OpenPanelContextPauseEventArgs */                                        \
+    X(resumeBoard, void())                 /* UGUICloseEventArgs with UIName None */                                   \
+    X(playAnimation, void(const std::string&))                                                                         \
+    X(track,                                                                                                           \
+      void(const std::string& action, bool clickQuit,                                                                  \
+           bool closing)) /* "g_level_setting": action, clickQuit, and on closing music and sound (1 = playing). */
+
     struct Hooks
     {
-        std::function<bool()> guideRunning;
-        std::function<void(bool)> setGameViewSettingState; // the board's drawer flag
-        std::function<void()> pauseBoard;                  // OpenPanelContextPauseEventArgs
-        std::function<void()> resumeBoard;                 // UGUICloseEventArgs with UIName None
-        std::function<void(const std::string&)> playAnimation;
-        // "g_level_setting": action, clickQuit, and on closing music and sound (1 = playing).
-        std::function<void(const std::string& action, bool clickQuit, bool closing)> track;
+        SEAM_TABLE(SettingDrawer::Hooks, SETTING_DRAWER_HOOKS)
     };
 
     explicit SettingDrawer(Hooks hooks) : m_Hooks(std::move(hooks)) {}
@@ -31,11 +37,15 @@ public:
     // The quit button: closes the drawer with the quit confirmation as its end action.
     bool QuitBtnClick(const std::function<void()>& openQuitLevelPanel);
 
-    bool isShowSetting() const { return m_IsShowSetting; }
+    bool isShowSetting() const
+    {
+        return m_IsShowSetting;
+    }
     bool isGameOver = false;
 
 private:
     Hooks m_Hooks;
+    Platform::SeamInstance<SettingDrawer::Hooks> m_Listed{m_Hooks, "SettingDrawer"};
     bool m_IsShowSetting = false;
     bool m_IsClickQuitBtn = false;
 };

@@ -158,7 +158,7 @@ void BalanceFailPanelPresenter::CheckLifeGift()
     const bool condition = SEAM(s, checkTableCondition).Or(false, 37);
     const bool review = SEAM(s, inReview).Or(false);
     _curShop.reset();
-    if (LifePackOffered(condition, LevelPanels::Seams().Energy(), review) && s.lifePackRows &&
+    if (LifePackOffered(condition, LevelPanels::Seams().Energy(), review) && SEAM(s, lifePackRows).Ready() &&
         ChooseLifePack(
             s.lifePackRows(), [&s](int shopId) { return SEAM(s, isShopBought).Or(false, shopId); }, m_Pack) &&
         s.lifePackShop)
@@ -343,7 +343,7 @@ void BalanceFailPanelPresenter::EnergyClick()
     hooks.buy = [](std::function<void()> success, std::function<void(int)> failed)
     {
         const LevelScreenServices& services = GetLevelScreenServices();
-        if (services.buyLifeRefill)
+        if (SEAM(services, buyLifeRefill).Ready())
             services.buyLifeRefill(std::move(success), std::move(failed));
         else if (failed)
             failed(-1);

@@ -1,5 +1,7 @@
 #include "level/panels/start/BalanceFailRules.h"
 
+#include "platform/core/SeamAudit.h"
+
 #include <algorithm>
 #include <fmt/format.h>
 
@@ -89,23 +91,24 @@ namespace Orvik::Level
 
 void SendLifeRefill(const LifeRefillHooks& hooks)
 {
-    if (hooks.buy)
+    const Platform::SeamInstance<LifeRefillHooks> listed(hooks, "SendLifeRefill");
+    if (SEAM(hooks, buy).Ready())
     {
         // The hooks are copied: the panel is closed before the answer comes.
         LifeRefillHooks copy = hooks;
         hooks.buy(
             [copy]
             {
-                if (copy.trackBuyLife) copy.trackBuyLife(1);
-                if (copy.granted) copy.granted();
+                SEAM(copy, trackBuyLife)(1);
+                SEAM(copy, granted)();
             },
             [copy](int code)
             {
-                if (copy.trackBuyLife) copy.trackBuyLife(0);
-                if (copy.showError) copy.showError(code);
+                SEAM(copy, trackBuyLife)(0);
+                SEAM(copy, showError)(code);
             });
     }
-    if (hooks.closePanel) hooks.closePanel();
+    SEAM(hooks, closePanel)();
 }
 
 } // namespace Orvik::Level

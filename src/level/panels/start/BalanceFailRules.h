@@ -3,6 +3,8 @@
 // refill, and a purchase flow that counts only its own pack's result and keeps waiting for
 // the confirmation panel to close however many other panels close first.
 
+#include "platform/core/SeamAudit.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -80,14 +82,18 @@ namespace Orvik::Level
 
 // The coin refill once the coins suffice: the buy request for goods 11001, the "buyLife"
 // result reported by the answer (1 on success, 0 on failure), the panel closed at once.
+#define LIFE_REFILL_HOOKS(X)                                                                                           \
+    X(buy,                                                                                                             \
+      void(std::function<void()> success,                                                                              \
+           std::function<void(int code)> failed)) /* Sends the buy request; exactly one of the two callbacks runs. */  \
+    X(trackBuyLife, void(int result))                                                                                  \
+    X(closePanel, void())                                                                                              \
+    X(granted, void()) /* full lives, sound 9, the coins charged */                                                    \
+    X(showError, void(int code))
+
 struct LifeRefillHooks
 {
-    // Sends the buy request; exactly one of the two callbacks runs.
-    std::function<void(std::function<void()> success, std::function<void(int code)> failed)> buy;
-    std::function<void(int result)> trackBuyLife;
-    std::function<void()> closePanel;
-    std::function<void()> granted; // full lives, sound 9, the coins charged
-    std::function<void(int code)> showError;
+    SEAM_TABLE(LifeRefillHooks, LIFE_REFILL_HOOKS)
 };
 void SendLifeRefill(const LifeRefillHooks& hooks);
 

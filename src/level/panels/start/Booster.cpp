@@ -84,7 +84,7 @@ void Booster::EnsureModel()
     {
         const LevelScreenServices& s = GetLevelScreenServices();
         // Until the shop exists the advert bridge has no video: the tip says so.
-        if (s.showRewardVideo)
+        if (SEAM(s, showRewardVideo).Ready())
             s.showRewardVideo(std::move(done));
         else if (done)
             done(false);
@@ -92,7 +92,7 @@ void Booster::EnsureModel()
     hooks.requestAdvertReward = [](std::function<void(bool)> done)
     {
         const LevelScreenServices& s = GetLevelScreenServices();
-        if (s.requestAdvertReward)
+        if (SEAM(s, requestAdvertReward).Ready())
             s.requestAdvertReward(1, std::move(done));
         else if (done)
             done(false);

@@ -1,5 +1,6 @@
 #include "level/panels/start/BoosterSlotModel.h"
 
+#include "platform/core/SeamAudit.h"
 #include "ui/util/UIUtils.h"
 
 namespace Orvik::Level
@@ -61,7 +62,7 @@ void BoosterSlotModel::RefreshView(int64_t nowMs)
         badge = BoosterBadge::None;
     else if (m_Num < 1)
     {
-        if (m_Id == 3009 && m_Hooks.checkAdvertisementOpen && m_Hooks.checkAdvertisementOpen())
+        if (m_Id == 3009 && SEAM(m_Hooks, checkAdvertisementOpen).Or(false))
         {
             badge = BoosterBadge::None;
             advertisingShown = true;
@@ -83,7 +84,7 @@ void BoosterSlotModel::ChangeState(int index, bool isOpenShop, int itemId, int64
 {
     if (advertisingShown)
     {
-        if (videoPending || !m_Hooks.showRewardVideo) return;
+        if (videoPending || !SEAM(m_Hooks, showRewardVideo).Ready()) return;
         videoPending = true;
         std::weak_ptr<int> alive = m_Alive;
         m_Hooks.showRewardVideo(
@@ -93,10 +94,10 @@ void BoosterSlotModel::ChangeState(int index, bool isOpenShop, int itemId, int64
                 if (!watched)
                 {
                     videoPending = false;
-                    if (m_Hooks.showTip) m_Hooks.showTip("Ad.NoAds");
+                    SEAM(m_Hooks, showTip)("Ad.NoAds");
                     return;
                 }
-                if (m_Hooks.countVideoToday) m_Hooks.countVideoToday();
+                SEAM(m_Hooks, countVideoToday)();
                 auto granted = [this, alive, nowMs](bool ok)
                 {
                     if (alive.expired()) return;
@@ -104,16 +105,16 @@ void BoosterSlotModel::ChangeState(int index, bool isOpenShop, int itemId, int64
                     // Only a reward the server confirmed grants the planes.
                     if (!ok)
                     {
-                        if (m_Hooks.showTip) m_Hooks.showTip("Ad.NoAds");
+                        SEAM(m_Hooks, showTip)("Ad.NoAds");
                         return;
                     }
                     advertisingShown = false;
                     selectedIndex = 1;
-                    if (m_Hooks.setLevelADState) m_Hooks.setLevelADState(1);
+                    SEAM(m_Hooks, setLevelADState)(1);
                     m_Seams.AddItem(3009, 2);
                     RefreshView(nowMs);
                 };
-                if (m_Hooks.requestAdvertReward)
+                if (SEAM(m_Hooks, requestAdvertReward).Ready())
                     m_Hooks.requestAdvertReward(granted);
                 else
                     granted(false);
@@ -123,7 +124,7 @@ void BoosterSlotModel::ChangeState(int index, bool isOpenShop, int itemId, int64
     const bool empty = m_Num < 1 && !m_IsInfinite;
     if (isOpenShop && empty)
     {
-        if (m_Hooks.openBuyPanel) m_Hooks.openBuyPanel(m_Id);
+        SEAM(m_Hooks, openBuyPanel)(m_Id);
         selectedIndex = 0;
         return;
     }
@@ -149,7 +150,7 @@ void BoosterSlotModel::ClickSelected(int64_t nowMs)
     if (m_IsInfinite)
     {
         static const char* tips[] = {"Level.Tip.1", "Level.Tip.2", "Level.Tip.3"};
-        if (m_Id >= 3001 && m_Id <= 3003 && m_Hooks.showTip) m_Hooks.showTip(tips[m_Id - 3001]);
+        if (m_Id >= 3001 && m_Id <= 3003 && SEAM(m_Hooks, showTip).Ready()) m_Hooks.showTip(tips[m_Id - 3001]);
         return;
     }
     selectedIndex = 0;

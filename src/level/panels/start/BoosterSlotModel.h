@@ -4,6 +4,7 @@
 // The plane booster's video reward counts only when the reward request succeeds.
 
 #include "level/panels/PanelSeams.h"
+#include "platform/core/SeamAudit.h"
 
 #include <functional>
 #include <memory>
@@ -28,18 +29,21 @@ std::string GetLimitValue(int value);
 class BoosterSlotModel
 {
 public:
+#define BOOSTER_SLOT_HOOKS(X)                                                                                          \
+    X(openBuyPanel, void(int itemId))                                                                                  \
+    X(checkAdvertisementOpen, bool()) /* the video offer may show */                                                   \
+    X(showTip, void(const std::string& key))                                                                           \
+    X(showRewardVideo, void(std::function<void(bool watched)>)) /* Shows a rewarded video; the callback gets whether   \
+                                                                   it was watched to its reward. */                    \
+    X(requestAdvertReward,                                                                                             \
+      void(std::function<void(bool ok)>)) /* The advert reward request for row 1; the callback gets its success. */    \
+    X(countVideoToday, void())            /* "game_start_open_ad_times" + 1 */                                         \
+    X(setLevelADState, void(int))                                                                                      \
+    X(bindOf, int(int itemId)) /* the booster's unlimited buff id */
+
     struct Hooks
     {
-        std::function<void(int itemId)> openBuyPanel;
-        std::function<bool()> checkAdvertisementOpen; // the video offer may show
-        std::function<void(const std::string& key)> showTip;
-        // Shows a rewarded video; the callback gets whether it was watched to its reward.
-        std::function<void(std::function<void(bool watched)>)> showRewardVideo;
-        // The advert reward request for row 1; the callback gets its success.
-        std::function<void(std::function<void(bool ok)>)> requestAdvertReward;
-        std::function<void()> countVideoToday; // "game_start_open_ad_times" + 1
-        std::function<void(int)> setLevelADState;
-        std::function<int(int itemId)> bindOf; // the booster's unlimited buff id
+        SEAM_TABLE(BoosterSlotModel::Hooks, BOOSTER_SLOT_HOOKS)
     };
 
     BoosterSlotModel(IPanelSeams& seams, Hooks hooks) : m_Seams(seams), m_Hooks(std::move(hooks)) {}
@@ -68,10 +72,14 @@ public:
     bool videoPending = false;
 
 private:
-    int Bound() const { return m_Hooks.bindOf ? m_Hooks.bindOf(m_Id) : 0; }
+    int Bound() const
+    {
+        return SEAM(m_Hooks, bindOf).Or(0, m_Id);
+    }
 
     IPanelSeams& m_Seams;
     Hooks m_Hooks;
+    Platform::SeamInstance<BoosterSlotModel::Hooks> m_Listed{m_Hooks, "BoosterSlotModel"};
     PanelBuffWindow m_ItemData;
     // The video and reward answers may come after the slot is gone.
     std::shared_ptr<int> m_Alive = std::make_shared<int>(0);

@@ -1,5 +1,7 @@
 #include "level/panels/start/GameStartFlow.h"
 
+#include "platform/core/SeamAudit.h"
+
 namespace Orvik::Level
 {
 
@@ -8,17 +10,17 @@ StartPlayDecision GameStartFlow::StartLevel(bool needWaitingLevel, int64_t nowMs
     const StartPlayDecision decision = DecideStartPlay(m_Seams, needWaitingLevel, nowMs);
     if (decision == StartPlayDecision::ResourceWait)
     {
-        if (m_Hooks.openResourceUpdatePanel) m_Hooks.openResourceUpdatePanel();
+        SEAM(m_Hooks, openResourceUpdatePanel)();
         return decision;
     }
     if (decision == StartPlayDecision::NoLives)
     {
-        if (m_Hooks.openBalanceFail) m_Hooks.openBalanceFail();
+        SEAM(m_Hooks, openBalanceFail)();
         return decision;
     }
     if (m_Press.pending()) return decision;
-    if (m_Seams.IsGameScene() && m_Hooks.setLevelADState) m_Hooks.setLevelADState(0);
-    if (m_Hooks.playSound) m_Hooks.playSound(2);
+    if (m_Seams.IsGameScene() && SEAM(m_Hooks, setLevelADState).Ready()) m_Hooks.setLevelADState(0);
+    if (SEAM(m_Hooks, playSound).Ready()) m_Hooks.playSound(2);
     const bool isChangeScene = StartPlayChangesScene(m_Seams);
     const bool inLevel = m_Seams.IsEnterGame();
     GameStartHooks hooks = m_Hooks;
@@ -27,9 +29,9 @@ StartPlayDecision GameStartFlow::StartLevel(bool needWaitingLevel, int64_t nowMs
         {
             auto success = [hooks, inLevel]
             {
-                if (inLevel && hooks.refreshMatchGame) hooks.refreshMatchGame();
+                if (inLevel && SEAM(hooks, refreshMatchGame).Ready()) hooks.refreshMatchGame();
             };
-            if (hooks.sendEnterGame) hooks.sendEnterGame(isChangeScene, success, std::move(done));
+            SEAM(hooks, sendEnterGame)(isChangeScene, success, std::move(done));
         },
         {}, {}); // the level helpers show a failure; the panel stays open with Play live
     return decision;
@@ -38,13 +40,13 @@ StartPlayDecision GameStartFlow::StartLevel(bool needWaitingLevel, int64_t nowMs
 void GameStartFlow::OnStartLevel(bool isSuccess)
 {
     if (!isSuccess) return;
-    if (m_Hooks.closePanel) m_Hooks.closePanel();
+    SEAM(m_Hooks, closePanel)();
 }
 
 void GameStartFlow::ClosePanel()
 {
-    if (m_Hooks.closePanel) m_Hooks.closePanel();
-    if (m_Seams.IsEnterGame() && m_Hooks.loadingToTown) m_Hooks.loadingToTown();
+    SEAM(m_Hooks, closePanel)();
+    if (m_Seams.IsEnterGame() && SEAM(m_Hooks, loadingToTown).Ready()) m_Hooks.loadingToTown();
     m_Seams.Clear();
 }
 

@@ -5,23 +5,28 @@
 
 #include "level/panels/PanelPress.h"
 #include "level/panels/start/GameStartRules.h"
+#include "platform/core/SeamAudit.h"
 
 #include <functional>
 
 namespace Orvik::Level
 {
 
+#define GAME_START_HOOKS(X)                                                                                            \
+    X(openResourceUpdatePanel, void())                                                                                 \
+    X(openBalanceFail, void())                                                                                         \
+    X(setLevelADState, void(int))                                                                                      \
+    X(playSound, void(int))                                                                                            \
+    X(sendEnterGame,                                                                                                   \
+      void(bool isChangeScene, std::function<void()> successAction,                                                    \
+           PanelPress::Done done)) /* SendEnterGameToService: isChangeScene, the success action, done(ok, code). */    \
+    X(refreshMatchGame, void())    /* RefreshMatchGameEventArgs: restart in place */                                   \
+    X(closePanel, void())                                                                                              \
+    X(loadingToTown, void())
+
 struct GameStartHooks
 {
-    std::function<void()> openResourceUpdatePanel;
-    std::function<void()> openBalanceFail;
-    std::function<void(int)> setLevelADState;
-    std::function<void(int)> playSound;
-    // SendEnterGameToService: isChangeScene, the success action, done(ok, code).
-    std::function<void(bool isChangeScene, std::function<void()> successAction, PanelPress::Done done)> sendEnterGame;
-    std::function<void()> refreshMatchGame; // RefreshMatchGameEventArgs: restart in place
-    std::function<void()> closePanel;
-    std::function<void()> loadingToTown;
+    SEAM_TABLE(GameStartHooks, GAME_START_HOOKS)
 };
 
 class GameStartFlow
@@ -40,6 +45,7 @@ public:
 private:
     IPanelSeams& m_Seams;
     GameStartHooks m_Hooks;
+    Platform::SeamInstance<GameStartHooks> m_Listed{m_Hooks, "GameStartFlow"};
     PanelPress m_Press;
 };
 

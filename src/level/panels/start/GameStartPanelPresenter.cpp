@@ -75,14 +75,14 @@ void GameStartPanelPresenter::Init(const std::any& data)
     hooks.sendEnterGame = [](bool change, std::function<void()> success, PanelPress::Done done)
     {
         const LevelScreenServices& services = GetLevelScreenServices();
-        if (services.sendEnterGame)
+        if (SEAM(services, sendEnterGame).Ready())
             services.sendEnterGame(change, std::move(success), std::move(done));
         else if (done)
             done(false, -1);
     };
     hooks.refreshMatchGame = []
     {
-        if (GetLevelScreenServices().refreshMatchGame)
+        if (SEAM(GetLevelScreenServices(), refreshMatchGame).Ready())
             GetLevelScreenServices().refreshMatchGame();
         else
             GameViewBoardEvents::FireRefreshMatchGame();
@@ -248,7 +248,7 @@ void GameStartPanelPresenter::InitTaskItem()
 {
     if (uiView == nullptr || uiView->TargetContent == nullptr) return;
     const LevelScreenServices& s = GetLevelScreenServices();
-    if (!s.levelTargets) return;
+    if (!SEAM(s, levelTargets).Ready()) return;
     Platform::Engine* engine = Platform::Engine::Current();
     const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Level/CommonItem.prefab");
     if (engine == nullptr || layout == nullptr) return;

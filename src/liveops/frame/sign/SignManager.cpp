@@ -12,6 +12,7 @@
 #include "localserver/ServerTime.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/DataTableComponent.h"
 #include "player/DailyModel.h"
 #include "player/UserInfoModel.h"
@@ -161,7 +162,7 @@ void SignManager::Sign()
         data.showSignTime = today;
         DailyModel::Instance().updateData();
     };
-    if (g_Seams.queuePanel)
+    if (SEAM(g_Seams, queuePanel).Ready())
         g_Seams.queuePanel(std::any(this), std::move(shown));
     else if (UGUIComponent* ui = Framework::HasUGUI())
         ui->OpenQueuePanel(UIName::SignPanel, UIConfig::UILayer::Panel, std::move(shown), std::any(this), false, 1);
@@ -216,7 +217,7 @@ void SignAnalytics::Track(const std::string& action, int day, int level)
         AnalyticsProperties properties = {{"action", action}};
         if (action == "ClaimSign") properties["day"] = day;
         if (action == "OpenSign1" || action == "OpenSign2") properties["SignLevel"] = level;
-        if (g_Seams.track)
+        if (SEAM(g_Seams, track).Ready())
             g_Seams.track("g_sign", properties);
         else
             Analytics::Track("g_sign", properties);

@@ -318,7 +318,7 @@ void SignPanelPresenter::ClaimClick()
     {
         if (alive.expired()) return;
         const SignSeams& s = SignSeams::Current();
-        if (s.trackPerDay)
+        if (SEAM(s, trackPerDay).Ready())
             s.trackPerDay("custom_active", "sign", "1");
         else
             Analytics::TrackGameEventPerDay("custom_active", "sign", "1");
@@ -377,7 +377,7 @@ void SignPanelPresenter::Grant(const std::vector<SingleArrayItemInfoRef>& reward
         else if (SignDayUnits.count(day) != 0 && SignDayUnits[day] != nullptr)
             from = ObjectOf(SignDayUnits[day]->Icon);
         const Platform::Vector3 pos = from != nullptr ? from->Position() : Platform::Vector3{0, 0, 0};
-        if (s.playSignAnim)
+        if (SEAM(s, playSignAnim).Ready())
             s.playSignAnim(pos, 0.01f);
         else
             Platform::Log::Warning("sign reward fly-in has no town screen to land on");
@@ -389,7 +389,7 @@ void SignPanelPresenter::Grant(const std::vector<SingleArrayItemInfoRef>& reward
         data.SpinePath = day == 7 ? AssetUtility::GetPrefabAsset("SignBigBoxSpine", "Sign")
                                   : AssetUtility::GetPrefabAsset("GIftSpine", "Task");
         data.SkinName = day == 7 ? "default" : "giftbox_1";
-        if (s.openCommonReward)
+        if (SEAM(s, openCommonReward).Ready())
             s.openCommonReward(data);
         else if (UGUIComponent* ui = Framework::HasUGUI())
             ui->OpenUI(UIName::CommonReward, UIConfig::UILayer::Panel, {}, std::any(data), true);

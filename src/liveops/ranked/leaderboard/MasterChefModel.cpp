@@ -355,7 +355,7 @@ int MasterChefModel::GetPlayerCollectPlane()
             }
     }
     if (!record) return c;
-    if (c != record->Score && CurrentSeams().track)
+    if (c != record->Score && SEAM(CurrentSeams(), track).Ready())
         CurrentSeams().track("g_leaderboard_catch", "g_leader_info",
                              fmt::format("陀螺数量紊乱s:{0}/c:{1}", record->Score, c));
     return record->Score;
@@ -414,7 +414,7 @@ void MasterChefModel::SetMasterChefTimer()
     if (MasterChefCoroutine != 0) SEAM(CurrentSeams(), stopTimer)(MasterChefCoroutine);
     MasterChefCoroutine = 0;
     const int id = GetId();
-    if (id == 0 || !CurrentSeams().startTimer) return;
+    if (id == 0 || !SEAM(CurrentSeams(), startTimer).Ready()) return;
     const int64_t now = SEAM(CurrentSeams(), nowMs).Or(0);
     const int64_t end = SEAM(CurrentSeams(), endTimeMs).Or(now, id);
     const float seconds = static_cast<float>(std::max<int64_t>(0, end - now)) / 1000.0f;

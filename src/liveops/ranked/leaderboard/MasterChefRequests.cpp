@@ -1,6 +1,7 @@
 // The leaderboard's three requests: the board update, the reward claim and the board read.
 #include "liveops/ranked/leaderboard/MasterChefModel.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 
 namespace Orvik
 {
@@ -21,7 +22,7 @@ Communication::RecordArray<LeaderboardUserRef> ToList(const Board& board)
 void MasterChefModel::UpdateMasterBoardRequest(int ActivityId, int Cycle, const Board& Boards,
                                                std::function<void(bool)> callback)
 {
-    if (!CurrentSeams().sendUpdate)
+    if (!SEAM(CurrentSeams(), sendUpdate).Ready())
     {
         if (callback) callback(false);
         return;
@@ -49,7 +50,7 @@ void MasterChefModel::LeaderboardRewardRequest(int ActivityId, int Cycle,
                                                std::optional<std::vector<MasterChefReward>> Rewards, int Collect,
                                                std::function<void(bool)> callback)
 {
-    if (!CurrentSeams().sendReward || m_Claiming)
+    if (!SEAM(CurrentSeams(), sendReward).Ready() || m_Claiming)
     {
         if (m_Claiming) Platform::Log::Warning("leaderboard claim refused: one is on its way");
         if (callback) callback(false);
@@ -95,7 +96,7 @@ void MasterChefModel::LeaderboardRewardRequest(int ActivityId, int Cycle,
 
 void MasterChefModel::LeaderboardRequest(int ActivityId, int Cycle, std::function<void(bool)> callback)
 {
-    if (!CurrentSeams().sendLeaderboard)
+    if (!SEAM(CurrentSeams(), sendLeaderboard).Ready())
     {
         if (callback) callback(false);
         return;

@@ -106,12 +106,12 @@ void FullLevelModel::OnLogin(Platform::EventSender, const Platform::EventArgsBas
 
 int64_t FullLevelModel::DeviceNow() const
 {
-    return CurrentSeams().deviceUtcSeconds ? CurrentSeams().deviceUtcSeconds() : 0;
+    return SEAM(CurrentSeams(), deviceUtcSeconds).Or(0);
 }
 
 int64_t FullLevelModel::ServerNow() const
 {
-    return CurrentSeams().serverSeconds ? CurrentSeams().serverSeconds() : 0;
+    return SEAM(CurrentSeams(), serverSeconds).Or(0);
 }
 
 bool FullLevelModel::Reachable() const
@@ -127,12 +127,12 @@ bool FullLevelModel::IntroSeen() const
 
 static int PlayerTopLevel()
 {
-    return FullLevelModel::CurrentSeams().playerTopLevel ? FullLevelModel::CurrentSeams().playerTopLevel() : 0;
+    return SEAM(FullLevelModel::CurrentSeams(), playerTopLevel).Or(0);
 }
 
 static int ConfigsCount()
 {
-    return FullLevelModel::CurrentSeams().configsCount ? FullLevelModel::CurrentSeams().configsCount() : 0;
+    return SEAM(FullLevelModel::CurrentSeams(), configsCount).Or(0);
 }
 
 // ---- record and levels
@@ -249,7 +249,7 @@ bool FullLevelModel::CheckIsNeedUpdate()
 void FullLevelModel::CheckOpenWhichPanel()
 {
     CurrentState();
-    if (CurrentSeams().openStartLevelPanel) CurrentSeams().openStartLevelPanel();
+    SEAM(CurrentSeams(), openStartLevelPanel)();
 }
 
 std::pair<bool, int> FullLevelModel::GetCanOpenActivity()
@@ -492,7 +492,7 @@ void FullLevelModel::EndLevel(int state)
     const LevelType s = CurrentState();
     if (s != LevelType::Gaming && s != LevelType::Reward) return;
     SetTopLevel(TopLevel() + 1);
-    if (CurrentSeams().queueRankingPanel) CurrentSeams().queueRankingPanel();
+    SEAM(CurrentSeams(), queueRankingPanel)();
 }
 
 void FullLevelModel::OnLocalServerWin(int32_t addNum)

@@ -15,6 +15,7 @@
 #include "frame/core/Singleton.h"
 #include "net/protocol/records/RaceBeans.h"
 #include "net/protocol/records/RankRefs.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/framework/EventComponent.h"
 
 #include <cstdint>
@@ -69,33 +70,32 @@ public:
     static constexpr int FullLevelPanelUI = 19; // UIName FullLevelPanel
 
     // What the model reaches outside itself; an empty slot uses the game's own service.
+#define FULL_LEVEL_SEAMS(X)                                                                                            \
+    X(deviceUtcSeconds, int64_t())                                                                                     \
+    X(serverSeconds, int64_t()) /* the last response's time stamp / 1000; 0 before one */                              \
+    X(networkReachable, bool())                                                                                        \
+    X(playerTopLevel, int()) /* UserInfoModel.TopLevel */                                                              \
+    X(configsCount, int())   /* authored level definitions */                                                          \
+    X(nickName, std::string())                                                                                         \
+    X(tables, LeagueTables()) /* none: the data tables */                                                              \
+    X(sendBegin,                                                                                                       \
+      void(std::function<void(const Communication::IslandLeagueBeginResponseBean&)>,                                   \
+           std::function<void(int)>)) /* Requests: exactly one of the two callbacks is called, on the main thread. */  \
+    X(sendGetData,                                                                                                     \
+      void(const Communication::IslandLeagueGetDataRequestBean&,                                                       \
+           std::function<void(const Communication::IslandLeagueGetDataResponseBean&)>, std::function<void(int)>))      \
+    X(sendEnd, void(const Communication::IslandLeagueEndRequestBean&,                                                  \
+                    std::function<void(const Communication::IslandLeagueEndResponseBean&)>, std::function<void(int)>)) \
+    X(showTip, void(const std::string& key))                                                                           \
+    X(closePanel, void(int uiName))                                                                                    \
+    X(queueRankingPanel, void())          /* after a passed level */                                                   \
+    X(grant, void(int itemId, int count)) /* none: pending coins / items */                                            \
+    X(track, void(const std::string& action, int open, int ranking, int cup, int close))                               \
+    X(openStartLevelPanel, void()) /* the level start panel of a normal level helper */
+
     struct Seams
     {
-        std::function<int64_t()> deviceUtcSeconds;
-        std::function<int64_t()> serverSeconds; // the last response's time stamp / 1000; 0 before one
-        std::function<bool()> networkReachable;
-        std::function<int()> playerTopLevel; // UserInfoModel.TopLevel
-        std::function<int()> configsCount;   // authored level definitions
-        std::function<std::string()> nickName;
-        std::function<LeagueTables()> tables; // none: the data tables
-        // Requests: exactly one of the two callbacks is called, on the main thread.
-        std::function<void(std::function<void(const Communication::IslandLeagueBeginResponseBean&)>,
-                           std::function<void(int)>)>
-            sendBegin;
-        std::function<void(const Communication::IslandLeagueGetDataRequestBean&,
-                           std::function<void(const Communication::IslandLeagueGetDataResponseBean&)>,
-                           std::function<void(int)>)>
-            sendGetData;
-        std::function<void(const Communication::IslandLeagueEndRequestBean&,
-                           std::function<void(const Communication::IslandLeagueEndResponseBean&)>,
-                           std::function<void(int)>)>
-            sendEnd;
-        std::function<void(const std::string& key)> showTip;
-        std::function<void(int uiName)> closePanel;
-        std::function<void()> queueRankingPanel;          // after a passed level
-        std::function<void(int itemId, int count)> grant; // none: pending coins / items
-        std::function<void(const std::string& action, int open, int ranking, int cup, int close)> track;
-        std::function<void()> openStartLevelPanel; // the level start panel of a normal level helper
+        SEAM_TABLE(FullLevelModel::Seams, FULL_LEVEL_SEAMS)
     };
     static Seams& CurrentSeams();
 
@@ -109,7 +109,10 @@ public:
     LevelType GetCurrentState();
     int32_t TopLevel();
     void SetTopLevel(int32_t value);
-    int32_t Level() { return TopLevel() - LevelConst; }
+    int32_t Level()
+    {
+        return TopLevel() - LevelConst;
+    }
     const Communication::IslandLeagueDataRef* IslandLeagueData();
     void SetIslandLeagueData(const Communication::IslandLeagueDataRef& record);
     void Save();
@@ -126,13 +129,22 @@ public:
     void IslandLeagueBeginRequest(std::function<void(bool)> done);
     void IslandLeagueGetDataRequest(std::function<void()> done);
     void FullLevelEndRequest(std::function<void(int)> done);
-    bool IsClaiming() const { return m_Claiming; }
+    bool IsClaiming() const
+    {
+        return m_Claiming;
+    }
 
     // Ranking and rewards
     int GetRank();
     int GetCupNum();
-    int CupNum() { return GetCupNum(); }
-    int RankListCount() const { return static_cast<int>(AllRankInfo.size()); }
+    int CupNum()
+    {
+        return GetCupNum();
+    }
+    int RankListCount() const
+    {
+        return static_cast<int>(AllRankInfo.size());
+    }
     const Communication::RankUserDataRef* GetRankInfo(int index) const;
     std::optional<std::vector<LeagueReward>> GetRewardInfo(int rank) const;
 

@@ -11,7 +11,7 @@ using Communication::IslandLeagueDataRef;
 
 void FullLevelModel::IslandLeagueBeginRequest(std::function<void(bool)> done)
 {
-    if (!Reachable() || !CurrentSeams().sendBegin)
+    if (!Reachable() || !SEAM(CurrentSeams(), sendBegin).Ready())
     {
         if (done) done(false);
         return;
@@ -49,7 +49,7 @@ void FullLevelModel::IslandLeagueGetDataRequest(std::function<void()> done)
         return;
     }
     // Not joined: there is no league to ask about.
-    if (!Reachable() || !CurrentSeams().sendGetData || Id == -1)
+    if (!Reachable() || !SEAM(CurrentSeams(), sendGetData).Ready() || Id == -1)
     {
         SynchronizeTimeFail();
         if (done) done();
@@ -80,11 +80,11 @@ void FullLevelModel::IslandLeagueGetDataRequest(std::function<void()> done)
 
 void FullLevelModel::FullLevelEndRequest(std::function<void(int)> done)
 {
-    if (!Reachable() || !CurrentSeams().sendEnd)
+    if (!Reachable() || !SEAM(CurrentSeams(), sendEnd).Ready())
     {
         SynchronizeTimeFail();
         SEAM(CurrentSeams(), showTip)("General.Tip.Connection_Lost");
-        if (CurrentSeams().closePanel) CurrentSeams().closePanel(FullLevelPanelUI);
+        SEAM(CurrentSeams(), closePanel)(FullLevelPanelUI);
         return;
     }
     const IslandLeagueDataRef* d = IslandLeagueData();

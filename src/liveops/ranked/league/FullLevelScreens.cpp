@@ -12,6 +12,7 @@
 #include "liveops/ranked/league/FullLevelModel.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
@@ -550,8 +551,7 @@ void PrepareFullLevelPreview()
     Communication::IslandLeagueDataRef d;
     const auto [open, round] = m.GetCanOpenActivity();
     d.Id = open ? round : 1;
-    const int64_t now =
-        FullLevelModel::CurrentSeams().deviceUtcSeconds ? FullLevelModel::CurrentSeams().deviceUtcSeconds() : 0;
+    const int64_t now = SEAM(FullLevelModel::CurrentSeams(), deviceUtcSeconds).Or(0);
     d.EndTime = (now + 3 * 86400) * 1000;
     std::vector<std::optional<Communication::RankUserDataRef>> rows;
     const char* names[] = {"Ava", "Noah", "Mia", "Leo", "Ivy", "Eli", "Zoe", "Max", "Uma"};

@@ -540,7 +540,7 @@ bool OneHourMatchModel::IsFirstOpen()
 
 void OneHourMatchModel::QueuePanel(int uiName, std::function<void()> opened)
 {
-    if (CurrentSeams().queuePanel) return CurrentSeams().queuePanel(uiName, std::move(opened));
+    if (SEAM(CurrentSeams(), queuePanel).Ready()) return CurrentSeams().queuePanel(uiName, std::move(opened));
     // This model, not the registry's, rides with the ranking panel.
     UGUIComponent* ui = Framework::HasUGUI();
     if (ui == nullptr) return;

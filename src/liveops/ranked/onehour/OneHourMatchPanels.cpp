@@ -13,6 +13,7 @@
 #include "liveops/ranked/onehour/OneHourMatchModel.h"
 #include "localserver/TableServerWorld.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
@@ -62,7 +63,7 @@ void Tip(OneHourMatchModel* model, const std::string& key)
     if (model == nullptr) return;
     // The model's tip path (a test or the game's error texts).
     auto seams = OneHourMatchModel::CurrentSeams();
-    if (seams.showTip)
+    if (SEAM(seams, showTip).Ready())
         seams.showTip(key);
     else if (ErrorCodeDesc::HasInstance())
         ErrorCodeDesc::Instance().ShowTip(key);
@@ -133,7 +134,7 @@ void OneHourMatchStartPresenter::StartBtnClick()
         return;
     }
     const ActivitySeams& seams = ActivitySeams::Current();
-    if (seams.networkReachable && !seams.networkReachable())
+    if (SEAM(seams, networkReachable).Ready() && !seams.networkReachable())
     {
         Tip(_oneHourMatchModel, "Beach.Volly.Tip_4");
         Close();

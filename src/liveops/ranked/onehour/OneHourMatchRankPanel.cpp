@@ -9,6 +9,7 @@
 #include "liveops/ranked/onehour/OneHourMatchModel.h"
 #include "liveops/ranked/onehour/OneHourMatchPanels.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
@@ -50,7 +51,7 @@ UGUIComponent* Ui()
 void Tip(const std::string& key)
 {
     auto seams = OneHourMatchModel::CurrentSeams();
-    if (seams.showTip)
+    if (SEAM(seams, showTip).Ready())
         seams.showTip(key);
     else if (ErrorCodeDesc::HasInstance())
         ErrorCodeDesc::Instance().ShowTip(key);

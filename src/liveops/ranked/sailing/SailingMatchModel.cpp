@@ -787,7 +787,7 @@ void SailingMatchModel::Grant(const SingleArrayItemInfoRef& cell)
 
 void SailingMatchModel::Publish(int eventId)
 {
-    if (CurrentSeams().publish) return CurrentSeams().publish(eventId);
+    if (SEAM(CurrentSeams(), publish).Ready()) return CurrentSeams().publish(eventId);
     Platform::EventComponent* events = Framework::HasEvent();
     if (events && eventId == RefreshSailingRaceBtnStateEventArgs::EventId)
         events->Fire(this, RefreshSailingRaceBtnStateEventArgs::Create());

@@ -5,6 +5,7 @@
 #include "match/session/level/LevelMsgReader.h"
 #include "match/session/level/LevelValidator.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 
 #include <algorithm>
 #include <cctype>
@@ -124,7 +125,7 @@ void LoadInto(const std::string& assetName, void (*processed)(const std::optiona
         processed(cached->second);
         return;
     }
-    if (!s.services.LoadAsset)
+    if (!SEAM(s.services, LoadAsset).Ready())
     {
         Log::Error("Load Config Error: {0}", "no asset loader for " + path);
         PublishReady(false);
@@ -185,7 +186,7 @@ void LevelConfigModel::PreloadAllLevelConfig()
     for (const char* suffix : {"A", "B", "C", "Max"})
     {
         const std::string path = PathOf(std::string(MainFileName) + suffix);
-        if (!s.services.LoadAsset)
+        if (!SEAM(s.services, LoadAsset).Ready())
         {
             Log::Error("Load Config Error: {0}", "no asset loader for " + path);
             continue;

@@ -6,6 +6,7 @@
 
 #include "frame/core/Singleton.h"
 #include "match/model/IBoardHost.h"
+#include "platform/core/SeamAudit.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,37 +28,25 @@ class MatchUtility final : public Singleton<MatchUtility>
 public:
     std::vector<ReplayInfo> Infos;
 
-    std::function<void()> plusCount;
-    std::function<void()> minusCount;
-    std::function<int32_t()> blockIdleCount;
-    std::function<void()> butterflyIdle;
+    // The board's idle hooks: a new board replaces them (listed with the audit from then on).
+    Match::BoardIdleHooks idle;
 
-    void RegPlusCount(std::function<void()> action) { plusCount = std::move(action); }
-    void RegMinusCount(std::function<void()> action) { minusCount = std::move(action); }
-    void RegGetCount(std::function<int32_t()> func) { blockIdleCount = std::move(func); }
-    void RegButterflyIdle(std::function<void()> action) { butterflyIdle = std::move(action); }
+    void RegPlusCount(std::function<void()> action) { idle.plusCount = std::move(action); }
+    void RegMinusCount(std::function<void()> action) { idle.minusCount = std::move(action); }
+    void RegGetCount(std::function<int32_t()> func) { idle.blockIdleCount = std::move(func); }
+    void RegButterflyIdle(std::function<void()> action) { idle.butterflyIdle = std::move(action); }
     // All four at once, as the board hands them to its host when it binds its actions.
     void RegBoardHooks(Match::BoardIdleHooks hooks)
     {
-        RegGetCount(std::move(hooks.blockIdleCount));
-        RegPlusCount(std::move(hooks.plusCount));
-        RegMinusCount(std::move(hooks.minusCount));
-        RegButterflyIdle(std::move(hooks.butterflyIdle));
+        idle = std::move(hooks);
+        Platform::SeamAudit::RegisterTable([this]() -> const Match::BoardIdleHooks& { return idle; });
     }
+    ~MatchUtility() { Platform::SeamAudit::Unregister(Match::BoardIdleHooks::SeamTableName); }
 
-    void PlusAnimBlockCount()
-    {
-        if (plusCount) plusCount();
-    }
-    void MinusAnimBlockCount()
-    {
-        if (minusCount) minusCount();
-    }
-    int32_t GetBlockIdleCount() const { return blockIdleCount ? blockIdleCount() : 0; }
-    void ChangeButterflyIdle()
-    {
-        if (butterflyIdle) butterflyIdle();
-    }
+    void PlusAnimBlockCount() { SEAM(idle, plusCount)(); }
+    void MinusAnimBlockCount() { SEAM(idle, minusCount)(); }
+    int32_t GetBlockIdleCount() const { return SEAM(idle, blockIdleCount).Or(0); }
+    void ChangeButterflyIdle() { SEAM(idle, butterflyIdle)(); }
 
     // The first descendant named exactly `name`, children in order, each tested before its
     // own children; `go` itself is not tested. Works for any node with Children() and Name().

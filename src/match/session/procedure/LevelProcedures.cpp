@@ -16,6 +16,7 @@
 #include "match/session/runner/LevelBot.h"
 #include "match/session/runner/LevelRunner.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/SoundComponent.h"
 
@@ -337,7 +338,7 @@ void ProcedureMatchGame::OnEnter(ProcedureOwner& fsm)
     if (!levelConfig)
     {
         Platform::Log::Error("No level for the developer scene.");
-        if (m_Host.Hooks().headless && m_Host.Hooks().quit) m_Host.Hooks().quit(1);
+        if (m_Host.Hooks().headless && SEAM(m_Host.Hooks(), quit).Ready()) m_Host.Hooks().quit(1);
     }
     if (Platform::Engine* engine = Platform::Engine::Current())
         m_DebugUI =

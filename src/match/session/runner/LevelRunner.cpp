@@ -2,6 +2,7 @@
 
 #include "match/model/BoardContext.h"
 #include "match/model/events/BoardEventBus.h"
+#include "match/model/presentation/HeadlessBoardView.h"
 #include "match/session/MatchThreeGame.h"
 #include "match/session/replay/ReplayExecutor.h"
 #include "match/session/runner/LevelBot.h"
@@ -48,6 +49,7 @@ LevelRunResult Play(std::shared_ptr<const LevelDetailDefinition> level, int leve
     MatchThreeGameServices services;
     services.events = &bus;
     services.helper = &helper;
+    services.makeView = [](BoardContext& board) { return std::make_unique<HeadlessBoardView>(board); };
     MatchThreeGame game(level, services);
     if (!game.IsValid())
     {

@@ -48,6 +48,7 @@ NOT_GUARDS = {
     ("src/platform/framework/DataTableRegistry.cpp", "rows"): "a row type's factory, registered or not",
     ("src/team/ui/TeamMainPanelPresenter.cpp", "open"): "the member menu's flag",
     ("src/teamserver/TeamServer.cpp", "nowSeconds"): "the server's option: empty means the system clock",
+    ("src/app/TeamComposition.cpp", "port"): "the tables' team port, none when the text is no port",
     ("src/config/BuildInfo.h", "env"): "the build record's environment name",
     ("src/hud/town/TownHudRules.cpp", "needWaitingLevel"): "a fact the rule is given",
     ("src/level/panels/hud/GamePropItemRules.cpp", "guideRunning"): "a fact the rule is given",

@@ -103,11 +103,14 @@ const char* const CommitAll = "COMMIT;";
 const char* const RollbackAll = "ROLLBACK;";
 
 // Once the log holds this many pages (1 MB of 4 kB pages, a dozen levels' requests) it is
-// copied into the database off the requests' thread, and the file is cut back to 1 MB at most
-// when it starts over: an open reads a short log whatever the session did before. A copy
-// costs four syncs (the log, its folder once a process, the database, the new log's header),
-// so it comes seldom.
+// copied into the database at the store's close, and the file is cut back to 1 MB at most
+// when it starts over: an open reads a short log whatever the session did before. A copy at
+// close costs one sync (the database; the log is synced already), and the next session's first
+// write one more (the new log's header) and its folder. A long session copies it off the
+// requests' thread from four times that size (SQLite's own copy: the log, its folder once a
+// process, the database, then the new log's header).
 constexpr int CheckpointPages = 256;
+constexpr int BackgroundPages = 4 * CheckpointPages;
 constexpr int CeilingPages = 8 * CheckpointPages;
 constexpr const char* JournalSizeLimit = "PRAGMA journal_size_limit=1048576;";
 
@@ -179,7 +182,7 @@ public:
     // the writer copies the log itself and starts it over.
     bool Committed(int pages)
     {
-        if (pages < CheckpointPages) return false;
+        if (pages < BackgroundPages) return false;
         {
             std::unique_lock lock(m_Mutex);
             if (pages >= CeilingPages)
@@ -248,6 +251,7 @@ public:
         auto* log = static_cast<LogSync*>(self);
         log->m_Unsynced.store(true, std::memory_order_release);
         log->m_Changed.store(true, std::memory_order_relaxed);
+        log->m_Pages.store(pages, std::memory_order_relaxed);
         const bool copyHere =
             log->m_Checkpointer != nullptr ? log->m_Checkpointer->Committed(pages) : pages >= CheckpointPages;
         if (copyHere &&
@@ -276,11 +280,14 @@ public:
 
     // True once a commit of this session reached the log.
     bool Changed() const { return m_Changed.load(std::memory_order_relaxed); }
+    // The log's pages after this session's last commit (0: none).
+    int Pages() const { return m_Pages.load(std::memory_order_relaxed); }
 
 private:
     std::string m_LogPath;
     std::atomic<bool> m_Unsynced{false};
     std::atomic<bool> m_Changed{false};
+    std::atomic<int> m_Pages{0};
     Checkpointer* m_Checkpointer = nullptr;
     int m_Registration = 0;
 };
@@ -305,12 +312,14 @@ void GameServerStore::Close()
     // Synced here unless a commit of the frames has done it. The log stays: copying it at
     // close would sync it and the database again, and a new log's first write syncs its
     // header and its folder; the checkpoints keep it short for the next open to read.
-    if (m_LogSync) m_LogSync->Sync();
+    const bool logSynced = m_LogSync && m_LogSync->Sync();
     // A session that changed nothing leaves the last backup as it is (it holds the same rows).
     std::error_code ec;
     const bool changed = !m_LogSync || m_LogSync->Changed() || !std::filesystem::exists(BackupPath(m_Path), ec);
+    const bool copyLog = logSynced && m_LogSync->Pages() >= CheckpointPages;
     m_LogSync.reset();
     m_Checkpointer.reset();
+    if (m_Db != nullptr && copyLog) CopyLogAtClose();
     if (m_Db != nullptr && m_BackupDue && changed) BackUp();
     m_BackupDue = false;
     for (const auto& [sql, statement] : m_Statements)
@@ -524,6 +533,35 @@ bool GameServerStore::BackUp()
         return false;
     }
     return true;
+}
+
+void GameServerStore::CopyLogAtClose()
+{
+    // The log is synced whole (Close), so the copy needs no sync of it; the database is synced
+    // here, and only then is the log cut to nothing (the next session starts it afresh). A power
+    // cut before that finds the whole log again and copies it again.
+    if (!Exec("PRAGMA synchronous=OFF;")) return;
+    int logPages = 0;
+    int copied = 0;
+    int result = Sqlite()->wal_checkpoint_v2(m_Db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copied);
+    bool synced = false;
+    int why = 0;
+    if (result == SQLITE_OK && copied == logPages)
+    {
+        const int fd = ::open(m_Path.c_str(), O_RDONLY | O_CLOEXEC);
+        synced = fd >= 0 && ::fsync(fd) == 0;
+        why = errno;
+        if (fd >= 0) ::close(fd);
+    }
+    // Everything is in the database already: this only cuts the log.
+    if (synced) result = Sqlite()->wal_checkpoint_v2(m_Db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    Exec("PRAGMA synchronous=NORMAL;");
+    if (result != SQLITE_OK)
+        Platform::Log::Warning("Game server store: the log could not be copied at close: {0}", Sqlite()->errmsg(m_Db));
+    else if (copied == logPages && !synced)
+        Platform::SaveFailures::Report(m_Path, "the store's database could not be synced after its log's copy (the "
+                                               "log stays): " +
+                                                   std::error_code(why, std::generic_category()).message());
 }
 
 void GameServerStore::StartCheckpoints(const std::string& path)

@@ -158,6 +158,7 @@ private:
 
     class Checkpointer;
     class LogSync;
+    void CopyLogAtClose();
 
     sqlite3* m_Db = nullptr;
     std::string m_Path;

@@ -106,12 +106,16 @@ const char* const ReleaseRequest = "RELEASE request;";
 const char* const UndoRequest = "ROLLBACK TO request;";
 
 // Once the log holds this many pages (1 MB of 4 kB pages, a dozen levels' requests) it is
-// copied into the database off the requests' thread. A copy costs four syncs (the log, its
-// folder once a process, the database, the new log's header), so it comes seldom. An open
-// reads only the log's valid frames, however long the file; the file is kept up to its
-// ceiling's size when it starts over, so steady writes go to pages the system already holds
-// instead of growing the file again (which cost a busy server a third of each commit).
+// copied into the database at the store's close: one sync (the database; the log is synced
+// already), and the next session's first write one more (the new log's header) and its folder.
+// A long session copies it off the requests' thread from four times that size, asked again
+// only as it grows by as much again (SQLite's own copy: the log, its folder once a process,
+// the database, the new log's header). An open reads only the log's valid frames, however
+// long the file; the file is kept up to its ceiling's size when it starts over, so steady
+// writes go to pages the system already holds instead of growing the file again (which cost a
+// busy server a third of each commit).
 constexpr int CheckpointPages = 256;
+constexpr int BackgroundPages = 4 * CheckpointPages;
 constexpr int CeilingPages = 8 * CheckpointPages;
 constexpr long long CeilingBytes = CeilingPages * (4096LL + 24) + 32; // frames and the header
 constexpr const char* JournalSizeLimit = "PRAGMA journal_size_limit=8437792;";
@@ -187,7 +191,7 @@ public:
     {
         // Asked again only once the log has grown by as much again: under steady writes the
         // log does not start over, and a copy asked after every commit kept the disk busy.
-        if (pages < m_AskAt - CheckpointPages) m_AskAt = CheckpointPages; // it started over
+        if (pages < m_AskAt - CheckpointPages) m_AskAt = BackgroundPages; // it started over
         if (pages < m_AskAt) return false;
         {
             std::unique_lock lock(m_Mutex);
@@ -195,7 +199,7 @@ public:
             {
                 m_Idle.wait(lock, [this] { return !m_Running; });
                 m_Due = false;
-                m_AskAt = CheckpointPages;
+                m_AskAt = BackgroundPages;
                 return true;
             }
             m_Due = true;
@@ -227,7 +231,7 @@ private:
     }
 
     sqlite3* m_Db;
-    int m_AskAt = CheckpointPages; // the writer's own
+    int m_AskAt = BackgroundPages; // the writer's own
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
     std::condition_variable m_Idle;
@@ -260,6 +264,7 @@ public:
         auto* log = static_cast<LogSync*>(self);
         log->m_Unsynced.store(true, std::memory_order_release);
         log->m_Changed.store(true, std::memory_order_relaxed);
+        log->m_Pages.store(pages, std::memory_order_relaxed);
         const bool copyHere =
             log->m_Checkpointer != nullptr ? log->m_Checkpointer->Committed(pages) : pages >= CheckpointPages;
         // Started over in place: the file keeps its size (see JournalSizeLimit).
@@ -289,11 +294,14 @@ public:
 
     // True once a commit of this session reached the log.
     bool Changed() const { return m_Changed.load(std::memory_order_relaxed); }
+    // The log's pages after this session's last commit (0: none).
+    int Pages() const { return m_Pages.load(std::memory_order_relaxed); }
 
 private:
     std::string m_LogPath;
     std::atomic<bool> m_Unsynced{false};
     std::atomic<bool> m_Changed{false};
+    std::atomic<int> m_Pages{0};
     Checkpointer* m_Checkpointer = nullptr;
     int m_Registration = 0;
 };
@@ -318,12 +326,14 @@ void GameServerStore::Close()
     // Synced here unless a commit of the frames has done it. The log stays: copying it at
     // close would sync it and the database again, and a new log's first write syncs its
     // header and its folder; the checkpoints keep it short for the next open to read.
-    if (m_LogSync) m_LogSync->Sync();
+    const bool logSynced = m_LogSync && m_LogSync->Sync();
     // A session that changed nothing leaves the last backup as it is (it holds the same rows).
     std::error_code ec;
     const bool changed = !m_LogSync || m_LogSync->Changed() || !std::filesystem::exists(BackupPath(m_Path), ec);
+    const bool copyLog = logSynced && m_LogSync->Pages() >= CheckpointPages;
     m_LogSync.reset();
     m_Checkpointer.reset();
+    if (m_Db != nullptr && copyLog) CopyLogAtClose();
     if (m_Db != nullptr && m_BackupDue && changed) BackUp();
     m_BackupDue = false;
     for (const auto& [sql, statement] : m_Statements)
@@ -564,6 +574,35 @@ bool GameServerStore::BackUp()
         return false;
     }
     return true;
+}
+
+void GameServerStore::CopyLogAtClose()
+{
+    // The log is synced whole (Close), so the copy needs no sync of it; the database is synced
+    // here, and only then is the log cut to nothing (the next session starts it afresh). A power
+    // cut before that finds the whole log again and copies it again.
+    if (!Exec("PRAGMA synchronous=OFF;")) return;
+    int logPages = 0;
+    int copied = 0;
+    int result = Sqlite()->wal_checkpoint_v2(m_Db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copied);
+    bool synced = false;
+    int why = 0;
+    if (result == SQLITE_OK && copied == logPages)
+    {
+        const int fd = ::open(m_Path.c_str(), O_RDONLY | O_CLOEXEC);
+        synced = fd >= 0 && ::fsync(fd) == 0;
+        why = errno;
+        if (fd >= 0) ::close(fd);
+    }
+    // Everything is in the database already: this only cuts the log.
+    if (synced) result = Sqlite()->wal_checkpoint_v2(m_Db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    Exec("PRAGMA synchronous=NORMAL;");
+    if (result != SQLITE_OK)
+        Platform::Log::Warning("Game server store: the log could not be copied at close: {0}", Sqlite()->errmsg(m_Db));
+    else if (copied == logPages && !synced)
+        Platform::SaveFailures::Report(m_Path, "the store's database could not be synced after its log's copy (the "
+                                               "log stays): " +
+                                                   std::error_code(why, std::generic_category()).message());
 }
 
 void GameServerStore::StartCheckpoints(const std::string& path)

@@ -183,6 +183,7 @@ private:
 
     class Checkpointer;
     class LogSync;
+    void CopyLogAtClose();
 
     sqlite3* m_Db = nullptr;
     std::string m_Path;

@@ -196,6 +196,9 @@ void LevelHelper::SendEnterGameToService(const void* sender, bool isChangeScene,
     }
     std::weak_ptr<char> alive = m_Alive;
     m_BeginPending = true;
+    // The request's own saves (and the frames' until its answer) join the begin's commit.
+    if (!m_SaveSpanOpen) Platform::DurableSaves::OpenSpan();
+    m_SaveSpanOpen = true;
     m_Services.server->BeginLevel(
         request,
         [this, alive, request, usedPlane](const Communication::BeginLevelResponseBean&)
@@ -223,9 +226,12 @@ void LevelHelper::OpenSaveSpan()
     m_SaveSpanOpen = true;
 }
 
-void LevelHelper::CloseSaveSpan()
+void LevelHelper::CloseSaveSpan(bool whenQuiet)
 {
-    if (m_SaveSpanOpen) Platform::DurableSaves::CloseSpan();
+    if (m_SaveSpanOpen && whenQuiet)
+        Platform::DurableSaves::CloseSpanWhenQuiet();
+    else if (m_SaveSpanOpen)
+        Platform::DurableSaves::CloseSpan();
     m_SaveSpanOpen = false;
 }
 
@@ -291,6 +297,7 @@ void LevelHelper::OnBeginSuccess(const Communication::BeginLevelRequestBean& req
 void LevelHelper::OnBeginFailed(int levelId, int code)
 {
     m_BeginPending = false;
+    CloseSaveSpan();
     Platform::Log::Info(Red, "Enter Level{0}Failed -->dev", levelId);
     if (auto* events = Events()) events->Fire(m_Sender, StartLevelEventArgs::Create(false));
     if (m_Services.screens)
@@ -476,9 +483,10 @@ void LevelHelper::OnEndSuccess(const Communication::EndLevelRequestBean& request
         }
         if (live) live->UnlockMiniGame();
     }
-    // The level's end is one commit with what its answer changed (before the next panel, which
-    // may begin another level).
-    CloseSaveSpan();
+    // The level's end is one commit with what its answer changed and what that sets off (the
+    // requests it queues and their answers), once the frames stop saving; a level begun from
+    // the next panel before then commits at its begin.
+    CloseSaveSpan(true);
     if (successAction) successAction();
 }
 

@@ -151,7 +151,7 @@ private:
     // Between a level's begin and its end the device's saves wait for the end's commit.
     bool m_SaveSpanOpen = false;
     void OpenSaveSpan();
-    void CloseSaveSpan();
+    void CloseSaveSpan(bool whenQuiet = false);
     std::function<void()> m_BeginSuccess;
     int m_UseStraight = 0;
     int m_UseBomb = 0;

@@ -721,6 +721,47 @@ TEST(GameServerStoreTest, OnlyASessionThatChangedTheStoreTakesABackup)
     }
 }
 
+// A session whose log passed its size copies it into the database at close: the database file
+// alone then holds every commit, and the next session starts the log over.
+TEST(GameServerStoreTest, ALogPastItsSizeIsCopiedAtClose)
+{
+    Testing::TempFolder folder;
+    std::filesystem::create_directories(folder.path);
+    const std::string path = (folder.path / "store.db").string();
+    const std::string state(8000, 's');
+    int64_t player = 0;
+    for (const int commits : {3, 120})
+    {
+        SCOPED_TRACE(commits);
+        {
+            GameServerStore store;
+            ASSERT_TRUE(store.Open(path));
+            auto account = store.FindAccountBySk("k");
+            if (!account) account = store.CreateAccount("k");
+            ASSERT_TRUE(account);
+            player = account->playerId;
+            for (int i = 0; i < commits; ++i)
+            {
+                GameServerStore::Transaction transaction(store);
+                ASSERT_TRUE(store.SaveState(player, state + std::to_string(commits) + "." + std::to_string(i)));
+                ASSERT_TRUE(store.SaveAnswer(player, commits * 1000 + i, {"init", 0, state}));
+                ASSERT_TRUE(transaction.Commit());
+            }
+        }
+        // a copy of its own each time: an earlier copy's log would be read with it
+        const std::string alone = (folder.path / ("alone" + std::to_string(commits) + ".db")).string();
+        std::filesystem::copy_file(path, alone);
+        GameServerStore copy;
+        ASSERT_TRUE(copy.Open(alone));
+        const std::string last = state + std::to_string(commits) + "." + std::to_string(commits - 1);
+        // a short log stays beside the database; a long one is in it
+        EXPECT_EQ(copy.LoadState(player).value_or("") == last, commits == 120);
+    }
+    GameServerStore store;
+    ASSERT_TRUE(store.Open(path));
+    EXPECT_EQ(store.LoadState(player).value_or(""), state + "120.119");
+}
+
 // A long session's log is copied and cut back as it passes its size, so the next start reads a
 // short one whatever the session did.
 TEST(GameServerStoreTest, ALongSessionKeepsItsLogShort)

@@ -120,6 +120,7 @@ public:
 
     // The only writer of disableTileIndexes (the tile tests read a per-cell copy of it).
     void SetDisableTiles(std::vector<int> tileIndexList);
+    uint32_t DisableTilesWrites() const { return m_DisableTilesWrites; } // counts SetDisableTiles
     bool IsTileDisable(int index) const
     {
         return IsCoordInRange(index) ? m_DisabledCells[static_cast<size_t>(index)] : IsListedDisabled(index);
@@ -736,6 +737,7 @@ private:
     bool m_Valid = true;
     bool m_Subscribed = false;
     std::array<bool, BoardCellCount> m_DisabledCells{}; // disableTileIndexes by cell, for constant-time tile tests
+    uint32_t m_DisableTilesWrites = 0;
     Platform::Lifetime m_Lifetime; // the idle hooks outlive the board until the next one replaces them
 };
 

@@ -32,6 +32,7 @@ void BoardContext::SetViewOffset(float x, float y)
 void BoardContext::SetDisableTiles(std::vector<int> tileIndexList)
 {
     disableTileIndexes = std::move(tileIndexList);
+    ++m_DisableTilesWrites;
     m_DisabledCells.fill(false);
     for (int index : disableTileIndexes)
         if (IsCoordInRange(index)) m_DisabledCells[static_cast<size_t>(index)] = true;

@@ -32,6 +32,17 @@ struct KeptMatchSnapshot
     CellMask coverCells;
     bool whole = true; // nothing kept yet: every cell is read
     uint32_t colorWrites = 0;
+    uint32_t disableTilesWrites = 0; // the board's count when the enabled cells were read
+    // Counts the passes after which the snapshot holds a cell it did not before: one that became
+    // able to match, changed its colour while able, or became enabled or disabled. A cell that
+    // only stopped matching (a piece starting to fall, leaving or taken) counts for nothing.
+    uint64_t gains = 0;
+    // The last pass that found no line of three or 2x2 block at the check points' colours: the
+    // gains counted then and the check points' cells. With no gain and the same cells since,
+    // fewer cells can hold no more shapes, so the next pass finds none either.
+    bool noShapeKnown = false;
+    uint64_t noShapeGains = 0;
+    std::array<uint64_t, 2> noShapePoints{};
 };
 
 } // namespace Orvik::Match

@@ -233,7 +233,11 @@ struct Waiting
     std::map<int, std::function<bool()>> stores;
     int nextStore = 1;
     size_t syncs = 0;
-    int spans = 0; // open level spans: the frame loop's commits wait
+    int spans = 0;        // open level spans: the frame loop's commits wait
+    int quietCloses = 0;  // of those spans, the ones that close at the next quiet frame
+    int waitedFrames = 0; // frames that saved something since the first of those closes
+    size_t saves = 0;     // saves that wait for a commit, ever
+    size_t savesSeen = 0; // of them, the ones made before the last frame's end
     bool startUpSpan = false;
     // The commit record of the opened data folder; none open: every file is synced itself.
     fs::path recordFolder;
@@ -257,6 +261,7 @@ bool Defer(const fs::path& file, const fs::path& folder)
     Waiting& w = Wait();
     std::lock_guard lock(w.mutex);
     if (w.holds == 0) return false;
+    ++w.saves;
     if (std::find(w.files.begin(), w.files.end(), file) == w.files.end()) w.files.push_back(file);
     if (std::find(w.folders.begin(), w.folders.end(), folder) == w.folders.end()) w.folders.push_back(folder);
     return true;
@@ -285,6 +290,7 @@ bool Keep(const std::string& relative, std::string_view bytes, unsigned mode)
     std::lock_guard lock(w.mutex);
     w.recorded[relative] = SaveRecord::File{relative, mode & 0777u, std::string(bytes)};
     w.recordDirty = true;
+    ++w.saves;
     return w.holds > 0;
 }
 
@@ -353,6 +359,8 @@ void Give(int Waiting::*count)
         Waiting& w = Wait();
         std::lock_guard lock(w.mutex);
         if (w.*count > 0) last = --(w.*count) == 0;
+        // A span closed at once is no longer one to close when quiet.
+        w.quietCloses = std::min(w.quietCloses, w.spans);
     }
     if (last) Commit();
 }
@@ -469,6 +477,15 @@ bool CommitFrame()
     {
         Waiting& w = Wait();
         std::lock_guard lock(w.mutex);
+        if (w.quietCloses > 0)
+        {
+            const bool saved = w.saves != w.savesSeen;
+            w.savesSeen = w.saves;
+            if (saved && ++w.waitedFrames < QuietWaitFrames) return true;
+            w.spans = std::max(0, w.spans - w.quietCloses);
+            w.quietCloses = 0;
+            w.waitedFrames = 0;
+        }
         if (w.spans > 0) return true;
     }
     return Commit();
@@ -482,6 +499,20 @@ void OpenSpan()
 void CloseSpan()
 {
     Give(&Waiting::spans);
+}
+
+void CloseSpanWhenQuiet()
+{
+    Waiting& w = Wait();
+    std::lock_guard lock(w.mutex);
+    // Open spans not yet asked to close; none: nothing to close.
+    if (w.spans <= w.quietCloses) return;
+    // The frame of the call counts from here: what it saves after is the end's too.
+    if (w.quietCloses++ == 0)
+    {
+        w.savesSeen = w.saves;
+        w.waitedFrames = 0;
+    }
 }
 
 void OpenStartUpSpan()
@@ -503,7 +534,7 @@ void CloseStartUpSpan()
         if (!w.startUpSpan) return;
         w.startUpSpan = false;
     }
-    CloseSpan();
+    CloseSpanWhenQuiet();
 }
 
 bool Open(const fs::path& folder)

@@ -86,8 +86,15 @@ bool CommitFrame();
 // caller's Commit). Nested; the last CloseSpan commits.
 void OpenSpan();
 void CloseSpan();
-// The start-up's span, from the launch to the menu's first showing: its saves are one commit.
-// Each opens or closes it once; a second call, or a close without an open, changes nothing.
+// Closes the span once the frames stop saving: the frame loop's commit at the end of the first
+// frame that saved nothing, or of the QuietWaitFrames-th frame since this call, takes what the
+// span and the frames after it saved, as one commit. What a span's end sets off (the requests
+// its answer queues, their answers, the cleared caches) then lands in the end's commit.
+constexpr int QuietWaitFrames = 30;
+void CloseSpanWhenQuiet();
+// The start-up's span, from the launch to the menu's first showing: its saves are one commit,
+// closed as CloseSpanWhenQuiet closes. Each opens or closes it once; a second call, or a close
+// without an open, changes nothing.
 void OpenStartUpSpan();
 void CloseStartUpSpan();
 // Keeps the small files saved in folder in its commit record (see SaveRecord.h): a commit

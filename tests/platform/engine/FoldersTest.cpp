@@ -486,6 +486,54 @@ TEST(DurableSavesTest, ASpanDefersTheFrameCommitsToItsEnd)
     fs::remove_all(dir);
 }
 
+// A span closed when quiet: the frames that still save after its end join its commit, made at
+// the end of the first frame that saves nothing, or of the last frame it may wait.
+TEST(DurableSavesTest, ASpanClosedWhenQuietCommitsOnceTheFramesStopSaving)
+{
+    const fs::path dir = FreshDir("span-quiet");
+    DurableSaves::Hold();
+    const size_t before = DurableSaves::SyncCount();
+    DurableSaves::OpenSpan();
+    ASSERT_TRUE(WriteFileAtomic(dir / "A.json", "a"));
+    DurableSaves::CloseSpanWhenQuiet();
+    ASSERT_TRUE(WriteFileAtomic(dir / "B.json", "b")); // the end's own frame, after the call
+    EXPECT_TRUE(DurableSaves::CommitFrame());
+    ASSERT_TRUE(WriteFileAtomic(dir / "C.json", "c")); // a frame that still saves
+    EXPECT_TRUE(DurableSaves::CommitFrame());
+    EXPECT_EQ(DurableSaves::SyncCount(), before);
+    EXPECT_TRUE(DurableSaves::CommitFrame());
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 4); // three files, one folder
+    ASSERT_TRUE(WriteFileAtomic(dir / "D.json", "d"));
+    EXPECT_TRUE(DurableSaves::CommitFrame()); // the frames commit as before
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 6);
+    // Frames that never stop saving: the span closes at the last frame it may wait.
+    DurableSaves::OpenSpan();
+    DurableSaves::CloseSpanWhenQuiet();
+    for (int frame = 1; frame < DurableSaves::QuietWaitFrames; ++frame)
+    {
+        ASSERT_TRUE(WriteFileAtomic(dir / "E.json", std::to_string(frame)));
+        EXPECT_TRUE(DurableSaves::CommitFrame());
+    }
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 6);
+    ASSERT_TRUE(WriteFileAtomic(dir / "E.json", "last"));
+    EXPECT_TRUE(DurableSaves::CommitFrame());
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 8);
+    // A quiet close with no span open changes nothing; one waiting while another span opens
+    // closes only its own: the frames wait for the other's end.
+    DurableSaves::CloseSpanWhenQuiet();
+    DurableSaves::OpenSpan();
+    DurableSaves::CloseSpanWhenQuiet();
+    DurableSaves::OpenSpan();
+    EXPECT_TRUE(DurableSaves::CommitFrame());
+    ASSERT_TRUE(WriteFileAtomic(dir / "F.json", "f"));
+    EXPECT_TRUE(DurableSaves::CommitFrame());
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 8);
+    DurableSaves::CloseSpan();
+    EXPECT_EQ(DurableSaves::SyncCount(), before + 10);
+    DurableSaves::Release();
+    fs::remove_all(dir);
+}
+
 // After a restart of the machine (a record of another boot) every recorded file is laid back as
 // the record holds it: one newer than the commit, one lost; on the same boot nothing is touched.
 TEST(DurableSavesTest, ARestartLaysTheFilesBackFromTheRecord)

@@ -545,9 +545,18 @@ const MatchSnapshot& KeptSnapshot(BoardContext& context)
     KeptMatchSnapshot& kept = context.MatchSnapshotKept;
     MatchSnapshot& snap = kept.snapshot;
     const uint32_t colorWrites = ColorValue::Writes();
-    snap.enabled.fill(true);
-    for (int disabled : context.disableTileIndexes)
-        if (BoardContext::IsCoordInRange(disabled)) snap.enabled[disabled] = false;
+    // The enabled cells change only with the board's list of disabled tiles.
+    bool gained = false;
+    if (kept.whole || kept.disableTilesWrites != context.DisableTilesWrites())
+    {
+        std::array<bool, BoardCellCount> enabled;
+        enabled.fill(true);
+        for (int disabled : context.disableTileIndexes)
+            if (BoardContext::IsCoordInRange(disabled)) enabled[disabled] = false;
+        gained = enabled != snap.enabled;
+        snap.enabled = enabled;
+        kept.disableTilesWrites = context.DisableTilesWrites();
+    }
     // A cell's colour bit is in the set of the colour the snapshot holds for it, if any:
     // a cell read again leaves that set and joins its new colour's.
     auto read = [&](int i)
@@ -561,6 +570,7 @@ const MatchSnapshot& KeptSnapshot(BoardContext& context)
         const uint64_t bit = uint64_t{1} << (i & 63);
         const size_t word = static_cast<size_t>(i >> 6);
         const auto before = static_cast<unsigned>(snap.color[i]);
+        gained |= matchable && (!snap.matchable[i] || snap.color[i] != value);
         if (snap.matchable[i] && before < 7) snap.colorCells[before][word] &= ~bit;
         snap.matchable[i] = matchable;
         snap.color[i] = value;
@@ -586,6 +596,7 @@ const MatchSnapshot& KeptSnapshot(BoardContext& context)
     kept.changed.Clear();
     kept.whole = false;
     kept.colorWrites = colorWrites;
+    if (gained) ++kept.gains;
     return snap;
 }
 
@@ -687,10 +698,22 @@ bool Update(BoardContext& context)
 {
     if (context.MatchCheckPoints.empty()) return false;
     const MatchSnapshot& snap = KeptSnapshot(context);
-    ColorEqualMaps maps;
-    if (!BuildColorEqualMaps(snap, context.MatchCheckPoints, maps, context.MatchCheckPointCells()) ||
-        !AnyShapePossible(snap, maps))
+    // Most frames of a cascade only start, move or land falling pieces, which cannot match: with
+    // no cell gained and the same check points since a pass that found no shape, none is found.
+    KeptMatchSnapshot& kept = context.MatchSnapshotKept;
+    const uint64_t* pointCells = context.MatchCheckPointCells();
+    if (pointCells && kept.noShapeKnown && kept.noShapeGains == kept.gains && kept.noShapePoints[0] == pointCells[0] &&
+        kept.noShapePoints[1] == pointCells[1])
         return false;
+    kept.noShapeKnown = false;
+    ColorEqualMaps maps;
+    if (!BuildColorEqualMaps(snap, context.MatchCheckPoints, maps, pointCells) || !AnyShapePossible(snap, maps))
+    {
+        kept.noShapeKnown = pointCells != nullptr;
+        kept.noShapeGains = kept.gains;
+        if (pointCells) kept.noShapePoints = {pointCells[0], pointCells[1]};
+        return false;
+    }
 
     MatchGroupMap groupMap;
     MatchGroupType groupType;

@@ -122,3 +122,84 @@ TEST(KeptSnapshotCycleTest, EqualsAWholeReadEveryFrameOfACascade)
         if (HasFailure()) return;
     }
 }
+
+namespace
+{
+// The bottom row's R R Y: no line until its third cell turns red or comes to rest.
+constexpr const char* AlmostALine = R"(
+    R Y B G R Y B G R
+    Y B G R Y B G R Y
+    B G R Y B G R Y B
+    G R Y B G R Y B G
+    R R Y G B Y G B Y
+)";
+
+struct GainCase
+{
+    const char* name;
+    std::function<void(BoardContext&)> before; // the board of the pass that finds nothing
+    std::function<void(BoardContext&)> write;
+    int matched; // the cell the next pass takes, or -1 for none
+};
+
+void PrintTo(const GainCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RepeatedPassTest : public ::testing::TestWithParam<GainCase>
+{
+};
+
+void Rest(BoardContext& b, int row, int col)
+{
+    b.GetItem(row, col)->AddStatus(ItemStatusType::Falling);
+    b.GetItem(row, col)->AddStatus(ItemStatusType::TempStable);
+}
+} // namespace
+
+// A pass that found nothing is not worked again while nothing was gained, but any cell that
+// became able to match, or a new check point, is seen by the next one.
+TEST_P(RepeatedPassTest, FindsWhatTheBoardHoldsAfterAPassThatFoundNothing)
+{
+    RuleBoard b(AlmostALine);
+    BoardContext& board = b.Board();
+    for (int col = 0; col < 3; ++col)
+        board.AddMatchCheckPoint(4 * 9 + col);
+    const GainCase& c = GetParam();
+    if (c.before) c.before(board);
+    ASSERT_FALSE(MatchSystem::Update(board));
+    ASSERT_FALSE(MatchSystem::Update(board)); // the same board again
+    c.write(board);
+    EXPECT_EQ(MatchSystem::Update(board), c.matched >= 0);
+    if (c.matched >= 0) EXPECT_EQ(board.GetItem(c.matched)->GetStatus(), ItemStatusType::BeMatch);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gains, RepeatedPassTest,
+    ::testing::Values(
+        GainCase{"ColourWrittenInPlace", nullptr,
+                 [](BoardContext& b) { b.GetItem(4, 2)->GetComponent<Color>()->Value = BoardColorType::Red; }, 36},
+        GainCase{"ColourComponentReplaced", nullptr,
+                 [](BoardContext& b) { b.GetItem(4, 2)->AddComponent<Color>(BoardColorType::Red); }, 36},
+        GainCase{"PieceComesToRest",
+                 [](BoardContext& b)
+                 {
+                     b.GetItem(4, 2)->AddComponent<Color>(BoardColorType::Red);
+                     Rest(b, 4, 2);
+                 },
+                 [](BoardContext& b) { b.GetItem(4, 2)->AddStatus(ItemStatusType::None); }, 36},
+        GainCase{"CheckPointAdded",
+                 [](BoardContext& b)
+                 {
+                     b.ClearMatchCheckPoints();
+                     b.AddMatchCheckPoint(4 * 9 + 2);
+                     b.GetItem(4, 7)->AddComponent<Color>(BoardColorType::Red);
+                     b.GetItem(4, 8)->AddComponent<Color>(BoardColorType::Red);
+                     b.GetItem(4, 6)->AddComponent<Color>(BoardColorType::Red);
+                 },
+                 [](BoardContext& b) { b.AddMatchCheckPoint(4 * 9 + 6); }, 42},
+        GainCase{"PieceStartsFalling", nullptr,
+                 [](BoardContext& b) { b.GetItem(4, 1)->AddStatus(ItemStatusType::Falling); }, -1},
+        GainCase{"PieceTakenAway", nullptr, [](BoardContext& b) { b.GetItem(4, 1)->CleanItemData(); }, -1}),
+    [](const ::testing::TestParamInfo<GainCase>& info) { return std::string(info.param.name); });

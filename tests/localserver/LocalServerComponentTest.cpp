@@ -18,6 +18,15 @@ namespace
 namespace fs = std::filesystem;
 using namespace Orvik;
 
+// Leaves no player, bag or folder behind for the next test.
+void Forget(const fs::path& data)
+{
+    LocalServer::LifeBagHooks::Current() = {};
+    LocalServer::ServerModel::Instance() = LocalServer::ServerModel();
+    std::error_code ec;
+    fs::remove_all(data, ec);
+}
+
 TEST(LocalServerComponentTest, OfflineInitOfAnOpenedPlayerWritesItsFile)
 {
     const fs::path data = Testing::UniqueTempPath("localserver-component");
@@ -45,9 +54,7 @@ TEST(LocalServerComponentTest, OfflineInitOfAnOpenedPlayerWritesItsFile)
     component.OpenPlayer(42);
     EXPECT_EQ(LocalServer::ServerModel::Instance().ServerUserInfoValue->Coin, 321);
 
-    LocalServer::ServerModel::Instance() = LocalServer::ServerModel();
-    std::error_code ec;
-    fs::remove_all(data, ec);
+    Forget(data);
 }
 
 // The game server takes the bag's lives with their grant; the device answering first grants
@@ -80,10 +87,7 @@ TEST(LocalServerComponentTest, AnsweredUseOfTheBagLeavesTheBagToTheGameServer)
     EXPECT_EQ(LocalServer::ServerModel::Instance().ServerUserInfoValue->Energy, 2);
     EXPECT_EQ(takes, 0);
 
-    LocalServer::LifeBagHooks::Current() = {};
-    LocalServer::ServerModel::Instance() = LocalServer::ServerModel();
-    std::error_code ec;
-    fs::remove_all(data, ec);
+    Forget(data);
 }
 
 std::vector<std::string> AskedBag(LocalServerComponent& component)
@@ -151,9 +155,7 @@ TEST(LocalServerComponentTest, WithoutATeamServerTheBagIsTheGameServersAnswer)
     component.RefreshFromServer(online);
     EXPECT_FALSE(TakeFront(component, 1));
 
-    LocalServer::ServerModel::Instance() = LocalServer::ServerModel();
-    std::error_code ec;
-    fs::remove_all(data, ec);
+    Forget(data);
 }
 
 // An "init" answered beside a team server names the lives waiting in its bag.
@@ -177,9 +179,6 @@ TEST(LocalServerComponentTest, InitNamesTheBagOfTheTeamServerBeside)
         [](int code) { FAIL() << code; });
     EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Bo"}));
 
-    LocalServer::LifeBagHooks::Current() = {};
-    LocalServer::ServerModel::Instance() = LocalServer::ServerModel();
-    std::error_code ec;
-    fs::remove_all(data, ec);
+    Forget(data);
 }
 } // namespace

@@ -22,9 +22,19 @@ namespace
 class DeviceServerWorld final : public LocalServer::TableServerWorld
 {
 public:
-    // The device answers ahead of the game server, which takes the lives from the team's bag
-    // with their grant: a take here would leave the server nothing to grant. So the device only
-    // counts the lives the named places hold, each once.
+    // With a team server in this process the bag is its own. Otherwise the device holds only
+    // what the game server's last "init" answer named: it answers ahead of the server from
+    // that copy, while the server grants the lives out of its own bag when the request
+    // reaches it. Nothing the device did not hear from the server fills the copy.
+    bool KeepsLifeBag() const override { return TableServerWorld::KeepsLifeBag() || m_ServerBag.has_value(); }
+    std::vector<std::string> LifeBagNames(int64_t uid) const override
+    {
+        if (TableServerWorld::KeepsLifeBag()) return TableServerWorld::LifeBagNames(uid);
+        return uid == m_ServerBagUid ? m_ServerBag.value_or(std::vector<std::string>{}) : std::vector<std::string>{};
+    }
+    // A take here must leave the server's bag for the server to grant from: the device only
+    // counts the lives the named places hold, each once, and drops them from its own copy so
+    // the same life is not counted again before the next answer.
     std::vector<std::string> TakeLives(int64_t uid, const std::vector<int32_t>& indexes) override
     {
         const std::vector<std::string> bag = LifeBagNames(uid);
@@ -34,6 +44,9 @@ public:
         std::vector<std::string> names;
         for (size_t index : held)
             names.push_back(bag[index]);
+        if (!TableServerWorld::KeepsLifeBag() && m_ServerBag && uid == m_ServerBagUid)
+            for (auto it = held.rbegin(); it != held.rend(); ++it)
+                m_ServerBag->erase(m_ServerBag->begin() + static_cast<std::ptrdiff_t>(*it));
         return names;
     }
     void OnBattlePassProgress(int32_t numBefore, const Communication::BattlePassRef& record) override
@@ -57,8 +70,20 @@ public:
     }
     void OnServerRefresh(const Communication::InitResponseBean& init) override
     {
+        m_ServerBag.reset();
+        m_ServerBagUid = init.User ? init.User->Uid : 0;
+        if (init.LifeBagNames)
+        {
+            m_ServerBag.emplace();
+            for (const std::optional<std::string>& name : *init.LifeBagNames)
+                m_ServerBag->push_back(name.value_or(std::string()));
+        }
         if (ServerRefreshListener()) ServerRefreshListener()(init);
     }
+
+private:
+    std::optional<std::vector<std::string>> m_ServerBag; // the game server's answer; none: no bag
+    int64_t m_ServerBagUid = 0;                          // whose bag that answer named
 };
 
 // The device server's reach into the client's models, listed with the component.

@@ -95,6 +95,14 @@ InitResponseBean BuildInitResponse(MessageContext& context)
     }
     signInfo.Day = sign.Day;
     init.SignInfo = signInfo;
+    // The lives team mates gave wait where the team server keeps them; without a bag beside
+    // this server the answer names none rather than an empty bag.
+    if (context.world.KeepsLifeBag())
+    {
+        init.LifeBagNames.emplace();
+        for (std::string& name : context.world.LifeBagNames(user.Uid))
+            init.LifeBagNames->emplace_back(std::move(name));
+    }
     return init;
 }
 

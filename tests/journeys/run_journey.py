@@ -104,6 +104,9 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           actor (that one, when named) under it: their centres that
                                           many pixels apart across at most, the actor's top at most
                                           "above" pixels below the bubble; some dump shows it
+     {"actors_shaped": "Assets/.../role_main.png", "within": 0.15},  every story actor drawn in a
+                                          dump covers a rectangle of the built picture's proportions
+                                          (width over height, within that share); some dump draws one
      {"actors_in_room": "1"},             in every dump that draws the room (a world line of kind
                                           "room") and a story's actor, the actor's centre lies in
                                           the room's rectangle; some dump draws both
@@ -315,6 +318,23 @@ def drawn(line):
 
 def centre(rect):
     return rect[0] + rect[2] / 2, rect[1] + rect[3] / 2
+
+
+def misshapen_actors(lines, art, within):
+    """Each story actor drawn at other proportions than its picture's (one line per actor)."""
+    width, height = png_lines(art)[:2]
+    wanted = width / height
+    shown = [l for l in world_lines(lines, "actor") if drawn(l) and l["rect"][3] > 0]
+    if not shown:
+        return ["no dump draws a story actor"]
+    problems, seen = [], set()
+    for l in shown:
+        got = l["rect"][2] / l["rect"][3]
+        if abs(got - wanted) > within * wanted and l["id"] not in seen:
+            seen.add(l["id"])
+            problems.append("frame {0}: actor {1} drawn {2}x{3} (width over height {4:.2f}), its picture's is {5:.2f}".format(
+                l["frame"], l["id"], l["rect"][2], l["rect"][3], got, wanted))
+    return problems
 
 
 def actors_outside_room(lines, room):
@@ -902,6 +922,10 @@ def main():
                     failures.append("frame {0}: the bubble {1} at {2} stands over no speaker".format(
                         bubble["frame"], name, bubble["rect"]))
                     break
+        elif "actors_shaped" in check:
+            art = os.path.join(os.path.dirname(os.path.abspath(args.orvik)), "content", check["actors_shaped"])
+            failures.extend(misshapen_actors(lines, art, check.get("within", 0.15)) if os.path.exists(art)
+                            else ["the actors' picture {0} was not built".format(art)])
         elif "actors_in_room" in check:
             failures.extend(actors_outside_room(lines, check["actors_in_room"]))
         elif "world_once" in check:

@@ -30,6 +30,7 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <memory>
+#include <optional>
 
 namespace Orvik::Collect
 {
@@ -264,8 +265,10 @@ private:
             if (m_Prefab->PushOffIcon != nullptr)
             {
                 if (first != nullptr) m_Prefab->PushOffIcon->SetSprite(UIHelp::GetItemImageUrlById(first->itemId));
-                m_Prefab->PushOffIcon->Object()->SetLocalPosition(tier->Reward_type == 5 ? Platform::Vector3{4, 3, 0}
-                                                                                         : Platform::Vector3{});
+                // The layout keeps the icon above its count; a type-5 picture sits a little off.
+                Platform::SceneObject* icon = m_Prefab->PushOffIcon->Object();
+                if (!m_IconAt) m_IconAt = icon->LocalPosition();
+                icon->SetLocalPosition(tier->Reward_type == 5 ? *m_IconAt + Platform::Vector3{4, 3, 0} : *m_IconAt);
             }
             const bool timed = first != nullptr && first->second >= 1;
             Show(m_Prefab->PushOffLimit, timed);
@@ -286,6 +289,7 @@ private:
     GameMain::UGUI::PushOffBtnPrefab* m_Prefab = nullptr;
     Platform::SceneObject* m_Node = nullptr;
     const LevelTargetTier* m_Tier = nullptr;
+    std::optional<Platform::Vector3> m_IconAt; // the icon's place in the layout
     Platform::Tween m_Bar;
     Platform::Tween m_Count;
     Platform::Tween m_GiftSeq;

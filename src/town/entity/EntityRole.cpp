@@ -13,6 +13,8 @@
 #include "town/entity/LiveObject.h"
 #include "town/entity/TownAssets.h"
 
+#include <algorithm>
+
 namespace Orvik
 {
 EntityRole::~EntityRole()
@@ -129,8 +131,20 @@ void EntityRole::Role2DHandler(Platform::SceneObject& model)
     else
     {
         auto* picture = quad->AddComponent<Platform::SpriteRenderer>();
-        picture->SetSprite("Assets/GameMain/Map/Model/Prefab/" + _roleConfig->ResName() + ".png");
-        picture->SetDrawSize(Platform::Vector2{3.0f, 4.5f});
+        const std::string art = "Assets/GameMain/Map/Model/Prefab/" + _roleConfig->ResName() + ".png";
+        picture->SetSprite(art);
+        // The figure fits its slot at the picture's own proportions, its feet kept on the slot's
+        // foot line; a picture of unknown size fills the slot.
+        constexpr Platform::Vector2 slot{3.0f, 4.5f};
+        Platform::Vector2 size = slot;
+        if (Platform::IRenderer* renderer = engine.Renderer())
+            if (const auto pixels = renderer->ImageSize(art); pixels && pixels->x > 0.0f && pixels->y > 0.0f)
+            {
+                const float fit = std::min(slot.x / pixels->x, slot.y / pixels->y);
+                size = Platform::Vector2{pixels->x * fit, pixels->y * fit};
+            }
+        picture->SetDrawSize(size);
+        quad->SetLocalPosition(Platform::Vector3{0.0f, (size.y - slot.y) / 2.0f, 0.0f});
         picture->SetSortingLayerName("Upper");
         picture->SetSortingOrder(10);
     }

@@ -429,17 +429,24 @@ std::optional<BigMapRoot::RoomView> BigMapRoot::RoomFraming(int32_t roomId, cons
 void BigMapRoot::FrameRoom(Platform::Camera& camera, int32_t roomId)
 {
     const auto view = RoomFraming(roomId, camera);
-    if (!view) return;
+    if (!view)
+    {
+        Platform::Log::Warning("The town opens where it stands: room {0} has no shell to frame", roomId);
+        return;
+    }
     m_FramedRoom = roomId;
+    Platform::Log::Info("The town opens framed on room {0}", roomId);
     camera.Object()->SetPosition(view->position);
     camera.SetOrthographicSize(view->size);
 }
 
 int32_t BigMapRoot::RestoringRoomId() const
 {
+    // The task book knows only the current chapter's tasks: an earlier chapter's are all paid.
+    const int32_t chapter = TownSeams::ChapterId();
     for (const DRTask* task : DataTableUtility::GetAllTaskData())
     {
-        if (task->TaskType() != 1 || TownSeams::IsTaskFinished(task->Id())) continue;
+        if (task->TaskType() != 1 || task->ChapterID() < chapter || TownSeams::IsTaskFinished(task->Id())) continue;
         const DRStory* story = DataTableUtility::GetDRStoryById(task->StoryID());
         if (story == nullptr || !story->FurnitureBorn()) continue;
         // Outdoors (room 0) is no room to frame: the next piece's room is.

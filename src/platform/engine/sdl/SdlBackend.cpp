@@ -341,6 +341,54 @@ SoundLibrary* SoundLib()
 
 // [renderer] ----------------------------------------------------------------------------------
 
+bool IsSoftwareRenderer(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return true; // unknown: the safe way
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0 || (info.name && std::string(info.name) == "software");
+}
+} // namespace
+
+void RenderTurnedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* corners)
+{
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    const auto length = [](const SDL_FPoint& p, const SDL_FPoint& q) { return std::hypot(q.x - p.x, q.y - p.y); };
+    const float across = length(corners[0].position, corners[1].position);
+    const float down = length(corners[0].position, corners[3].position);
+    if (!std::isfinite(across) || !std::isfinite(down)) return;
+    const auto cells = [](float side)
+    { return std::clamp(static_cast<int>(std::ceil(side / TurnedCellPixels)), 1, 64); };
+    const bool software = IsSoftwareRenderer(renderer);
+    const int nx = software ? cells(across) : 1, ny = software ? cells(down) : 1;
+    if (nx == 1 && ny == 1)
+    {
+        SDL_RenderGeometry(renderer, texture, corners, 4, kIndices, 6);
+        return;
+    }
+    // A point of the quad at (u, v) of its edges: the quad is a turned rectangle, so its points
+    // and texture points are linear in both.
+    const auto at = [&](float u, float v)
+    {
+        SDL_Vertex p = corners[0];
+        const auto mix = [&](float a0, float a1, float a3) { return a0 + (a1 - a0) * u + (a3 - a0) * v; };
+        p.position = {mix(corners[0].position.x, corners[1].position.x, corners[3].position.x),
+                      mix(corners[0].position.y, corners[1].position.y, corners[3].position.y)};
+        p.tex_coord = {mix(corners[0].tex_coord.x, corners[1].tex_coord.x, corners[3].tex_coord.x),
+                       mix(corners[0].tex_coord.y, corners[1].tex_coord.y, corners[3].tex_coord.y)};
+        return p;
+    };
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i)
+        {
+            const float u0 = static_cast<float>(i) / nx, u1 = static_cast<float>(i + 1) / nx;
+            const float v0 = static_cast<float>(j) / ny, v1 = static_cast<float>(j + 1) / ny;
+            const SDL_Vertex cell[4] = {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
+            SDL_RenderGeometry(renderer, texture, cell, 4, kIndices, 6);
+        }
+}
+
+namespace
+{
 class SdlRenderer final : public IRenderer
 {
 public:
@@ -1438,8 +1486,7 @@ private:
         TurnedCorners(dst, angle, flip, vertices);
         for (SDL_Vertex& v : vertices)
             v.color = color;
-        static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(m_Renderer, texture, vertices, 4, kIndices, 6);
+        RenderTurnedQuad(m_Renderer, texture, vertices);
     }
 
     // The corners of a turned or flipped copy, clockwise from the top left, turned clockwise

@@ -15,6 +15,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace Platform
 {
@@ -52,6 +53,13 @@ struct SdlDrawCall
     int flip = 0;              // SDL_RendererFlip bits
     std::vector<float> points; // Polygon: x, y pairs in screen pixels
 };
+
+// `texture` over the quad of the four `corners` (clockwise, each with its texture point and
+// colour) as two textured triangles. SDL's software renderer reads outside its buffers on
+// textured triangles some hundreds of pixels across, so there the quad goes in cells of at most
+// TurnedCellPixels a side.
+constexpr int TurnedCellPixels = 256;
+void RenderTurnedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* corners);
 
 // The SDL renderer behind a renderer of this backend; null for any other renderer.
 SDL_Renderer* SdlRendererOf(IRenderer* renderer);

@@ -463,3 +463,56 @@ TEST(SoftwareBlendTest, AFrameDrawnWithoutWhatOpaquePicturesHideLooksAsOneDrawnW
         ASSERT_EQ(px[i], 128) << i / 4;
     screen.engine->Shutdown();
 }
+
+namespace
+{
+struct TurnedPicture
+{
+    int side;
+    float cx, cy, degrees;
+};
+
+// A picture of half-faded magenta drawn turned on SDL's software renderer over a 640x1136
+// screen: 0 when the pixel under its centre (if on the screen) took it, 2 when not.
+int DrawTurnedPicture(const TurnedPicture& place)
+{
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 640, 1136, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, place.side, place.side, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(picture, nullptr, Word({255, 0, 255, 128}));
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const double radians = place.degrees * 3.14159265358979323846 / 180.0;
+    const float c = static_cast<float>(std::cos(radians)), s = static_cast<float>(std::sin(radians));
+    const float half = place.side * 0.5f;
+    const float corners[4][2] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
+    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SDL_Vertex quad[4];
+    for (int i = 0; i < 4; ++i)
+        quad[i] = SDL_Vertex{
+            {place.cx + corners[i][0] * c - corners[i][1] * s, place.cy + corners[i][0] * s + corners[i][1] * c},
+            {255, 255, 255, 255},
+            {uv[i][0], uv[i][1]}};
+    RenderTurnedQuad(renderer, texture, quad);
+    SDL_RenderFlush(renderer);
+    const int x = static_cast<int>(place.cx), y = static_cast<int>(place.cy);
+    if (x < 0 || y < 0 || x >= screen->w || y >= screen->h) return 0;
+    const uint32_t got =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(screen->pixels) + y * screen->pitch)[x];
+    return std::abs(static_cast<int>(got & 0xFF) - 128) <= 2 ? 0 : 2;
+}
+} // namespace
+
+// SDL's software renderer, given a textured triangle some hundreds of pixels across, reads
+// outside its buffers; a turned picture as large as the screen, across its edge, must neither
+// crash nor lose its pixels. Each case runs in a child process so that a crash is a failure.
+TEST(SoftwareBlendTest, AScreenSizedTurnedPictureAcrossTheEdgeDrawsOnSdlsSoftwareRenderer)
+{
+    const TurnedPicture places[] = {{1000, -338.0f, -166.0f, 0.5f},
+                                    {1000, 324.0f, 668.0f, 0.5f},
+                                    {1114, 540.0f, 960.0f, 23.5f},
+                                    {3000, 320.0f, 568.0f, 47.5f}};
+    for (const TurnedPicture& place : places)
+        EXPECT_EXIT(std::exit(DrawTurnedPicture(place)), ::testing::ExitedWithCode(0), "")
+            << "a " << place.side << "-pixel picture at (" << place.cx << ", " << place.cy << ")";
+}

@@ -299,12 +299,24 @@ EngineConfig WindowConfig(const char* folderPrefix)
     config.dataDir = Testing::UniqueTempPath(folderPrefix).string();
     return config;
 }
+
+// Declared before the engine, so the folder goes after the engine has written its last file.
+struct DataFolderGone
+{
+    std::string path;
+    ~DataFolderGone()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
 } // namespace
 
 // A developer looks at a phone size in a window as in a screenshot.
 TEST(SdlBackendTest, AWindowOpensAtTheAskedSize)
 {
     EngineConfig config = WindowConfig("orvik-engine-sdl-size-");
+    const DataFolderGone gone{config.dataDir};
     config.screenWidth = 640;
     config.screenHeight = 1136;
     Engine engine(config, MakeSdlBackend(config));
@@ -316,6 +328,7 @@ TEST(SdlBackendTest, AWindowOpensAtTheAskedSize)
 TEST(SdlBackendTest, AWindowFeedsTypingAndItsKeysToTheFocusedField)
 {
     const EngineConfig config = WindowConfig("orvik-engine-sdl-typing-");
+    const DataFolderGone gone{config.dataDir};
     Engine engine(config, MakeSdlBackend(config));
     if (!engine.Initialize()) GTEST_SKIP() << "no window on this machine";
     SceneObject* canvas = engine.CreateObject("Canvas");

@@ -496,10 +496,19 @@ int DrawTurnedPicture(const TurnedPicture& place)
     RenderTurnedQuad(renderer, texture, quad);
     SDL_RenderFlush(renderer);
     const int x = static_cast<int>(place.cx), y = static_cast<int>(place.cy);
-    if (x < 0 || y < 0 || x >= screen->w || y >= screen->h) return 0;
-    const uint32_t got =
-        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(screen->pixels) + y * screen->pitch)[x];
-    return std::abs(static_cast<int>(got & 0xFF) - 128) <= 2 ? 0 : 2;
+    int result = 0;
+    if (x >= 0 && y >= 0 && x < screen->w && y < screen->h)
+    {
+        const uint32_t got =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(screen->pixels) + y * screen->pitch)[x];
+        result = std::abs(static_cast<int>(got & 0xFF) - 128) <= 2 ? 0 : 2;
+    }
+    // Freed before the child exits: the leak checker of a sanitized build fails an exit that leaks.
+    SDL_DestroyTexture(texture);
+    SDL_FreeSurface(picture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(screen);
+    return result;
 }
 } // namespace
 

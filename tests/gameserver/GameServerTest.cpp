@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -998,6 +999,9 @@ void GrantFromManyThreadsAtOnce(int playerCount, int requests, bool otherConnect
             {
                 const size_t p = static_cast<size_t>(round % playerCount);
                 if (ChargeStoredItem(other, players[p].uid, Item, 1) == ChargeResult::Charged) ++taken[p];
+                // At a peer's pace: a loop with no pause held the file's write lock so often that
+                // a slow (sanitized) server's transaction could wait out its busy timeout.
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
         });
     std::atomic<int> failures{0};

@@ -4,6 +4,7 @@
 #include "devtools/DebugWebhook.h"
 
 #include "support/LogCapture.h"
+#include "support/TempPath.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -236,7 +237,10 @@ TEST_F(DebugWebhookTest, LogUploadSendsTheFileThenItsFileMessage)
 
 TEST_F(DebugWebhookTest, ReplayUploadOfAnEmptyFilePostsItsFileMessageAsOctets)
 {
-    const std::string path = ::testing::TempDir() + "/20261228101010.txt";
+    // the name is what the upload must carry; a folder of its own keeps two runs apart
+    const std::filesystem::path folder = Testing::UniqueTempPath("orvik-webhook-");
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "20261228101010.txt").string();
     std::ofstream(path, std::ios::binary).close();
     ASSERT_TRUE(Webhook(Settings()).ReplayFileInfo(path));
     const auto requests = Requests();
@@ -258,6 +262,7 @@ TEST_F(DebugWebhookTest, ReplayUploadOfAnEmptyFilePostsItsFileMessageAsOctets)
     EXPECT_EQ(requests[0].accept, ReplayAccept);
     EXPECT_EQ(requests[1].contentType, "application/octet-stream");
     EXPECT_EQ(requests[1].body, R"({"msgtype":"file","file":{"media_id":"M-77"}})");
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(DebugWebhookTest, BadMediaAnswersPostNoFileMessage)

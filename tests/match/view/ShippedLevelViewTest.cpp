@@ -237,6 +237,7 @@ TEST_F(ShippedLevelViewTest, ScreenshotShowsTheBoard)
             if ((x % 7) == 0 && (y % 7) == 0) colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
         }
     SDL_FreeSurface(image);
+    std::filesystem::remove(shot);
     ASSERT_GE(maxX, 0) << "blank image";
     // The board lies inside the screen, within the margins the scaler keeps free
     // (240 reference units on top, 140 below), and spans a good part of the width.

@@ -132,7 +132,8 @@ PLAY_PANELS = {
 # lives tapped in the town; the hammer's aiming mask over a level (a player raised to level 12
 # with two hammers, its board played by --bot-board); the curtain's mask as the start panel's Play leaves the town; the
 # level-target event's pieces counted in as an event-day player comes back from a won level; a
-# story's skip button over the first task's story.
+# story's skip button over the first task's story; the race's prize tip, which the race panel
+# shows by itself at its first opening in a race.
 def held(node, frames):
     """Steps that wait for the node, then hold it that many frames."""
     return [{"wait": node, "within": 1200}, {"wait": node, "delay": frames, "within": 60}]
@@ -169,6 +170,7 @@ FLOW_SHOTS = {
         {"wait": "Game", "within": 3000}, {"tap": "PassLevelPanel/_Panel/_ExitBtn", "within": 9000}] +
         held("PushOffAnimPanel/_Panel/_Mask", 50), None),
     "DramaSkipUI": ((["--level", "1"],), None, ["--town"], TASK_STORY + held(STORY_STEPS[0]["wait"], 60), None),
+    "TipPanelUI": ((), None, ["--panel", "SailingRacePanel"], held("TipPanelUI/Panel/TipPanel", 30), None),
 }
 
 

@@ -266,12 +266,15 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     if (name == UIName::PayFailedPanel)
         return std::vector<std::string>{Localized(text("title", "Shop.Board_7")),
                                         Localized(text("content", "Shop.Board_8"))};
-    // The race panel takes "scores" (the player first) and "over"; the one-hour ranking "scores".
+    // The race panel takes "scores" (the player first), "stage" and "over"; the one-hour ranking
+    // "scores". The race runs at the second stage, whose goal of five leaves room for five
+    // boats at five places short of the finish.
     auto scores = [&data](std::vector<int> fallback)
     { return PanelData::Numbers(data, "scores", std::move(fallback)); };
     if (name == UIName::SailingRacePanel)
     {
-        PrepareSailingRacePreview(scores({2, 1, 3, 0, 1}), PanelData::Flag(data, "over", false));
+        PrepareSailingRacePreview(scores({3, 4, 2, 1, 0}), PanelData::Flag(data, "over", false), true,
+                                  number("stage", 2));
         return true;
     }
     // The events' panels open in a running event: the race's and the one-hour match's start

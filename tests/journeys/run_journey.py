@@ -137,6 +137,14 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           dumped label of that name (bar_width times as wide) is
                                           filled with the hue (degrees; a third of its height at
                                           least) up to the share of its width (within 0.1)
+     {"race_lanes": "_UpObj/destination", "target": 3, "rank": "_SailingRaceBtn/_Btn"},  in the
+                                          last dump of the race's lanes: each boat whose streak mark
+                                          (none: 0) is short of the target stands left of the finish
+                                          line (the picture, path suffix) and each at it right of it; a
+                                          longer streak stands further on, an equal one level; one
+                                          leader marker, on the lane placed first (the best streak,
+                                          then the higher lane); the player's boat (the one not red)
+                                          placed as the rank node's first number says
    each check reads the last run's dump, output and screenshot, or those of the run it names
    ("run": 2); server checks read the store at the end, or with "store": "run" as that run left it;
    "known_fault": "why a check fails today (the test is marked to fail until it is mended)"}
@@ -418,6 +426,72 @@ def actors_standing(lines, name, within, least):
             if end is not None and all(t[1] == at for t in track[i + 1:end + 1]):
                 failures.append("actor {0} stood at {1} from frame {2} to {3}".format(path, at, frame, track[end][0]))
                 break
+    return failures
+
+
+def misplaced_boats(lines, check):
+    """What is wrong with the race lanes of the last dump that shows them (see race_lanes)."""
+    boats = [l for l in lines if l.get("event") == "picture" and l["path"].endswith("_RaceItem(Clone)/_Move/_boat")]
+    if not boats:
+        return ["no race lane was dumped"]
+    frame = boats[-1]["frame"]
+    here = [l for l in lines if l["frame"] == frame]
+    finish = [l for l in dumped_pictures(here, check["race_lanes"])]
+    if not finish:
+        return ["frame {0} shows race lanes without the finish line {1}".format(frame, check["race_lanes"])]
+    fx, _, fw, _ = finish[-1]["rect"]
+    line = fx + fw / 2.0
+    tips = [l for l in dumped_nodes(here, "_Move/_Tip/_TipNum") if l.get("text", "").strip().isdigit()]
+    lanes = []
+    for b in (l for l in boats if l["frame"] == frame):
+        x, y, w, h = b["rect"]
+        cx, cy = x + w / 2.0, y + h / 2.0
+        # the streak mark floats just above its boat
+        mark = [int(t["text"]) for t in tips if abs(t["rect"][0] + t["rect"][2] / 2.0 - cx) <= 2 and
+                0 < cy - (t["rect"][1] + t["rect"][3] / 2.0) < 80]
+        lanes.append({"x": x, "right": x + w, "cx": cx, "cy": cy, "score": mark[0] if mark else 0,
+                      "mine": "Red" not in b.get("sprite", "")})
+    lanes.sort(key=lambda l: l["cy"])
+    failures = []
+    target = check["target"]
+    for l in lanes:
+        if l["score"] < target and l["right"] > line:
+            failures.append("frame {0}: a boat at streak {1} of {2} reaches x {3:g}, over the finish line at {4:g}".format(
+                frame, l["score"], target, l["right"], line))
+        if l["score"] >= target and l["x"] < line:
+            failures.append("frame {0}: a boat at the goal of {1} stands at x {2:g}, short of the finish line at {3:g}".format(
+                frame, target, l["x"], line))
+    for i, a in enumerate(lanes):
+        for b in lanes[i + 1:]:
+            if (a["score"] > b["score"] and a["cx"] <= b["cx"]) or (a["score"] < b["score"] and a["cx"] >= b["cx"]) or \
+                    (a["score"] == b["score"] and abs(a["cx"] - b["cx"]) > 2):
+                failures.append("frame {0}: boats at streaks {1} and {2} stand at x {3:g} and {4:g}".format(
+                    frame, a["score"], b["score"], a["cx"], b["cx"]))
+    # places 1..N: the best streak first, equal streaks in lane order
+    for i, l in enumerate(lanes):
+        l["place"] = 1 + sum(1 for k, o in enumerate(lanes) if o["score"] > l["score"] or
+                             (o["score"] == l["score"] and k < i))
+    gap = min((b["cy"] - a["cy"] for a, b in zip(lanes, lanes[1:])), default=100) / 2.0
+    markers = dumped_pictures(here, "_RaceItem(Clone)/_First")
+    if len(markers) != 1:
+        failures.append("frame {0} shows {1} leader markers, not 1".format(frame, len(markers)))
+    else:
+        my = markers[0]["rect"][1] + markers[0]["rect"][3] / 2.0
+        placed = [l["place"] for l in lanes if abs(l["cy"] - my) < gap]
+        if placed != [1]:
+            failures.append("frame {0}: the leader marker stands on the lane placed {1}, not 1".format(
+                frame, placed[0] if placed else "nowhere"))
+    mine = [l for l in lanes if l["mine"]]
+    if len(mine) != 1:
+        failures.append("frame {0} shows {1} boats of the player's colour, not 1".format(frame, len(mine)))
+    elif "rank" in check:
+        shown = [n for n in dumped_nodes(lines, check["rank"]) if n["frame"] <= frame]
+        number = re.match(r"\s*(\d+)", shown[-1].get("text", "")) if shown else None
+        if number is None:
+            failures.append("the rank node {0} shows no number by frame {1}".format(check["rank"], frame))
+        elif int(number.group(1)) != mine[0]["place"]:
+            failures.append("the rank node {0} shows {1}; the player's boat is placed {2}".format(
+                check["rank"], number.group(1), mine[0]["place"]))
     return failures
 
 
@@ -1139,6 +1213,8 @@ def main():
                 for text in check.get("lacks", []):
                     if text in state:
                         failures.append("the team server's state holds \"{0}\"".format(text))
+        elif "race_lanes" in check:
+            failures.extend(misplaced_boats(lines, check))
         elif "bar_fill" in check:
             name = check["bar_fill"]
             nodes = dumped_nodes(lines, name)

@@ -10,7 +10,8 @@ on a fresh data folder whose stored language setting picks the language.
 
 The flights into an event's town button are shot on an event day for a player raised to
 level 30 (see EVENT_PANELS); the panels a player reaches by play are played to from the town (see
-PLAY_PANELS). A shot whose run fails is shown as a grey "missing" box and listed
+PLAY_PANELS); overlays are shot in the flow that shows them, over what they cover (see
+FLOW_SHOTS). A shot whose run fails is shown as a grey "missing" box and listed
 on standard error; the exit status is 1 when any did.
 """
 
@@ -123,6 +124,56 @@ PLAY_PANELS = {
 }
 
 
+# Overlays shot in the flow that shows them, over what they cover: the game driven by an input
+# script to the moment the overlay is up and ended a few frames later (--input-tail), or at a
+# frame count; name -> (the runs before it, the game server's store raised to, the options,
+# the steps, the frames or None). The opening comic's skip button on a new player's first Play
+# (the comic's steps take no script, so its first page is shot by its frame); the toast of full
+# lives tapped in the town; the hammer's aiming mask over a level (a player raised to level 12
+# with two hammers, its board played by --bot-board); the curtain's mask as the start panel's Play leaves the town; the
+# level-target event's pieces counted in as an event-day player comes back from a won level; a
+# story's skip button over the first task's story; the race's prize tip, which the race panel
+# shows by itself at its first opening in a race.
+def held(node, frames):
+    """Steps that wait for the node, then hold it that many frames."""
+    return [{"wait": node, "within": 1200}, {"wait": node, "delay": frames, "within": 60}]
+
+
+# The pop-ups a town entry on an event day may bring, closed on the way to a tap.
+TOWN_POPUPS = ["PushOffAnimPanel/_Panel/_MaskBtn", "GiftRewardPanel/Panel/_TopFrame/_CloseBtn",
+               "MatchPassMainUI/Panel/_TopUI/_TopBtn/_CloseBtn", "PushOffDetailsPanel/_Panel/_CloseBtn",
+               "TurnPlatePanel/_Panel/_Exit", "PushOffGiftPanel/_Panel/_CloseBtn",
+               "SailingRacePreparePanel/_Panel/TopFrame/_CloseBtn", "MasterChefRule/_Panel/_CloseBtn",
+               "ContinuousBoxesPanel/_Panel/_CloseBtn", "SignPanel/_Panel/_CloseBtn",
+               "OneHourMatchStart/Panel/TitleFrame/_CloseBtn"]
+TOWN_STEPS = [{"wait": "TownMainUI/_Panel/_BottomUI/_PlayBtn", "within": 6000}] + POPUPS_CLOSED
+LEVEL_START = TOWN_STEPS + [
+    {"tap": "TownMainUI/_Panel/_BottomUI/_PlayBtn", "within": 9000, "clearing": TOWN_POPUPS},
+    {"tap": "GameStartPanel/Panel/_MovePanel/_MainFrame/_PlayOnBtn/_ClickBtn", "within": 1200}]
+TASK_STORY = TOWN_STEPS + [
+    {"tap": "TownMainUI/_Panel/_BottomUI/_TaskBtn", "within": 600},
+    {"tap": "Task.Name.101/_MomeBg/_Task/_BtnClick", "within": 600}]
+BEFORE_PLAYER = (["--level", "10"], ["--town", "--frames", "900"])
+PROP_PLAYER = ("UPDATE player_state SET state = json_set(state, '$.ServerBaseInfo.TopLevel', 12, "
+               "'$.ServerItemInfo.CommonItemList', json('[{\"ItemId\": 3004, \"Num\": 2}]'))")
+FLOW_SHOTS = {
+    "SkipUI": ((), None, [], [{"tap": "Menu/Panel/_Play", "within": 3000}], 400),
+    "CommonTips": ((), None, ["--town"], TOWN_STEPS + [
+        {"tap": "TownMainUI/_Panel/_TopUi/_MoveTop/_BalanceBtn", "within": 600}] + held("CommonTips/Panel/_Tips", 30),
+        None),
+    "PropMaskPanel": (BEFORE_PLAYER, PROP_PLAYER, ["--bot-board"], PLAY_STEPS + LEVEL_START + [
+        {"wait": "Game", "within": 3000},
+        {"tap": "GameView/_Panel/_BottomUI/_ItemContent/_Prop1/_bgby/_bgBtn", "within": 900, "delay": 300,
+         "settle": 240}] + held("PropMaskPanel/Panel/_PropTitle", 10), None),
+    "SceneLoadingMask": ((), None, ["--town"], LEVEL_START + held("SceneLoadingMask/Blocker", 40), None),
+    "PushOffAnimPanel": (BEFORE_PLAYER, EVENT_PLAYER, ["--bot-board", "--clock", EVENT_CLOCK], PLAY_STEPS + LEVEL_START + [
+        {"wait": "Game", "within": 3000}, {"tap": "PassLevelPanel/_Panel/_ExitBtn", "within": 9000}] +
+        held("PushOffAnimPanel/_Panel/_Mask", 50), None),
+    "DramaSkipUI": ((["--level", "1"],), None, ["--town"], TASK_STORY + held(STORY_STEPS[0]["wait"], 60), None),
+    "TipPanelUI": ((), None, ["--panel", "SailingRacePanel"], held("TipPanelUI/Panel/TipPanel", 30), None),
+}
+
+
 def panel_names(layouts):
     names = []
     for path in glob.glob(os.path.join(layouts, "**", "*.prefab"), recursive=True):
@@ -191,17 +242,22 @@ def shoot(orvik, work, name, options, frames, size, language, player=None):
                LC_ALL=LOCALES[language], LC_MESSAGES=LOCALES[language])
     log = ""
     try:
+        befores, raised = (), None
         if name in EVENT_PANELS or name in LEAGUE_PANELS:
             if name in EVENT_PANELS:
                 command += ["--clock", EVENT_CLOCK]
             # A level played and the town seen once, so the town's first guide is behind the player.
-            for before in (["--level", "10"], ["--town", "--frames", "900"]):
-                run = subprocess.run([orvik, "--headless", "--data-dir", data, "--clock", EVENT_CLOCK] + before,
-                                     capture_output=True, text=True, errors="replace", timeout=240, env=env)
-                log += run.stdout + run.stderr
+            befores, raised = BEFORE_PLAYER, LEAGUE_PLAYER if name in LEAGUE_PANELS else EVENT_PLAYER
+        elif name in FLOW_SHOTS:
+            befores, raised = FLOW_SHOTS[name][:2]
+        for before in befores:
+            run = subprocess.run([orvik, "--headless", "--data-dir", data, "--clock", EVENT_CLOCK] + list(before),
+                                 capture_output=True, text=True, errors="replace", timeout=240, env=env)
+            log += run.stdout + run.stderr
+        if raised:
             store = sqlite3.connect(os.path.join(data, "GameServer", "GameServer.db"))
             with store:
-                store.execute(LEAGUE_PLAYER if name in LEAGUE_PANELS else EVENT_PLAYER)
+                store.execute(raised)
             store.close()
         if name in PLAY_PANELS and PLAY_PANELS[name][0]:
             run = subprocess.run([orvik, "--headless", "--data-dir", data] + PLAY_PANELS[name][0],
@@ -210,6 +266,9 @@ def shoot(orvik, work, name, options, frames, size, language, player=None):
         set_language(data, language)
         done = subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=240, env=env)
         log += done.stdout + done.stderr
+        # A flow that stopped short of its overlay leaves a shot of another moment: none.
+        if name in FLOW_SHOTS and done.returncode != 0 and os.path.exists(shot):
+            os.remove(shot)
     except subprocess.TimeoutExpired:
         log += "timed out"
     except sqlite3.Error as e:
@@ -242,6 +301,13 @@ def main():
     shots = [(name, [o.replace("{steps}", steps) for o in options], frames)
              for name, (options, frames) in SCENES.items()]
     def panel_run(name):
+        if name in FLOW_SHOTS:
+            steps = os.path.join(args.work, "steps-" + name + ".jsonl")
+            with open(steps, "w", encoding="utf-8") as f:
+                f.write("\n".join(json.dumps(s) for s in FLOW_SHOTS[name][3]) + "\n")
+            frames = FLOW_SHOTS[name][4]
+            return (name, FLOW_SHOTS[name][2] + ["--input", steps] + ([] if frames else ["--input-tail", "1"]),
+                    frames or 12000)
         if name not in PLAY_PANELS:
             return (name, ["--panel", name], 420)
         steps = os.path.join(args.work, "steps-" + name + ".jsonl")

@@ -7,11 +7,14 @@
 #include "liveops/ranked/sailing/SailingMatchModel.h"
 #include "liveops/ranked/sailing/SailingRaceBtn.h"
 #include "liveops/ranked/sailing/SailingRacePanels.h"
+#include "platform/core/Log.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "player/UserInfoModel.h"
 #include "player/widgets/IdentityWidgets.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/pop/CheckPanelPopMgr.h"
+
+#include <algorithm>
 
 namespace Orvik
 {
@@ -52,7 +55,7 @@ void InstallSailingRace()
     CheckPanelPopMgr::SetSeams(std::move(pop));
 }
 
-void PrepareSailingRacePreview(const std::vector<int>& scores, bool over, bool joined)
+void PrepareSailingRacePreview(const std::vector<int>& scores, bool over, bool joined, int stage)
 {
     InstallSailingRace();
     ActivityHelper::OpenForPreview(ActivityEnum::SailingMatch);
@@ -67,6 +70,14 @@ void PrepareSailingRacePreview(const std::vector<int>& scores, bool over, bool j
         race->GetWinStreakData() = record; // no lineup yet: the race waits for its start
         return;
     }
+    record.Level = std::max(stage, 1);
+    race->GetWinStreakData() = record;
+    if (race->GetCurLevelData() == nullptr)
+    {
+        Platform::Log::Error("Race preview: no race stage {0}; the first stage races", record.Level);
+        record.Level = 1;
+        race->GetWinStreakData() = record;
+    }
     record.Reward = 0;
     record.Over = over ? 1 : 0;
     const SailingLevelRow* row = race->GetCurLevelData();
@@ -74,15 +85,19 @@ void PrepareSailingRacePreview(const std::vector<int>& scores, bool over, bool j
     Communication::RankDataRef lineup;
     lineup.Data.emplace();
     const int64_t uid = UserInfoModel::Instance().Uid;
+    std::vector<Communication::RankUserDataRef> rows;
     for (size_t i = 0; i < scores.size(); ++i)
     {
         Communication::RankUserDataRef r;
         r.PlayerId = i == 0 ? uid : 1000 + static_cast<int64_t>(i);
         r.Name = i == 0 ? GameMain::UGUI::OwnDisplayName() : Numbered("Rank.Racer", static_cast<int>(i));
         r.Score = scores[i];
-        r.UpdateTime = static_cast<int64_t>(i);
-        lineup.Data->push_back(r);
+        r.UpdateTime = 1;
+        rows.push_back(r);
     }
+    // The line-up in the server's order: the best streak first, equal streaks as they came.
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.Score > b.Score; });
+    lineup.Data->assign(rows.begin(), rows.end());
     record.Score = scores.empty() ? 0 : scores.front();
     record.Data = lineup;
     race->GetWinStreakData() = record;

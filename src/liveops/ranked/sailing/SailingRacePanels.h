@@ -134,7 +134,7 @@ private:
 // The race model in the event registry, its pop-up checks, its panels and its town button.
 void InstallSailingRace();
 // The panel previews: the race's row open (ActivityHelper::OpenForPreview) and a race of the
-// first level; once `joined`, with these streaks (the player first), over or running with
-// forty minutes left.
-void PrepareSailingRacePreview(const std::vector<int>& scores, bool over, bool joined = true);
+// first stage; once `joined`, a race of that stage with these streaks (the player first), in
+// the server's order (best first), over or running with forty minutes left.
+void PrepareSailingRacePreview(const std::vector<int>& scores, bool over, bool joined = true, int stage = 1);
 } // namespace Orvik

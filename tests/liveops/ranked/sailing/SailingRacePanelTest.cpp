@@ -387,6 +387,41 @@ TEST_F(SailingRacePanelTest, NobodyAboveZeroLeavesTheMarkerWithThePlayer)
     EXPECT_EQ(panel->LeaderLane(), 1);
 }
 
+// The contact sheet's race: five boats at five places short of the finish, in the server's
+// order, so each place and each streak mark shows once; a stage the table lacks races the first.
+TEST_F(SailingRacePanelTest, ThePreviewRacesEveryBoatShortOfTheFinishOnePlaceEach)
+{
+    SailingLevelRow first = race->LevelRows().front();
+    SailingLevelRow second = first;
+    second.Period = 2;
+    second.Level = 5;
+    race->SetLevelRows({first, second});
+    PrepareSailingRacePreview({3, 4, 2, 1, 0}, false, true, 2);
+    EXPECT_EQ(race->GetWinStreakData().Level, 2);
+    EXPECT_EQ(race->GetWinStreakData().MaxScore, 5);
+    Open(UIName::SailingRacePanel, UIConfig::UILayer::Panel, {}, true);
+    SailingRacePanelPresenter* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    const auto& lanes = panel->Lanes();
+    ASSERT_EQ(lanes.size(), 5u);
+    ASSERT_NE(lanes[0].item, nullptr);
+    const float endX = lanes[0].item->EndPosition->Object()->LocalPosition().x;
+    for (size_t i = 0; i < lanes.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lanes[i].nowScore, 4 - static_cast<int>(i)) << "best first";
+        EXPECT_LT(lanes[i].toX, endX) << "nobody has finished a running race";
+        if (i > 0) EXPECT_LT(lanes[i].toX, lanes[i - 1].toX);
+    }
+    EXPECT_TRUE(lanes[1].mine);
+    EXPECT_EQ(panel->LeaderLane(), 0);
+    EXPECT_EQ(race->RefreshRank(), 2);
+
+    PrepareSailingRacePreview({1, 0}, false, true, 9);
+    EXPECT_EQ(race->GetWinStreakData().Level, 1);
+    EXPECT_EQ(race->GetWinStreakData().MaxScore, first.Level);
+}
+
 TEST_F(SailingRacePanelTest, TheTownButtonFollowsTheRaceState)
 {
     const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Town/SailingRaceBtn.prefab");

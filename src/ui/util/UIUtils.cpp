@@ -3,6 +3,7 @@
 #include "frame/core/Framework.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/LocalizationComponent.h"
+#include "ui/util/UIUtility.h"
 
 #include <fmt/format.h>
 
@@ -23,9 +24,8 @@ constexpr const char* kTimeUnitKeys[] = {"System.Time.D", "System.Time.H", "Syst
 std::string UIUtils::WithTimeUnit(int64_t number, TimeUnit unit)
 {
     const std::string text = Text(kTimeUnitKeys[static_cast<size_t>(unit)]);
-    const size_t at = text.find("{0}");
-    if (at == std::string::npos) return fmt::format("{0}{1}", number, text);
-    return text.substr(0, at) + std::to_string(number) + text.substr(at + 3);
+    if (text.find("{0}") == std::string::npos) return fmt::format("{0}{1}", number, text);
+    return UIUtility::FormatNumber(number, text);
 }
 
 void UIUtils::SetActive(Platform::SceneObject* object, bool active)

@@ -644,9 +644,10 @@ bool PreviewNeedsPlayer(const PanelPreviewOptions& options)
     // The team window logs in to the team server with the player's id and session key; the
     // level's fail and win panels show the stored player's level and the login's server
     // switches; the weekly leaderboard asks the game server for the player's ranking; the
-    // town's reward flight and the panels met over the town play in the town.
+    // town's reward flight and the panels met over the town play in the town; the second
+    // settings window shows the player's id.
     for (UIName name : {UIName::TaskPanel, UIName::TeamMainPanel, UIName::TownMainAnim, UIName::TryAgainPanel,
-                        UIName::PassLevelPanel, UIName::MasterChefMain, UIName::MasterChefRule})
+                        UIName::PassLevelPanel, UIName::MasterChefMain, UIName::MasterChefRule, UIName::SettingPanel})
         if (std::find(options.panels.begin(), options.panels.end(), name) != options.panels.end()) return true;
     if (!options.queued && !options.panels.empty() && OpensOverTown(options.panels.front())) return true;
     return false;

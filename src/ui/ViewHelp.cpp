@@ -252,26 +252,14 @@ std::string ViewHelp::GetTimeBySecondToHOrM(int time)
     return time >= 3600 ? GetTimeBySecondToH(time) : GetTimeBySecondToM(time);
 }
 
-namespace
-{
-// The unit text follows the number; a dictionary text that holds the number's place ("{0}h")
-// gets the number there instead.
-std::string WithUnit(int number, const std::string& unit)
-{
-    const size_t at = unit.find("{0}");
-    if (at == std::string::npos) return fmt::format("{0}{1}", number, unit);
-    return unit.substr(0, at) + std::to_string(number) + unit.substr(at + 3);
-}
-} // namespace
-
 std::string ViewHelp::GetTimeBySecondToH(int time)
 {
-    return WithUnit(time / 3600, Text("System.Time.H"));
+    return UIUtils::WithTimeUnit(time / 3600, UIUtils::TimeUnit::Hours);
 }
 
 std::string ViewHelp::GetTimeBySecondToM(int time)
 {
-    return WithUnit(time / 60, Text("System.Time.M"));
+    return UIUtils::WithTimeUnit(time / 60, UIUtils::TimeUnit::Minute);
 }
 
 std::string ViewHelp::Today()

@@ -72,6 +72,9 @@ TEST_F(LocalCacheUtilityTest, DeleteNeedsTheFolder)
 TEST(FileUtilityTest, ByteLengthTexts)
 {
     EXPECT_EQ(FileUtility::GetByteLengthString(1023), "1023 Bytes");
+    EXPECT_EQ(FileUtility::GetByteLengthString(5, "{0} 字节"), "5 字节") << "a screen's own bytes text";
+    EXPECT_EQ(FileUtility::GetByteLengthString(5, "B"), "5 B") << "a text without the count's place follows it";
+    EXPECT_EQ(FileUtility::GetByteLengthString(2048, "{0} 字节"), "2.00 KB");
     EXPECT_EQ(FileUtility::GetByteLengthString(1024), "1.00 KB");
     EXPECT_EQ(FileUtility::GetByteLengthString(1536), "1.50 KB");
     EXPECT_EQ(FileUtility::GetByteLengthString(1048576), "1.00 MB");

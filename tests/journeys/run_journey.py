@@ -53,6 +53,8 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           "particles" drawn moving, "stillTemplates" drawn still;
                                           "at_least" too)
      {"screenshot_no_black_band": true},  no row of the run's last frame is the clear colour (black)
+     {"screenshot_dark_at_most": 0.02, "below": 100},   at most that share of the run's last frame
+                                          is darker than that brightness (0..255, 100 when not given)
      {"inside_screen": "Bottom", "margin": 8},   the last dumped node or picture (path suffix) lies
                                           wholly on the run's last frame, that many pixels (0) from
                                           each edge at least
@@ -241,6 +243,20 @@ def black_rows(path):
         if dark * 10 >= len(samples) * 9:
             rows.append(y)
     return rows
+
+
+def dark_share(path, below):
+    """The share of the PNG's sampled pixels whose brightness (mean of red, green, blue) is under `below`."""
+    _, _, channels, lines = png_lines(path)
+    dark = total = 0
+    for y, line in enumerate(lines):
+        if y % 3:
+            continue
+        for x in range(0, len(line) - 2, channels * 3):
+            total += 1
+            if line[x] + line[x + 1] + line[x + 2] < 3 * below:
+                dark += 1
+    return dark / total if total else 0.0
 
 
 def bands(rows):
@@ -1249,6 +1265,14 @@ def main():
                 black = black_rows(picture)
                 if black:
                     failures.append("the screenshot {0} has black rows {1}".format(picture, ", ".join(bands(black)[:5])))
+        elif "screenshot_dark_at_most" in check:
+            if not os.path.exists(picture):
+                failures.append("no screenshot was saved ({0})".format(picture))
+            else:
+                share = dark_share(picture, check.get("below", 100))
+                if share > check["screenshot_dark_at_most"]:
+                    failures.append("{0:.0%} of the screenshot {1} is darker than {2}, more than {3:.0%}".format(
+                        share, picture, check.get("below", 100), check["screenshot_dark_at_most"]))
         elif "screenshot_not_blank" in check:
             if not os.path.exists(shot):
                 failures.append("no screenshot was saved")

@@ -93,10 +93,10 @@ TEST_F(ViewHelpTest, DayCountersUseTheSameDateInEveryLanguage)
 TEST_F(ViewHelpTest, TimeTexts)
 {
     Root().Localization().AddRawString("System.Time.D", "{0}d");
-    EXPECT_EQ(ViewHelp::GetTimeBySecondToH(7200), "2" + Root().Localization().GetString("System.Time.H"))
+    EXPECT_EQ(ViewHelp::GetTimeBySecondToH(7200), "2" + Root().Localization().GetString("System.Time.Hours"))
         << "a unit without a number's place follows the number";
     EXPECT_EQ(ViewHelp::GetTimeBySecondToHOrM(3599), "59" + Root().Localization().GetString("System.Time.M"));
-    EXPECT_EQ(ViewHelp::GetTimeBySecondToHOrM(3600), "1" + Root().Localization().GetString("System.Time.H"));
+    EXPECT_EQ(ViewHelp::GetTimeBySecondToHOrM(3600), "1" + Root().Localization().GetString("System.Time.Hours"));
 }
 
 TEST_F(ViewHelpTest, CountdownsFillTheNumbersPlaceOfTheirUnits)
@@ -180,10 +180,27 @@ namespace
 {
 TEST_F(ViewHelpTest, AUnitTextWithTheNumbersPlaceGetsTheNumberThere)
 {
-    Root().Localization().AddRawString("System.Time.H", "{0}h");
+    Root().Localization().AddRawString("System.Time.Hours", "{0}h");
     Root().Localization().AddRawString("System.Time.M", "{0} min");
     EXPECT_EQ(ViewHelp::GetTimeBySecondToHOrM(5400), "1h");
     EXPECT_EQ(ViewHelp::GetTimeBySecondToHOrM(3599), "59 min");
+}
+
+// Chinese hours standing alone read "小时"; beside a day or before minutes the short "时" keeps
+// the town's buttons on one line.
+TEST_F(ViewHelpTest, ChineseHoursStandingAloneReadInFull)
+{
+    const std::pair<const char*, const char*> units[] = {{"System.Time.D", "{0}天"},
+                                                         {"System.Time.H", "{0}时"},
+                                                         {"System.Time.Hours", "{0}小时"},
+                                                         {"System.Time.M", "{0}分钟"},
+                                                         {"Team.Tip.ago", "前"}};
+    for (const auto& [key, text] : units)
+        Root().Localization().AddRawString(key, text);
+    EXPECT_EQ(ViewHelp::GetTimeBySecondToHOrM(3600), "1小时");
+    EXPECT_EQ(ViewHelp::GetTimeBySecondToH(7200), "2小时");
+    EXPECT_EQ(UIUtils::CountdownRule(90061), "1天 1时");
+    EXPECT_EQ(UIUtils::ChatTime(3660), "1时 1分钟 前");
 }
 } // namespace
 } // namespace Orvik

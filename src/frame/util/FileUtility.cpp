@@ -4,9 +4,14 @@
 
 namespace Orvik
 {
-std::string FileUtility::GetByteLengthString(int64_t byteCount)
+std::string FileUtility::GetByteLengthString(int64_t byteCount, const std::string& bytesText)
 {
-    if (byteCount < 1024) return fmt::format("{0} Bytes", byteCount);
+    if (byteCount < 1024)
+    {
+        const size_t at = bytesText.find("{0}");
+        if (at == std::string::npos) return fmt::format("{0} {1}", byteCount, bytesText);
+        return bytesText.substr(0, at) + std::to_string(byteCount) + bytesText.substr(at + 3);
+    }
     static const char* const kUnits[] = {"KB", "MB", "GB", "TB", "PB", "EB"};
     int unit = 0;
     int shift = 10;

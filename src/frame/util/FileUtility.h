@@ -9,7 +9,8 @@ namespace Orvik
 class FileUtility
 {
 public:
-    // "{0} Bytes" below 1024, else "{0:F2} KB" ... "{0:F2} EB" by powers of 1024.
-    static std::string GetByteLengthString(int64_t byteCount);
+    // "{0} Bytes" below 1024, else "{0:F2} KB" ... "{0:F2} EB" by powers of 1024. A screen in
+    // another language gives its own text for the bytes ("{0}" holds the count's place).
+    static std::string GetByteLengthString(int64_t byteCount, const std::string& bytesText = "{0} Bytes");
 };
 } // namespace Orvik

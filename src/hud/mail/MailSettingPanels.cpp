@@ -10,6 +10,7 @@
 #include "hud/setting/LanguageChange.h"
 #include "hud/setting/LanguagePanelPresenter.h"
 #include "hud/setting/SettingHeadPanelPresenter.h"
+#include "hud/setting/SettingPanelPresenter.h"
 #include "hud/town/TownMainUIPresenter.h"
 #include "player/UserInfoModel.h"
 #include "ui/core/PresenterRegistry.h"
@@ -28,6 +29,7 @@ void RegisterMailSettingPanels()
     PresenterRegistry::Register(UIName::EditProfilePanel, [] { return std::make_unique<EditProfilePanelPresenter>(); });
     PresenterRegistry::Register(UIName::LanguagePanel, [] { return std::make_unique<LanguagePanelPresenter>(); });
     PresenterRegistry::Register(UIName::AboutPanel, [] { return std::make_unique<AboutPanelPresenter>(); });
+    PresenterRegistry::Register(UIName::SettingPanel, [] { return std::make_unique<SettingPanelPresenter>(); });
 
     ErrorCodeDesc::Instance().SetErrorCodePanelOpener(
         [](const std::string& text)

@@ -60,7 +60,7 @@ void AboutPanelPresenter::Init(const std::any& data)
     Wire(uiView->PrivacyBtn, Localized("Settings.Button_6"), [this] { PrivacyBtnClick(); });
 }
 
-void AboutPanelPresenter::Open(const std::string& keyWord)
+void AboutPanelPresenter::OpenPolicyPage(const std::string& keyWord)
 {
     PlaySound(ClickSound);
     const Platform::SettingComponent* settings = Framework::HasSetting();
@@ -70,12 +70,12 @@ void AboutPanelPresenter::Open(const std::string& keyWord)
 
 void AboutPanelPresenter::TermsBtnClick()
 {
-    Open("service_qrb7k");
+    OpenPolicyPage(TermsKeyWord);
 }
 
 void AboutPanelPresenter::PrivacyBtnClick()
 {
-    Open("privacy_qrb7k");
+    OpenPolicyPage(PrivacyKeyWord);
 }
 
 void AboutPanelPresenter::OnClose()

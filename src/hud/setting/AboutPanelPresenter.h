@@ -19,6 +19,8 @@ public:
     static constexpr const char* PolicyHostKey = "Setting.PolicyHost";
     static constexpr const char* DefaultPolicyHost = "policy.orvik.example";
     static constexpr const char* PolicyPath = "/center/ServicePrivacy/customize";
+    static constexpr const char* TermsKeyWord = "service_qrb7k";
+    static constexpr const char* PrivacyKeyWord = "privacy_qrb7k";
 
     void SetView(ViewBase* view) override;
     void Init(const std::any& data) override;
@@ -32,9 +34,10 @@ public:
     // a plain host name (letters, digits, dots, hyphens) is logged and the default is used.
     static std::string PolicyUrl(const std::string& storedHost, const std::string& keyWord);
 
-private:
-    void Open(const std::string& keyWord);
+    // A click sound, then the page of that key word on the stored policy host, outside the game.
+    static void OpenPolicyPage(const std::string& keyWord);
 
+private:
     GameMain::UGUI::AboutPanel* uiView = nullptr;
 };
 } // namespace Orvik

@@ -32,7 +32,6 @@ using namespace HudPanels;
 
 namespace
 {
-constexpr const char* NotificationKey = "Setting.NotificationVolume";
 const std::string SpriteRoot = "Assets/GameMain/UI/UguiSprite/";
 
 std::function<void(const std::string&)>& Clipboard()
@@ -250,6 +249,11 @@ void SettingHeadPanelPresenter::IosIssue()
 }
 
 void SettingHeadPanelPresenter::CopyBtnClick()
+{
+    CopyPlayerCode();
+}
+
+void SettingHeadPanelPresenter::CopyPlayerCode()
 {
     const std::string code = std::to_string(UserInfoModel::Instance().PlayerId);
     if (Clipboard())

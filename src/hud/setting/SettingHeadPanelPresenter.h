@@ -20,6 +20,8 @@ class SettingHeadPanel;
 class SettingHeadPanelPresenter final : public PresenterBase
 {
 public:
+    static constexpr const char* NotificationKey = "Setting.NotificationVolume";
+
     void SetView(ViewBase* view) override;
     void Init(const std::any& data) override;
     void SetMaskType(Defines::UIMaskType type) override { PresenterBase::SetMaskType(type); }
@@ -36,6 +38,7 @@ public:
     // Where the copy button puts the player code: the system clipboard when the app sets one
     // (the SDL window), else the copy is logged (headless).
     static void SetClipboard(std::function<void(const std::string&)> clipboard);
+    static void CopyPlayerCode();
     static bool HasClipboard(); // for the seam check
 
 private:

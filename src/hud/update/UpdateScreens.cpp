@@ -64,8 +64,9 @@ void TrackUpdateUi(const char* state)
 
 std::string UpdateProgressText(const std::string& notice, int64_t current, int64_t total)
 {
-    return fmt::format("{0} ({1}/{2})", notice, FileUtility::GetByteLengthString(current),
-                       FileUtility::GetByteLengthString(total));
+    const std::string bytes = Localized("System.Size.Bytes");
+    return fmt::format("{0} ({1}/{2})", notice, FileUtility::GetByteLengthString(current, bytes),
+                       FileUtility::GetByteLengthString(total, bytes));
 }
 
 std::string PanelProgressText(const std::string& notice, float v)

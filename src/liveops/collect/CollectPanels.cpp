@@ -198,7 +198,9 @@ void PushOffGiftPanelPresenter::Init(const std::any& data)
         if (t < 0) continue;
         const LevelTargetTier& tier = tiers[static_cast<size_t>(t)];
         SetText(levels[r], std::to_string(tier.Level));
+        // A reached tier shows its number and the reached mark; its reward is no longer drawn.
         SetText(rewards[r], tier.Level >= m_CurLevel ? CellsText(tier.Reward) : "");
+        Show(rewards[r], tier.Level >= m_CurLevel);
         Show(have[r], tier.Level < m_CurLevel);
         Show(cur[r], tier.Level == m_CurLevel);
         Show(lock[r], tier.Level > m_CurLevel);

@@ -147,7 +147,12 @@ public:
                                  m_Tiles.Width(), m_Tiles.Height(), MapFileCodec::MaxGridLength);
             return;
         }
+        // The tile map belongs to the town scene, which the scene change unloads; built in the
+        // start scene it stayed behind and drew the town's ground around every later board.
+        const Platform::SceneHandle active = engine->ActiveScene();
+        if (const Platform::SceneHandle town = engine->FindScene("Town"); town.IsValid()) engine->SetActiveScene(town);
         SceneObject* root = engine->CreateObject("TileMap");
+        engine->SetActiveScene(active);
         root->SetPosition(TownTileLayout::Origin);
         auto* grid = root->AddComponent<Platform::Grid>();
         grid->SetCellSize(TownTileLayout::CellSize);

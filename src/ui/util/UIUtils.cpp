@@ -3,6 +3,7 @@
 #include "frame/core/Framework.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/LocalizationComponent.h"
+#include "ui/util/UIUtility.h"
 
 #include <fmt/format.h>
 
@@ -16,16 +17,16 @@ std::string Text(const char* key)
     return l ? l->GetString(key) : std::string(key);
 }
 
-// The number and its unit: a dictionary text that holds the number's place ("{0}d") gets the
-// number there, any other text follows the number.
-std::string Unit(int64_t number, const char* key)
-{
-    const std::string unit = Text(key);
-    const size_t at = unit.find("{0}");
-    if (at == std::string::npos) return fmt::format("{0}{1}", number, unit);
-    return unit.substr(0, at) + std::to_string(number) + unit.substr(at + 3);
-}
+constexpr const char* kTimeUnitKeys[] = {"System.Time.D", "System.Time.H", "System.Time.Hours", "System.Time.M",
+                                         "System.Time.Days"};
 } // namespace
+
+std::string UIUtils::WithTimeUnit(int64_t number, TimeUnit unit)
+{
+    const std::string text = Text(kTimeUnitKeys[static_cast<size_t>(unit)]);
+    if (text.find("{0}") == std::string::npos) return fmt::format("{0}{1}", number, text);
+    return UIUtility::FormatNumber(number, text);
+}
 
 void UIUtils::SetActive(Platform::SceneObject* object, bool active)
 {
@@ -36,8 +37,8 @@ std::string UIUtils::CountdownRule(int64_t t)
 {
     if (t < 0) t = 0;
     const int64_t d = t / 86400, h = t / 3600 % 24, m = t / 60 % 60, s = t % 60;
-    if (d >= 1 && h != 0) return Unit(d, "System.Time.D") + " " + Unit(h, "System.Time.H");
-    if (d >= 1) return Unit(d, "System.Time.Days");
+    if (d >= 1 && h != 0) return WithTimeUnit(d, TimeUnit::Day) + " " + WithTimeUnit(h, TimeUnit::Hour);
+    if (d >= 1) return WithTimeUnit(d, TimeUnit::Days);
     return fmt::format("{:02}:{:02}:{:02}", h, m, s);
 }
 
@@ -46,9 +47,9 @@ std::string UIUtils::ChatTime(int64_t t)
     if (t < 60) return {};
     const int64_t d = t / 86400, h = t / 3600 % 24, m = t / 60 % 60;
     if (d >= 1 && h != 0)
-        return Unit(d, "System.Time.D") + " " + Unit(h, "System.Time.H") + "  " + Text("Team.Tip.ago");
-    if (d >= 1) return Unit(d, "System.Time.Days") + "  " + Text("Team.Tip.ago");
-    return Unit(h, "System.Time.H") + " " + Unit(m, "System.Time.M") + " " + Text("Team.Tip.ago");
+        return WithTimeUnit(d, TimeUnit::Day) + " " + WithTimeUnit(h, TimeUnit::Hour) + "  " + Text("Team.Tip.ago");
+    if (d >= 1) return WithTimeUnit(d, TimeUnit::Days) + "  " + Text("Team.Tip.ago");
+    return WithTimeUnit(h, TimeUnit::Hour) + " " + WithTimeUnit(m, TimeUnit::Minute) + " " + Text("Team.Tip.ago");
 }
 
 } // namespace Orvik

@@ -16,6 +16,19 @@ namespace Orvik
 namespace UIUtils
 {
 void SetActive(Platform::SceneObject* object, bool active); // a missing object is ignored
+// The time units the screens write a number with. Hours standing alone, no minutes after
+// them, have a text of their own: Chinese says "小时" there and "时" beside other units.
+enum class TimeUnit
+{
+    Day,
+    Hour,
+    Hours,
+    Minute,
+    Days
+};
+// The number in its unit's localised text: a text holding the number's place ("{0}d") gets
+// it there, any other text follows the number.
+std::string WithTimeUnit(int64_t number, TimeUnit unit);
 // Seconds 0 or more; a negative count reads as 0.
 std::string CountdownRule(int64_t seconds);
 // Seconds 1 or more; under one minute (and negative counts) give the empty text.

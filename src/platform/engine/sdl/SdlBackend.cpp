@@ -1593,6 +1593,8 @@ private:
         bool opaque = false;            // every texel opaque: blending is copying
         uint32_t texel = 0;
         PixelRect middle; // opaque texels only, grown from the middle (see OpaqueMiddle)
+        TexelRuns runs;   // a picture neither uniform nor opaque: its rows' clear and opaque runs
+        ClearReach reach; // made when it is first drawn turned, see BlendTurnedDirect
     };
 
     // The rectangle of opaque texels grown from the picture's middle as far as each side stays
@@ -1656,9 +1658,13 @@ private:
             }
         }
         p.opaque = alpha == 0xFFu;
-        if (!p.opaque && !p.uniform) p.middle = OpaqueMiddle(s);
+        if (!p.opaque && !p.uniform)
+        {
+            p.middle = OpaqueMiddle(s);
+            p.runs = TexelRuns::Of({static_cast<uint8_t*>(s->pixels), s->w, s->h, s->pitch});
+        }
         if (auto it = m_Pixels.find(texture); it != m_Pixels.end()) SDL_FreeSurface(it->second.surface);
-        m_Pixels[texture] = p;
+        m_Pixels[texture] = std::move(p);
     }
 
     // The texels of the render target `texture` just drawn, kept as KeepPixels does.
@@ -1749,7 +1755,7 @@ private:
                 return false;
             }
             const PixelBuffer source{static_cast<uint8_t*>(from->pixels), rect.w, rect.h, from->pitch};
-            BlendCopy(target, area, source, rect.x, rect.y, r, g, b, a, blend);
+            BlendCopy(target, area, source, rect.x, rect.y, r, g, b, a, blend, stretched ? nullptr : &p.runs);
         }
         if (SDL_MUSTLOCK(m_Target)) SDL_UnlockSurface(m_Target);
         return true;
@@ -1797,7 +1803,7 @@ private:
         if (SDL_GetRenderTarget(m_Renderer) != nullptr) return false;
         auto it = m_Pixels.find(texture);
         if (it == m_Pixels.end()) return false;
-        const Pixels& p = it->second;
+        Pixels& p = it->second;
         SDL_BlendMode mode = ModeOf(texture);
         if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE) return false;
         if (a < 255) mode = SDL_BLENDMODE_BLEND;
@@ -1838,7 +1844,8 @@ private:
                                 down->position.x - origin->position.x,
                                 down->position.y - origin->position.y};
         const bool blend = mode == SDL_BLENDMODE_BLEND && !(p.opaque && a == 255);
-        BlendTurned(target, area, source, place, r, g, b, a, blend);
+        if (blend && !p.opaque && !p.uniform && p.reach.reach.empty()) p.reach = ClearReach::Of(source);
+        BlendTurned(target, area, source, place, r, g, b, a, blend, p.reach.reach.empty() ? nullptr : &p.reach);
         if (SDL_MUSTLOCK(m_Target)) SDL_UnlockSurface(m_Target);
         return true;
     }

@@ -276,60 +276,72 @@ __attribute__((target("avx2"))) void FillAvx2(const PixelBuffer& target, const P
         FillRowAvx2(Row(target, area.y + row) + area.x, area.w, p, inverse);
 }
 
-// The byte offsets of four texels at 32.32 positions (u, v), all on the source.
-__attribute__((target("avx2"))) inline __m256i TexelOffsets(__m256i u, __m256i v, __m256i pitch)
+// The high halves of a's and b's four 64-bit lanes, two from a, two from b in each half of
+// the register: a0 a1 b0 b1 a2 a3 b2 b3.
+__attribute__((target("avx2"))) inline __m256i HighHalves(__m256i a, __m256i b)
 {
-    return _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(v, 32), pitch),
-                            _mm256_slli_epi64(_mm256_srli_epi64(u, 32), 2));
+    return _mm256_castps_si256(
+        _mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), _MM_SHUFFLE(3, 1, 3, 1)));
 }
 
-// A turned copy's row of n pixels over d, every texel position on the source: eight texels
-// gathered at once from positions su + i * stepU, sv + i * stepV (32.32 fixed point), so that
-// only whole groups branch on what they hold. A group all clear skips as far as `reach` allows
-// (see BlendTurned).
+// A turned copy's row of n pixels over d, every texel position on the source, pixel i at
+// (su + i * stepU, sv + i * stepV) in 32.32 fixed point. First the groups of eight pixels to
+// draw are found, stepping over the clear texels as far as `reach` allows (see BlendTurned);
+// then each group's texels are gathered at once and blended without a branch on what they
+// hold (a clear texel blends to the pixel below, an opaque one to itself), so that the next
+// group's reads never wait on this one's.
 __attribute__((target("avx2"))) void TurnedRowAvx2(const PixelBuffer& source, int64_t su, int64_t sv, int64_t stepU,
                                                    int64_t stepV, int n, uint32_t* d, const Modulation& mod,
                                                    const uint8_t* reach, double perReach)
 {
-    const Avx2Modulation m = Avx2Of(mod);
-    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m256i pitch = _mm256_set1_epi64x(source.pitch);
-    const auto* base = reinterpret_cast<const int*>(source.pixels);
-    // the positions of pixels i..i+3 and i+4..i+7, moved on exactly as su and sv are
-    __m256i u0 = _mm256_setr_epi64x(su, su + stepU, su + 2 * stepU, su + 3 * stepU);
-    __m256i v0 = _mm256_setr_epi64x(sv, sv + stepV, sv + 2 * stepV, sv + 3 * stepV);
-    const __m256i fourU = _mm256_set1_epi64x(4 * stepU), fourV = _mm256_set1_epi64x(4 * stepV);
-    __m256i u1 = _mm256_add_epi64(u0, fourU), v1 = _mm256_add_epi64(v0, fourV);
-    uint32_t texels[8];
-    int i = 0;
-    while (i + 8 <= n)
+    int groups[Chunk / 8 + 1];
+    int count = 0, tail = n;
+    for (int i = 0; i < n;)
     {
-        const __m128i low = _mm256_i64gather_epi32(base, TexelOffsets(u0, v0, pitch), 1);
-        const __m128i high = _mm256_i64gather_epi32(base, TexelOffsets(u1, v1, pitch), 1);
-        const __m256i s = _mm256_set_m128i(high, low);
-        int step = 8;
-        if (_mm256_testz_si256(s, alphas))
+        if (reach != nullptr)
         {
-            if (reach != nullptr)
+            const int64_t u = su + stepU * i, v = sv + stepV * i;
+            const int far = reach[static_cast<size_t>(v >> 32) * source.w + static_cast<size_t>(u >> 32)];
+            if (far > 1)
             {
-                const int far = reach[static_cast<size_t>(sv >> 32) * source.w + (su >> 32)];
-                step = std::max(step, far > 1 ? static_cast<int>((far - 1) * perReach) + 1 : 0);
-                step = std::min(step, n - i);
+                i += static_cast<int>((far - 1) * perReach) + 1;
+                continue;
             }
         }
-        else if (!m.on && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, alphas), alphas)) == -1)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), s);
-        else
-            Blend8(s, d + i, m);
-        i += step, su += stepU * step, sv += stepV * step;
-        const __m256i du = _mm256_set1_epi64x(stepU * step), dv = _mm256_set1_epi64x(stepV * step);
-        u0 = _mm256_add_epi64(u0, du), u1 = _mm256_add_epi64(u1, du);
-        v0 = _mm256_add_epi64(v0, dv), v1 = _mm256_add_epi64(v1, dv);
+        if (i + 8 > n)
+        {
+            tail = i;
+            break;
+        }
+        groups[count++] = i;
+        i += 8;
     }
-    const int left = n - i;
-    for (int k = 0; k < left; ++k, su += stepU, sv += stepV)
-        texels[k] = Row(source, static_cast<int>(sv >> 32))[su >> 32];
-    if (left > 0) BlendRow(texels, d + i, left, mod, true);
+    const Avx2Modulation m = Avx2Of(mod);
+    const __m256i pitch = _mm256_set1_epi32(source.pitch);
+    const auto* base = reinterpret_cast<const int*>(source.pixels);
+    // Pixels 0, 1, 4, 5 and 2, 3, 6, 7 of a group, so that the high halves of their positions,
+    // taken two by two from each, come out in order.
+    const __m256i uA = _mm256_setr_epi64x(0, stepU, 4 * stepU, 5 * stepU),
+                  uB = _mm256_setr_epi64x(2 * stepU, 3 * stepU, 6 * stepU, 7 * stepU);
+    const __m256i vA = _mm256_setr_epi64x(0, stepV, 4 * stepV, 5 * stepV),
+                  vB = _mm256_setr_epi64x(2 * stepV, 3 * stepV, 6 * stepV, 7 * stepV);
+    for (int k = 0; k < count; ++k)
+    {
+        const int i = groups[k];
+        const __m256i u = _mm256_set1_epi64x(su + stepU * i), v = _mm256_set1_epi64x(sv + stepV * i);
+        const __m256i columns = HighHalves(_mm256_add_epi64(u, uA), _mm256_add_epi64(u, uB));
+        const __m256i rows = HighHalves(_mm256_add_epi64(v, vA), _mm256_add_epi64(v, vB));
+        const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(rows, pitch), _mm256_slli_epi32(columns, 2));
+        Blend8(_mm256_i32gather_epi32(base, offsets, 1), d + i, m);
+    }
+    uint32_t texels[8];
+    const int left = n - tail;
+    for (int k = 0; k < left; ++k)
+    {
+        const int64_t u = su + stepU * (tail + k), v = sv + stepV * (tail + k);
+        texels[k] = Row(source, static_cast<int>(v >> 32))[u >> 32];
+    }
+    if (left > 0) BlendRow(texels, d + tail, left, mod, true);
 }
 #endif
 
@@ -481,6 +493,14 @@ ORVIK_BLEND_CLONES void BlendCopy(const PixelBuffer& target, const PixelRect& ar
             if (i1 <= i0 || kind == TexelRuns::Clear) continue;
             if (kind == TexelRuns::Opaque && !mod.on)
                 std::memcpy(d + i0, s + i0, static_cast<size_t>(i1 - i0) * 4);
+            else if (i1 - i0 < 8 && !mod.on && to - from >= 8)
+            {
+                // A short run is blended as eight texels with its neighbours, runs of eight or
+                // more clear or opaque ones: blending a clear texel keeps the pixel, an
+                // unmodulated opaque one gives what its copy gives.
+                const int j0 = std::clamp(i0, from, to - 8);
+                Over(s + j0, d + j0, 8, mod);
+            }
             else
                 Over(s + i0, d + i0, i1 - i0, mod);
         }
@@ -602,6 +622,8 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
     const auto inRange = [&](int64_t u, int64_t v)
     { return u >= 0 && v >= 0 && (u >> 32) < source.w && (v >> 32) < source.h; };
     uint32_t texels[Chunk];
+    // the gathered texels' byte offsets are 32-bit
+    const bool smallSource = static_cast<int64_t>(source.h) * source.pitch < (int64_t{1} << 31);
     // Row by row: the target is read in order, and the source lines a row reads are the ones
     // the row above read, near enough to stay in the cache.
     for (int row = 0; row < area.h; ++row)
@@ -626,7 +648,7 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
                 continue;
             }
 #if ORVIK_BLEND_AVX2
-            if (HasAvx2 && blend)
+            if (HasAvx2 && blend && smallSource)
             {
                 TurnedRowAvx2(source, su, sv, stepU, stepV, n, d, mod, reach ? reach->reach.data() : nullptr, perReach);
                 continue;

@@ -292,7 +292,7 @@ __attribute__((target("avx2"))) inline __m256i HighHalves(__m256i a, __m256i b)
 // group's reads never wait on this one's.
 __attribute__((target("avx2"))) void TurnedRowAvx2(const PixelBuffer& source, int64_t su, int64_t sv, int64_t stepU,
                                                    int64_t stepV, int n, uint32_t* d, const Modulation& mod,
-                                                   const uint8_t* reach, double perReach)
+                                                   const uint8_t* reach, const int* skipFor)
 {
     int groups[Chunk / 8 + 1];
     int count = 0, tail = n;
@@ -301,10 +301,10 @@ __attribute__((target("avx2"))) void TurnedRowAvx2(const PixelBuffer& source, in
         if (reach != nullptr)
         {
             const int64_t u = su + stepU * i, v = sv + stepV * i;
-            const int far = reach[static_cast<size_t>(v >> 32) * source.w + static_cast<size_t>(u >> 32)];
-            if (far > 1)
+            const int skip = skipFor[reach[static_cast<size_t>(v >> 32) * source.w + static_cast<size_t>(u >> 32)]];
+            if (skip > 0)
             {
-                i += static_cast<int>((far - 1) * perReach) + 1;
+                i += skip;
                 continue;
             }
         }
@@ -619,6 +619,12 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
     if (!blend || reach == nullptr || reach->w != source.w || reach->h != source.h) reach = nullptr;
     const double longest = static_cast<double>(std::max(std::llabs(stepU), std::llabs(stepV)));
     const double perReach = longest > 0 ? One / longest * (1.0 - 1e-9) : 0.0;
+    // the pixels a clear texel at each reach lets a row skip, itself included (none below 2);
+    // at most a chunk and one, however little a pixel moves over the source
+    int skipFor[256] = {};
+    if (reach != nullptr)
+        for (int far = 2; far < 256; ++far)
+            skipFor[far] = static_cast<int>(std::min<double>(Chunk, (far - 1) * perReach)) + 1;
     const auto inRange = [&](int64_t u, int64_t v)
     { return u >= 0 && v >= 0 && (u >> 32) < source.w && (v >> 32) < source.h; };
     uint32_t texels[Chunk];
@@ -650,7 +656,7 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
 #if ORVIK_BLEND_AVX2
             if (HasAvx2 && blend && smallSource)
             {
-                TurnedRowAvx2(source, su, sv, stepU, stepV, n, d, mod, reach ? reach->reach.data() : nullptr, perReach);
+                TurnedRowAvx2(source, su, sv, stepU, stepV, n, d, mod, reach ? reach->reach.data() : nullptr, skipFor);
                 continue;
             }
 #endif
@@ -661,12 +667,11 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
                 const uint32_t t = Row(source, ty)[tx];
                 if (reach != nullptr && t >> 24 == 0)
                 {
-                    const int far = reach->reach[static_cast<size_t>(ty) * source.w + tx];
-                    const int k = far > 1 ? static_cast<int>((far - 1) * perReach) : 0;
-                    if (k > 0)
+                    const int far = skipFor[reach->reach[static_cast<size_t>(ty) * source.w + tx]];
+                    if (far > 1)
                     {
                         if (held > 0) Put(texels, d + i - held, held, mod, blend), held = 0;
-                        const int skip = std::min(k + 1, n - i);
+                        const int skip = std::min(far, n - i);
                         i += skip, su += stepU * skip, sv += stepV * skip;
                         continue;
                     }

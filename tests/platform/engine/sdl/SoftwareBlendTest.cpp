@@ -439,6 +439,22 @@ TEST(SoftwareBlendTest, ATurnedCopySkippingClearTexelsGivesTheSameBytes)
         }
 }
 
+TEST(SoftwareBlendTest, AClearPictureMagnifiedBeyondCountingSkipsNoFurtherThanTheRow)
+{
+    // A pixel moves a ten-billionth of a texel: the clear middle's reach would let a row skip
+    // more pixels than a count holds. Only the shown corner's pixels change, and none outside.
+    std::vector<uint32_t> source(16 * 16, 0x00FFFFFFu);
+    source[0] = 0xFF0000FFu;
+    const PixelBuffer s{reinterpret_cast<uint8_t*>(source.data()), 16, 16, 64};
+    const ClearReach reach = ClearReach::Of(s);
+    const TurnCase c{120, 120, 16, 16, 60.0f, 60.0f, 1.0e10f, 1.0e10f, 0.0f, false, false};
+    const std::vector<uint32_t> before = Noise(size_t(c.screenW) * c.screenH);
+    std::vector<uint32_t> target = before;
+    const PixelBuffer t{reinterpret_cast<uint8_t*>(target.data()), c.screenW, c.screenH, c.screenW * 4};
+    BlendTurned(t, {0, 0, c.screenW, c.screenH}, s, PlaceOf(c), 255, 255, 255, 255, true, &reach);
+    EXPECT_EQ(target, before);
+}
+
 TEST(SoftwareBlendTest, AClearTexelsReachIsItsDistanceToTheNearestThatShows)
 {
     // one texel shows at (4, 2) in a 9 x 5 picture: each other texel's reach is its distance

@@ -276,6 +276,21 @@ __attribute__((target("avx2"))) void FillAvx2(const PixelBuffer& target, const P
         FillRowAvx2(Row(target, area.y + row) + area.x, area.w, p, inverse);
 }
 
+// An opaque colour over the area, eight pixels a store.
+__attribute__((target("avx2"))) void SolidAvx2(const PixelBuffer& target, const PixelRect& area, uint32_t solid)
+{
+    const __m256i colour = _mm256_set1_epi32(static_cast<int>(solid));
+    for (int row = 0; row < area.h; ++row)
+    {
+        uint32_t* d = Row(target, area.y + row) + area.x;
+        int i = 0;
+        for (; i + 8 <= area.w; i += 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), colour);
+        for (; i < area.w; ++i)
+            d[i] = solid;
+    }
+}
+
 // The high halves of a's and b's four 64-bit lanes, two from a, two from b in each half of
 // the register: a0 a1 b0 b1 a2 a3 b2 b3.
 __attribute__((target("avx2"))) inline __m256i HighHalves(__m256i a, __m256i b)
@@ -390,9 +405,12 @@ ORVIK_BLEND_CLONES void BlendFill(const PixelBuffer& target, const PixelRect& ar
                                        b * static_cast<uint32_t>(a), 255u * a};
     const uint32_t solid = r | (g << 8) | (b << 16) | (255u << 24);
 #if ORVIK_BLEND_AVX2
-    if (HasAvx2 && a != 255)
+    if (HasAvx2)
     {
-        FillAvx2(target, area, premultiplied, ia);
+        if (a == 255)
+            SolidAvx2(target, area, solid);
+        else
+            FillAvx2(target, area, premultiplied, ia);
         return;
     }
 #endif

@@ -1593,6 +1593,12 @@ private:
         bool opaque = false;            // every texel opaque: blending is copying
         uint32_t texel = 0;
         PixelRect middle; // opaque texels only, grown from the middle (see OpaqueMiddle)
+        // A picture neither uniform nor opaque, blended again and again: its rows' clear and
+        // opaque runs, and its clear texels' reach once it is drawn turned. Both are made at its
+        // second such copy, so that a picture drawn once (and the first frame) costs no more.
+        TexelRuns runs;
+        ClearReach reach;
+        bool copied = false, turned = false;
     };
 
     // The rectangle of opaque texels grown from the picture's middle as far as each side stays
@@ -1658,7 +1664,7 @@ private:
         p.opaque = alpha == 0xFFu;
         if (!p.opaque && !p.uniform) p.middle = OpaqueMiddle(s);
         if (auto it = m_Pixels.find(texture); it != m_Pixels.end()) SDL_FreeSurface(it->second.surface);
-        m_Pixels[texture] = p;
+        m_Pixels[texture] = std::move(p);
     }
 
     // The texels of the render target `texture` just drawn, kept as KeepPixels does.
@@ -1700,7 +1706,7 @@ private:
         if (SDL_GetRenderTarget(m_Renderer) != nullptr) return false;   // drawing into a cached image
         auto it = m_Pixels.find(texture);
         if (it == m_Pixels.end()) return false;
-        const Pixels& p = it->second;
+        Pixels& p = it->second;
         // Whole pixels as SDL's software renderer takes them: cut toward zero.
         const PixelRect rect{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                              static_cast<int>(dst.h)};
@@ -1749,7 +1755,12 @@ private:
                 return false;
             }
             const PixelBuffer source{static_cast<uint8_t*>(from->pixels), rect.w, rect.h, from->pitch};
-            BlendCopy(target, area, source, rect.x, rect.y, r, g, b, a, blend);
+            if (blend && !stretched && !p.opaque && p.runs.Empty())
+            {
+                if (p.copied) p.runs = TexelRuns::Of(source);
+                p.copied = true;
+            }
+            BlendCopy(target, area, source, rect.x, rect.y, r, g, b, a, blend, stretched ? nullptr : &p.runs);
         }
         if (SDL_MUSTLOCK(m_Target)) SDL_UnlockSurface(m_Target);
         return true;
@@ -1797,7 +1808,7 @@ private:
         if (SDL_GetRenderTarget(m_Renderer) != nullptr) return false;
         auto it = m_Pixels.find(texture);
         if (it == m_Pixels.end()) return false;
-        const Pixels& p = it->second;
+        Pixels& p = it->second;
         SDL_BlendMode mode = ModeOf(texture);
         if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE) return false;
         if (a < 255) mode = SDL_BLENDMODE_BLEND;
@@ -1838,7 +1849,12 @@ private:
                                 down->position.x - origin->position.x,
                                 down->position.y - origin->position.y};
         const bool blend = mode == SDL_BLENDMODE_BLEND && !(p.opaque && a == 255);
-        BlendTurned(target, area, source, place, r, g, b, a, blend);
+        if (blend && !p.opaque && !p.uniform && p.reach.reach.empty())
+        {
+            if (p.turned) p.reach = ClearReach::Of(source);
+            p.turned = true;
+        }
+        BlendTurned(target, area, source, place, r, g, b, a, blend, p.reach.reach.empty() ? nullptr : &p.reach);
         if (SDL_MUSTLOCK(m_Target)) SDL_UnlockSurface(m_Target);
         return true;
     }

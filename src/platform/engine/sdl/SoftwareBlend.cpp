@@ -1,5 +1,12 @@
 #include "platform/engine/sdl/SoftwareBlend.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ORVIK_BLEND_AVX2 1
+#else
+#define ORVIK_BLEND_AVX2 0
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -153,7 +160,227 @@ inline __attribute__((always_inline)) void BlendRow(const uint32_t* s, uint32_t*
 }
 
 // Pixels of a turned copy gathered at a time, on the stack.
-constexpr int Chunk = 64;
+constexpr int Chunk = 1024;
+
+#if ORVIK_BLEND_AVX2
+// Eight pixels at once where the processor has AVX2, picked at run time. The sums are
+// BlendPixel's: x / 255 rounded is the high half of (x + 128) * 257, exact for x up to
+// 255 * 255, and bytes widen to 16 bits within each half of the register, so packing them
+// back keeps their order.
+const bool HasAvx2 = []
+{
+    __builtin_cpu_init(); // may run before the library's own start-up has
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+
+struct Avx2Modulation
+{
+    __m256i lanes; // (r, g, b, a) as 16-bit lanes, four pixels' worth in each half
+    bool on;
+};
+
+__attribute__((target("avx2"))) inline Avx2Modulation Avx2Of(const Modulation& mod)
+{
+    const auto w = [&](int k) { return static_cast<short>(mod.word[k]); };
+    return {_mm256_setr_epi16(w(0), w(1), w(2), w(3), w(0), w(1), w(2), w(3), w(0), w(1), w(2), w(3), w(0), w(1), w(2),
+                              w(3)),
+            mod.on};
+}
+
+__attribute__((target("avx2"))) inline __m256i Div255Avx2(__m256i x)
+{
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+// Eight texels s over the eight pixels at d, as BlendRow blends them.
+__attribute__((target("avx2"))) inline void Blend8(__m256i s, uint32_t* d, const Avx2Modulation& mod)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i lo = _mm256_unpacklo_epi8(s, zero), hi = _mm256_unpackhi_epi8(s, zero);
+    if (mod.on) lo = Div255Avx2(_mm256_mullo_epi16(lo, mod.lanes)), hi = Div255Avx2(_mm256_mullo_epi16(hi, mod.lanes));
+    const __m256i alphaOf = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7,
+                                             6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+    const __m256i alphaLane = _mm256_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1);
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i saLo = _mm256_shuffle_epi8(lo, alphaOf), saHi = _mm256_shuffle_epi8(hi, alphaOf);
+    // the target's alpha: srcA + dstA * (1 - srcA)
+    lo = _mm256_blendv_epi8(lo, full, alphaLane), hi = _mm256_blendv_epi8(hi, full, alphaLane);
+    const __m256i o = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+    const __m256i oLo = _mm256_unpacklo_epi8(o, zero), oHi = _mm256_unpackhi_epi8(o, zero);
+    const __m256i outLo = Div255Avx2(
+        _mm256_add_epi16(_mm256_mullo_epi16(lo, saLo), _mm256_mullo_epi16(oLo, _mm256_sub_epi16(full, saLo))));
+    const __m256i outHi = Div255Avx2(
+        _mm256_add_epi16(_mm256_mullo_epi16(hi, saHi), _mm256_mullo_epi16(oHi, _mm256_sub_epi16(full, saHi))));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(outLo, outHi));
+}
+
+// Eight texels s over d, clear ones leaving it and (unmodulated) opaque ones replacing it.
+__attribute__((target("avx2"))) inline void Over8(__m256i s, uint32_t* d, const Avx2Modulation& mod)
+{
+    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    if (_mm256_testz_si256(s, alphas)) return;
+    if (!mod.on && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, alphas), alphas)) == -1)
+    {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), s);
+        return;
+    }
+    Blend8(s, d, mod);
+}
+
+// BlendRow with blending, eight pixels at a time; what is left over goes to BlendRow.
+__attribute__((target("avx2"))) void BlendRowAvx2(const uint32_t* s, uint32_t* d, int n, const Modulation& mod)
+{
+    const Avx2Modulation m = Avx2Of(mod);
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        Over8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), d + i, m);
+    if (i < n) BlendRow(s + i, d + i, n - i, mod, true);
+}
+
+// A colour at alpha a over n pixels: premultiplied holds (r, g, b, 255) * a + 128 in each
+// pixel's lanes.
+__attribute__((target("avx2"))) void FillRowAvx2(uint32_t* d, int n, __m256i premultiplied, __m256i ia)
+{
+    const __m256i zero = _mm256_setzero_si256(), m257 = _mm256_set1_epi16(257);
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        const __m256i o = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        const __m256i lo = _mm256_mulhi_epu16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(o, zero), ia), premultiplied), m257);
+        const __m256i hi = _mm256_mulhi_epu16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(o, zero), ia), premultiplied), m257);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_packus_epi16(lo, hi));
+    }
+    for (; i < n; ++i)
+    {
+        // the same sums one pixel at a time
+        alignas(32) uint16_t p[16];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(p), premultiplied);
+        const uint32_t a = static_cast<uint16_t>(_mm256_extract_epi16(ia, 0));
+        uint32_t out = 0;
+        for (int k = 0; k < 4; ++k)
+            out |= ((((d[i] >> (8 * k)) & 0xFF) * a + p[k]) * 257u >> 16) << (8 * k);
+        d[i] = out;
+    }
+}
+
+__attribute__((target("avx2"))) void FillAvx2(const PixelBuffer& target, const PixelRect& area,
+                                              const uint32_t premultiplied[4], uint32_t ia)
+{
+    const auto lane = [&](int k) { return static_cast<short>(premultiplied[k] + 128); };
+    const __m256i p = _mm256_setr_epi16(lane(0), lane(1), lane(2), lane(3), lane(0), lane(1), lane(2), lane(3), lane(0),
+                                        lane(1), lane(2), lane(3), lane(0), lane(1), lane(2), lane(3));
+    const __m256i inverse = _mm256_set1_epi16(static_cast<short>(ia));
+    for (int row = 0; row < area.h; ++row)
+        FillRowAvx2(Row(target, area.y + row) + area.x, area.w, p, inverse);
+}
+
+// An opaque colour over the area, eight pixels a store.
+__attribute__((target("avx2"))) void SolidAvx2(const PixelBuffer& target, const PixelRect& area, uint32_t solid)
+{
+    const __m256i colour = _mm256_set1_epi32(static_cast<int>(solid));
+    for (int row = 0; row < area.h; ++row)
+    {
+        uint32_t* d = Row(target, area.y + row) + area.x;
+        int i = 0;
+        for (; i + 8 <= area.w; i += 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), colour);
+        for (; i < area.w; ++i)
+            d[i] = solid;
+    }
+}
+
+// The high halves of a's and b's four 64-bit lanes, two from a, two from b in each half of
+// the register: a0 a1 b0 b1 a2 a3 b2 b3.
+__attribute__((target("avx2"))) inline __m256i HighHalves(__m256i a, __m256i b)
+{
+    return _mm256_castps_si256(
+        _mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), _MM_SHUFFLE(3, 1, 3, 1)));
+}
+
+// A turned copy's row of n pixels over d, every texel position on the source, pixel i at
+// (su + i * stepU, sv + i * stepV) in 32.32 fixed point. First the groups of eight pixels to
+// draw are found, stepping over the clear texels as far as `reach` allows (see BlendTurned);
+// then each group's texels are gathered at once and blended without a branch on what they
+// hold (a clear texel blends to the pixel below, an opaque one to itself), so that the next
+// group's reads never wait on this one's.
+__attribute__((target("avx2"))) void TurnedRowAvx2(const PixelBuffer& source, int64_t su, int64_t sv, int64_t stepU,
+                                                   int64_t stepV, int n, uint32_t* d, const Modulation& mod,
+                                                   const uint8_t* reach, const int* skipFor)
+{
+    int groups[Chunk / 8 + 1];
+    int count = 0, tail = n;
+    for (int i = 0; i < n;)
+    {
+        if (reach != nullptr)
+        {
+            const int64_t u = su + stepU * i, v = sv + stepV * i;
+            const int skip = skipFor[reach[static_cast<size_t>(v >> 32) * source.w + static_cast<size_t>(u >> 32)]];
+            if (skip > 0)
+            {
+                i += skip;
+                continue;
+            }
+        }
+        if (i + 8 > n)
+        {
+            tail = i;
+            break;
+        }
+        groups[count++] = i;
+        i += 8;
+    }
+    const Avx2Modulation m = Avx2Of(mod);
+    const __m256i pitch = _mm256_set1_epi32(source.pitch);
+    const auto* base = reinterpret_cast<const int*>(source.pixels);
+    // Pixels 0, 1, 4, 5 and 2, 3, 6, 7 of a group, so that the high halves of their positions,
+    // taken two by two from each, come out in order.
+    const __m256i uA = _mm256_setr_epi64x(0, stepU, 4 * stepU, 5 * stepU),
+                  uB = _mm256_setr_epi64x(2 * stepU, 3 * stepU, 6 * stepU, 7 * stepU);
+    const __m256i vA = _mm256_setr_epi64x(0, stepV, 4 * stepV, 5 * stepV),
+                  vB = _mm256_setr_epi64x(2 * stepV, 3 * stepV, 6 * stepV, 7 * stepV);
+    for (int k = 0; k < count; ++k)
+    {
+        const int i = groups[k];
+        const __m256i u = _mm256_set1_epi64x(su + stepU * i), v = _mm256_set1_epi64x(sv + stepV * i);
+        const __m256i columns = HighHalves(_mm256_add_epi64(u, uA), _mm256_add_epi64(u, uB));
+        const __m256i rows = HighHalves(_mm256_add_epi64(v, vA), _mm256_add_epi64(v, vB));
+        const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(rows, pitch), _mm256_slli_epi32(columns, 2));
+        Blend8(_mm256_i32gather_epi32(base, offsets, 1), d + i, m);
+    }
+    uint32_t texels[8];
+    const int left = n - tail;
+    for (int k = 0; k < left; ++k)
+    {
+        const int64_t u = su + stepU * (tail + k), v = sv + stepV * (tail + k);
+        texels[k] = Row(source, static_cast<int>(v >> 32))[u >> 32];
+    }
+    if (left > 0) BlendRow(texels, d + tail, left, mod, true);
+}
+#endif
+
+// Texels s[0..n) over the pixels d[0..n), blended.
+inline void Over(const uint32_t* s, uint32_t* d, int n, const Modulation& mod)
+{
+#if ORVIK_BLEND_AVX2
+    if (HasAvx2 && n >= 8)
+    {
+        BlendRowAvx2(s, d, n, mod);
+        return;
+    }
+#endif
+    BlendRow(s, d, n, mod, true);
+}
+
+// Texels over or instead of pixels.
+inline void Put(const uint32_t* s, uint32_t* d, int n, const Modulation& mod, bool blend)
+{
+    if (blend)
+        Over(s, d, n, mod);
+    else
+        BlendRow(s, d, n, mod, false);
+}
 } // namespace
 
 PixelRect ClipPixelRect(PixelRect rect, const PixelRect* clip, int width, int height)
@@ -177,6 +404,16 @@ ORVIK_BLEND_CLONES void BlendFill(const PixelBuffer& target, const PixelRect& ar
     const uint32_t premultiplied[4] = {r * static_cast<uint32_t>(a), g * static_cast<uint32_t>(a),
                                        b * static_cast<uint32_t>(a), 255u * a};
     const uint32_t solid = r | (g << 8) | (b << 16) | (255u << 24);
+#if ORVIK_BLEND_AVX2
+    if (HasAvx2)
+    {
+        if (a == 255)
+            SolidAvx2(target, area, solid);
+        else
+            FillAvx2(target, area, premultiplied, ia);
+        return;
+    }
+#endif
     for (int row = 0; row < area.h; ++row)
     {
         uint32_t* p = Row(target, area.y + row) + area.x;
@@ -203,12 +440,51 @@ ORVIK_BLEND_CLONES void BlendFill(const PixelBuffer& target, const PixelRect& ar
     }
 }
 
+TexelRuns TexelRuns::Of(const PixelBuffer& source)
+{
+    // Shorter clear or opaque runs cost more to step through than to blend.
+    constexpr uint32_t MinRun = 8;
+    TexelRuns runs;
+    if (source.w <= 0 || source.h <= 0) return runs;
+    runs.m_RowStart.reserve(static_cast<size_t>(source.h) + 1);
+    std::vector<uint32_t> raw;
+    for (int y = 0; y < source.h; ++y)
+    {
+        runs.m_RowStart.push_back(static_cast<uint32_t>(runs.m_Runs.size()));
+        const uint32_t* s = Row(source, y);
+        raw.clear();
+        for (int x = 0; x < source.w; ++x)
+        {
+            const uint32_t alpha = s[x] >> 24;
+            const uint32_t kind = alpha == 0 ? Clear : alpha == 255 ? Opaque : Mixed;
+            if (!raw.empty() && (raw.back() & 3) == kind)
+                raw.back() += 4;
+            else
+                raw.push_back(((static_cast<uint32_t>(x) + 1) << 2) | kind);
+        }
+        uint32_t start = 0;
+        for (uint32_t run : raw)
+        {
+            uint32_t kind = run & 3;
+            if (kind != Mixed && (run >> 2) - start < MinRun) kind = Mixed;
+            if (runs.m_Runs.size() > runs.m_RowStart.back() && (runs.m_Runs.back() & 3) == kind)
+                runs.m_Runs.back() = (run & ~3u) | kind;
+            else
+                runs.m_Runs.push_back((run & ~3u) | kind);
+            start = run >> 2;
+        }
+    }
+    runs.m_RowStart.push_back(static_cast<uint32_t>(runs.m_Runs.size()));
+    return runs;
+}
+
 ORVIK_BLEND_CLONES void BlendCopy(const PixelBuffer& target, const PixelRect& area, const PixelBuffer& source, int x,
-                                  int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend)
+                                  int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend, const TexelRuns* runs)
 {
     if (area.w <= 0 || area.h <= 0) return;
     if (blend && a == 0) return;
     const Modulation mod(r, g, b, a);
+    if (runs != nullptr && (!blend || runs->Height() != source.h)) runs = nullptr;
     for (int row = 0; row < area.h; ++row)
     {
         const int sy = area.y + row - y;
@@ -218,12 +494,87 @@ ORVIK_BLEND_CLONES void BlendCopy(const PixelBuffer& target, const PixelRect& ar
         if (to <= from) continue;
         uint32_t* d = Row(target, area.y + row) + area.x;
         const uint32_t* s = Row(source, sy) + sx0;
-        BlendRow(s + from, d + from, to - from, mod, blend);
+        if (runs == nullptr)
+        {
+            Put(s + from, d + from, to - from, mod, blend);
+            continue;
+        }
+        // Source columns lo..hi, walked run by run: a clear texel leaves the target as it is
+        // (however faded), an unmodulated opaque one replaces it.
+        const int lo = sx0 + from, hi = sx0 + to;
+        int start = 0;
+        for (const uint32_t *run = runs->Begin(sy), *end = runs->End(sy); run != end && start < hi; ++run)
+        {
+            const int stop = static_cast<int>(*run >> 2), kind = static_cast<int>(*run & 3);
+            const int i0 = std::max(start, lo) - sx0, i1 = std::min(stop, hi) - sx0;
+            start = stop;
+            if (i1 <= i0 || kind == TexelRuns::Clear) continue;
+            if (kind == TexelRuns::Opaque && !mod.on)
+                std::memcpy(d + i0, s + i0, static_cast<size_t>(i1 - i0) * 4);
+            else if (i1 - i0 < 8 && !mod.on && to - from >= 8)
+            {
+                // A short run is blended as eight texels with its neighbours, runs of eight or
+                // more clear or opaque ones: blending a clear texel keeps the pixel, an
+                // unmodulated opaque one gives what its copy gives.
+                const int j0 = std::clamp(i0, from, to - 8);
+                Over(s + j0, d + j0, 8, mod);
+            }
+            else
+                Over(s + i0, d + i0, i1 - i0, mod);
+        }
     }
 }
 
+ClearReach ClearReach::Of(const PixelBuffer& source)
+{
+    ClearReach out;
+    if (source.w <= 0 || source.h <= 0) return out;
+    out.w = source.w, out.h = source.h;
+    out.reach.assign(static_cast<size_t>(source.w) * source.h, 255);
+    // Two sweeps with the eight neighbours at one step each give the distance along the
+    // longer axis exactly.
+    const auto at = [&](int x, int y) -> uint8_t& { return out.reach[static_cast<size_t>(y) * source.w + x]; };
+    for (int y = 0; y < source.h; ++y)
+    {
+        const uint32_t* s = Row(source, y);
+        for (int x = 0; x < source.w; ++x)
+        {
+            if (s[x] >> 24 != 0)
+            {
+                at(x, y) = 0;
+                continue;
+            }
+            int d = at(x, y);
+            if (x > 0) d = std::min<int>(d, at(x - 1, y) + 1);
+            if (y > 0)
+            {
+                d = std::min<int>(d, at(x, y - 1) + 1);
+                if (x > 0) d = std::min<int>(d, at(x - 1, y - 1) + 1);
+                if (x + 1 < source.w) d = std::min<int>(d, at(x + 1, y - 1) + 1);
+            }
+            at(x, y) = static_cast<uint8_t>(std::min(d, 255));
+        }
+    }
+    for (int y = source.h; y-- > 0;)
+        for (int x = source.w; x-- > 0;)
+        {
+            int d = at(x, y);
+            if (d == 0) continue;
+            if (x + 1 < source.w) d = std::min<int>(d, at(x + 1, y) + 1);
+            if (y + 1 < source.h)
+            {
+                d = std::min<int>(d, at(x, y + 1) + 1);
+                if (x + 1 < source.w) d = std::min<int>(d, at(x + 1, y + 1) + 1);
+                if (x > 0) d = std::min<int>(d, at(x - 1, y + 1) + 1);
+            }
+            at(x, y) = static_cast<uint8_t>(std::min(d, 255));
+        }
+    return out;
+}
+
 ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& area, const PixelBuffer& source,
-                                    const TurnedPlace& place, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend)
+                                    const TurnedPlace& place, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend,
+                                    const ClearReach* reach)
 {
     if (area.w <= 0 || area.h <= 0 || source.w <= 0 || source.h <= 0) return;
     if (blend && a == 0) return;
@@ -280,24 +631,73 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
                 std::llround((vA + vB * (x0 + 0.5)) * source.h * One)};
     }
     const int64_t stepU = std::llround(uB * source.w * One), stepV = std::llround(vB * source.h * One);
-    // Drawn in columns a chunk wide, so the texels a turned row reads stay near the ones the
-    // row above read: a full-screen turned picture otherwise reads its texels from memory.
+    // Over a clear texel at reach d, the next k pixels' texels lie within d - 1 texels along
+    // either axis, all clear, while k times the longer step is at most d - 1: those pixels keep
+    // what lies below (a blend only; a copy that replaces writes its clear texels too).
+    if (!blend || reach == nullptr || reach->w != source.w || reach->h != source.h) reach = nullptr;
+    const double longest = static_cast<double>(std::max(std::llabs(stepU), std::llabs(stepV)));
+    const double perReach = longest > 0 ? One / longest * (1.0 - 1e-9) : 0.0;
+    // the pixels a clear texel at each reach lets a row skip, itself included (none below 2);
+    // at most a chunk and one, however little a pixel moves over the source
+    int skipFor[256] = {};
+    if (reach != nullptr)
+        for (int far = 2; far < 256; ++far)
+            skipFor[far] = static_cast<int>(std::min<double>(Chunk, (far - 1) * perReach)) + 1;
+    const auto inRange = [&](int64_t u, int64_t v)
+    { return u >= 0 && v >= 0 && (u >> 32) < source.w && (v >> 32) < source.h; };
     uint32_t texels[Chunk];
-    for (int bx = area.x; bx < area.x + area.w; bx += Chunk)
-        for (int row = 0; row < area.h; ++row)
+    // the gathered texels' byte offsets are 32-bit
+    const bool smallSource = static_cast<int64_t>(source.h) * source.pitch < (int64_t{1} << 31);
+    // Row by row: the target is read in order, and the source lines a row reads are the ones
+    // the row above read, near enough to stay in the cache.
+    for (int row = 0; row < area.h; ++row)
+        for (int bx = area.x; bx < area.x + area.w; bx += Chunk)
         {
             const Span& span = spans[static_cast<size_t>(row)];
             const int x0 = std::max(span.x0, bx), x1 = std::min(span.x1, bx + Chunk - 1);
             if (x1 < x0) continue;
             int64_t su = span.u + stepU * (x0 - span.x0), sv = span.v + stepV * (x0 - span.x0);
             const int n = x1 + 1 - x0;
-            for (int i = 0; i < n; ++i, su += stepU, sv += stepV)
+            uint32_t* d = Row(target, area.y + row) + x0;
+            // Positions move in a straight line: with both ends on the source, every one between is.
+            if (!inRange(su, sv) || !inRange(su + stepU * (n - 1), sv + stepV * (n - 1)))
             {
-                const int tx = static_cast<int>(std::clamp<int64_t>(su >> 32, 0, source.w - 1));
-                const int ty = static_cast<int>(std::clamp<int64_t>(sv >> 32, 0, source.h - 1));
-                texels[i] = Row(source, ty)[tx];
+                for (int i = 0; i < n; ++i, su += stepU, sv += stepV)
+                {
+                    const int tx = static_cast<int>(std::clamp<int64_t>(su >> 32, 0, source.w - 1));
+                    const int ty = static_cast<int>(std::clamp<int64_t>(sv >> 32, 0, source.h - 1));
+                    texels[i] = Row(source, ty)[tx];
+                }
+                Put(texels, d, n, mod, blend);
+                continue;
             }
-            BlendRow(texels, Row(target, area.y + row) + x0, n, mod, blend);
+#if ORVIK_BLEND_AVX2
+            if (HasAvx2 && blend && smallSource)
+            {
+                TurnedRowAvx2(source, su, sv, stepU, stepV, n, d, mod, reach ? reach->reach.data() : nullptr, skipFor);
+                continue;
+            }
+#endif
+            int i = 0, held = 0;
+            while (i < n)
+            {
+                const int tx = static_cast<int>(su >> 32), ty = static_cast<int>(sv >> 32);
+                const uint32_t t = Row(source, ty)[tx];
+                if (reach != nullptr && t >> 24 == 0)
+                {
+                    const int far = skipFor[reach->reach[static_cast<size_t>(ty) * source.w + tx]];
+                    if (far > 1)
+                    {
+                        if (held > 0) Put(texels, d + i - held, held, mod, blend), held = 0;
+                        const int skip = std::min(far, n - i);
+                        i += skip, su += stepU * skip, sv += stepV * skip;
+                        continue;
+                    }
+                }
+                texels[held++] = t;
+                ++i, su += stepU, sv += stepV;
+            }
+            if (held > 0) Put(texels, d + n - held, held, mod, blend);
         }
 }
 } // namespace Platform

@@ -5,7 +5,9 @@
 // plain colour laid over the screen (a dim mask). Results match SDL's blend within one step
 // per channel: out = src * srcA + dst * (1 - srcA), outA = srcA + dstA * (1 - srcA).
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace Platform
 {
@@ -28,11 +30,36 @@ PixelRect ClipPixelRect(PixelRect rect, const PixelRect* clip, int width, int he
 // A colour at alpha `a` over `area` (already clipped to the buffer).
 void BlendFill(const PixelBuffer& target, const PixelRect& area, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
+// A picture's rows cut into runs of clear, opaque and mixed texels, found once when the
+// picture is kept: a copy then skips the clear runs and copies the opaque ones without testing
+// each texel. Runs shorter than a few texels are folded into mixed ones.
+class TexelRuns
+{
+public:
+    enum Kind : uint32_t
+    {
+        Clear = 0,
+        Opaque = 1,
+        Mixed = 2
+    };
+    static TexelRuns Of(const PixelBuffer& source);
+    bool Empty() const { return m_RowStart.empty(); }
+    int Height() const { return static_cast<int>(m_RowStart.size()) - 1; }
+    // The runs of row y, each its end column times 4 plus its kind, in order from column 0.
+    const uint32_t* Begin(int y) const { return m_Runs.data() + m_RowStart[static_cast<size_t>(y)]; }
+    const uint32_t* End(int y) const { return m_Runs.data() + m_RowStart[static_cast<size_t>(y) + 1]; }
+
+private:
+    std::vector<uint32_t> m_RowStart; // per row, its first run; one past the last row at the end
+    std::vector<uint32_t> m_Runs;
+};
+
 // `source` drawn with its top-left corner at (x, y), each texel's colour multiplied by
 // (r, g, b)/255 and its alpha by a/255, inside `area` (already clipped to the buffer). With
-// `blend` false the modulated texels replace the target's pixels.
+// `blend` false the modulated texels replace the target's pixels. `runs`, when given, are the
+// source's own (TexelRuns::Of): the same pixels, found faster.
 void BlendCopy(const PixelBuffer& target, const PixelRect& area, const PixelBuffer& source, int x, int y, uint8_t r,
-               uint8_t g, uint8_t b, uint8_t a, bool blend);
+               uint8_t g, uint8_t b, uint8_t a, bool blend, const TexelRuns* runs = nullptr);
 // Where a turned or mirrored copy lies: the corner of its texel (0, 0), and the two edges
 // from there along the source's top row (`across`) and down its left column (`down`).
 struct TurnedPlace
@@ -42,9 +69,20 @@ struct TurnedPlace
     float downX = 0, downY = 0;
 };
 
+// How far each texel of a picture lies from the nearest texel that is not clear, in whole
+// texels along either axis (0 for a texel that shows, at most 255): a turned copy passing over
+// a clear texel skips as many pixels as cannot reach a texel that shows, without reading them.
+struct ClearReach
+{
+    static ClearReach Of(const PixelBuffer& source);
+    std::vector<uint8_t> reach; // by row, w a row
+    int w = 0, h = 0;
+};
+
 // `source` laid over that parallelogram: a pixel whose centre falls inside it takes the texel
 // under its centre, modulated and blended as BlendCopy does; only pixels inside `area`
-// (already clipped to the buffer) change.
+// (already clipped to the buffer) change. `reach`, when given, is the source's own
+// (ClearReach::Of): the same pixels, found faster.
 void BlendTurned(const PixelBuffer& target, const PixelRect& area, const PixelBuffer& source, const TurnedPlace& place,
-                 uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend);
+                 uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend, const ClearReach* reach = nullptr);
 } // namespace Platform

@@ -316,6 +316,159 @@ TEST(SoftwareBlendTest, AFadedCopyLeavesThePixelsUnderClearTexelsAsTheyWere)
             EXPECT_NE(target[static_cast<size_t>(i)], before[static_cast<size_t>(i)]) << i;
 }
 
+namespace
+{
+// x / 255 rounded, as the blend's integer sums take it.
+uint32_t Div255(uint32_t x)
+{
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// One pixel as the blend's sums make it: the texel tinted, then over (or instead of) the pixel.
+uint32_t ExactPixel(uint32_t t, uint32_t o, Rgba mod, bool blend)
+{
+    const uint32_t m[4] = {uint32_t(mod.r), uint32_t(mod.g), uint32_t(mod.b), uint32_t(mod.a)};
+    uint32_t c[4];
+    for (int k = 0; k < 4; ++k)
+        c[k] = Div255(((t >> (8 * k)) & 0xFF) * m[k]);
+    uint32_t out = 0;
+    const uint32_t sa = c[3];
+    for (int k = 0; k < 4; ++k)
+    {
+        const uint32_t v = blend ? Div255((k == 3 ? 255 : c[k]) * sa + ((o >> (8 * k)) & 0xFF) * (255 - sa)) : c[k];
+        out |= v << (8 * k);
+    }
+    return out;
+}
+
+// A picture of clear, opaque and half-clear stretches of every length, in colours of their own.
+std::vector<uint32_t> Stretches(int w, int h)
+{
+    std::vector<uint32_t> texels(static_cast<size_t>(w) * h);
+    uint32_t seed = 12345;
+    const auto next = [&] { return seed = seed * 1103515245u + 12345u, seed >> 8; };
+    for (size_t i = 0; i < texels.size();)
+    {
+        const uint32_t kind = next() % 3, length = 1 + next() % 40;
+        for (uint32_t k = 0; k < length && i < texels.size(); ++k, ++i)
+        {
+            const uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : 1 + next() % 254;
+            texels[i] = (next() & 0xFFFFFF) | (alpha << 24);
+        }
+    }
+    return texels;
+}
+
+std::vector<uint32_t> Noise(size_t n)
+{
+    std::vector<uint32_t> pixels(n);
+    uint32_t seed = 777;
+    for (uint32_t& p : pixels)
+        p = seed = seed * 1664525u + 1013904223u;
+    return pixels;
+}
+
+const Rgba Tints[] = {{255, 255, 255, 255}, {255, 255, 255, 204}, {128, 255, 64, 100}, {0, 0, 0, 3}};
+} // namespace
+
+TEST(SoftwareBlendTest, ACopyByItsRunsGivesTheSameBytesAsTexelByTexel)
+{
+    const int w = 97, h = 53, screenW = 120, screenH = 70;
+    const std::vector<uint32_t> source = Stretches(w, h);
+    const PixelBuffer s{reinterpret_cast<uint8_t*>(const_cast<uint32_t*>(source.data())), w, h, w * 4};
+    const TexelRuns runs = TexelRuns::Of(s);
+    ASSERT_EQ(runs.Height(), h);
+    const PixelRect places[] = {{-5, 3, w, h}, {20, -10, w, h}, {0, 0, w, h}};
+    for (const Rgba& tint : Tints)
+        for (const PixelRect& place : places)
+            for (bool blend : {true, false})
+            {
+                SCOPED_TRACE(testing::Message() << tint.a << " at " << place.x << "," << place.y << " blend " << blend);
+                const PixelRect area = ClipPixelRect(place, nullptr, screenW, screenH);
+                std::vector<uint32_t> want = Noise(size_t(screenW) * screenH), plain = want, byRuns = want;
+                for (int y = area.y; y < area.y + area.h; ++y)
+                    for (int x = area.x; x < area.x + area.w; ++x)
+                    {
+                        uint32_t& px = want[size_t(y) * screenW + x];
+                        px = ExactPixel(source[size_t(y - place.y) * w + (x - place.x)], px, tint, blend);
+                    }
+                const PixelBuffer a{reinterpret_cast<uint8_t*>(plain.data()), screenW, screenH, screenW * 4};
+                const PixelBuffer b{reinterpret_cast<uint8_t*>(byRuns.data()), screenW, screenH, screenW * 4};
+                const auto [r, g, bl, al] = tint;
+                BlendCopy(a, area, s, place.x, place.y, uint8_t(r), uint8_t(g), uint8_t(bl), uint8_t(al), blend);
+                BlendCopy(b, area, s, place.x, place.y, uint8_t(r), uint8_t(g), uint8_t(bl), uint8_t(al), blend, &runs);
+                EXPECT_EQ(plain, want);
+                EXPECT_EQ(byRuns, want);
+            }
+}
+
+TEST(SoftwareBlendTest, AFillGivesTheSameBytesAsItsSums)
+{
+    const int w = 37, h = 3;
+    for (const Rgba& tint : Tints)
+    {
+        std::vector<uint32_t> want = Noise(size_t(w) * h), got = want;
+        for (uint32_t& px : want)
+            px = ExactPixel(0xFFFFFFFFu, px, tint, true);
+        const PixelBuffer t{reinterpret_cast<uint8_t*>(got.data()), w, h, w * 4};
+        BlendFill(t, {0, 0, w, h}, uint8_t(tint.r), uint8_t(tint.g), uint8_t(tint.b), uint8_t(tint.a));
+        EXPECT_EQ(got, want) << tint.a;
+    }
+}
+
+TEST(SoftwareBlendTest, ATurnedCopySkippingClearTexelsGivesTheSameBytes)
+{
+    for (const TurnCase& c : Turns)
+        for (const Rgba& tint : Tints)
+        {
+            SCOPED_TRACE(testing::Message() << c.degrees << " alpha " << tint.a);
+            const std::vector<uint32_t> source = Stretches(c.sourceW, c.sourceH);
+            const PixelBuffer s{reinterpret_cast<uint8_t*>(const_cast<uint32_t*>(source.data())), c.sourceW, c.sourceH,
+                                c.sourceW * 4};
+            const ClearReach reach = ClearReach::Of(s);
+            std::vector<uint32_t> plain = Noise(size_t(c.screenW) * c.screenH), skipping = plain;
+            const PixelBuffer a{reinterpret_cast<uint8_t*>(plain.data()), c.screenW, c.screenH, c.screenW * 4};
+            const PixelBuffer b{reinterpret_cast<uint8_t*>(skipping.data()), c.screenW, c.screenH, c.screenW * 4};
+            const auto [r, g, bl, al] = tint;
+            BlendTurned(a, {0, 0, c.screenW, c.screenH}, s, PlaceOf(c), uint8_t(r), uint8_t(g), uint8_t(bl),
+                        uint8_t(al), true);
+            BlendTurned(b, {0, 0, c.screenW, c.screenH}, s, PlaceOf(c), uint8_t(r), uint8_t(g), uint8_t(bl),
+                        uint8_t(al), true, &reach);
+            EXPECT_EQ(plain, skipping);
+        }
+}
+
+TEST(SoftwareBlendTest, AClearPictureMagnifiedBeyondCountingSkipsNoFurtherThanTheRow)
+{
+    // A pixel moves a ten-billionth of a texel: the clear middle's reach would let a row skip
+    // more pixels than a count holds. Only the shown corner's pixels change, and none outside.
+    std::vector<uint32_t> source(16 * 16, 0x00FFFFFFu);
+    source[0] = 0xFF0000FFu;
+    const PixelBuffer s{reinterpret_cast<uint8_t*>(source.data()), 16, 16, 64};
+    const ClearReach reach = ClearReach::Of(s);
+    const TurnCase c{120, 120, 16, 16, 60.0f, 60.0f, 1.0e10f, 1.0e10f, 0.0f, false, false};
+    const std::vector<uint32_t> before = Noise(size_t(c.screenW) * c.screenH);
+    std::vector<uint32_t> target = before;
+    const PixelBuffer t{reinterpret_cast<uint8_t*>(target.data()), c.screenW, c.screenH, c.screenW * 4};
+    BlendTurned(t, {0, 0, c.screenW, c.screenH}, s, PlaceOf(c), 255, 255, 255, 255, true, &reach);
+    EXPECT_EQ(target, before);
+}
+
+TEST(SoftwareBlendTest, AClearTexelsReachIsItsDistanceToTheNearestThatShows)
+{
+    // one texel shows at (4, 2) in a 9 x 5 picture: each other texel's reach is its distance
+    // along the longer axis
+    std::vector<uint32_t> source(45, 0x00FFFFFFu);
+    source[2 * 9 + 4] = 0x01000000u;
+    const ClearReach reach = ClearReach::Of({reinterpret_cast<uint8_t*>(source.data()), 9, 5, 36});
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 9; ++x)
+            EXPECT_EQ(reach.reach[size_t(y) * 9 + x], std::max(std::abs(x - 4), std::abs(y - 2))) << x << "," << y;
+    std::vector<uint32_t> clear(6, 0);
+    EXPECT_EQ(ClearReach::Of({reinterpret_cast<uint8_t*>(clear.data()), 3, 2, 12}).reach, std::vector<uint8_t>(6, 255));
+}
+
 TEST(SoftwareBlendTest, AMovingPictureAtAnotherSizeLooksAsSdlDrawsIt)
 {
     // Scaled while drawn (a moving part is not resized once), smoothly, tinted and faded, at

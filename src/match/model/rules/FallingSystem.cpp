@@ -98,14 +98,15 @@ void MovePiece(BoardContext& context, int fromIndex, int toIndex, MoveFrom from)
     switch (from)
     {
     case MoveFrom::Up:
-        context.AddFallingStep(FallingSteps::UpDown(fromIndex, toIndex, context.GetBoard(toIndex)->HasEnterPortal()));
+        context.AddFallingStep(FallingStepKind::UpDown, toIndex, fromIndex,
+                               context.GetBoard(toIndex)->HasEnterPortal());
         break;
     case MoveFrom::Portal:
-        context.AddFallingStep(FallingSteps::Portal(fromIndex, toIndex));
+        context.AddFallingStep(FallingStepKind::Portal, toIndex, fromIndex);
         break;
     case MoveFrom::LeftUp:
     case MoveFrom::RightUp:
-        context.AddFallingStep(FallingSteps::Side(fromIndex, toIndex));
+        context.AddFallingStep(FallingStepKind::Side, toIndex, fromIndex);
         break;
     }
 }
@@ -177,7 +178,7 @@ void DoFallingFromProducer(BoardContext& context, int row, int col)
     motion->PosX = 0.0f;
     motion->SpeedInit = false;
     motion->fallingSourceType = FallingSourceType::Product;
-    context.AddFallingStep(FallingSteps::Producer(dest, Index(row + 1, col)));
+    context.AddFallingStep(FallingStepKind::Producer, dest, Index(row + 1, col));
 }
 
 bool DoFallingFromLeftOrRight(BoardContext& context, int row, int col)

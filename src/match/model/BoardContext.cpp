@@ -42,6 +42,11 @@ BoardContext::BoardContext(const LevelDetailDefinition& config, BoardServices se
     FallingStateMap.Reserve(MaxTile);
     FallingProducerBlockMap.Reserve(MaxTile);
     FallingItemIndex.reserve(MaxTile);
+    // The check points only grow through a level; the first cascades fit without regrowing.
+    MatchCheckPoints.reserve(MaxTile);
+    // A match's destroy and flight commands, a few a piece.
+    destroyCommands.reserve(MaxTile);
+    matchOtherCommands.reserve(MaxTile);
     InitByConfig(config);
     InitData();
     InitBindAction();

@@ -2,7 +2,6 @@
 
 #include "match/model/BlockPool.h"
 #include "match/model/BoardContext.h"
-#include "match/model/rules/FallingCommands.h"
 
 namespace Orvik::Match::FallingSystem
 {
@@ -379,6 +378,10 @@ FallingColumnPicks GetFCNeedCheckSnowSlide(BoardContext& context)
     for (const auto& fc : context.FallingColumns)
     {
         const int start = fc->startIndex;
+        // An empty piece is of kind None: the mask turns the others away without reading them.
+        if (!BoardContext::IsCoordInRange(start) ||
+            !context.ItemMasks.kindlessByColumn.Test(ItemCellMasks::PositionsOf(start).byColumn))
+            continue;
         if (context.IsTileEnable(start) && context.GetItem(start)->IsEmpty() && !IsFallingState(context, start) &&
             candidates.count < BoardCellCount)
             candidates.Add(*fc);

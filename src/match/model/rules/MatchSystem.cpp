@@ -706,7 +706,11 @@ bool Update(BoardContext& context)
         kept.noShapePoints[1] == pointCells[1])
         return false;
     kept.noShapeKnown = false;
-    ColorEqualMaps maps;
+    // Only the colours a pass marks present are read, so the sets of the others may keep an
+    // earlier pass's cells: clearing the whole maps every pass costs more than most passes.
+    // Nothing below runs a pass again while these are in use.
+    static thread_local ColorEqualMaps maps;
+    maps.present.fill(false);
     if (!BuildColorEqualMaps(snap, context.MatchCheckPoints, maps, pointCells) || !AnyShapePossible(snap, maps))
     {
         kept.noShapeKnown = pointCells != nullptr;

@@ -166,7 +166,7 @@ void BoardContext::InitData()
         item.PublishState();
         item.NoteChangesIn(&MatchSnapshotKept.changed, index);
         boardMap[index].coord = Int2(RowOf(index), ColOf(index));
-        boardMap[index].NoteChangesIn(&MatchSnapshotKept.changed, index);
+        boardMap[index].NoteChangesIn(&MatchSnapshotKept.boardChanged, index);
         StepCountList[index].clear();
         ProducerFallingItemList[index].clear();
     }

@@ -4,6 +4,7 @@
 #include "match/commands/flights/NormalChessFlyCommand.h"
 #include "match/commands/matches/MergeDestroyCommand.h"
 #include "match/commands/matches/NormalDestroyCommand.h"
+#include "match/model/BlockPool.h"
 #include "match/model/BoardContext.h"
 
 #include <memory>
@@ -45,17 +46,17 @@ int DestroySystem::DestroyDecision(BoardContext& context)
         if (const DestroyInfo* info = item->GetComponent<DestroyInfo>())
         {
             if (info->Type == DestroyInfo::DestroyType::MergeDestroy)
-                context.AddDestroyCommand(std::make_shared<MergeDestroyCommand>(index, info->MergeIndex));
+                context.AddDestroyCommand(MakePooledShared<MergeDestroyCommand>(index, info->MergeIndex));
             else if (info->Type == DestroyInfo::DestroyType::Delay && status == ItemStatusType::BeExploding)
             {
                 context.AddDestroyCommand(
-                    std::make_shared<NormalDestroyCommand>(index, info->Duration, info->Delay, false));
+                    MakePooledShared<NormalDestroyCommand>(index, info->Duration, info->Delay, false));
                 CheckCreateFlyCmd(*item, context, index);
             }
             else
             {
                 context.AddDestroyCommand(
-                    std::make_shared<NormalDestroyCommand>(index, -1, -1, status == ItemStatusType::BeMatch));
+                    MakePooledShared<NormalDestroyCommand>(index, -1, -1, status == ItemStatusType::BeMatch));
                 CheckCreateFlyCmd(*item, context, index);
             }
             item->AddStatus(ItemStatusType::Destroy);
@@ -64,7 +65,7 @@ int DestroySystem::DestroyDecision(BoardContext& context)
         }
         item->AddStatus(ItemStatusType::Destroy);
         context.AddDestroyCommand(
-            std::make_shared<NormalDestroyCommand>(index, -1, -1, status == ItemStatusType::BeMatch));
+            MakePooledShared<NormalDestroyCommand>(index, -1, -1, status == ItemStatusType::BeMatch));
         CheckCreateFlyCmd(*item, context, index);
     }
     return taken;
@@ -75,7 +76,7 @@ bool DestroySystem::CheckCreateFlyCmd(ItemData& item, BoardContext& context, int
     const DestroyInfo* info = item.GetComponent<DestroyInfo>();
     const int delay = info ? info->FlyDelayFrame : 0;
     if (!item.HasComponent<Color>()) return false;
-    context.AddMatchOtherCommand(std::make_shared<NormalChessFlyCommand>(index, delay, context, false));
+    context.AddMatchOtherCommand(MakePooledShared<NormalChessFlyCommand>(index, delay, context, false));
     return true;
 }
 

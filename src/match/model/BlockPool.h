@@ -1,6 +1,6 @@
 #pragma once
-// Recycled memory for the small shared objects the falling rules make and drop every
-// frame (motion components): a freed block waits in a list of its size
+// Recycled memory for the small shared objects the rules make and drop every frame
+// (motion components, a match's destroy and flight commands): a freed block waits in a list of its size
 // for the next object of that size instead of going back to the heap. Each thread keeps
 // its own lists; a list holds at most MaxKept blocks, the rest are freed. Objects made
 // this way are ordinary shared objects: MakePooledShared<T>(args...) stands for

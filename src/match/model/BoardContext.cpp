@@ -42,6 +42,11 @@ BoardContext::BoardContext(const LevelDetailDefinition& config, BoardServices se
     FallingStateMap.Reserve(MaxTile);
     FallingProducerBlockMap.Reserve(MaxTile);
     FallingItemIndex.reserve(MaxTile);
+    // The check points only grow through a level; the first cascades fit without regrowing.
+    MatchCheckPoints.reserve(MaxTile);
+    // A match's destroy and flight commands, a few a piece.
+    destroyCommands.reserve(MaxTile);
+    matchOtherCommands.reserve(MaxTile);
     InitByConfig(config);
     InitData();
     InitBindAction();
@@ -161,7 +166,7 @@ void BoardContext::InitData()
         item.PublishState();
         item.NoteChangesIn(&MatchSnapshotKept.changed, index);
         boardMap[index].coord = Int2(RowOf(index), ColOf(index));
-        boardMap[index].NoteChangesIn(&MatchSnapshotKept.changed, index);
+        boardMap[index].NoteChangesIn(&MatchSnapshotKept.boardChanged, index);
         StepCountList[index].clear();
         ProducerFallingItemList[index].clear();
     }

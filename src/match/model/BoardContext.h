@@ -296,9 +296,16 @@ public:
     {
         if (command) fallingCommands.push_back(std::move(command)); // a null command is never queued
     }
-    void AddFallingStep(const FallingStep& step)
+    // A new step at the end of the falling list, written in place: one built elsewhere and
+    // copied in would be read back while its fields are still being stored. `otherIndex` is
+    // where the piece comes from (for a produced piece, the cell below it).
+    void AddFallingStep(FallingStepKind kind, int itemIndex, int otherIndex, bool intoEnterPortal = false)
     {
-        fallingSteps.push_back(step);
+        FallingStep& step = fallingSteps.emplace_back();
+        step.kind = kind;
+        step.itemIndex = itemIndex;
+        step.otherIndex = otherIndex;
+        step.intoEnterPortal = intoEnterPortal;
     }
     void AddExplodingCommand(CommandPtr command)
     {
@@ -331,7 +338,11 @@ public:
     {
         return RunCommandList(matchOtherCommands);
     }
-    int RunCommandList(CommandList& list);
+    // Most lists are empty on most frames: those cost no call.
+    int RunCommandList(CommandList& list)
+    {
+        return list.empty() ? 0 : RunCommands(list);
+    }
     int CountDestroyCommand() const
     {
         return static_cast<int>(destroyCommands.size());
@@ -714,6 +725,7 @@ public:
     std::vector<int> TileEnableIdxList;
 
 private:
+    int RunCommands(CommandList& list); // RunCommandList of a list that is not empty
     void InitByConfig(const LevelDetailDefinition& config);
     void InitData();
     void InitBindAction();

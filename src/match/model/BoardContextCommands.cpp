@@ -70,7 +70,7 @@ template <bool keepAlive> int RunEach(BoardContext& context, CommandList& list)
 }
 } // namespace
 
-int BoardContext::RunCommandList(CommandList& list)
+int BoardContext::RunCommands(CommandList& list)
 {
     return RunEach<true>(*this, list);
 }
@@ -81,7 +81,7 @@ int BoardContext::RunFallingCommand()
 {
     const int steps =
         fallingSteps.empty() || !SEAM(*m_Rules, RunFallingSteps).Ready() ? 0 : m_Rules->RunFallingSteps(*this);
-    return steps + RunEach<false>(*this, fallingCommands);
+    return fallingCommands.empty() ? steps : steps + RunEach<false>(*this, fallingCommands);
 }
 
 void BoardContext::AddMatchOtherCommand(CommandPtr command)

@@ -21,14 +21,16 @@ struct MatchSnapshot
     std::array<std::array<uint64_t, 2>, 7> colorCells{};
 };
 
-// A board's snapshot kept between match passes. The board's pieces and tiles note every
-// change of their components, status or kind in `changed`; a colour written in place is
+// A board's snapshot kept between match passes. The board's pieces note every change of
+// their components, status or kind in `changed`, its tiles every change of theirs in
+// `boardChanged`; a colour written in place is
 // seen through ColorValue::Writes(). A tile with a cover decides by its components' own
 // state, so its cell is read every pass.
 struct KeptMatchSnapshot
 {
     MatchSnapshot snapshot;
-    CellMask changed;
+    CellMask changed;      // noted by the pieces
+    CellMask boardChanged; // noted by the tiles: only these can change which cells have a cover
     CellMask coverCells;
     bool whole = true; // nothing kept yet: every cell is read
     uint32_t colorWrites = 0;

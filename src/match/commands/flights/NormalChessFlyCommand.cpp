@@ -1,6 +1,7 @@
 #include "match/commands/flights/NormalChessFlyCommand.h"
 
 #include "match/commands/CommandUtil.h"
+#include "match/model/BlockPool.h"
 #include "match/model/events/LevelEvents.h"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ NormalChessFlyCommand::NormalChessFlyCommand(int index, int delay, BoardContext&
         isAlreadyReduce = true;
         context.ReduceTargetItem(*item, 1);
     }
-    newItemData = std::make_unique<ItemData>(item->Coord());
+    newItemData = MakePooledShared<ItemData>(item->Coord());
     newItemData->CopyItemData(*item);
 }
 
@@ -62,7 +63,7 @@ NormalChessFlyCommand::NormalChessFlyCommand(int index, BoardColorType color, Bo
         Duration = FlyFrames(CalFlyTime(context, index));
         frame = Duration < 11 ? Duration - 1 : 10;
     }
-    newItemData = std::make_unique<ItemData>(coord ? *coord : Int2());
+    newItemData = MakePooledShared<ItemData>(coord ? *coord : Int2());
     newItemData->SetItemType(Constant::ItemType::Base);
     newItemData->AddComponent<Color>(color);
     if (context.CheckBlockCanBeCollect(colorType))

@@ -25,7 +25,7 @@ public:
     int delayFrame = 0;
     int go = 0; // handle of the flying sprite; 0: no flight shown
     bool isAlreadyReduce = false;
-    std::unique_ptr<ItemData> newItemData;
+    std::shared_ptr<ItemData> newItemData; // from the recycled blocks: a match makes one a piece
     int frame = 0;
 
 protected:

@@ -355,56 +355,29 @@ void ProducerView(BoardContext& context, IBoardView& contextView, const FallingS
     if (step.nextStatus == CommandStatus::Destroy) step.status = CommandStatus::Destroy;
 }
 
-FallingStep Make(FallingStepKind kind, int itemIndex, int otherIndex)
-{
-    FallingStep step;
-    step.kind = kind;
-    step.itemIndex = itemIndex;
-    step.otherIndex = otherIndex;
-    return step;
-}
-
 } // namespace
 
 namespace FallingSteps
 {
-FallingStep UpDown(int fromIndex, int itemIndex, bool intoEnterPortal)
-{
-    FallingStep step = Make(FallingStepKind::UpDown, itemIndex, fromIndex);
-    step.intoEnterPortal = intoEnterPortal;
-    return step;
-}
-FallingStep Side(int fromIndex, int itemIndex)
-{
-    return Make(FallingStepKind::Side, itemIndex, fromIndex);
-}
-FallingStep Portal(int enterIndex, int itemIndex)
-{
-    return Make(FallingStepKind::Portal, itemIndex, enterIndex);
-}
-FallingStep Producer(int itemIndex, int bottomIndex)
-{
-    return Make(FallingStepKind::Producer, itemIndex, bottomIndex);
-}
-
 int Run(BoardContext& context)
 {
     std::vector<FallingStep>& list = context.fallingSteps;
     // Only the falling check queues steps, never a step itself, so the list neither grows
     // nor moves while it is walked and each step is worked on in place. A step reads the
-    // board, never another step: the finished ones leave in the same walk, the rest moving
-    // up in their order.
+    // board, never another step, so the finished ones leave after the walk, the rest moving
+    // up in their order: a step copied right after its fields were written would wait for
+    // those stores.
     const size_t count = list.size();
-    size_t kept = 0;
-    for (size_t position = 0; position < count; ++position)
+    bool anyDone = false;
+    for (FallingStep& step : list)
     {
-        FallingStep& step = list[position];
         StepOnce(context, step);
-        if (step.status == CommandStatus::Destroy) continue;
-        if (kept != position) list[kept] = step;
-        ++kept;
+        anyDone |= step.status == CommandStatus::Destroy;
     }
-    list.resize(kept);
+    if (anyDone)
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [](const FallingStep& step) { return step.status == CommandStatus::Destroy; }),
+                   list.end());
     return static_cast<int>(count);
 }
 

@@ -13,11 +13,6 @@ class BoardContext;
 
 namespace FallingSteps
 {
-FallingStep UpDown(int fromIndex, int itemIndex, bool intoEnterPortal);
-FallingStep Side(int fromIndex, int itemIndex);
-FallingStep Portal(int enterIndex, int itemIndex);
-FallingStep Producer(int itemIndex, int bottomIndex);
-
 // One step of every queued fall; the finished ones leave the list, the rest keep their
 // order. Returns how many were stepped.
 int Run(BoardContext& context);

@@ -2,7 +2,6 @@
 
 #include "match/model/BlockPool.h"
 #include "match/model/BoardContext.h"
-#include "match/model/rules/FallingCommands.h"
 
 namespace Orvik::Match::FallingSystem
 {
@@ -98,14 +97,15 @@ void MovePiece(BoardContext& context, int fromIndex, int toIndex, MoveFrom from)
     switch (from)
     {
     case MoveFrom::Up:
-        context.AddFallingStep(FallingSteps::UpDown(fromIndex, toIndex, context.GetBoard(toIndex)->HasEnterPortal()));
+        context.AddFallingStep(FallingStepKind::UpDown, toIndex, fromIndex,
+                               context.GetBoard(toIndex)->HasEnterPortal());
         break;
     case MoveFrom::Portal:
-        context.AddFallingStep(FallingSteps::Portal(fromIndex, toIndex));
+        context.AddFallingStep(FallingStepKind::Portal, toIndex, fromIndex);
         break;
     case MoveFrom::LeftUp:
     case MoveFrom::RightUp:
-        context.AddFallingStep(FallingSteps::Side(fromIndex, toIndex));
+        context.AddFallingStep(FallingStepKind::Side, toIndex, fromIndex);
         break;
     }
 }
@@ -177,7 +177,7 @@ void DoFallingFromProducer(BoardContext& context, int row, int col)
     motion->PosX = 0.0f;
     motion->SpeedInit = false;
     motion->fallingSourceType = FallingSourceType::Product;
-    context.AddFallingStep(FallingSteps::Producer(dest, Index(row + 1, col)));
+    context.AddFallingStep(FallingStepKind::Producer, dest, Index(row + 1, col));
 }
 
 bool DoFallingFromLeftOrRight(BoardContext& context, int row, int col)
@@ -378,6 +378,10 @@ FallingColumnPicks GetFCNeedCheckSnowSlide(BoardContext& context)
     for (const auto& fc : context.FallingColumns)
     {
         const int start = fc->startIndex;
+        // An empty piece is of kind None: the mask turns the others away without reading them.
+        if (!BoardContext::IsCoordInRange(start) ||
+            !context.ItemMasks.kindlessByColumn.Test(ItemCellMasks::PositionsOf(start).byColumn))
+            continue;
         if (context.IsTileEnable(start) && context.GetItem(start)->IsEmpty() && !IsFallingState(context, start) &&
             candidates.count < BoardCellCount)
             candidates.Add(*fc);

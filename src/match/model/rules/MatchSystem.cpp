@@ -559,7 +559,7 @@ const MatchSnapshot& KeptSnapshot(BoardContext& context)
     }
     // A cell's colour bit is in the set of the colour the snapshot holds for it, if any:
     // a cell read again leaves that set and joins its new colour's.
-    auto read = [&](int i)
+    auto read = [&](int i, bool tileRead)
     {
         const ItemData& item = context.itemMap[static_cast<size_t>(i)];
         const BoardData& board = context.boardMap[static_cast<size_t>(i)];
@@ -576,7 +576,8 @@ const MatchSnapshot& KeptSnapshot(BoardContext& context)
         snap.color[i] = value;
         const auto c = static_cast<unsigned>(value);
         if (matchable && c < 7) snap.colorCells[c][word] |= bit;
-        kept.coverCells.Set(i, board.HasAnyComponent(BoardData::MatchCoverSlots));
+        // A tile's cover comes and goes only with its components, which the tile notes.
+        if (tileRead) kept.coverCells.Set(i, board.HasAnyComponent(BoardData::MatchCoverSlots));
     };
     if (kept.whole || colorWrites != kept.colorWrites)
     {
@@ -585,15 +586,17 @@ const MatchSnapshot& KeptSnapshot(BoardContext& context)
         for (auto& set : snap.colorCells)
             set = {0, 0};
         for (int i = 0; i < BoardCellCount; ++i)
-            read(i);
+            read(i, true);
     }
     else
     {
-        const CellMask stale = kept.changed | kept.coverCells;
+        const CellMask tiles = kept.boardChanged | kept.coverCells;
+        const CellMask stale = kept.changed | tiles;
         for (int i = stale.Next(0); i < CellMask::Size; i = stale.Next(i + 1))
-            read(i);
+            read(i, tiles.Test(i));
     }
     kept.changed.Clear();
+    kept.boardChanged.Clear();
     kept.whole = false;
     kept.colorWrites = colorWrites;
     if (gained) ++kept.gains;
@@ -706,7 +709,11 @@ bool Update(BoardContext& context)
         kept.noShapePoints[1] == pointCells[1])
         return false;
     kept.noShapeKnown = false;
-    ColorEqualMaps maps;
+    // Only the colours a pass marks present are read, so the sets of the others may keep an
+    // earlier pass's cells: clearing the whole maps every pass costs more than most passes.
+    // Nothing below runs a pass again while these are in use.
+    static thread_local ColorEqualMaps maps;
+    maps.present.fill(false);
     if (!BuildColorEqualMaps(snap, context.MatchCheckPoints, maps, pointCells) || !AnyShapePossible(snap, maps))
     {
         kept.noShapeKnown = pointCells != nullptr;

@@ -87,6 +87,17 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"ChainLevelLowered", [](BoardContext& b) { b.GetBoard(2, 3)->GetComponent<Chain>()->SetLevel(0); }},
         WriteCase{"ChainLaidOnATile", [](BoardContext& b) { b.GetBoard(0, 7)->AddComponent<Chain>(1); }},
         WriteCase{"LouverTakenOff", [](BoardContext& b) { b.GetBoard(3, 4)->RemoveComponent<Louver>(); }},
+        // Laid on the first write, lowered in place on the second: the pass between has to have
+        // taken the tile's cover from the tile's own notice.
+        WriteCase{"ChainLaidThenLoweredInPlace",
+                  [](BoardContext& b)
+                  {
+                      BoardData& tile = *b.GetBoard(0, 7);
+                      if (Chain* chain = tile.GetComponent<Chain>())
+                          chain->SetLevel(0);
+                      else
+                          tile.AddComponent<Chain>(1);
+                  }},
         WriteCase{"TilesDisabled",
                   [](BoardContext& b) {
                       b.SetDisableTiles({2, 40});

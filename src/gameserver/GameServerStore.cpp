@@ -99,6 +99,7 @@ const char* const InsertAnswer =
     "INSERT OR REPLACE INTO answered (player_id, sequence, method, code, data) VALUES (?1, ?2, ?3, ?4, ?5);";
 const char* const CountAnswered = "SELECT COUNT(*) FROM answered;";
 const char* const Begin = "BEGIN IMMEDIATE;";
+const char* const BeginRead = "BEGIN DEFERRED;";
 const char* const CommitAll = "COMMIT;";
 const char* const RollbackAll = "ROLLBACK;";
 const char* const BeginRequest = "SAVEPOINT request;";
@@ -728,6 +729,28 @@ bool GameServerStore::Savepoint::Release()
     if (!m_Open) return false;
     m_Open = false;
     return m_Store.InTransaction() && m_Store.Run(ReleaseRequest, "end a request's writes");
+}
+
+GameServerStore::ReadSnapshot::ReadSnapshot(GameServerStore& store) : m_Store(store)
+{
+    if (store.m_Db == nullptr || store.InTransaction()) return;
+    const Use begin(store.Prepared(BeginRead));
+    m_Open = begin && Sqlite()->step(begin.get()) == SQLITE_DONE;
+}
+
+GameServerStore::ReadSnapshot::~ReadSnapshot()
+{
+    if (!m_Open) return;
+    {
+        const Use end(m_Store.Prepared(CommitAll));
+        if (end && Sqlite()->step(end.get()) == SQLITE_DONE) return;
+    }
+    // A reader left inside its read would see this state for good.
+    Platform::Log::Warning("Game server store: a read did not end ({0}); undone", Sqlite()->errmsg(m_Store.m_Db));
+    const Use undo(m_Store.Prepared(RollbackAll));
+    if (undo) Sqlite()->step(undo.get());
+    if (m_Store.InTransaction())
+        Platform::Log::Error("Game server store: a read could not be ended: {0}", Sqlite()->errmsg(m_Store.m_Db));
 }
 
 bool GameServerStore::InTransaction() const

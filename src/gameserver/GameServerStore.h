@@ -112,6 +112,23 @@ public:
     // False once a failed write (a full disk does this) has ended the open transaction.
     bool InTransaction() const;
 
+    // The reads until its end see one state of the store and find it once: a read on its own
+    // begins and ends a read of its own, and each begin after another connection's commit
+    // takes the log's locks and reads the changed pages again. Inside an open transaction it
+    // does nothing.
+    class ReadSnapshot
+    {
+    public:
+        explicit ReadSnapshot(GameServerStore& store);
+        ~ReadSnapshot();
+        ReadSnapshot(const ReadSnapshot&) = delete;
+        ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+
+    private:
+        GameServerStore& m_Store;
+        bool m_Open = false;
+    };
+
     // Each false/none on a database error (logged).
     std::optional<Account> FindAccountBySk(const std::string& sk);
     std::optional<Account> FindAccountByUid(int64_t uid);

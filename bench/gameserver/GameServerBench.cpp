@@ -13,7 +13,8 @@
 // those cores and the server's threads on the rest of the process's, so the figures are the
 // server's own and the clients never take its cores; unset, all of them share every core. Each
 // connection run reports the server's CPU a request (the process's CPU less the clients'
-// threads'), the clients' and the cores the server kept busy.
+// threads'), the clients' and the cores the server kept busy, and of its group commits the
+// requests each stored and the share of the time the writer held the store.
 
 #include "gameserver/GameServerClient.h"
 #include "gameserver/OpenGameServer.h"
@@ -197,6 +198,16 @@ public:
         if (wall > 0) state.counters["server_cores"] = (process - m_ClientCpu) / wall;
         Bench::ReportLatencies(state, m_Times);
     }
+    void ReportCommits(benchmark::State& state, const GameServer::GameServer::CommitCounts& before,
+                       const GameServer::GameServer::CommitCounts& after) const
+    {
+        const double wall = std::chrono::duration<double>(Clock::now() - m_Start).count();
+        const int64_t groups = after.groups - before.groups;
+        if (groups <= 0 || wall <= 0) return;
+        state.counters["requests_per_commit"] =
+            static_cast<double>(after.requests - before.requests) / static_cast<double>(groups);
+        state.counters["writer_held"] = std::chrono::duration<double>(after.held - before.held).count() / wall;
+    }
 
 private:
     std::vector<double> m_Times;
@@ -300,6 +311,7 @@ void BM_LoopbackConnections(benchmark::State& state)
     std::vector<std::string> paths;
     for (int c = 0; c < connections; ++c)
         paths.push_back(rig.Path(c));
+    const GameServer::GameServer::CommitCounts before = rig.server->Commits();
     LoadReport report;
     for (auto _ : state)
     {
@@ -315,6 +327,7 @@ void BM_LoopbackConnections(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * connections * RequestsPerConnection);
     report.Report(state, state.iterations() * connections * RequestsPerConnection);
+    report.ReportCommits(state, before, rig.server->Commits());
 }
 BENCHMARK(BM_LoopbackConnections)
     ->ArgNames({"connections", "rules_at_once"})

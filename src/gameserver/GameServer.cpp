@@ -525,17 +525,29 @@ int32_t GameServer::Write(const std::function<int32_t(GameServerStore&)>& write)
     std::vector<WriteJob*> group;
     group.swap(m_Queue);
     lock.unlock();
+    std::chrono::steady_clock::duration held{};
     {
         std::lock_guard store(m_StoreMutex);
+        const auto start = std::chrono::steady_clock::now();
         CommitGroup(group);
+        held = std::chrono::steady_clock::now() - start;
     }
     lock.lock();
+    ++m_Commits.groups;
+    m_Commits.requests += static_cast<int64_t>(group.size());
+    m_Commits.held += std::chrono::duration_cast<std::chrono::nanoseconds>(held);
     for (WriteJob* each : group)
         each->done = true;
     m_Writing = false;
     lock.unlock();
     m_Written.notify_all();
     return job.code;
+}
+
+GameServer::CommitCounts GameServer::Commits()
+{
+    std::lock_guard lock(m_QueueMutex);
+    return m_Commits;
 }
 
 void GameServer::CommitGroup(const std::vector<WriteJob*>& group)

@@ -18,6 +18,7 @@
 #include "gameserver/GameServerRules.h"
 #include "gameserver/GameServerStore.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -82,6 +83,16 @@ public:
 
     // Not to be used while another thread handles requests.
     GameServerStore& Store() { return *m_Store; }
+
+    // The group commits so far: how many, the requests they stored, and the time the writer
+    // held the store for them (what no two requests do at once).
+    struct CommitCounts
+    {
+        int64_t groups = 0;
+        int64_t requests = 0;
+        std::chrono::nanoseconds held{0};
+    };
+    CommitCounts Commits();
     const GameServerSettings& Settings() const { return m_Settings; }
 
 private:
@@ -172,6 +183,7 @@ private:
     std::condition_variable m_Written;
     std::vector<WriteJob*> m_Queue;
     bool m_Writing = false;
+    CommitCounts m_Commits; // under m_QueueMutex
     std::mutex m_ReadersMutex;
     std::vector<std::unique_ptr<GameServerStore>> m_Readers; // the free ones
     bool m_NoReaders = false;                                // under m_ReadersMutex

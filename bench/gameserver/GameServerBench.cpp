@@ -54,6 +54,7 @@ struct Rig
         settings.dataFolder = folder;
         settings.env = "test";
         settings.rulesOneAtATime = rulesOneAtATime;
+        settings.logCeilingPages = GameServer::GameServerStore::ServerLogCeilingPages; // as orvik-server
         server = GameServer::OpenGameServer(settings);
         for (int i = 0; i < players; ++i)
         {

@@ -114,13 +114,18 @@ const char* const UndoRequest = "ROLLBACK TO request;";
 // the database, the new log's header). An open reads only the log's valid frames, however
 // long the file; the file is kept up to its ceiling's size when it starts over, so steady
 // writes go to pages the system already holds instead of growing the file again (which cost a
-// busy server a third of each commit).
+// busy server a third of each commit). At the ceiling the writer copies the log itself, with
+// its syncs, while every request waits (see SetLogCeiling).
 constexpr int CheckpointPages = 256;
 constexpr int BackgroundPages = 4 * CheckpointPages;
-constexpr int CeilingPages = 8 * CheckpointPages;
-constexpr long long CeilingBytes = CeilingPages * (4096LL + 24) + 32; // frames and the header
-constexpr const char* JournalSizeLimit = "PRAGMA journal_size_limit=8437792;";
-static_assert(CeilingBytes == 8437792, "the limit above is the ceiling's size");
+static_assert(GameServerStore::DeviceLogCeilingPages == 8 * CheckpointPages);
+static_assert(GameServerStore::ServerLogCeilingPages > GameServerStore::DeviceLogCeilingPages);
+
+// The log's file at its ceiling: the frames and the header.
+long long CeilingBytes(int pages)
+{
+    return pages * (4096LL + 24) + 32;
+}
 
 bool IsDamage(int code)
 {
@@ -163,7 +168,7 @@ std::string WithSuffix(const std::string& path, const char* suffix)
 class GameServerStore::Checkpointer
 {
 public:
-    explicit Checkpointer(sqlite3* db) : m_Db(db)
+    Checkpointer(sqlite3* db, int ceilingPages) : m_Db(db), m_CeilingPages(ceilingPages)
     {
         // The thread takes no signal: a process that waits for its signals on a thread of its
         // own (orvik-server) still gets them there.
@@ -196,7 +201,7 @@ public:
         if (pages < m_AskAt) return false;
         {
             std::unique_lock lock(m_Mutex);
-            if (pages >= CeilingPages)
+            if (pages >= m_CeilingPages)
             {
                 m_Idle.wait(lock, [this] { return !m_Running; });
                 m_Due = false;
@@ -232,6 +237,7 @@ private:
     }
 
     sqlite3* m_Db;
+    const int m_CeilingPages;
     int m_AskAt = BackgroundPages; // the writer's own
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
@@ -268,7 +274,7 @@ public:
         log->m_Pages.store(pages, std::memory_order_relaxed);
         const bool copyHere =
             log->m_Checkpointer != nullptr ? log->m_Checkpointer->Committed(pages) : pages >= CheckpointPages;
-        // Started over in place: the file keeps its size (see JournalSizeLimit).
+        // Started over in place: the file keeps its size (see journal_size_limit at the open).
         if (copyHere &&
             Sqlite()->wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) != SQLITE_OK)
             Platform::Log::Warning("Game server store: the log could not be copied: {0}", Sqlite()->errmsg(db));
@@ -458,7 +464,8 @@ bool GameServerStore::OpenFile(const std::string& path, std::string& why, bool& 
     Sqlite()->busy_timeout(m_Db, 2000);
     // WAL with NORMAL sync: a commit survives a crash of the process; a power cut may lose the
     // last commits but never leaves a half-written one.
-    if (!Exec("PRAGMA journal_mode=WAL;") || !Exec("PRAGMA synchronous=NORMAL;") || !Exec(JournalSizeLimit) ||
+    const std::string sizeLimit = "PRAGMA journal_size_limit=" + std::to_string(CeilingBytes(m_CeilingPages)) + ";";
+    if (!Exec("PRAGMA journal_mode=WAL;") || !Exec("PRAGMA synchronous=NORMAL;") || !Exec(sizeLimit.c_str()) ||
         !Exec(Schema) || !AddDeviceColumn())
     {
         why = Sqlite()->errmsg(m_Db);
@@ -477,6 +484,11 @@ bool GameServerStore::OpenFile(const std::string& path, std::string& why, bool& 
     if (file) KeepLogAtClose(m_Db);
     if (file) StartCheckpoints(path);
     return true;
+}
+
+void GameServerStore::SetLogCeiling(int pages)
+{
+    m_CeilingPages = std::max(pages, BackgroundPages + CheckpointPages);
 }
 
 bool GameServerStore::OpenReader(const std::string& path, std::string* error)
@@ -626,7 +638,7 @@ void GameServerStore::StartCheckpoints(const std::string& path)
         Platform::Log::Warning("Game server store: the checkpoint connection cannot read the store ({0})",
                                Sqlite()->errmsg(db));
     KeepLogAtClose(db);
-    m_Checkpointer = std::make_unique<Checkpointer>(db);
+    m_Checkpointer = std::make_unique<Checkpointer>(db, m_CeilingPages);
     m_LogSync->SetCheckpointer(m_Checkpointer.get());
 }
 

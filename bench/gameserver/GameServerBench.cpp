@@ -9,6 +9,12 @@
 // there, and more requests a second with 16 connections than with 4. The loopback runs come
 // twice, the players' rules at once and (the baseline) one at a time.
 // The plain floors do no decryption, no rules and no envelope: they are what the machine gives.
+// ORVIK_BENCH_CLIENT_CPUS (a core list such as "7" or "6-7") puts the load's client threads on
+// those cores and the server's threads on the rest of the process's, so the figures are the
+// server's own and the clients never take its cores; unset, all of them share every core. Each
+// connection run reports the server's CPU a request (the process's CPU less the clients'
+// threads'), the clients' and the cores the server kept busy, and of its group commits the
+// requests each stored and the share of the time the writer held the store.
 
 #include "gameserver/GameServerClient.h"
 #include "gameserver/OpenGameServer.h"
@@ -21,7 +27,12 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <httplib.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sqlite3.h>
 #include <thread>
 #include <unistd.h>
@@ -43,6 +54,7 @@ struct Rig
         settings.dataFolder = folder;
         settings.env = "test";
         settings.rulesOneAtATime = rulesOneAtATime;
+        settings.logCeilingPages = GameServer::GameServerStore::ServerLogCeilingPages; // as orvik-server
         server = GameServer::OpenGameServer(settings);
         for (int i = 0; i < players; ++i)
         {
@@ -82,6 +94,129 @@ struct Rig
     std::vector<std::unique_ptr<Testing::GameServerClient>> clients;
 };
 
+double CpuSeconds(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The cores named by ORVIK_BENCH_CLIENT_CPUS ("7", "4-5,7"); none when unset or unreadable.
+std::optional<cpu_set_t> ClientCores()
+{
+    const char* text = std::getenv("ORVIK_BENCH_CLIENT_CPUS");
+    if (text == nullptr || *text == '\0') return std::nullopt;
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    std::string_view rest(text);
+    while (!rest.empty())
+    {
+        const std::string_view item = rest.substr(0, rest.find(','));
+        rest.remove_prefix(std::min(rest.size(), item.size() + 1));
+        int first = -1;
+        int last = -1;
+        const auto dash = item.find('-');
+        try
+        {
+            first = std::stoi(std::string(item.substr(0, dash)));
+            last = dash == std::string_view::npos ? first : std::stoi(std::string(item.substr(dash + 1)));
+        }
+        catch (const std::exception&)
+        {
+            first = -1;
+        }
+        if (first < 0 || last < first || last >= CPU_SETSIZE)
+        {
+            std::fprintf(stderr, "ORVIK_BENCH_CLIENT_CPUS: '%s' is not a core list; the clients share all cores\n",
+                         text);
+            return std::nullopt;
+        }
+        for (int core = first; core <= last; ++core)
+            CPU_SET(core, &cores);
+    }
+    return cores;
+}
+
+// Where the server's threads and the load's clients run. While it lives, the calling thread
+// (and every thread it starts: the server's) keeps the process's cores less the clients'.
+class Placement
+{
+public:
+    Placement() : m_Clients(ClientCores())
+    {
+        pthread_getaffinity_np(pthread_self(), sizeof m_Was, &m_Was);
+        if (!m_Clients) return;
+        cpu_set_t server;
+        CPU_ZERO(&server);
+        for (int core = 0; core < CPU_SETSIZE; ++core)
+            if (CPU_ISSET(core, &m_Was) && !CPU_ISSET(core, &*m_Clients)) CPU_SET(core, &server);
+        if (CPU_COUNT(&server) == 0 || pthread_setaffinity_np(pthread_self(), sizeof server, &server) != 0)
+        {
+            std::fprintf(stderr, "ORVIK_BENCH_CLIENT_CPUS leaves the server no core of this process; sharing\n");
+            m_Clients.reset();
+        }
+    }
+    ~Placement() { pthread_setaffinity_np(pthread_self(), sizeof m_Was, &m_Was); }
+    Placement(const Placement&) = delete;
+    Placement& operator=(const Placement&) = delete;
+
+    // Called by each client thread as it starts.
+    void Client() const
+    {
+        if (m_Clients) pthread_setaffinity_np(pthread_self(), sizeof *m_Clients, &*m_Clients);
+    }
+
+private:
+    cpu_set_t m_Was{};
+    std::optional<cpu_set_t> m_Clients;
+};
+
+// The round trips of a connection run, and the CPU its client threads used.
+struct Trips
+{
+    std::vector<double> times;
+    double clientCpu = 0;
+};
+
+// Everything a connection benchmark reports beside its requests a second.
+class LoadReport
+{
+public:
+    void Add(Trips trips)
+    {
+        m_Times.insert(m_Times.end(), trips.times.begin(), trips.times.end());
+        m_ClientCpu += trips.clientCpu;
+    }
+    void Report(benchmark::State& state, int64_t requests)
+    {
+        const double wall = std::chrono::duration<double>(Clock::now() - m_Start).count();
+        const double process = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - m_ProcessStart;
+        if (requests > 0)
+        {
+            state.counters["server_cpu_us"] = (process - m_ClientCpu) / static_cast<double>(requests) * 1e6;
+            state.counters["client_cpu_us"] = m_ClientCpu / static_cast<double>(requests) * 1e6;
+        }
+        if (wall > 0) state.counters["server_cores"] = (process - m_ClientCpu) / wall;
+        Bench::ReportLatencies(state, m_Times);
+    }
+    void ReportCommits(benchmark::State& state, const GameServer::GameServer::CommitCounts& before,
+                       const GameServer::GameServer::CommitCounts& after) const
+    {
+        const double wall = std::chrono::duration<double>(Clock::now() - m_Start).count();
+        const int64_t groups = after.groups - before.groups;
+        if (groups <= 0 || wall <= 0) return;
+        state.counters["requests_per_commit"] =
+            static_cast<double>(after.requests - before.requests) / static_cast<double>(groups);
+        state.counters["writer_held"] = std::chrono::duration<double>(after.held - before.held).count() / wall;
+    }
+
+private:
+    std::vector<double> m_Times;
+    double m_ClientCpu = 0;
+    Clock::time_point m_Start = Clock::now();
+    double m_ProcessStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+};
+
 // An answer of one body that decodes and succeeded.
 bool Succeeded(const std::string& body)
 {
@@ -96,16 +231,20 @@ bool Succeeded(const std::string& body)
 // as players on other machines would be; the round trips in microseconds, or none when an
 // answer did not come or did not pass `check`.
 template <class Body, class Check>
-std::optional<std::vector<double>> Connections(int port, const std::vector<std::string>& paths, Body body, Check check)
+std::optional<Trips> Connections(const Placement& placement, int port, const std::vector<std::string>& paths, Body body,
+                                 Check check)
 {
     const size_t connections = paths.size();
     std::vector<std::vector<double>> times(connections);
+    std::vector<double> cpu(connections, 0.0);
     std::atomic<bool> failed{false};
     std::vector<std::thread> threads;
     for (size_t c = 0; c < connections; ++c)
         threads.emplace_back(
             [&, c]
             {
+                placement.Client();
+                const double cpuStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
                 httplib::Client client("127.0.0.1", port);
                 client.set_interface(Testing::PeerAddress(c));
                 client.set_keep_alive(true);
@@ -118,11 +257,16 @@ std::optional<std::vector<double>> Connections(int port, const std::vector<std::
                     times[c].push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
                     if (!reply || reply->status != 200 || !check(reply->body)) failed = true;
                 }
+                client.stop();
+                cpu[c] = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart;
             });
     for (auto& thread : threads)
         thread.join();
     if (failed) return std::nullopt;
-    return Bench::Joined(times);
+    Trips trips{Bench::Joined(times), 0};
+    for (double each : cpu)
+        trips.clientCpu += each;
+    return trips;
 }
 
 void BM_LoopbackHandledRequests(benchmark::State& state)
@@ -155,6 +299,7 @@ BENCHMARK(BM_LoopbackHandledRequests)->Unit(benchmark::kMicrosecond)->UseRealTim
 void BM_LoopbackConnections(benchmark::State& state)
 {
     const int connections = static_cast<int>(state.range(0));
+    const Placement placement; // before the server starts a thread
     // 1: the players' rules at once, as the server runs them; 0: one at a time (the baseline)
     Rig rig(connections, state.range(1) == 0);
     Server::LoopbackHttpServer http(*rig.server);
@@ -167,21 +312,23 @@ void BM_LoopbackConnections(benchmark::State& state)
     std::vector<std::string> paths;
     for (int c = 0; c < connections; ++c)
         paths.push_back(rig.Path(c));
-    std::vector<double> all;
+    const GameServer::GameServer::CommitCounts before = rig.server->Commits();
+    LoadReport report;
     for (auto _ : state)
     {
         // each connection numbers only its own player's batches
-        auto times = Connections(
-            http.Port(), paths, [&](int c) { return rig.NextBatch(c); }, Succeeded);
-        if (!times)
+        auto trips = Connections(
+            placement, http.Port(), paths, [&](int c) { return rig.NextBatch(c); }, Succeeded);
+        if (!trips)
         {
             state.SkipWithError("an answer was missing or not a success");
             break;
         }
-        all.insert(all.end(), times->begin(), times->end());
+        report.Add(std::move(*trips));
     }
     state.SetItemsProcessed(state.iterations() * connections * RequestsPerConnection);
-    Bench::ReportLatencies(state, all);
+    report.Report(state, state.iterations() * connections * RequestsPerConnection);
+    report.ReportCommits(state, before, rig.server->Commits());
 }
 BENCHMARK(BM_LoopbackConnections)
     ->ArgNames({"connections", "rules_at_once"})
@@ -210,6 +357,7 @@ public:
 void BM_PlainHttpConnections(benchmark::State& state)
 {
     const int connections = static_cast<int>(state.range(0));
+    const Placement placement;
     // The same request bytes, answered with a fixed answer of the size the stand-in gives.
     Rig rig;
     const std::string request = rig.NextBatch();
@@ -222,23 +370,23 @@ void BM_PlainHttpConnections(benchmark::State& state)
     plain.WidenBacklog();
     std::thread serving([&plain] { plain.listen_after_bind(); });
     const std::vector<std::string> paths(static_cast<size_t>(connections), "/protocol?uid=1");
-    std::vector<double> all;
+    LoadReport report;
     for (auto _ : state)
     {
-        auto times = Connections(
-            port, paths, [&request](int) { return request; },
+        auto trips = Connections(
+            placement, port, paths, [&request](int) { return request; },
             [&answer](const std::string& body) { return body.size() == answer.size(); });
-        if (!times)
+        if (!trips)
         {
             state.SkipWithError("an answer was missing");
             break;
         }
-        all.insert(all.end(), times->begin(), times->end());
+        report.Add(std::move(*trips));
     }
     plain.stop();
     serving.join();
     state.SetItemsProcessed(state.iterations() * connections * RequestsPerConnection);
-    Bench::ReportLatencies(state, all);
+    report.Report(state, state.iterations() * connections * RequestsPerConnection);
 }
 BENCHMARK(BM_PlainHttpConnections)
     ->ArgName("connections")

@@ -232,10 +232,12 @@ GameServer::StoreRead::StoreRead(GameServer& server) : m_Server(server)
         m_WriterLock = std::unique_lock(server.m_StoreMutex);
         m_Used = server.m_Store.get();
     }
+    m_Snapshot.emplace(*m_Used);
 }
 
 GameServer::StoreRead::~StoreRead()
 {
+    m_Snapshot.reset(); // before the reader goes back or the writer's lock is let go
     if (!m_Reader) return;
     std::lock_guard lock(m_Server.m_ReadersMutex);
     m_Server.m_Readers.push_back(std::move(m_Reader));
@@ -340,7 +342,9 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
     response.BodyList.emplace();
     const auto& bodies = request->BodyList.value_or(std::vector<ProtocolRequestBody>{});
     const PlayerLock player(*this, uid);
-    const std::optional<Account> account = StoreRead(*this)->FindAccountByUid(uid);
+    // The account and the first body's reads share one snapshot.
+    std::optional<StoreRead> read(std::in_place, *this);
+    const std::optional<Account> account = (*read)->FindAccountByUid(uid);
     const bool login =
         bodies.size() == 1 && bodies.front().Method.value_or("") == Communication::ProtocolMethodNames::Login;
     if (login)
@@ -349,6 +353,7 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
         answer.Method = Communication::ProtocolMethodNames::Login;
         const bool known = account && request->Head->SessionKey && *request->Head->SessionKey == account->sk;
         const std::string key = known ? NewUniqueKey() : std::string();
+        read.reset(); // without a reader it holds the writer
         bool stored = false;
         if (known && !key.empty())
         {
@@ -384,7 +389,7 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
         for (const ProtocolRequestBody& body : bodies)
         {
             // Each body is matched against the newest number before it, its batch's included.
-            BodyAnswer answer = HandleBody(current, body, now);
+            BodyAnswer answer = HandleBody(current, body, now, read);
             if (answer.code == 0) current.sequence = NewerRequestNumber(body.Sequence, current.sequence);
             ProtocolResponseBody out;
             out.Method = body.Method;
@@ -395,6 +400,7 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
         }
         head.Sequence = current.sequence;
     }
+    read.reset();
     const std::optional<std::string> bytes = ProtocolEnvelope::EncodeResponse(response, &error);
     const std::optional<std::string> encrypted = bytes ? CommunicationConvertor::EncryptResponse(*bytes) : std::nullopt;
     if (!encrypted)
@@ -437,7 +443,8 @@ GameServer::Applied GameServer::Apply(const std::string& method, const TypedRequ
     return applied;
 }
 
-GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const ProtocolRequestBody& body, int64_t now)
+GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const ProtocolRequestBody& body, int64_t now,
+                                              std::optional<StoreRead>& read)
 {
     const std::string method = body.Method.value_or("");
     // What the rules do outside the state happens once, after the outcome is stored.
@@ -446,9 +453,15 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const Prot
     // What the request needs is read, the rules run on a copy without holding the store, and the
     // outcome is written in one transaction, so other players' requests use the store meanwhile.
     // Only this player's batches (one at a time) write this player's rows here.
-    std::optional<std::string> read;
+    std::optional<std::string> stateRead;
     {
-        const StoreRead store(*this);
+        if (!read) read.emplace(*this);
+        const StoreRead& store = *read;
+        struct EndRead // at every way out of this block: the rules run without the store
+        {
+            std::optional<StoreRead>& read;
+            ~EndRead() { read.reset(); }
+        } endRead{read};
         // A replay of an answered request gets the same answer and changes nothing: every number
         // but 0 (an unnumbered request) is one, negative ones included. A number ahead of the
         // newest answered is a new request even when the row of its number is kept from a lap
@@ -464,9 +477,9 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const Prot
             }
         }
         if (method == Communication::ProtocolMethodNames::Gm && m_Settings.env == "pro") return {Codes::GmRefused, {}};
-        read = store->LoadState(account.playerId);
+        stateRead = store->LoadState(account.playerId);
     }
-    Applied applied = Apply(method, body.Data, read, context);
+    Applied applied = Apply(method, body.Data, stateRead, context);
     if (applied.code != 0) return {applied.code, {}}; // a refusal changes nothing
 
     std::optional<std::string> data = ProtocolEnvelope::EncodeResponseData(method, applied.data);
@@ -476,7 +489,7 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const Prot
             // Another connection to the same file (the team server's charges in the game's
             // process) may have changed the state since it was read: the rules run again on the
             // state as it is now, held by the transaction, and only that run's effects stay.
-            if (std::optional<std::string> current = store.LoadState(account.playerId); current != read)
+            if (std::optional<std::string> current = store.LoadState(account.playerId); current != stateRead)
             {
                 effects.Forget();
                 applied = Apply(method, body.Data, current, context);
@@ -512,17 +525,29 @@ int32_t GameServer::Write(const std::function<int32_t(GameServerStore&)>& write)
     std::vector<WriteJob*> group;
     group.swap(m_Queue);
     lock.unlock();
+    std::chrono::steady_clock::duration held{};
     {
         std::lock_guard store(m_StoreMutex);
+        const auto start = std::chrono::steady_clock::now();
         CommitGroup(group);
+        held = std::chrono::steady_clock::now() - start;
     }
     lock.lock();
+    ++m_Commits.groups;
+    m_Commits.requests += static_cast<int64_t>(group.size());
+    m_Commits.held += std::chrono::duration_cast<std::chrono::nanoseconds>(held);
     for (WriteJob* each : group)
         each->done = true;
     m_Writing = false;
     lock.unlock();
     m_Written.notify_all();
     return job.code;
+}
+
+GameServer::CommitCounts GameServer::Commits()
+{
+    std::lock_guard lock(m_QueueMutex);
+    return m_Commits;
 }
 
 void GameServer::CommitGroup(const std::vector<WriteJob*>& group)

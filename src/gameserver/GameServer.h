@@ -18,6 +18,7 @@
 #include "gameserver/GameServerRules.h"
 #include "gameserver/GameServerStore.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -82,6 +83,16 @@ public:
 
     // Not to be used while another thread handles requests.
     GameServerStore& Store() { return *m_Store; }
+
+    // The group commits so far: how many, the requests they stored, and the time the writer
+    // held the store for them (what no two requests do at once).
+    struct CommitCounts
+    {
+        int64_t groups = 0;
+        int64_t requests = 0;
+        std::chrono::nanoseconds held{0};
+    };
+    CommitCounts Commits();
     const GameServerSettings& Settings() const { return m_Settings; }
 
 private:
@@ -105,7 +116,10 @@ private:
     };
     Applied Apply(const std::string& method, const TypedRequest& request, const std::optional<std::string>& stored,
                   const RuleContext& context);
-    BodyAnswer HandleBody(const Account& account, const ProtocolRequestBody& body, int64_t now);
+    class StoreRead;
+    // read: the batch's reads so far (its account's), taken over and ended before the rules run.
+    BodyAnswer HandleBody(const Account& account, const ProtocolRequestBody& body, int64_t now,
+                          std::optional<StoreRead>& read);
     // Runs one request's writes (0: keep them, else the failure code) in a transaction with
     // those of the requests that wait meanwhile, each in a savepoint of its own, so one commit
     // stores many players' requests; 0 once they are committed, else the code.
@@ -141,8 +155,9 @@ private:
         Entry* m_Entry;
     };
 
-    // A request's reads: a reader connection taken from the pool (opened when none is free),
-    // or, for a store with no readers beside it (one in memory), the writer under its lock.
+    // A request's reads, on one snapshot of the store: a reader connection taken from the pool
+    // (opened when none is free), or, for a store with no readers beside it (one in memory),
+    // the writer under its lock.
     class StoreRead
     {
     public:
@@ -157,6 +172,7 @@ private:
         std::unique_ptr<GameServerStore> m_Reader;
         std::unique_lock<std::mutex> m_WriterLock;
         GameServerStore* m_Used = nullptr;
+        std::optional<GameServerStore::ReadSnapshot> m_Snapshot;
     };
 
     std::unique_ptr<GameServerStore> m_Store;
@@ -167,6 +183,7 @@ private:
     std::condition_variable m_Written;
     std::vector<WriteJob*> m_Queue;
     bool m_Writing = false;
+    CommitCounts m_Commits; // under m_QueueMutex
     std::mutex m_ReadersMutex;
     std::vector<std::unique_ptr<GameServerStore>> m_Readers; // the free ones
     bool m_NoReaders = false;                                // under m_ReadersMutex

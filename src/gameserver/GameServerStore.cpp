@@ -99,6 +99,7 @@ const char* const InsertAnswer =
     "INSERT OR REPLACE INTO answered (player_id, sequence, method, code, data) VALUES (?1, ?2, ?3, ?4, ?5);";
 const char* const CountAnswered = "SELECT COUNT(*) FROM answered;";
 const char* const Begin = "BEGIN IMMEDIATE;";
+const char* const BeginRead = "BEGIN DEFERRED;";
 const char* const CommitAll = "COMMIT;";
 const char* const RollbackAll = "ROLLBACK;";
 const char* const BeginRequest = "SAVEPOINT request;";
@@ -113,13 +114,18 @@ const char* const UndoRequest = "ROLLBACK TO request;";
 // the database, the new log's header). An open reads only the log's valid frames, however
 // long the file; the file is kept up to its ceiling's size when it starts over, so steady
 // writes go to pages the system already holds instead of growing the file again (which cost a
-// busy server a third of each commit).
+// busy server a third of each commit). At the ceiling the writer copies the log itself, with
+// its syncs, while every request waits (see SetLogCeiling).
 constexpr int CheckpointPages = 256;
 constexpr int BackgroundPages = 4 * CheckpointPages;
-constexpr int CeilingPages = 8 * CheckpointPages;
-constexpr long long CeilingBytes = CeilingPages * (4096LL + 24) + 32; // frames and the header
-constexpr const char* JournalSizeLimit = "PRAGMA journal_size_limit=8437792;";
-static_assert(CeilingBytes == 8437792, "the limit above is the ceiling's size");
+static_assert(GameServerStore::DeviceLogCeilingPages == 8 * CheckpointPages);
+static_assert(GameServerStore::ServerLogCeilingPages > GameServerStore::DeviceLogCeilingPages);
+
+// The log's file at its ceiling: the frames and the header.
+long long CeilingBytes(int pages)
+{
+    return pages * (4096LL + 24) + 32;
+}
 
 bool IsDamage(int code)
 {
@@ -162,7 +168,7 @@ std::string WithSuffix(const std::string& path, const char* suffix)
 class GameServerStore::Checkpointer
 {
 public:
-    explicit Checkpointer(sqlite3* db) : m_Db(db)
+    Checkpointer(sqlite3* db, int ceilingPages) : m_Db(db), m_CeilingPages(ceilingPages)
     {
         // The thread takes no signal: a process that waits for its signals on a thread of its
         // own (orvik-server) still gets them there.
@@ -195,7 +201,7 @@ public:
         if (pages < m_AskAt) return false;
         {
             std::unique_lock lock(m_Mutex);
-            if (pages >= CeilingPages)
+            if (pages >= m_CeilingPages)
             {
                 m_Idle.wait(lock, [this] { return !m_Running; });
                 m_Due = false;
@@ -231,6 +237,7 @@ private:
     }
 
     sqlite3* m_Db;
+    const int m_CeilingPages;
     int m_AskAt = BackgroundPages; // the writer's own
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
@@ -267,7 +274,7 @@ public:
         log->m_Pages.store(pages, std::memory_order_relaxed);
         const bool copyHere =
             log->m_Checkpointer != nullptr ? log->m_Checkpointer->Committed(pages) : pages >= CheckpointPages;
-        // Started over in place: the file keeps its size (see JournalSizeLimit).
+        // Started over in place: the file keeps its size (see journal_size_limit at the open).
         if (copyHere &&
             Sqlite()->wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) != SQLITE_OK)
             Platform::Log::Warning("Game server store: the log could not be copied: {0}", Sqlite()->errmsg(db));
@@ -457,7 +464,8 @@ bool GameServerStore::OpenFile(const std::string& path, std::string& why, bool& 
     Sqlite()->busy_timeout(m_Db, 2000);
     // WAL with NORMAL sync: a commit survives a crash of the process; a power cut may lose the
     // last commits but never leaves a half-written one.
-    if (!Exec("PRAGMA journal_mode=WAL;") || !Exec("PRAGMA synchronous=NORMAL;") || !Exec(JournalSizeLimit) ||
+    const std::string sizeLimit = "PRAGMA journal_size_limit=" + std::to_string(CeilingBytes(m_CeilingPages)) + ";";
+    if (!Exec("PRAGMA journal_mode=WAL;") || !Exec("PRAGMA synchronous=NORMAL;") || !Exec(sizeLimit.c_str()) ||
         !Exec(Schema) || !AddDeviceColumn())
     {
         why = Sqlite()->errmsg(m_Db);
@@ -476,6 +484,11 @@ bool GameServerStore::OpenFile(const std::string& path, std::string& why, bool& 
     if (file) KeepLogAtClose(m_Db);
     if (file) StartCheckpoints(path);
     return true;
+}
+
+void GameServerStore::SetLogCeiling(int pages)
+{
+    m_CeilingPages = std::max(pages, BackgroundPages + CheckpointPages);
 }
 
 bool GameServerStore::OpenReader(const std::string& path, std::string* error)
@@ -625,7 +638,7 @@ void GameServerStore::StartCheckpoints(const std::string& path)
         Platform::Log::Warning("Game server store: the checkpoint connection cannot read the store ({0})",
                                Sqlite()->errmsg(db));
     KeepLogAtClose(db);
-    m_Checkpointer = std::make_unique<Checkpointer>(db);
+    m_Checkpointer = std::make_unique<Checkpointer>(db, m_CeilingPages);
     m_LogSync->SetCheckpointer(m_Checkpointer.get());
 }
 
@@ -728,6 +741,28 @@ bool GameServerStore::Savepoint::Release()
     if (!m_Open) return false;
     m_Open = false;
     return m_Store.InTransaction() && m_Store.Run(ReleaseRequest, "end a request's writes");
+}
+
+GameServerStore::ReadSnapshot::ReadSnapshot(GameServerStore& store) : m_Store(store)
+{
+    if (store.m_Db == nullptr || store.InTransaction()) return;
+    const Use begin(store.Prepared(BeginRead));
+    m_Open = begin && Sqlite()->step(begin.get()) == SQLITE_DONE;
+}
+
+GameServerStore::ReadSnapshot::~ReadSnapshot()
+{
+    if (!m_Open) return;
+    {
+        const Use end(m_Store.Prepared(CommitAll));
+        if (end && Sqlite()->step(end.get()) == SQLITE_DONE) return;
+    }
+    // A reader left inside its read would see this state for good.
+    Platform::Log::Warning("Game server store: a read did not end ({0}); undone", Sqlite()->errmsg(m_Store.m_Db));
+    const Use undo(m_Store.Prepared(RollbackAll));
+    if (undo) Sqlite()->step(undo.get());
+    if (m_Store.InTransaction())
+        Platform::Log::Error("Game server store: a read could not be ended: {0}", Sqlite()->errmsg(m_Store.m_Db));
 }
 
 bool GameServerStore::InTransaction() const

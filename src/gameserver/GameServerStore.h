@@ -68,6 +68,13 @@ public:
     // connections to the same file (the team server's, readers beside) do neither. False
     // (error filled) when the file cannot be opened or its tables made.
     bool Open(const std::string& path, std::string* error = nullptr, bool owner = false);
+    // The log's longest length in 4 kB pages, and the size its file keeps (set before Open).
+    // Past it a commit copies the log into the database itself, syncs included, while every
+    // other request waits: a device's requests never come near it, a busy server's filled the
+    // device's ceiling many times a second.
+    static constexpr int DeviceLogCeilingPages = 2048;  // 8 MB
+    static constexpr int ServerLogCeilingPages = 16384; // 64 MB
+    void SetLogCeiling(int pages);
     // A connection that only reads the store another opened at path: no tables made, no log
     // copied or synced, no backup; a write through it fails. False for a store in memory.
     bool OpenReader(const std::string& path, std::string* error = nullptr);
@@ -111,6 +118,23 @@ public:
     };
     // False once a failed write (a full disk does this) has ended the open transaction.
     bool InTransaction() const;
+
+    // The reads until its end see one state of the store and find it once: a read on its own
+    // begins and ends a read of its own, and each begin after another connection's commit
+    // takes the log's locks and reads the changed pages again. Inside an open transaction it
+    // does nothing.
+    class ReadSnapshot
+    {
+    public:
+        explicit ReadSnapshot(GameServerStore& store);
+        ~ReadSnapshot();
+        ReadSnapshot(const ReadSnapshot&) = delete;
+        ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+
+    private:
+        GameServerStore& m_Store;
+        bool m_Open = false;
+    };
 
     // Each false/none on a database error (logged).
     std::optional<Account> FindAccountBySk(const std::string& sk);
@@ -188,6 +212,7 @@ private:
     sqlite3* m_Db = nullptr;
     std::string m_Path;
     bool m_BackupDue = false;
+    int m_CeilingPages = DeviceLogCeilingPages;
     std::unique_ptr<Checkpointer> m_Checkpointer;
     std::unique_ptr<LogSync> m_LogSync;
     std::unordered_map<const char*, sqlite3_stmt*> m_Statements;

@@ -95,6 +95,7 @@ std::unique_ptr<GameServer> OpenGameServer(const OpenSettings& settings, std::st
         }
     }
     auto store = std::make_unique<GameServerStore>();
+    store->SetLogCeiling(settings.logCeilingPages);
     const std::string path = settings.inMemory ? ":memory:" : (settings.dataFolder / DatabaseFileName).string();
     if (!store->Open(path, error, true)) return nullptr;
     auto world = std::make_unique<StandInWorld>();

@@ -35,6 +35,8 @@ struct OpenSettings
     // Every player's rules one at a time, as the server ran them before the rules took their
     // own lock: the benches' baseline.
     bool rulesOneAtATime = false;
+    // The store's log ceiling (GameServerStore::SetLogCeiling): orvik-server takes the server's.
+    int logCeilingPages = GameServerStore::DeviceLogCeilingPages;
 };
 
 // None (error filled) when the folder or the database cannot be made.

@@ -29,6 +29,12 @@ const SqliteLibrary* Sqlite()
                                  why ? why : "unknown");
             return nullptr;
         }
+        // Before the library's first use: its count of memory in use takes one lock of the whole
+        // process at every allocation, so the readers and the writer queued on it for each row.
+        // A library already set up by another user refuses the setting and keeps counting.
+        if (auto config = reinterpret_cast<decltype(&sqlite3_config)>(dlsym(so, "sqlite3_config")))
+            if (config(SQLITE_CONFIG_MEMSTATUS, 0) != SQLITE_OK)
+                Platform::Log::Info("libsqlite3 was set up before the game-server store; it keeps counting its memory");
         bool ok = true;
         Bind(so, "sqlite3_backup_finish", lib.backup_finish, ok);
         Bind(so, "sqlite3_backup_init", lib.backup_init, ok);

@@ -54,6 +54,7 @@ int ServerMain(int argc, char** argv)
     int teamPort = 0; // 0: one the system gives
     std::string teamSeed;
     settings.tablesFolder = ORVIK_DEFAULT_TABLES_DIR;
+    settings.logCeilingPages = GameServer::GameServerStore::ServerLogCeilingPages;
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];

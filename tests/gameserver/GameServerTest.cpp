@@ -646,6 +646,42 @@ TEST(GameServerStoreTest, ARequestUndoneInsideAGroupLeavesTheOthersWrites)
     Platform::SaveFailures::Reset();
 }
 
+// A reader's snapshot keeps the state it began with while the writer commits, and once it ends
+// the reader sees the newest commit again (a read left open would see the old state for good).
+TEST(GameServerStoreTest, AReadSnapshotSeesOneStateAndEndsWithItsScope)
+{
+    Testing::TempFolder folder;
+    std::filesystem::create_directories(folder.path);
+    const std::string path = (folder.path / "store.db").string();
+    GameServerStore store;
+    ASSERT_TRUE(store.Open(path));
+    const auto account = store.CreateAccount("a");
+    ASSERT_TRUE(account && store.SaveState(account->playerId, "before"));
+    GameServerStore reader;
+    ASSERT_TRUE(reader.OpenReader(path));
+    for (const char* next : {"after", "after again"})
+    {
+        const std::string was = reader.LoadState(account->playerId).value_or("");
+        {
+            const GameServerStore::ReadSnapshot snapshot(reader);
+            EXPECT_TRUE(reader.InTransaction());
+            EXPECT_EQ(reader.FindAccountByUid(account->uid)->playerId, account->playerId);
+            ASSERT_TRUE(store.SaveState(account->playerId, next));
+            EXPECT_EQ(reader.LoadState(account->playerId), was);
+        }
+        EXPECT_FALSE(reader.InTransaction());
+        EXPECT_EQ(reader.LoadState(account->playerId), next);
+    }
+    // inside the writer's own transaction it begins nothing and ends nothing
+    GameServerStore::Transaction transaction(store);
+    {
+        const GameServerStore::ReadSnapshot snapshot(store);
+        ASSERT_TRUE(store.SaveState(account->playerId, "in the transaction"));
+    }
+    EXPECT_TRUE(store.InTransaction());
+    EXPECT_TRUE(transaction.Commit());
+    EXPECT_EQ(reader.LoadState(account->playerId), "in the transaction");
+}
 // The log stays at close, synced (no copy into the database, no new log's header to sync at the
 // next write): the next open reads every commit from it and the database.
 TEST(GameServerStoreTest, CommitsAreKeptAtCloseAndTheNextOpenReadsThem)

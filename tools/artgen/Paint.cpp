@@ -1622,7 +1622,7 @@ bool PaintBurst(cairo_t* cr, const Style& style, const Picture& p, Insets&, std:
 }
 
 // A particle's picture, white so that an emitter's colour over life tints it: a soft dot, a
-// four-pointed spark, a five-pointed star, a confetti strip or a thin ring.
+// four-pointed spark, a five-pointed star, a confetti strip, a thin ring or a soft halo.
 bool PaintParticle(cairo_t* cr, const Style&, const Picture& p, Insets&, std::string& error)
 {
     const std::string look = Str(p.params, "look", "dot");
@@ -1666,6 +1666,19 @@ bool PaintParticle(cairo_t* cr, const Style&, const Picture& p, Insets&, std::st
         cairo_close_path(cr);
         cairo_set_source_rgba(cr, 1, 1, 1, 1);
         cairo_fill(cr);
+    }
+    else if (look == "halo")
+    {
+        // Clear in the middle, so that laid over a piece it lights the piece's rim, not its face.
+        cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0);
+        cairo_pattern_add_color_stop_rgba(g, 0.42, 1, 1, 1, 0);
+        cairo_pattern_add_color_stop_rgba(g, 0.58, 1, 1, 1, 0.85);
+        cairo_pattern_add_color_stop_rgba(g, 0.75, 1, 1, 1, 0.4);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+        cairo_set_source(cr, g);
+        cairo_paint(cr);
+        cairo_pattern_destroy(g);
     }
     else if (look == "ring")
     {

@@ -61,6 +61,17 @@ protected:
         Testing::UIFixture::SetUp();
         RegisterHudPanels();
     }
+    // A download of 1000 bytes at the share, the panel opened over it.
+    GameMain::UGUI::ResourceUpdatePanel* OpenDownloading(float share)
+    {
+        UpdateManager& update = UpdateManager::Instance();
+        update.TotalLength = 1000;
+        update.CurrentLength = static_cast<int64_t>(share * 1000.0f);
+        update.SetProgress(share);
+        Open(UIName::ResourceUpdatePanel);
+        PresenterBase* panel = UI().GetUIPresenter(UIName::ResourceUpdatePanel);
+        return panel != nullptr ? dynamic_cast<GameMain::UGUI::ResourceUpdatePanel*>(panel->GetView()) : nullptr;
+    }
     void Frames(int n)
     {
         for (int i = 0; i < n; ++i)
@@ -73,15 +84,10 @@ protected:
 
 TEST_F(UpdateScreensTest, TheDownloadPanelClosesItselfOnceTheDownloadEnds)
 {
-    UpdateManager& update = UpdateManager::Instance();
-    update.TotalLength = 1000;
-    update.CurrentLength = 400;
-    update.SetProgress(0.4f);
-    Open(UIName::ResourceUpdatePanel);
+    auto* view = OpenDownloading(0.4f);
     ASSERT_TRUE(UI().IsOpenView(UIName::ResourceUpdatePanel));
-    auto* view =
-        dynamic_cast<GameMain::UGUI::ResourceUpdatePanel*>(UI().GetUIPresenter(UIName::ResourceUpdatePanel)->GetView());
     ASSERT_NE(view, nullptr);
+    UpdateManager& update = UpdateManager::Instance();
     EXPECT_NE(view->Percent->Text().find("40%"), std::string::npos) << view->Percent->Text();
     // The green button carries its caption from the layout: the panel sets none.
     Platform::SceneObject* caption = view->UIObj->FindDeep("Caption");
@@ -101,15 +107,11 @@ TEST_F(UpdateScreensTest, TheDownloadPanelClosesItselfOnceTheDownloadEnds)
 // end's text and Continue, which closes the panel before it closes itself.
 TEST_F(UpdateScreensTest, TheDownloadPanelTradesItsBarForContinueWhenTheDownloadEnds)
 {
-    UpdateManager& update = UpdateManager::Instance();
-    update.TotalLength = 1000;
-    update.CurrentLength = 400;
-    update.SetProgress(0.4f);
-    Open(UIName::ResourceUpdatePanel);
+    auto* view = OpenDownloading(0.4f);
+    ASSERT_NE(view, nullptr);
     auto* panel = UI().GetUIPresenter<ResourceUpdatePanelPresenter>(UIName::ResourceUpdatePanel);
     ASSERT_NE(panel, nullptr);
-    auto* view = dynamic_cast<GameMain::UGUI::ResourceUpdatePanel*>(panel->GetView());
-    ASSERT_NE(view, nullptr);
+    UpdateManager& update = UpdateManager::Instance();
     Platform::SceneObject* caption = view->UIObj->FindDeep("Caption");
     ASSERT_NE(caption, nullptr);
     auto shown = [](Platform::SceneObject* o) { return o != nullptr && o->ActiveInHierarchy(); };

@@ -47,6 +47,10 @@ void TipPanelUIPresenter::Init(const std::any& data)
         _propsData = *props;
     else
         Platform::Log::Error("TipPanelUI opened without PropsData");
+    // Unplaced, the box would show a frame at the layout's spot with both pointers until its
+    // cell template arrives.
+    if (auto* view = dynamic_cast<TipPanelUI*>(BaseView); view != nullptr && view->Tip != nullptr)
+        view->Tip->Object()->SetActive(false);
     UIHelp->LoadPrefab(UguiIPrefabName::TipPanelItem, [this](Platform::SceneObject* cell) { ShowTips(cell); });
 }
 
@@ -55,6 +59,7 @@ void TipPanelUIPresenter::ShowTips(Platform::SceneObject* firstCell)
     auto* view = dynamic_cast<TipPanelUI*>(BaseView);
     if (view == nullptr || view->Tip == nullptr || view->TipList == nullptr || firstCell == nullptr) return;
     Platform::Engine& engine = firstCell->GetEngine();
+    view->Tip->Object()->SetActive(true);
     // The pointers' places on the box's edges, as laid out, before any placement moves them.
     const Platform::SpriteRenderer* pointers[] = {view->TipItemBottom, view->TipItemTop};
     for (size_t i = 0; i < 2; ++i)

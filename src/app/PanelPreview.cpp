@@ -8,6 +8,7 @@
 #include "frame/analytics/Analytics.h"
 #include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
+#include "frame/hotupdate/UpdateManager.h"
 #include "frame/procedure/ChangeSceneProcedure.h"
 #include "frame/time/WallClock.h"
 #include "frame/timer/TimerMgr.h"
@@ -296,6 +297,15 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     // The collection panels take "spins" and "seed" (the wheel), "collected" (the tier ladder)
     // and "index" (the chain).
     PrepareCollectPreview(static_cast<int>(name), number);
+    // The download panel shows a download under way ("percent", 40 without it) of 12 MB.
+    if (name == UIName::ResourceUpdatePanel)
+    {
+        const float share = std::clamp(number("percent", 40), 0, 99) / 100.0f;
+        UpdateManager& update = UpdateManager::Instance();
+        update.TotalLength = 12LL << 20;
+        update.CurrentLength = static_cast<int64_t>(static_cast<float>(update.TotalLength) * share);
+        update.SetProgress(share);
+    }
     // The level-target animation starts at its progress step ("collected", "paid").
     if (name == UIName::PushOffAnimPanel) return true;
     if (name == UIName::TurnPlateShopPanel) return TurnPlateOffer{number("consolation", 30), number("shopId", 151)};

@@ -147,6 +147,18 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           leader marker, on the lane placed first (the best streak,
                                           then the higher lane); the player's boat (the one not red)
                                           placed as the rank node's first number says
+     {"ranking_rows": "OneHourMatchPanel/_Panel/_LoopScroll"},  the last dump of that list (its
+                                          text: rank | name | score per row) ranks its rows 1..N once
+                                          each in order, best score first; every name is given and
+                                          none twice, and names that end in a number ("Player 3")
+                                          are numbered as their rows are ranked
+     {"pointer_at": "_RaceItem(Clone)/_First", "box": "TipPanelUI/Panel/TipPanel/_Tip",
+      "pointers": ["_Tip/_TipItemTop", "_Tip/_TipItemBottom"]},  some dump shows the box with
+                                          exactly one of the pointers (pictures, path suffix) and
+                                          one target picture (the dump of the tip's opening, drawn
+                                          before the tip is built, aside); in each such dump the
+                                          pointer touches the box and lies between the box and the
+                                          target, upright, within the box's width
    each check reads the last run's dump, output and screenshot, or those of the run it names
    ("run": 2); server checks read the store at the end, or with "store": "run" as that run left it;
    "known_fault": "why a check fails today (the test is marked to fail until it is mended)"}
@@ -509,6 +521,73 @@ def misplaced_boats(lines, check):
             failures.append("the rank node {0} shows {1}; the player's boat is placed {2}".format(
                 check["rank"], number.group(1), mine[0]["place"]))
     return failures
+
+
+def misranked_rows(lines, name):
+    """What is wrong with the rows of the ranking list's last dump (see ranking_rows)."""
+    shown = [l for l in dumped_nodes(lines, name) if l.get("text")]
+    if not shown:
+        return ["the ranking list {0} was never dumped with rows".format(name)]
+    cells = [c.strip() for c in shown[-1]["text"].split("|")]
+    if len(cells) % 3:
+        return ["frame {0}: the ranking list shows {1} cells, not rows of rank, name and score: {2}".format(
+            shown[-1]["frame"], len(cells), shown[-1]["text"])]
+    rows = [cells[i:i + 3] for i in range(0, len(cells), 3)]
+    problems = []
+    ranks = [r[0] for r in rows]
+    if ranks != [str(i + 1) for i in range(len(rows))]:
+        problems.append("the rows are ranked {0}, not 1 to {1}".format(", ".join(ranks), len(rows)))
+    names = [r[1] for r in rows]
+    if any(not n for n in names):
+        problems.append("a row has no name: {0}".format(shown[-1]["text"]))
+    twice = sorted({n for n in names if n and names.count(n) > 1})
+    if twice:
+        problems.append("names shown twice: {0}".format(", ".join(twice)))
+    scores = [int(r[2]) if r[2].isdigit() else None for r in rows]
+    if None in scores or scores != sorted(scores, reverse=True):
+        problems.append("the scores do not fall down the list: {0}".format(", ".join(r[2] for r in rows)))
+    numbers = [int(m.group(1)) for m in (re.search(r"(\d+)$", n) for n in names) if m]
+    if numbers != sorted(numbers):
+        problems.append("the numbered names are out of their rows' order: {0}".format(", ".join(names)))
+    return problems
+
+
+def misplaced_pointer(lines, check):
+    """What is wrong with the tip's pointer in the dumps that show its box (see pointer_at)."""
+    dumps = {}
+    for l in lines:
+        if l.get("event") == "picture" and drawn(l):
+            dumps.setdefault((l["frame"], l["reason"]), []).append(l)
+    problems, seen = [], 0
+    panel = "open " + check["box"].split("/")[0]
+    for (frame, reason), here in sorted(dumps.items()):
+        boxes = dumped_pictures(here, check["box"])
+        if not boxes or reason == panel:
+            continue
+        seen += 1
+        pointers = [p for name in check["pointers"] for p in dumped_pictures(here, name)]
+        targets = dumped_pictures(here, check["pointer_at"])
+        if len(pointers) != 1 or len(targets) != 1:
+            problems.append("frame {0} shows the tip with {1} pointers and {2} targets, not one of each".format(
+                frame, len(pointers), len(targets)))
+            continue
+        bx, by, bw, bh = boxes[-1]["rect"]
+        px, py, pw, ph = pointers[0]["rect"]
+        tx, ty = centre(targets[0]["rect"])
+        pcx, pcy = centre(pointers[0]["rect"])
+        if rect_gap(boxes[-1]["rect"], pointers[0]["rect"]) > 1:
+            problems.append("frame {0}: the pointer {1} stands apart from the box {2}".format(
+                frame, pointers[0]["rect"], boxes[-1]["rect"]))
+        above, below = ty < by, ty > by + bh
+        if not (above and ty - 1 <= py and pcy < by) and not (below and py + ph <= ty + 1 and pcy > by + bh):
+            problems.append("frame {0}: the pointer {1} does not stand between the box {2} and its target at {3}".format(
+                frame, pointers[0]["rect"], boxes[-1]["rect"], (tx, ty)))
+        if not bx <= pcx <= bx + bw:
+            problems.append("frame {0}: the pointer at x {1:g} lies outside the box's width {2}".format(
+                frame, pcx, boxes[-1]["rect"]))
+    if not seen:
+        problems.append("no dump shows the tip's box {0}".format(check["box"]))
+    return problems
 
 
 def overlapping_buttons(lines, panel):
@@ -1231,6 +1310,10 @@ def main():
                         failures.append("the team server's state holds \"{0}\"".format(text))
         elif "race_lanes" in check:
             failures.extend(misplaced_boats(lines, check))
+        elif "ranking_rows" in check:
+            failures.extend(misranked_rows(lines, check["ranking_rows"]))
+        elif "pointer_at" in check:
+            failures.extend(misplaced_pointer(lines, check))
         elif "bar_fill" in check:
             name = check["bar_fill"]
             nodes = dumped_nodes(lines, name)

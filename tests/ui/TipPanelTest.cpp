@@ -6,6 +6,8 @@
 #include "ui/generated/UIViews.h"
 #include "ui/widgets/TipPanelUIPresenter.h"
 
+#include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace Orvik
@@ -177,6 +179,75 @@ TEST_F(TipPanelTest, AManyItemTipStaysOnTheScreen)
         EXPECT_GE(left, -half) << "aimed at " << targetX;
         EXPECT_LE(right, half) << "aimed at " << targetX;
         EXPECT_GT(right - left, 200.0f) << "the box still shows its row";
+        UI().CloseUI(UIName::TipPanelUI);
+        Pump(3);
+    }
+}
+// The pointer stands on the box's edge that faces the target, between the two, and the box
+// beside the target stays on the screen: the race's prize tip above and below the panel's
+// centre, the one-hour box's tip, and a tip pushed off the screen's top.
+TEST_F(TipPanelTest, ThePointerStandsOnTheBoxsEdgeTowardItsTarget)
+{
+    struct Case
+    {
+        const char* name;
+        Edge edge;
+        Platform::Vector3 target;
+        Platform::Vector3 offset;
+        Platform::Vector3 bottomOffset;
+        bool up; // the target lies above the box
+    };
+    const Case cases[] = {
+        {"race, target above the centre", Edge::Right, {150, 250, 0}, {0, -110, 0}, {0, 180, 0}, true},
+        {"race, target below the centre", Edge::Right, {150, -250, 0}, {0, -110, 0}, {0, 180, 0}, false},
+        {"one-hour box", Edge::None, {-120, 300, 0}, {-21, -87, 0}, {}, true},
+        {"pushed off the top", Edge::None, {0, 460, 0}, {0, 90, 0}, {}, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PropsData data;
+        data.AddProps(1001, 200, 0);
+        data.AddProps(2001, 1, 1800);
+        data.edge = c.edge;
+        data.TargetPos = c.target;
+        data.centerPos = c.edge == Edge::None ? Platform::Vector3{0, 0, 0} : c.target;
+        data.Offset = c.offset;
+        data.BottomOffset = c.bottomOffset;
+        if (c.edge == Edge::Right)
+        {
+            data.Content = "Sailing.Race.Tip_3";
+            data.Width = 300;
+            data.PinOffset = -40;
+            data.ItemSpace = 20;
+        }
+        ASSERT_NE(Open(data), nullptr);
+        TipPanelUI* view = View();
+        auto span = [&](Platform::SceneObject* o)
+        {
+            const auto k = o->GetComponent<Platform::RectTransform>()->WorldCorners();
+            const Platform::Vector3 a = view->UIObj->InverseTransformPoint(k[0]);
+            const Platform::Vector3 b = view->UIObj->InverseTransformPoint(k[2]);
+            return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+        };
+        const auto box = span(view->Tip->Object());
+        const Platform::Vector3 target = view->UIObj->InverseTransformPoint(c.target);
+        ASSERT_EQ(view->TipItemTop->Object()->ActiveSelf(), c.up);
+        ASSERT_EQ(view->TipItemBottom->Object()->ActiveSelf(), !c.up);
+        const auto pointer = span((c.up ? view->TipItemTop : view->TipItemBottom)->Object());
+        const float edge = c.up ? box[3] : box[1];
+        const float tip = c.up ? pointer[3] : pointer[1];
+        EXPECT_GE(pointer[3], edge - 0.01f) << "the pointer reaches the box's edge";
+        EXPECT_LE(pointer[1], edge + 0.01f) << "the pointer reaches the box's edge";
+        EXPECT_GT(c.up ? tip - edge : edge - tip, 10.0f) << "the pointer stands out of the box";
+        EXPECT_LE(c.up ? tip : target.y, c.up ? target.y : tip) << "the pointer stops short of its target";
+        EXPECT_GE((pointer[0] + pointer[2]) * 0.5f, box[0]);
+        EXPECT_LE((pointer[0] + pointer[2]) * 0.5f, box[2]);
+        EXPECT_LT(std::fabs((pointer[0] + pointer[2]) * 0.5f - target.x), 60.0f) << "the pointer is under its target";
+        const auto* canvas = view->UIObj->GetComponent<Platform::Canvas>();
+        const float halfHeight = Engine().ScreenSize().y / canvas->ScaleFactor() * 0.5f;
+        EXPECT_LE(box[3], halfHeight);
+        EXPECT_GE(box[1], -halfHeight);
         UI().CloseUI(UIName::TipPanelUI);
         Pump(3);
     }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -1622,7 +1623,7 @@ bool PaintBurst(cairo_t* cr, const Style& style, const Picture& p, Insets&, std:
 }
 
 // A particle's picture, white so that an emitter's colour over life tints it: a soft dot, a
-// four-pointed spark, a five-pointed star, a confetti strip or a thin ring.
+// four-pointed spark, a five-pointed star, a confetti strip, a thin ring or a soft halo.
 bool PaintParticle(cairo_t* cr, const Style&, const Picture& p, Insets&, std::string& error)
 {
     const std::string look = Str(p.params, "look", "dot");
@@ -1639,16 +1640,18 @@ bool PaintParticle(cairo_t* cr, const Style&, const Picture& p, Insets&, std::st
         }
         cairo_close_path(cr);
     };
-    if (look == "dot")
+    // White from the middle out, at these opacities (offset, alpha) along the radius.
+    auto radial = [&](std::initializer_list<std::pair<double, double>> stops)
     {
         cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
-        cairo_pattern_add_color_stop_rgba(g, 0.45, 1, 1, 1, 0.75);
-        cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+        for (const auto& [offset, alpha] : stops)
+            cairo_pattern_add_color_stop_rgba(g, offset, 1, 1, 1, alpha);
         cairo_set_source(cr, g);
         cairo_paint(cr);
         cairo_pattern_destroy(g);
-    }
+    };
+    if (look == "dot")
+        radial({{0, 1}, {0.45, 0.75}, {1, 0}});
     else if (look == "spark" || look == "star")
     {
         points(look == "spark" ? 4 : 5, look == "spark" ? 0.22 : 0.45);
@@ -1667,6 +1670,9 @@ bool PaintParticle(cairo_t* cr, const Style&, const Picture& p, Insets&, std::st
         cairo_set_source_rgba(cr, 1, 1, 1, 1);
         cairo_fill(cr);
     }
+    else if (look == "halo")
+        // Clear in the middle, so that laid over a piece it lights the piece's rim, not its face.
+        radial({{0, 0}, {0.42, 0}, {0.58, 0.85}, {0.75, 0.4}, {1, 0}});
     else if (look == "ring")
     {
         cairo_arc(cr, cx, cy, r * 0.8, 0, 2 * Pi);

@@ -75,6 +75,22 @@ std::string PanelProgressText(const std::string& notice, float v)
     return fmt::format("{0} {1}%", notice, static_cast<int>(std::floor(std::min(v, 100.0f))));
 }
 
+DownloadPanelState DownloadPanelStateOf(float v, bool stopped)
+{
+    if (v >= 100.0f) return DownloadPanelState::Done;
+    return stopped ? DownloadPanelState::Stopped : DownloadPanelState::Downloading;
+}
+
+const DownloadPanelLook& LookOf(DownloadPanelState state)
+{
+    static const DownloadPanelLook looks[] = {
+        {"update_notice_009", true, false},
+        {"Update.Done", false, true},
+        {"Update.Stopped", false, true},
+    };
+    return looks[static_cast<size_t>(state)];
+}
+
 // ---- the full-screen wait ----
 void UpdateUIPresenter::SetView(ViewBase* view)
 {
@@ -145,15 +161,21 @@ void ResourceUpdatePanelPresenter::SetView(ViewBase* view)
                     if (!alive.expired()) Close();
                 });
         }
+        // Continue shows only once the download has ended or stopped; a button that did
+        // nothing would leave the player tapping.
         if (uiview->Btn != nullptr && uiview->Btn->ClickBtn != nullptr)
         {
             uiview->Btn->ClickBtn->RemoveAllListeners();
-            uiview->Btn->ClickBtn->AddListener([] {}); // the green button offers nothing
+            uiview->Btn->ClickBtn->AddListener(
+                [this, alive]
+                {
+                    if (!alive.expired()) Close();
+                });
         }
         SetText(uiview->Title, Localized("update_notice_002"));
-        SetText(uiview->Des, Localized("update_notice_009"));
     }
     m_Old = -1.0f;
+    m_Shown = false;
     Step();
     auto alive = m_Lifetime.Token();
     if (!m_Closing)
@@ -165,10 +187,26 @@ void ResourceUpdatePanelPresenter::SetView(ViewBase* view)
     TrackUpdateUi("open");
 }
 
+void ResourceUpdatePanelPresenter::ShowState(DownloadPanelState state)
+{
+    if (m_Shown && state == m_State) return;
+    m_Shown = true;
+    m_State = state;
+    if (uiview == nullptr) return;
+    const DownloadPanelLook& look = LookOf(state);
+    SetText(uiview->Des, Localized(look.textKey));
+    Show(uiview->DownSlider, look.progress);
+    Show(uiview->Btn, look.button);
+    // The button's caption is a label of its own beside it.
+    if (uiview->UIObj != nullptr)
+        if (Platform::SceneObject* caption = uiview->UIObj->FindDeep("Caption")) caption->SetActive(look.button);
+}
+
 void ResourceUpdatePanelPresenter::Step()
 {
     if (m_Closing) return;
     const float v = Progress() * 100.0f;
+    ShowState(DownloadPanelStateOf(v, UpdateManager::Instance().RetryPending()));
     if (v != m_Old)
     {
         m_Old = v;

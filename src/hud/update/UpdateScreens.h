@@ -32,6 +32,23 @@ std::string UpdateProgressText(const std::string& notice, int64_t current, int64
 // The download panel's "{notice} {floor(v)}%" for v in 0..100.
 std::string PanelProgressText(const std::string& notice, float v);
 
+// The download panel shows one of these at a time, so that its texts never contradict.
+enum class DownloadPanelState
+{
+    Downloading, // the bar and its percent, no button
+    Done,        // the download ended: its text and Continue, until the panel closes itself
+    Stopped,     // it failed and waits for a network to go on: its text and Continue
+};
+struct DownloadPanelLook
+{
+    const char* textKey; // the description
+    bool progress;       // the bar and its percent
+    bool button;         // Continue, which closes the panel
+};
+// The state at v (0..100) of a download, `stopped` when it waits to run again.
+DownloadPanelState DownloadPanelStateOf(float v, bool stopped);
+const DownloadPanelLook& LookOf(DownloadPanelState state);
+
 class UpdateUIPresenter final : public PresenterBase
 {
 public:
@@ -56,12 +73,17 @@ public:
     void OnClose() override;
     bool Closing() const { return m_Closing; }
 
+    DownloadPanelState State() const { return m_State; }
+
 private:
     void Step();
+    void ShowState(DownloadPanelState state);
 
     GameMain::UGUI::ResourceUpdatePanel* uiview = nullptr;
     RoutineHandle _resourcesUpdateSlider = 0;
     float m_Old = -1.0f;
+    DownloadPanelState m_State = DownloadPanelState::Downloading;
+    bool m_Shown = false; // a state has been shown
     bool m_Closing = false;
     Platform::Lifetime m_Lifetime;
 };

@@ -465,8 +465,12 @@ void PushOffAnimPanelPresenter::PlayGetTargetAnim()
     const int count = ActivityHelper::HaveTempNumByType(type);
     const bool doubled = ActivityHelper::IsDouble;
     if (uiView->TargetItem != nullptr)
+    {
         uiView->TargetItem->SetSprite(
             fmt::format("Assets/GameMain/MatchRuntime/Sprites/{0}.png", Constant::GetTargetImg(type)));
+        // The node's card tint is for its card; the piece shows in its own colours.
+        uiView->TargetItem->SetColor(Platform::Color::White());
+    }
     Show(uiView->TargetItem, true);
     Show(uiView->TargetEffect, true);
     Show(uiView->TargetNum, true);

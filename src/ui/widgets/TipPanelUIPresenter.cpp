@@ -17,6 +17,7 @@
 #include "ui/generated/UIViews.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <tuple>
 #include <utility>
@@ -46,6 +47,10 @@ void TipPanelUIPresenter::Init(const std::any& data)
         _propsData = *props;
     else
         Platform::Log::Error("TipPanelUI opened without PropsData");
+    // Unplaced, the box would show a frame at the layout's spot with both pointers until its
+    // cell template arrives.
+    if (auto* view = dynamic_cast<TipPanelUI*>(BaseView); view != nullptr && view->Tip != nullptr)
+        view->Tip->Object()->SetActive(false);
     UIHelp->LoadPrefab(UguiIPrefabName::TipPanelItem, [this](Platform::SceneObject* cell) { ShowTips(cell); });
 }
 
@@ -54,6 +59,13 @@ void TipPanelUIPresenter::ShowTips(Platform::SceneObject* firstCell)
     auto* view = dynamic_cast<TipPanelUI*>(BaseView);
     if (view == nullptr || view->Tip == nullptr || view->TipList == nullptr || firstCell == nullptr) return;
     Platform::Engine& engine = firstCell->GetEngine();
+    view->Tip->Object()->SetActive(true);
+    // The pointers' places on the box's edges, as laid out, before any placement moves them.
+    const Platform::SpriteRenderer* pointers[] = {view->TipItemBottom, view->TipItemTop};
+    for (size_t i = 0; i < 2; ++i)
+        if (pointers[i] != nullptr)
+            if (const auto* r = pointers[i]->Object()->GetComponent<Platform::RectTransform>())
+                m_PointerY[i] = r->AnchoredPosition().y;
     const int n = static_cast<int>(_propsData.PropsItems.size());
     Platform::SceneObject* previous = firstCell;
     Platform::SceneObject* row0 = view->TipList->Object();
@@ -184,8 +196,11 @@ void TipPanelUIPresenter::ShowTips(Platform::SceneObject* firstCell)
         const float need = rows + (group != nullptr ? group->padding.left + group->padding.right : 0.0f);
         if (rect->SizeDelta().x < need) rect->SetSizeDelta({need, rect->SizeDelta().y});
     }
-    if (rect != nullptr) KeepOnScreen(*view, *rect);
-    arrowsTo(_propsData.TargetPos.x);
+    if (rect != nullptr)
+    {
+        KeepOnScreen(*view, *rect);
+        AimPointer(*view, *rect);
+    }
     if (m_Watcher == 0) m_Watcher = TimerMgr::LoopFrames([this] { Update(); });
 }
 
@@ -223,10 +238,74 @@ void TipPanelUIPresenter::KeepOnScreen(GameMain::UGUI::TipPanelUI& view, Platfor
         shift = -half - left;
     else if (right > half)
         shift = half - right;
-    if (shift == 0.0f) return;
+    // Upright too: a target near the screen's top or bottom edge must not push the box off it.
+    const float halfHeight = static_cast<float>(engine->ScreenSize().y) / factor * 0.5f - ScreenMargin;
+    const auto corners = rect.WorldCorners();
+    const float bottom =
+        std::min(view.UIObj->InverseTransformPoint(corners[0]).y, view.UIObj->InverseTransformPoint(corners[2]).y);
+    const float top =
+        std::max(view.UIObj->InverseTransformPoint(corners[0]).y, view.UIObj->InverseTransformPoint(corners[2]).y);
+    float lift = 0.0f;
+    if (top - bottom <= 2.0f * halfHeight)
+    {
+        if (bottom < -halfHeight)
+            lift = -halfHeight - bottom;
+        else if (top > halfHeight)
+            lift = halfHeight - top;
+        // Pushed back over its target, the box goes to the target's other side instead.
+        const float target = view.UIObj->InverseTransformPoint(_propsData.TargetPos).y;
+        if (lift < 0.0f && target >= bottom + lift && target <= top + lift)
+            lift = target - TargetGap - top;
+        else if (lift > 0.0f && target >= bottom + lift && target <= top + lift)
+            lift = target + TargetGap - bottom;
+    }
+    if (shift == 0.0f && lift == 0.0f) return;
     const Platform::Vector3 from = view.UIObj->TransformPoint({0, 0, 0});
-    const Platform::Vector3 to = view.UIObj->TransformPoint({shift, 0, 0});
+    const Platform::Vector3 to = view.UIObj->TransformPoint({shift, lift, 0});
     box->SetPosition(box->Position() + (to - from));
+}
+
+// The pointer stands on the edge of the box that faces the target, as near the target's x as
+// the box's rounded corners allow. A target beside or behind the box keeps the arrow the
+// placement rules chose.
+void TipPanelUIPresenter::AimPointer(GameMain::UGUI::TipPanelUI& view, Platform::RectTransform& rect)
+{
+    if (view.UIObj == nullptr) return;
+    const auto corners = rect.WorldCorners();
+    const Platform::Vector3 a = view.UIObj->InverseTransformPoint(corners[0]);
+    const Platform::Vector3 b = view.UIObj->InverseTransformPoint(corners[2]);
+    const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+    const float bottom = std::min(a.y, b.y), top = std::max(a.y, b.y);
+    const Platform::Vector3 target = view.UIObj->InverseTransformPoint(_propsData.TargetPos);
+    auto show = [](Platform::SpriteRenderer* r, bool on)
+    {
+        if (r != nullptr) r->Object()->SetActive(on);
+    };
+    if (target.y > top)
+    {
+        show(view.TipItemTop, true);
+        show(view.TipItemBottom, false);
+    }
+    else if (target.y < bottom)
+    {
+        show(view.TipItemTop, false);
+        show(view.TipItemBottom, true);
+    }
+    // The right-anchored box shifts its arrows by its pin offset (in the box's own units).
+    const float scale = std::fabs(rect.Object()->LocalScale().x);
+    float x = target.x + (_propsData.edge == Edge::Right ? static_cast<float>(_propsData.PinOffset) * scale : 0.0f);
+    const float inset = std::min(PointerInset * scale, (right - left) * 0.5f);
+    x = std::clamp(x, left + inset, right - inset);
+    // Set on their anchors: a world position would keep the offset from the box's middle it had
+    // before the box took its final height.
+    const float local = rect.Object()->InverseTransformPoint(view.UIObj->TransformPoint({x, 0, 0})).x;
+    const float anchoredX = local - (0.5f - rect.Pivot().x) * rect.Size().x;
+    const std::pair<Platform::SpriteRenderer*, float> arrows[] = {{view.TipItemBottom, m_PointerY[0]},
+                                                                  {view.TipItemTop, m_PointerY[1]}};
+    for (const auto& [arrow, y] : arrows)
+        if (arrow != nullptr)
+            if (auto* r = arrow->Object()->GetComponent<Platform::RectTransform>())
+                r->SetAnchoredPosition({anchoredX, y});
 }
 
 void TipPanelUIPresenter::Update()

@@ -84,10 +84,14 @@ public:
 
 private:
     static constexpr float ScreenMargin = 10.0f; // canvas units kept free at each side
+    static constexpr float PointerInset = 34.0f; // the box's corner and half the pointer's width
+    static constexpr float TargetGap = 30.0f;    // from the box's edge to a target, the pointer between
     void KeepOnScreen(GameMain::UGUI::TipPanelUI& view, Platform::RectTransform& rect);
+    void AimPointer(GameMain::UGUI::TipPanelUI& view, Platform::RectTransform& rect);
 
     PropsData _propsData;
     std::vector<Platform::SceneObject*> m_Cells; // live while the panel is open
     uint64_t m_Watcher = 0;
+    float m_PointerY[2] = {0.0f, 0.0f}; // the bottom and top pointers' laid-out heights on their edges
 };
 } // namespace Orvik

@@ -2,6 +2,7 @@
 
 #include "frame/hotupdate/UpdateManager.h"
 #include "hud/HudPanels.h"
+#include "hud/HudViewHelpers.h"
 #include "hud/town/TownMainUIPresenter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
@@ -11,6 +12,7 @@
 #include "ui/generated/UIViews.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace Orvik::Hud
 {
@@ -25,6 +27,32 @@ TEST(UpdateScreenTexts, ProgressTexts)
     EXPECT_EQ(text, "Updating (1.50 MB/12.00 MB)");
 }
 
+TEST(UpdateScreenTexts, TheDownloadPanelShowsOneStateAtATime)
+{
+    struct Case
+    {
+        float v;
+        bool stopped;
+        DownloadPanelState state;
+    };
+    const Case cases[] = {
+        {0.0f, false, DownloadPanelState::Downloading}, {99.9f, false, DownloadPanelState::Downloading},
+        {40.0f, true, DownloadPanelState::Stopped},     {100.0f, false, DownloadPanelState::Done},
+        {100.0f, true, DownloadPanelState::Done},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DownloadPanelStateOf(c.v, c.stopped), c.state) << c.v << (c.stopped ? " stopped" : "");
+    // The bar and Continue never show together, and each state has its own text.
+    std::set<std::string> texts;
+    for (DownloadPanelState state :
+         {DownloadPanelState::Downloading, DownloadPanelState::Done, DownloadPanelState::Stopped})
+    {
+        const DownloadPanelLook& look = LookOf(state);
+        EXPECT_NE(look.progress, look.button) << static_cast<int>(state);
+        EXPECT_TRUE(texts.insert(look.textKey).second) << look.textKey;
+    }
+}
+
 class UpdateScreensTest : public Testing::UIFixture
 {
 protected:
@@ -32,6 +60,17 @@ protected:
     {
         Testing::UIFixture::SetUp();
         RegisterHudPanels();
+    }
+    // A download of 1000 bytes at the share, the panel opened over it.
+    GameMain::UGUI::ResourceUpdatePanel* OpenDownloading(float share)
+    {
+        UpdateManager& update = UpdateManager::Instance();
+        update.TotalLength = 1000;
+        update.CurrentLength = static_cast<int64_t>(share * 1000.0f);
+        update.SetProgress(share);
+        Open(UIName::ResourceUpdatePanel);
+        PresenterBase* panel = UI().GetUIPresenter(UIName::ResourceUpdatePanel);
+        return panel != nullptr ? dynamic_cast<GameMain::UGUI::ResourceUpdatePanel*>(panel->GetView()) : nullptr;
     }
     void Frames(int n)
     {
@@ -45,15 +84,10 @@ protected:
 
 TEST_F(UpdateScreensTest, TheDownloadPanelClosesItselfOnceTheDownloadEnds)
 {
-    UpdateManager& update = UpdateManager::Instance();
-    update.TotalLength = 1000;
-    update.CurrentLength = 400;
-    update.SetProgress(0.4f);
-    Open(UIName::ResourceUpdatePanel);
+    auto* view = OpenDownloading(0.4f);
     ASSERT_TRUE(UI().IsOpenView(UIName::ResourceUpdatePanel));
-    auto* view =
-        dynamic_cast<GameMain::UGUI::ResourceUpdatePanel*>(UI().GetUIPresenter(UIName::ResourceUpdatePanel)->GetView());
     ASSERT_NE(view, nullptr);
+    UpdateManager& update = UpdateManager::Instance();
     EXPECT_NE(view->Percent->Text().find("40%"), std::string::npos) << view->Percent->Text();
     // The green button carries its caption from the layout: the panel sets none.
     Platform::SceneObject* caption = view->UIObj->FindDeep("Caption");
@@ -66,6 +100,37 @@ TEST_F(UpdateScreensTest, TheDownloadPanelClosesItselfOnceTheDownloadEnds)
     update.CurrentLength = 1000;
     update.SetProgress(1.0f);
     Frames(30);
+    EXPECT_FALSE(UI().IsOpenView(UIName::ResourceUpdatePanel));
+}
+
+// Downloading shows the bar and its text without Continue; at the end the bar gives way to the
+// end's text and Continue, which closes the panel before it closes itself.
+TEST_F(UpdateScreensTest, TheDownloadPanelTradesItsBarForContinueWhenTheDownloadEnds)
+{
+    auto* view = OpenDownloading(0.4f);
+    ASSERT_NE(view, nullptr);
+    auto* panel = UI().GetUIPresenter<ResourceUpdatePanelPresenter>(UIName::ResourceUpdatePanel);
+    ASSERT_NE(panel, nullptr);
+    UpdateManager& update = UpdateManager::Instance();
+    Platform::SceneObject* caption = view->UIObj->FindDeep("Caption");
+    ASSERT_NE(caption, nullptr);
+    auto shown = [](Platform::SceneObject* o) { return o != nullptr && o->ActiveInHierarchy(); };
+    EXPECT_EQ(panel->State(), DownloadPanelState::Downloading);
+    EXPECT_TRUE(shown(view->DownSlider->Object()));
+    EXPECT_FALSE(shown(view->Btn->Object()));
+    EXPECT_FALSE(shown(caption));
+    EXPECT_EQ(view->Des->Text(), Localized("update_notice_009"));
+    update.CurrentLength = 1000;
+    update.SetProgress(1.0f);
+    Frames(1);
+    ASSERT_TRUE(UI().IsOpenView(UIName::ResourceUpdatePanel));
+    EXPECT_EQ(panel->State(), DownloadPanelState::Done);
+    EXPECT_FALSE(shown(view->DownSlider->Object()));
+    EXPECT_TRUE(shown(view->Btn->Object()));
+    EXPECT_TRUE(shown(caption));
+    EXPECT_EQ(view->Des->Text(), Localized("Update.Done"));
+    view->Btn->ClickBtn->Press();
+    Frames(2);
     EXPECT_FALSE(UI().IsOpenView(UIName::ResourceUpdatePanel));
 }
 

@@ -1,6 +1,7 @@
 #include "liveops/ranked/onehour/OneHourMatchPanels.h"
 
 #include "config/ErrorCodeDesc.h"
+#include "config/datatable/rows/DRNames.h"
 #include "frame/asset/AssetCaches.h"
 #include "frame/core/Framework.h"
 #include "frame/settings/PlayerSettingComponent.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/ui/RichText.h"
+#include "platform/framework/DataTableComponent.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "player/ItemModel.h"
 #include "player/UserInfoModel.h"
@@ -33,6 +35,8 @@
 #include "ui/pop/CheckPanelPopMgr.h"
 
 #include <algorithm>
+#include <numeric>
+#include <set>
 
 namespace Orvik
 {
@@ -47,6 +51,40 @@ std::string Numbered(const char* key, int number)
     if (Framework::HasLocalization() == nullptr) return std::string(key) + " " + std::to_string(number);
     return Framework::Localization().GetString(key, number);
 }
+
+} // namespace
+
+std::vector<std::string> PreviewRivalNames(size_t count, const std::string& own)
+{
+    std::vector<std::string> table;
+    if (Platform::DataTableComponent* store = Framework::HasDataTable())
+        if (const auto* rows = store->GetDataTable<DRNames>())
+            for (const DRNames* r : rows->GetAllDataRows())
+                if (r != nullptr && !r->EnglishNames().empty() && r->EnglishNames() != own)
+                    table.push_back(r->EnglishNames());
+    // A step through the table that is prime to its length visits every row once; the names
+    // then do not read down the board in alphabetical order.
+    size_t step = 7;
+    while (!table.empty() && std::gcd(step, table.size()) != 1)
+        ++step;
+    std::vector<std::string> names;
+    std::set<std::string> taken;
+    for (size_t i = 0; i < table.size() && names.size() < count; ++i)
+        if (taken.insert(table[(i * step) % table.size()]).second) names.push_back(table[(i * step) % table.size()]);
+    if (names.size() < count)
+        Platform::Log::Warning("Names: {0} distinct names for {1} rivals; the rest are numbered", names.size(), count);
+    for (int n = static_cast<int>(names.size()) + 1; names.size() < count; ++n)
+    {
+        std::string name = Numbered("Rank.Player", n);
+        // A dictionary without the key gives one text for every number.
+        if (!taken.insert(name).second) taken.insert(name += " " + std::to_string(n));
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
+namespace
+{
 
 OneHourMatchModel* Match()
 {
@@ -559,11 +597,20 @@ void PrepareOneHourMatchPreview(const std::vector<int>& scores, bool begun)
     record.RankState = 1; // the preview asks the server nothing
     record.Data.emplace();
     const int64_t uid = UserInfoModel::Instance().Uid;
+    const std::string own = GameMain::UGUI::OwnDisplayName();
+    // The names go to the rivals best first, as the board lists them (equal scores in list order).
+    std::vector<size_t> byRank(scores.empty() ? 0 : scores.size() - 1);
+    std::iota(byRank.begin(), byRank.end(), size_t{1});
+    std::stable_sort(byRank.begin(), byRank.end(), [&](size_t a, size_t b) { return scores[a] > scores[b]; });
+    const std::vector<std::string> names = PreviewRivalNames(byRank.size(), own);
+    std::vector<std::string> rivals(scores.size());
+    for (size_t k = 0; k < byRank.size(); ++k)
+        rivals[byRank[k]] = names[k];
     for (size_t i = 0; i < scores.size(); ++i)
     {
         OneHourDataRef r;
         r.Uid = i == 0 ? uid : 2000 + static_cast<int64_t>(i);
-        r.Name = i == 0 ? GameMain::UGUI::OwnDisplayName() : Numbered("Rank.Player", static_cast<int>(i));
+        r.Name = i == 0 ? own : rivals[i];
         r.Score = scores[i];
         r.UpdateTime = static_cast<int64_t>(i);
         record.Data->push_back(r);

@@ -2,6 +2,7 @@
 // left of the match, and the ranking panel in the Reward state offers only the claim bar.
 
 #include "../../../ui/UIFixture.h"
+#include "config/datatable/DataRowRegistry.h"
 #include "frame/util/UIEvent.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/UiDump.h"
+#include "platform/framework/DataTableComponent.h"
 #include "player/UserInfoModel.h"
 #include "player/widgets/IdentityWidgets.h"
 #include "ui/ViewHelp.h"
@@ -24,6 +26,7 @@
 #include "ui/list/UILoopScrollView.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace Orvik
 {
@@ -351,6 +354,36 @@ TEST_F(OneHourMatchPanelTest, RowsShowTheNameInTheNameStyleWidgetWithTheRowsStyl
         EXPECT_EQ(nameStyle->NameNormal->GetColor(), *c.color) << c.index;
         EXPECT_FLOAT_EQ(nameStyle->nameTextWidth, OneHourMatchPanelPresenter::NameWidth);
         if (c.style != 0) EXPECT_EQ(nameStyle->cutNameStyleItemId, c.style) << c.index;
+    }
+}
+
+// The preview's rivals take distinct names of the name table, never the player's own, and
+// numbered ones only once the table runs short.
+TEST_F(OneHourMatchPanelTest, PreviewRivalsTakeDistinctNamesOfTheNameTable)
+{
+    RegisterDataRowClasses();
+    auto* table = Root().DataTable().CreateDataTable("Orvik.DRNames");
+    ASSERT_NE(table, nullptr);
+    std::string error;
+    ASSERT_TRUE(
+        Root().DataTable().ParseData(table, "Names.txt", "\t1\tAva\n\t2\tBen\n\t3\tCleo\n\t4\tBen\n\t5\tDan\n", error))
+        << error;
+    struct Case
+    {
+        size_t count;
+        const char* own;
+        size_t fromTable; // the others are numbered
+    };
+    for (const Case& c : {Case{3, "Ben", 3}, Case{5, "Ben", 3}, Case{4, "Zed", 4}, Case{0, "Ava", 0}})
+    {
+        const std::vector<std::string> names = PreviewRivalNames(c.count, c.own);
+        ASSERT_EQ(names.size(), c.count) << c.count << " " << c.own;
+        const std::set<std::string> distinct(names.begin(), names.end());
+        EXPECT_EQ(distinct.size(), names.size()) << c.count << " " << c.own;
+        EXPECT_EQ(distinct.count(c.own), 0u) << c.own;
+        const std::set<std::string> table{"Ava", "Ben", "Cleo", "Dan"};
+        for (size_t i = 0; i < names.size(); ++i)
+            EXPECT_EQ(table.count(names[i]) == 1, i < c.fromTable) << names[i];
     }
 }
 

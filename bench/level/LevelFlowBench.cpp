@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -39,7 +40,9 @@ using OrvikBench::ChildrenCpuSeconds;
 void BM_LevelRoadWholeLevel(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
-    const std::string dataDir = (std::filesystem::temp_directory_path() / "orvik-level-road-bench").string();
+    // a folder of this run's own, removed after it, so two runs never share a player
+    const std::string dataDir =
+        (std::filesystem::temp_directory_path() / ("orvik-level-road-bench-" + std::to_string(::getpid()))).string();
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
     int level = 0;
@@ -61,6 +64,7 @@ void BM_LevelRoadWholeLevel(benchmark::State& state)
         if (i < fifth) first += cpu[i];
         if (i + fifth >= cpu.size()) last += cpu[i];
     }
+    std::filesystem::remove_all(dataDir, ec);
     state.SetItemsProcessed(state.iterations());
     state.counters["cpu_ms_per_level"] = all * 1e3 / static_cast<double>(cpu.size());
     state.counters["cpu_ms_first_fifth"] = first * 1e3 / static_cast<double>(fifth);

@@ -1,12 +1,20 @@
 #include "liveops/ranked/RankedRows.h"
 
+#include "config/datatable/rows/DRNames.h"
+#include "frame/core/Framework.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/ScrollRect.h"
+#include "platform/framework/DataTableComponent.h"
+#include "platform/framework/LocalizationComponent.h"
 #include "ui/core/TemplateRegistry.h"
 #include "ui/list/UILoopScrollView.h"
+
+#include <numeric>
+#include <set>
 
 namespace Orvik::Ranked
 {
@@ -110,5 +118,43 @@ void LiftAnchoredY(Platform::RectTransform& rect, float lift)
     LaidOutEdges& edges = Edges(rect);
     if (!edges.y) edges.y = rect.AnchoredPosition().y;
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, *edges.y + lift});
+}
+namespace
+{
+// A stand-in rival's name, numbered, in the player's language.
+std::string Numbered(const char* key, int number)
+{
+    if (Framework::HasLocalization() == nullptr) return std::string(key) + " " + std::to_string(number);
+    return Framework::Localization().GetString(key, number);
+}
+} // namespace
+
+std::vector<std::string> PreviewRivalNames(size_t count, const std::string& own, const char* numberedKey)
+{
+    std::vector<std::string> table;
+    if (Platform::DataTableComponent* store = Framework::HasDataTable())
+        if (const auto* rows = store->GetDataTable<DRNames>())
+            for (const DRNames* r : rows->GetAllDataRows())
+                if (r != nullptr && !r->EnglishNames().empty() && r->EnglishNames() != own)
+                    table.push_back(r->EnglishNames());
+    // A step through the table that is prime to its length visits every row once; the names
+    // then do not read down the board in alphabetical order.
+    size_t step = 7;
+    while (!table.empty() && std::gcd(step, table.size()) != 1)
+        ++step;
+    std::vector<std::string> names;
+    std::set<std::string> taken;
+    for (size_t i = 0; i < table.size() && names.size() < count; ++i)
+        if (taken.insert(table[(i * step) % table.size()]).second) names.push_back(table[(i * step) % table.size()]);
+    if (names.size() < count)
+        Platform::Log::Warning("Names: {0} distinct names for {1} rivals; the rest are numbered", names.size(), count);
+    for (int n = static_cast<int>(names.size()) + 1; names.size() < count; ++n)
+    {
+        std::string name = Numbered(numberedKey, n);
+        // A dictionary without the key gives one text for every number.
+        if (!taken.insert(name).second) taken.insert(name += " " + std::to_string(n));
+        names.push_back(std::move(name));
+    }
+    return names;
 }
 } // namespace Orvik::Ranked

@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace Platform
 {
@@ -49,4 +51,8 @@ float OffsetMinY(const Platform::RectTransform& rect);
 void LiftLowerEdge(Platform::RectTransform& rect, float lift);
 // Puts the rect `lift` above its laid-out anchored y (recorded the same way).
 void LiftAnchoredY(Platform::RectTransform& rect, float lift);
+
+// A preview's `count` distinct rival names from the name table, none of them `own`; numbered
+// ones (`numberedKey` in the dictionary, "Player {0}") when the table runs short.
+std::vector<std::string> PreviewRivalNames(size_t count, const std::string& own, const char* numberedKey);
 } // namespace Orvik::Ranked

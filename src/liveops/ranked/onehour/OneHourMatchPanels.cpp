@@ -11,6 +11,7 @@
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
+#include "liveops/ranked/RankedRows.h"
 #include "liveops/ranked/onehour/OneHourMatchModel.h"
 #include "localserver/TableServerWorld.h"
 #include "platform/core/Log.h"
@@ -42,46 +43,6 @@ namespace Orvik
 {
 using namespace HudPanels;
 using Communication::OneHourDataRef;
-
-namespace
-{
-// A stand-in rival's name, numbered, in the player's language.
-std::string Numbered(const char* key, int number)
-{
-    if (Framework::HasLocalization() == nullptr) return std::string(key) + " " + std::to_string(number);
-    return Framework::Localization().GetString(key, number);
-}
-
-} // namespace
-
-std::vector<std::string> PreviewRivalNames(size_t count, const std::string& own)
-{
-    std::vector<std::string> table;
-    if (Platform::DataTableComponent* store = Framework::HasDataTable())
-        if (const auto* rows = store->GetDataTable<DRNames>())
-            for (const DRNames* r : rows->GetAllDataRows())
-                if (r != nullptr && !r->EnglishNames().empty() && r->EnglishNames() != own)
-                    table.push_back(r->EnglishNames());
-    // A step through the table that is prime to its length visits every row once; the names
-    // then do not read down the board in alphabetical order.
-    size_t step = 7;
-    while (!table.empty() && std::gcd(step, table.size()) != 1)
-        ++step;
-    std::vector<std::string> names;
-    std::set<std::string> taken;
-    for (size_t i = 0; i < table.size() && names.size() < count; ++i)
-        if (taken.insert(table[(i * step) % table.size()]).second) names.push_back(table[(i * step) % table.size()]);
-    if (names.size() < count)
-        Platform::Log::Warning("Names: {0} distinct names for {1} rivals; the rest are numbered", names.size(), count);
-    for (int n = static_cast<int>(names.size()) + 1; names.size() < count; ++n)
-    {
-        std::string name = Numbered("Rank.Player", n);
-        // A dictionary without the key gives one text for every number.
-        if (!taken.insert(name).second) taken.insert(name += " " + std::to_string(n));
-        names.push_back(std::move(name));
-    }
-    return names;
-}
 
 namespace
 {
@@ -602,7 +563,7 @@ void PrepareOneHourMatchPreview(const std::vector<int>& scores, bool begun)
     std::vector<size_t> byRank(scores.empty() ? 0 : scores.size() - 1);
     std::iota(byRank.begin(), byRank.end(), size_t{1});
     std::stable_sort(byRank.begin(), byRank.end(), [&](size_t a, size_t b) { return scores[a] > scores[b]; });
-    const std::vector<std::string> names = PreviewRivalNames(byRank.size(), own);
+    const std::vector<std::string> names = Ranked::PreviewRivalNames(byRank.size(), own, "Rank.Player");
     std::vector<std::string> rivals(scores.size());
     for (size_t k = 0; k < byRank.size(); ++k)
         rivals[byRank[k]] = names[k];

@@ -193,7 +193,4 @@ void InstallOneHourMatch();
 // The panel preview: the match's row open (ActivityHelper::OpenForPreview); once `begun`, a
 // group with these scores (the player first), the match running with forty minutes left.
 void PrepareOneHourMatchPreview(const std::vector<int>& scores, bool begun = true);
-// `count` distinct rival names from the name table, none of them `own`; numbered ones ("Player
-// N") when the table runs short.
-std::vector<std::string> PreviewRivalNames(size_t count, const std::string& own);
 } // namespace Orvik

@@ -4,6 +4,7 @@
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
+#include "liveops/ranked/RankedRows.h"
 #include "liveops/ranked/sailing/SailingMatchModel.h"
 #include "liveops/ranked/sailing/SailingRaceBtn.h"
 #include "liveops/ranked/sailing/SailingRacePanels.h"
@@ -20,13 +21,6 @@ namespace Orvik
 {
 namespace
 {
-// A stand-in rival's name, numbered, in the player's language.
-std::string Numbered(const char* key, int number)
-{
-    if (Framework::HasLocalization() == nullptr) return std::string(key) + " " + std::to_string(number);
-    return Framework::Localization().GetString(key, number);
-}
-
 SailingMatchModel* Race()
 {
     return ActivityMgr::Instance().GetActivityModelByType<SailingMatchModel>(ActivityEnum::SailingMatch);
@@ -86,11 +80,14 @@ void PrepareSailingRacePreview(const std::vector<int>& scores, bool over, bool j
     lineup.Data.emplace();
     const int64_t uid = UserInfoModel::Instance().Uid;
     std::vector<Communication::RankUserDataRef> rows;
+    const std::string own = GameMain::UGUI::OwnDisplayName();
+    const std::vector<std::string> rivals =
+        Ranked::PreviewRivalNames(scores.empty() ? 0 : scores.size() - 1, own, "Rank.Racer");
     for (size_t i = 0; i < scores.size(); ++i)
     {
         Communication::RankUserDataRef r;
         r.PlayerId = i == 0 ? uid : 1000 + static_cast<int64_t>(i);
-        r.Name = i == 0 ? GameMain::UGUI::OwnDisplayName() : Numbered("Rank.Racer", static_cast<int>(i));
+        r.Name = i == 0 ? own : rivals[i - 1];
         r.Score = scores[i];
         r.UpdateTime = 1;
         rows.push_back(r);

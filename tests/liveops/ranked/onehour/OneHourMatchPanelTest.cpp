@@ -8,6 +8,7 @@
 #include "liveops/frame/ActivityMgr.h"
 #include "liveops/frame/ActivitySeams.h"
 #include "liveops/frame/UserInfoActivity.h"
+#include "liveops/ranked/RankedRows.h"
 #include "liveops/ranked/onehour/OneHourMatchModel.h"
 #include "liveops/ranked/onehour/OneHourMatchPanels.h"
 #include "net/protocol/ProtocolTestRig.h"
@@ -376,7 +377,7 @@ TEST_F(OneHourMatchPanelTest, PreviewRivalsTakeDistinctNamesOfTheNameTable)
     };
     for (const Case& c : {Case{3, "Ben", 3}, Case{5, "Ben", 3}, Case{4, "Zed", 4}, Case{0, "Ava", 0}})
     {
-        const std::vector<std::string> names = PreviewRivalNames(c.count, c.own);
+        const std::vector<std::string> names = Ranked::PreviewRivalNames(c.count, c.own, "Rank.Player");
         ASSERT_EQ(names.size(), c.count) << c.count << " " << c.own;
         const std::set<std::string> distinct(names.begin(), names.end());
         EXPECT_EQ(distinct.size(), names.size()) << c.count << " " << c.own;

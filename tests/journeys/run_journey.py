@@ -147,6 +147,10 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           leader marker, on the lane placed first (the best streak,
                                           then the higher lane); the player's boat (the one not red)
                                           placed as the rank node's first number says
+     {"world_inside_screen": "board", "margin": 0},  the last dumped world object of that kind
+                                          (the rectangle its pictures cover) lies inside the screen
+     {"world_covers_screen": "backdrop"},  the last dumped world object of that kind covers the
+                                          whole screen
    each check reads the last run's dump, output and screenshot, or those of the run it names
    ("run": 2); server checks read the store at the end, or with "store": "run" as that run left it;
    "known_fault": "why a check fails today (the test is marked to fail until it is mended)"}
@@ -1258,6 +1262,21 @@ def main():
                 if x < m or y < m or x + w > width - m or y + h > height - m:
                     failures.append("{0} lies at x {1}..{2}, y {3}..{4}: not {5} pixels inside the {6}x{7} screen".format(
                         name, x, x + w, y, y + h, m, width, height))
+        elif "world_inside_screen" in check or "world_covers_screen" in check:
+            kind = check.get("world_inside_screen", check.get("world_covers_screen"))
+            listed = world_lines(lines, kind)
+            width, height = screen_size(picture, kind, failures)
+            if not listed:
+                failures.append("no dump lists a world object of kind {0}".format(kind))
+            elif width is not None:
+                x, y, w, h = listed[-1]["rect"]
+                m = check.get("margin", 0)
+                if "world_inside_screen" in check and (x < m or y < m or x + w > width - m or y + h > height - m):
+                    failures.append("the {0} lies at x {1}..{2}, y {3}..{4}: not {5} pixels inside the {6}x{7} screen"
+                                    .format(kind, x, x + w, y, y + h, m, width, height))
+                if "world_covers_screen" in check and (x > 0 or y > 0 or x + w < width or y + h < height):
+                    failures.append("the {0} covers x {1}..{2}, y {3}..{4}, not the whole {5}x{6} screen".format(
+                        kind, x, x + w, y, y + h, width, height))
         elif "screenshot_no_black_band" in check:
             if not os.path.exists(picture):
                 failures.append("no screenshot was saved ({0})".format(picture))

@@ -382,6 +382,13 @@ std::vector<UiWorldObject> UiInspect::WorldObjects(Engine& engine)
             drawn = true;
         }
         const Camera* camera = DrawingCamera(engine, root);
+        if (drawn && m->extent && camera != nullptr)
+        {
+            const Rect& e = *m->extent;
+            const Vector2 a = toScreen(*camera, root.TransformPoint({e.x, e.y, 0.0f}));
+            const Vector2 b = toScreen(*camera, root.TransformPoint({e.x + e.width, e.y + e.height, 0.0f}));
+            w.screen = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        }
         if (!drawn)
         {
             if (camera == nullptr) continue;

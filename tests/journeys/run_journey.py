@@ -147,6 +147,9 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           leader marker, on the lane placed first (the best streak,
                                           then the higher lane); the player's boat (the one not red)
                                           placed as the rank node's first number says
+     {"text_height": "SceneLoadingHolder/SceneLoadingTitle", "at_least": 36},  every dumped label
+                                          whose path holds that (a path part, then anything) has
+                                          ink that high (pixels) or more (and at_most); one has
      {"world_inside_screen": "board", "margin": 0},  the last dumped world object of that kind
                                           (the rectangle its pictures cover) lies inside the screen
      {"world_covers_screen": "backdrop"},  the last dumped world object of that kind covers the
@@ -1262,6 +1265,18 @@ def main():
                 if x < m or y < m or x + w > width - m or y + h > height - m:
                     failures.append("{0} lies at x {1}..{2}, y {3}..{4}: not {5} pixels inside the {6}x{7} screen".format(
                         name, x, x + w, y, y + h, m, width, height))
+        elif "text_height" in check:
+            name = check["text_height"]
+            shown = [l for l in lines if l.get("event") == "node" and "ink" in l and
+                     (l["path"].startswith(name) or "/" + name in l["path"])]
+            if not shown:
+                failures.append("no dump shows a label {0} with its ink".format(name))
+            for l in shown:
+                high = l["ink"][3]
+                if not check.get("at_least", 0) <= high <= check.get("at_most", high):
+                    failures.append("frame {0}: {1} \"{2}\" is drawn {3} pixels high, not {4} to {5}".format(
+                        l["frame"], l["path"], l["text"], high, check.get("at_least", 0), check.get("at_most", "any")))
+                    break
         elif "world_inside_screen" in check or "world_covers_screen" in check:
             kind = check.get("world_inside_screen", check.get("world_covers_screen"))
             listed = world_lines(lines, kind)

@@ -93,7 +93,8 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           it at the value the server stored)
      {"text_inside": "_MasterChefTime", "node": "_MasterChef"},  in every dump that shows the label
                                           (path suffix), its text is drawn on one line and the rectangle
-                                          it covers lies inside the node's (path suffix); some dump shows it
+                                          it covers lies inside the node's or picture's (path suffix);
+                                          some dump shows it
      {"text_near": "Tap here", "node": "_TaskBtn", "within": 150},  each dump that shows the text
                                           (a guide's bubble) has it within that many pixels of the
                                           node's rectangle in the same dump (and some dump shows it)
@@ -740,12 +741,12 @@ def keep_opening(kept, work, data, number):
 
 def text_outside(lines, label, node):
     """Failures for each dump in which the label (path suffix) is drawn on more than one line or
-    its text's rectangle ("ink") runs out of the node's (path suffix) in the same dump."""
+    its text's rectangle ("ink") runs out of the node's or picture's (path suffix) in the same dump."""
     shown = [l for l in lines if l.get("event") == "node" and l["path"].endswith(label) and "ink" in l]
     if not shown:
         return ["no dump shows the text of {0}".format(label)]
     for l in shown:
-        around = [n for n in dumped_nodes(lines, node) if n["frame"] == l["frame"]]
+        around = [n for n in dumped_nodes(lines, node) + dumped_pictures(lines, node) if n["frame"] == l["frame"]]
         if not around:
             return ["frame {0} shows {1} without {2}".format(l["frame"], label, node)]
         x, y, w, h = l["ink"]

@@ -74,8 +74,6 @@ TEST(BoardAutoScalerTest, TheBackdropCoversTheWholeViewCentred)
     {
         Platform::EngineConfig config;
         config.headless = true;
-        config.screenWidth = static_cast<int>(screen.width);
-        config.screenHeight = static_cast<int>(screen.height);
         Platform::Engine engine(config);
         ASSERT_TRUE(engine.Initialize());
         Platform::SceneObject* camera = engine.CreateObject("Main Camera");
@@ -83,6 +81,7 @@ TEST(BoardAutoScalerTest, TheBackdropCoversTheWholeViewCentred)
         camera->SetLocalPosition({0.25f, -0.5f, -10});
         auto* lens = camera->AddComponent<Platform::Camera>();
         lens->SetOrthographicSize(BoardAutoScaler::CameraSizeFor(screen.width, screen.height));
+        lens->SetAspect(screen.width / screen.height); // the headless screen stands in for that shape
         Platform::SceneObject* root = engine.CreateObject("GameBg");
         BoardViewPresentation::BuildBoardBG(root);
         ASSERT_EQ(root->ChildCount(), 1);

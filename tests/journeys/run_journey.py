@@ -340,6 +340,15 @@ def misplaced_actors(lines, picture, count, within):
     return problems
 
 
+def off_screen(what, rect, margin, width, height):
+    """A failure when the rectangle does not lie that many pixels inside the screen."""
+    x, y, w, h = rect
+    if x < margin or y < margin or x + w > width - margin or y + h > height - margin:
+        return ["{0} lies at x {1}..{2}, y {3}..{4}: not {5} pixels inside the {6}x{7} screen".format(
+            what, x, x + w, y, y + h, margin, width, height)]
+    return []
+
+
 def world_lines(lines, kind):
     return [l for l in lines if l.get("event") == "world" and l.get("kind") == kind]
 
@@ -1261,11 +1270,7 @@ def main():
             if not shown:
                 failures.append("{0} was never dumped".format(name))
             elif width is not None:
-                x, y, w, h = shown[-1]["rect"]
-                m = check.get("margin", 0)
-                if x < m or y < m or x + w > width - m or y + h > height - m:
-                    failures.append("{0} lies at x {1}..{2}, y {3}..{4}: not {5} pixels inside the {6}x{7} screen".format(
-                        name, x, x + w, y, y + h, m, width, height))
+                failures.extend(off_screen(name, shown[-1]["rect"], check.get("margin", 0), width, height))
         elif "text_height" in check:
             name = check["text_height"]
             shown = [l for l in lines if l.get("event") == "node" and "ink" in l and
@@ -1286,10 +1291,8 @@ def main():
                 failures.append("no dump lists a world object of kind {0}".format(kind))
             elif width is not None:
                 x, y, w, h = listed[-1]["rect"]
-                m = check.get("margin", 0)
-                if "world_inside_screen" in check and (x < m or y < m or x + w > width - m or y + h > height - m):
-                    failures.append("the {0} lies at x {1}..{2}, y {3}..{4}: not {5} pixels inside the {6}x{7} screen"
-                                    .format(kind, x, x + w, y, y + h, m, width, height))
+                if "world_inside_screen" in check:
+                    failures.extend(off_screen("the " + kind, listed[-1]["rect"], check.get("margin", 0), width, height))
                 if "world_covers_screen" in check and (x > 0 or y > 0 or x + w < width or y + h < height):
                     failures.append("the {0} covers x {1}..{2}, y {3}..{4}, not the whole {5}x{6} screen".format(
                         kind, x, x + w, y, y + h, width, height))

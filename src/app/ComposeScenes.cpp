@@ -11,6 +11,7 @@
 #include "frame/events/SceneChangeEvents.h"
 #include "match/session/SessionSeams.h"
 #include "match/session/level/LevelConfigModel.h"
+#include "match/view/BoardAutoScaler.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/framework/EventComponent.h"
@@ -22,10 +23,15 @@ namespace Orvik::App
 void ComposeScenes(Platform::Engine& engine)
 {
     Orvik::Match::SetSessionClipManifest(&engine.Manifest());
-    // The level scene carries its main camera, sized so that the 10.8 board units the board
-    // scaler lays out fill the reference width.
-    engine.RegisterSceneBuilder("Match", [](Platform::Engine& e, Platform::SceneHandle)
-                                { AddMainCamera(e, 10.8f / 2.0f / (640.0f / 1136.0f)); });
+    // The level scene carries its main camera, sized for the screen's shape so that the board
+    // the scaler lays out shows whole.
+    engine.RegisterSceneBuilder("Match",
+                                [](Platform::Engine& e, Platform::SceneHandle)
+                                {
+                                    const Platform::Vector2Int screen = e.ScreenSize();
+                                    AddMainCamera(e, Orvik::Match::BoardAutoScaler::CameraSizeFor(
+                                                         static_cast<float>(screen.x), static_cast<float>(screen.y)));
+                                });
     // --level / --replay in a window: once the start menu is reached, the level tables are
     // read and the developer level scene is asked for (headless runs never get here).
     Orvik::ProcedureMenu::DeveloperEntry = nullptr;

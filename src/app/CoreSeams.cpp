@@ -47,6 +47,7 @@
 #include "ui/core/UIEvents.h"
 #include "ui/core/UINameTables.h"
 #include "ui/form/UGuiForm.h"
+#include "ui/layout/TypeScale.h"
 
 #include <charconv>
 #include <memory>
@@ -305,6 +306,11 @@ void FillSceneLoadingHooks()
     };
     hooks.townPreloadPaths = [] { return Town::BigMapRoot::Instance().GetPreLoadPath(); };
     hooks.localize = &Localize;
+    hooks.titleType = []
+    {
+        const TypeStep* title = TypeScale::Named("title");
+        return title ? SceneLoadingTitleType{title->size, std::string(title->face)} : SceneLoadingTitleType{};
+    };
     SceneLoadingHooks::Install(std::move(hooks));
 }
 

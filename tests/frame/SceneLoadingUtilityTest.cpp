@@ -116,6 +116,26 @@ TEST_F(SceneLoadingUtilityTest, LevelCurtainClosesPreloadsOpensAndAnnounces)
     EXPECT_EQ(Index("touch on"), Index("mask close") + 1);
 }
 
+TEST_F(SceneLoadingUtilityTest, LevelTitleIsDrawnAtTheTypeScalesTitleStep)
+{
+    SceneLoadingHooks hooks = SceneLoadingHooks::Current();
+    hooks.localize = [](const std::string&) { return std::string("Level"); };
+    hooks.titleType = [] { return SceneLoadingTitleType{40, "bold"}; };
+    SceneLoadingHooks::Install(std::move(hooks));
+    SceneLoadingUtility::LoadingToMatch();
+    std::vector<Platform::TextLabel*> labels;
+    engine->FindComponentsOfType(labels);
+    ASSERT_EQ(labels.size(), 2u) << "the title and its shadow";
+    for (const Platform::TextLabel* label : labels)
+    {
+        // 40 canvas units of the reference screen, on whose interface cameras 1136 units are 19.2 high
+        const float high = label->FontSize() * label->Object()->LossyScale().y / 100.0f;
+        EXPECT_NEAR(high, 40.0f * 19.2f / 1136.0f, 0.01f) << label->Object()->Name();
+        EXPECT_EQ(label->Font(), "bold");
+        EXPECT_EQ(label->Text(), "Level");
+    }
+}
+
 TEST_F(SceneLoadingUtilityTest, TownCurtainRequestsTheTownAndClosesTheMaskFirst)
 {
     SceneLoadingUtility::LoadingToTown();

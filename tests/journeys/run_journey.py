@@ -93,7 +93,8 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           it at the value the server stored)
      {"text_inside": "_MasterChefTime", "node": "_MasterChef"},  in every dump that shows the label
                                           (path suffix), its text is drawn on one line and the rectangle
-                                          it covers lies inside the node's (path suffix); some dump shows it
+                                          it covers lies inside the node's or picture's (path suffix);
+                                          some dump shows it
      {"text_near": "Tap here", "node": "_TaskBtn", "within": 150},  each dump that shows the text
                                           (a guide's bubble) has it within that many pixels of the
                                           node's rectangle in the same dump (and some dump shows it)
@@ -159,6 +160,13 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           before the tip is built, aside); in each such dump the
                                           pointer touches the box and lies between the box and the
                                           target, upright, within the box's width
+     {"text_height": "SceneLoadingHolder/SceneLoadingTitle", "at_least": 36},  every dumped label
+                                          whose path holds that (a path part, then anything) has
+                                          ink that high (pixels) or more (and at_most); one has
+     {"world_inside_screen": "board", "margin": 0},  the last dumped world object of that kind
+                                          (the rectangle its pictures cover) lies inside the screen
+     {"world_covers_screen": "backdrop"},  the last dumped world object of that kind covers the
+                                          whole screen
    each check reads the last run's dump, output and screenshot, or those of the run it names
    ("run": 2); server checks read the store at the end, or with "store": "run" as that run left it;
    "known_fault": "why a check fails today (the test is marked to fail until it is mended)"}
@@ -342,6 +350,15 @@ def misplaced_actors(lines, picture, count, within):
             problems.append("actor {0} is never drawn within {1} px of where the story puts it (nearest {2:g} px)".format(
                 actor, within, min(gaps)))
     return problems
+
+
+def off_screen(what, rect, margin, width, height):
+    """A failure when the rectangle does not lie that many pixels inside the screen."""
+    x, y, w, h = rect
+    if x < margin or y < margin or x + w > width - margin or y + h > height - margin:
+        return ["{0} lies at x {1}..{2}, y {3}..{4}: not {5} pixels inside the {6}x{7} screen".format(
+            what, x, x + w, y, y + h, margin, width, height)]
+    return []
 
 
 def world_lines(lines, kind):
@@ -812,12 +829,12 @@ def keep_opening(kept, work, data, number):
 
 def text_outside(lines, label, node):
     """Failures for each dump in which the label (path suffix) is drawn on more than one line or
-    its text's rectangle ("ink") runs out of the node's (path suffix) in the same dump."""
+    its text's rectangle ("ink") runs out of the node's or picture's (path suffix) in the same dump."""
     shown = [l for l in lines if l.get("event") == "node" and l["path"].endswith(label) and "ink" in l]
     if not shown:
         return ["no dump shows the text of {0}".format(label)]
     for l in shown:
-        around = [n for n in dumped_nodes(lines, node) if n["frame"] == l["frame"]]
+        around = [n for n in dumped_nodes(lines, node) + dumped_pictures(lines, node) if n["frame"] == l["frame"]]
         if not around:
             return ["frame {0} shows {1} without {2}".format(l["frame"], label, node)]
         x, y, w, h = l["ink"]
@@ -1336,11 +1353,32 @@ def main():
             if not shown:
                 failures.append("{0} was never dumped".format(name))
             elif width is not None:
-                x, y, w, h = shown[-1]["rect"]
-                m = check.get("margin", 0)
-                if x < m or y < m or x + w > width - m or y + h > height - m:
-                    failures.append("{0} lies at x {1}..{2}, y {3}..{4}: not {5} pixels inside the {6}x{7} screen".format(
-                        name, x, x + w, y, y + h, m, width, height))
+                failures.extend(off_screen(name, shown[-1]["rect"], check.get("margin", 0), width, height))
+        elif "text_height" in check:
+            name = check["text_height"]
+            shown = [l for l in lines if l.get("event") == "node" and "ink" in l and
+                     (l["path"].startswith(name) or "/" + name in l["path"])]
+            if not shown:
+                failures.append("no dump shows a label {0} with its ink".format(name))
+            for l in shown:
+                high = l["ink"][3]
+                if not check.get("at_least", 0) <= high <= check.get("at_most", high):
+                    failures.append("frame {0}: {1} \"{2}\" is drawn {3} pixels high, not {4} to {5}".format(
+                        l["frame"], l["path"], l["text"], high, check.get("at_least", 0), check.get("at_most", "any")))
+                    break
+        elif "world_inside_screen" in check or "world_covers_screen" in check:
+            kind = check.get("world_inside_screen", check.get("world_covers_screen"))
+            listed = world_lines(lines, kind)
+            width, height = screen_size(picture, kind, failures)
+            if not listed:
+                failures.append("no dump lists a world object of kind {0}".format(kind))
+            elif width is not None:
+                x, y, w, h = listed[-1]["rect"]
+                if "world_inside_screen" in check:
+                    failures.extend(off_screen("the " + kind, listed[-1]["rect"], check.get("margin", 0), width, height))
+                if "world_covers_screen" in check and (x > 0 or y > 0 or x + w < width or y + h < height):
+                    failures.append("the {0} covers x {1}..{2}, y {3}..{4}, not the whole {5}x{6} screen".format(
+                        kind, x, x + w, y, y + h, width, height))
         elif "screenshot_no_black_band" in check:
             if not os.path.exists(picture):
                 failures.append("no screenshot was saved ({0})".format(picture))

@@ -1,3 +1,4 @@
+#include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
@@ -156,5 +157,41 @@ TEST_F(UILayoutBuildTest, ATemplateInstanceWithoutASizeTakesItsTemplatesSize)
     caption->SetText("Continue");
     EXPECT_LE(caption->PreferredSize().x, 256.0f) << "the caption fits on one line";
 }
+// A canvas matches the screen's width or height before its children are placed: a node at its
+// top edge stands at the top of every screen shape, from a 3:4 tablet to a tall phone.
+class UILayoutCanvasTest : public Testing::UIFixture, public testing::WithParamInterface<Platform::Vector2Int>
+{
+protected:
+    void SetUp() override
+    {
+        screenSize = GetParam();
+        Testing::UIFixture::SetUp();
+    }
+};
+
+TEST_P(UILayoutCanvasTest, AnEdgeAnchoredNodeStandsAtTheEdge)
+{
+    const Platform::Vector2Int screen = GetParam();
+    const float match = screen.x * 1136 < screen.y * 640 ? 0.0f : 1.0f; // narrower than the reference: its width
+    EXPECT_FLOAT_EQ(UILayoutLibrary::SuitableMatch(screen.x, screen.y, 640, 1136), match);
+    std::string error;
+    const std::optional<UILayout> layout = ParseUILayout(
+        R"({"format": 1, "kind": "panel", "name": "Bar", "root": {"name": "Bar", "kind": "canvas", "children": [
+            {"name": "Top", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pos": [0, -90], "size": [540, 180]}}]}})",
+        error);
+    ASSERT_TRUE(layout) << error;
+    Platform::SceneObject* root = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
+    ASSERT_NE(root, nullptr);
+    const auto* canvas = root->GetComponent<Platform::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_FLOAT_EQ(canvas->MatchWidthOrHeight(), match);
+    // the canvas's half height in canvas units, less half the bar's
+    const float half = static_cast<float>(screen.y) / canvas->ScaleFactor() / 2.0f;
+    EXPECT_NEAR(root->Find("Top")->LocalPosition().y, half - 90.0f, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenShapes, UILayoutCanvasTest,
+                         testing::Values(Platform::Vector2Int{768, 1024}, Platform::Vector2Int{640, 1136},
+                                         Platform::Vector2Int{540, 960}, Platform::Vector2Int{1080, 2340}));
 } // namespace
 } // namespace Orvik

@@ -14,7 +14,9 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Tween.h"
+#include "platform/engine/ui/UICamera.h"
 
+#include <cmath>
 #include <memory>
 
 namespace Orvik
@@ -66,10 +68,23 @@ void AddSprite(Platform::SceneObject* object, const std::string& sprite, int ord
     renderer->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
 }
 
-void AddText(Platform::SceneObject* object, const std::string& text, int order)
+// A transparent text on the UIEffect layer, drawn at the type step's size as the interface
+// cameras show a canvas unit of the reference screen (the object's own scale undone).
+void AddText(Platform::SceneObject* object, const std::string& text, int order, const SceneLoadingTitleType& type,
+             Platform::Color colour = Platform::Color::White())
 {
     auto* label = object->AddComponent<Platform::TextLabel>();
     label->SetText(text);
+    label->SetColor(colour);
+    const float scale = std::fabs(object->LossyScale().y);
+    if (type.size > 0 && scale > 1e-6f)
+    {
+        const Platform::Vector2Int reference{640, 1136};
+        const float unitsPerCanvasUnit = 2.0f * Platform::UICamera::OrthographicSizeFor(reference) / reference.y;
+        // a text's size is in image pixels, a hundredth of a unit
+        label->SetFontSize(static_cast<int>(std::lround(type.size * unitsPerCanvasUnit * 100.0f / scale)));
+        if (!type.face.empty()) label->SetFont(type.face);
+    }
     label->SetSortingLayerName("UIEffect");
     label->SetSortingOrder(order);
     Platform::Color c = label->GetColor();
@@ -183,8 +198,9 @@ void SceneLoadingUtility::LoadingToMatch()
     titleOutGo = Decoration("SceneLoadingTitleOutLine:" + title, holderGo, {0.0f, 4.12f, 0.0f}, {0.3f, 0.3f, 0.3f});
     const std::string tipSprite = AssetUtility::GetSpriteAsset(std::string("Loading/") + tip.tipName);
     tipGo = Decoration(tipSprite, holderGo, {0.0f, -2.0f, 0.0f}, {3.0f, 3.0f, 1.0f});
-    AddText(titleGo, title, 13);
-    AddText(titleOutGo, title, 12);
+    const SceneLoadingTitleType type = SEAM(g_Hooks, titleType).Or(SceneLoadingTitleType{});
+    AddText(titleGo, title, 13, type);
+    AddText(titleOutGo, title, 12, type, {0.1f, 0.2f, 0.4f, 1.0f}); // a dark shadow under the white title
     AddSprite(tipGo, tipSprite, 12);
     FlyIn(titleGo, false, {0.0f, 3.0f, 0.0f}, {0.0f, 3.4f, 0.0f});
     FlyIn(titleOutGo, false, {0.0f, 2.92f, 0.0f}, {0.0f, 3.32f, 0.0f});

@@ -32,7 +32,15 @@ namespace Orvik
     X(loadLevelAssets, void())       /* LevelHelperBridge.LoadAssets: preloads, then requests the level scene */       \
     X(preloadQueuedPanels, void())   /* the first two waiting panels of group 1 */                                     \
     X(townPreloadPaths, std::vector<std::string>()) /* BigMapRoot.GetPreLoadPath */                                    \
-    X(localize, std::string(const std::string& key))
+    X(localize, std::string(const std::string& key))                                                                   \
+    X(titleType, SceneLoadingTitleType()) /* the interface's type scale: its title step */
+// A step of the interface's type scale: its size in canvas units of the 640x1136 reference and
+// its font family.
+struct SceneLoadingTitleType
+{
+    int size = 0;
+    std::string face;
+};
 struct SceneLoadingHooks
 {
     SEAM_TABLE(SceneLoadingHooks, SCENE_LOADING_HOOKS)

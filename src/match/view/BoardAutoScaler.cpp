@@ -8,6 +8,17 @@
 namespace Orvik::Match
 {
 
+namespace
+{
+constexpr float BoardUnitsAcross = 10.8f; // the width the fit lays the board out in
+constexpr float ReferenceAspect = 640.0f / 1136.0f;
+
+float AspectOf(float width, float height)
+{
+    return width > 0.0f && height > 0.0f ? width / height : ReferenceAspect;
+}
+} // namespace
+
 float BoardAutoScaler::GetScale()
 {
     if (!init)
@@ -41,6 +52,17 @@ BoardAutoScaler::Result BoardAutoScaler::CalculateFor(float width, float height)
 {
     const BoardScreenFit fit = BoardScreenFit::For(width, height);
     return Result{fit.scale, fit.offsetY};
+}
+
+float BoardAutoScaler::CameraSizeFor(float width, float height)
+{
+    return BoardUnitsAcross / 2.0f / std::min(AspectOf(width, height), ReferenceAspect);
+}
+
+BoardAutoScaler::View BoardAutoScaler::ViewFor(float width, float height)
+{
+    const float size = CameraSizeFor(width, height);
+    return View{2.0f * size * AspectOf(width, height), 2.0f * size};
 }
 
 } // namespace Orvik::Match

@@ -11,6 +11,9 @@
 #include "match/view/effects/BoardEffectPool.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/WorldDumpMark.h"
+
+#include <algorithm>
 
 namespace Orvik::Match
 {
@@ -157,6 +160,8 @@ void BoardView::InitTileBg()
     if (!root) return;
     SceneObject* tiles = ViewAssets::NewObject("TileBg", root);
     tileRoot = tiles->Id();
+    auto* mark = tiles->AddComponent<Platform::WorldDumpMark>(); // checked from outside
+    mark->kind = "board";
     int difficulty = context.Difficulty;
     if (difficulty < 0 || difficulty > 2)
     {
@@ -174,8 +179,14 @@ void BoardView::InitTileBg()
             const std::string path =
                 ViewAssets::Sprite("Tile/" + difficultyDir[static_cast<size_t>(difficulty)] + "/" + frame);
             SceneObject* piece = ViewAssets::NewSprite(frame, tiles, path, "TileBg", 0);
-            piece->SetLocalPosition(ViewAssets::ToEngine(GetTilePos(r, c)));
+            const Platform::Vector3 at = ViewAssets::ToEngine(GetTilePos(r, c));
+            piece->SetLocalPosition(at);
             piece->SetLocalEulerAngles({0, 0, static_cast<float>(found->second.Rotation)});
+            // The pieces sit on the cells' corners: the outermost ones are the board's edges.
+            const Platform::Rect& e = mark->extent.value_or(Platform::Rect{at.x, at.y, 0.0f, 0.0f});
+            const float x0 = std::min(e.x, at.x), y0 = std::min(e.y, at.y);
+            mark->extent =
+                Platform::Rect{x0, y0, std::max(e.x + e.width, at.x) - x0, std::max(e.y + e.height, at.y) - y0};
         }
 }
 

@@ -9,6 +9,11 @@
 #include "match/view/effects/BoosterEntrance.h"
 #include "match/view/effects/ShakeEffects.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/WorldDumpMark.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace Orvik::Match
 {
@@ -67,7 +72,24 @@ void BoardViewPresentation::BuildBoardBG(Platform::SceneObject* bgRoot)
     if (!bgRoot) return;
     const std::string path = AssetUtility::GetSpriteAsset("Level/match_bg");
     Platform::SceneObject* bg = ViewAssets::NewSprite("match_bg", bgRoot, path, "Default", 0);
-    bg->SetLocalScale({1.6875f, 1.6875f, 1.0f});
+    bg->AddComponent<Platform::WorldDumpMark>()->kind = "backdrop"; // checked from outside
+    // Scaled to cover the whole view at every screen shape, centred on it: the picture's
+    // own shape is kept, what falls outside the view is cut.
+    Platform::Engine& engine = bg->GetEngine();
+    const Platform::Vector2Int screen = engine.ScreenSize();
+    BoardAutoScaler::View view = BoardAutoScaler::ViewFor(static_cast<float>(screen.x), static_cast<float>(screen.y));
+    Platform::Vector3 centre{};
+    if (const Platform::Camera* camera = Platform::Camera::Main(engine))
+    {
+        view = {2.0f * camera->OrthographicSize() * camera->Aspect(), 2.0f * camera->OrthographicSize()};
+        centre = camera->Object()->Position();
+    }
+    std::optional<Platform::Vector2> pixels = engine.Renderer() ? engine.Renderer()->ImageSize(path) : std::nullopt;
+    // without a drawing backend: the picture's authored size
+    if (!pixels || pixels->x <= 0.0f || pixels->y <= 0.0f) pixels = Platform::Vector2{640.0f, 1136.0f};
+    const float cover = std::max(view.width * 100.0f / pixels->x, view.height * 100.0f / pixels->y);
+    bg->SetLocalScale({cover, cover, 1.0f});
+    bg->SetPosition({centre.x, centre.y, bg->Position().z});
 }
 
 float BoardViewPresentation::BoardOffsetY() const

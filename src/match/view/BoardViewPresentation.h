@@ -43,7 +43,7 @@ public:
     BoardView* View() const { return m_View; }
 
     // The plain level's board background (the level helpers' builder): one sprite
-    // "Level/match_bg" under bgRoot.
+    // "Level/match_bg" under bgRoot, covering the level camera's whole view.
     static void BuildBoardBG(Platform::SceneObject* bgRoot);
 
 private:

@@ -235,10 +235,37 @@ void MeasureInk(Engine& engine, const TextLabel& label, const Rect& box, const R
                                                                 : screen.x + (screen.width - wide) * 0.5f;
     node.ink = Rect{x, screen.y + (screen.height - high) * 0.5f, wide, high};
 }
+
+// A world label's lines as its camera draws them: its size in image pixels (a hundredth of a
+// unit) times its scale, placed at its point by its alignment, the lines centred up and down.
+void MeasureWorldInk(Engine& engine, const TextLabel& label, const Camera& camera, Vector2 at, UiNode& node)
+{
+    const float ortho = camera.OrthographicSize() > 1e-6f ? camera.OrthographicSize() : 5.0f;
+    const float pixelsPerUnit = static_cast<float>(engine.ScreenSize().y) / (2.0f * ortho);
+    const float drawn = static_cast<float>(label.FontSize()) * std::fabs(label.Object()->LossyScale().y) / 100.0f;
+    const int size = std::max(1, static_cast<int>(std::lround(drawn * pixelsPerUnit)));
+    IRenderer* drawing = engine.Renderer();
+    float wide = 0.0f;
+    node.lines = 0;
+    std::string_view text = label.Text();
+    for (size_t start = 0; start <= text.size(); ++node.lines)
+    {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line(text.substr(start, end - start));
+        wide = std::max(wide, drawing != nullptr ? drawing->MeasureText(line, label.Font(), size).x
+                                                 : MeasureTextLayout(line, size).x);
+        start = end + 1;
+    }
+    const float high = MeasureTextLayout({}, size).y * static_cast<float>(node.lines);
+    const float x = label.Alignment() == TextAlignment::Left    ? at.x
+                    : label.Alignment() == TextAlignment::Right ? at.x - wide
+                                                                : at.x - wide * 0.5f;
+    node.ink = Rect{x, at.y - high * 0.5f, wide, high};
+}
 } // namespace
 
 // A label in the world (a guide's bubble) is listed at the point its camera shows it at, with
-// an empty rectangle there.
+// an empty rectangle there, and the rectangle its lines cover as its ink.
 std::vector<UiNode> UiInspect::ShownTexts(Engine& engine)
 {
     std::unordered_set<const SceneObject*> tappable;
@@ -260,6 +287,7 @@ std::vector<UiNode> UiInspect::ShownTexts(Engine& engine)
         SceneObject& o = *l->Object();
         if (CanvasGroup::LiveCount() > 0 && CanvasGroup::EffectiveAlpha(o) <= 0.0f) continue;
         Rect rect;
+        const Camera* world = nullptr;
         if (ScreenRect(engine, o, rect))
         {
             if (rect.width <= 0.0f || rect.height <= 0.0f) continue;
@@ -272,6 +300,7 @@ std::vector<UiNode> UiInspect::ShownTexts(Engine& engine)
             if (camera == nullptr) continue;
             const Vector3 p = camera->WorldToScreenPoint(o.Position());
             rect = {p.x, screen.y - p.y, 0.0f, 0.0f};
+            world = camera;
         }
         if (rect.x > screen.x || rect.y > screen.y || rect.x + rect.width < 0.0f || rect.y + rect.height < 0.0f)
             continue;
@@ -280,6 +309,8 @@ std::vector<UiNode> UiInspect::ShownTexts(Engine& engine)
         node.text = l->Text(); // its own line only, not its children's
         if (const RectTransform* rt = o.GetComponent<RectTransform>(); rt != nullptr && rect.width > 0.0f)
             MeasureInk(engine, *l, rt->GetRect(), rect, node);
+        else if (world != nullptr)
+            MeasureWorldInk(engine, *l, *world, {rect.x, rect.y}, node);
         nodes.push_back(std::move(node));
     }
     return nodes;
@@ -382,6 +413,13 @@ std::vector<UiWorldObject> UiInspect::WorldObjects(Engine& engine)
             drawn = true;
         }
         const Camera* camera = DrawingCamera(engine, root);
+        if (drawn && m->extent && camera != nullptr)
+        {
+            const Rect& e = *m->extent;
+            const Vector2 a = toScreen(*camera, root.TransformPoint({e.x, e.y, 0.0f}));
+            const Vector2 b = toScreen(*camera, root.TransformPoint({e.x + e.width, e.y + e.height, 0.0f}));
+            w.screen = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        }
         if (!drawn)
         {
             if (camera == nullptr) continue;

@@ -17,10 +17,13 @@ class Engine;
 class WorldDumpMark : public Clonable<WorldDumpMark>
 {
 public:
-    std::string kind;              // "actor", "furniture", "room", "guide_darkness"
+    std::string kind;              // "actor", "furniture", "room", "guide_darkness", "board", "backdrop"
     std::string id;                // the owner's id (a role's config id, a furniture group)
     std::string look;              // "broken", "repaired"; empty when it has none
     std::optional<Vector3> placed; // world position its owner last put it on
+    // What it shows, in its own local units, when its pictures overhang that (the board's
+    // corner pieces reach half a cell past its outer cells): listed instead of their union.
+    std::optional<Rect> extent;
 };
 
 struct UiWorldObject

@@ -294,9 +294,8 @@ void UGUIComponent::SetUISuitableScreen(Platform::SceneObject* panel)
     if (canvas == nullptr) return;
     const Platform::Vector2Int screen = panel->GetEngine().ScreenSize();
     const Platform::Vector2 reference = canvas->ReferenceResolution();
-    const float byWidth = static_cast<float>(screen.x) / reference.x;
-    const float byHeight = static_cast<float>(screen.y) / reference.y;
-    canvas->SetMatchWidthOrHeight(byWidth < byHeight ? 0.0f : 1.0f);
+    canvas->SetMatchWidthOrHeight(UILayoutLibrary::SuitableMatch(
+        static_cast<float>(screen.x), static_cast<float>(screen.y), reference.x, reference.y));
 }
 
 void UGUIComponent::Init(UIName uiName, UIConfig::UILayer layer, UIConfig::UIFormShowMode mode, bool isAnimator,

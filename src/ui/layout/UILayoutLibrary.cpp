@@ -137,6 +137,12 @@ Platform::SceneObject* UILayoutLibrary::Build(Platform::Engine& engine, const UI
     return BuildNode(engine, layout.root, parent, 0);
 }
 
+float UILayoutLibrary::SuitableMatch(float screenWidth, float screenHeight, float referenceWidth, float referenceHeight)
+{
+    if (referenceWidth <= 0.0f || referenceHeight <= 0.0f) return 0.0f;
+    return screenWidth / referenceWidth < screenHeight / referenceHeight ? 0.0f : 1.0f;
+}
+
 Platform::SceneObject* UILayoutLibrary::BuildNode(Platform::Engine& engine, const UILayoutNode& node,
                                                   Platform::SceneObject* parent, int depth)
 {
@@ -144,7 +150,13 @@ Platform::SceneObject* UILayoutLibrary::BuildNode(Platform::Engine& engine, cons
     if (parent != nullptr) object->SetLayer(parent->Layer());
     if (node.kind == UILayoutKind::Canvas)
     {
-        object->AddComponent<Platform::Canvas>()->SetRenderMode(Platform::CanvasRenderMode::ScreenSpaceCamera);
+        auto* canvas = object->AddComponent<Platform::Canvas>();
+        canvas->SetRenderMode(Platform::CanvasRenderMode::ScreenSpaceCamera);
+        // the children are placed in the canvas's rectangle at once: its match first
+        const Platform::Vector2Int screen = engine.ScreenSize();
+        const Platform::Vector2 reference = canvas->ReferenceResolution();
+        canvas->SetMatchWidthOrHeight(
+            SuitableMatch(static_cast<float>(screen.x), static_cast<float>(screen.y), reference.x, reference.y));
         object->AddComponent<Platform::GraphicRaycaster>();
     }
     else

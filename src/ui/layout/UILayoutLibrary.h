@@ -35,8 +35,12 @@ public:
     const UILayout* GetTemplate(const std::string& templateName);
 
     // Builds the layout's objects under parent (keeping the layout's local placement) and
-    // returns its root; null when the layout is null.
+    // returns its root; null when the layout is null. A canvas matches the screen's width or
+    // height as SuitableMatch says before its children are placed.
     Platform::SceneObject* Build(Platform::Engine& engine, const UILayout& layout, Platform::SceneObject* parent);
+    // The width-or-height match that keeps the whole reference on the screen: the width on a
+    // screen narrower than the reference's shape, the height on a wider one.
+    static float SuitableMatch(float screenWidth, float screenHeight, float referenceWidth, float referenceHeight);
 
 private:
     friend class Singleton<UILayoutLibrary>;

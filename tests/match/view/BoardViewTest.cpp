@@ -10,8 +10,12 @@
 #include "match/view/BoardViewPresentation.h"
 #include "match/view/ItemView.h"
 #include "match/view/ViewAssets.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
 #include "support/LogCapture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace Testing
@@ -37,6 +41,60 @@ TEST(BoardAutoScalerTest, FitsTheBoardBetweenTheMargins)
         const auto result = BoardAutoScaler::CalculateFor(c.width, c.height);
         EXPECT_NEAR(result.scale, c.scale, 1e-3f) << c.width << "x" << c.height;
         EXPECT_NEAR(result.offsetY, c.offsetY, 1e-3f) << c.width << "x" << c.height;
+    }
+}
+
+// Phone and tablet shapes from 3:4 to 9:21.
+constexpr struct
+{
+    float width, height;
+} ScreenShapes[] = {{768, 1024},  {1536, 2048}, {540, 960},   {640, 1136},
+                    {1080, 1920}, {1080, 2340}, {1170, 2532}, {1080, 2520}};
+
+TEST(BoardAutoScalerTest, TheCameraShowsTheBandTheFitLaysOut)
+{
+    // The reference screen keeps its picture.
+    EXPECT_FLOAT_EQ(BoardAutoScaler::CameraSizeFor(640, 1136), 10.8f / 2.0f / (640.0f / 1136.0f));
+    for (const auto& screen : ScreenShapes)
+    {
+        const BoardAutoScaler::View view = BoardAutoScaler::ViewFor(screen.width, screen.height);
+        // The 10.8 units the fit spreads the board over are all in view...
+        EXPECT_GE(view.width, 10.8f - 1e-3f) << screen.width << "x" << screen.height;
+        EXPECT_NEAR(view.width / view.height, screen.width / screen.height, 1e-4f);
+        // ...at the pixels per unit the fit reckons its margins in (a 9:16 band's width over 10.8).
+        const float fitPixelsPerUnit = std::min(screen.width / screen.height, 0.5625f) * screen.height / 10.8f;
+        EXPECT_NEAR(screen.height / view.height, fitPixelsPerUnit, fitPixelsPerUnit * 0.005f)
+            << screen.width << "x" << screen.height;
+    }
+}
+
+TEST(BoardAutoScalerTest, TheBackdropCoversTheWholeViewCentred)
+{
+    for (const auto& screen : ScreenShapes)
+    {
+        Platform::EngineConfig config;
+        config.headless = true;
+        Platform::Engine engine(config);
+        ASSERT_TRUE(engine.Initialize());
+        Platform::SceneObject* camera = engine.CreateObject("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->SetLocalPosition({0.25f, -0.5f, -10});
+        auto* lens = camera->AddComponent<Platform::Camera>();
+        lens->SetOrthographicSize(BoardAutoScaler::CameraSizeFor(screen.width, screen.height));
+        lens->SetAspect(screen.width / screen.height); // the headless screen stands in for that shape
+        Platform::SceneObject* root = engine.CreateObject("GameBg");
+        BoardViewPresentation::BuildBoardBG(root);
+        ASSERT_EQ(root->ChildCount(), 1);
+        const Platform::SceneObject* picture = root->Child(0);
+        // The picture is 640x1136 image pixels, a hundredth of a unit each.
+        const float wide = 6.4f * picture->LossyScale().x, high = 11.36f * picture->LossyScale().y;
+        const float viewHigh = 2.0f * lens->OrthographicSize(), viewWide = viewHigh * lens->Aspect();
+        EXPECT_GE(wide, viewWide - 1e-3f) << screen.width << "x" << screen.height;
+        EXPECT_GE(high, viewHigh - 1e-3f) << screen.width << "x" << screen.height;
+        EXPECT_TRUE(std::fabs(wide - viewWide) < 1e-3f || std::fabs(high - viewHigh) < 1e-3f)
+            << "not cut more than needed";
+        EXPECT_FLOAT_EQ(picture->Position().x, 0.25f);
+        EXPECT_FLOAT_EQ(picture->Position().y, -0.5f);
     }
 }
 

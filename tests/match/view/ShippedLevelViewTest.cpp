@@ -208,8 +208,8 @@ TEST_F(ShippedLevelViewTest, ScreenshotShowsTheBoard)
     camera->SetTag("MainCamera");
     camera->SetLocalPosition({0, 0, -10});
     auto* lens = camera->AddComponent<Platform::Camera>();
-    // 10.8 board units across the usable width, as the scaler assumes.
-    lens->SetOrthographicSize(10.8f / 2.0f / (640.0f / 1136.0f));
+    // The level scene's camera on this screen: 10.8 board units across, as the scaler assumes.
+    lens->SetOrthographicSize(BoardAutoScaler::CameraSizeFor(640.0f, 1136.0f));
     lens->SetBackgroundColor({0, 0, 0, 1});
     const std::string shot = (Testing::UniqueTempPath("orvik_board_view-") += ".png").string();
     std::filesystem::remove(shot);

@@ -80,10 +80,10 @@ void PropMaskPanelPresenter::InitView()
     if (m_Dress.buildDarkening)
         CreateMaskItem();
     else if (guide && uiView != nullptr)
+        // the texts go with the card behind them
         for (Platform::Component* c :
-             {static_cast<Platform::Component*>(uiView->mask), static_cast<Platform::Component*>(uiView->PropTitle),
-              static_cast<Platform::Component*>(uiView->PropDes), static_cast<Platform::Component*>(uiView->UseItemEff),
-              static_cast<Platform::Component*>(uiView->UseItem),
+             {static_cast<Platform::Component*>(uiView->mask), static_cast<Platform::Component*>(uiView->TextCard),
+              static_cast<Platform::Component*>(uiView->UseItemEff), static_cast<Platform::Component*>(uiView->UseItem),
               static_cast<Platform::Component*>(uiView->SelectItem)})
             Show(c, false);
     if (uiView == nullptr) return;

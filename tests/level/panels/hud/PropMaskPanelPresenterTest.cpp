@@ -77,5 +77,28 @@ TEST_F(PropMaskPanelPresenterTest, DressesByBoosterAndOnlyAConfirmedShuffleStays
     }
 }
 
+TEST_F(PropMaskPanelPresenterTest, TheBoosterTextsStandOnACardThatHidesWithThemDuringAGuide)
+{
+    for (const bool guide : {false, true})
+    {
+        Screens().guideRunning = [guide] { return guide; };
+        PropMaskPanelPresenter* overlay = OpenOverlay(Constant::PropType::Refresh);
+        ASSERT_NE(overlay, nullptr);
+        auto* view = dynamic_cast<GameMain::UGUI::PropMaskPanel*>(overlay->GetView());
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->TextCard, nullptr);
+        for (Platform::Component* text :
+             {static_cast<Platform::Component*>(view->PropTitle), static_cast<Platform::Component*>(view->PropDes)})
+        {
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->Object()->Parent(), view->TextCard->Object()) << "the card stands behind the texts";
+            EXPECT_EQ(Shown(text), !guide);
+        }
+        EXPECT_EQ(Shown(view->TextCard), !guide);
+        UI().CloseUI(UIName::PropMaskPanel);
+        Pump();
+    }
+}
+
 } // namespace
 } // namespace Orvik::Level

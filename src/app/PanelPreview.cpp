@@ -297,8 +297,9 @@ static std::any OpenData(const PanelPreviewOptions& options, UIName name)
     // The collection panels take "spins" and "seed" (the wheel), "collected" (the tier ladder)
     // and "index" (the chain).
     PrepareCollectPreview(static_cast<int>(name), number);
-    // The download panel shows a download under way ("percent", 40 without it) of 12 MB.
-    if (name == UIName::ResourceUpdatePanel)
+    // The download panel and the full-screen wait show a download under way ("percent", 40
+    // without it) of 12 MB.
+    if (name == UIName::ResourceUpdatePanel || name == UIName::UpdateUI)
     {
         const float share = std::clamp(number("percent", 40), 0, 99) / 100.0f;
         UpdateManager& update = UpdateManager::Instance();

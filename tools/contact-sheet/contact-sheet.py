@@ -164,7 +164,7 @@ FLOW_SHOTS = {
     "PropMaskPanel": (BEFORE_PLAYER, PROP_PLAYER, ["--bot-board"], PLAY_STEPS + LEVEL_START + [
         {"wait": "Game", "within": 3000},
         {"tap": "GameView/_Panel/_BottomUI/_ItemContent/_Prop1/_bgby/_bgBtn", "within": 900, "delay": 300,
-         "settle": 240}] + held("PropMaskPanel/Panel/_PropTitle", 10), None),
+         "settle": 240}] + held("PropMaskPanel/Panel/_TextCard/_PropTitle", 10), None),
     "SceneLoadingMask": ((), None, ["--town"], LEVEL_START + held("SceneLoadingMask/Blocker", 40), None),
     "PushOffAnimPanel": (BEFORE_PLAYER, EVENT_PLAYER, ["--bot-board", "--clock", EVENT_CLOCK], PLAY_STEPS + LEVEL_START + [
         {"wait": "Game", "within": 3000}, {"tap": "PassLevelPanel/_Panel/_ExitBtn", "within": 9000}] +

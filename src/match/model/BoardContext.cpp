@@ -76,6 +76,7 @@ void BoardContext::InitByConfig(const LevelDetailDefinition& config)
     BlockProtectByCandleHolder.Clear();
     BlockProtectByExploder.Clear();
     FallingItemIndex.clear();
+    FallingItemMarks.Clear();
 
     OpenBonusColor = config.OpenBonusColor;
     BonusColorNum = config.BonusColorNum;

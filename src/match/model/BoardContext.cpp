@@ -76,6 +76,7 @@ void BoardContext::InitByConfig(const LevelDetailDefinition& config)
     BlockProtectByCandleHolder.Clear();
     BlockProtectByExploder.Clear();
     FallingItemIndex.clear();
+    FallingItemMarks.Clear();
 
     OpenBonusColor = config.OpenBonusColor;
     BonusColorNum = config.BonusColorNum;
@@ -162,6 +163,8 @@ void BoardContext::InitData()
         item.m_Coord = Int2(RowOf(index), ColOf(index));
         item.m_Events = m_Events;
         item.m_Masks = &ItemMasks;
+        item.m_MaskCell = static_cast<uint8_t>(index);
+        item.m_MaskAt = ItemCellMasks::PositionsOf(index);
         item.m_Published = 0; // write the cell's bits afresh
         item.PublishState();
         item.NoteChangesIn(&MatchSnapshotKept.changed, index);

@@ -705,6 +705,9 @@ public:
     bool OpenBonusColor = false;
     int BonusColorNum = 0;
     std::vector<int> FallingItemIndex;
+    // Cells ever added to FallingItemIndex since it was last cleared here: a cell not marked
+    // is not in the list, so adding it needs no search (a marked one is searched as before).
+    CellMask FallingItemMarks;
     bool GameSettingVisible = false;
     int Difficulty = 0;
     std::vector<int> CreatBlockIndex;

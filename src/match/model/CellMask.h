@@ -29,6 +29,11 @@ public:
         uint64_t& word = m_Words[position >> 6];
         word = (word & ~bit) | (bit & (uint64_t{0} - static_cast<uint64_t>(on)));
     }
+    void Flip(int position)
+    {
+        if (static_cast<unsigned>(position) >= static_cast<unsigned>(Size)) return;
+        m_Words[position >> 6] ^= uint64_t{1} << (position & 63);
+    }
     void Clear() { m_Words[0] = m_Words[1] = 0; }
     friend CellMask operator|(const CellMask& a, const CellMask& b)
     {

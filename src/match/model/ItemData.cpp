@@ -64,24 +64,31 @@ void ItemData::AddStatus(ItemStatusType newStatus)
 
 void ItemData::PublishStateTo(ItemCellMasks& masks, uint8_t bits)
 {
-    const bool kindless = (bits & 2u) != 0;
-    const bool tempStable = (bits & 4u) != 0;
-    const bool settling = (bits & 8u) != 0;
-    const bool taken = (bits & 16u) != 0;
-    // Only the masks whose bit changed are written (all of them the first time).
-    const unsigned changed = m_Published == 0 ? 0x1Fu : static_cast<unsigned>(bits ^ m_Published);
+    const int index = m_MaskCell;
+    if (m_Published == 0)
+    {
+        // The first write after placing sets every mask's bit, whatever it held before.
+        m_Published = bits;
+        const bool kindless = (bits & 2u) != 0;
+        masks.kindlessByColumn.Set(m_MaskAt.byColumn, kindless);
+        masks.kindlessByRowFromBottom.Set(m_MaskAt.byRowFromBottom, kindless);
+        masks.tempStable.Set(index, (bits & 4u) != 0);
+        masks.settling.Set(index, (bits & 8u) != 0);
+        masks.taken.Set(index, (bits & 16u) != 0);
+        return;
+    }
+    // Only this piece writes its cell's bits, so they hold m_Published: flipping the
+    // changed ones is the same as setting them.
+    const unsigned changed = static_cast<unsigned>(bits ^ m_Published);
     m_Published = bits;
-    const int index = Index();
-    if (index < 0 || index >= CellMask::Size) return;
     if (changed & 2u)
     {
-        const ItemCellMasks::Positions& at = ItemCellMasks::PositionsOf(index);
-        masks.kindlessByColumn.Set(at.byColumn, kindless);
-        masks.kindlessByRowFromBottom.Set(at.byRowFromBottom, kindless);
+        masks.kindlessByColumn.Flip(m_MaskAt.byColumn);
+        masks.kindlessByRowFromBottom.Flip(m_MaskAt.byRowFromBottom);
     }
-    if (changed & 4u) masks.tempStable.Set(index, tempStable);
-    if (changed & 8u) masks.settling.Set(index, settling);
-    if (changed & 16u) masks.taken.Set(index, taken);
+    if (changed & 4u) masks.tempStable.Flip(index);
+    if (changed & 8u) masks.settling.Flip(index);
+    if (changed & 16u) masks.taken.Flip(index);
 }
 
 void ItemData::CopyItemData(const ItemData& target)

@@ -108,6 +108,10 @@ private:
     BoardEventBus* m_Events = nullptr; // not owning
     ItemCellMasks* m_Masks = nullptr;  // the board's, not owning; null for a piece off the board
     uint8_t m_Published = 0;           // the state last written to m_Masks (0: none yet)
+    // The cell's place in the masks, set with m_Masks: a piece's cell never changes, so a
+    // change of state writes its bits without working the place out again.
+    uint8_t m_MaskCell = 0;
+    ItemCellMasks::Positions m_MaskAt{};
 };
 
 } // namespace Orvik::Match

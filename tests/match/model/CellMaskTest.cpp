@@ -33,6 +33,8 @@ void ExpectMasksFollowPieces(BoardContext& board)
         EXPECT_EQ(masks.tempStable.Test(index), item.GetStatus() == ItemStatusType::TempStable);
         EXPECT_EQ(masks.settling.Test(index),
                   item.GetStatus() == ItemStatusType::TempStable || item.GetStatus() == ItemStatusType::WaitFalling);
+        EXPECT_EQ(masks.taken.Test(index),
+                  item.GetStatus() == ItemStatusType::BeMatch || item.GetStatus() == ItemStatusType::BeExploding);
     }
 }
 } // namespace
@@ -112,5 +114,15 @@ TEST(CellMaskTest, TheBoardMasksFollowEveryChangeOfKindAndStatus)
 
     board.GetItem(2, 0)->SetItemType(Constant::ItemType::Base);
     board.GetItem(0, 2)->SetItemType(Constant::ItemType::None);
+    ExpectMasksFollowPieces(board);
+
+    ItemData& yellow = *board.GetItem(0, 1);
+    yellow.AddStatus(ItemStatusType::BeMatch);
+    ExpectMasksFollowPieces(board);
+    board.GetItem(0, 2)->TakeItemData(yellow); // the taken piece moves on, its cell empties
+    board.GetItem(1, 2)->AddStatus(ItemStatusType::BeExploding);
+    ExpectMasksFollowPieces(board);
+    board.GetItem(1, 0)->AddStatus(ItemStatusType::TempStable);
+    board.GetItem(2, 2)->CleanItemData();
     ExpectMasksFollowPieces(board);
 }

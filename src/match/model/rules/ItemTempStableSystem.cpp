@@ -197,7 +197,14 @@ int GetNumCoordEmptyBelow(BoardContext& context, int row, int col)
 void SetFallingItemIndex(BoardContext& context, int itemIndex)
 {
     auto& list = context.FallingItemIndex;
-    if (std::find(list.begin(), list.end(), itemIndex) == list.end()) list.push_back(itemIndex);
+    const bool marked = context.FallingItemMarks.Test(itemIndex);
+    if (!BoardContext::IsCoordInRange(itemIndex) || marked)
+    {
+        if (std::find(list.begin(), list.end(), itemIndex) == list.end()) list.push_back(itemIndex);
+        return;
+    }
+    context.FallingItemMarks.Set(itemIndex, true);
+    list.push_back(itemIndex);
 }
 
 } // namespace Orvik::Match::ItemTempStableSystem

@@ -204,6 +204,7 @@ void MatchSuccess(BoardContext& context, const MatchGroupMap& matchGroupMap, con
         }
     }
     context.FallingItemIndex.clear();
+    context.FallingItemMarks.Clear();
     kept = std::move(lists);
 }
 

@@ -131,6 +131,26 @@ TEST(FallingTest, PieceFallsToTheBottomAndBecomesACheckPoint)
     EXPECT_EQ(board.FallingStateMap.Count(), 0u);
 }
 
+TEST(FallingTest, EachSettledCellIsListedOnceWhateverClearedTheList)
+{
+    RuleBoard b(R"(
+        R Y
+        G B
+    )");
+    BoardContext& board = b.Board();
+    ItemTempStableSystem::SetFallingItemIndex(board, I(1, 0));
+    ItemTempStableSystem::SetFallingItemIndex(board, I(0, 1));
+    ItemTempStableSystem::SetFallingItemIndex(board, I(1, 0));
+    EXPECT_EQ(board.FallingItemIndex, (std::vector<int>{I(1, 0), I(0, 1)}));
+    // Cleared from outside, as a fresh cycle's set-up does: the cells come back once each.
+    board.FallingItemIndex.clear();
+    ItemTempStableSystem::SetFallingItemIndex(board, I(0, 1));
+    ItemTempStableSystem::SetFallingItemIndex(board, I(0, 1));
+    ItemTempStableSystem::SetFallingItemIndex(board, I(1, 1));
+    ItemTempStableSystem::SetFallingItemIndex(board, I(1, 1));
+    EXPECT_EQ(board.FallingItemIndex, (std::vector<int>{I(0, 1), I(1, 1)}));
+}
+
 TEST(FallingTest, SourceOfAFallFromRestIsNotRefilledAtOnce)
 {
     RuleBoard b(R"(

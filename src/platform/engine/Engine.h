@@ -351,6 +351,7 @@ private:
     uint64_t m_StartsRun = 0;                    // Starts run so far
     uint64_t m_Compactions = 0;                  // CompactComponents calls so far
     uint64_t m_ActivityEpoch = 1;                // see NoteActivityChanged
+    uint64_t m_TransformMoves = 1;               // local transforms or parents changed, see SceneObject::Moved
     uint64_t m_StartsCheckedAt = 0;              // the epoch of the last pass over m_PendingStart
     std::vector<SkeletonAnimation*> m_Skeletons; // creation order; null when gone
     std::vector<Animator*> m_Animators;          // creation order; null when gone

@@ -134,8 +134,9 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
     m_DrawMasks.clear();
     for (Platform::Renderer* r : m_Renderers)
     {
-        auto* mask = dynamic_cast<SpriteMask*>(r);
-        if (!mask || !mask->IsActiveAndEnabled() || !mask->IsCustomRangeActive()) continue;
+        if (!r || r->Drawn() != Platform::Renderer::DrawnAs::Mask) continue;
+        auto* mask = static_cast<SpriteMask*>(r);
+        if (!mask->IsActiveAndEnabled() || !mask->IsCustomRangeActive()) continue;
         const SceneObject& mo = *mask->Object();
         Vector2 pixels{100.0f, 100.0f};
         if (auto image = renderer->ImageSize(mask->Sprite())) pixels = *image;
@@ -157,13 +158,17 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
     {
         if (!r || !r->IsActiveAndEnabled()) continue;
         SceneObject& o = *r->Object();
+        using DrawnAs = Platform::Renderer::DrawnAs;
+        const DrawnAs drawn = r->Drawn();
+        auto* sprite = drawn == DrawnAs::Sprite ? static_cast<SpriteRenderer*>(r) : nullptr;
+        auto* skeleton = drawn == DrawnAs::Skeleton ? static_cast<SkeletonAnimation*>(r) : nullptr;
         DrawItem item;
         Color color = Color::White();
         Vector2 pixels{100.0f, 100.0f};
         // Skeletons and particle effects with data draw as several moving parts.
         const std::string* templateArt = nullptr;
         bool composite = false;
-        if (auto* s = dynamic_cast<SpriteRenderer*>(r))
+        if (auto* s = sprite)
         {
             if (s->Sprite().empty()) continue;
             item.kind = DrawItem::Kind::Sprite;
@@ -176,7 +181,7 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
             if (s->FlipX()) pixels.x = -pixels.x;
             if (s->FlipY()) pixels.y = -pixels.y;
         }
-        else if (auto* t = dynamic_cast<TextLabel*>(r))
+        else if (auto* t = drawn == DrawnAs::Text ? static_cast<TextLabel*>(r) : nullptr)
         {
             if (t->Text().empty()) continue;
             item.kind = DrawItem::Kind::Text;
@@ -186,7 +191,7 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
             color = t->GetColor();
             pixels = {0.0f, static_cast<float>(t->FontSize())};
         }
-        else if (auto* ps = dynamic_cast<ParticleSystem*>(r))
+        else if (auto* ps = drawn == DrawnAs::Particles ? static_cast<ParticleSystem*>(r) : nullptr)
         {
             if (ps->Recipe())
             {
@@ -207,7 +212,7 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
             }
             item.kind = DrawItem::Kind::Sprite;
         }
-        else if (auto* k = dynamic_cast<SkeletonAnimation*>(r))
+        else if (auto* k = skeleton)
         {
             if (k->DataAsset().empty()) continue;
             item.kind = DrawItem::Kind::Sprite;
@@ -241,10 +246,10 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
         // Visible inside a mask: the first mask of its sorting layer whose range holds its order.
         const DrawMask* clip = nullptr;
         SpriteMaskInteraction interaction = SpriteMaskInteraction::None;
-        if (auto* s = dynamic_cast<SpriteRenderer*>(r))
-            interaction = s->MaskInteraction();
-        else if (auto* k = dynamic_cast<SkeletonAnimation*>(r))
-            interaction = k->MaskInteraction();
+        if (sprite)
+            interaction = sprite->MaskInteraction();
+        else if (skeleton)
+            interaction = skeleton->MaskInteraction();
         if (interaction == SpriteMaskInteraction::VisibleInsideMask)
             for (const DrawMask& m : m_DrawMasks)
                 if (m.layer == r->SortingLayerId() && r->SortingOrder() > m.back && r->SortingOrder() <= m.front)
@@ -271,8 +276,7 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
                 const Vector3 local = co.InverseTransformPoint(world);
                 const Vector3 cs = co.LossyScale();
                 if (const auto* rt = o.GetComponent<RectTransform>();
-                    rt && fillsRect && item.kind == DrawItem::Kind::Sprite &&
-                    !(dynamic_cast<SpriteRenderer*>(r) && dynamic_cast<SpriteRenderer*>(r)->DrawSize()))
+                    rt && fillsRect && item.kind == DrawItem::Kind::Sprite && !(sprite && sprite->DrawSize()))
                 {
                     // A sprite on a laid-out element fills its rectangle.
                     Rect rect = rt->GetRect();

@@ -41,6 +41,7 @@ SceneObject* Engine::NewObject(std::string name, SceneObject* parent, bool asTem
     if (parent)
     {
         o->m_Parent = parent;
+        o->Moved();
         o->m_Scene = parent->m_Scene;
         parent->m_Children.push_back(o);
         o->m_ActiveInHierarchy = parent->m_ActiveInHierarchy;
@@ -116,6 +117,7 @@ SceneObject* Engine::CloneTree(const SceneObject& original, SceneObject* parent,
     copy->m_LocalPosition = original.m_LocalPosition;
     copy->m_LocalRotation = original.m_LocalRotation;
     copy->m_LocalScale = original.m_LocalScale;
+    copy->Moved();
     copy->m_ActiveSelf = original.m_ActiveSelf;
     copy->m_ActiveInHierarchy = original.m_ActiveSelf && (!parent || parent->m_ActiveInHierarchy);
     for (const auto& c : original.m_Components)
@@ -146,6 +148,7 @@ SceneObject* Engine::Instantiate(const SceneObject& original, SceneObject* paren
         Vector3 ps = parent ? parent->LossyScale() : Vector3::One();
         auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
         copy->m_LocalScale = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+        copy->Moved();
     }
     // Awake the copy's components, parents first, as if it had been loaded.
     std::vector<SceneObject*> stack{copy};
@@ -213,6 +216,7 @@ void Engine::DestroyNow(SceneObject* object)
     else
         RemoveRoot(object);
     object->m_Parent = nullptr;
+    object->Moved();
     ReleaseSlot(object);
 }
 

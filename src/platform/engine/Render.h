@@ -53,6 +53,18 @@ std::vector<float> EstimatedAdvances(std::string_view utf8, int pixelSize);
 class Renderer : public Component
 {
 public:
+    // Which drawn kind it is (a kind's subclasses included), asked once a frame where a cast
+    // for each kind compared the class names of every renderer.
+    enum class DrawnAs : uint8_t
+    {
+        Other,
+        Mask,
+        Sprite,
+        Text,
+        Particles,
+        Skeleton,
+    };
+    virtual DrawnAs Drawn() const { return DrawnAs::Other; }
     void SetMaterialFloat(std::string_view name, float value);
     float GetMaterialFloat(std::string_view name, float defaultValue = 0.0f) const;
     void SetMaterialColor(std::string_view name, Color value);
@@ -81,6 +93,7 @@ private:
 class SpriteMask : public Clonable<SpriteMask, Renderer>
 {
 public:
+    DrawnAs Drawn() const override { return DrawnAs::Mask; }
     const std::string& Sprite() const { return m_Sprite; }
     void SetSprite(std::string assetPath) { m_Sprite = std::move(assetPath); }
     bool IsCustomRangeActive() const { return m_CustomRange; }
@@ -115,6 +128,7 @@ enum class SpriteMaskInteraction : int32_t
 class SpriteRenderer : public Clonable<SpriteRenderer, Renderer>
 {
 public:
+    DrawnAs Drawn() const override { return DrawnAs::Sprite; }
     const std::string& Sprite() const { return m_Sprite; }
     void SetSprite(std::string assetPath) { m_Sprite = std::move(assetPath); }
     Color GetColor() const { return m_Color; }
@@ -155,6 +169,7 @@ enum class TextAlignment : int32_t
 class TextLabel : public Clonable<TextLabel, Renderer>
 {
 public:
+    DrawnAs Drawn() const override { return DrawnAs::Text; }
     const std::string& Text() const { return m_Text; }
     void SetText(std::string text) { m_Text = std::move(text); }
     Color GetColor() const { return m_Color; }
@@ -185,6 +200,7 @@ struct MotionPart;
 class ParticleSystem : public Clonable<ParticleSystem, Renderer>
 {
 public:
+    DrawnAs Drawn() const override { return DrawnAs::Particles; }
     ParticleSystem();
     ParticleSystem(const ParticleSystem& other);
     // The recipe's name or template path; empty: the object's name says which effect it is.

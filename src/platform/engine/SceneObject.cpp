@@ -11,7 +11,7 @@ namespace Platform
 {
 
 SceneObject::SceneObject(Engine& engine, SceneObjectId id, std::string name)
-    : m_Engine(&engine), m_Id(id), m_Name(std::move(name))
+    : m_Engine(&engine), m_Id(id), m_Name(std::move(name)), m_Moves(&engine.m_TransformMoves)
 {
 }
 
@@ -54,6 +54,7 @@ bool SceneObject::SetParent(SceneObject* parent, bool worldPositionStays)
     else
         m_Engine->RemoveRoot(this);
     m_Parent = parent;
+    Moved();
     if (parent)
     {
         parent->m_Children.push_back(this);
@@ -81,6 +82,7 @@ bool SceneObject::SetParent(SceneObject* parent, bool worldPositionStays)
         Vector3 ps = parent ? parent->LossyScale() : Vector3::One();
         auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
         m_LocalScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        Moved();
     }
     PropagateActive(parent ? parent->m_ActiveInHierarchy : true);
     return true;
@@ -212,16 +214,21 @@ Vector3 SceneObject::Position() const
 void SceneObject::SetPosition(Vector3 world)
 {
     m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(world) : world;
+    Moved();
 }
 
 Quaternion SceneObject::Rotation() const
 {
-    return m_Parent ? (m_Parent->Rotation() * m_LocalRotation).Normalized() : m_LocalRotation;
+    if (!m_Parent) return m_LocalRotation;
+    if (!Kept(m_RotationAt))
+        m_Rotation = (m_Parent->Rotation() * m_LocalRotation).Normalized(), m_RotationAt = *m_Moves;
+    return m_Rotation;
 }
 
 void SceneObject::SetRotation(Quaternion world)
 {
     m_LocalRotation = m_Parent ? (m_Parent->Rotation().Inverse() * world).Normalized() : world.Normalized();
+    Moved();
 }
 
 Vector3 SceneObject::LossyScale() const
@@ -234,8 +241,17 @@ Vector3 SceneObject::LossyScale() const
 
 Matrix4x4 SceneObject::LocalToWorldMatrix() const
 {
+    if (Kept(m_MatrixAt)) return m_Matrix;
     Matrix4x4 local = Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
-    return m_Parent ? m_Parent->LocalToWorldMatrix() * local : local;
+    m_Matrix = m_Parent ? m_Parent->LocalToWorldMatrix() * local : local;
+    m_MatrixAt = *m_Moves;
+    return m_Matrix;
+}
+
+Matrix4x4 SceneObject::WorldToLocalMatrix() const
+{
+    if (!Kept(m_InverseAt)) m_Inverse = LocalToWorldMatrix().Inverse(), m_InverseAt = *m_Moves;
+    return m_Inverse;
 }
 
 void SceneObject::Translate(Vector3 delta, bool worldSpace)

@@ -84,13 +84,13 @@ public:
 
     // [transform]
     Vector3 LocalPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(Vector3 p) { m_LocalPosition = p; }
+    void SetLocalPosition(Vector3 p) { m_LocalPosition = p, Moved(); }
     Quaternion LocalRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(Quaternion q) { m_LocalRotation = q.Normalized(); }
+    void SetLocalRotation(Quaternion q) { m_LocalRotation = q.Normalized(), Moved(); }
     Vector3 LocalEulerAngles() const { return m_LocalRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { m_LocalRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { m_LocalRotation = Quaternion::Euler(degrees), Moved(); }
     Vector3 LocalScale() const { return m_LocalScale; }
-    void SetLocalScale(Vector3 s) { m_LocalScale = s; }
+    void SetLocalScale(Vector3 s) { m_LocalScale = s, Moved(); }
 
     Vector3 Position() const;
     void SetPosition(Vector3 world);
@@ -100,7 +100,7 @@ public:
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     Vector3 LossyScale() const;
     Matrix4x4 LocalToWorldMatrix() const;
-    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+    Matrix4x4 WorldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 local) const { return LocalToWorldMatrix().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocalMatrix().MultiplyPoint(world); }
     Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
@@ -190,6 +190,9 @@ private:
         return slot.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(&c) + slot.offset) : nullptr;
     }
     void PropagateActive(bool parentActiveInHierarchy);
+    // Any object's place changed: every kept world transform of this engine's objects is stale.
+    void Moved() { ++*m_Moves; }
+    bool Kept(uint64_t at) const { return at == *m_Moves; }
 
     Engine* m_Engine; // the engine outlives every object it owns
     SceneObjectId m_Id;
@@ -203,6 +206,12 @@ private:
     Vector3 m_LocalPosition;
     Quaternion m_LocalRotation;
     Vector3 m_LocalScale = Vector3::One();
+    // World transforms as last worked out, each good while the engine's count of moves stands
+    // where it was then: a frame's walk asks for the same nodes' many times over.
+    uint64_t* m_Moves;
+    mutable uint64_t m_MatrixAt = 0, m_InverseAt = 0, m_RotationAt = 0;
+    mutable Matrix4x4 m_Matrix, m_Inverse;
+    mutable Quaternion m_Rotation;
     int m_Layer = 0;
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = true;

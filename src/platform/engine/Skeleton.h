@@ -145,6 +145,7 @@ private:
 class SkeletonAnimation : public Clonable<SkeletonAnimation, Renderer>
 {
 public:
+    DrawnAs Drawn() const override { return DrawnAs::Skeleton; }
     using CompleteHandler = std::function<void(TrackEntry&)>;
     using EventHandler = std::function<void(TrackEntry&, const AnimationEventInfo&)>;
 

@@ -114,6 +114,88 @@ TEST_F(EngineTest, WorldTransformsAndPointConversions)
     EXPECT_FALSE(parent->SetParent(parent));
 }
 
+// World transforms are kept between asks: after any change to a node above, the leaf's must be
+// exactly those worked out afresh from the local values along its path.
+TEST_F(EngineTest, KeptWorldTransformsFollowEveryChangeAbove)
+{
+    const auto same = [](const SceneObject& leaf)
+    {
+        std::vector<const SceneObject*> path;
+        for (const SceneObject* o = &leaf; o != nullptr; o = o->Parent())
+            path.insert(path.begin(), o);
+        Matrix4x4 m = Matrix4x4::TRS(path[0]->LocalPosition(), path[0]->LocalRotation(), path[0]->LocalScale());
+        Quaternion r = path[0]->LocalRotation();
+        for (size_t i = 1; i < path.size(); ++i)
+        {
+            m = m * Matrix4x4::TRS(path[i]->LocalPosition(), path[i]->LocalRotation(), path[i]->LocalScale());
+            r = (r * path[i]->LocalRotation()).Normalized();
+        }
+        const Matrix4x4 kept = leaf.LocalToWorldMatrix(), inverse = leaf.WorldToLocalMatrix(), fresh = m.Inverse();
+        const Quaternion turn = leaf.Rotation();
+        for (int i = 0; i < 16; ++i)
+            if (kept.m[i] != m.m[i] || inverse.m[i] != fresh.m[i]) return false;
+        return turn.x == r.x && turn.y == r.y && turn.z == r.z && turn.w == r.w;
+    };
+    struct Change
+    {
+        const char* name;
+        void (*apply)(SceneObject& top, SceneObject& middle, SceneObject& other);
+    };
+    const Change changes[] = {
+        {"top's local position",
+         [](SceneObject& t, SceneObject&, SceneObject&) {
+             t.SetLocalPosition({3, -1, 0});
+         }},
+        {"top's local rotation",
+         [](SceneObject& t, SceneObject&, SceneObject&) {
+             t.SetLocalRotation(Quaternion::Euler({0, 0, 33}));
+         }},
+        {"top's local angles",
+         [](SceneObject& t, SceneObject&, SceneObject&) {
+             t.SetLocalEulerAngles({0, 0, -12});
+         }},
+        {"top's local scale",
+         [](SceneObject& t, SceneObject&, SceneObject&) {
+             t.SetLocalScale({0.5f, 3, 1});
+         }},
+        {"middle's world position",
+         [](SceneObject&, SceneObject& m, SceneObject&) {
+             m.SetPosition({7, 8, 0});
+         }},
+        {"middle's world rotation",
+         [](SceneObject&, SceneObject& m, SceneObject&) {
+             m.SetRotation(Quaternion::Euler({0, 0, 71}));
+         }},
+        {"middle moved, world kept", [](SceneObject&, SceneObject& m, SceneObject& o) { m.SetParent(&o, true); }},
+        {"middle moved, local kept", [](SceneObject&, SceneObject& m, SceneObject& o) { m.SetParent(&o, false); }},
+        {"middle made a root, world kept",
+         [](SceneObject&, SceneObject& m, SceneObject&) { m.SetParent(nullptr, true); }},
+    };
+    for (const Change& change : changes)
+    {
+        SceneObject* top = engine->CreateObject("top");
+        top->SetLocalPosition({1, 2, 0});
+        top->SetLocalEulerAngles({0, 0, 90});
+        top->SetLocalScale({2, 2, 1});
+        SceneObject* middle = engine->CreateObject("middle", top);
+        middle->SetLocalPosition({1, 0, 0});
+        middle->SetLocalEulerAngles({0, 0, 15});
+        SceneObject* leaf = engine->CreateObject("leaf", middle);
+        leaf->SetLocalPosition({0, 2, 0});
+        SceneObject* other = engine->CreateObject("other");
+        other->SetLocalPosition({-4, 5, 0});
+        other->SetLocalEulerAngles({0, 0, 40});
+        ASSERT_TRUE(same(*leaf)) << change.name << ": before";
+        const Vector3 before = leaf->Position();
+        change.apply(*top, *middle, *other);
+        EXPECT_TRUE(same(*leaf)) << change.name;
+        if (std::string(change.name).find("kept") == std::string::npos)
+            EXPECT_NE(leaf->Position().x, before.x) << change.name << ": the leaf moved";
+        SceneObject* copy = engine->Instantiate(*leaf, other, true);
+        EXPECT_TRUE(same(*copy)) << change.name << ": a copy";
+    }
+}
+
 TEST_F(EngineTest, InstantiateCopiesTheHierarchyWithCloneName)
 {
     SceneObject* tpl = engine->CreateTemplate("Crab");

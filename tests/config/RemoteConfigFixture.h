@@ -34,10 +34,12 @@ public:
         while (!m_Server.is_running())
             std::this_thread::yield();
     }
-    ~LoopbackHttp()
+    ~LoopbackHttp() { Stop(); }
+    // No handler runs after this: a fixture stops serving before the members its handlers use go.
+    void Stop()
     {
         m_Server.stop();
-        m_Thread.join();
+        if (m_Thread.joinable()) m_Thread.join();
     }
     httplib::Server& Server() { return m_Server; }
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(m_Port) + "/"; }
@@ -80,6 +82,7 @@ protected:
 
     void TearDown() override
     {
+        m_Http.Stop();
         Orvik::ConstantsMgr::DestroyInstance();
         Orvik::ConstantsModel::DestroyInstance();
         Orvik::ABTestMgr::DestroyInstance();

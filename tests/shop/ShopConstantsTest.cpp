@@ -81,7 +81,8 @@ protected:
                                 std::lock_guard lock(m_Mutex);
                                 m_Query = req.target;
                                 res.status = m_Status;
-                                if (!m_Body.empty()) res.set_content(m_Body, "text/plain");
+                                // "not modified" has no body: one sent would be read as the next answer
+                                if (!m_Body.empty() && m_Status != 304) res.set_content(m_Body, "text/plain");
                             });
     }
     std::mutex m_Mutex;

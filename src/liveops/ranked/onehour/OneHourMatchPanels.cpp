@@ -1,7 +1,6 @@
 #include "liveops/ranked/onehour/OneHourMatchPanels.h"
 
 #include "config/ErrorCodeDesc.h"
-#include "config/datatable/rows/DRNames.h"
 #include "frame/asset/AssetCaches.h"
 #include "frame/core/Framework.h"
 #include "frame/settings/PlayerSettingComponent.h"
@@ -22,7 +21,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/ui/RichText.h"
-#include "platform/framework/DataTableComponent.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "player/ItemModel.h"
 #include "player/UserInfoModel.h"
@@ -37,7 +35,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <set>
 
 namespace Orvik
 {

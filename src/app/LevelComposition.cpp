@@ -426,55 +426,6 @@ void FinishRoad(int exitCode, const char* why)
     if (g_Road->options.quit) g_Road->options.quit();
 }
 
-// A developer run of level N: the player's progress is set so that N is next, and a player
-// without lives gets them back, on the on-device server (which answers the level requests),
-// on the stand-in (for the synchronisation that follows) and in the player model.
-void PrepareDeveloperRun(int levelId)
-{
-    UserInfoModel& user = UserInfoModel::Instance();
-    const bool jump = user.TopLevel != levelId;
-    const bool refill = user.Energy < 1 && !ItemModel::Instance().GetItemById(Level::ItemId::UnlimitedLives);
-    if (!jump && !refill) return;
-    LocalServer::ServerModel& local = LocalServer::ServerModel::Instance();
-    if (!local.ServerBaseInfoValue || !local.ServerUserInfoValue)
-    {
-        Platform::Log::Error("level road: the on-device server has no player; level {0} is played as it stands",
-                             levelId);
-        return;
-    }
-    const int lives = std::max<int>(1, user.GetEnergyMax());
-    if (jump) local.ServerBaseInfoValue->TopLevel = levelId - 1; // levels passed
-    if (refill)
-    {
-        Platform::Log::Warning("level road: the player has no lives; the developer run gives back {0}", lives);
-        local.ServerUserInfoValue->Energy = lives;
-    }
-    if (!local.Save(false))
-    {
-        Platform::Log::Error("level road: the on-device server's state was not saved; level {0} is played as it stands",
-                             levelId);
-        return;
-    }
-    if (jump) user.SetTopLevel(levelId);
-    if (refill) user.Energy = lives;
-    GameServer::InProcessGameServer* host =
-        g_Road->options.inProcessServer ? g_Road->options.inProcessServer() : nullptr;
-    GameServer::GameServer* server = host ? host->Server() : nullptr;
-    if (!server) return;
-    GameServer::GameServerStore& store = server->Store();
-    std::optional<std::string> state = store.LoadState(user.PlayerId);
-    nlohmann::json json = state ? nlohmann::json::parse(*state, nullptr, false) : nlohmann::json();
-    if (!json.is_object() || !json["ServerBaseInfo"].is_object() || !json["ServerUserInfo"].is_object())
-    {
-        Platform::Log::Error("level road: the stand-in's state has no player parts for level {0}", levelId);
-        return;
-    }
-    if (jump) json["ServerBaseInfo"]["TopLevel"] = levelId - 1;
-    if (refill) json["ServerUserInfo"]["Energy"] = lives;
-    if (!store.SaveState(user.PlayerId, json.dump()))
-        Platform::Log::Error("level road: the stand-in's state was not saved for level {0}", levelId);
-}
-
 // A road that never reaches the town ends instead of running for ever: a level is given
 // 40 minutes of frames, the panels after it one minute.
 constexpr int MaxRoadFrames = 60 * 60 * 40;
@@ -522,7 +473,12 @@ void StartRoad()
 {
     if (!g_Road || g_Road->started) return;
     g_Road->started = true;
-    if (!g_Road->options.miniGame) PrepareDeveloperRun(g_Road->options.levelId);
+    if (!g_Road->options.miniGame)
+    {
+        GameServer::InProcessGameServer* host =
+            g_Road->options.inProcessServer ? g_Road->options.inProcessServer() : nullptr;
+        PrepareDeveloperRun(g_Road->options.levelId, host ? host->Server() : nullptr);
+    }
     if (Platform::EventComponent* events = Events())
         events->Subscribe(ChangeSceneEventArgs::EventId, &g_TownWatch, &TownWatch::OnChangeScene);
     g_Road->loop = TimerMgr::LoopFrames([] { RoadFrame(); });
@@ -558,6 +514,67 @@ void StartRoad()
     Bridge().OpenStartLevelPanel(Level::LevelHelperType::Level);
 }
 } // namespace
+
+// A developer run of level N: the player's progress is set so that N is next, and a player
+// without lives gets them back, on the on-device server (which answers the level requests),
+// on the stand-in (for the synchronisation that follows) and in the player model.
+void PrepareDeveloperRun(int levelId, GameServer::GameServer* server)
+{
+    UserInfoModel& user = UserInfoModel::Instance();
+    const bool jump = user.TopLevel != levelId;
+    const bool refill = user.Energy < 1 && !ItemModel::Instance().GetItemById(Level::ItemId::UnlimitedLives);
+    if (!jump && !refill) return;
+    LocalServer::ServerModel& local = LocalServer::ServerModel::Instance();
+    if (!local.ServerBaseInfoValue || !local.ServerUserInfoValue)
+    {
+        Platform::Log::Error("level road: the on-device server has no player; level {0} is played as it stands",
+                             levelId);
+        return;
+    }
+    const int lives = std::max<int>(1, user.GetEnergyMax());
+    const int passed = levelId - 1;
+    const auto saveDevice = [&]
+    {
+        if (jump) local.ServerBaseInfoValue->TopLevel = passed;
+        if (refill)
+        {
+            Platform::Log::Warning("level road: the player has no lives; the developer run gives back {0}", lives);
+            local.ServerUserInfoValue->Energy = lives;
+        }
+        if (local.Save(false)) return true;
+        Platform::Log::Error("level road: the on-device server's state was not saved; level {0} is played as it stands",
+                             levelId);
+        return false;
+    };
+    const auto saveServer = [&]
+    {
+        if (!server) return true;
+        GameServer::GameServerStore& store = server->Store();
+        std::optional<std::string> state = store.LoadState(user.PlayerId);
+        nlohmann::json json = state ? nlohmann::json::parse(*state, nullptr, false) : nlohmann::json();
+        if (!json.is_object() || !json["ServerBaseInfo"].is_object() || !json["ServerUserInfo"].is_object())
+        {
+            Platform::Log::Error("level road: the stand-in's state has no player parts for level {0}", levelId);
+            return false;
+        }
+        if (jump) json["ServerBaseInfo"]["TopLevel"] = passed;
+        if (refill) json["ServerUserInfo"]["Energy"] = lives;
+        if (store.SaveState(user.PlayerId, json.dump())) return true;
+        Platform::Log::Error("level road: the stand-in's state was not saved for level {0}", levelId);
+        return false;
+    };
+    // Two stores, one after the other: a kill between them leaves only the first one changed.
+    // A stand-in at no level under a device that has passed some answers the next login as a
+    // server that lost the player, so the side that passes no level goes first: progress taken
+    // back to none on the device first, any other on the stand-in first. A first write that
+    // fails leaves the second unmade; the player model follows the device.
+    const bool deviceFirst = jump && passed <= 0;
+    if (!deviceFirst && !saveServer()) return;
+    if (!saveDevice()) return;
+    if (deviceFirst) saveServer();
+    if (jump) user.SetTopLevel(levelId);
+    if (refill) user.Energy = lives;
+}
 
 // ---------------------------------------------------------------- live events
 bool AppLevelLiveEvents::IslandLeagueHasRound() const

@@ -23,8 +23,9 @@ class Engine;
 
 namespace Orvik::GameServer
 {
+class GameServer;
 class InProcessGameServer;
-}
+} // namespace Orvik::GameServer
 
 namespace Orvik::App
 {
@@ -124,5 +125,10 @@ void LevelRoadBoardResult(const Match::LevelRunResult& result);
 void LevelRoadQuit(int code);
 // 0 while nothing went wrong; 1 when the road was refused (begin request failed, no level).
 int LevelRoadExitCode();
+// The road's first step: level `levelId` made the player's next (and lives given back to a
+// player without any) on the on-device server, on `server` (none: the device alone) and in
+// the player model. Whatever stops it part way, the stand-in never stands at no level under a
+// device that has passed some.
+void PrepareDeveloperRun(int levelId, GameServer::GameServer* server);
 
 } // namespace Orvik::App

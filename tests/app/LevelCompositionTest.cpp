@@ -2,15 +2,21 @@
 
 #include "frame/time/DateTimHelper.h"
 #include "frame/time/WallClock.h"
+#include "gameserver/GameServer.h"
 #include "level/LevelHelperBridge.h"
 #include "level/LevelHelperPool.h"
 #include "level/minigame/MiniGameModel.h"
 #include "level/panels/LevelScreenServices.h"
 #include "level/panels/start/CrabModel.h"
+#include "localserver/ServerModel.h"
+#include "localserver/TableServerWorld.h"
 #include "platform/engine/Engine.h"
 #include "player/UserInfoModel.h"
+#include "support/TempPath.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace Orvik::App
 {
@@ -170,6 +176,83 @@ TEST(LevelScreenClock, TheLevelScreensReadTheWallClockThatClockSets)
     s = {};
     UserInfoModel::DestroyInstance();
     WallClock::ResetSource();
+}
+// The stand-in's rules play no part in a developer run's first step.
+class NoRules final : public GameServer::IGameServerRules
+{
+public:
+    std::string NewPlayerState(const GameServer::RuleContext&) override { return "{}"; }
+    std::optional<GameServer::RuleAnswer> Handle(const std::string&, const TypedRequest&, std::string&,
+                                                 const GameServer::RuleContext&) override
+    {
+        return std::nullopt;
+    }
+};
+
+// A developer run writes the device and the stand-in one after the other; a store that refuses
+// its write stands for a kill between the two. Whatever is left, the stand-in never stands at
+// no level under a device that has passed some (the next login would take that for a server
+// that lost the player), a refused first write changes neither side, and the player model
+// follows the device.
+TEST(LevelRoadDeveloperRun, AStopBetweenTheTwoStoresNeverLeavesTheStandInAtNoLevelUnderProgress)
+{
+    struct Case
+    {
+        int level;
+        int passedBefore; // on both sides
+        bool storeRefuses;
+        int device; // levels passed after the run's first step
+        int server;
+        int next; // the player model's next level
+    };
+    const Case cases[] = {
+        {5, 0, true, 0, 0, 1},  // progress goes up: the stand-in first, so its refusal keeps both
+        {5, 0, false, 4, 4, 5}, //
+        {1, 6, true, 0, 6, 1},  // progress back to none: the device first
+        {1, 6, false, 0, 0, 1}, //
+    };
+    constexpr int64_t PlayerId = 200001;
+    const std::filesystem::path folder = Testing::UniqueTempPath("orvik-developer-run-");
+    std::filesystem::create_directories(folder);
+    const std::string storePath = (folder / "GameServer.db").string();
+    LocalServer::TableServerWorld world;
+    LocalServer::ServerModel& device = LocalServer::ServerModel::Instance();
+    UserInfoModel& user = UserInfoModel::Instance();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << (c.storeRefuses ? ", refused" : ""));
+        GameServer::GameServerStore seen;
+        ASSERT_TRUE(seen.Open(storePath));
+        const nlohmann::json stored = {{"ServerBaseInfo", {{"PlayerId", PlayerId}, {"TopLevel", c.passedBefore}}},
+                                       {"ServerUserInfo", {{"Uid", 100001}, {"Energy", 5}}}};
+        ASSERT_TRUE(seen.SaveState(PlayerId, stored.dump()));
+        auto store = std::make_unique<GameServer::GameServerStore>();
+        ASSERT_TRUE(c.storeRefuses ? store->OpenReader(storePath) : store->Open(storePath));
+        GameServer::GameServer server(std::move(store), std::make_unique<NoRules>(), {});
+
+        device.SetFilePath(folder / "Account" / std::to_string(PlayerId) / LocalServer::ServerModel::ServerModelName);
+        device.Initial(world);
+        device.ServerBaseInfoValue->TopLevel = c.passedBefore;
+        ASSERT_TRUE(device.Save(false));
+        user.PlayerId = PlayerId;
+        user.TopLevel = c.passedBefore + 1;
+        user.Energy = 5;
+
+        PrepareDeveloperRun(c.level, &server);
+
+        const int devicePassed = device.ReadServerBaseInfo().value_or(LocalServer::ServerBaseInfo{}).TopLevel;
+        const nlohmann::json now = nlohmann::json::parse(seen.LoadState(PlayerId).value_or("{}"), nullptr, false);
+        const int serverPassed = now.value(nlohmann::json::json_pointer("/ServerBaseInfo/TopLevel"), -1);
+        EXPECT_EQ(devicePassed, c.device);
+        EXPECT_EQ(serverPassed, c.server);
+        EXPECT_FALSE(serverPassed == 0 && devicePassed > 0);
+        EXPECT_EQ(user.TopLevel, c.next);
+    }
+    device.SetFilePath({});
+    user.PlayerId = 0;
+    user.TopLevel = 0;
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
 }
 } // namespace
 } // namespace Orvik::App

@@ -15,6 +15,10 @@
 // installation runs "pro"); --purchase SCRIPT adds runs that buy a coin pack in the town by
 // the pointer script, paid at the store stand-in (the game server program's --store, started
 // once by this harness from --store PROGRAM, so its receipts outlive each killed run).
+// Where a problem first shows, the data folder as the kill left it (the store and the
+// device's files), that run's output and the run's before it, and the list of runs so far are
+// copied under $TMPDIR (else beside the data folder), named in the failure with the errors
+// the two runs logged.
 //
 //   crash_safety <orvik> <data dir> <kills> [seed] [--ledger] [--env ENV] [--purchase SCRIPT --store PROGRAM]
 
@@ -28,6 +32,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +41,7 @@
 #include <optional>
 #include <random>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -54,8 +60,9 @@ std::string ReadAll(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The last run's output, kept so that a run that fails can say why.
+// The last run's output, kept so that a run that fails can say why, and the one's before it.
 fs::path g_RunLog;
+fs::path g_PreviousRunLog;
 
 pid_t Start(const std::string& orvik, const std::vector<std::string>& args)
 {
@@ -286,6 +293,64 @@ void CompareLedgers(const Ledger& before, const Ledger& after, bool finished, st
         problems.push_back("after a whole run the device holds " + std::to_string(after.deviceCoin) +
                            " coins, fewer than the server's " + std::to_string(after.serverCoin));
 }
+
+// The lines of a run's output that the game logged as errors, at most `most` of them.
+std::string ErrorLines(const std::string& output, size_t most)
+{
+    std::string lines;
+    std::istringstream in(output);
+    size_t found = 0;
+    for (std::string line; std::getline(in, line) && found < most;)
+    {
+        if (line.find("[ERROR]") == std::string::npos) continue;
+        lines += "  " + line.substr(0, 400) + "\n";
+        ++found;
+    }
+    return lines;
+}
+
+// What a kill that found problems leaves for whoever reads the failure: the data folder as the
+// kill left it (the game server's store and the device's files), the output of that run and
+// of the run before it, and what each run so far was, copied under $TMPDIR (else beside the
+// data folder). A run that finds nothing copies nothing.
+class Evidence
+{
+public:
+    static constexpr int MostKept = 3;
+
+    Evidence(const fs::path& data, unsigned seed) : m_Data(data), m_Seed(seed)
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        m_Root = tmp != nullptr && *tmp != '\0' ? fs::path(tmp) : data.parent_path();
+    }
+    void Ran(std::string line) { m_Runs.push_back(std::move(line)); }
+    // The folder the evidence of this kill went to; empty once MostKept are kept.
+    fs::path Keep(int kill, const std::vector<std::string>& problems)
+    {
+        if (m_Kept >= MostKept) return {};
+        ++m_Kept;
+        const fs::path folder = m_Root / ("crash-evidence-" + std::to_string(m_Seed) + "-kill-" + std::to_string(kill));
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+        fs::create_directories(folder, ec);
+        fs::copy(m_Data, folder / "data", fs::copy_options::recursive, ec);
+        fs::copy_file(g_RunLog, folder / "run.log", ec);
+        fs::copy_file(g_PreviousRunLog, folder / "previous-run.log", ec);
+        std::ofstream runs(folder / "runs.txt");
+        for (const std::string& line : m_Runs)
+            runs << line << '\n';
+        for (const std::string& problem : problems)
+            runs << "problem: " << problem << '\n';
+        return folder;
+    }
+
+private:
+    fs::path m_Data;
+    fs::path m_Root;
+    unsigned m_Seed;
+    std::vector<std::string> m_Runs;
+    int m_Kept = 0;
+};
 } // namespace
 
 // The store stand-in, alive for the whole check; stopped when it goes.
@@ -377,6 +442,9 @@ int main(int argc, char** argv)
     fs::create_directories(data);
     const fs::path scratch = data.string() + "-check";
     g_RunLog = data.string() + "-run.log";
+    g_PreviousRunLog = data.string() + "-previous-run.log";
+    Evidence evidence(data, seed);
+    std::set<std::string> reported;
 
     const std::string dataArg = data.string();
     auto withEnv = [&](std::vector<std::string> args)
@@ -428,7 +496,16 @@ int main(int argc, char** argv)
         const auto length = isPurchase ? *purchaseTime : isLevel ? *levelTime : *startupTime;
         std::uniform_int_distribution<long> when(0, std::max<long>(1, length.count()));
         const auto args = isPurchase ? purchase() : isLevel ? level(1 + static_cast<int>(random() % 20)) : startup(900);
-        const RunEnd end = KillAfter(Start(orvik, args), std::chrono::microseconds(when(random)));
+        const auto delay = std::chrono::microseconds(when(random));
+        fs::rename(g_RunLog, g_PreviousRunLog, ec);
+        const RunEnd end = KillAfter(Start(orvik, args), delay);
+        std::string ran = "run " + std::to_string(i + 1) + ":";
+        for (const std::string& arg : args)
+            ran += " " + arg;
+        evidence.Ran(ran + (end == RunEnd::Killed ? ", killed after " + std::to_string(delay.count()) + " of " +
+                                                        std::to_string(length.count()) + " us"
+                            : end == RunEnd::Failed ? ", failed by itself"
+                                                    : ", ended by itself"));
         if (end == RunEnd::Killed) ++landed;
         if (end == RunEnd::Failed)
         {
@@ -452,9 +529,21 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "kill %d: %s\n", i + 1, problem.c_str());
             ++failures;
         }
+        // The evidence of a problem is taken where it first shows (a file set aside stays).
+        const size_t known = reported.size();
+        reported.insert(problems.begin(), problems.end());
+        if (reported.size() == known && end != RunEnd::Failed) continue;
+        if (const fs::path kept = evidence.Keep(i + 1, problems); !kept.empty())
+            std::fprintf(stderr, "kill %d: the data folder, the store and the last two runs' output are kept in %s\n",
+                         i + 1, kept.c_str());
+        std::fprintf(stderr, "kill %d: the errors this run logged:\n%s", i + 1,
+                     ErrorLines(ReadAll(g_RunLog), 20).c_str());
+        std::fprintf(stderr, "kill %d: the errors the run before it logged:\n%s", i + 1,
+                     ErrorLines(ReadAll(g_PreviousRunLog), 20).c_str());
     }
     fs::remove_all(scratch, ec);
     fs::remove(g_RunLog, ec);
+    fs::remove(g_PreviousRunLog, ec);
     std::printf("crash safety: %d runs, %d killed mid-run, %d problems (seed %u)\n", kills, landed, failures, seed);
     if (ledgerCheck && ledger.deviceCoin >= 0)
         std::printf("ledger: %lld answered requests, %lld coins on the server, %lld on the device\n",

@@ -177,6 +177,7 @@ TEST(LevelScreenClock, TheLevelScreensReadTheWallClockThatClockSets)
     UserInfoModel::DestroyInstance();
     WallClock::ResetSource();
 }
+
 // The stand-in's rules play no part in a developer run's first step.
 class NoRules final : public GameServer::IGameServerRules
 {
@@ -249,8 +250,7 @@ TEST(LevelRoadDeveloperRun, AStopBetweenTheTwoStoresNeverLeavesTheStandInAtNoLev
         EXPECT_EQ(user.TopLevel, c.next);
     }
     device.SetFilePath({});
-    user.PlayerId = 0;
-    user.TopLevel = 0;
+    UserInfoModel::DestroyInstance();
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }

@@ -80,6 +80,7 @@ public:
     std::function<void(const std::string& method, int code)> onAnswered;
     // Server time, Unix ms; the system clock unless set.
     std::function<int64_t()> clock;
+    int64_t Now() const;
 
     // Not to be used while another thread handles requests.
     GameServerStore& Store() { return *m_Store; }
@@ -131,7 +132,6 @@ private:
     };
     int32_t Write(const std::function<int32_t(GameServerStore&)>& write);
     void CommitGroup(const std::vector<WriteJob*>& group);
-    int64_t Now() const;
     void Answered(const std::string& method, int code) const;
 
     // Holds one player's lock for a batch; entries live while someone holds or waits for them.

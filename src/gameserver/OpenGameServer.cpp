@@ -151,6 +151,7 @@ std::unique_ptr<GameServer> OpenGameServer(const OpenSettings& settings, std::st
                                  constantsFile.string());
     }
     if (!settings.inMemory) serverSettings.patchFolder = settings.dataFolder / PatchFolderName;
+    StandInWorld& rulesWorld = *world;
     auto rules = std::make_unique<LocalServerRules>(std::move(world));
     if (!settings.storeKeyPem.empty())
     {
@@ -164,9 +165,13 @@ std::unique_ptr<GameServer> OpenGameServer(const OpenSettings& settings, std::st
         }
         rules->SetStoreVerifier(std::move(verifier));
     }
-    if (settings.rulesOneAtATime)
-        return std::make_unique<GameServer>(std::move(store), std::make_unique<OneAtATimeRules>(std::move(rules)),
-                                            std::move(serverSettings));
-    return std::make_unique<GameServer>(std::move(store), std::move(rules), std::move(serverSettings));
+    std::unique_ptr<GameServer> server =
+        settings.rulesOneAtATime
+            ? std::make_unique<GameServer>(std::move(store), std::make_unique<OneAtATimeRules>(std::move(rules)),
+                                           std::move(serverSettings))
+            : std::make_unique<GameServer>(std::move(store), std::move(rules), std::move(serverSettings));
+    // The events open by the server's clock, not the machine's: one now for every rule.
+    rulesWorld.clock = [owner = server.get()] { return owner->Now(); };
+    return server;
 }
 } // namespace Orvik::GameServer

@@ -501,13 +501,17 @@ void TableServerWorld::ApplyStoredLifeTakes()
 bool TableServerWorld::IsActivityOpen(int32_t id, ActivityEnum kind) const
 {
     const std::optional<ActivityRow> row = Activity(id);
-    return row && static_cast<ActivityEnum>(row->Type) == kind &&
-           ServerActivity::IsRowOpen(*row, WallClock::UnixMillisecondsNow());
+    return row && static_cast<ActivityEnum>(row->Type) == kind && ServerActivity::IsRowOpen(*row, NowMs());
 }
 
 int32_t TableServerWorld::OpenActivityId(ActivityEnum kind) const
 {
-    return ServerActivity::OpenRowId(Activities(), kind, WallClock::UnixMillisecondsNow());
+    return ServerActivity::OpenRowId(Activities(), kind, NowMs());
+}
+
+int64_t TableServerWorld::NowMs() const
+{
+    return clock ? clock() : WallClock::UnixMillisecondsNow();
 }
 
 std::optional<int64_t> TableServerWorld::BattlePassSecondsLeft(int64_t nowMs) const

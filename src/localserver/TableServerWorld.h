@@ -53,7 +53,7 @@ public:
     std::optional<bool> RunningMiniGame() const override;
     std::vector<std::pair<int32_t, int32_t>> TaskUnlockBots(int32_t taskId, int32_t chapter,
                                                             int32_t finishedCount) const override;
-    // The live events open by their rows' switches and windows at the wall clock's now
+    // The live events open by their rows' switches and windows at this world's now
     // (ServerActivity::IsRowOpen); a subclass may narrow them by the client's conditions.
     bool IsActivityOpen(int32_t id, ActivityEnum kind) const override;
     int32_t OpenActivityId(ActivityEnum kind) const override;
@@ -74,6 +74,13 @@ public:
     void OnPaySumChanged(double) override {}
     void OnServerRefresh(const Communication::InitResponseBean&) override {}
     std::optional<int32_t> LeagueLevel() const override { return std::nullopt; }
+
+    // Unix ms; the wall clock unless set. A server with a clock of its own sets it, so its
+    // events open at the same now its rules and cycles are worked out at.
+    std::function<int64_t()> clock;
+
+private:
+    int64_t NowMs() const;
 };
 
 // The bag of lives the team server of this process keeps. Unset: no bag beside this server.

@@ -1248,9 +1248,37 @@ TEST(GameServerTest, ARequestRunAgainOnChangedStateTakesItsLivesOnce)
     EXPECT_EQ(world.bag.size(), 1u);
 }
 
-// A bought chest of the shipped chain (activity 3, chest 2, product 141 at row 14) opens on a paid
-// order of its product, one chest per order; a refunded order opens none, and its goods are
-// the order's, paid once.
+// The live events open by the server's clock, not the machine's: at T0 (a Friday) the shipped
+// chest chain B (activity 4) is open, four days before it chain A (activity 3).
+TEST(GameServerTest, TheLiveEventsOpenByTheServersClock)
+{
+    constexpr int64_t DayMs = 24LL * 3600 * 1000;
+    const struct
+    {
+        int64_t now;
+        int32_t open, shut;
+    } cases[] = {{T0, 4, 3}, {T0 - 4 * DayMs, 3, 4}};
+    for (const auto& c : cases)
+    {
+        auto server = MemoryServer();
+        server->clock = [now = c.now] { return now; };
+        GameServerClient client(*server);
+        client.Register("device-1");
+        ASSERT_EQ(client.Login(), 0);
+        Orvik::Communication::EndlessTreasureRequestBean chest;
+        chest.Index = 1;
+        chest.Rewards =
+            std::vector<std::optional<Orvik::Communication::RewardRef>>{Orvik::Communication::RewardRef{1001, 50, 0}};
+        chest.ActivityId = c.shut;
+        EXPECT_EQ(client.Call("endlessTreasure", Typed(chest)).first, Codes::LogicError) << c.now;
+        chest.ActivityId = c.open;
+        EXPECT_EQ(client.Call("endlessTreasure", Typed(chest)).first, 0) << c.now;
+    }
+}
+
+// A bought chest of the shipped chain (activity 4, open at the server's T0; chest 2, product 141
+// at row 14) opens on a paid order of its product, one chest per order; a refunded order opens
+// none, and its goods are the order's, paid once.
 TEST(GameServerTest, ABoughtChestOpensOnOnePaidOrderOfItsProduct)
 {
     auto server = MemoryServer();
@@ -1260,7 +1288,7 @@ TEST(GameServerTest, ABoughtChestOpensOnOnePaidOrderOfItsProduct)
     const int32_t coins = client.Init().User->Coin;
     Orvik::Communication::EndlessTreasureRequestBean chest;
     chest.Index = 2;
-    chest.ActivityId = 3;
+    chest.ActivityId = 4; // the server's clock opens it, whatever the machine's date
     const auto refunded = client.Call("order", Typed(Testing::PaidOrder(client.playerId, 14)));
     ASSERT_EQ(refunded.first, 0);
     Orvik::Communication::PayFailedRequestBean failed;

@@ -270,53 +270,6 @@ FallingSourceType CalcFallingSourceType(BoardContext& context, int row, int col)
 
 // ---------------------------------------------------------------- bookkeeping
 
-void AddFallingState(BoardContext& context, int itemIndex, int fromIndex)
-{
-    if (!BoardContext::IsCoordInRange(itemIndex))
-    {
-        context.FallingStateMap.Set(itemIndex, fromIndex);
-        return;
-    }
-    const size_t i = static_cast<size_t>(itemIndex);
-    if (context.FallingStatePresent[i])
-        context.FallingStateMap.SlotValue(context.FallingStateSlot[i]) = fromIndex;
-    else
-        context.FallingStateSlot[i] = context.FallingStateMap.SetAbsentSlot(itemIndex, fromIndex);
-    context.FallingStatePresent[i] = true;
-    context.FallingStateFrom[i] = fromIndex;
-}
-
-void RemoveFallingState(BoardContext& context, int itemIndex)
-{
-    if (!BoardContext::IsCoordInRange(itemIndex))
-    {
-        context.FallingStateMap.Remove(itemIndex);
-        return;
-    }
-    const size_t i = static_cast<size_t>(itemIndex);
-    if (!context.FallingStatePresent[i]) return; // not in the map either
-    context.FallingStateMap.RemoveSlot(context.FallingStateSlot[i]);
-    context.FallingStatePresent[i] = false;
-    context.FallingStateSlot[i] = -1;
-}
-
-bool IsFallingState(BoardContext& context, int itemIndex)
-{
-    if (BoardContext::IsCoordInRange(itemIndex)) return context.FallingStatePresent[static_cast<size_t>(itemIndex)];
-    return context.FallingStateMap.Contains(itemIndex);
-}
-
-int GetFallingStateIndex(BoardContext& context, int itemIndex)
-{
-    if (BoardContext::IsCoordInRange(itemIndex))
-    {
-        const size_t i = static_cast<size_t>(itemIndex);
-        return context.FallingStatePresent[i] ? context.FallingStateFrom[i] : -1;
-    }
-    const int* value = context.FallingStateMap.Find(itemIndex);
-    return value ? *value : -1;
-}
-
 void AddProducerBlock(BoardContext& context, int itemIndex)
 {
     context.FallingProducerBlockMap.Add(itemIndex);

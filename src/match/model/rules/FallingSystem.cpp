@@ -59,8 +59,7 @@ void MovePiece(BoardContext& context, int fromIndex, int toIndex, MoveFrom from)
     AddFallingState(context, toIndex, fromIndex);
     ItemData* source = context.GetItem(fromIndex);
     ItemData* dest = context.GetItem(toIndex);
-    dest->TakeItemData(*source);
-    dest->AddStatus(ItemStatusType::Falling);
+    dest->TakeItemData(*source, ItemStatusType::Falling);
     if (Falling* falling = dest->GetComponent<Falling>())
     {
         switch (from)

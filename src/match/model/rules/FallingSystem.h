@@ -4,6 +4,7 @@
 // fall into every empty cell (portal, straight, producer, diagonal, slide, in that order)
 // and the run of the falling commands. Row 0 is the top; pieces fall towards row 10.
 
+#include "match/model/rules/FallingState.h"
 #include "match/model/rules/FallingTypes.h"
 
 #include <array>
@@ -41,10 +42,7 @@ bool CanFallingFromLeft(BoardContext& context, int row, int col);
 bool CanFallingFromRight(BoardContext& context, int row, int col);
 
 // ---- per-frame bookkeeping ----
-void AddFallingState(BoardContext& context, int itemIndex, int fromIndex);
-void RemoveFallingState(BoardContext& context, int itemIndex);
-bool IsFallingState(BoardContext& context, int itemIndex);
-int GetFallingStateIndex(BoardContext& context, int itemIndex);
+// (the falling state itself: FallingState.h)
 void AddProducerBlock(BoardContext& context, int itemIndex);
 void RemoveProducerBlock(BoardContext& context, int itemIndex);
 bool IsProducerBlock(BoardContext& context, int itemIndex);

@@ -123,6 +123,8 @@ bool IsStepping(CommandStatus status)
 // that goes on runs next frame (a first frame's Start becomes Running). Only a stepping
 // step comes here: a produced piece's End frame is handled before. False when there is no
 // step to make this frame; otherwise `falling` is the piece's Falling, null when it has none left.
+// A plain step is Running and Falling already (its first two frames went through here).
+template <bool Plain = false>
 [[gnu::always_inline]] inline bool BeginStep(BoardContext& context, FallingStep& step, Falling*& falling)
 {
     ItemData* item = context.GetItem(step.itemIndex);
@@ -133,8 +135,11 @@ bool IsStepping(CommandStatus status)
         step.status = CommandStatus::Destroy;
         return false;
     }
-    step.status = CommandStatus::Running;
-    step.innerStatus = InnerStatus::Falling;
+    if constexpr (!Plain)
+    {
+        step.status = CommandStatus::Running;
+        step.innerStatus = InnerStatus::Falling;
+    }
     falling = item->GetComponent<Falling>();
     return true;
 }
@@ -171,7 +176,7 @@ template <bool WithView, bool Plain>
     Falling* falling = nullptr;
     if constexpr (Plain)
     {
-        if (!BeginStep(context, step, falling)) return;
+        if (!BeginStep<true>(context, step, falling)) return;
         if (falling == nullptr)
         {
             Land(context, step.itemIndex);

@@ -270,19 +270,30 @@ FallingSourceType CalcFallingSourceType(BoardContext& context, int row, int col)
 
 // ---------------------------------------------------------------- bookkeeping
 
-void AddProducerBlock(BoardContext& context, int itemIndex)
+int InsertFallingState(BoardContext& context, int itemIndex, int fromIndex)
 {
-    context.FallingProducerBlockMap.Add(itemIndex);
+    if (!BoardContext::IsCoordInRange(itemIndex))
+    {
+        context.FallingStateMap.Set(itemIndex, fromIndex);
+        return -1;
+    }
+    return context.FallingStateMap.SetAbsentSlot(itemIndex, fromIndex);
 }
 
-void RemoveProducerBlock(BoardContext& context, int itemIndex)
+void EraseFallingState(BoardContext& context, int itemIndex, int slot)
 {
-    context.FallingProducerBlockMap.Remove(itemIndex);
+    if (slot < 0)
+        context.FallingStateMap.Remove(itemIndex);
+    else
+        context.FallingStateMap.RemoveSlot(slot);
 }
 
-bool IsProducerBlock(BoardContext& context, int itemIndex)
+void WriteProducerBlock(BoardContext& context, int itemIndex, bool blocked)
 {
-    return context.FallingProducerBlockMap.Contains(itemIndex);
+    if (blocked)
+        context.FallingProducerBlockMap.Add(itemIndex);
+    else
+        context.FallingProducerBlockMap.Remove(itemIndex);
 }
 
 bool IsFallingColumnEmpty(BoardContext& context, const FallingColumn& fc)

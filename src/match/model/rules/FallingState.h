@@ -1,26 +1,33 @@
 #pragma once
-// The falling-state bookkeeping of FallingSystem: which cells a fall holds (a moving piece's
-// cell, and the cell a fall from rest left until its second frame) and where each came from.
-// Asked and changed several times for every moving piece, so it is kept inline: the board's
-// per-cell copy answers and writes first, the ordered map (whose order the board keeps) second.
+// The falling bookkeeping of FallingSystem: which cells a fall holds (a moving piece's cell,
+// and the cell a fall from rest left until its second frame) and where each came from, and
+// the producers blocked by the piece they just dropped. Asked and changed several times for
+// every moving piece, so it is kept inline: the board's per-cell copies answer first, the
+// ordered containers (whose order the board keeps) are written beside them.
 
 #include "match/model/BoardContext.h"
 
 namespace Orvik::Match::FallingSystem
 {
 
+// The ordered containers' side, kept out of line so the tests in front of it stay small
+// (FallingGeometry.cpp). A cell outside the board has only this side.
+int InsertFallingState(BoardContext& context, int itemIndex, int fromIndex); // the map's slot taken
+void EraseFallingState(BoardContext& context, int itemIndex, int slot);      // slot -1: search for it
+void WriteProducerBlock(BoardContext& context, int itemIndex, bool blocked);
+
 inline void AddFallingState(BoardContext& context, int itemIndex, int fromIndex)
 {
     if (!BoardContext::IsCoordInRange(itemIndex))
     {
-        context.FallingStateMap.Set(itemIndex, fromIndex);
+        InsertFallingState(context, itemIndex, fromIndex);
         return;
     }
     const size_t i = static_cast<size_t>(itemIndex);
     if (context.FallingStatePresent[i])
         context.FallingStateMap.SlotValue(context.FallingStateSlot[i]) = fromIndex;
     else
-        context.FallingStateSlot[i] = context.FallingStateMap.SetAbsentSlot(itemIndex, fromIndex);
+        context.FallingStateSlot[i] = InsertFallingState(context, itemIndex, fromIndex);
     context.FallingStatePresent[i] = true;
     context.FallingStateFrom[i] = fromIndex;
 }
@@ -29,12 +36,12 @@ inline void RemoveFallingState(BoardContext& context, int itemIndex)
 {
     if (!BoardContext::IsCoordInRange(itemIndex))
     {
-        context.FallingStateMap.Remove(itemIndex);
+        EraseFallingState(context, itemIndex, -1);
         return;
     }
     const size_t i = static_cast<size_t>(itemIndex);
     if (!context.FallingStatePresent[i]) return; // not in the map either
-    context.FallingStateMap.RemoveSlot(context.FallingStateSlot[i]);
+    EraseFallingState(context, itemIndex, context.FallingStateSlot[i]);
     context.FallingStatePresent[i] = false;
     context.FallingStateSlot[i] = -1;
 }
@@ -55,6 +62,36 @@ inline int GetFallingStateIndex(const BoardContext& context, int itemIndex)
     }
     const int* value = context.FallingStateMap.Find(itemIndex);
     return value ? *value : -1;
+}
+
+inline void AddProducerBlock(BoardContext& context, int itemIndex)
+{
+    if (BoardContext::IsCoordInRange(itemIndex))
+    {
+        bool& blocked = context.FallingProducerBlocked[static_cast<size_t>(itemIndex)];
+        if (blocked) return;
+        blocked = true;
+    }
+    WriteProducerBlock(context, itemIndex, true);
+}
+
+// Every fall's source is released this way, nearly all of them never blocked: the cell's
+// copy turns those away without a search of the set.
+inline void RemoveProducerBlock(BoardContext& context, int itemIndex)
+{
+    if (BoardContext::IsCoordInRange(itemIndex))
+    {
+        bool& blocked = context.FallingProducerBlocked[static_cast<size_t>(itemIndex)];
+        if (!blocked) return;
+        blocked = false;
+    }
+    WriteProducerBlock(context, itemIndex, false);
+}
+
+inline bool IsProducerBlock(const BoardContext& context, int itemIndex)
+{
+    if (BoardContext::IsCoordInRange(itemIndex)) return context.FallingProducerBlocked[static_cast<size_t>(itemIndex)];
+    return context.FallingProducerBlockMap.Contains(itemIndex);
 }
 
 } // namespace Orvik::Match::FallingSystem

@@ -42,10 +42,7 @@ bool CanFallingFromLeft(BoardContext& context, int row, int col);
 bool CanFallingFromRight(BoardContext& context, int row, int col);
 
 // ---- per-frame bookkeeping ----
-// (the falling state itself: FallingState.h)
-void AddProducerBlock(BoardContext& context, int itemIndex);
-void RemoveProducerBlock(BoardContext& context, int itemIndex);
-bool IsProducerBlock(BoardContext& context, int itemIndex);
+// (the falling state and the producer blocks themselves: FallingState.h)
 bool IsFallingColumnEmpty(BoardContext& context, const FallingColumn& fc);
 bool CheckItemFallingColumnStable(BoardContext& context, int row, int col);
 

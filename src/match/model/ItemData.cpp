@@ -183,9 +183,7 @@ void ItemData::TakeItemData(ItemData& source)
         CleanItemData();
         return;
     }
-    TakeContents(source);
-    PublishState();
-    source.AfterTaken();
+    TakeItemData(source, source.status); // the status it takes is its own: no change
 }
 
 void ItemData::TakeItemData(ItemData& source, ItemStatusType newStatus)

@@ -159,12 +159,6 @@ const FallingColumn* GetFallingColumnByPos(BoardContext& context, int index)
     return GetFallingColumnByPos(context, RowOf(index), ColOf(index));
 }
 
-FallingSourceType GetSourceType(BoardContext& context, int index)
-{
-    return BoardContext::IsCoordInRange(index) ? context.FallingSourceList[static_cast<size_t>(index)]
-                                               : FallingSourceType::None;
-}
-
 bool IsPortalSourceType(FallingSourceType t)
 {
     return t == FallingSourceType::Portal || t == FallingSourceType::PortalLeft ||

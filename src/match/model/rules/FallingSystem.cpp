@@ -22,7 +22,7 @@ bool IsEmptyPiece(const ItemData& item)
     return item.ItemType() == Constant::ItemType::None && item.IsEmpty();
 }
 
-bool IsFillableSlow(BoardContext& context, int index)
+[[gnu::always_inline]] inline bool IsFillableSlow(BoardContext& context, int index)
 {
     return IsEmptyPiece(*context.GetItem(index)) && context.IsTileEnable(index) && !IsFallingState(context, index) &&
            !context.IsReplaceIndex(index);

@@ -30,7 +30,12 @@ bool IsBotSeparated(BoardContext& context, int row, int col);
 const FallingColumn* GetFallingColumnByPos(BoardContext& context, int row, int col);
 const FallingColumn* GetFallingColumnByPos(BoardContext& context, int index);
 FallingSourceType CalcFallingSourceType(BoardContext& context, int row, int col);
-FallingSourceType GetSourceType(BoardContext& context, int index);
+// Read for every cell the check's passes look at: inline.
+inline FallingSourceType GetSourceType(const BoardContext& context, int index)
+{
+    return BoardContext::IsCoordInRange(index) ? context.FallingSourceList[static_cast<size_t>(index)]
+                                               : FallingSourceType::None;
+}
 // The source types the portal, straight or producer, and side passes of the check act on.
 bool IsPortalSourceType(FallingSourceType type);
 bool IsUpOrProducerSourceType(FallingSourceType type);

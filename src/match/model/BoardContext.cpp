@@ -188,6 +188,7 @@ void BoardContext::InitData()
     FallingStateFrom.fill(0);
     FallingStateSlot.fill(-1);
     FallingProducerBlockMap.Clear();
+    FallingProducerBlocked.fill(false);
     ResetProducerRuns();
     producerRunReported[0] = producerRunReported[1] = false;
 

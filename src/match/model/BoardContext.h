@@ -626,6 +626,7 @@ public:
     std::array<const FallingColumn*, BoardCellCount> FallingColumnAt{}; // a cell's column in FallingColumns, or null
     CellMask FallingColumnStarts; // the start cells of FallingColumns, by ItemCellMasks::ByColumn
     OrderedSet<int> FallingProducerBlockMap;
+    std::array<bool, BoardCellCount> FallingProducerBlocked{}; // FallingProducerBlockMap by cell, written with it
     std::array<FallingSourceType, BoardCellCount> FallingSourceList{};
     // The cells of FallingSourceList each pass of the falling check acts on, written with
     // it: portal exits and up or producer sources by column (ItemCellMasks::ByColumn),

@@ -30,13 +30,17 @@ enum class FallingStepKind : uint8_t
 struct FallingStep
 {
     FallingStepKind kind = FallingStepKind::UpDown;
-    CommandStatus status = CommandStatus::Start;
-    CommandStatus nextStatus = CommandStatus::None; // applied at the start of the next step
-    InnerStatus innerStatus = InnerStatus::None;
-    int itemIndex = -1;  // the cell the piece falls into
-    int otherIndex = -1; // where it comes from; for a produced piece, the cell below it
-    int topBlockDelayFrame = 0;
     bool intoEnterPortal = false; // the cell fallen into holds a portal's entrance (portals never move)
+    // The status of the step's next frame: Start for the first, Running after it, End for
+    // a produced piece's last frame, Destroy once it is done (it leaves the list then).
+    CommandStatus status = CommandStatus::Start;
+    InnerStatus innerStatus = InnerStatus::None;
+    int itemIndex = -1;         // the cell the piece falls into
+    int otherIndex = -1;        // where it comes from; for a produced piece, the cell below it
+    int topBlockDelayFrame = 0; // counts the first two frames only: the source is released on the second
+    // A straight fall past its second frame into a cell without a portal's entrance: all
+    // that is left is the motion, which the walk takes by its short way.
+    bool plain = false;
 };
 
 } // namespace Orvik::Match

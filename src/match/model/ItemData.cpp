@@ -140,16 +140,11 @@ void ItemData::CleanItemData()
     status = ItemStatusType::None;
     m_ItemType = ItemType::None;
     PublishState();
-    if (m_Events != nullptr) m_Events->FireNow(this, MatchCleanItemEventArgs::Create(Index()));
+    if (m_Events != nullptr) TellEmptied();
 }
 
-void ItemData::TakeItemData(ItemData& source)
+void ItemData::TakeContents(ItemData& source)
 {
-    if (&source == this)
-    {
-        CleanItemData();
-        return;
-    }
     // The motion component stays with the source too, as a clean leaves it.
     const uint64_t kept = Bit(ComponentType::Falling);
     uint64_t slots = m_Present | source.m_Present;
@@ -165,12 +160,44 @@ void ItemData::TakeItemData(ItemData& source)
     m_Present = source.m_Present;
     status = source.status;
     m_ItemType = source.m_ItemType;
+}
+
+void ItemData::AfterTaken()
+{
+    m_Present &= Bit(ComponentType::Falling);
+    status = ItemStatusType::None;
+    m_ItemType = ItemType::None;
     PublishState();
-    source.m_Present &= kept;
-    source.status = ItemStatusType::None;
-    source.m_ItemType = ItemType::None;
-    source.PublishState();
-    if (source.m_Events != nullptr) source.m_Events->FireNow(&source, MatchCleanItemEventArgs::Create(source.Index()));
+    if (m_Events != nullptr) TellEmptied();
+}
+
+void ItemData::TellEmptied()
+{
+    m_Events->FireNow(this, MatchCleanItemEventArgs::Create(Index()));
+}
+
+void ItemData::TakeItemData(ItemData& source)
+{
+    if (&source == this)
+    {
+        CleanItemData();
+        return;
+    }
+    TakeItemData(source, source.status); // the status it takes is its own: no change
+}
+
+void ItemData::TakeItemData(ItemData& source, ItemStatusType newStatus)
+{
+    if (&source == this)
+    {
+        CleanItemData();
+        AddStatus(newStatus);
+        return;
+    }
+    TakeContents(source);
+    if (newStatus != status && IsStatusTransitionAllowed(status, newStatus)) status = newStatus;
+    PublishState();
+    source.AfterTaken();
 }
 
 bool ItemData::IsBlock() const

@@ -46,6 +46,8 @@ public:
     // CopyItemData(source) then source.CleanItemData(), with the components handed over
     // instead of shared and released.
     void TakeItemData(ItemData& source);
+    // TakeItemData(source) then AddStatus(newStatus), the masks written once for the move.
+    void TakeItemData(ItemData& source, ItemStatusType newStatus);
 
     // Empty unless some component other than the motion and the plane mark is present.
     bool IsEmpty() const
@@ -101,6 +103,12 @@ private:
         return static_cast<uint8_t>(bits);
     }
     void PublishStateTo(ItemCellMasks& masks, uint8_t bits);
+    // The two halves of a take: the source's components, status and kind come over; the
+    // source is left as a clean leaves it, and its emptying is told.
+    void TakeContents(ItemData& source);
+    void AfterTaken();
+    // The notice of an emptied cell, built apart so the moves that tell none pay nothing for it.
+    [[gnu::noinline]] void TellEmptied();
 
     ItemStatusType status = ItemStatusType::None;
     Int2 m_Coord;

@@ -29,21 +29,22 @@ inline bool IsInterrupted(const ItemData& item)
            item.IsEmpty();
 }
 
-// Releases the source cell of a fall from rest on the command's second step.
-[[gnu::always_inline]] inline void DelayRemoveSourcePointBlock(BoardContext& context, int dest, int source,
-                                                               int& topBlockDelayFrame)
+// Releases the source cell of a fall from rest on the step's second frame; the later
+// frames only pass the test.
+[[gnu::always_inline]] inline void DelayRemoveSourcePointBlock(BoardContext& context, FallingStep& step)
 {
-    if (topBlockDelayFrame == 1)
+    if (step.topBlockDelayFrame >= 2) return;
+    if (step.topBlockDelayFrame == 1)
     {
-        Falling* falling = context.GetItem(dest)->GetComponent<Falling>();
+        Falling* falling = context.GetItem(step.itemIndex)->GetComponent<Falling>();
         if (falling != nullptr && falling->SpeedInit)
         {
-            FallingSystem::RemoveFallingState(context, source);
+            FallingSystem::RemoveFallingState(context, step.otherIndex);
             falling->SpeedInit = false;
         }
-        FallingSystem::RemoveProducerBlock(context, source);
+        FallingSystem::RemoveProducerBlock(context, step.otherIndex);
     }
-    ++topBlockDelayFrame;
+    if (++step.topBlockDelayFrame == 2) step.plain = step.kind == FallingStepKind::UpDown && !step.intoEnterPortal;
 }
 
 void Land(BoardContext& context, int index)
@@ -58,25 +59,28 @@ void Land(BoardContext& context, int index)
 }
 
 // PosY has already been lowered; `before` is the offset before the step. True on landing.
-[[gnu::always_inline]] inline bool AfterStep(BoardContext& context, int index, const Falling& falling, float before)
+// The half-way notice only ever reaches a view, so a walk without one skips it.
+template <bool WithView>
+[[gnu::always_inline]] inline bool AfterStep(BoardContext& context, int index, const Falling& falling,
+                                             [[maybe_unused]] float before)
 {
     if (falling.PosY > 0.0f)
     {
-        // The half-way notice only ever reaches a view.
-        if (before <= 0.5f && context.View != nullptr)
-            ItemAdditionalLogic::HandleItemHalfStable(context, RowOf(index), ColOf(index));
+        if constexpr (WithView)
+            if (before <= 0.5f) ItemAdditionalLogic::HandleItemHalfStable(context, RowOf(index), ColOf(index));
         return false;
     }
     Land(context, index);
     return true;
 }
 
+template <bool WithView>
 [[gnu::always_inline]] inline bool VerticalStep(BoardContext& context, int index, Falling& falling)
 {
     const float before = falling.PosY;
     falling.Speed = std::min(falling.Speed + Gravity, MaxSpeed);
     falling.PosY -= falling.Speed;
-    return AfterStep(context, index, falling, before);
+    return AfterStep<WithView>(context, index, falling, before);
 }
 
 // The follower keeps one cell behind a leader that left this cell just before.
@@ -89,9 +93,9 @@ void Follow(Falling& self, const Falling& leader)
 // The leader below `dest` (a Falling piece in falling state that came from dest), or null.
 [[gnu::always_inline]] inline Falling* LeaderBelow(BoardContext& context, int dest)
 {
-    const int row = RowOf(dest);
-    const int below = dest + 9;
-    if (row + 1 > 10 || !context.IsTileEnable(below)) return nullptr;
+    // Past the last row there is no cell below (dest is a cell of the board).
+    const int below = dest + BoardCols;
+    if (static_cast<unsigned>(below) >= unsigned{BoardCellCount} || context.IsTileDisable(below)) return nullptr;
     ItemData* item = context.GetItem(below);
     if (item->GetStatus() != ItemStatusType::Falling) return nullptr;
     Falling* falling = item->GetComponent<Falling>();
@@ -115,23 +119,27 @@ bool IsStepping(CommandStatus status)
     return status == CommandStatus::Start || status == CommandStatus::Running;
 }
 
-// A piece taken by a match or an explosion ends the fall (Interrupt, then Destroy); the
-// first step moves Start to Running. False when there is no step to make this frame;
-// otherwise `falling` is the piece's Falling, null when it has none left.
+// A piece taken by a match or an explosion ends the fall (Interrupt, then Destroy); a step
+// that goes on runs next frame (a first frame's Start becomes Running). Only a stepping
+// step comes here: a produced piece's End frame is handled before. False when there is no
+// step to make this frame; otherwise `falling` is the piece's Falling, null when it has none left.
+// A plain step is Running and Falling already (its first two frames went through here).
+template <bool Plain = false>
 [[gnu::always_inline]] inline bool BeginStep(BoardContext& context, FallingStep& step, Falling*& falling)
 {
-    falling = nullptr;
-    if (!IsStepping(step.status)) return false;
     ItemData* item = context.GetItem(step.itemIndex);
     if (IsInterrupted(*item))
     {
         step.innerStatus = InnerStatus::Interrupt;
         FallingSystem::RemoveFallingState(context, step.itemIndex);
-        step.nextStatus = CommandStatus::Destroy;
+        step.status = CommandStatus::Destroy;
         return false;
     }
-    if (step.status == CommandStatus::Start) step.nextStatus = CommandStatus::Running;
-    step.innerStatus = InnerStatus::Falling;
+    if constexpr (!Plain)
+    {
+        step.status = CommandStatus::Running;
+        step.innerStatus = InnerStatus::Falling;
+    }
     falling = item->GetComponent<Falling>();
     return true;
 }
@@ -142,35 +150,48 @@ bool IsStepping(CommandStatus status)
 [[gnu::always_inline]] inline bool BeginMoveIn(BoardContext& context, FallingStep& step, bool overOnLanding,
                                                Falling*& falling)
 {
-    DelayRemoveSourcePointBlock(context, step.itemIndex, step.otherIndex, step.topBlockDelayFrame);
+    DelayRemoveSourcePointBlock(context, step);
     if (!BeginStep(context, step, falling)) return false;
     if (falling != nullptr) return true;
     Land(context, step.itemIndex);
     if (overOnLanding) step.innerStatus = InnerStatus::Over;
-    step.nextStatus = CommandStatus::Destroy;
+    step.status = CommandStatus::Destroy;
     return false;
 }
 
-// The view follows the piece from otherIndex while it moves.
-void FollowMoveIn(BoardContext& context, IBoardView& contextView, const FallingStep& step)
+// The view follows the piece from otherIndex while it moves; `now` is the frame's status.
+void FollowMoveIn(BoardContext& context, IBoardView& contextView, const FallingStep& step, CommandStatus now)
 {
-    if (step.status == CommandStatus::Start) contextView.TransferItemView(step.otherIndex, step.itemIndex);
-    if (IsStepping(step.status) && step.innerStatus != InnerStatus::Interrupt)
+    if (now == CommandStatus::Start) contextView.TransferItemView(step.otherIndex, step.itemIndex);
+    if (IsStepping(now) && step.innerStatus != InnerStatus::Interrupt)
         UpdateViewPos(context, contextView, step.itemIndex);
 }
 
 // ---------------------------------------------------------------- straight down
 
+// A plain step (see FallingStep::plain) has neither a source to release nor a portal to look at.
+template <bool WithView, bool Plain>
 [[gnu::always_inline]] inline void UpDownLogic(BoardContext& context, FallingStep& step)
 {
     Falling* falling = nullptr;
-    if (!BeginMoveIn(context, step, false, falling)) return;
+    if constexpr (Plain)
+    {
+        if (!BeginStep<true>(context, step, falling)) return;
+        if (falling == nullptr)
+        {
+            Land(context, step.itemIndex);
+            step.status = CommandStatus::Destroy;
+            return;
+        }
+    }
+    else if (!BeginMoveIn(context, step, false, falling))
+        return;
     const int itemIndex = step.itemIndex;
     if (const Falling* leader = LeaderBelow(context, itemIndex))
     {
         if (falling->Speed > leader->Speed && leader->PosY > falling->PosY - falling->Speed) Follow(*falling, *leader);
     }
-    if (step.intoEnterPortal)
+    if (!Plain && step.intoEnterPortal)
     {
         const int exit = context.GetBoard(itemIndex)->GetEnterPortalPair();
         if (BoardContext::IsCoordInRange(exit))
@@ -182,12 +203,12 @@ void FollowMoveIn(BoardContext& context, IBoardView& contextView, const FallingS
                 Follow(*falling, *leader);
         }
     }
-    if (VerticalStep(context, itemIndex, *falling)) step.nextStatus = CommandStatus::Destroy;
+    if (VerticalStep<WithView>(context, itemIndex, *falling)) step.status = CommandStatus::Destroy;
 }
 
 // ---------------------------------------------------------------- diagonal
 
-void SideLogic(BoardContext& context, FallingStep& step)
+template <bool WithView> void SideLogic(BoardContext& context, FallingStep& step)
 {
     Falling* falling = nullptr;
     if (!BeginMoveIn(context, step, false, falling)) return;
@@ -196,12 +217,12 @@ void SideLogic(BoardContext& context, FallingStep& step)
     const int colDelta = ColOf(step.otherIndex) - ColOf(step.itemIndex);
     falling->PosX -= falling->Speed * static_cast<float>(colDelta) * Diagonal;
     falling->PosY -= falling->Speed * Diagonal;
-    if (AfterStep(context, step.itemIndex, *falling, before)) step.nextStatus = CommandStatus::Destroy;
+    if (AfterStep<WithView>(context, step.itemIndex, *falling, before)) step.status = CommandStatus::Destroy;
 }
 
 // ---------------------------------------------------------------- through a portal
 
-void PortalLogic(BoardContext& context, FallingStep& step)
+template <bool WithView> void PortalLogic(BoardContext& context, FallingStep& step)
 {
     Falling* falling = nullptr;
     if (!BeginMoveIn(context, step, true, falling)) return;
@@ -210,20 +231,20 @@ void PortalLogic(BoardContext& context, FallingStep& step)
     {
         if (leader->Speed > 0.0f && leader->PosY > falling->PosY - falling->Speed) Follow(*falling, *leader);
     }
-    if (VerticalStep(context, step.itemIndex, *falling))
+    if (VerticalStep<WithView>(context, step.itemIndex, *falling))
     {
         step.innerStatus = InnerStatus::Over;
-        step.nextStatus = CommandStatus::Destroy;
+        step.status = CommandStatus::Destroy;
     }
 }
 
-void PortalView(BoardContext& context, IBoardView& contextView, const FallingStep& step)
+void PortalView(BoardContext& context, IBoardView& contextView, const FallingStep& step, CommandStatus now)
 {
     const int itemIndex = step.itemIndex;
     const int fromIndex = step.otherIndex;
     IItemView* dest = contextView.GetView(itemIndex);
     IItemView* enter = contextView.GetView(fromIndex);
-    if (step.status == CommandStatus::Start)
+    if (now == CommandStatus::Start)
     {
         contextView.TransferItemView(fromIndex, itemIndex);
         dest = contextView.GetView(itemIndex);
@@ -231,7 +252,7 @@ void PortalView(BoardContext& context, IBoardView& contextView, const FallingSte
         if (dest) dest->SetBaseViewIntoMask();
         if (enter) enter->CreatePortalEnterItem(*context.GetItem(itemIndex));
     }
-    if (IsStepping(step.status))
+    if (IsStepping(now))
     {
         if (step.innerStatus == InnerStatus::Interrupt)
         {
@@ -253,13 +274,13 @@ void PortalView(BoardContext& context, IBoardView& contextView, const FallingSte
 
 // ---------------------------------------------------------------- out of a producer
 
-void ProducerLogic(BoardContext& context, FallingStep& step)
+template <bool WithView> void ProducerLogic(BoardContext& context, FallingStep& step)
 {
     const int itemIndex = step.itemIndex;
     if (step.status == CommandStatus::End)
     {
         FallingSystem::RemoveProducerBlock(context, itemIndex);
-        step.nextStatus = CommandStatus::Destroy;
+        step.status = CommandStatus::Destroy;
         return;
     }
     Falling* falling = nullptr;
@@ -269,7 +290,7 @@ void ProducerLogic(BoardContext& context, FallingStep& step)
         Land(context, itemIndex);
         step.innerStatus = InnerStatus::Over;
         FallingSystem::AddProducerBlock(context, itemIndex);
-        step.nextStatus = CommandStatus::End;
+        step.status = CommandStatus::End;
         return;
     }
     const int bottomIndex = step.otherIndex;
@@ -285,25 +306,25 @@ void ProducerLogic(BoardContext& context, FallingStep& step)
     falling->Speed = std::min(falling->Speed, MaxSpeed);
     const float before = falling->PosY;
     falling->PosY -= falling->Speed;
-    if (AfterStep(context, itemIndex, *falling, before))
+    if (AfterStep<WithView>(context, itemIndex, *falling, before))
     {
         step.innerStatus = InnerStatus::Over;
         FallingSystem::AddProducerBlock(context, itemIndex);
-        step.nextStatus = CommandStatus::End;
+        step.status = CommandStatus::End;
     }
 }
 
-void ProducerView(BoardContext& context, IBoardView& contextView, const FallingStep& step)
+void ProducerView(BoardContext& context, IBoardView& contextView, const FallingStep& step, CommandStatus now)
 {
     const int itemIndex = step.itemIndex;
     IItemView* dest = contextView.GetView(itemIndex);
     if (dest == nullptr) return;
-    if (step.status == CommandStatus::Start)
+    if (now == CommandStatus::Start)
     {
         dest->InitItem(*context.GetItem(itemIndex));
         dest->SetBaseViewIntoMask();
     }
-    if (IsStepping(step.status) && step.innerStatus != InnerStatus::Interrupt)
+    if (IsStepping(now) && step.innerStatus != InnerStatus::Interrupt)
     {
         const Falling* falling = context.GetItem(itemIndex)->GetComponent<Falling>();
         dest->UpdatePos(RowOf(itemIndex), ColOf(itemIndex), falling ? falling->PosX : 0.0f,
@@ -312,47 +333,58 @@ void ProducerView(BoardContext& context, IBoardView& contextView, const FallingS
     if (step.innerStatus == InnerStatus::Over) dest->SetBaseViewOutMask();
 }
 
-// The one frame step the board's commands make too: the pending status first, then the
-// logic and the view; a Destroy the step asked for ends it (falls have no countdown).
-[[gnu::always_inline]] inline void StepOnce(BoardContext& context, FallingStep& step)
+// One frame of a step: the logic, which leaves the status of the step's next frame, then
+// the view with the status of this one (falls have no countdown: Destroy ends the step).
+template <bool WithView> [[gnu::always_inline]] inline void StepOnce(BoardContext& context, FallingStep& step)
 {
-    if (step.nextStatus != CommandStatus::None)
+    [[maybe_unused]] const CommandStatus now = step.status;
+    if (step.plain)
+        UpDownLogic<WithView, true>(context, step);
+    else
+        switch (step.kind)
+        {
+        case FallingStepKind::UpDown:
+            UpDownLogic<WithView, false>(context, step);
+            break;
+        case FallingStepKind::Side:
+            SideLogic<WithView>(context, step);
+            break;
+        case FallingStepKind::Portal:
+            PortalLogic<WithView>(context, step);
+            break;
+        case FallingStepKind::Producer:
+            ProducerLogic<WithView>(context, step);
+            break;
+        }
+    if constexpr (WithView)
     {
-        step.status = step.nextStatus;
-        step.nextStatus = CommandStatus::None;
-    }
-    switch (step.kind)
-    {
-    case FallingStepKind::UpDown:
-        UpDownLogic(context, step);
-        break;
-    case FallingStepKind::Side:
-        SideLogic(context, step);
-        break;
-    case FallingStepKind::Portal:
-        PortalLogic(context, step);
-        break;
-    case FallingStepKind::Producer:
-        ProducerLogic(context, step);
-        break;
-    }
-    if (IBoardView* view = context.View)
-    {
+        IBoardView& view = *context.View;
         switch (step.kind)
         {
         case FallingStepKind::UpDown:
         case FallingStepKind::Side:
-            FollowMoveIn(context, *view, step);
+            FollowMoveIn(context, view, step, now);
             break;
         case FallingStepKind::Portal:
-            PortalView(context, *view, step);
+            PortalView(context, view, step, now);
             break;
         case FallingStepKind::Producer:
-            ProducerView(context, *view, step);
+            ProducerView(context, view, step, now);
             break;
         }
     }
-    if (step.nextStatus == CommandStatus::Destroy) step.status = CommandStatus::Destroy;
+}
+
+// Every step once, in the order they were made; true when one of them ended.
+template <bool WithView> bool StepAll(BoardContext& context, std::vector<FallingStep>& list)
+{
+    bool anyDone = false;
+    for (FallingStep& step : list)
+    {
+        StepOnce<WithView>(context, step);
+        anyDone |= step.status == CommandStatus::Destroy;
+    }
+    return anyDone;
 }
 
 } // namespace
@@ -368,12 +400,8 @@ int Run(BoardContext& context)
     // up in their order: a step copied right after its fields were written would wait for
     // those stores.
     const size_t count = list.size();
-    bool anyDone = false;
-    for (FallingStep& step : list)
-    {
-        StepOnce(context, step);
-        anyDone |= step.status == CommandStatus::Destroy;
-    }
+    // A step never sets or clears the board's view, so the walk asks for it once.
+    const bool anyDone = context.View != nullptr ? StepAll<true>(context, list) : StepAll<false>(context, list);
     if (anyDone)
         list.erase(std::remove_if(list.begin(), list.end(),
                                   [](const FallingStep& step) { return step.status == CommandStatus::Destroy; }),

@@ -159,12 +159,6 @@ const FallingColumn* GetFallingColumnByPos(BoardContext& context, int index)
     return GetFallingColumnByPos(context, RowOf(index), ColOf(index));
 }
 
-FallingSourceType GetSourceType(BoardContext& context, int index)
-{
-    return BoardContext::IsCoordInRange(index) ? context.FallingSourceList[static_cast<size_t>(index)]
-                                               : FallingSourceType::None;
-}
-
 bool IsPortalSourceType(FallingSourceType t)
 {
     return t == FallingSourceType::Portal || t == FallingSourceType::PortalLeft ||
@@ -270,66 +264,30 @@ FallingSourceType CalcFallingSourceType(BoardContext& context, int row, int col)
 
 // ---------------------------------------------------------------- bookkeeping
 
-void AddFallingState(BoardContext& context, int itemIndex, int fromIndex)
+int InsertFallingState(BoardContext& context, int itemIndex, int fromIndex)
 {
     if (!BoardContext::IsCoordInRange(itemIndex))
     {
         context.FallingStateMap.Set(itemIndex, fromIndex);
-        return;
+        return -1;
     }
-    const size_t i = static_cast<size_t>(itemIndex);
-    if (context.FallingStatePresent[i])
-        context.FallingStateMap.SlotValue(context.FallingStateSlot[i]) = fromIndex;
-    else
-        context.FallingStateSlot[i] = context.FallingStateMap.SetAbsentSlot(itemIndex, fromIndex);
-    context.FallingStatePresent[i] = true;
-    context.FallingStateFrom[i] = fromIndex;
+    return context.FallingStateMap.SetAbsentSlot(itemIndex, fromIndex);
 }
 
-void RemoveFallingState(BoardContext& context, int itemIndex)
+void EraseFallingState(BoardContext& context, int itemIndex, int slot)
 {
-    if (!BoardContext::IsCoordInRange(itemIndex))
-    {
+    if (slot < 0)
         context.FallingStateMap.Remove(itemIndex);
-        return;
-    }
-    const size_t i = static_cast<size_t>(itemIndex);
-    if (!context.FallingStatePresent[i]) return; // not in the map either
-    context.FallingStateMap.RemoveSlot(context.FallingStateSlot[i]);
-    context.FallingStatePresent[i] = false;
-    context.FallingStateSlot[i] = -1;
+    else
+        context.FallingStateMap.RemoveSlot(slot);
 }
 
-bool IsFallingState(BoardContext& context, int itemIndex)
+void WriteProducerBlock(BoardContext& context, int itemIndex, bool blocked)
 {
-    if (BoardContext::IsCoordInRange(itemIndex)) return context.FallingStatePresent[static_cast<size_t>(itemIndex)];
-    return context.FallingStateMap.Contains(itemIndex);
-}
-
-int GetFallingStateIndex(BoardContext& context, int itemIndex)
-{
-    if (BoardContext::IsCoordInRange(itemIndex))
-    {
-        const size_t i = static_cast<size_t>(itemIndex);
-        return context.FallingStatePresent[i] ? context.FallingStateFrom[i] : -1;
-    }
-    const int* value = context.FallingStateMap.Find(itemIndex);
-    return value ? *value : -1;
-}
-
-void AddProducerBlock(BoardContext& context, int itemIndex)
-{
-    context.FallingProducerBlockMap.Add(itemIndex);
-}
-
-void RemoveProducerBlock(BoardContext& context, int itemIndex)
-{
-    context.FallingProducerBlockMap.Remove(itemIndex);
-}
-
-bool IsProducerBlock(BoardContext& context, int itemIndex)
-{
-    return context.FallingProducerBlockMap.Contains(itemIndex);
+    if (blocked)
+        context.FallingProducerBlockMap.Add(itemIndex);
+    else
+        context.FallingProducerBlockMap.Remove(itemIndex);
 }
 
 bool IsFallingColumnEmpty(BoardContext& context, const FallingColumn& fc)

@@ -22,7 +22,7 @@ bool IsEmptyPiece(const ItemData& item)
     return item.ItemType() == Constant::ItemType::None && item.IsEmpty();
 }
 
-bool IsFillableSlow(BoardContext& context, int index)
+[[gnu::always_inline]] inline bool IsFillableSlow(BoardContext& context, int index)
 {
     return IsEmptyPiece(*context.GetItem(index)) && context.IsTileEnable(index) && !IsFallingState(context, index) &&
            !context.IsReplaceIndex(index);
@@ -59,8 +59,7 @@ void MovePiece(BoardContext& context, int fromIndex, int toIndex, MoveFrom from)
     AddFallingState(context, toIndex, fromIndex);
     ItemData* source = context.GetItem(fromIndex);
     ItemData* dest = context.GetItem(toIndex);
-    dest->TakeItemData(*source);
-    dest->AddStatus(ItemStatusType::Falling);
+    dest->TakeItemData(*source, ItemStatusType::Falling);
     if (Falling* falling = dest->GetComponent<Falling>())
     {
         switch (from)

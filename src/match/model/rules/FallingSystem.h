@@ -4,6 +4,7 @@
 // fall into every empty cell (portal, straight, producer, diagonal, slide, in that order)
 // and the run of the falling commands. Row 0 is the top; pieces fall towards row 10.
 
+#include "match/model/rules/FallingState.h"
 #include "match/model/rules/FallingTypes.h"
 
 #include <array>
@@ -29,7 +30,12 @@ bool IsBotSeparated(BoardContext& context, int row, int col);
 const FallingColumn* GetFallingColumnByPos(BoardContext& context, int row, int col);
 const FallingColumn* GetFallingColumnByPos(BoardContext& context, int index);
 FallingSourceType CalcFallingSourceType(BoardContext& context, int row, int col);
-FallingSourceType GetSourceType(BoardContext& context, int index);
+// Read for every cell the check's passes look at: inline.
+inline FallingSourceType GetSourceType(const BoardContext& context, int index)
+{
+    return BoardContext::IsCoordInRange(index) ? context.FallingSourceList[static_cast<size_t>(index)]
+                                               : FallingSourceType::None;
+}
 // The source types the portal, straight or producer, and side passes of the check act on.
 bool IsPortalSourceType(FallingSourceType type);
 bool IsUpOrProducerSourceType(FallingSourceType type);
@@ -41,13 +47,7 @@ bool CanFallingFromLeft(BoardContext& context, int row, int col);
 bool CanFallingFromRight(BoardContext& context, int row, int col);
 
 // ---- per-frame bookkeeping ----
-void AddFallingState(BoardContext& context, int itemIndex, int fromIndex);
-void RemoveFallingState(BoardContext& context, int itemIndex);
-bool IsFallingState(BoardContext& context, int itemIndex);
-int GetFallingStateIndex(BoardContext& context, int itemIndex);
-void AddProducerBlock(BoardContext& context, int itemIndex);
-void RemoveProducerBlock(BoardContext& context, int itemIndex);
-bool IsProducerBlock(BoardContext& context, int itemIndex);
+// (the falling state and the producer blocks themselves: FallingState.h)
 bool IsFallingColumnEmpty(BoardContext& context, const FallingColumn& fc);
 bool CheckItemFallingColumnStable(BoardContext& context, int row, int col);
 

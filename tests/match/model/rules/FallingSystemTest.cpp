@@ -449,3 +449,58 @@ TEST(FallingTest, CascadeReplaysFromItsSeed)
     for (int cell : {I(2, 1), I(3, 1), I(3, 0), I(3, 2)})
         EXPECT_FALSE(check.Board().GetItem(cell)->IsEmpty()) << cell;
 }
+
+// A move takes the piece and sets its Falling status in one write of the masks: the cells'
+// statuses and every kind and status mask end as a take followed by the status request.
+TEST(FallingTest, TakeWithAStatusEndsAsTakeThenStatus)
+{
+    using S = ItemStatusType;
+    for (const S from : {S::None, S::TempStable, S::WaitFalling, S::BeMatch, S::Falling, S::ExplodingLock})
+    {
+        RuleBoard once(". \n R");
+        RuleBoard twice(". \n R");
+        for (RuleBoard* b : {&once, &twice})
+            b->Board().GetItem(I(1, 0))->AddStatus(from);
+        once.Board().GetItem(I(0, 0))->TakeItemData(*once.Board().GetItem(I(1, 0)), S::Falling);
+        ItemData& dest = *twice.Board().GetItem(I(0, 0));
+        dest.TakeItemData(*twice.Board().GetItem(I(1, 0)));
+        dest.AddStatus(S::Falling);
+        for (const int cell : {I(0, 0), I(1, 0)})
+            EXPECT_EQ(once.Board().GetItem(cell)->GetStatus(), twice.Board().GetItem(cell)->GetStatus())
+                << static_cast<int>(from) << " cell " << cell;
+        const ItemCellMasks& a = once.Board().ItemMasks;
+        const ItemCellMasks& b = twice.Board().ItemMasks;
+        for (int p = 0; p < CellMask::Size; ++p)
+        {
+            EXPECT_EQ(a.kindlessByColumn.Test(p), b.kindlessByColumn.Test(p)) << static_cast<int>(from) << " " << p;
+            EXPECT_EQ(a.kindlessByRowFromBottom.Test(p), b.kindlessByRowFromBottom.Test(p)) << p;
+            EXPECT_EQ(a.tempStable.Test(p), b.tempStable.Test(p)) << p;
+            EXPECT_EQ(a.settling.Test(p), b.settling.Test(p)) << p;
+            EXPECT_EQ(a.taken.Test(p), b.taken.Test(p)) << p;
+        }
+    }
+}
+
+// The producer blocks are kept twice, by cell and in their ordered set (whose order a replay
+// reads): every change writes both, a cell off the board only the set.
+TEST(FallingTest, ProducerBlocksKeepTheirCellsAndTheirOrderedSetTogether)
+{
+    RuleBoard b(". .");
+    BoardContext& board = b.Board();
+    FallingSystem::AddProducerBlock(board, 5);
+    FallingSystem::AddProducerBlock(board, 3);
+    FallingSystem::AddProducerBlock(board, 3); // already blocked: no second entry
+    FallingSystem::AddProducerBlock(board, 120);
+    FallingSystem::RemoveProducerBlock(board, 9); // never blocked
+    FallingSystem::RemoveProducerBlock(board, 5);
+    FallingSystem::AddProducerBlock(board, 7); // takes the slot 5 left
+    std::vector<int> order;
+    board.FallingProducerBlockMap.ForEach([&](const int& cell) { order.push_back(cell); });
+    EXPECT_EQ(order, (std::vector<int>{7, 3, 120}));
+    for (const auto& [cell, blocked] :
+         std::vector<std::pair<int, bool>>{{5, false}, {3, true}, {7, true}, {9, false}, {120, true}})
+        EXPECT_EQ(FallingSystem::IsProducerBlock(board, cell), blocked) << cell;
+    FallingSystem::RemoveProducerBlock(board, 120);
+    EXPECT_FALSE(FallingSystem::IsProducerBlock(board, 120));
+    EXPECT_EQ(board.FallingProducerBlockMap.Count(), 2u);
+}

@@ -415,7 +415,15 @@ private:
     int m_NextGuiPass = 0;
     std::vector<DrawItem> m_DrawList;
     std::vector<Camera*> m_DrawCameras;
-    std::vector<Camera::Mapping> m_DrawCameraMaps; // by m_DrawCameras
+    // What the walk reads of each camera, once a frame (by m_DrawCameras).
+    struct DrawView
+    {
+        Camera::Mapping map;
+        uint32_t cullingMask;
+        float unitPixels; // screen pixels per world unit
+        float toScreen;   // ... per image pixel
+    };
+    std::vector<DrawView> m_DrawViews;
     // The cameras on active objects in the tree's order, as last walked: good while the
     // count of scene changes stands at m_DrawCamerasAt.
     std::vector<Camera*> m_DrawCamerasFound;

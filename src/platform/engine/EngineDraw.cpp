@@ -93,6 +93,8 @@ void Engine::RunGuiPasses()
 void Engine::RenderDrawList(IRenderer& target, const Camera* only)
 {
     IRenderer* renderer = &target;
+    const float screenW = static_cast<float>(m_Screen.x);
+    const float screenH = static_cast<float>(m_Screen.y);
     if (only != nullptr)
         m_DrawCameras.assign(1, const_cast<Camera*>(only));
     else
@@ -110,11 +112,15 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
     std::stable_sort(m_DrawCameras.begin(), m_DrawCameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     const int cameraCount = static_cast<int>(m_DrawCameras.size());
-    m_DrawCameraMaps.clear();
+    m_DrawViews.clear();
     for (const Camera* c : m_DrawCameras)
-        m_DrawCameraMaps.push_back(c->Map());
-    const float screenW = static_cast<float>(m_Screen.x);
-    const float screenH = static_cast<float>(m_Screen.y);
+    {
+        const float ortho = c->OrthographicSize() > 1e-6f ? c->OrthographicSize() : 5.0f;
+        const float unitPixels = screenH / (2.0f * ortho);
+        m_DrawViews.push_back({c->Map(), c->CullingMask(), unitPixels, unitPixels / 100.0f});
+    }
+    // Without a camera the world is seen as by one at the origin of size 5.
+    const float unitPixelsBare = screenH / (2.0f * 5.0f), toScreenBare = unitPixelsBare / 100.0f;
     auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
     m_DrawList.clear();
     m_DrawKeys.clear();
@@ -151,7 +157,7 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
     m_DrawMasks.clear();
     for (Platform::Renderer* r : m_Renderers)
     {
-        if (!r || r->Drawn() != Platform::Renderer::DrawnAs::Mask) continue;
+        if (!r || r->Kind() != Platform::Renderer::DrawnAs::Mask) continue;
         auto* mask = static_cast<SpriteMask*>(r);
         if (!mask->IsActiveAndEnabled() || !mask->IsCustomRangeActive()) continue;
         const SceneObject& mo = *mask->Object();
@@ -176,7 +182,7 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
         if (!r || !r->IsActiveAndEnabled()) continue;
         SceneObject& o = *r->Object();
         using DrawnAs = Platform::Renderer::DrawnAs;
-        const DrawnAs drawn = r->Drawn();
+        const DrawnAs drawn = r->Kind();
         auto* sprite = drawn == DrawnAs::Sprite ? static_cast<SpriteRenderer*>(r) : nullptr;
         auto* skeleton = drawn == DrawnAs::Skeleton ? static_cast<SkeletonAnimation*>(r) : nullptr;
         DrawItem item;
@@ -350,18 +356,18 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
                 m_DrawSources.push_back(r);
                 return;
             }
+            const uint32_t layerBit = 1u << o.Layer();
             for (int ci = 0; ci < std::max(cameraCount, 1); ++ci)
             {
-                const Camera* camera = cameraCount > 0 ? m_DrawCameras[static_cast<size_t>(ci)] : nullptr;
-                if (camera && !(camera->CullingMask() & (1u << o.Layer()))) continue;
-                const float ortho = camera && camera->OrthographicSize() > 1e-6f ? camera->OrthographicSize() : 5.0f;
-                const float unitPixels = screenH / (2.0f * ortho);
-                const Camera::Mapping* map = camera ? &m_DrawCameraMaps[static_cast<size_t>(ci)] : nullptr;
+                const DrawView* view = cameraCount > 0 ? &m_DrawViews[static_cast<size_t>(ci)] : nullptr;
+                if (view && !(view->cullingMask & layerBit)) continue;
+                const float unitPixels = view ? view->unitPixels : unitPixelsBare;
+                const Camera::Mapping* map = view ? &view->map : nullptr;
                 const Vector3 sp =
                     map ? map->Screen(world)
                         : Vector3{screenW * 0.5f + world.x * unitPixels, screenH * 0.5f + world.y * unitPixels, 0};
                 item.center = {sp.x, screenH - sp.y};
-                const float toScreen = unitPixels / 100.0f; // image pixels are 1/100 unit
+                const float toScreen = view ? view->toScreen : toScreenBare; // image pixels are 1/100 unit
                 item.size = {pixels.x * scale.x * toScreen, pixels.y * scale.y * toScreen};
                 // A sprite wholly off the screen is left out: the backend would clip all of it.
                 if (item.kind == DrawItem::Kind::Sprite)

@@ -67,6 +67,12 @@ public:
         Skeleton,
     };
     virtual DrawnAs Drawn() const { return DrawnAs::Other; }
+    // Drawn(), asked once: the kind is the class's own (a copy is of the same class).
+    DrawnAs Kind() const
+    {
+        if (!m_KindKnown) m_Kind = Drawn(), m_KindKnown = true;
+        return m_Kind;
+    }
     void SetMaterialFloat(std::string_view name, float value);
     float GetMaterialFloat(std::string_view name, float defaultValue = 0.0f) const;
     void SetMaterialColor(std::string_view name, Color value);
@@ -89,6 +95,8 @@ private:
     // scene changes stands where it was then (a copy is attached anew, which counts one).
     mutable const Canvas* m_DrawCanvas = nullptr;
     mutable uint64_t m_DrawCanvasAt = 0;
+    mutable DrawnAs m_Kind = DrawnAs::Other;
+    mutable bool m_KindKnown = false;
     std::vector<std::pair<std::string, float>> m_Floats;
     std::vector<std::pair<std::string, Color>> m_Colors;
     std::vector<std::string> m_MaterialNames;

@@ -244,7 +244,12 @@ public:
     void OnComponentEnabledChanged(Component& component);
     // Any object or component turned on or off: the components waiting for their Start are
     // looked at again only after such a change.
-    void NoteActivityChanged() { ++m_ActivityEpoch; }
+    void NoteActivityChanged() { ++m_ActivityEpoch, ++m_SceneChanges; }
+    // Objects, components, parents, sibling or root order, or what is switched on changed:
+    // what the draw walk keeps from the tree (its cameras, the canvas groups' alpha) is good
+    // while this count stands.
+    void NoteSceneChanged() { ++m_SceneChanges; }
+    uint64_t SceneChanges() const { return m_SceneChanges; }
     void RegisterSkeleton(Component* animated); // SkeletonAnimation or Animator
     void RegisterCollider(BoxCollider* collider);
     void UnregisterCollider(BoxCollider* collider);
@@ -303,6 +308,7 @@ private:
     void Draw();
     void RunGuiPasses();
     void RenderDrawList(IRenderer& target, const Camera* only);
+    void SortDrawKeys(); // m_DrawKeys, made in item order, into drawing order
     void CompactComponents();
 
     EngineConfig m_Config;
@@ -352,6 +358,7 @@ private:
     uint64_t m_Compactions = 0;                  // CompactComponents calls so far
     uint64_t m_ActivityEpoch = 1;                // see NoteActivityChanged
     uint64_t m_TransformMoves = 1;               // local transforms or parents changed, see SceneObject::Moved
+    uint64_t m_SceneChanges = 1;                 // see NoteSceneChanged
     uint64_t m_StartsCheckedAt = 0;              // the epoch of the last pass over m_PendingStart
     std::vector<SkeletonAnimation*> m_Skeletons; // creation order; null when gone
     std::vector<Animator*> m_Animators;          // creation order; null when gone
@@ -408,6 +415,19 @@ private:
     int m_NextGuiPass = 0;
     std::vector<DrawItem> m_DrawList;
     std::vector<Camera*> m_DrawCameras;
+    // What the walk reads of each camera, once a frame (by m_DrawCameras).
+    struct DrawView
+    {
+        Camera::Mapping map;
+        uint32_t cullingMask;
+        float unitPixels; // screen pixels per world unit
+        float toScreen;   // ... per image pixel
+    };
+    std::vector<DrawView> m_DrawViews;
+    // The cameras on active objects in the tree's order, as last walked: good while the
+    // count of scene changes stands at m_DrawCamerasAt.
+    std::vector<Camera*> m_DrawCamerasFound;
+    uint64_t m_DrawCamerasAt = 0;
     struct SortKey
     {
         int group;       // the camera's place by depth; canvases drawn by none after them all
@@ -419,9 +439,21 @@ private:
         uint64_t serial; // creation order
         size_t item;
     };
-    // Per drawn frame: the group and sorting layer of each canvas met.
-    std::unordered_map<const Canvas*, std::pair<int, int>> m_DrawCanvasPlaces;
+    // Per drawn frame: the group, sorting layer and scale of each canvas met (a few; a list
+    // that keeps its room from frame to frame).
+    struct CanvasPlace
+    {
+        const Canvas* canvas;
+        int group;
+        int layer;
+        float factor;
+    };
+    std::vector<CanvasPlace> m_DrawCanvasPlaces;
     std::vector<SortKey> m_DrawKeys;
+    // The last frame's order (items by place) and room to try it on this frame's keys: most
+    // frames sort just as the one before.
+    std::vector<size_t> m_DrawOrder;
+    std::vector<SortKey> m_DrawSorted;
     std::vector<const Platform::Renderer*> m_DrawSources;              // by item
     std::unordered_map<const Platform::Renderer*, size_t> m_DrawRanks; // filled on the first ask after a frame
     bool m_DrawRanksStale = true;

@@ -11,7 +11,6 @@
 #include <exception>
 #include <optional>
 #include <system_error>
-#include <tuple>
 
 // The draw list: renderers sorted by camera, layer and order, screenshots and GUI passes.
 // Index: [drawing]
@@ -94,15 +93,34 @@ void Engine::RunGuiPasses()
 void Engine::RenderDrawList(IRenderer& target, const Camera* only)
 {
     IRenderer* renderer = &target;
-    m_DrawCameras.clear();
-    FindComponentsOfType(m_DrawCameras, false);
-    std::erase_if(m_DrawCameras, [](Camera* c) { return !c->Enabled(); });
-    if (only != nullptr) m_DrawCameras.assign(1, const_cast<Camera*>(only));
+    const float screenW = static_cast<float>(m_Screen.x);
+    const float screenH = static_cast<float>(m_Screen.y);
+    if (only != nullptr)
+        m_DrawCameras.assign(1, const_cast<Camera*>(only));
+    else
+    {
+        if (m_DrawCamerasAt != m_SceneChanges)
+        {
+            m_DrawCamerasFound.clear();
+            FindComponentsOfType(m_DrawCamerasFound, false);
+            m_DrawCamerasAt = m_SceneChanges;
+        }
+        m_DrawCameras.clear();
+        for (Camera* c : m_DrawCamerasFound)
+            if (c->Enabled()) m_DrawCameras.push_back(c);
+    }
     std::stable_sort(m_DrawCameras.begin(), m_DrawCameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     const int cameraCount = static_cast<int>(m_DrawCameras.size());
-    const float screenW = static_cast<float>(m_Screen.x);
-    const float screenH = static_cast<float>(m_Screen.y);
+    m_DrawViews.clear();
+    for (const Camera* c : m_DrawCameras)
+    {
+        const float ortho = c->OrthographicSize() > 1e-6f ? c->OrthographicSize() : 5.0f;
+        const float unitPixels = screenH / (2.0f * ortho);
+        m_DrawViews.push_back({c->Map(), c->CullingMask(), unitPixels, unitPixels / 100.0f});
+    }
+    // Without a camera the world is seen as by one at the origin of size 5.
+    const float unitPixelsBare = screenH / (2.0f * 5.0f), toScreenBare = unitPixelsBare / 100.0f;
     auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
     m_DrawList.clear();
     m_DrawKeys.clear();
@@ -112,9 +130,14 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
     // A canvas draws with the camera its outermost canvas names (screen space with a camera),
     // at that camera's place, and over every camera without one; it sorts on its own sorting
     // layer or the nearest one named around it.
-    auto canvasPlace = [&](const Canvas& canvas) -> std::pair<int, int>
+    size_t lastPlace = 0;
+    auto canvasPlace = [&](const Canvas& canvas) -> const CanvasPlace&
     {
-        if (auto known = m_DrawCanvasPlaces.find(&canvas); known != m_DrawCanvasPlaces.end()) return known->second;
+        // Renderers come in runs on the same canvas.
+        if (lastPlace < m_DrawCanvasPlaces.size() && m_DrawCanvasPlaces[lastPlace].canvas == &canvas)
+            return m_DrawCanvasPlaces[lastPlace];
+        for (lastPlace = 0; lastPlace < m_DrawCanvasPlaces.size(); ++lastPlace)
+            if (m_DrawCanvasPlaces[lastPlace].canvas == &canvas) return m_DrawCanvasPlaces[lastPlace];
         std::optional<int> layer;
         const Canvas* outermost = &canvas;
         for (const SceneObject* at = canvas.Object(); at != nullptr; at = at->Parent())
@@ -128,13 +151,13 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
             if (const Camera* camera = outermost->WorldCamera())
                 if (auto it = std::find(m_DrawCameras.begin(), m_DrawCameras.end(), camera); it != m_DrawCameras.end())
                     group = static_cast<int>(it - m_DrawCameras.begin());
-        return m_DrawCanvasPlaces[&canvas] = {group, layer.value_or(0)};
+        return m_DrawCanvasPlaces.emplace_back(CanvasPlace{&canvas, group, layer.value_or(0), canvas.ScaleFactor()});
     };
     // Sprite masks with a custom range, as world rectangles (the art's size and pivot).
     m_DrawMasks.clear();
     for (Platform::Renderer* r : m_Renderers)
     {
-        if (!r || r->Drawn() != Platform::Renderer::DrawnAs::Mask) continue;
+        if (!r || r->Kind() != Platform::Renderer::DrawnAs::Mask) continue;
         auto* mask = static_cast<SpriteMask*>(r);
         if (!mask->IsActiveAndEnabled() || !mask->IsCustomRangeActive()) continue;
         const SceneObject& mo = *mask->Object();
@@ -159,7 +182,7 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
         if (!r || !r->IsActiveAndEnabled()) continue;
         SceneObject& o = *r->Object();
         using DrawnAs = Platform::Renderer::DrawnAs;
-        const DrawnAs drawn = r->Drawn();
+        const DrawnAs drawn = r->Kind();
         auto* sprite = drawn == DrawnAs::Sprite ? static_cast<SpriteRenderer*>(r) : nullptr;
         auto* skeleton = drawn == DrawnAs::Skeleton ? static_cast<SkeletonAnimation*>(r) : nullptr;
         DrawItem item;
@@ -258,21 +281,24 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
                     break;
                 }
 
-        const Canvas* canvas = o.GetComponentInParent<Canvas>();
+        if (r->m_DrawCanvasAt != m_SceneChanges)
+            r->m_DrawCanvas = o.GetComponentInParent<Canvas>(), r->m_DrawCanvasAt = m_SceneChanges;
+        const Canvas* canvas = r->m_DrawCanvas;
         const bool onCanvas = canvas && canvas->RenderMode() != CanvasRenderMode::WorldSpace;
         if (onCanvas && only != nullptr) continue;
         const Vector3 scale = o.LossyScale();
         const float objectTurn = o.EulerAngles().z;
         // Places one picture of the renderer: at a world point, its size in image pixels.
         auto place =
-            [&](DrawItem item, Vector2 pixels, Vector3 world, float rotationDegrees, int orderOffset, bool fillsRect)
+            [&](DrawItem& item, Vector2 pixels, Vector3 world, float rotationDegrees, int orderOffset, bool fillsRect)
         {
             item.rotationDegrees = -rotationDegrees;
             SortKey key{0, r->SortingLayerId(), r->SortingOrder() + orderOffset, 0, 0, 0, r->m_Serial, 0};
             if (onCanvas)
             {
                 const SceneObject& co = *canvas->Object();
-                const float factor = canvas->ScaleFactor();
+                const CanvasPlace& at = canvasPlace(*canvas);
+                const float factor = at.factor;
                 const Vector3 local = co.InverseTransformPoint(world);
                 const Vector3 cs = co.LossyScale();
                 if (const auto* rt = o.GetComponent<RectTransform>();
@@ -321,7 +347,8 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
                 key.innerLayer = key.layer;
                 key.innerOrder = key.order;
                 key.onCanvas = 1;
-                std::tie(key.group, key.layer) = canvasPlace(*canvas);
+                key.group = at.group;
+                key.layer = at.layer;
                 key.order = canvas->SortingOrder();
                 key.item = m_DrawList.size();
                 m_DrawList.push_back(item);
@@ -329,17 +356,18 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
                 m_DrawSources.push_back(r);
                 return;
             }
+            const uint32_t layerBit = 1u << o.Layer();
             for (int ci = 0; ci < std::max(cameraCount, 1); ++ci)
             {
-                const Camera* camera = cameraCount > 0 ? m_DrawCameras[static_cast<size_t>(ci)] : nullptr;
-                if (camera && !(camera->CullingMask() & (1u << o.Layer()))) continue;
-                const float ortho = camera && camera->OrthographicSize() > 1e-6f ? camera->OrthographicSize() : 5.0f;
-                const float unitPixels = screenH / (2.0f * ortho);
+                const DrawView* view = cameraCount > 0 ? &m_DrawViews[static_cast<size_t>(ci)] : nullptr;
+                if (view && !(view->cullingMask & layerBit)) continue;
+                const float unitPixels = view ? view->unitPixels : unitPixelsBare;
+                const Camera::Mapping* map = view ? &view->map : nullptr;
                 const Vector3 sp =
-                    camera ? camera->WorldToScreenPoint(world)
-                           : Vector3{screenW * 0.5f + world.x * unitPixels, screenH * 0.5f + world.y * unitPixels, 0};
+                    map ? map->Screen(world)
+                        : Vector3{screenW * 0.5f + world.x * unitPixels, screenH * 0.5f + world.y * unitPixels, 0};
                 item.center = {sp.x, screenH - sp.y};
-                const float toScreen = unitPixels / 100.0f; // image pixels are 1/100 unit
+                const float toScreen = view ? view->toScreen : toScreenBare; // image pixels are 1/100 unit
                 item.size = {pixels.x * scale.x * toScreen, pixels.y * scale.y * toScreen};
                 // A sprite wholly off the screen is left out: the backend would clip all of it.
                 if (item.kind == DrawItem::Kind::Sprite)
@@ -355,8 +383,8 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
                     auto toPixels = [&](float x, float y)
                     {
                         const Vector3 p =
-                            camera ? camera->WorldToScreenPoint({x, y, world.z})
-                                   : Vector3{screenW * 0.5f + x * unitPixels, screenH * 0.5f + y * unitPixels, 0};
+                            map ? map->Screen({x, y, world.z})
+                                : Vector3{screenW * 0.5f + x * unitPixels, screenH * 0.5f + y * unitPixels, 0};
                         return Vector2{p.x, screenH - p.y};
                     };
                     const Vector2 a = toPixels(clip->min.x, clip->min.y), b = toPixels(clip->max.x, clip->max.y);
@@ -409,18 +437,7 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
             place(p, size, world, objectTurn + part.rotation, part.order, false);
         }
     }
-    std::sort(m_DrawKeys.begin(), m_DrawKeys.end(),
-              [](const SortKey& a, const SortKey& b)
-              {
-                  if (a.group != b.group) return a.group < b.group;
-                  if (a.layer != b.layer) return a.layer < b.layer;
-                  if (a.order != b.order) return a.order < b.order;
-                  if (a.onCanvas != b.onCanvas) return a.onCanvas < b.onCanvas;
-                  if (a.innerLayer != b.innerLayer) return a.innerLayer < b.innerLayer;
-                  if (a.innerOrder != b.innerOrder) return a.innerOrder < b.innerOrder;
-                  if (a.serial != b.serial) return a.serial < b.serial;
-                  return a.item < b.item; // a skeleton's or effect's parts in their own order
-              });
+    SortDrawKeys();
     Color clear{0.1f, 0.1f, 0.12f, 1.0f};
     for (const Camera* c : m_DrawCameras)
         if (c->ClearFlags() == CameraClearFlags::SolidColor || c->ClearFlags() == CameraClearFlags::Skybox)
@@ -433,6 +450,40 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
     for (const SortKey& k : m_DrawKeys)
         renderer->Draw(m_DrawList[k.item]);
     renderer->EndFrame();
+}
+
+void Engine::SortDrawKeys()
+{
+    auto before = [](const SortKey& a, const SortKey& b)
+    {
+        if (a.group != b.group) return a.group < b.group;
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.onCanvas != b.onCanvas) return a.onCanvas < b.onCanvas;
+        if (a.innerLayer != b.innerLayer) return a.innerLayer < b.innerLayer;
+        if (a.innerOrder != b.innerOrder) return a.innerOrder < b.innerOrder;
+        if (a.serial != b.serial) return a.serial < b.serial;
+        return a.item < b.item; // a skeleton's or effect's parts in their own order
+    };
+    // Every key differs in its item, so there is one sorted order: last frame's order, where it
+    // puts this frame's keys in rising order, is that one.
+    const size_t count = m_DrawKeys.size();
+    bool kept = m_DrawOrder.size() == count;
+    m_DrawSorted.resize(count);
+    for (size_t i = 0; kept && i < count; ++i)
+    {
+        m_DrawSorted[i] = m_DrawKeys[m_DrawOrder[i]];
+        kept = i == 0 || before(m_DrawSorted[i - 1], m_DrawSorted[i]);
+    }
+    if (!kept)
+    {
+        m_DrawSorted = m_DrawKeys;
+        std::sort(m_DrawSorted.begin(), m_DrawSorted.end(), before);
+        m_DrawOrder.resize(count);
+        for (size_t i = 0; i < count; ++i)
+            m_DrawOrder[i] = m_DrawSorted[i].item;
+    }
+    m_DrawKeys.swap(m_DrawSorted);
 }
 
 void Engine::DrawAtHierarchyPlace(Platform::Renderer& renderer)

@@ -42,6 +42,7 @@ SceneObject* Engine::NewObject(std::string name, SceneObject* parent, bool asTem
     {
         o->m_Parent = parent;
         o->Moved();
+        NoteSceneChanged();
         o->m_Scene = parent->m_Scene;
         parent->m_Children.push_back(o);
         o->m_ActiveInHierarchy = parent->m_ActiveInHierarchy;
@@ -79,6 +80,7 @@ void Engine::AddRoot(SceneObject* object, SceneHandle scene)
     object->m_Scene = info->handle;
     m_Slots[object->m_Id.index - 1].rootAt = static_cast<uint32_t>(info->roots.size());
     info->roots.push_back(object);
+    NoteSceneChanged();
 }
 
 void Engine::RemoveRoot(SceneObject* object)
@@ -92,6 +94,7 @@ void Engine::RemoveRoot(SceneObject* object)
     if (it == roots.end()) return;
     *it = nullptr;
     ++info->left;
+    NoteSceneChanged();
 }
 
 void Engine::CompactRoots(SceneInfo& scene)
@@ -217,6 +220,7 @@ void Engine::DestroyNow(SceneObject* object)
         RemoveRoot(object);
     object->m_Parent = nullptr;
     object->Moved();
+    NoteSceneChanged();
     ReleaseSlot(object);
 }
 
@@ -393,6 +397,7 @@ void Engine::OnComponentRemoved(Component& c)
         Guarded("OnDisable", c, [&] { c.OnDisable(); });
     }
     c.m_Destroyed = true;
+    NoteSceneChanged();
     if (c.m_Awoken) Guarded("OnDestroy", c, [&] { c.OnDestroy(); });
     m_ComponentsDirty = true;
 }

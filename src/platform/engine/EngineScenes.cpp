@@ -56,6 +56,7 @@ SceneHandle Engine::LoadScene(std::string_view name)
     CHECK_OR_RETURN(m_Initialized, SceneHandle{}, "scene {0} loaded before the engine was initialised", name);
     if (SceneHandle loaded = FindScene(name); loaded.IsValid()) return loaded;
     m_Scenes.push_back(SceneInfo{SceneHandle{++m_NextSceneId}, std::string(name), {}});
+    NoteSceneChanged();
     SceneHandle handle = m_Scenes.back().handle;
     SceneHandle previous = m_BuildingScene;
     m_BuildingScene = handle;
@@ -94,6 +95,7 @@ bool Engine::UnloadScene(std::string_view name)
         info = SceneOf(handle);
     }
     std::erase_if(m_Scenes, [&](const SceneInfo& s) { return s.handle == handle; });
+    NoteSceneChanged();
     if (m_ActiveScene == handle) m_ActiveScene = m_StartScene;
     if (!m_InFrame)
     {

@@ -295,12 +295,16 @@ float Camera::Aspect() const
     return h > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(h) : 1.0f;
 }
 
+Camera::Mapping Camera::Map() const
+{
+    const float halfH = m_OrthographicSize;
+    const float halfW = m_OrthographicSize * Aspect();
+    return {Object()->WorldToLocalMatrix(), 2.0f * halfW, 2.0f * halfH, PixelRect()};
+}
+
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const
 {
-    Vector3 local = Object()->InverseTransformPoint(world);
-    float halfH = m_OrthographicSize;
-    float halfW = m_OrthographicSize * Aspect();
-    return {0.5f + local.x / (2.0f * halfW), 0.5f + local.y / (2.0f * halfH), local.z};
+    return Map().Viewport(world);
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const
@@ -313,9 +317,7 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const
 {
-    Vector3 v = WorldToViewportPoint(world);
-    const Rect p = PixelRect();
-    return {p.x + v.x * p.width, p.y + v.y * p.height, v.z};
+    return Map().Screen(world);
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const

@@ -48,6 +48,8 @@ Vector2 MeasureTextLayout(std::string_view utf8, int pixelSize);
 // where no font can be asked.
 std::vector<float> EstimatedAdvances(std::string_view utf8, int pixelSize);
 
+class Canvas;
+
 // Base of everything drawn. Sorting: layer order, then sorting order, then creation order.
 // Named material values ("_FillPhase", "_ClipValue", ...) are kept for readers; drawing ignores them.
 class Renderer : public Component
@@ -65,6 +67,12 @@ public:
         Skeleton,
     };
     virtual DrawnAs Drawn() const { return DrawnAs::Other; }
+    // Drawn(), asked once: the kind is the class's own (a copy is of the same class).
+    DrawnAs Kind() const
+    {
+        if (!m_KindKnown) m_Kind = Drawn(), m_KindKnown = true;
+        return m_Kind;
+    }
     void SetMaterialFloat(std::string_view name, float value);
     float GetMaterialFloat(std::string_view name, float defaultValue = 0.0f) const;
     void SetMaterialColor(std::string_view name, Color value);
@@ -80,8 +88,15 @@ public:
     void SetSortingOrder(int order) { m_SortingOrder = order; }
 
 private:
+    friend class Engine;
     int m_SortingLayer = 0;
     int m_SortingOrder = 0;
+    // The canvas over it as the draw walk last found it, good while the engine's count of
+    // scene changes stands where it was then (a copy is attached anew, which counts one).
+    mutable const Canvas* m_DrawCanvas = nullptr;
+    mutable uint64_t m_DrawCanvasAt = 0;
+    mutable DrawnAs m_Kind = DrawnAs::Other;
+    mutable bool m_KindKnown = false;
     std::vector<std::pair<std::string, float>> m_Floats;
     std::vector<std::pair<std::string, Color>> m_Colors;
     std::vector<std::string> m_MaterialNames;
@@ -317,6 +332,25 @@ public:
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     bool IsVisible(Vector3 world) const; // strictly inside the view rectangle
+    // World to viewport and screen points with the camera's transform, aspect and viewport
+    // read once: the points of a whole frame, each as the single-point calls give it.
+    struct Mapping
+    {
+        Matrix4x4 toLocal;
+        float spanX = 1.0f, spanY = 1.0f; // the view's width and height in world units
+        Rect pixels;
+        Vector3 Viewport(Vector3 world) const
+        {
+            const Vector3 local = toLocal.MultiplyPoint(world);
+            return {0.5f + local.x / spanX, 0.5f + local.y / spanY, local.z};
+        }
+        Vector3 Screen(Vector3 world) const
+        {
+            const Vector3 v = Viewport(world);
+            return {pixels.x + v.x * pixels.width, pixels.y + v.y * pixels.height, v.z};
+        }
+    };
+    Mapping Map() const;
 
     // The enabled camera on an active object tagged "MainCamera" (first by creation).
     static Camera* Main(Engine& engine);

@@ -55,6 +55,7 @@ bool SceneObject::SetParent(SceneObject* parent, bool worldPositionStays)
         m_Engine->RemoveRoot(this);
     m_Parent = parent;
     Moved();
+    Restructured();
     if (parent)
     {
         parent->m_Children.push_back(this);
@@ -120,6 +121,7 @@ void SceneObject::SetSiblingIndex(int index)
     list->erase(it);
     index = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + index, this);
+    Restructured();
     if (scene) m_Engine->NumberRoots(*scene);
 }
 
@@ -206,9 +208,16 @@ void SceneObject::SetLayerRecursively(int layer)
     SetLayer(layer);
 }
 
+void SceneObject::Restructured()
+{
+    m_Engine->NoteSceneChanged();
+}
+
 Vector3 SceneObject::Position() const
 {
-    return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+    if (!m_Parent) return m_LocalPosition;
+    if (!Kept(m_PositionAt)) m_Position = m_Parent->TransformPoint(m_LocalPosition), m_PositionAt = *m_Moves;
+    return m_Position;
 }
 
 void SceneObject::SetPosition(Vector3 world)
@@ -225,6 +234,12 @@ Quaternion SceneObject::Rotation() const
     return m_Rotation;
 }
 
+Vector3 SceneObject::EulerAngles() const
+{
+    if (!Kept(m_EulerAt)) m_Euler = Rotation().EulerAngles(), m_EulerAt = *m_Moves;
+    return m_Euler;
+}
+
 void SceneObject::SetRotation(Quaternion world)
 {
     m_LocalRotation = m_Parent ? (m_Parent->Rotation().Inverse() * world).Normalized() : world.Normalized();
@@ -233,9 +248,13 @@ void SceneObject::SetRotation(Quaternion world)
 
 Vector3 SceneObject::LossyScale() const
 {
+    if (!m_Parent) return m_LocalScale;
+    if (Kept(m_ScaleAt)) return m_Scale;
+    // Multiplied from this object up, as always: a kept parent's product would round otherwise.
     Vector3 s = m_LocalScale;
     for (const SceneObject* o = m_Parent; o; o = o->m_Parent)
         s = Vector3::Scale(s, o->m_LocalScale);
+    m_Scale = s, m_ScaleAt = *m_Moves;
     return s;
 }
 
@@ -272,6 +291,7 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component)
     Component* raw = component.get();
     raw->m_Object = this;
     m_Components.push_back(std::move(component));
+    Restructured();
     m_Engine->OnComponentAttached(*raw);
     return raw;
 }

@@ -96,7 +96,7 @@ public:
     void SetPosition(Vector3 world);
     Quaternion Rotation() const;
     void SetRotation(Quaternion world);
-    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    Vector3 EulerAngles() const;
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     Vector3 LossyScale() const;
     Matrix4x4 LocalToWorldMatrix() const;
@@ -164,6 +164,7 @@ public:
 
 private:
     friend class Engine;
+    friend class CanvasGroup;
     SceneObject(Engine& engine, SceneObjectId id, std::string name);
     // The component as a T, or null. The lookups run every frame, and a dynamic_cast walks
     // the class tree comparing names, failed or not; the answer (and where the T part sits in
@@ -193,6 +194,8 @@ private:
     // Any object's place changed: every kept world transform of this engine's objects is stale.
     void Moved() { ++*m_Moves; }
     bool Kept(uint64_t at) const { return at == *m_Moves; }
+    // The tree's shape, its components or what is switched on changed (see Engine::SceneChanges).
+    void Restructured();
 
     Engine* m_Engine; // the engine outlives every object it owns
     SceneObjectId m_Id;
@@ -209,9 +212,14 @@ private:
     // World transforms as last worked out, each good while the engine's count of moves stands
     // where it was then: a frame's walk asks for the same nodes' many times over.
     uint64_t* m_Moves;
-    mutable uint64_t m_MatrixAt = 0, m_InverseAt = 0, m_RotationAt = 0;
+    mutable uint64_t m_MatrixAt = 0, m_InverseAt = 0, m_RotationAt = 0, m_EulerAt = 0, m_PositionAt = 0, m_ScaleAt = 0;
     mutable Matrix4x4 m_Matrix, m_Inverse;
     mutable Quaternion m_Rotation;
+    mutable Vector3 m_Euler, m_Position, m_Scale;
+    // The canvas groups' alpha over this object, good while both the engine's count of scene
+    // changes and the groups' own count stand where they were then.
+    mutable uint64_t m_GroupAlphaAt = 0, m_GroupAlphaGroups = 0;
+    mutable float m_GroupAlpha = 1.0f;
     int m_Layer = 0;
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = true;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -538,5 +539,169 @@ TEST(DrawListTest, AnEffectAddedToABuiltBranchDrawsAtItsPlaceInTheHierarchy)
         EXPECT_EQ(*titleAt, placed ? 4u : 2u);
         engine.Destroy(canvas);
         engine.Tick();
+    }
+}
+
+namespace
+{
+
+// The scene the walk's test changes, and its handles.
+struct WalkScene
+{
+    Camera* mainCamera;
+    Camera* sideCamera;
+    SceneObject* world;
+    SpriteRenderer* tree;
+    SceneObject* panel;
+    CanvasGroup* panelGroup;
+    SpriteRenderer* frame;
+    SceneObject* inner;
+    CanvasGroup* innerGroup;
+    SpriteRenderer* icon;
+    SceneObject* camera3 = nullptr;
+};
+
+WalkScene BuildWalkScene(Engine& engine)
+{
+    WalkScene s;
+    s.mainCamera = engine.CreateObject("Main")->AddComponent<Camera>();
+    s.sideCamera = engine.CreateObject("Side")->AddComponent<Camera>();
+    s.sideCamera->SetDepth(1);
+    s.sideCamera->SetCullingMask(1u << 3);
+    s.sideCamera->Object()->SetLocalPosition({2, 1, -10});
+    s.world = engine.CreateObject("World");
+    s.world->SetLocalEulerAngles({0, 0, 20});
+    s.tree = Sprite(engine, "tree", "Base", 1, s.world);
+    s.tree->Object()->SetLocalPosition({1, 0.5f, 0});
+    s.tree->Object()->SetLocalEulerAngles({0, 0, 35});
+    Sprite(engine, "rock", "Base", 2, s.world)->Object()->SetLayer(3);
+    SceneObject* ui = engine.CreateObject("UGUI");
+    ui->AddComponent<Canvas>();
+    s.panel = engine.CreateObject("Panel", ui);
+    s.panel->AddComponent<RectTransform>()->SetSizeDelta({300, 200});
+    s.panelGroup = s.panel->AddComponent<CanvasGroup>();
+    s.frame = Sprite(engine, "frame", "Default", 0, s.panel);
+    s.frame->Object()->AddComponent<RectTransform>()->SetSizeDelta({280, 180});
+    s.inner = engine.CreateObject("Inner", s.panel);
+    s.inner->SetLocalPosition({10, -20, 0});
+    s.innerGroup = s.inner->AddComponent<CanvasGroup>();
+    s.icon = Sprite(engine, "icon", "Default", 1, s.inner);
+    s.icon->Object()->SetLocalEulerAngles({0, 0, -15});
+    s.inner->AddComponent<TextLabel>()->SetText("label");
+    SceneObject* lifted = engine.CreateObject("Lifted");
+    auto* liftedCanvas = lifted->AddComponent<Canvas>();
+    liftedCanvas->SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+    liftedCanvas->SetWorldCamera(s.sideCamera);
+    Sprite(engine, "badge", "Default", 0, lifted);
+    return s;
+}
+
+// Every field of a drawn item, floats to the bit.
+std::string Describe(const DrawItem& item)
+{
+    std::ostringstream out;
+    out << std::hexfloat << static_cast<int>(item.kind) << ' ' << (item.asset ? *item.asset : *item.text) << ' '
+        << item.center.x << ',' << item.center.y << ' ' << item.size.x << ',' << item.size.y << ' '
+        << item.rotationDegrees << ' ' << item.wrapWidth << ',' << item.boxHeight << ' ' << item.clipped << ' '
+        << item.clipMin.x << ',' << item.clipMin.y << ',' << item.clipMax.x << ',' << item.clipMax.y << ' '
+        << item.moving << ' ' << item.color.r << ',' << item.color.g << ',' << item.color.b << ',' << item.color.a
+        << ' ' << static_cast<int>(item.alignment);
+    return out.str();
+}
+
+std::vector<std::string> DrawnFrame(Engine& engine, RecordingRenderer& rec)
+{
+    std::vector<std::string> items;
+    engine.DrawFrameTo(rec);
+    for (const DrawItem& item : rec.items)
+        items.push_back(Describe(item));
+    return items;
+}
+} // namespace
+
+// What the walk keeps from frame to frame (world transforms and angles, cameras, canvases,
+// canvas groups' alpha, the sort) gives the frame a fresh engine gives, built and changed the
+// same way and drawn once, after every kind of change.
+TEST(DrawListTest, WhatTheWalkKeepsDrawsAsAFreshWalkAfterEveryChange)
+{
+    struct Change
+    {
+        const char* name;
+        bool shows; // the frame differs from the one before
+        std::function<void(Engine&, WalkScene&)> apply;
+    };
+    const Change changes[] = {
+        {"nothing", false, [](Engine&, WalkScene&) {}},
+        {"a parent moved", true,
+         [](Engine&, WalkScene& s) {
+             s.world->SetLocalPosition({-1, 2, 0});
+         }},
+        {"a parent turned", true,
+         [](Engine&, WalkScene& s) {
+             s.world->SetLocalEulerAngles({0, 0, -70});
+         }},
+        {"a panel scaled", true,
+         [](Engine&, WalkScene& s) {
+             s.panel->SetLocalScale({0.5f, 2, 1});
+         }},
+        {"a group faded", true, [](Engine&, WalkScene& s) { s.panelGroup->SetAlpha(0.5f); }},
+        {"an inner group faded", true, [](Engine&, WalkScene& s) { s.innerGroup->SetAlpha(0.3f); }},
+        {"an inner group ignores its parents", true,
+         [](Engine&, WalkScene& s) { s.innerGroup->SetIgnoreParentGroups(true); }},
+        {"a group switched off", true, [](Engine&, WalkScene& s) { s.innerGroup->SetEnabled(false); }},
+        {"a group added", true,
+         [](Engine&, WalkScene& s) { s.icon->Object()->AddComponent<CanvasGroup>()->SetAlpha(0.6f); }},
+        {"a group removed", true,
+         [](Engine&, WalkScene& s)
+         { s.icon->Object()->RemoveComponent(s.icon->Object()->GetComponent<CanvasGroup>()); }},
+        {"a world sprite moved onto the canvas", true,
+         [](Engine&, WalkScene& s) { s.tree->Object()->SetParent(s.panel, false); }},
+        {"it moved back, world place kept", true,
+         [](Engine&, WalkScene& s) { s.tree->Object()->SetParent(s.world, true); }},
+        {"an order changed", true, [](Engine&, WalkScene& s) { s.frame->SetSortingOrder(5); }},
+        // the sibling order only places a renderer added to a built branch
+        {"a sibling moved first", false, [](Engine&, WalkScene& s) { s.inner->SetAsFirstSibling(); }},
+        {"a branch switched off", true, [](Engine&, WalkScene& s) { s.inner->SetActive(false); }},
+        {"and on", true, [](Engine&, WalkScene& s) { s.inner->SetActive(true); }},
+        {"a camera below another", true, [](Engine&, WalkScene& s) { s.sideCamera->SetDepth(-1); }},
+        {"a camera switched off", true, [](Engine&, WalkScene& s) { s.sideCamera->SetEnabled(false); }},
+        {"and on", true, [](Engine&, WalkScene& s) { s.sideCamera->SetEnabled(true); }},
+        {"a camera added", true,
+         [](Engine& e, WalkScene& s)
+         {
+             s.camera3 = e.CreateObject("Third");
+             s.camera3->AddComponent<Camera>()->SetOrthographicSize(3);
+         }},
+        {"a camera moved", true,
+         [](Engine&, WalkScene& s) {
+             s.camera3->SetLocalPosition({0.5f, 0, -10});
+         }},
+        {"a camera gone", true, [](Engine& e, WalkScene& s) { e.DestroyImmediate(s.camera3); }},
+        {"a canvas's camera gone", true, [](Engine& e, WalkScene& s) { e.DestroyImmediate(s.sideCamera->Object()); }},
+        {"a canvas nested", true, [](Engine&, WalkScene& s) { s.inner->AddComponent<Canvas>()->SetSortingOrder(3); }},
+        {"the main camera turned", true,
+         [](Engine&, WalkScene& s) {
+             s.mainCamera->Object()->SetLocalEulerAngles({0, 0, 10});
+         }},
+    };
+    RecordingEngine kept;
+    WalkScene scene = BuildWalkScene(*kept.engine);
+    std::vector<std::string> last = DrawnFrame(*kept.engine, *kept.renderer);
+    for (size_t i = 0; i < std::size(changes); ++i)
+    {
+        const Change& change = changes[i];
+        change.apply(*kept.engine, scene);
+        const std::vector<std::string> drawn = DrawnFrame(*kept.engine, *kept.renderer);
+        RecordingEngine fresh;
+        WalkScene freshScene = BuildWalkScene(*fresh.engine);
+        for (size_t j = 0; j <= i; ++j)
+            changes[j].apply(*fresh.engine, freshScene);
+        EXPECT_EQ(drawn, DrawnFrame(*fresh.engine, *fresh.renderer)) << change.name;
+        EXPECT_EQ(DrawnFrame(*kept.engine, *kept.renderer), drawn) << change.name << ": drawn again";
+        if (change.shows)
+            EXPECT_NE(drawn, last) << change.name << ": the frame changed";
+        else
+            EXPECT_EQ(drawn, last) << change.name << ": the frame stayed";
+        last = drawn;
     }
 }

@@ -125,16 +125,22 @@ TEST_F(EngineTest, KeptWorldTransformsFollowEveryChangeAbove)
             path.insert(path.begin(), o);
         Matrix4x4 m = Matrix4x4::TRS(path[0]->LocalPosition(), path[0]->LocalRotation(), path[0]->LocalScale());
         Quaternion r = path[0]->LocalRotation();
+        Vector3 position = path[0]->LocalPosition();
         for (size_t i = 1; i < path.size(); ++i)
         {
+            position = m.MultiplyPoint(path[i]->LocalPosition());
             m = m * Matrix4x4::TRS(path[i]->LocalPosition(), path[i]->LocalRotation(), path[i]->LocalScale());
             r = (r * path[i]->LocalRotation()).Normalized();
         }
+        Vector3 scale = leaf.LocalScale();
+        for (const SceneObject* o = leaf.Parent(); o != nullptr; o = o->Parent())
+            scale = Vector3::Scale(scale, o->LocalScale());
         const Matrix4x4 kept = leaf.LocalToWorldMatrix(), inverse = leaf.WorldToLocalMatrix(), fresh = m.Inverse();
         const Quaternion turn = leaf.Rotation();
         for (int i = 0; i < 16; ++i)
             if (kept.m[i] != m.m[i] || inverse.m[i] != fresh.m[i]) return false;
-        return turn.x == r.x && turn.y == r.y && turn.z == r.z && turn.w == r.w;
+        return turn.x == r.x && turn.y == r.y && turn.z == r.z && turn.w == r.w && leaf.Position() == position &&
+               leaf.EulerAngles() == r.EulerAngles() && leaf.LossyScale() == scale;
     };
     struct Change
     {

@@ -1,5 +1,6 @@
 #include "platform/engine/ui/CanvasGroup.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 
 namespace Platform
@@ -7,6 +8,8 @@ namespace Platform
 
 float CanvasGroup::EffectiveAlpha(const SceneObject& object)
 {
+    const uint64_t scene = object.GetEngine().SceneChanges();
+    if (object.m_GroupAlphaAt == scene && object.m_GroupAlphaGroups == s_Changes) return object.m_GroupAlpha;
     float alpha = 1.0f;
     for (const SceneObject* o = &object; o; o = o->Parent())
     {
@@ -15,6 +18,7 @@ float CanvasGroup::EffectiveAlpha(const SceneObject& object)
         alpha *= group->m_Alpha;
         if (group->m_IgnoreParentGroups) break;
     }
+    object.m_GroupAlpha = alpha, object.m_GroupAlphaAt = scene, object.m_GroupAlphaGroups = s_Changes;
     return alpha;
 }
 

@@ -25,15 +25,23 @@ public:
     static int LiveCount() { return s_Live; }
 
     float Alpha() const { return m_Alpha; }
-    void SetAlpha(float alpha) { m_Alpha = alpha < 0.0f ? 0.0f : alpha > 1.0f ? 1.0f : alpha; }
+    void SetAlpha(float alpha)
+    {
+        const float clamped = alpha < 0.0f ? 0.0f : alpha > 1.0f ? 1.0f : alpha;
+        if (clamped != m_Alpha) m_Alpha = clamped, ++s_Changes;
+    }
     bool Interactable() const { return m_Interactable; }
     void SetInteractable(bool on) { m_Interactable = on; }
     bool BlocksRaycasts() const { return m_BlocksRaycasts; }
     void SetBlocksRaycasts(bool on) { m_BlocksRaycasts = on; }
     bool IgnoreParentGroups() const { return m_IgnoreParentGroups; }
-    void SetIgnoreParentGroups(bool on) { m_IgnoreParentGroups = on; }
+    void SetIgnoreParentGroups(bool on)
+    {
+        if (on != m_IgnoreParentGroups) m_IgnoreParentGroups = on, ++s_Changes;
+    }
 
-    // Product of the alphas of the enabled groups on the object and above it.
+    // Product of the alphas of the enabled groups on the object and above it (kept on the
+    // object while no group, component, parent or enabled flag changed).
     static float EffectiveAlpha(const SceneObject& object);
     // False when a group on the object or above it turns pointer input off.
     static bool AcceptsPointer(const SceneObject& object);
@@ -45,6 +53,9 @@ public:
 
 private:
     static inline int s_Live = 0;
+    // Every change of a group's alpha or its ignoring of parents (any engine's); the rest of
+    // what the alpha depends on counts in the engine's scene changes.
+    static inline uint64_t s_Changes = 1;
     float m_Alpha = 1.0f;
     bool m_Interactable = true;
     bool m_BlocksRaycasts = true;

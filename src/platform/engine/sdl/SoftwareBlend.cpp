@@ -300,36 +300,50 @@ __attribute__((target("avx2"))) inline __m256i HighHalves(__m256i a, __m256i b)
 }
 
 // A turned copy's row of n pixels over d, every texel position on the source, pixel i at
-// (su + i * stepU, sv + i * stepV) in 32.32 fixed point. First the groups of eight pixels to
-// draw are found, stepping over the clear texels as far as `reach` allows (see BlendTurned);
-// then each group's texels are gathered at once and blended without a branch on what they
-// hold (a clear texel blends to the pixel below, an opaque one to itself), so that the next
-// group's reads never wait on this one's.
+// (su + i * stepU, sv + i * stepV) in 32.32 fixed point, in groups of eight from its start.
+// First the groups that may show are found: a group is left when the reach at its fifth
+// pixel's texel is at least `groupReach`, eight groups' reaches read at once so that no read
+// waits on the one before (see BlendTurned); then each group's texels are gathered at once and
+// blended without a branch on what they hold (a clear texel blends to the pixel below, an
+// opaque one to itself), so that the next group's reads never wait on this one's.
 __attribute__((target("avx2"))) void TurnedRowAvx2(const PixelBuffer& source, int64_t su, int64_t sv, int64_t stepU,
                                                    int64_t stepV, int n, uint32_t* d, const Modulation& mod,
-                                                   const uint8_t* reach, const int* skipFor)
+                                                   const uint8_t* reach, int groupReach)
 {
-    int groups[Chunk / 8 + 1];
-    int count = 0, tail = n;
-    for (int i = 0; i < n;)
+    int groups[Chunk / 8];
+    int count = 0;
+    const int full = n / 8, tail = full * 8; // the pixels past the last group go one by one
+    if (reach == nullptr)
+        for (int g = 0; g < full; ++g)
+            groups[count++] = g * 8;
+    else
     {
-        if (reach != nullptr)
+        // A reach is the top byte of the word that ends at it, or of the table's first word.
+        const auto* table = reinterpret_cast<const int*>(reach);
+        const __m256i width = _mm256_set1_epi32(source.w), lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        const __m256i zero = _mm256_setzero_si256(), three = _mm256_set1_epi32(3);
+        const __m256i enough = _mm256_set1_epi32(groupReach), byte = _mm256_set1_epi32(0xFF);
+        const __m256i uA = _mm256_setr_epi64x(0, 8 * stepU, 32 * stepU, 40 * stepU),
+                      uB = _mm256_setr_epi64x(16 * stepU, 24 * stepU, 48 * stepU, 56 * stepU);
+        const __m256i vA = _mm256_setr_epi64x(0, 8 * stepV, 32 * stepV, 40 * stepV),
+                      vB = _mm256_setr_epi64x(16 * stepV, 24 * stepV, 48 * stepV, 56 * stepV);
+        for (int g = 0; g < full; g += 8)
         {
-            const int64_t u = su + stepU * i, v = sv + stepV * i;
-            const int skip = skipFor[reach[static_cast<size_t>(v >> 32) * source.w + static_cast<size_t>(u >> 32)]];
-            if (skip > 0)
-            {
-                i += skip;
-                continue;
-            }
+            const __m256i u = _mm256_set1_epi64x(su + stepU * (g * 8 + 4)),
+                          v = _mm256_set1_epi64x(sv + stepV * (g * 8 + 4));
+            const __m256i columns = HighHalves(_mm256_add_epi64(u, uA), _mm256_add_epi64(u, uB));
+            const __m256i rows = HighHalves(_mm256_add_epi64(v, vA), _mm256_add_epi64(v, vB));
+            const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(rows, width), columns);
+            const __m256i valid = _mm256_cmpgt_epi32(_mm256_set1_epi32(full - g), lanes);
+            const __m256i from = _mm256_max_epi32(_mm256_sub_epi32(at, three), zero);
+            const __m256i words = _mm256_mask_i32gather_epi32(zero, table, from, valid, 1);
+            const __m256i reaches =
+                _mm256_and_si256(_mm256_srlv_epi32(words, _mm256_slli_epi32(_mm256_sub_epi32(at, from), 3)), byte);
+            const __m256i shows = _mm256_and_si256(_mm256_cmpgt_epi32(enough, reaches), valid);
+            for (unsigned bits = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(shows))); bits != 0;
+                 bits &= bits - 1)
+                groups[count++] = (g + __builtin_ctz(bits)) * 8;
         }
-        if (i + 8 > n)
-        {
-            tail = i;
-            break;
-        }
-        groups[count++] = i;
-        i += 8;
     }
     const Avx2Modulation m = Avx2Of(mod);
     const __m256i pitch = _mm256_set1_epi32(source.pitch);
@@ -534,14 +548,19 @@ ClearReach ClearReach::Of(const PixelBuffer& source)
     // Two sweeps with the eight neighbours at one step each give the distance along the
     // longer axis exactly.
     const auto at = [&](int x, int y) -> uint8_t& { return out.reach[static_cast<size_t>(y) * source.w + x]; };
+    const double cx = source.w / 2.0, cy = source.h / 2.0;
+    double farthest = -1; // squared, to the farthest corner of a texel that shows
     for (int y = 0; y < source.h; ++y)
     {
         const uint32_t* s = Row(source, y);
+        const double dy = std::max(std::fabs(y - cy), std::fabs(y + 1 - cy));
         for (int x = 0; x < source.w; ++x)
         {
             if (s[x] >> 24 != 0)
             {
                 at(x, y) = 0;
+                const double dx = std::max(std::fabs(x - cx), std::fabs(x + 1 - cx));
+                farthest = std::max(farthest, dx * dx + dy * dy);
                 continue;
             }
             int d = at(x, y);
@@ -569,6 +588,7 @@ ClearReach ClearReach::Of(const PixelBuffer& source)
             }
             at(x, y) = static_cast<uint8_t>(std::min(d, 255));
         }
+    out.radius = farthest < 0 ? -1.0 : std::sqrt(farthest);
     return out;
 }
 
@@ -588,15 +608,18 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
     const Modulation mod(r, g, b, a);
     constexpr double One = 4294967296.0; // texel positions in 32.32 fixed point
     const auto inside = [](double f) { return f >= 0.0 && f < 1.0; };
-    // Each row's covered pixels and the texel position at the first, in 32.32 fixed point.
+    const int64_t stepU = std::llround(uB * source.w * One), stepV = std::llround(vB * source.h * One);
+    if (!blend || reach == nullptr || reach->w != source.w || reach->h != source.h) reach = nullptr;
+    if (reach != nullptr && reach->radius < 0) return; // nothing of it shows
+    // A row's covered pixels and the texel position at the first, in 32.32 fixed point.
     struct Span
     {
         int x0 = 0, x1 = -1;
         int64_t u = 0, v = 0;
     };
-    std::vector<Span> spans(static_cast<size_t>(area.h));
-    for (int row = 0; row < area.h; ++row)
+    const auto spanOf = [&](int row)
     {
+        Span span;
         const double qy = area.y + row + 0.5 - oy;
         const double uA = (-ox * dy - qy * dx) / det, vA = (ax * qy + ay * ox) / det;
         // The centres x + 0.5 where 0 <= u < 1 and 0 <= v < 1.
@@ -613,7 +636,7 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
             lo = std::max(lo, std::min(t0, t1));
             hi = std::min(hi, std::max(t0, t1));
         }
-        if (hi < lo) continue;
+        if (hi < lo) return span;
         int x0 = static_cast<int>(std::ceil(lo - 0.5)), x1 = static_cast<int>(std::floor(hi - 0.5));
         x0 = std::max(x0, area.x), x1 = std::min(x1, area.x + area.w - 1);
         const auto covers = [&](int px)
@@ -625,37 +648,72 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
             ++x0;
         while (x1 >= x0 && !covers(x1))
             --x1;
-        if (x1 < x0) continue;
-        Span& span = spans[static_cast<size_t>(row)];
+        if (x1 < x0) return span;
         span = {x0, x1, std::llround((uA + uB * (x0 + 0.5)) * source.w * One),
                 std::llround((vA + vB * (x0 + 0.5)) * source.h * One)};
-    }
-    const int64_t stepU = std::llround(uB * source.w * One), stepV = std::llround(vB * source.h * One);
+        if (reach == nullptr) return span;
+        // Cut to the pixels whose positions pass within the radius of the picture's centre, with
+        // a texel and a pixel to spare each side for the rounding: the others' texels are clear.
+        // Positions move in a straight line, so that part is one stretch of the row.
+        const double radius = reach->radius + 1.0, du = stepU / One, dv = stepV / One;
+        const double pu = span.u / One - source.w / 2.0, pv = span.v / One - source.h / 2.0;
+        const double qa = du * du + dv * dv, qb = pu * du + pv * dv, qc = pu * pu + pv * pv - radius * radius;
+        const double disc = qb * qb - qa * qc;
+        const int last = span.x1 - span.x0;
+        if (qa <= 0.0 || !(disc >= 0.0))
+        {
+            if (!(qa <= 0.0 && qc <= 0.0)) span.x1 = span.x0 - 1; // a pixel that does not move stays put
+            return span;
+        }
+        const double root = std::sqrt(disc);
+        const double t0 = std::floor((-qb - root) / qa) - 1.0, t1 = std::ceil((-qb + root) / qa) + 1.0;
+        if (t1 < 0.0 || t0 > last)
+        {
+            span.x1 = span.x0 - 1;
+            return span;
+        }
+        const int from = t0 > 0.0 ? static_cast<int>(t0) : 0, to = t1 < last ? static_cast<int>(t1) : last;
+        span.u += stepU * from, span.v += stepV * from;
+        span.x1 = span.x0 + to, span.x0 += from;
+        return span;
+    };
+    const double longest = static_cast<double>(std::max(std::llabs(stepU), std::llabs(stepV)));
+    // A group of eight pixels takes texels within ceil(4 x the longer step) of its fifth one's
+    // along either axis: all clear when that texel's reach is more (and the table holds the
+    // word the reach is read from).
+    int groupReach = 256;
+    if (reach != nullptr && reach->reach.size() >= 4 && longest < One * 64.0)
+        groupReach = static_cast<int>((static_cast<int64_t>(longest) * 4 + static_cast<int64_t>(One) - 1) >> 32) + 1;
+    // the gathered texels' byte offsets are 32-bit
+    const bool smallSource = static_cast<int64_t>(source.h) * source.pitch < (int64_t{1} << 31);
+#if ORVIK_BLEND_AVX2
+    const bool gathers = HasAvx2 && blend && smallSource;
+#else
+    const bool gathers = false;
+#endif
     // Over a clear texel at reach d, the next k pixels' texels lie within d - 1 texels along
     // either axis, all clear, while k times the longer step is at most d - 1: those pixels keep
-    // what lies below (a blend only; a copy that replaces writes its clear texels too).
-    if (!blend || reach == nullptr || reach->w != source.w || reach->h != source.h) reach = nullptr;
-    const double longest = static_cast<double>(std::max(std::llabs(stepU), std::llabs(stepV)));
-    const double perReach = longest > 0 ? One / longest * (1.0 - 1e-9) : 0.0;
-    // the pixels a clear texel at each reach lets a row skip, itself included (none below 2);
-    // at most a chunk and one, however little a pixel moves over the source
+    // what lies below (a blend only; a copy that replaces writes its clear texels too). The
+    // pixels a clear texel at each reach lets a row skip, itself included (none below 2); at
+    // most a chunk and one, however little a pixel moves over the source.
     int skipFor[256] = {};
-    if (reach != nullptr)
+    if (reach != nullptr && !gathers)
+    {
+        const double perReach = longest > 0 ? One / longest * (1.0 - 1e-9) : 0.0;
         for (int far = 2; far < 256; ++far)
             skipFor[far] = static_cast<int>(std::min<double>(Chunk, (far - 1) * perReach)) + 1;
+    }
     const auto inRange = [&](int64_t u, int64_t v)
     { return u >= 0 && v >= 0 && (u >> 32) < source.w && (v >> 32) < source.h; };
     uint32_t texels[Chunk];
-    // the gathered texels' byte offsets are 32-bit
-    const bool smallSource = static_cast<int64_t>(source.h) * source.pitch < (int64_t{1} << 31);
     // Row by row: the target is read in order, and the source lines a row reads are the ones
     // the row above read, near enough to stay in the cache.
     for (int row = 0; row < area.h; ++row)
-        for (int bx = area.x; bx < area.x + area.w; bx += Chunk)
+    {
+        const Span span = spanOf(row);
+        for (int bx = std::max(area.x, span.x0); bx <= span.x1; bx += Chunk)
         {
-            const Span& span = spans[static_cast<size_t>(row)];
-            const int x0 = std::max(span.x0, bx), x1 = std::min(span.x1, bx + Chunk - 1);
-            if (x1 < x0) continue;
+            const int x0 = bx, x1 = std::min(span.x1, bx + Chunk - 1);
             int64_t su = span.u + stepU * (x0 - span.x0), sv = span.v + stepV * (x0 - span.x0);
             const int n = x1 + 1 - x0;
             uint32_t* d = Row(target, area.y + row) + x0;
@@ -672,9 +730,10 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
                 continue;
             }
 #if ORVIK_BLEND_AVX2
-            if (HasAvx2 && blend && smallSource)
+            if (gathers)
             {
-                TurnedRowAvx2(source, su, sv, stepU, stepV, n, d, mod, reach ? reach->reach.data() : nullptr, skipFor);
+                TurnedRowAvx2(source, su, sv, stepU, stepV, n, d, mod, groupReach < 256 ? reach->reach.data() : nullptr,
+                              groupReach);
                 continue;
             }
 #endif
@@ -699,5 +758,6 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
             }
             if (held > 0) Put(texels, d + n - held, held, mod, blend);
         }
+    }
 }
 } // namespace Platform

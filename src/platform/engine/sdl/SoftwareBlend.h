@@ -77,6 +77,10 @@ struct ClearReach
     static ClearReach Of(const PixelBuffer& source);
     std::vector<uint8_t> reach; // by row, w a row
     int w = 0, h = 0;
+    // Every texel that shows lies within this distance (in texels) of the picture's centre, the
+    // whole texel; negative when none shows. A turned row is cut to the part that passes within
+    // it, found without a step over the texels (a ring of rays leaves its corners clear).
+    double radius = -1;
 };
 
 // `source` laid over that parallelogram: a pixel whose centre falls inside it takes the texel

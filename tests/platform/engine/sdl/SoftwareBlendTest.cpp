@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -467,6 +468,89 @@ TEST(SoftwareBlendTest, AClearTexelsReachIsItsDistanceToTheNearestThatShows)
             EXPECT_EQ(reach.reach[size_t(y) * 9 + x], std::max(std::abs(x - 4), std::abs(y - 2))) << x << "," << y;
     std::vector<uint32_t> clear(6, 0);
     EXPECT_EQ(ClearReach::Of({reinterpret_cast<uint8_t*>(clear.data()), 3, 2, 12}).reach, std::vector<uint8_t>(6, 255));
+}
+
+namespace
+{
+// Rays within a disc: wedges of showing texels, faint and strong, between clear ones, a clear
+// ring outside the disc, clear corners.
+std::vector<uint32_t> RaysTexels(int w, int h, int count)
+{
+    std::vector<uint32_t> texels(static_cast<size_t>(w) * h, 0x00FFFFFFu);
+    const double cx = w / 2.0, cy = h / 2.0, reach = 0.42 * std::min(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, far = std::hypot(dx, dy);
+            const double turn = (std::atan2(dy, dx) / (2 * 3.14159265358979323846) + 0.5) * count;
+            if (far > reach || turn - std::floor(turn) > 0.5) continue;
+            const int alpha = std::max(1, static_cast<int>(255 * (1.0 - far / reach)));
+            texels[static_cast<size_t>(y) * w + x] = Word({255, 200 + x % 50, y % 256, alpha});
+        }
+    return texels;
+}
+
+struct ClippedTurn
+{
+    TurnCase turn;
+    PixelRect area; // the part of the screen drawn into
+};
+
+// Small and screen-sized, odd widths, cut by the screen's edges and by a clip, magnified and
+// shrunk.
+const ClippedTurn ClippedTurns[] = {
+    {{120, 120, 61, 47, 60.3f, 58.7f, 101.0f, 77.0f, 30.0f, false, false}, {0, 0, 120, 120}},
+    {{120, 120, 61, 47, 60.3f, 58.7f, 101.0f, 77.0f, 30.0f, false, false}, {13, 21, 57, 33}},
+    {{120, 120, 33, 33, 5.0f, 110.0f, 150.0f, 150.0f, -117.0f, true, false}, {0, 0, 120, 120}},
+    {{120, 120, 95, 95, 60.0f, 60.0f, 31.0f, 29.0f, 181.0f, false, true}, {0, 0, 120, 120}},
+    {{121, 77, 64, 64, 60.0f, 38.0f, 129.0f, 129.0f, 45.0f, false, false}, {7, 0, 101, 77}},
+    {{1080, 1920, 250, 250, 540.0f, 1078.0f, 1113.8f, 1113.8f, -210.3f, false, false}, {0, 0, 1080, 1920}},
+    {{1080, 1920, 250, 250, 540.0f, 1078.0f, 1113.8f, 1113.8f, 93.7f, false, false}, {0, 316, 1080, 1524}},
+};
+} // namespace
+
+TEST(SoftwareBlendTest, ATurnedCopyCutToItsShowingTexelsGivesTheSameBytes)
+{
+    for (const ClippedTurn& c : ClippedTurns)
+        for (const Rgba& tint : Tints)
+        {
+            const TurnCase& t = c.turn;
+            SCOPED_TRACE(testing::Message()
+                         << t.degrees << " at " << c.area.x << "," << c.area.y << " alpha " << tint.a);
+            const std::vector<uint32_t> source = RaysTexels(t.sourceW, t.sourceH, 18);
+            const PixelBuffer s{reinterpret_cast<uint8_t*>(const_cast<uint32_t*>(source.data())), t.sourceW, t.sourceH,
+                                t.sourceW * 4};
+            const ClearReach reach = ClearReach::Of(s);
+            std::vector<uint32_t> plain = Noise(size_t(t.screenW) * t.screenH), cut = plain;
+            const PixelBuffer a{reinterpret_cast<uint8_t*>(plain.data()), t.screenW, t.screenH, t.screenW * 4};
+            const PixelBuffer b{reinterpret_cast<uint8_t*>(cut.data()), t.screenW, t.screenH, t.screenW * 4};
+            const auto [r, g, bl, al] = tint;
+            BlendTurned(a, c.area, s, PlaceOf(t), uint8_t(r), uint8_t(g), uint8_t(bl), uint8_t(al), true);
+            BlendTurned(b, c.area, s, PlaceOf(t), uint8_t(r), uint8_t(g), uint8_t(bl), uint8_t(al), true, &reach);
+            EXPECT_EQ(plain, cut);
+        }
+}
+
+TEST(SoftwareBlendTest, APicturesShowingTexelsLieWithinItsRadius)
+{
+    // 9 x 5, centre (4.5, 2.5): a texel at (8, 4) reaches its far corner (9, 5) at 4.5 x 2.5
+    std::vector<uint32_t> source(45, 0x00FFFFFFu);
+    source[4 * 9 + 8] = 0x01000000u;
+    EXPECT_DOUBLE_EQ(ClearReach::Of({reinterpret_cast<uint8_t*>(source.data()), 9, 5, 36}).radius,
+                     std::hypot(4.5, 2.5));
+    source[2 * 9 + 4] = 0xFF000000u; // the middle one adds nothing
+    EXPECT_DOUBLE_EQ(ClearReach::Of({reinterpret_cast<uint8_t*>(source.data()), 9, 5, 36}).radius,
+                     std::hypot(4.5, 2.5));
+    // none shows: a blended copy leaves every pixel
+    std::vector<uint32_t> clear(16 * 16, 0x00FFFFFFu);
+    const PixelBuffer s{reinterpret_cast<uint8_t*>(clear.data()), 16, 16, 64};
+    const ClearReach reach = ClearReach::Of(s);
+    EXPECT_LT(reach.radius, 0.0);
+    const std::vector<uint32_t> before = Noise(120 * 120);
+    std::vector<uint32_t> target = before;
+    const PixelBuffer t{reinterpret_cast<uint8_t*>(target.data()), 120, 120, 480};
+    BlendTurned(t, {0, 0, 120, 120}, s, PlaceOf(Turns[2]), 255, 255, 255, 255, true, &reach);
+    EXPECT_EQ(target, before);
 }
 
 TEST(SoftwareBlendTest, AMovingPictureAtAnotherSizeLooksAsSdlDrawsIt)

@@ -276,6 +276,53 @@ __attribute__((target("avx2"))) void FillAvx2(const PixelBuffer& target, const P
         FillRowAvx2(Row(target, area.y + row) + area.x, area.w, p, inverse);
 }
 
+// N colours over the area, one after another in registers: each colour's sums are
+// FillRowAvx2's, and its results, at most 255, are the next one's pixel bytes as they stand.
+template <int N>
+__attribute__((target("avx2"))) void FillsAvx2(const PixelBuffer& target, const PixelRect& area,
+                                               const FillColour* fills)
+{
+    __m256i premultiplied[N], inverse[N];
+    uint32_t lanes[N][4], inverses[N];
+    for (int k = 0; k < N; ++k)
+    {
+        const uint32_t a = fills[k].a;
+        const uint32_t c[4] = {fills[k].r * a + 128, fills[k].g * a + 128, fills[k].b * a + 128, 255u * a + 128};
+        for (int j = 0; j < 4; ++j)
+            lanes[k][j] = c[j];
+        inverses[k] = 255u - a;
+        const auto s = [&](int j) { return static_cast<short>(c[j]); };
+        premultiplied[k] = _mm256_setr_epi16(s(0), s(1), s(2), s(3), s(0), s(1), s(2), s(3), s(0), s(1), s(2), s(3),
+                                             s(0), s(1), s(2), s(3));
+        inverse[k] = _mm256_set1_epi16(static_cast<short>(inverses[k]));
+    }
+    const __m256i zero = _mm256_setzero_si256(), m257 = _mm256_set1_epi16(257);
+    for (int row = 0; row < area.h; ++row)
+    {
+        uint32_t* d = Row(target, area.y + row) + area.x;
+        int i = 0;
+        for (; i + 8 <= area.w; i += 8)
+        {
+            const __m256i o = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+            __m256i lo = _mm256_unpacklo_epi8(o, zero), hi = _mm256_unpackhi_epi8(o, zero);
+            for (int k = 0; k < N; ++k)
+            {
+                lo = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(lo, inverse[k]), premultiplied[k]), m257);
+                hi = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(hi, inverse[k]), premultiplied[k]), m257);
+            }
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_packus_epi16(lo, hi));
+        }
+        for (; i < area.w; ++i)
+        {
+            uint32_t c[4] = {d[i] & 0xFF, (d[i] >> 8) & 0xFF, (d[i] >> 16) & 0xFF, d[i] >> 24};
+            for (int k = 0; k < N; ++k)
+                for (int j = 0; j < 4; ++j)
+                    c[j] = (c[j] * inverses[k] + lanes[k][j]) * 257u >> 16;
+            d[i] = c[0] | (c[1] << 8) | (c[2] << 16) | (c[3] << 24);
+        }
+    }
+}
+
 // An opaque colour over the area, eight pixels a store.
 __attribute__((target("avx2"))) void SolidAvx2(const PixelBuffer& target, const PixelRect& area, uint32_t solid)
 {
@@ -452,6 +499,25 @@ ORVIK_BLEND_CLONES void BlendFill(const PixelBuffer& target, const PixelRect& ar
             p[i] = out;
         }
     }
+}
+
+void BlendFills(const PixelBuffer& target, const PixelRect& area, const FillColour* fills, int count)
+{
+    if (area.w <= 0 || area.h <= 0) return;
+#if ORVIK_BLEND_AVX2
+    if (HasAvx2)
+    {
+        // two colours a pass: more in one pass cost more than they save (the multiplies, not
+        // the pixels' reads, bound it)
+        int k = 0;
+        for (; k + 2 <= count; k += 2)
+            FillsAvx2<2>(target, area, fills + k);
+        if (k < count) BlendFill(target, area, fills[k].r, fills[k].g, fills[k].b, fills[k].a);
+        return;
+    }
+#endif
+    for (int k = 0; k < count; ++k)
+        BlendFill(target, area, fills[k].r, fills[k].g, fills[k].b, fills[k].a);
 }
 
 TexelRuns TexelRuns::Of(const PixelBuffer& source)

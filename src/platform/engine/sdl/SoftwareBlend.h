@@ -30,6 +30,17 @@ PixelRect ClipPixelRect(PixelRect rect, const PixelRect* clip, int width, int he
 // A colour at alpha `a` over `area` (already clipped to the buffer).
 void BlendFill(const PixelBuffer& target, const PixelRect& area, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
+// A colour and its alpha, laid over pixels as BlendFill lays it.
+struct FillColour
+{
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const FillColour&) const = default;
+};
+
+// The colours laid over `area` one after another, each pixel read and written once: the same
+// bytes as BlendFill with each in turn (stacked dim masks with nothing drawn between them).
+void BlendFills(const PixelBuffer& target, const PixelRect& area, const FillColour* fills, int count);
+
 // A picture's rows cut into runs of clear, opaque and mixed texels, found once when the
 // picture is kept: a copy then skips the clear runs and copies the opaque ones without testing
 // each texel. Runs shorter than a few texels are folded into mixed ones.

@@ -418,6 +418,29 @@ TEST(SoftwareBlendTest, AFillGivesTheSameBytesAsItsSums)
     }
 }
 
+TEST(SoftwareBlendTest, StackedFillsInOnePassGiveTheSameBytesAsOneAfterAnother)
+{
+    const FillColour colours[] = {
+        {0, 0, 0, 178}, {255, 255, 255, 3}, {10, 200, 30, 255}, {90, 0, 7, 0}, {1, 2, 3, 128}};
+    const int screenW = 45, screenH = 6;
+    // whole rows, groups of eight and the pixels left over, cut at either side
+    const PixelRect areas[] = {{0, 0, 45, 6}, {3, 1, 1, 4}, {1, 0, 7, 2}, {5, 2, 8, 3}, {2, 1, 37, 5}, {44, 5, 1, 1}};
+    for (int count = 1; count <= 5; ++count)
+        for (int first = 0; first + count <= 5; ++first)
+            for (const PixelRect& area : areas)
+            {
+                SCOPED_TRACE(testing::Message() << count << " from " << first << " over " << area.x << "," << area.y
+                                                << " " << area.w << "x" << area.h);
+                std::vector<uint32_t> want = Noise(size_t(screenW) * screenH), got = want;
+                const PixelBuffer a{reinterpret_cast<uint8_t*>(want.data()), screenW, screenH, screenW * 4};
+                const PixelBuffer b{reinterpret_cast<uint8_t*>(got.data()), screenW, screenH, screenW * 4};
+                for (int k = first; k < first + count; ++k)
+                    BlendFill(a, area, colours[k].r, colours[k].g, colours[k].b, colours[k].a);
+                BlendFills(b, area, colours + first, count);
+                EXPECT_EQ(got, want);
+            }
+}
+
 TEST(SoftwareBlendTest, ATurnedCopySkippingClearTexelsGivesTheSameBytes)
 {
     for (const TurnCase& c : Turns)
@@ -661,6 +684,10 @@ TEST(SoftwareBlendTest, AFrameDrawnWithoutWhatOpaquePicturesHideLooksAsOneDrawnW
         {&gem, {320, 450}, {200, 200}, {1, 1, 1, 1}, 30, false},                 // turned, over its edge
         {&white, {400, 500}, {300, 300}, {0, 0, 0, 0.5f}, 0, false},             // a dim over both
         {&white, {320, 1000}, {640, 272}, {0.9f, 0.2f, 0.1f, 1}, 0, false},      // hides the stretched one
+        {&white, {320, 568}, {640, 1136}, {0, 0, 0, 0.3f}, 0, false},            // three dims stacked
+        {&white, {320, 568}, {640, 1136}, {0.2f, 0.1f, 0, 0.45f}, 0, false},
+        {&white, {320, 568}, {640, 1136}, {0, 0, 0, 0.6f}, 0, false},
+        {&white, {100, 100}, {200, 200}, {0.4f, 0.8f, 0.2f, 1}, 0, false}, // cuts the dims
     };
     const auto draw = [&](const Item* first, size_t count, Color clear)
     {
@@ -682,7 +709,7 @@ TEST(SoftwareBlendTest, AFrameDrawnWithoutWhatOpaquePicturesHideLooksAsOneDrawnW
         return px;
     };
     const Color clear{0.1f, 0.2f, 0.3f, 1};
-    for (size_t count : {size_t(3), std::size(items)})
+    for (size_t count : {size_t(3), size_t(7), std::size(items)})
     {
         SCOPED_TRACE(count);
         std::vector<SdlDrawCall> calls;

@@ -192,8 +192,8 @@ __attribute__((target("avx2"))) inline __m256i Div255Avx2(__m256i x)
     return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
-// Eight texels s over the eight pixels at d, as BlendRow blends them.
-__attribute__((target("avx2"))) inline void Blend8(__m256i s, uint32_t* d, const Avx2Modulation& mod)
+// Eight texels s over the eight pixels o, as BlendRow blends them.
+__attribute__((target("avx2"))) inline __m256i BlendOver8(__m256i s, __m256i o, const Avx2Modulation& mod)
 {
     const __m256i zero = _mm256_setzero_si256();
     __m256i lo = _mm256_unpacklo_epi8(s, zero), hi = _mm256_unpackhi_epi8(s, zero);
@@ -205,13 +205,19 @@ __attribute__((target("avx2"))) inline void Blend8(__m256i s, uint32_t* d, const
     const __m256i saLo = _mm256_shuffle_epi8(lo, alphaOf), saHi = _mm256_shuffle_epi8(hi, alphaOf);
     // the target's alpha: srcA + dstA * (1 - srcA)
     lo = _mm256_blendv_epi8(lo, full, alphaLane), hi = _mm256_blendv_epi8(hi, full, alphaLane);
-    const __m256i o = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
     const __m256i oLo = _mm256_unpacklo_epi8(o, zero), oHi = _mm256_unpackhi_epi8(o, zero);
     const __m256i outLo = Div255Avx2(
         _mm256_add_epi16(_mm256_mullo_epi16(lo, saLo), _mm256_mullo_epi16(oLo, _mm256_sub_epi16(full, saLo))));
     const __m256i outHi = Div255Avx2(
         _mm256_add_epi16(_mm256_mullo_epi16(hi, saHi), _mm256_mullo_epi16(oHi, _mm256_sub_epi16(full, saHi))));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(outLo, outHi));
+    return _mm256_packus_epi16(outLo, outHi);
+}
+
+// Eight texels s over the eight pixels at d.
+__attribute__((target("avx2"))) inline void Blend8(__m256i s, uint32_t* d, const Avx2Modulation& mod)
+{
+    const __m256i o = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), BlendOver8(s, o, mod));
 }
 
 // Eight texels s over d, clear ones leaving it and (unmodulated) opaque ones replacing it.
@@ -410,14 +416,18 @@ __attribute__((target("avx2"))) void TurnedRowAvx2(const PixelBuffer& source, in
         const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(rows, pitch), _mm256_slli_epi32(columns, 2));
         Blend8(_mm256_i32gather_epi32(base, offsets, 1), d + i, m);
     }
-    uint32_t texels[8];
+    // The pixels past the last group as one group of fewer: the lanes past the row neither read
+    // the source nor the target, nor write it.
     const int left = n - tail;
-    for (int k = 0; k < left; ++k)
-    {
-        const int64_t u = su + stepU * (tail + k), v = sv + stepV * (tail + k);
-        texels[k] = Row(source, static_cast<int>(v >> 32))[u >> 32];
-    }
-    if (left > 0) BlendRow(texels, d + tail, left, mod, true);
+    if (left == 0) return;
+    const __m256i lane = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i u = _mm256_set1_epi64x(su + stepU * tail), v = _mm256_set1_epi64x(sv + stepV * tail);
+    const __m256i columns = HighHalves(_mm256_add_epi64(u, uA), _mm256_add_epi64(u, uB));
+    const __m256i rows = HighHalves(_mm256_add_epi64(v, vA), _mm256_add_epi64(v, vB));
+    const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(rows, pitch), _mm256_slli_epi32(columns, 2));
+    const __m256i texels = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), base, offsets, lane, 1);
+    int* at = reinterpret_cast<int*>(d + tail);
+    _mm256_maskstore_epi32(at, lane, BlendOver8(texels, _mm256_maskload_epi32(at, lane), m));
 }
 #endif
 
@@ -677,6 +687,12 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
     const int64_t stepU = std::llround(uB * source.w * One), stepV = std::llround(vB * source.h * One);
     if (!blend || reach == nullptr || reach->w != source.w || reach->h != source.h) reach = nullptr;
     if (reach != nullptr && reach->radius < 0) return; // nothing of it shows
+    // Rows are cut to the radius (see spanOf) where it leaves the picture's corners out.
+    const double radius = reach != nullptr ? reach->radius + 1.0 : 0.0, du = stepU / One, dv = stepV / One;
+    const double moves = du * du + dv * dv;
+    const bool toRadius =
+        reach != nullptr && moves > 0.0 && radius * radius < (source.w * source.w + source.h * source.h) / 4.0;
+    const double perMove = toRadius ? 1.0 / moves : 0.0;
     // A row's covered pixels and the texel position at the first, in 32.32 fixed point.
     struct Span
     {
@@ -717,22 +733,21 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
         if (x1 < x0) return span;
         span = {x0, x1, std::llround((uA + uB * (x0 + 0.5)) * source.w * One),
                 std::llround((vA + vB * (x0 + 0.5)) * source.h * One)};
-        if (reach == nullptr) return span;
+        if (!toRadius) return span;
         // Cut to the pixels whose positions pass within the radius of the picture's centre, with
         // a texel and a pixel to spare each side for the rounding: the others' texels are clear.
         // Positions move in a straight line, so that part is one stretch of the row.
-        const double radius = reach->radius + 1.0, du = stepU / One, dv = stepV / One;
         const double pu = span.u / One - source.w / 2.0, pv = span.v / One - source.h / 2.0;
-        const double qa = du * du + dv * dv, qb = pu * du + pv * dv, qc = pu * pu + pv * pv - radius * radius;
-        const double disc = qb * qb - qa * qc;
+        const double qb = pu * du + pv * dv, qc = pu * pu + pv * pv - radius * radius;
+        const double disc = qb * qb - moves * qc;
         const int last = span.x1 - span.x0;
-        if (qa <= 0.0 || !(disc >= 0.0))
+        if (!(disc >= 0.0))
         {
-            if (!(qa <= 0.0 && qc <= 0.0)) span.x1 = span.x0 - 1; // a pixel that does not move stays put
+            span.x1 = span.x0 - 1;
             return span;
         }
         const double root = std::sqrt(disc);
-        const double t0 = std::floor((-qb - root) / qa) - 1.0, t1 = std::ceil((-qb + root) / qa) + 1.0;
+        const double t0 = std::floor((-qb - root) * perMove) - 1.0, t1 = std::ceil((-qb + root) * perMove) + 1.0;
         if (t1 < 0.0 || t0 > last)
         {
             span.x1 = span.x0 - 1;

@@ -548,9 +548,42 @@ TEST(SoftwareBlendTest, ATurnedCopyCutToItsShowingTexelsGivesTheSameBytes)
             const PixelBuffer a{reinterpret_cast<uint8_t*>(plain.data()), t.screenW, t.screenH, t.screenW * 4};
             const PixelBuffer b{reinterpret_cast<uint8_t*>(cut.data()), t.screenW, t.screenH, t.screenW * 4};
             const auto [r, g, bl, al] = tint;
+            const std::vector<uint32_t> before = plain;
             BlendTurned(a, c.area, s, PlaceOf(t), uint8_t(r), uint8_t(g), uint8_t(bl), uint8_t(al), true);
             BlendTurned(b, c.area, s, PlaceOf(t), uint8_t(r), uint8_t(g), uint8_t(bl), uint8_t(al), true, &reach);
             EXPECT_EQ(plain, cut);
+            int outside = 0; // changed outside the area
+            for (int y = 0; y < t.screenH; ++y)
+                for (int x = 0; x < t.screenW; ++x)
+                {
+                    const bool in =
+                        x >= c.area.x && x < c.area.x + c.area.w && y >= c.area.y && y < c.area.y + c.area.h;
+                    outside += !in && cut[size_t(y) * t.screenW + x] != before[size_t(y) * t.screenW + x];
+                }
+            EXPECT_EQ(outside, 0);
+        }
+}
+
+TEST(SoftwareBlendTest, AnUnturnedCopyDrawnAsTurnedGivesTheBlendsBytes)
+{
+    // Not turned and on whole pixels, each pixel takes the texel a plain copy gives it: rows of
+    // every length of groups of eight and the pixels left over, tinted and faded.
+    const int screenW = 40, screenH = 9;
+    for (int w : {1, 3, 7, 8, 9, 13, 17, 31})
+        for (const Rgba& tint : Tints)
+        {
+            SCOPED_TRACE(testing::Message() << w << " wide, alpha " << tint.a);
+            const int h = 5, x = screenW - w - 1, y = 2;
+            const std::vector<uint32_t> source = Stretches(w, h);
+            const PixelBuffer s{reinterpret_cast<uint8_t*>(const_cast<uint32_t*>(source.data())), w, h, w * 4};
+            std::vector<uint32_t> copied = Noise(size_t(screenW) * screenH), turned = copied;
+            const PixelBuffer a{reinterpret_cast<uint8_t*>(copied.data()), screenW, screenH, screenW * 4};
+            const PixelBuffer b{reinterpret_cast<uint8_t*>(turned.data()), screenW, screenH, screenW * 4};
+            const auto [r, g, bl, al] = tint;
+            BlendCopy(a, {x, y, w, h}, s, x, y, uint8_t(r), uint8_t(g), uint8_t(bl), uint8_t(al), true);
+            const TurnedPlace place{float(x), float(y), float(w), 0, 0, float(h)};
+            BlendTurned(b, {0, 0, screenW, screenH}, s, place, uint8_t(r), uint8_t(g), uint8_t(bl), uint8_t(al), true);
+            EXPECT_EQ(turned, copied);
         }
 }
 

@@ -353,51 +353,17 @@ __attribute__((target("avx2"))) inline __m256i HighHalves(__m256i a, __m256i b)
 }
 
 // A turned copy's row of n pixels over d, every texel position on the source, pixel i at
-// (su + i * stepU, sv + i * stepV) in 32.32 fixed point, in groups of eight from its start.
-// First the groups that may show are found: a group is left when the reach at its fifth
-// pixel's texel is at least `groupReach`, eight groups' reaches read at once so that no read
-// waits on the one before (see BlendTurned); then each group's texels are gathered at once and
-// blended without a branch on what they hold (a clear texel blends to the pixel below, an
-// opaque one to itself), so that the next group's reads never wait on this one's.
+// (su + i * stepU, sv + i * stepV) in 32.32 fixed point, in groups of eight from its start:
+// each group's texels are gathered at once and blended without a branch on what they hold (a
+// clear texel blends to the pixel below, an opaque one to itself), so that the next group's
+// reads never wait on this one's. Finding the clear groups first costs more than blending them:
+// their reaches are read a texel apart across the picture, a cache line each, where the
+// texels' lines serve their neighbours; the row is cut to the picture's radius instead (see
+// BlendTurned).
 __attribute__((target("avx2"))) void TurnedRowAvx2(const PixelBuffer& source, int64_t su, int64_t sv, int64_t stepU,
-                                                   int64_t stepV, int n, uint32_t* d, const Modulation& mod,
-                                                   const uint8_t* reach, int groupReach)
+                                                   int64_t stepV, int n, uint32_t* d, const Modulation& mod)
 {
-    int groups[Chunk / 8];
-    int count = 0;
-    const int full = n / 8, tail = full * 8; // the pixels past the last group go one by one
-    if (reach == nullptr)
-        for (int g = 0; g < full; ++g)
-            groups[count++] = g * 8;
-    else
-    {
-        // A reach is the top byte of the word that ends at it, or of the table's first word.
-        const auto* table = reinterpret_cast<const int*>(reach);
-        const __m256i width = _mm256_set1_epi32(source.w), lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-        const __m256i zero = _mm256_setzero_si256(), three = _mm256_set1_epi32(3);
-        const __m256i enough = _mm256_set1_epi32(groupReach), byte = _mm256_set1_epi32(0xFF);
-        const __m256i uA = _mm256_setr_epi64x(0, 8 * stepU, 32 * stepU, 40 * stepU),
-                      uB = _mm256_setr_epi64x(16 * stepU, 24 * stepU, 48 * stepU, 56 * stepU);
-        const __m256i vA = _mm256_setr_epi64x(0, 8 * stepV, 32 * stepV, 40 * stepV),
-                      vB = _mm256_setr_epi64x(16 * stepV, 24 * stepV, 48 * stepV, 56 * stepV);
-        for (int g = 0; g < full; g += 8)
-        {
-            const __m256i u = _mm256_set1_epi64x(su + stepU * (g * 8 + 4)),
-                          v = _mm256_set1_epi64x(sv + stepV * (g * 8 + 4));
-            const __m256i columns = HighHalves(_mm256_add_epi64(u, uA), _mm256_add_epi64(u, uB));
-            const __m256i rows = HighHalves(_mm256_add_epi64(v, vA), _mm256_add_epi64(v, vB));
-            const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(rows, width), columns);
-            const __m256i valid = _mm256_cmpgt_epi32(_mm256_set1_epi32(full - g), lanes);
-            const __m256i from = _mm256_max_epi32(_mm256_sub_epi32(at, three), zero);
-            const __m256i words = _mm256_mask_i32gather_epi32(zero, table, from, valid, 1);
-            const __m256i reaches =
-                _mm256_and_si256(_mm256_srlv_epi32(words, _mm256_slli_epi32(_mm256_sub_epi32(at, from), 3)), byte);
-            const __m256i shows = _mm256_and_si256(_mm256_cmpgt_epi32(enough, reaches), valid);
-            for (unsigned bits = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(shows))); bits != 0;
-                 bits &= bits - 1)
-                groups[count++] = (g + __builtin_ctz(bits)) * 8;
-        }
-    }
+    const int tail = n / 8 * 8; // the pixels past the last group go as one masked group
     const Avx2Modulation m = Avx2Of(mod);
     const __m256i pitch = _mm256_set1_epi32(source.pitch);
     const auto* base = reinterpret_cast<const int*>(source.pixels);
@@ -407,9 +373,8 @@ __attribute__((target("avx2"))) void TurnedRowAvx2(const PixelBuffer& source, in
                   uB = _mm256_setr_epi64x(2 * stepU, 3 * stepU, 6 * stepU, 7 * stepU);
     const __m256i vA = _mm256_setr_epi64x(0, stepV, 4 * stepV, 5 * stepV),
                   vB = _mm256_setr_epi64x(2 * stepV, 3 * stepV, 6 * stepV, 7 * stepV);
-    for (int k = 0; k < count; ++k)
+    for (int i = 0; i < tail; i += 8)
     {
-        const int i = groups[k];
         const __m256i u = _mm256_set1_epi64x(su + stepU * i), v = _mm256_set1_epi64x(sv + stepV * i);
         const __m256i columns = HighHalves(_mm256_add_epi64(u, uA), _mm256_add_epi64(u, uB));
         const __m256i rows = HighHalves(_mm256_add_epi64(v, vA), _mm256_add_epi64(v, vB));
@@ -759,12 +724,6 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
         return span;
     };
     const double longest = static_cast<double>(std::max(std::llabs(stepU), std::llabs(stepV)));
-    // A group of eight pixels takes texels within ceil(4 x the longer step) of its fifth one's
-    // along either axis: all clear when that texel's reach is more (and the table holds the
-    // word the reach is read from).
-    int groupReach = 256;
-    if (reach != nullptr && reach->reach.size() >= 4 && longest < One * 64.0)
-        groupReach = static_cast<int>((static_cast<int64_t>(longest) * 4 + static_cast<int64_t>(One) - 1) >> 32) + 1;
     // the gathered texels' byte offsets are 32-bit
     const bool smallSource = static_cast<int64_t>(source.h) * source.pitch < (int64_t{1} << 31);
 #if ORVIK_BLEND_AVX2
@@ -789,9 +748,13 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
     uint32_t texels[Chunk];
     // Row by row: the target is read in order, and the source lines a row reads are the ones
     // the row above read, near enough to stay in the cache.
+    // the spans first: their divisions overlap each other better than the rows' reads
+    std::vector<Span> spans(static_cast<size_t>(area.h));
+    for (int row = 0; row < area.h; ++row)
+        spans[static_cast<size_t>(row)] = spanOf(row);
     for (int row = 0; row < area.h; ++row)
     {
-        const Span span = spanOf(row);
+        const Span& span = spans[static_cast<size_t>(row)];
         for (int bx = std::max(area.x, span.x0); bx <= span.x1; bx += Chunk)
         {
             const int x0 = bx, x1 = std::min(span.x1, bx + Chunk - 1);
@@ -813,8 +776,7 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
 #if ORVIK_BLEND_AVX2
             if (gathers)
             {
-                TurnedRowAvx2(source, su, sv, stepU, stepV, n, d, mod, groupReach < 256 ? reach->reach.data() : nullptr,
-                              groupReach);
+                TurnedRowAvx2(source, su, sv, stepU, stepV, n, d, mod);
                 continue;
             }
 #endif

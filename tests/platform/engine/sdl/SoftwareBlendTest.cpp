@@ -441,25 +441,40 @@ TEST(SoftwareBlendTest, StackedFillsInOnePassGiveTheSameBytesAsOneAfterAnother)
             }
 }
 
+namespace
+{
+// A screen of noise, and the same after `source` turned over `area` without its clear texels'
+// reach and with it.
+struct TurnedTwice
+{
+    std::vector<uint32_t> before, plain, withReach;
+};
+
+TurnedTwice TurnTwice(const TurnCase& c, const PixelRect& area, const std::vector<uint32_t>& source, Rgba tint)
+{
+    const PixelBuffer s{reinterpret_cast<uint8_t*>(const_cast<uint32_t*>(source.data())), c.sourceW, c.sourceH,
+                        c.sourceW * 4};
+    const ClearReach reach = ClearReach::Of(s);
+    TurnedTwice out;
+    out.before = Noise(size_t(c.screenW) * c.screenH);
+    out.plain = out.withReach = out.before;
+    const PixelBuffer a{reinterpret_cast<uint8_t*>(out.plain.data()), c.screenW, c.screenH, c.screenW * 4};
+    const PixelBuffer b{reinterpret_cast<uint8_t*>(out.withReach.data()), c.screenW, c.screenH, c.screenW * 4};
+    const auto [r, g, bl, al] = tint;
+    BlendTurned(a, area, s, PlaceOf(c), uint8_t(r), uint8_t(g), uint8_t(bl), uint8_t(al), true);
+    BlendTurned(b, area, s, PlaceOf(c), uint8_t(r), uint8_t(g), uint8_t(bl), uint8_t(al), true, &reach);
+    return out;
+}
+} // namespace
+
 TEST(SoftwareBlendTest, ATurnedCopySkippingClearTexelsGivesTheSameBytes)
 {
     for (const TurnCase& c : Turns)
         for (const Rgba& tint : Tints)
         {
             SCOPED_TRACE(testing::Message() << c.degrees << " alpha " << tint.a);
-            const std::vector<uint32_t> source = Stretches(c.sourceW, c.sourceH);
-            const PixelBuffer s{reinterpret_cast<uint8_t*>(const_cast<uint32_t*>(source.data())), c.sourceW, c.sourceH,
-                                c.sourceW * 4};
-            const ClearReach reach = ClearReach::Of(s);
-            std::vector<uint32_t> plain = Noise(size_t(c.screenW) * c.screenH), skipping = plain;
-            const PixelBuffer a{reinterpret_cast<uint8_t*>(plain.data()), c.screenW, c.screenH, c.screenW * 4};
-            const PixelBuffer b{reinterpret_cast<uint8_t*>(skipping.data()), c.screenW, c.screenH, c.screenW * 4};
-            const auto [r, g, bl, al] = tint;
-            BlendTurned(a, {0, 0, c.screenW, c.screenH}, s, PlaceOf(c), uint8_t(r), uint8_t(g), uint8_t(bl),
-                        uint8_t(al), true);
-            BlendTurned(b, {0, 0, c.screenW, c.screenH}, s, PlaceOf(c), uint8_t(r), uint8_t(g), uint8_t(bl),
-                        uint8_t(al), true, &reach);
-            EXPECT_EQ(plain, skipping);
+            const TurnedTwice t = TurnTwice(c, {0, 0, c.screenW, c.screenH}, Stretches(c.sourceW, c.sourceH), tint);
+            EXPECT_EQ(t.plain, t.withReach);
         }
 }
 
@@ -540,25 +555,16 @@ TEST(SoftwareBlendTest, ATurnedCopyCutToItsShowingTexelsGivesTheSameBytes)
             const TurnCase& t = c.turn;
             SCOPED_TRACE(testing::Message()
                          << t.degrees << " at " << c.area.x << "," << c.area.y << " alpha " << tint.a);
-            const std::vector<uint32_t> source = RaysTexels(t.sourceW, t.sourceH, 18);
-            const PixelBuffer s{reinterpret_cast<uint8_t*>(const_cast<uint32_t*>(source.data())), t.sourceW, t.sourceH,
-                                t.sourceW * 4};
-            const ClearReach reach = ClearReach::Of(s);
-            std::vector<uint32_t> plain = Noise(size_t(t.screenW) * t.screenH), cut = plain;
-            const PixelBuffer a{reinterpret_cast<uint8_t*>(plain.data()), t.screenW, t.screenH, t.screenW * 4};
-            const PixelBuffer b{reinterpret_cast<uint8_t*>(cut.data()), t.screenW, t.screenH, t.screenW * 4};
-            const auto [r, g, bl, al] = tint;
-            const std::vector<uint32_t> before = plain;
-            BlendTurned(a, c.area, s, PlaceOf(t), uint8_t(r), uint8_t(g), uint8_t(bl), uint8_t(al), true);
-            BlendTurned(b, c.area, s, PlaceOf(t), uint8_t(r), uint8_t(g), uint8_t(bl), uint8_t(al), true, &reach);
-            EXPECT_EQ(plain, cut);
+            const TurnedTwice turned = TurnTwice(t, c.area, RaysTexels(t.sourceW, t.sourceH, 18), tint);
+            EXPECT_EQ(turned.plain, turned.withReach);
             int outside = 0; // changed outside the area
             for (int y = 0; y < t.screenH; ++y)
                 for (int x = 0; x < t.screenW; ++x)
                 {
                     const bool in =
                         x >= c.area.x && x < c.area.x + c.area.w && y >= c.area.y && y < c.area.y + c.area.h;
-                    outside += !in && cut[size_t(y) * t.screenW + x] != before[size_t(y) * t.screenW + x];
+                    const size_t i = size_t(y) * t.screenW + x;
+                    outside += !in && turned.withReach[i] != turned.before[i];
                 }
             EXPECT_EQ(outside, 0);
         }

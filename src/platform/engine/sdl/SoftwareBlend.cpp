@@ -240,7 +240,12 @@ __attribute__((target("avx2"))) void BlendRowAvx2(const uint32_t* s, uint32_t* d
     int i = 0;
     for (; i + 8 <= n; i += 8)
         Over8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), d + i, m);
-    if (i < n) BlendRow(s + i, d + i, n - i, mod, true);
+    if (i == n) return;
+    // the pixels left over as one group of fewer, the lanes past them neither read nor written
+    const __m256i lane = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    int* at = reinterpret_cast<int*>(d + i);
+    const __m256i texels = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), lane);
+    _mm256_maskstore_epi32(at, lane, BlendOver8(texels, _mm256_maskload_epi32(at, lane), m));
 }
 
 // A colour at alpha a over n pixels: premultiplied holds (r, g, b, 255) * a + 128 in each
@@ -400,7 +405,7 @@ __attribute__((target("avx2"))) void TurnedRowAvx2(const PixelBuffer& source, in
 inline void Over(const uint32_t* s, uint32_t* d, int n, const Modulation& mod)
 {
 #if ORVIK_BLEND_AVX2
-    if (HasAvx2 && n >= 8)
+    if (HasAvx2)
     {
         BlendRowAvx2(s, d, n, mod);
         return;

@@ -404,6 +404,32 @@ TEST(SoftwareBlendTest, ACopyByItsRunsGivesTheSameBytesAsTexelByTexel)
             }
 }
 
+TEST(SoftwareBlendTest, ACopyOfEveryWidthGivesTheSameBytesAsItsSums)
+{
+    // whole groups of eight, the pixels left over after them, and fewer than eight alone, at
+    // the screen's right edge so that nothing past a row's last pixel may be touched
+    const int screenW = 40, h = 3;
+    for (int w = 1; w <= 19; ++w)
+        for (const Rgba& tint : Tints)
+        {
+            SCOPED_TRACE(testing::Message() << w << " wide, alpha " << tint.a);
+            const std::vector<uint32_t> source = Stretches(w, h);
+            const PixelBuffer s{reinterpret_cast<uint8_t*>(const_cast<uint32_t*>(source.data())), w, h, w * 4};
+            std::vector<uint32_t> want = Noise(size_t(screenW) * h), got = want;
+            const int x = screenW - w;
+            for (int y = 0; y < h; ++y)
+                for (int i = 0; i < w; ++i)
+                {
+                    uint32_t& px = want[size_t(y) * screenW + x + i];
+                    px = ExactPixel(source[size_t(y) * w + i], px, tint, true);
+                }
+            const PixelBuffer t{reinterpret_cast<uint8_t*>(got.data()), screenW, h, screenW * 4};
+            const auto [r, g, bl, al] = tint;
+            BlendCopy(t, {x, 0, w, h}, s, x, 0, uint8_t(r), uint8_t(g), uint8_t(bl), uint8_t(al), true);
+            EXPECT_EQ(got, want);
+        }
+}
+
 TEST(SoftwareBlendTest, AFillGivesTheSameBytesAsItsSums)
 {
     const int w = 37, h = 3;

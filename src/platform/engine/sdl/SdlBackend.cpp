@@ -604,6 +604,9 @@ private:
         PixelRect cover;
         bool any = false;
         bool inParts = true;
+        int draws = 0;     // copies, fills and shapes
+        bool fill = false; // a blended fill of a plain colour among them, `colour` over its area
+        FillColour colour;
     };
 
     static PixelRect Union(const PixelRect& a, const PixelRect& b)
@@ -632,6 +635,7 @@ private:
     {
         Footprint& f = *m_Measure;
         f.any = true;
+        ++f.draws;
         f.bounds = Union(f.bounds, area);
         if (static_cast<int64_t>(cover.w) * cover.h > static_cast<int64_t>(f.cover.w) * f.cover.h) f.cover = cover;
         f.inParts = f.inParts && here;
@@ -741,6 +745,11 @@ private:
             const Footprint& f = m_Footprints[i];
             const auto [first, last] = m_PartsOf[i];
             if (!f.any || first == last) continue;
+            if (const size_t fused = DrawFills(i); fused > 0)
+            {
+                i += fused - 1;
+                continue;
+            }
             if (!f.inParts || (last - first == 1 && Contains(m_Parts[first], f.bounds)))
             {
                 DrawNow(HeldAt(i));
@@ -755,6 +764,47 @@ private:
             }
             m_InPiece = false;
         }
+    }
+
+    // Plain fills one after another over the same parts (stacked dim masks with nothing drawn
+    // between them), laid in one pass over their pixels: the items taken, none if fewer than two.
+    size_t DrawFills(size_t i)
+    {
+        const auto plain = [this](size_t k)
+        {
+            const Footprint& f = m_Footprints[k];
+            return f.any && f.fill && f.draws == 1;
+        };
+        const auto [first, last] = m_PartsOf[i];
+        const auto sameParts = [&](size_t k)
+        {
+            const auto [from, to] = m_PartsOf[k];
+            if (to - from != last - first) return false;
+            for (size_t j = 0; j < last - first; ++j)
+            {
+                const PixelRect &a = m_Parts[first + j], &b = m_Parts[from + j];
+                if (a.x != b.x || a.y != b.y || a.w != b.w || a.h != b.h) return false;
+            }
+            return true;
+        };
+        if (!plain(i)) return 0;
+        m_Fills.assign(1, m_Footprints[i].colour);
+        size_t k = i + 1;
+        for (; k < m_FrameCount; ++k)
+        {
+            const Footprint& f = m_Footprints[k];
+            if (!f.any) continue; // draws nothing
+            if (!plain(k) || !sameParts(k)) break;
+            m_Fills.push_back(f.colour);
+        }
+        if (m_Fills.size() < 2) return 0;
+        SDL_RenderFlush(m_Renderer); // what SDL holds is drawn first, in order
+        if (SDL_MUSTLOCK(m_Target)) SDL_LockSurface(m_Target);
+        const PixelBuffer target{static_cast<uint8_t*>(m_Target->pixels), m_Target->w, m_Target->h, m_Target->pitch};
+        for (size_t j = first; j < last; ++j)
+            BlendFills(target, m_Parts[j], m_Fills.data(), static_cast<int>(m_Fills.size()));
+        if (SDL_MUSTLOCK(m_Target)) SDL_UnlockSurface(m_Target);
+        return k - i;
     }
 
     // The clear, and the caches trimmed.
@@ -1733,6 +1783,7 @@ private:
                 cover = ClipPixelRect(middle, &area, m_Target->w, m_Target->h);
             }
             Note(area, cover, !stretched); // a stretched copy is drawn whole, stretched once
+            if (p.uniform && mode == SDL_BLENDMODE_BLEND) m_Measure->fill = true, m_Measure->colour = {fr, fg, fb, fa};
             return true;
         }
         if (!InPiece(area)) return true;
@@ -1910,6 +1961,7 @@ private:
     std::vector<Footprint> m_Footprints;
     std::vector<PixelRect> m_Covers, m_Parts, m_Pieces, m_Scratch;
     std::vector<std::pair<size_t, size_t>> m_PartsOf; // per item (and the clear last): its parts
+    std::vector<FillColour> m_Fills;                  // scratch for DrawFills
     Footprint* m_Measure = nullptr;                   // the item whose drawing is only measured
     PixelRect m_Piece;                                // the part of the screen an item is drawn into
     bool m_InPiece = false, m_FirstPiece = false;

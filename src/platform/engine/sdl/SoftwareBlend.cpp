@@ -192,8 +192,8 @@ __attribute__((target("avx2"))) inline __m256i Div255Avx2(__m256i x)
     return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
-// Eight texels s over the eight pixels at d, as BlendRow blends them.
-__attribute__((target("avx2"))) inline void Blend8(__m256i s, uint32_t* d, const Avx2Modulation& mod)
+// Eight texels s over the eight pixels o, as BlendRow blends them.
+__attribute__((target("avx2"))) inline __m256i BlendOver8(__m256i s, __m256i o, const Avx2Modulation& mod)
 {
     const __m256i zero = _mm256_setzero_si256();
     __m256i lo = _mm256_unpacklo_epi8(s, zero), hi = _mm256_unpackhi_epi8(s, zero);
@@ -205,13 +205,19 @@ __attribute__((target("avx2"))) inline void Blend8(__m256i s, uint32_t* d, const
     const __m256i saLo = _mm256_shuffle_epi8(lo, alphaOf), saHi = _mm256_shuffle_epi8(hi, alphaOf);
     // the target's alpha: srcA + dstA * (1 - srcA)
     lo = _mm256_blendv_epi8(lo, full, alphaLane), hi = _mm256_blendv_epi8(hi, full, alphaLane);
-    const __m256i o = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
     const __m256i oLo = _mm256_unpacklo_epi8(o, zero), oHi = _mm256_unpackhi_epi8(o, zero);
     const __m256i outLo = Div255Avx2(
         _mm256_add_epi16(_mm256_mullo_epi16(lo, saLo), _mm256_mullo_epi16(oLo, _mm256_sub_epi16(full, saLo))));
     const __m256i outHi = Div255Avx2(
         _mm256_add_epi16(_mm256_mullo_epi16(hi, saHi), _mm256_mullo_epi16(oHi, _mm256_sub_epi16(full, saHi))));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(outLo, outHi));
+    return _mm256_packus_epi16(outLo, outHi);
+}
+
+// Eight texels s over the eight pixels at d.
+__attribute__((target("avx2"))) inline void Blend8(__m256i s, uint32_t* d, const Avx2Modulation& mod)
+{
+    const __m256i o = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), BlendOver8(s, o, mod));
 }
 
 // Eight texels s over d, clear ones leaving it and (unmodulated) opaque ones replacing it.
@@ -234,7 +240,12 @@ __attribute__((target("avx2"))) void BlendRowAvx2(const uint32_t* s, uint32_t* d
     int i = 0;
     for (; i + 8 <= n; i += 8)
         Over8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), d + i, m);
-    if (i < n) BlendRow(s + i, d + i, n - i, mod, true);
+    if (i == n) return;
+    // the pixels left over as one group of fewer, the lanes past them neither read nor written
+    const __m256i lane = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    int* at = reinterpret_cast<int*>(d + i);
+    const __m256i texels = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), lane);
+    _mm256_maskstore_epi32(at, lane, BlendOver8(texels, _mm256_maskload_epi32(at, lane), m));
 }
 
 // A colour at alpha a over n pixels: premultiplied holds (r, g, b, 255) * a + 128 in each
@@ -276,6 +287,53 @@ __attribute__((target("avx2"))) void FillAvx2(const PixelBuffer& target, const P
         FillRowAvx2(Row(target, area.y + row) + area.x, area.w, p, inverse);
 }
 
+// N colours over the area, one after another in registers: each colour's sums are
+// FillRowAvx2's, and its results, at most 255, are the next one's pixel bytes as they stand.
+template <int N>
+__attribute__((target("avx2"))) void FillsAvx2(const PixelBuffer& target, const PixelRect& area,
+                                               const FillColour* fills)
+{
+    __m256i premultiplied[N], inverse[N];
+    uint32_t lanes[N][4], inverses[N];
+    for (int k = 0; k < N; ++k)
+    {
+        const uint32_t a = fills[k].a;
+        const uint32_t c[4] = {fills[k].r * a + 128, fills[k].g * a + 128, fills[k].b * a + 128, 255u * a + 128};
+        for (int j = 0; j < 4; ++j)
+            lanes[k][j] = c[j];
+        inverses[k] = 255u - a;
+        const auto s = [&](int j) { return static_cast<short>(c[j]); };
+        premultiplied[k] = _mm256_setr_epi16(s(0), s(1), s(2), s(3), s(0), s(1), s(2), s(3), s(0), s(1), s(2), s(3),
+                                             s(0), s(1), s(2), s(3));
+        inverse[k] = _mm256_set1_epi16(static_cast<short>(inverses[k]));
+    }
+    const __m256i zero = _mm256_setzero_si256(), m257 = _mm256_set1_epi16(257);
+    for (int row = 0; row < area.h; ++row)
+    {
+        uint32_t* d = Row(target, area.y + row) + area.x;
+        int i = 0;
+        for (; i + 8 <= area.w; i += 8)
+        {
+            const __m256i o = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+            __m256i lo = _mm256_unpacklo_epi8(o, zero), hi = _mm256_unpackhi_epi8(o, zero);
+            for (int k = 0; k < N; ++k)
+            {
+                lo = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(lo, inverse[k]), premultiplied[k]), m257);
+                hi = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(hi, inverse[k]), premultiplied[k]), m257);
+            }
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_packus_epi16(lo, hi));
+        }
+        for (; i < area.w; ++i)
+        {
+            uint32_t c[4] = {d[i] & 0xFF, (d[i] >> 8) & 0xFF, (d[i] >> 16) & 0xFF, d[i] >> 24};
+            for (int k = 0; k < N; ++k)
+                for (int j = 0; j < 4; ++j)
+                    c[j] = (c[j] * inverses[k] + lanes[k][j]) * 257u >> 16;
+            d[i] = c[0] | (c[1] << 8) | (c[2] << 16) | (c[3] << 24);
+        }
+    }
+}
+
 // An opaque colour over the area, eight pixels a store.
 __attribute__((target("avx2"))) void SolidAvx2(const PixelBuffer& target, const PixelRect& area, uint32_t solid)
 {
@@ -300,37 +358,17 @@ __attribute__((target("avx2"))) inline __m256i HighHalves(__m256i a, __m256i b)
 }
 
 // A turned copy's row of n pixels over d, every texel position on the source, pixel i at
-// (su + i * stepU, sv + i * stepV) in 32.32 fixed point. First the groups of eight pixels to
-// draw are found, stepping over the clear texels as far as `reach` allows (see BlendTurned);
-// then each group's texels are gathered at once and blended without a branch on what they
-// hold (a clear texel blends to the pixel below, an opaque one to itself), so that the next
-// group's reads never wait on this one's.
+// (su + i * stepU, sv + i * stepV) in 32.32 fixed point, in groups of eight from its start:
+// each group's texels are gathered at once and blended without a branch on what they hold (a
+// clear texel blends to the pixel below, an opaque one to itself), so that the next group's
+// reads never wait on this one's. Finding the clear groups first costs more than blending them:
+// their reaches are read a texel apart across the picture, a cache line each, where the
+// texels' lines serve their neighbours; the row is cut to the picture's radius instead (see
+// BlendTurned).
 __attribute__((target("avx2"))) void TurnedRowAvx2(const PixelBuffer& source, int64_t su, int64_t sv, int64_t stepU,
-                                                   int64_t stepV, int n, uint32_t* d, const Modulation& mod,
-                                                   const uint8_t* reach, const int* skipFor)
+                                                   int64_t stepV, int n, uint32_t* d, const Modulation& mod)
 {
-    int groups[Chunk / 8 + 1];
-    int count = 0, tail = n;
-    for (int i = 0; i < n;)
-    {
-        if (reach != nullptr)
-        {
-            const int64_t u = su + stepU * i, v = sv + stepV * i;
-            const int skip = skipFor[reach[static_cast<size_t>(v >> 32) * source.w + static_cast<size_t>(u >> 32)]];
-            if (skip > 0)
-            {
-                i += skip;
-                continue;
-            }
-        }
-        if (i + 8 > n)
-        {
-            tail = i;
-            break;
-        }
-        groups[count++] = i;
-        i += 8;
-    }
+    const int tail = n / 8 * 8; // the pixels past the last group go as one masked group
     const Avx2Modulation m = Avx2Of(mod);
     const __m256i pitch = _mm256_set1_epi32(source.pitch);
     const auto* base = reinterpret_cast<const int*>(source.pixels);
@@ -340,23 +378,26 @@ __attribute__((target("avx2"))) void TurnedRowAvx2(const PixelBuffer& source, in
                   uB = _mm256_setr_epi64x(2 * stepU, 3 * stepU, 6 * stepU, 7 * stepU);
     const __m256i vA = _mm256_setr_epi64x(0, stepV, 4 * stepV, 5 * stepV),
                   vB = _mm256_setr_epi64x(2 * stepV, 3 * stepV, 6 * stepV, 7 * stepV);
-    for (int k = 0; k < count; ++k)
+    for (int i = 0; i < tail; i += 8)
     {
-        const int i = groups[k];
         const __m256i u = _mm256_set1_epi64x(su + stepU * i), v = _mm256_set1_epi64x(sv + stepV * i);
         const __m256i columns = HighHalves(_mm256_add_epi64(u, uA), _mm256_add_epi64(u, uB));
         const __m256i rows = HighHalves(_mm256_add_epi64(v, vA), _mm256_add_epi64(v, vB));
         const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(rows, pitch), _mm256_slli_epi32(columns, 2));
         Blend8(_mm256_i32gather_epi32(base, offsets, 1), d + i, m);
     }
-    uint32_t texels[8];
+    // The pixels past the last group as one group of fewer: the lanes past the row neither read
+    // the source nor the target, nor write it.
     const int left = n - tail;
-    for (int k = 0; k < left; ++k)
-    {
-        const int64_t u = su + stepU * (tail + k), v = sv + stepV * (tail + k);
-        texels[k] = Row(source, static_cast<int>(v >> 32))[u >> 32];
-    }
-    if (left > 0) BlendRow(texels, d + tail, left, mod, true);
+    if (left == 0) return;
+    const __m256i lane = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i u = _mm256_set1_epi64x(su + stepU * tail), v = _mm256_set1_epi64x(sv + stepV * tail);
+    const __m256i columns = HighHalves(_mm256_add_epi64(u, uA), _mm256_add_epi64(u, uB));
+    const __m256i rows = HighHalves(_mm256_add_epi64(v, vA), _mm256_add_epi64(v, vB));
+    const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(rows, pitch), _mm256_slli_epi32(columns, 2));
+    const __m256i texels = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), base, offsets, lane, 1);
+    int* at = reinterpret_cast<int*>(d + tail);
+    _mm256_maskstore_epi32(at, lane, BlendOver8(texels, _mm256_maskload_epi32(at, lane), m));
 }
 #endif
 
@@ -364,7 +405,7 @@ __attribute__((target("avx2"))) void TurnedRowAvx2(const PixelBuffer& source, in
 inline void Over(const uint32_t* s, uint32_t* d, int n, const Modulation& mod)
 {
 #if ORVIK_BLEND_AVX2
-    if (HasAvx2 && n >= 8)
+    if (HasAvx2)
     {
         BlendRowAvx2(s, d, n, mod);
         return;
@@ -438,6 +479,25 @@ ORVIK_BLEND_CLONES void BlendFill(const PixelBuffer& target, const PixelRect& ar
             p[i] = out;
         }
     }
+}
+
+void BlendFills(const PixelBuffer& target, const PixelRect& area, const FillColour* fills, int count)
+{
+    if (area.w <= 0 || area.h <= 0) return;
+#if ORVIK_BLEND_AVX2
+    if (HasAvx2)
+    {
+        // two colours a pass: more in one pass cost more than they save (the multiplies, not
+        // the pixels' reads, bound it)
+        int k = 0;
+        for (; k + 2 <= count; k += 2)
+            FillsAvx2<2>(target, area, fills + k);
+        if (k < count) BlendFill(target, area, fills[k].r, fills[k].g, fills[k].b, fills[k].a);
+        return;
+    }
+#endif
+    for (int k = 0; k < count; ++k)
+        BlendFill(target, area, fills[k].r, fills[k].g, fills[k].b, fills[k].a);
 }
 
 TexelRuns TexelRuns::Of(const PixelBuffer& source)
@@ -534,14 +594,19 @@ ClearReach ClearReach::Of(const PixelBuffer& source)
     // Two sweeps with the eight neighbours at one step each give the distance along the
     // longer axis exactly.
     const auto at = [&](int x, int y) -> uint8_t& { return out.reach[static_cast<size_t>(y) * source.w + x]; };
+    const double cx = source.w / 2.0, cy = source.h / 2.0;
+    double farthest = -1; // squared, to the farthest corner of a texel that shows
     for (int y = 0; y < source.h; ++y)
     {
         const uint32_t* s = Row(source, y);
+        const double dy = std::max(std::fabs(y - cy), std::fabs(y + 1 - cy));
         for (int x = 0; x < source.w; ++x)
         {
             if (s[x] >> 24 != 0)
             {
                 at(x, y) = 0;
+                const double dx = std::max(std::fabs(x - cx), std::fabs(x + 1 - cx));
+                farthest = std::max(farthest, dx * dx + dy * dy);
                 continue;
             }
             int d = at(x, y);
@@ -569,6 +634,7 @@ ClearReach ClearReach::Of(const PixelBuffer& source)
             }
             at(x, y) = static_cast<uint8_t>(std::min(d, 255));
         }
+    out.radius = farthest < 0 ? -1.0 : std::sqrt(farthest);
     return out;
 }
 
@@ -588,15 +654,24 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
     const Modulation mod(r, g, b, a);
     constexpr double One = 4294967296.0; // texel positions in 32.32 fixed point
     const auto inside = [](double f) { return f >= 0.0 && f < 1.0; };
-    // Each row's covered pixels and the texel position at the first, in 32.32 fixed point.
+    const int64_t stepU = std::llround(uB * source.w * One), stepV = std::llround(vB * source.h * One);
+    if (!blend || reach == nullptr || reach->w != source.w || reach->h != source.h) reach = nullptr;
+    if (reach != nullptr && reach->radius < 0) return; // nothing of it shows
+    // Rows are cut to the radius (see spanOf) where it leaves the picture's corners out.
+    const double radius = reach != nullptr ? reach->radius + 1.0 : 0.0, du = stepU / One, dv = stepV / One;
+    const double moves = du * du + dv * dv;
+    const bool toRadius =
+        reach != nullptr && moves > 0.0 && radius * radius < (source.w * source.w + source.h * source.h) / 4.0;
+    const double perMove = toRadius ? 1.0 / moves : 0.0;
+    // A row's covered pixels and the texel position at the first, in 32.32 fixed point.
     struct Span
     {
         int x0 = 0, x1 = -1;
         int64_t u = 0, v = 0;
     };
-    std::vector<Span> spans(static_cast<size_t>(area.h));
-    for (int row = 0; row < area.h; ++row)
+    const auto spanOf = [&](int row)
     {
+        Span span;
         const double qy = area.y + row + 0.5 - oy;
         const double uA = (-ox * dy - qy * dx) / det, vA = (ax * qy + ay * ox) / det;
         // The centres x + 0.5 where 0 <= u < 1 and 0 <= v < 1.
@@ -613,7 +688,7 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
             lo = std::max(lo, std::min(t0, t1));
             hi = std::min(hi, std::max(t0, t1));
         }
-        if (hi < lo) continue;
+        if (hi < lo) return span;
         int x0 = static_cast<int>(std::ceil(lo - 0.5)), x1 = static_cast<int>(std::floor(hi - 0.5));
         x0 = std::max(x0, area.x), x1 = std::min(x1, area.x + area.w - 1);
         const auto covers = [&](int px)
@@ -625,37 +700,69 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
             ++x0;
         while (x1 >= x0 && !covers(x1))
             --x1;
-        if (x1 < x0) continue;
-        Span& span = spans[static_cast<size_t>(row)];
+        if (x1 < x0) return span;
         span = {x0, x1, std::llround((uA + uB * (x0 + 0.5)) * source.w * One),
                 std::llround((vA + vB * (x0 + 0.5)) * source.h * One)};
-    }
-    const int64_t stepU = std::llround(uB * source.w * One), stepV = std::llround(vB * source.h * One);
+        if (!toRadius) return span;
+        // Cut to the pixels whose positions pass within the radius of the picture's centre, with
+        // a texel and a pixel to spare each side for the rounding: the others' texels are clear.
+        // Positions move in a straight line, so that part is one stretch of the row.
+        const double pu = span.u / One - source.w / 2.0, pv = span.v / One - source.h / 2.0;
+        const double qb = pu * du + pv * dv, qc = pu * pu + pv * pv - radius * radius;
+        const double disc = qb * qb - moves * qc;
+        const int last = span.x1 - span.x0;
+        if (!(disc >= 0.0))
+        {
+            span.x1 = span.x0 - 1;
+            return span;
+        }
+        const double root = std::sqrt(disc);
+        const double t0 = std::floor((-qb - root) * perMove) - 1.0, t1 = std::ceil((-qb + root) * perMove) + 1.0;
+        if (t1 < 0.0 || t0 > last)
+        {
+            span.x1 = span.x0 - 1;
+            return span;
+        }
+        const int from = t0 > 0.0 ? static_cast<int>(t0) : 0, to = t1 < last ? static_cast<int>(t1) : last;
+        span.u += stepU * from, span.v += stepV * from;
+        span.x1 = span.x0 + to, span.x0 += from;
+        return span;
+    };
+    const double longest = static_cast<double>(std::max(std::llabs(stepU), std::llabs(stepV)));
+    // the gathered texels' byte offsets are 32-bit
+    const bool smallSource = static_cast<int64_t>(source.h) * source.pitch < (int64_t{1} << 31);
+#if ORVIK_BLEND_AVX2
+    const bool gathers = HasAvx2 && blend && smallSource;
+#else
+    const bool gathers = false;
+#endif
     // Over a clear texel at reach d, the next k pixels' texels lie within d - 1 texels along
     // either axis, all clear, while k times the longer step is at most d - 1: those pixels keep
-    // what lies below (a blend only; a copy that replaces writes its clear texels too).
-    if (!blend || reach == nullptr || reach->w != source.w || reach->h != source.h) reach = nullptr;
-    const double longest = static_cast<double>(std::max(std::llabs(stepU), std::llabs(stepV)));
-    const double perReach = longest > 0 ? One / longest * (1.0 - 1e-9) : 0.0;
-    // the pixels a clear texel at each reach lets a row skip, itself included (none below 2);
-    // at most a chunk and one, however little a pixel moves over the source
+    // what lies below (a blend only; a copy that replaces writes its clear texels too). The
+    // pixels a clear texel at each reach lets a row skip, itself included (none below 2); at
+    // most a chunk and one, however little a pixel moves over the source.
     int skipFor[256] = {};
-    if (reach != nullptr)
+    if (reach != nullptr && !gathers)
+    {
+        const double perReach = longest > 0 ? One / longest * (1.0 - 1e-9) : 0.0;
         for (int far = 2; far < 256; ++far)
             skipFor[far] = static_cast<int>(std::min<double>(Chunk, (far - 1) * perReach)) + 1;
+    }
     const auto inRange = [&](int64_t u, int64_t v)
     { return u >= 0 && v >= 0 && (u >> 32) < source.w && (v >> 32) < source.h; };
     uint32_t texels[Chunk];
-    // the gathered texels' byte offsets are 32-bit
-    const bool smallSource = static_cast<int64_t>(source.h) * source.pitch < (int64_t{1} << 31);
     // Row by row: the target is read in order, and the source lines a row reads are the ones
     // the row above read, near enough to stay in the cache.
+    // the spans first: their divisions overlap each other better than the rows' reads
+    std::vector<Span> spans(static_cast<size_t>(area.h));
     for (int row = 0; row < area.h; ++row)
-        for (int bx = area.x; bx < area.x + area.w; bx += Chunk)
+        spans[static_cast<size_t>(row)] = spanOf(row);
+    for (int row = 0; row < area.h; ++row)
+    {
+        const Span& span = spans[static_cast<size_t>(row)];
+        for (int bx = std::max(area.x, span.x0); bx <= span.x1; bx += Chunk)
         {
-            const Span& span = spans[static_cast<size_t>(row)];
-            const int x0 = std::max(span.x0, bx), x1 = std::min(span.x1, bx + Chunk - 1);
-            if (x1 < x0) continue;
+            const int x0 = bx, x1 = std::min(span.x1, bx + Chunk - 1);
             int64_t su = span.u + stepU * (x0 - span.x0), sv = span.v + stepV * (x0 - span.x0);
             const int n = x1 + 1 - x0;
             uint32_t* d = Row(target, area.y + row) + x0;
@@ -672,9 +779,9 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
                 continue;
             }
 #if ORVIK_BLEND_AVX2
-            if (HasAvx2 && blend && smallSource)
+            if (gathers)
             {
-                TurnedRowAvx2(source, su, sv, stepU, stepV, n, d, mod, reach ? reach->reach.data() : nullptr, skipFor);
+                TurnedRowAvx2(source, su, sv, stepU, stepV, n, d, mod);
                 continue;
             }
 #endif
@@ -699,5 +806,6 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
             }
             if (held > 0) Put(texels, d + n - held, held, mod, blend);
         }
+    }
 }
 } // namespace Platform

@@ -30,6 +30,17 @@ PixelRect ClipPixelRect(PixelRect rect, const PixelRect* clip, int width, int he
 // A colour at alpha `a` over `area` (already clipped to the buffer).
 void BlendFill(const PixelBuffer& target, const PixelRect& area, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
+// A colour and its alpha, laid over pixels as BlendFill lays it.
+struct FillColour
+{
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const FillColour&) const = default;
+};
+
+// The colours laid over `area` one after another, each pixel read and written once: the same
+// bytes as BlendFill with each in turn (stacked dim masks with nothing drawn between them).
+void BlendFills(const PixelBuffer& target, const PixelRect& area, const FillColour* fills, int count);
+
 // A picture's rows cut into runs of clear, opaque and mixed texels, found once when the
 // picture is kept: a copy then skips the clear runs and copies the opaque ones without testing
 // each texel. Runs shorter than a few texels are folded into mixed ones.
@@ -77,6 +88,10 @@ struct ClearReach
     static ClearReach Of(const PixelBuffer& source);
     std::vector<uint8_t> reach; // by row, w a row
     int w = 0, h = 0;
+    // Every texel that shows lies within this distance (in texels) of the picture's centre, the
+    // whole texel; negative when none shows. A turned row is cut to the part that passes within
+    // it, found without a step over the texels (a ring of rays leaves its corners clear).
+    double radius = -1;
 };
 
 // `source` laid over that parallelogram: a pixel whose centre falls inside it takes the texel

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -403,6 +404,32 @@ TEST(SoftwareBlendTest, ACopyByItsRunsGivesTheSameBytesAsTexelByTexel)
             }
 }
 
+TEST(SoftwareBlendTest, ACopyOfEveryWidthGivesTheSameBytesAsItsSums)
+{
+    // whole groups of eight, the pixels left over after them, and fewer than eight alone, at
+    // the screen's right edge so that nothing past a row's last pixel may be touched
+    const int screenW = 40, h = 3;
+    for (int w = 1; w <= 19; ++w)
+        for (const Rgba& tint : Tints)
+        {
+            SCOPED_TRACE(testing::Message() << w << " wide, alpha " << tint.a);
+            const std::vector<uint32_t> source = Stretches(w, h);
+            const PixelBuffer s{reinterpret_cast<uint8_t*>(const_cast<uint32_t*>(source.data())), w, h, w * 4};
+            std::vector<uint32_t> want = Noise(size_t(screenW) * h), got = want;
+            const int x = screenW - w;
+            for (int y = 0; y < h; ++y)
+                for (int i = 0; i < w; ++i)
+                {
+                    uint32_t& px = want[size_t(y) * screenW + x + i];
+                    px = ExactPixel(source[size_t(y) * w + i], px, tint, true);
+                }
+            const PixelBuffer t{reinterpret_cast<uint8_t*>(got.data()), screenW, h, screenW * 4};
+            const auto [r, g, bl, al] = tint;
+            BlendCopy(t, {x, 0, w, h}, s, x, 0, uint8_t(r), uint8_t(g), uint8_t(bl), uint8_t(al), true);
+            EXPECT_EQ(got, want);
+        }
+}
+
 TEST(SoftwareBlendTest, AFillGivesTheSameBytesAsItsSums)
 {
     const int w = 37, h = 3;
@@ -417,25 +444,63 @@ TEST(SoftwareBlendTest, AFillGivesTheSameBytesAsItsSums)
     }
 }
 
+TEST(SoftwareBlendTest, StackedFillsInOnePassGiveTheSameBytesAsOneAfterAnother)
+{
+    const FillColour colours[] = {
+        {0, 0, 0, 178}, {255, 255, 255, 3}, {10, 200, 30, 255}, {90, 0, 7, 0}, {1, 2, 3, 128}};
+    const int screenW = 45, screenH = 6;
+    // whole rows, groups of eight and the pixels left over, cut at either side
+    const PixelRect areas[] = {{0, 0, 45, 6}, {3, 1, 1, 4}, {1, 0, 7, 2}, {5, 2, 8, 3}, {2, 1, 37, 5}, {44, 5, 1, 1}};
+    for (int count = 1; count <= 5; ++count)
+        for (int first = 0; first + count <= 5; ++first)
+            for (const PixelRect& area : areas)
+            {
+                SCOPED_TRACE(testing::Message() << count << " from " << first << " over " << area.x << "," << area.y
+                                                << " " << area.w << "x" << area.h);
+                std::vector<uint32_t> want = Noise(size_t(screenW) * screenH), got = want;
+                const PixelBuffer a{reinterpret_cast<uint8_t*>(want.data()), screenW, screenH, screenW * 4};
+                const PixelBuffer b{reinterpret_cast<uint8_t*>(got.data()), screenW, screenH, screenW * 4};
+                for (int k = first; k < first + count; ++k)
+                    BlendFill(a, area, colours[k].r, colours[k].g, colours[k].b, colours[k].a);
+                BlendFills(b, area, colours + first, count);
+                EXPECT_EQ(got, want);
+            }
+}
+
+namespace
+{
+// A screen of noise, and the same after `source` turned over `area` without its clear texels'
+// reach and with it.
+struct TurnedTwice
+{
+    std::vector<uint32_t> before, plain, withReach;
+};
+
+TurnedTwice TurnTwice(const TurnCase& c, const PixelRect& area, const std::vector<uint32_t>& source, Rgba tint)
+{
+    const PixelBuffer s{reinterpret_cast<uint8_t*>(const_cast<uint32_t*>(source.data())), c.sourceW, c.sourceH,
+                        c.sourceW * 4};
+    const ClearReach reach = ClearReach::Of(s);
+    TurnedTwice out;
+    out.before = Noise(size_t(c.screenW) * c.screenH);
+    out.plain = out.withReach = out.before;
+    const PixelBuffer a{reinterpret_cast<uint8_t*>(out.plain.data()), c.screenW, c.screenH, c.screenW * 4};
+    const PixelBuffer b{reinterpret_cast<uint8_t*>(out.withReach.data()), c.screenW, c.screenH, c.screenW * 4};
+    const auto [r, g, bl, al] = tint;
+    BlendTurned(a, area, s, PlaceOf(c), uint8_t(r), uint8_t(g), uint8_t(bl), uint8_t(al), true);
+    BlendTurned(b, area, s, PlaceOf(c), uint8_t(r), uint8_t(g), uint8_t(bl), uint8_t(al), true, &reach);
+    return out;
+}
+} // namespace
+
 TEST(SoftwareBlendTest, ATurnedCopySkippingClearTexelsGivesTheSameBytes)
 {
     for (const TurnCase& c : Turns)
         for (const Rgba& tint : Tints)
         {
             SCOPED_TRACE(testing::Message() << c.degrees << " alpha " << tint.a);
-            const std::vector<uint32_t> source = Stretches(c.sourceW, c.sourceH);
-            const PixelBuffer s{reinterpret_cast<uint8_t*>(const_cast<uint32_t*>(source.data())), c.sourceW, c.sourceH,
-                                c.sourceW * 4};
-            const ClearReach reach = ClearReach::Of(s);
-            std::vector<uint32_t> plain = Noise(size_t(c.screenW) * c.screenH), skipping = plain;
-            const PixelBuffer a{reinterpret_cast<uint8_t*>(plain.data()), c.screenW, c.screenH, c.screenW * 4};
-            const PixelBuffer b{reinterpret_cast<uint8_t*>(skipping.data()), c.screenW, c.screenH, c.screenW * 4};
-            const auto [r, g, bl, al] = tint;
-            BlendTurned(a, {0, 0, c.screenW, c.screenH}, s, PlaceOf(c), uint8_t(r), uint8_t(g), uint8_t(bl),
-                        uint8_t(al), true);
-            BlendTurned(b, {0, 0, c.screenW, c.screenH}, s, PlaceOf(c), uint8_t(r), uint8_t(g), uint8_t(bl),
-                        uint8_t(al), true, &reach);
-            EXPECT_EQ(plain, skipping);
+            const TurnedTwice t = TurnTwice(c, {0, 0, c.screenW, c.screenH}, Stretches(c.sourceW, c.sourceH), tint);
+            EXPECT_EQ(t.plain, t.withReach);
         }
 }
 
@@ -467,6 +532,113 @@ TEST(SoftwareBlendTest, AClearTexelsReachIsItsDistanceToTheNearestThatShows)
             EXPECT_EQ(reach.reach[size_t(y) * 9 + x], std::max(std::abs(x - 4), std::abs(y - 2))) << x << "," << y;
     std::vector<uint32_t> clear(6, 0);
     EXPECT_EQ(ClearReach::Of({reinterpret_cast<uint8_t*>(clear.data()), 3, 2, 12}).reach, std::vector<uint8_t>(6, 255));
+}
+
+namespace
+{
+// Rays within a disc: wedges of showing texels, faint and strong, between clear ones, a clear
+// ring outside the disc, clear corners.
+std::vector<uint32_t> RaysTexels(int w, int h, int count)
+{
+    std::vector<uint32_t> texels(static_cast<size_t>(w) * h, 0x00FFFFFFu);
+    const double cx = w / 2.0, cy = h / 2.0, reach = 0.42 * std::min(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, far = std::hypot(dx, dy);
+            const double turn = (std::atan2(dy, dx) / (2 * 3.14159265358979323846) + 0.5) * count;
+            if (far > reach || turn - std::floor(turn) > 0.5) continue;
+            const int alpha = std::max(1, static_cast<int>(255 * (1.0 - far / reach)));
+            texels[static_cast<size_t>(y) * w + x] = Word({255, 200 + x % 50, y % 256, alpha});
+        }
+    return texels;
+}
+
+struct ClippedTurn
+{
+    TurnCase turn;
+    PixelRect area; // the part of the screen drawn into
+};
+
+// Small and screen-sized, odd widths, cut by the screen's edges and by a clip, magnified and
+// shrunk.
+const ClippedTurn ClippedTurns[] = {
+    {{120, 120, 61, 47, 60.3f, 58.7f, 101.0f, 77.0f, 30.0f, false, false}, {0, 0, 120, 120}},
+    {{120, 120, 61, 47, 60.3f, 58.7f, 101.0f, 77.0f, 30.0f, false, false}, {13, 21, 57, 33}},
+    {{120, 120, 33, 33, 5.0f, 110.0f, 150.0f, 150.0f, -117.0f, true, false}, {0, 0, 120, 120}},
+    {{120, 120, 95, 95, 60.0f, 60.0f, 31.0f, 29.0f, 181.0f, false, true}, {0, 0, 120, 120}},
+    {{121, 77, 64, 64, 60.0f, 38.0f, 129.0f, 129.0f, 45.0f, false, false}, {7, 0, 101, 77}},
+    {{1080, 1920, 250, 250, 540.0f, 1078.0f, 1113.8f, 1113.8f, -210.3f, false, false}, {0, 0, 1080, 1920}},
+    {{1080, 1920, 250, 250, 540.0f, 1078.0f, 1113.8f, 1113.8f, 93.7f, false, false}, {0, 316, 1080, 1524}},
+};
+} // namespace
+
+TEST(SoftwareBlendTest, ATurnedCopyCutToItsShowingTexelsGivesTheSameBytes)
+{
+    for (const ClippedTurn& c : ClippedTurns)
+        for (const Rgba& tint : Tints)
+        {
+            const TurnCase& t = c.turn;
+            SCOPED_TRACE(testing::Message()
+                         << t.degrees << " at " << c.area.x << "," << c.area.y << " alpha " << tint.a);
+            const TurnedTwice turned = TurnTwice(t, c.area, RaysTexels(t.sourceW, t.sourceH, 18), tint);
+            EXPECT_EQ(turned.plain, turned.withReach);
+            int outside = 0; // changed outside the area
+            for (int y = 0; y < t.screenH; ++y)
+                for (int x = 0; x < t.screenW; ++x)
+                {
+                    const bool in =
+                        x >= c.area.x && x < c.area.x + c.area.w && y >= c.area.y && y < c.area.y + c.area.h;
+                    const size_t i = size_t(y) * t.screenW + x;
+                    outside += !in && turned.withReach[i] != turned.before[i];
+                }
+            EXPECT_EQ(outside, 0);
+        }
+}
+
+TEST(SoftwareBlendTest, AnUnturnedCopyDrawnAsTurnedGivesTheBlendsBytes)
+{
+    // Not turned and on whole pixels, each pixel takes the texel a plain copy gives it: rows of
+    // every length of groups of eight and the pixels left over, tinted and faded.
+    const int screenW = 40, screenH = 9;
+    for (int w : {1, 3, 7, 8, 9, 13, 17, 31})
+        for (const Rgba& tint : Tints)
+        {
+            SCOPED_TRACE(testing::Message() << w << " wide, alpha " << tint.a);
+            const int h = 5, x = screenW - w - 1, y = 2;
+            const std::vector<uint32_t> source = Stretches(w, h);
+            const PixelBuffer s{reinterpret_cast<uint8_t*>(const_cast<uint32_t*>(source.data())), w, h, w * 4};
+            std::vector<uint32_t> copied = Noise(size_t(screenW) * screenH), turned = copied;
+            const PixelBuffer a{reinterpret_cast<uint8_t*>(copied.data()), screenW, screenH, screenW * 4};
+            const PixelBuffer b{reinterpret_cast<uint8_t*>(turned.data()), screenW, screenH, screenW * 4};
+            const auto [r, g, bl, al] = tint;
+            BlendCopy(a, {x, y, w, h}, s, x, y, uint8_t(r), uint8_t(g), uint8_t(bl), uint8_t(al), true);
+            const TurnedPlace place{float(x), float(y), float(w), 0, 0, float(h)};
+            BlendTurned(b, {0, 0, screenW, screenH}, s, place, uint8_t(r), uint8_t(g), uint8_t(bl), uint8_t(al), true);
+            EXPECT_EQ(turned, copied);
+        }
+}
+
+TEST(SoftwareBlendTest, APicturesShowingTexelsLieWithinItsRadius)
+{
+    // 9 x 5, centre (4.5, 2.5): a texel at (8, 4) reaches its far corner (9, 5) at 4.5 x 2.5
+    std::vector<uint32_t> source(45, 0x00FFFFFFu);
+    source[4 * 9 + 8] = 0x01000000u;
+    EXPECT_DOUBLE_EQ(ClearReach::Of({reinterpret_cast<uint8_t*>(source.data()), 9, 5, 36}).radius,
+                     std::hypot(4.5, 2.5));
+    source[2 * 9 + 4] = 0xFF000000u; // the middle one adds nothing
+    EXPECT_DOUBLE_EQ(ClearReach::Of({reinterpret_cast<uint8_t*>(source.data()), 9, 5, 36}).radius,
+                     std::hypot(4.5, 2.5));
+    // none shows: a blended copy leaves every pixel
+    std::vector<uint32_t> clear(16 * 16, 0x00FFFFFFu);
+    const PixelBuffer s{reinterpret_cast<uint8_t*>(clear.data()), 16, 16, 64};
+    const ClearReach reach = ClearReach::Of(s);
+    EXPECT_LT(reach.radius, 0.0);
+    const std::vector<uint32_t> before = Noise(120 * 120);
+    std::vector<uint32_t> target = before;
+    const PixelBuffer t{reinterpret_cast<uint8_t*>(target.data()), 120, 120, 480};
+    BlendTurned(t, {0, 0, 120, 120}, s, PlaceOf(Turns[2]), 255, 255, 255, 255, true, &reach);
+    EXPECT_EQ(target, before);
 }
 
 TEST(SoftwareBlendTest, AMovingPictureAtAnotherSizeLooksAsSdlDrawsIt)
@@ -577,6 +749,10 @@ TEST(SoftwareBlendTest, AFrameDrawnWithoutWhatOpaquePicturesHideLooksAsOneDrawnW
         {&gem, {320, 450}, {200, 200}, {1, 1, 1, 1}, 30, false},                 // turned, over its edge
         {&white, {400, 500}, {300, 300}, {0, 0, 0, 0.5f}, 0, false},             // a dim over both
         {&white, {320, 1000}, {640, 272}, {0.9f, 0.2f, 0.1f, 1}, 0, false},      // hides the stretched one
+        {&white, {320, 568}, {640, 1136}, {0, 0, 0, 0.3f}, 0, false},            // three dims stacked
+        {&white, {320, 568}, {640, 1136}, {0.2f, 0.1f, 0, 0.45f}, 0, false},
+        {&white, {320, 568}, {640, 1136}, {0, 0, 0, 0.6f}, 0, false},
+        {&white, {100, 100}, {200, 200}, {0.4f, 0.8f, 0.2f, 1}, 0, false}, // cuts the dims
     };
     const auto draw = [&](const Item* first, size_t count, Color clear)
     {
@@ -598,7 +774,7 @@ TEST(SoftwareBlendTest, AFrameDrawnWithoutWhatOpaquePicturesHideLooksAsOneDrawnW
         return px;
     };
     const Color clear{0.1f, 0.2f, 0.3f, 1};
-    for (size_t count : {size_t(3), std::size(items)})
+    for (size_t count : {size_t(3), size_t(7), std::size(items)})
     {
         SCOPED_TRACE(count);
         std::vector<SdlDrawCall> calls;

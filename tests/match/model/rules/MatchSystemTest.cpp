@@ -416,23 +416,31 @@ TEST_P(ColorEqualMapsTest, ExaminesTheColoursAtTheCheckPoints)
     b.Board().GetItem(1, 3)->AddStatus(ItemStatusType::Falling); // the only purple cannot match
     MatchSnapshot snap;
     MatchSystem::TakeSnapshot(b.Board(), snap);
-    ColorEqualMaps maps;
-    EXPECT_EQ(MatchSystem::BuildColorEqualMaps(snap, c.checkPoints, maps), !c.examined.empty());
-    for (int color = 0; color < 7; ++color)
+    // The list walked, and the same list's cells given as bits (as the board keeps them).
+    uint64_t cells[2] = {0, 0};
+    for (int point : c.checkPoints)
+        if (point >= 0 && point < BoardCellCount) cells[point >> 6] |= uint64_t{1} << (point & 63);
+    for (const uint64_t* pointCells : {static_cast<const uint64_t*>(nullptr), static_cast<const uint64_t*>(cells)})
     {
-        const auto value = static_cast<BoardColorType>(color);
-        const bool wanted = std::find(c.examined.begin(), c.examined.end(), value) != c.examined.end();
-        SCOPED_TRACE(color);
-        EXPECT_EQ(maps.Has(value), wanted);
-        if (wanted)
+        SCOPED_TRACE(pointCells ? "cells known" : "list walked");
+        ColorEqualMaps maps;
+        EXPECT_EQ(MatchSystem::BuildColorEqualMaps(snap, c.checkPoints, maps, pointCells), !c.examined.empty());
+        for (int color = 0; color < 7; ++color)
         {
-            std::vector<int> got, expected;
-            for (int cell = 0; cell < BoardCellCount; ++cell)
+            const auto value = static_cast<BoardColorType>(color);
+            const bool wanted = std::find(c.examined.begin(), c.examined.end(), value) != c.examined.end();
+            SCOPED_TRACE(color);
+            EXPECT_EQ(maps.Has(value), wanted);
+            if (wanted)
             {
-                if (maps.Find(value)->Contains(cell)) got.push_back(cell);
-                if (MatchSystem::GetColorEqualMap(b.Board(), value).Contains(cell)) expected.push_back(cell);
+                std::vector<int> got, expected;
+                for (int cell = 0; cell < BoardCellCount; ++cell)
+                {
+                    if (maps.Find(value)->Contains(cell)) got.push_back(cell);
+                    if (MatchSystem::GetColorEqualMap(b.Board(), value).Contains(cell)) expected.push_back(cell);
+                }
+                EXPECT_EQ(got, expected);
             }
-            EXPECT_EQ(got, expected);
         }
     }
 }

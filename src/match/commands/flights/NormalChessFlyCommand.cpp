@@ -47,6 +47,9 @@ NormalChessFlyCommand::NormalChessFlyCommand(int index, int delay, BoardContext&
         isAlreadyReduce = true;
         context.ReduceTargetItem(*item, 1);
     }
+    // A flight that does not fly (Duration 0) is dropped as it is added, before it runs: only
+    // one that flies needs the copy of the piece.
+    if (Duration <= 0) return;
     newItemData = MakePooledShared<ItemData>(item->Coord());
     newItemData->CopyItemData(*item);
 }

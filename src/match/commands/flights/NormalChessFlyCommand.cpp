@@ -54,6 +54,22 @@ NormalChessFlyCommand::NormalChessFlyCommand(int index, int delay, BoardContext&
     newItemData->CopyItemData(*item);
 }
 
+CommandPtr NormalChessFlyCommand::ForPiece(int index, int delay, BoardContext& context, bool flag)
+{
+    if (ItemData* item = context.GetItem(index))
+        if (const Color* color = item->GetComponent<Color>())
+        {
+            const BoardColorType colorType = color->Value;
+            if (!NormalCanBeCreated(context, colorType, BoardContext::ChangeBoardColTypeToLevelTargetType(colorType),
+                                    flag))
+            {
+                if (context.CheckBlockCanBeCollect(colorType)) context.ReduceTargetItem(*item, 1);
+                return nullptr;
+            }
+        }
+    return MakePooledShared<NormalChessFlyCommand>(index, delay, context, flag);
+}
+
 NormalChessFlyCommand::NormalChessFlyCommand(int index, BoardColorType color, BoardContext& context) : FlyCommand(index)
 {
     colorType = color;

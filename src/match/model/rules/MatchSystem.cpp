@@ -307,20 +307,22 @@ constexpr CellWords ColumnsUpTo(int last)
 }
 
 // Every finder needs a line of three or a 2x2 block of one examined colour; without
-// either a pass can find nothing, so it stops before any working data is set up.
-bool AnyShapePossible(const MatchSnapshot& snap, const ColorEqualMaps& maps)
+// either a pass can find nothing, so it stops before any working data is set up. The
+// colours found without one are noted in `shapeless`, and those noted are not looked at.
+bool AnyShapePossible(const MatchSnapshot& snap, const ColorEqualMaps& maps, uint8_t& shapeless)
 {
     static constexpr CellWords PairStarts = ColumnsUpTo(BoardCols - 2);
     static constexpr CellWords TripleStarts = ColumnsUpTo(BoardCols - 3);
     for (size_t c = 0; c < 7; ++c)
     {
-        if (!maps.present[c]) continue;
+        if (!maps.present[c] || ((shapeless >> c) & 1u)) continue;
         // The colour's cells, as its set takes them (no bits past the last cell).
         const CellWords m{snap.colorCells[c][0], snap.colorCells[c][1] & ((uint64_t{1} << (BoardCellCount - 64)) - 1)};
         const CellWords pair = m & m.Down(1) & PairStarts;
         if ((pair & m.Down(2) & TripleStarts).Any() || (m & m.Down(BoardCols) & m.Down(2 * BoardCols)).Any() ||
             (pair & pair.Down(BoardCols)).Any())
             return true;
+        shapeless = static_cast<uint8_t>(shapeless | (1u << c));
     }
     return false;
 }
@@ -554,6 +556,7 @@ const MatchSnapshot& KeptSnapshot(BoardContext& context)
         for (int disabled : context.disableTileIndexes)
             if (BoardContext::IsCoordInRange(disabled)) enabled[disabled] = false;
         gained = enabled != snap.enabled;
+        if (gained) kept.shapelessColours = 0;
         snap.enabled = enabled;
         kept.disableTilesWrites = context.DisableTilesWrites();
     }
@@ -561,7 +564,9 @@ const MatchSnapshot& KeptSnapshot(BoardContext& context)
     // a cell read again leaves that set and joins its new colour's. A cell the snapshot holds
     // as not matchable has the colour Random and no bit, so one that still cannot match
     // costs only the test.
-    auto read = [&](int i, bool tileRead)
+    unsigned gainedColours = 0;
+    // In line in both walks below: most calls read one or two cells.
+    auto read = [&](int i, bool tileRead) __attribute__((always_inline))
     {
         const ItemData& item = context.itemMap[static_cast<size_t>(i)];
         const BoardData& board = context.boardMap[static_cast<size_t>(i)];
@@ -586,7 +591,11 @@ const MatchSnapshot& KeptSnapshot(BoardContext& context)
         snap.matchable[i] = true;
         snap.color[i] = value;
         const auto c = static_cast<unsigned>(value);
-        if (c < 7) snap.colorCells[c][word] |= bit;
+        if (c < 7)
+        {
+            snap.colorCells[c][word] |= bit;
+            gainedColours |= 1u << c;
+        }
     };
     if (kept.whole || colorWrites != kept.colorWrites)
     {
@@ -594,6 +603,7 @@ const MatchSnapshot& KeptSnapshot(BoardContext& context)
         snap.color.fill(BoardColorType::Random);
         for (auto& set : snap.colorCells)
             set = {0, 0};
+        kept.shapelessColours = 0;
         for (int i = 0; i < BoardCellCount; ++i)
             read(i, true);
     }
@@ -610,6 +620,7 @@ const MatchSnapshot& KeptSnapshot(BoardContext& context)
     }
     kept.changed.Clear();
     kept.boardChanged.Clear();
+    kept.shapelessColours = static_cast<uint8_t>(kept.shapelessColours & ~gainedColours);
     kept.whole = false;
     kept.colorWrites = colorWrites;
     if (gained) ++kept.gains;
@@ -751,7 +762,8 @@ bool Update(BoardContext& context)
     static thread_local ColorEqualMaps maps;
     maps.present.fill(false);
     // The sets are filled only once a shape is possible: most passes that get this far find none.
-    if (!MarkPointColours(snap, context.MatchCheckPoints, maps, pointCells) || !AnyShapePossible(snap, maps))
+    if (!MarkPointColours(snap, context.MatchCheckPoints, maps, pointCells) ||
+        !AnyShapePossible(snap, maps, kept.shapelessColours))
     {
         kept.noShapeKnown = pointCells != nullptr;
         kept.noShapeGains = kept.gains;

@@ -5,6 +5,7 @@
 #include "match/model/rules/FallingTypes.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
@@ -173,6 +174,90 @@ TEST(MatchSystemTest, UpdateWithoutCheckPointFindsNothing)
     EXPECT_FALSE(MatchSystem::Update(b.Board()));
     EXPECT_EQ(b.Board().GetItem(0, 0)->GetStatus(), ItemStatusType::None);
 }
+
+// Passes one after another on one board: a pass that found nothing is remembered, and what
+// changes after it (a cell given back, a colour first looked at, another colour's gain) is
+// found by the next pass.
+struct PassStep
+{
+    const char* what;
+    std::function<void(BoardContext&)> change;
+    bool finds;
+};
+
+struct PassesCase
+{
+    const char* name;
+    const char* grid;
+    std::vector<int> checkPoints;
+    std::vector<PassStep> steps;
+};
+
+class RepeatedPassesTest : public ::testing::TestWithParam<PassesCase>
+{
+};
+
+TEST_P(RepeatedPassesTest, FindWhatTheChangesSinceTheLastPassMade)
+{
+    const PassesCase& c = GetParam();
+    RecordingRuleFactory factory;
+    RuleBoard b(c.grid);
+    BoardContext& board = b.Board();
+    for (int point : c.checkPoints)
+        board.AddMatchCheckPoint(point);
+    for (const PassStep& step : c.steps)
+    {
+        SCOPED_TRACE(step.what);
+        if (step.change) step.change(board);
+        EXPECT_EQ(MatchSystem::Update(board), step.finds);
+    }
+}
+
+void Uncolour(BoardContext& board, int cell)
+{
+    board.GetItem(cell)->RemoveComponent<Color>();
+}
+
+void Colour(BoardContext& board, int cell, BoardColorType color)
+{
+    board.GetItem(cell)->RemoveComponent<Color>();
+    board.GetItem(cell)->AddComponent<Color>(color);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passes, RepeatedPassesTest,
+    ::testing::Values(
+        PassesCase{"ACellGivenBack",
+                   "R R R Y",
+                   {I(0, 0)},
+                   {{"a cell taken", [](BoardContext& b) { Uncolour(b, I(0, 1)); }, false},
+                    {"nothing changed", nullptr, false},
+                    {"another red taken", [](BoardContext& b) { Uncolour(b, I(0, 2)); }, false},
+                    {"both given back",
+                     [](BoardContext& b)
+                     {
+                         Colour(b, I(0, 1), BoardColorType::Red);
+                         Colour(b, I(0, 2), BoardColorType::Red);
+                     },
+                     true}}},
+        PassesCase{"AColourFirstLookedAt",
+                   "R R Y Y\nB B B Y",
+                   {I(0, 0)},
+                   {{"only red looked at", nullptr, false},
+                    {"a blue check point", [](BoardContext& b) { b.AddMatchCheckPoint(I(1, 1)); }, true}}},
+        PassesCase{"AnotherColourGains",
+                   "R R G R\nY B B Y",
+                   {I(0, 0), I(1, 1)},
+                   {{"red and blue without a line", nullptr, false},
+                    {"a red leaves", [](BoardContext& b) { Uncolour(b, I(0, 3)); }, false},
+                    {"blue gains its third", [](BoardContext& b) { Colour(b, I(1, 3), BoardColorType::Blue); }, true}}},
+        PassesCase{"AColourGainsElsewhereThenWhereItCounts",
+                   "R R G R\nY B G Y",
+                   {I(0, 0)},
+                   {{"red without a line", nullptr, false},
+                    {"a red far away", [](BoardContext& b) { Colour(b, I(1, 3), BoardColorType::Red); }, false},
+                    {"the red between", [](BoardContext& b) { Colour(b, I(0, 2), BoardColorType::Red); }, true}}}),
+    [](const ::testing::TestParamInfo<PassesCase>& info) { return std::string(info.param.name); });
 
 TEST(MatchSystemTest, CheckMatchQuickAtCornerUsesOnlyBoardPatterns)
 {

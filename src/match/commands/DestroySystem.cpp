@@ -76,7 +76,7 @@ bool DestroySystem::CheckCreateFlyCmd(ItemData& item, BoardContext& context, int
     const DestroyInfo* info = item.GetComponent<DestroyInfo>();
     const int delay = info ? info->FlyDelayFrame : 0;
     if (!item.HasComponent<Color>()) return false;
-    context.AddMatchOtherCommand(MakePooledShared<NormalChessFlyCommand>(index, delay, context, false));
+    context.AddMatchOtherCommand(NormalChessFlyCommand::ForPiece(index, delay, context, false));
     return true;
 }
 

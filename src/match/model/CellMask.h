@@ -43,6 +43,8 @@ public:
         return both;
     }
     bool Any() const { return (m_Words[0] | m_Words[1]) != 0; }
+    // Positions 0..63 (word 0) or 64..98 (word 1) as bits, for walks a word at a time.
+    uint64_t Word(int word) const { return m_Words[word & 1]; }
 
     // The first position at or after `from` that is in both masks; Size when none.
     static int NextCommon(const CellMask& a, const CellMask& b, int from)

@@ -45,6 +45,9 @@ struct KeptMatchSnapshot
     bool noShapeKnown = false;
     uint64_t noShapeGains = 0;
     std::array<uint64_t, 2> noShapePoints{};
+    // Colours 0..6 (a bit each) whose matchable cells held no line of three or 2x2 block when
+    // last looked at and have gained no cell since: fewer cells hold no more shapes.
+    uint8_t shapelessColours = 0;
 };
 
 } // namespace Orvik::Match

@@ -56,6 +56,55 @@ TEST(NormalChessFlyCommandTest, NoFlightWithoutAGoalIsDroppedByTheList)
     EXPECT_TRUE(f.Board().matchOtherCommands.empty());
 }
 
+// A matched piece's flight made whole or through ForPiece (which makes none that cannot fly)
+// leaves the same list, goals and collectors.
+TEST(NormalChessFlyCommandTest, ForPieceLeavesTheBoardAsTheWholeFlightDoes)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<LevelTargetDefinition> targets;
+        bool curtain; // a red curtain that collects the piece
+        bool flies;
+    };
+    const Case cases[] = {
+        {"a goal of its colour", {{LevelTargetType::BaseRed, 5}}, false, true},
+        {"no goal of its colour", {{LevelTargetType::BaseBlue, 5}}, false, false},
+        {"its goal met", {{LevelTargetType::BaseRed, 0}}, false, false},
+        {"a curtain of its colour collects it", {{LevelTargetType::BaseRed, 5}}, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<int> outcome[2];
+        for (int way = 0; way < 2; ++way)
+        {
+            IconHost host;
+            host.icon = Vector3{0.0f, 10.0f, 0.0f};
+            BoardFixtureOptions options;
+            options.host = &host;
+            options.targets = c.targets;
+            CommandsFixture f(". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . R . . . .\n", options);
+            BoardContext& board = f.Board();
+            if (c.curtain)
+            {
+                board.GetBoard(9)->AddComponent<CurtainBlocker>(1, BoardColorType::Red, 2, 9, 1, 0);
+                board.AddCurtainList(9, 9);
+            }
+            board.AddMatchOtherCommand(way == 0 ? std::make_shared<NormalChessFlyCommand>(31, 0, board, false)
+                                                : NormalChessFlyCommand::ForPiece(31, 0, board, false));
+            int flights = 0;
+            for (const CommandPtr& command : board.matchOtherCommands)
+                if (command->IsKind(CommandKind::NormalChessFlyCommand)) ++flights;
+            EXPECT_EQ(flights, c.flies ? 1 : 0);
+            const CurtainBlocker* curtain = board.GetBoard(9)->GetComponent<CurtainBlocker>();
+            outcome[way] = {flights, board.CountMatchOtherCommand(), board.CountDestroyCommand(),
+                            board.GetTargetsCount(LevelTargetType::BaseRed), curtain ? curtain->Level : -1};
+        }
+        EXPECT_EQ(outcome[0], outcome[1]);
+    }
+}
+
 TEST(NormalChessFlyCommandTest, ShortFlightLowersTheGoalInItsLastRunningTick)
 {
     IconHost host;

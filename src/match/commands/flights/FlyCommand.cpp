@@ -32,6 +32,12 @@ float FlyCommand::CalFlyTime(BoardContext& context, int cell) const
 
 bool FlyCommand::CheckNormalCanBeCreateCmd(BoardContext& context, bool flag)
 {
+    return NormalCanBeCreated(context, colorType, targetType, flag);
+}
+
+bool FlyCommand::NormalCanBeCreated(BoardContext& context, BoardColorType colorType,
+                                    Constant::LevelTargetType targetType, bool flag)
+{
     return !context.CheckBlockCanBeCollect(colorType) && colorType != BoardColorType::Random &&
            context.ContainsTarget(targetType) && (context.GetTargetsCount(targetType) > 0 || flag);
 }

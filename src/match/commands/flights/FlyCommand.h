@@ -27,6 +27,9 @@ public:
     // Seconds; -1 for a piece without colour.
     float CalFlyTime(BoardContext& context, int cell) const;
     virtual bool CheckNormalCanBeCreateCmd(BoardContext& context, bool flag);
+    // CheckNormalCanBeCreateCmd for a flight of that colour and goal.
+    static bool NormalCanBeCreated(BoardContext& context, Constant::BoardColorType colorType,
+                                   Constant::LevelTargetType targetType, bool flag);
     virtual bool CheckMergeCanBeCreateCmd(BoardContext& context, bool flag);
 
 protected:

@@ -47,8 +47,27 @@ NormalChessFlyCommand::NormalChessFlyCommand(int index, int delay, BoardContext&
         isAlreadyReduce = true;
         context.ReduceTargetItem(*item, 1);
     }
+    // A flight that does not fly (Duration 0) is dropped as it is added, before it runs: only
+    // one that flies needs the copy of the piece.
+    if (Duration <= 0) return;
     newItemData = MakePooledShared<ItemData>(item->Coord());
     newItemData->CopyItemData(*item);
+}
+
+CommandPtr NormalChessFlyCommand::ForPiece(int index, int delay, BoardContext& context, bool flag)
+{
+    if (ItemData* item = context.GetItem(index))
+        if (const Color* color = item->GetComponent<Color>())
+        {
+            const BoardColorType colorType = color->Value;
+            if (!NormalCanBeCreated(context, colorType, BoardContext::ChangeBoardColTypeToLevelTargetType(colorType),
+                                    flag))
+            {
+                if (context.CheckBlockCanBeCollect(colorType)) context.ReduceTargetItem(*item, 1);
+                return nullptr;
+            }
+        }
+    return MakePooledShared<NormalChessFlyCommand>(index, delay, context, flag);
 }
 
 NormalChessFlyCommand::NormalChessFlyCommand(int index, BoardColorType color, BoardContext& context) : FlyCommand(index)

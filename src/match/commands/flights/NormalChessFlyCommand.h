@@ -19,6 +19,10 @@ public:
     NormalChessFlyCommand(int index, int delay, BoardContext& context, bool flag);
     // Colour form: a piece of that colour that is replaced rather than destroyed.
     NormalChessFlyCommand(int index, Constant::BoardColorType color, BoardContext& context);
+    // The piece form for AddMatchOtherCommand, or null where the flight cannot be made: it
+    // would keep Duration 0 and be dropped as it is added, so only its goal is reduced as
+    // its making would reduce it.
+    static CommandPtr ForPiece(int index, int delay, BoardContext& context, bool flag);
 
     bool IsKind(CommandKind kind) const override { return kind == Kind() || kind == CommandKind::FlyCommand; }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace Orvik::Match::MatchSystem
 {
@@ -212,14 +213,22 @@ void MatchBlockerHandler(BoardContext& context, const MatchGroupMap& matchGroupM
 {
     // A cell has four sides, so at most four matched cells beside it, each once: the
     // neighbours and their pairs fit in place, and one list carries each neighbour's pairs
-    // to its handlers.
+    // to its handlers. Nothing here is set before it is written (the pairs have no
+    // initialisers), and a cell finds its neighbour entry by its slot.
+    struct Pair
+    {
+        int group;
+        BoardColorType color;
+    };
     struct Neighbour
     {
         int cell;
         int count;
-        GroupColor pairs[4];
+        Pair pairs[4];
     };
     std::array<Neighbour, BoardCellCount> neighbours;
+    std::array<int8_t, BoardCellCount> slotOf;
+    slotOf.fill(-1);
     int neighbourCount = 0;
     for (const auto& entry : matchGroupMap)
     {
@@ -228,22 +237,22 @@ void MatchBlockerHandler(BoardContext& context, const MatchGroupMap& matchGroupM
         const int col = cell % BoardCols;
         const ItemData* matched = context.GetItem(cell);
         const Color* color = matched ? matched->GetComponent<Color>() : nullptr;
-        const GroupColor pair{entry.group, color ? color->Value : BoardColorType::Random};
+        const Pair pair{entry.group, color ? color->Value : BoardColorType::Random};
         const int around[4][2] = {{row - 1, col}, {row, col - 1}, {row, col + 1}, {row + 1, col}};
         for (const auto& rc : around)
         {
             if (rc[0] < 0 || rc[0] >= BoardRows || rc[1] < 0 || rc[1] >= BoardCols) continue;
             const int next = rc[0] * BoardCols + rc[1];
             if (!context.IsTileEnable(next) || matchGroupMap.Contains(next)) continue;
-            Neighbour* const end = neighbours.data() + neighbourCount;
-            Neighbour* it = std::find_if(neighbours.data(), end, [next](const Neighbour& n) { return n.cell == next; });
-            if (it == end)
+            int8_t& slot = slotOf[static_cast<size_t>(next)];
+            if (slot < 0)
             {
-                it->cell = next;
-                it->count = 0;
-                ++neighbourCount;
+                slot = static_cast<int8_t>(neighbourCount++);
+                neighbours[static_cast<size_t>(slot)].cell = next;
+                neighbours[static_cast<size_t>(slot)].count = 0;
             }
-            if (it->count < 4) it->pairs[it->count++] = pair;
+            Neighbour& n = neighbours[static_cast<size_t>(slot)];
+            if (n.count < 4) n.pairs[n.count++] = pair;
         }
     }
     // The thread's kept list, taken and given back as in MatchSuccess.
@@ -253,7 +262,9 @@ void MatchBlockerHandler(BoardContext& context, const MatchGroupMap& matchGroupM
     for (int i = 0; i < neighbourCount; ++i)
     {
         const Neighbour& n = neighbours[static_cast<size_t>(i)];
-        pairs.assign(n.pairs, n.pairs + n.count);
+        pairs.clear();
+        for (int k = 0; k < n.count; ++k)
+            pairs.push_back(GroupColor{n.pairs[k].group, n.pairs[k].color});
         MatchCoverLogic::MatchBlockerAt(context, n.cell, pairs);
     }
     kept = std::move(pairs);

@@ -307,20 +307,22 @@ constexpr CellWords ColumnsUpTo(int last)
 }
 
 // Every finder needs a line of three or a 2x2 block of one examined colour; without
-// either a pass can find nothing, so it stops before any working data is set up.
-bool AnyShapePossible(const MatchSnapshot& snap, const ColorEqualMaps& maps)
+// either a pass can find nothing, so it stops before any working data is set up. The
+// colours found without one are noted in `shapeless`, and those noted are not looked at.
+bool AnyShapePossible(const MatchSnapshot& snap, const ColorEqualMaps& maps, uint8_t& shapeless)
 {
     static constexpr CellWords PairStarts = ColumnsUpTo(BoardCols - 2);
     static constexpr CellWords TripleStarts = ColumnsUpTo(BoardCols - 3);
     for (size_t c = 0; c < 7; ++c)
     {
-        if (!maps.present[c] || maps.sets[c].Count() < 3) continue;
-        // The colour's set, as BuildColorEqualMaps took it (no bits past the last cell).
+        if (!maps.present[c] || ((shapeless >> c) & 1u)) continue;
+        // The colour's cells, as its set takes them (no bits past the last cell).
         const CellWords m{snap.colorCells[c][0], snap.colorCells[c][1] & ((uint64_t{1} << (BoardCellCount - 64)) - 1)};
         const CellWords pair = m & m.Down(1) & PairStarts;
         if ((pair & m.Down(2) & TripleStarts).Any() || (m & m.Down(BoardCols) & m.Down(2 * BoardCols)).Any() ||
             (pair & pair.Down(BoardCols)).Any())
             return true;
+        shapeless = static_cast<uint8_t>(shapeless | (1u << c));
     }
     return false;
 }
@@ -554,30 +556,46 @@ const MatchSnapshot& KeptSnapshot(BoardContext& context)
         for (int disabled : context.disableTileIndexes)
             if (BoardContext::IsCoordInRange(disabled)) enabled[disabled] = false;
         gained = enabled != snap.enabled;
+        if (gained) kept.shapelessColours = 0;
         snap.enabled = enabled;
         kept.disableTilesWrites = context.DisableTilesWrites();
     }
     // A cell's colour bit is in the set of the colour the snapshot holds for it, if any:
-    // a cell read again leaves that set and joins its new colour's.
-    auto read = [&](int i, bool tileRead)
+    // a cell read again leaves that set and joins its new colour's. A cell the snapshot holds
+    // as not matchable has the colour Random and no bit, so one that still cannot match
+    // costs only the test.
+    unsigned gainedColours = 0;
+    // In line in both walks below: most calls read one or two cells.
+    auto read = [&](int i, bool tileRead) __attribute__((always_inline))
     {
         const ItemData& item = context.itemMap[static_cast<size_t>(i)];
         const BoardData& board = context.boardMap[static_cast<size_t>(i)];
+        if (tileRead) kept.coverCells.Set(i, board.HasAnyComponent(BoardData::MatchCoverSlots));
         const bool matchable =
             item.GetStatus() == ItemStatusType::None && item.HasComponent<Color>() && board.CanBeMatch();
-        const BoardColorType value =
-            matchable ? BoardColorType(item.GetComponent<Color>()->Value) : BoardColorType::Random;
         const uint64_t bit = uint64_t{1} << (i & 63);
         const size_t word = static_cast<size_t>(i >> 6);
         const auto before = static_cast<unsigned>(snap.color[i]);
-        gained |= matchable && (!snap.matchable[i] || snap.color[i] != value);
+        if (!matchable)
+        {
+            if (!snap.matchable[i]) return;
+            if (before < 7) snap.colorCells[before][word] &= ~bit;
+            snap.matchable[i] = false;
+            snap.color[i] = BoardColorType::Random;
+            return;
+        }
+        const BoardColorType value = item.GetComponent<Color>()->Value;
+        if (snap.matchable[i] && snap.color[i] == value) return;
+        gained = true;
         if (snap.matchable[i] && before < 7) snap.colorCells[before][word] &= ~bit;
-        snap.matchable[i] = matchable;
+        snap.matchable[i] = true;
         snap.color[i] = value;
         const auto c = static_cast<unsigned>(value);
-        if (matchable && c < 7) snap.colorCells[c][word] |= bit;
-        // A tile's cover comes and goes only with its components, which the tile notes.
-        if (tileRead) kept.coverCells.Set(i, board.HasAnyComponent(BoardData::MatchCoverSlots));
+        if (c < 7)
+        {
+            snap.colorCells[c][word] |= bit;
+            gainedColours |= 1u << c;
+        }
     };
     if (kept.whole || colorWrites != kept.colorWrites)
     {
@@ -585,6 +603,7 @@ const MatchSnapshot& KeptSnapshot(BoardContext& context)
         snap.color.fill(BoardColorType::Random);
         for (auto& set : snap.colorCells)
             set = {0, 0};
+        kept.shapelessColours = 0;
         for (int i = 0; i < BoardCellCount; ++i)
             read(i, true);
     }
@@ -592,11 +611,16 @@ const MatchSnapshot& KeptSnapshot(BoardContext& context)
     {
         const CellMask tiles = kept.boardChanged | kept.coverCells;
         const CellMask stale = kept.changed | tiles;
-        for (int i = stale.Next(0); i < CellMask::Size; i = stale.Next(i + 1))
-            read(i, tiles.Test(i));
+        for (int w = 0; w < 2; ++w)
+            for (uint64_t bits = stale.Word(w); bits != 0; bits &= bits - 1)
+            {
+                const int bitIndex = std::countr_zero(bits);
+                read(w * 64 + bitIndex, (tiles.Word(w) >> bitIndex) & 1u);
+            }
     }
     kept.changed.Clear();
     kept.boardChanged.Clear();
+    kept.shapelessColours = static_cast<uint8_t>(kept.shapelessColours & ~gainedColours);
     kept.whole = false;
     kept.colorWrites = colorWrites;
     if (gained) ++kept.gains;
@@ -660,9 +684,23 @@ bool CheckBoardBlockMatchQuick(BoardContext& context, int row, int col, BoardCol
     return CheckQuickPatterns(context, row, col, color, false);
 }
 
-bool BuildColorEqualMaps(const MatchSnapshot& snap, const std::vector<int>& checkPoints, ColorEqualMaps& maps,
-                         const uint64_t* pointCells)
+namespace
 {
+// Marks the colours not yet present that some matchable check point holds; true when any.
+bool MarkPointColours(const MatchSnapshot& snap, const std::vector<int>& checkPoints, ColorEqualMaps& maps,
+                      const uint64_t* pointCells)
+{
+    bool any = false;
+    // With every point's cell known, a colour is at a point exactly when its matchable cells
+    // meet the points' cells: the list is not walked at all.
+    if (pointCells)
+    {
+        for (size_t c = 0; c < 7; ++c)
+            if (!maps.present[c] &&
+                ((snap.colorCells[c][0] & pointCells[0]) | (snap.colorCells[c][1] & pointCells[1])) != 0)
+                maps.present[c] = any = true;
+        return any;
+    }
     // The list only grows during a level (hundreds of points, most of them repeats), so each
     // point is only tested against the cells of the colours not examined yet, and the walk
     // stops once no such cell is left: no later point can add a colour.
@@ -673,9 +711,6 @@ bool BuildColorEqualMaps(const MatchSnapshot& snap, const std::vector<int>& chec
             pending[0] |= snap.colorCells[c][0];
             pending[1] |= snap.colorCells[c][1];
         }
-    // Cells at no check point are never reached.
-    if (pointCells) pending[0] &= pointCells[0], pending[1] &= pointCells[1];
-    bool any = false;
     for (int point : checkPoints)
     {
         if (static_cast<unsigned>(point) >= static_cast<unsigned>(BoardCellCount)) continue;
@@ -689,11 +724,23 @@ bool BuildColorEqualMaps(const MatchSnapshot& snap, const std::vector<int>& chec
         pending[1] &= ~snap.colorCells[c][1];
         if ((pending[0] | pending[1]) == 0) break;
     }
-    if (!any) return false;
-    // Every examined colour's set, as the snapshot sorted the cells (the same cells as
-    // GetColorEqualMap).
+    return any;
+}
+
+// Every examined colour's set, as the snapshot sorted the cells (the same cells as
+// GetColorEqualMap).
+void FillColorSets(const MatchSnapshot& snap, ColorEqualMaps& maps)
+{
     for (size_t c = 0; c < 7; ++c)
         if (maps.present[c]) maps.sets[c] = CellSet::FromWords(snap.colorCells[c][0], snap.colorCells[c][1]);
+}
+} // namespace
+
+bool BuildColorEqualMaps(const MatchSnapshot& snap, const std::vector<int>& checkPoints, ColorEqualMaps& maps,
+                         const uint64_t* pointCells)
+{
+    if (!MarkPointColours(snap, checkPoints, maps, pointCells)) return false;
+    FillColorSets(snap, maps);
     return true;
 }
 
@@ -714,13 +761,16 @@ bool Update(BoardContext& context)
     // Nothing below runs a pass again while these are in use.
     static thread_local ColorEqualMaps maps;
     maps.present.fill(false);
-    if (!BuildColorEqualMaps(snap, context.MatchCheckPoints, maps, pointCells) || !AnyShapePossible(snap, maps))
+    // The sets are filled only once a shape is possible: most passes that get this far find none.
+    if (!MarkPointColours(snap, context.MatchCheckPoints, maps, pointCells) ||
+        !AnyShapePossible(snap, maps, kept.shapelessColours))
     {
         kept.noShapeKnown = pointCells != nullptr;
         kept.noShapeGains = kept.gains;
         if (pointCells) kept.noShapePoints = {pointCells[0], pointCells[1]};
         return false;
     }
+    FillColorSets(snap, maps);
 
     MatchGroupMap groupMap;
     MatchGroupType groupType;

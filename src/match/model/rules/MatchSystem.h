@@ -97,7 +97,7 @@ void RetakeSnapshotCell(BoardContext& context, int index, MatchSnapshot& snapsho
 // The colours found at the check points and their colour-equal sets; false when no check
 // point holds a piece that can match.
 // pointCells: every cell of checkPoints as a bit, when known (BoardContext::MatchCheckPointCells):
-// a colour at none of them is not waited for, so the walk can stop early.
+// the colours are then read off the cells and the list is not walked.
 bool BuildColorEqualMaps(const MatchSnapshot& snapshot, const std::vector<int>& checkPoints, ColorEqualMaps& maps,
                          const uint64_t* pointCells = nullptr);
 // The colour-equal set of a colour from a snapshot (same cells as GetColorEqualMap).

@@ -5,6 +5,7 @@
 #include "match/model/rules/FallingTypes.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
@@ -173,6 +174,90 @@ TEST(MatchSystemTest, UpdateWithoutCheckPointFindsNothing)
     EXPECT_FALSE(MatchSystem::Update(b.Board()));
     EXPECT_EQ(b.Board().GetItem(0, 0)->GetStatus(), ItemStatusType::None);
 }
+
+// Passes one after another on one board: a pass that found nothing is remembered, and what
+// changes after it (a cell given back, a colour first looked at, another colour's gain) is
+// found by the next pass.
+struct PassStep
+{
+    const char* what;
+    std::function<void(BoardContext&)> change;
+    bool finds;
+};
+
+struct PassesCase
+{
+    const char* name;
+    const char* grid;
+    std::vector<int> checkPoints;
+    std::vector<PassStep> steps;
+};
+
+class RepeatedPassesTest : public ::testing::TestWithParam<PassesCase>
+{
+};
+
+TEST_P(RepeatedPassesTest, FindWhatTheChangesSinceTheLastPassMade)
+{
+    const PassesCase& c = GetParam();
+    RecordingRuleFactory factory;
+    RuleBoard b(c.grid);
+    BoardContext& board = b.Board();
+    for (int point : c.checkPoints)
+        board.AddMatchCheckPoint(point);
+    for (const PassStep& step : c.steps)
+    {
+        SCOPED_TRACE(step.what);
+        if (step.change) step.change(board);
+        EXPECT_EQ(MatchSystem::Update(board), step.finds);
+    }
+}
+
+void Uncolour(BoardContext& board, int cell)
+{
+    board.GetItem(cell)->RemoveComponent<Color>();
+}
+
+void Colour(BoardContext& board, int cell, BoardColorType color)
+{
+    board.GetItem(cell)->RemoveComponent<Color>();
+    board.GetItem(cell)->AddComponent<Color>(color);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passes, RepeatedPassesTest,
+    ::testing::Values(
+        PassesCase{"ACellGivenBack",
+                   "R R R Y",
+                   {I(0, 0)},
+                   {{"a cell taken", [](BoardContext& b) { Uncolour(b, I(0, 1)); }, false},
+                    {"nothing changed", nullptr, false},
+                    {"another red taken", [](BoardContext& b) { Uncolour(b, I(0, 2)); }, false},
+                    {"both given back",
+                     [](BoardContext& b)
+                     {
+                         Colour(b, I(0, 1), BoardColorType::Red);
+                         Colour(b, I(0, 2), BoardColorType::Red);
+                     },
+                     true}}},
+        PassesCase{"AColourFirstLookedAt",
+                   "R R Y Y\nB B B Y",
+                   {I(0, 0)},
+                   {{"only red looked at", nullptr, false},
+                    {"a blue check point", [](BoardContext& b) { b.AddMatchCheckPoint(I(1, 1)); }, true}}},
+        PassesCase{"AnotherColourGains",
+                   "R R G R\nY B B Y",
+                   {I(0, 0), I(1, 1)},
+                   {{"red and blue without a line", nullptr, false},
+                    {"a red leaves", [](BoardContext& b) { Uncolour(b, I(0, 3)); }, false},
+                    {"blue gains its third", [](BoardContext& b) { Colour(b, I(1, 3), BoardColorType::Blue); }, true}}},
+        PassesCase{"AColourGainsElsewhereThenWhereItCounts",
+                   "R R G R\nY B G Y",
+                   {I(0, 0)},
+                   {{"red without a line", nullptr, false},
+                    {"a red far away", [](BoardContext& b) { Colour(b, I(1, 3), BoardColorType::Red); }, false},
+                    {"the red between", [](BoardContext& b) { Colour(b, I(0, 2), BoardColorType::Red); }, true}}}),
+    [](const ::testing::TestParamInfo<PassesCase>& info) { return std::string(info.param.name); });
 
 TEST(MatchSystemTest, CheckMatchQuickAtCornerUsesOnlyBoardPatterns)
 {
@@ -416,23 +501,31 @@ TEST_P(ColorEqualMapsTest, ExaminesTheColoursAtTheCheckPoints)
     b.Board().GetItem(1, 3)->AddStatus(ItemStatusType::Falling); // the only purple cannot match
     MatchSnapshot snap;
     MatchSystem::TakeSnapshot(b.Board(), snap);
-    ColorEqualMaps maps;
-    EXPECT_EQ(MatchSystem::BuildColorEqualMaps(snap, c.checkPoints, maps), !c.examined.empty());
-    for (int color = 0; color < 7; ++color)
+    // The list walked, and the same list's cells given as bits (as the board keeps them).
+    uint64_t cells[2] = {0, 0};
+    for (int point : c.checkPoints)
+        if (point >= 0 && point < BoardCellCount) cells[point >> 6] |= uint64_t{1} << (point & 63);
+    for (const uint64_t* pointCells : {static_cast<const uint64_t*>(nullptr), static_cast<const uint64_t*>(cells)})
     {
-        const auto value = static_cast<BoardColorType>(color);
-        const bool wanted = std::find(c.examined.begin(), c.examined.end(), value) != c.examined.end();
-        SCOPED_TRACE(color);
-        EXPECT_EQ(maps.Has(value), wanted);
-        if (wanted)
+        SCOPED_TRACE(pointCells ? "cells known" : "list walked");
+        ColorEqualMaps maps;
+        EXPECT_EQ(MatchSystem::BuildColorEqualMaps(snap, c.checkPoints, maps, pointCells), !c.examined.empty());
+        for (int color = 0; color < 7; ++color)
         {
-            std::vector<int> got, expected;
-            for (int cell = 0; cell < BoardCellCount; ++cell)
+            const auto value = static_cast<BoardColorType>(color);
+            const bool wanted = std::find(c.examined.begin(), c.examined.end(), value) != c.examined.end();
+            SCOPED_TRACE(color);
+            EXPECT_EQ(maps.Has(value), wanted);
+            if (wanted)
             {
-                if (maps.Find(value)->Contains(cell)) got.push_back(cell);
-                if (MatchSystem::GetColorEqualMap(b.Board(), value).Contains(cell)) expected.push_back(cell);
+                std::vector<int> got, expected;
+                for (int cell = 0; cell < BoardCellCount; ++cell)
+                {
+                    if (maps.Find(value)->Contains(cell)) got.push_back(cell);
+                    if (MatchSystem::GetColorEqualMap(b.Board(), value).Contains(cell)) expected.push_back(cell);
+                }
+                EXPECT_EQ(got, expected);
             }
-            EXPECT_EQ(got, expected);
         }
     }
 }

@@ -293,7 +293,9 @@ HttpReply GameServer::Register(const std::string& body)
     GameServerStore::Transaction transaction(*m_Store);
     // Only a secret this server handed out gives its account back: a device id or an SDK user
     // id is no secret, so it always gets an account of its own with a new random secret.
-    std::optional<Account> account = m_Store->FindAccountBySk(key);
+    Found<Account> account = m_Store->FindAccountBySk(key);
+    // a key the store could not look up is no new device: nothing is made for it
+    if (account.Failed()) return fail("the account could not be read");
     if (account && account->device == account->sk) account.reset();
     const bool isNew = !account;
     if (isNew)
@@ -344,7 +346,9 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
     const PlayerLock player(*this, uid);
     // The account and the first body's reads share one snapshot.
     std::optional<StoreRead> read(std::in_place, *this);
-    const std::optional<Account> account = (*read)->FindAccountByUid(uid);
+    // A failed read is no missing account: the login gets the code of a session it cannot
+    // store, a batch every body's code of a failed write, and nothing is run or stored.
+    const Found<Account> account = (*read)->FindAccountByUid(uid);
     const bool login =
         bodies.size() == 1 && bodies.front().Method.value_or("") == Communication::ProtocolMethodNames::Login;
     if (login)
@@ -373,6 +377,17 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
         }
         Answered(Communication::ProtocolMethodNames::Login, answer.ReturnCode);
         response.BodyList->push_back(std::move(answer));
+    }
+    else if (account.Failed())
+    {
+        for (const ProtocolRequestBody& body : bodies)
+        {
+            ProtocolResponseBody out;
+            out.Method = body.Method;
+            out.ReturnCode = Codes::LogicError;
+            Answered(body.Method.value_or(""), out.ReturnCode);
+            response.BodyList->push_back(std::move(out));
+        }
     }
     else if (!account || account->uniqueKey.empty() || request->Head->UniqueKey.value_or("") != account->uniqueKey)
     {
@@ -468,7 +483,10 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const Prot
         // of the numbers before: that row is replaced.
         if (body.Sequence != 0 && !IsNewerRequestNumber(body.Sequence, account.sequence))
         {
-            if (std::optional<StoredAnswer> stored = store->FindAnswer(account.playerId, body.Sequence))
+            // a kept answer that could not be read is no missing one: run anew, it would grant twice
+            const Found<StoredAnswer> stored = store->FindAnswer(account.playerId, body.Sequence);
+            if (stored.Failed()) return {Codes::LogicError, {}};
+            if (stored)
             {
                 if (stored->method != method) return {Codes::LogicError, {}};
                 std::optional<TypedResponse> data = ProtocolEnvelope::DecodeResponseData(method, stored->data);
@@ -477,7 +495,10 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const Prot
             }
         }
         if (method == Communication::ProtocolMethodNames::Gm && m_Settings.env == "pro") return {Codes::GmRefused, {}};
-        stateRead = store->LoadState(account.playerId);
+        // a state that could not be read is no new player's: the rules would start one over it
+        Found<std::string> state = store->LoadState(account.playerId);
+        if (state.Failed()) return {Codes::LogicError, {}};
+        stateRead = state.Row();
     }
     Applied applied = Apply(method, body.Data, stateRead, context);
     if (applied.code != 0) return {applied.code, {}}; // a refusal changes nothing
@@ -489,7 +510,9 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const Prot
             // Another connection to the same file (the team server's charges in the game's
             // process) may have changed the state since it was read: the rules run again on the
             // state as it is now, held by the transaction, and only that run's effects stay.
-            if (std::optional<std::string> current = store.LoadState(account.playerId); current != stateRead)
+            const Found<std::string> current = store.LoadState(account.playerId);
+            if (current.Failed()) return Codes::LogicError;
+            if (current.Row() != stateRead)
             {
                 effects.Forget();
                 applied = Apply(method, body.Data, current, context);

@@ -776,36 +776,47 @@ void GameServerStore::RollBack()
     if (InTransaction()) Run(RollbackAll, "roll back");
 }
 
-std::optional<Account> GameServerStore::ReadAccount(sqlite3_stmt* statement)
+void GameServerStore::ReadFailed(const std::string& what)
 {
-    if (Sqlite()->step(statement) != SQLITE_ROW) return std::nullopt;
+    Platform::Log::Error("Game server store: {0} could not be read: {1}", what,
+                         m_Db != nullptr ? Sqlite()->errmsg(m_Db) : "the store is not open");
+}
+
+Found<Account> GameServerStore::ReadAccount(const Use& statement, std::optional<int64_t> uid)
+{
+    const int result = statement ? Sqlite()->step(statement.get()) : SQLITE_ERROR;
+    if (result == SQLITE_DONE) return std::nullopt;
+    if (result != SQLITE_ROW)
+    {
+        // a key is a secret: the log names the account by its uid only
+        ReadFailed(uid ? "the account of user " + std::to_string(*uid) : std::string("the account of a sent key"));
+        return Found<Account>::Failure();
+    }
     Account account;
-    account.uid = Sqlite()->column_int64(statement, 0);
-    account.sk = ColumnText(statement, 1);
-    account.playerId = Sqlite()->column_int64(statement, 2);
-    account.uniqueKey = ColumnText(statement, 3);
-    account.sequence = Sqlite()->column_int(statement, 4);
-    account.device = ColumnText(statement, 5);
+    account.uid = Sqlite()->column_int64(statement.get(), 0);
+    account.sk = ColumnText(statement.get(), 1);
+    account.playerId = Sqlite()->column_int64(statement.get(), 2);
+    account.uniqueKey = ColumnText(statement.get(), 3);
+    account.sequence = Sqlite()->column_int(statement.get(), 4);
+    account.device = ColumnText(statement.get(), 5);
     return account;
 }
 
-std::optional<Account> GameServerStore::FindAccountBySk(const std::string& sk)
+Found<Account> GameServerStore::FindAccountBySk(const std::string& sk)
 {
     Use statement(Prepared(SelectAccountBySk));
-    if (!statement) return std::nullopt;
-    BindText(statement.get(), 1, sk);
-    return ReadAccount(statement.get());
+    if (statement) BindText(statement.get(), 1, sk);
+    return ReadAccount(statement, std::nullopt);
 }
 
-std::optional<Account> GameServerStore::FindAccountByUid(int64_t uid)
+Found<Account> GameServerStore::FindAccountByUid(int64_t uid)
 {
     Use statement(Prepared(SelectAccountByUid));
-    if (!statement) return std::nullopt;
-    Sqlite()->bind_int64(statement.get(), 1, uid);
-    return ReadAccount(statement.get());
+    if (statement) Sqlite()->bind_int64(statement.get(), 1, uid);
+    return ReadAccount(statement, uid);
 }
 
-std::optional<Account> GameServerStore::CreateAccount(const std::string& sk, const std::string& device)
+Found<Account> GameServerStore::CreateAccount(const std::string& sk, const std::string& device)
 {
     {
         Use insert(Prepared(InsertAccount));
@@ -816,7 +827,7 @@ std::optional<Account> GameServerStore::CreateAccount(const std::string& sk, con
             Sqlite()->bind_int64(insert.get(), 2, PlayerIdOffset);
             Sqlite()->bind_int64(insert.get(), 3, FirstUid);
         }
-        if (!Wrote(insert, "store a new account")) return std::nullopt;
+        if (!Wrote(insert, "store a new account")) return Found<Account>::Failure();
     }
     return FindAccountBySk(sk);
 }
@@ -843,12 +854,17 @@ bool GameServerStore::SetSequence(int64_t uid, int32_t sequence)
     return Wrote(statement, "store a request number");
 }
 
-std::optional<std::string> GameServerStore::LoadState(int64_t playerId)
+Found<std::string> GameServerStore::LoadState(int64_t playerId)
 {
     Use statement(Prepared(SelectState));
-    if (!statement) return std::nullopt;
-    Sqlite()->bind_int64(statement.get(), 1, playerId);
-    if (Sqlite()->step(statement.get()) != SQLITE_ROW) return std::nullopt;
+    if (statement) Sqlite()->bind_int64(statement.get(), 1, playerId);
+    const int result = statement ? Sqlite()->step(statement.get()) : SQLITE_ERROR;
+    if (result == SQLITE_DONE) return std::nullopt;
+    if (result != SQLITE_ROW)
+    {
+        ReadFailed("the state of player " + std::to_string(playerId));
+        return Found<std::string>::Failure();
+    }
     return ColumnText(statement.get(), 0);
 }
 
@@ -964,13 +980,21 @@ std::optional<bool> GameServerStore::MarkGiftPaid(int64_t messageId, int64_t uid
     return added;
 }
 
-std::optional<StoredAnswer> GameServerStore::FindAnswer(int64_t playerId, int32_t sequence)
+Found<StoredAnswer> GameServerStore::FindAnswer(int64_t playerId, int32_t sequence)
 {
     Use statement(Prepared(SelectAnswer));
-    if (!statement) return std::nullopt;
-    Sqlite()->bind_int64(statement.get(), 1, playerId);
-    Sqlite()->bind_int(statement.get(), 2, sequence);
-    if (Sqlite()->step(statement.get()) != SQLITE_ROW) return std::nullopt;
+    if (statement)
+    {
+        Sqlite()->bind_int64(statement.get(), 1, playerId);
+        Sqlite()->bind_int(statement.get(), 2, sequence);
+    }
+    const int result = statement ? Sqlite()->step(statement.get()) : SQLITE_ERROR;
+    if (result == SQLITE_DONE) return std::nullopt;
+    if (result != SQLITE_ROW)
+    {
+        ReadFailed("the kept answer of player " + std::to_string(playerId) + " to request " + std::to_string(sequence));
+        return Found<StoredAnswer>::Failure();
+    }
     StoredAnswer answer;
     answer.method = ColumnText(statement.get(), 0);
     answer.code = Sqlite()->column_int(statement.get(), 1);

@@ -42,6 +42,28 @@ struct LifeTake
     std::vector<int32_t> indexes;
 };
 
+// What a read found: a row, none, or nothing because the read failed (logged). A failed read is
+// no missing row: a caller that would start afresh or run a request anew on none asks Failed().
+// Compare it to another optional as Row(): the base's comparison with a value is picked otherwise.
+template <class T> class Found : public std::optional<T>
+{
+public:
+    Found() = default;
+    Found(std::nullopt_t) {}
+    Found(T value) : std::optional<T>(std::move(value)) {}
+    static Found Failure()
+    {
+        Found failed;
+        failed.m_Failed = true;
+        return failed;
+    }
+    bool Failed() const { return m_Failed; }
+    const std::optional<T>& Row() const { return *this; }
+
+private:
+    bool m_Failed = false;
+};
+
 // An answer kept for a player's request sequence.
 struct StoredAnswer
 {
@@ -136,15 +158,15 @@ public:
         bool m_Open = false;
     };
 
-    // Each false/none on a database error (logged).
-    std::optional<Account> FindAccountBySk(const std::string& sk);
-    std::optional<Account> FindAccountByUid(int64_t uid);
+    // Each false/none on a database error (logged); the reads tell a failure from a missing row.
+    Found<Account> FindAccountBySk(const std::string& sk);
+    Found<Account> FindAccountByUid(int64_t uid);
     // device: the key the registration sent; empty for the same text as sk.
-    std::optional<Account> CreateAccount(const std::string& sk, const std::string& device = {});
+    Found<Account> CreateAccount(const std::string& sk, const std::string& device = {});
     bool SetSession(int64_t uid, const std::string& uniqueKey);
     bool SetSequence(int64_t uid, int32_t sequence);
 
-    std::optional<std::string> LoadState(int64_t playerId);
+    Found<std::string> LoadState(int64_t playerId);
     bool SaveState(int64_t playerId, const std::string& state);
 
     // The team server stand-in's state, one blob.
@@ -160,7 +182,7 @@ public:
     // recorded before, false when it was; none on a database error.
     std::optional<bool> MarkGiftPaid(int64_t messageId, int64_t uid);
 
-    std::optional<StoredAnswer> FindAnswer(int64_t playerId, int32_t sequence);
+    Found<StoredAnswer> FindAnswer(int64_t playerId, int32_t sequence);
     bool SaveAnswer(int64_t playerId, int32_t sequence, const StoredAnswer& answer);
 
     int64_t CountAnswers(); // tests and the bench
@@ -203,7 +225,10 @@ private:
     bool Run(const char* sql, const char* what); // a kept statement without bindings that writes
     void WriteFailed(const char* what);
     void RollBack();
-    std::optional<Account> ReadAccount(sqlite3_stmt* statement);
+    // Logs a read that failed: what was read, for whom (never a key), and SQLite's message.
+    void ReadFailed(const std::string& what);
+    // uid: the one looked up (none: found by its key)
+    Found<Account> ReadAccount(const Use& statement, std::optional<int64_t> uid);
 
     class Checkpointer;
     class LogSync;

@@ -1,0 +1,202 @@
+// A read of the store that fails is never taken for a missing row: the request is answered
+// with the code of a failed write and nothing is run, granted or stored, and the same request
+// sent again once the store reads is run (or answered from its kept answer) exactly once.
+
+#include "gameserver/GameServer.h"
+#include "gameserver/GameServerClient.h"
+#include "gameserver/GameServerCodes.h"
+#include "gameserver/OpenGameServer.h"
+#include "gameserver/SqliteLibrary.h"
+#include "support/LogCapture.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace
+{
+using namespace Orvik::GameServer;
+using Testing::GameServerClient;
+using Testing::Typed;
+
+// While it lives, the runs of one kept statement (found by a piece of its text) fail as a
+// database error does, on every connection: `times` runs after the first `skip`.
+class FailingRead
+{
+public:
+    FailingRead(const char* text, int skip, int times)
+    {
+        s_Text = text;
+        s_Skip = skip;
+        s_Times = times;
+        s_Failed = 0;
+        void* library = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+        s_Sql = library != nullptr ? reinterpret_cast<decltype(&sqlite3_sql)>(dlsym(library, "sqlite3_sql")) : nullptr;
+        if (library != nullptr) dlclose(library);
+        // The library's table is the process's one (not const itself): its step is swapped.
+        m_Library = const_cast<SqliteLibrary*>(Sqlite());
+        if (m_Library == nullptr || s_Sql == nullptr) return;
+        s_Step = m_Library->step;
+        m_Library->step = &Step;
+    }
+    ~FailingRead()
+    {
+        if (m_Library != nullptr && s_Step != nullptr) m_Library->step = s_Step;
+    }
+    FailingRead(const FailingRead&) = delete;
+    FailingRead& operator=(const FailingRead&) = delete;
+
+    bool Ready() const { return m_Library != nullptr && s_Sql != nullptr; }
+    static int Failed() { return s_Failed; }
+
+private:
+    static int Step(sqlite3_stmt* statement)
+    {
+        const char* sql = s_Sql(statement);
+        if (sql != nullptr && std::string_view(sql).find(s_Text) != std::string_view::npos)
+        {
+            if (s_Skip > 0)
+                --s_Skip;
+            else if (s_Times > 0)
+            {
+                --s_Times;
+                ++s_Failed;
+                return SQLITE_IOERR;
+            }
+        }
+        return s_Step(statement);
+    }
+
+    SqliteLibrary* m_Library = nullptr;
+    static inline const char* s_Text = "";
+    static inline int s_Skip = 0;
+    static inline int s_Times = 0;
+    static inline int s_Failed = 0;
+    static inline decltype(&sqlite3_step) s_Step = nullptr;
+    static inline decltype(&sqlite3_sql) s_Sql = nullptr;
+};
+
+constexpr const char* AccountRead = "FROM account WHERE uid";
+constexpr const char* AnswerRead = "FROM answered WHERE";
+constexpr const char* StateRead = "FROM player_state WHERE";
+
+std::unique_ptr<GameServer> ReadTestServer(bool inMemory, const std::filesystem::path& folder)
+{
+    OpenSettings settings;
+    settings.inMemory = inMemory;
+    settings.dataFolder = folder;
+    settings.env = "test";
+    settings.tablesFolder = std::filesystem::path(ORVIK_CONTENT_DIR) / "tables";
+    auto server = OpenGameServer(settings);
+    if (server) server->clock = [] { return int64_t{1'800'000'000'000}; };
+    return server;
+}
+
+Orvik::TypedRequest AddOneItem()
+{
+    Orvik::Communication::GmRequestBean gm;
+    gm.Cmd = "addItem";
+    gm.Args = Orvik::Communication::TextArray{std::vector<std::optional<std::string>>{"3001", "1"}};
+    return Typed(gm);
+}
+
+TEST(StoreReadFailureTest, ARequestWhoseReadFailsIsRefusedAndItsRetryIsGrantedOnce)
+{
+    struct Case
+    {
+        const char* name;
+        const char* read;
+        int skip;    // the runs of the read that go through first
+        int times;   // the runs that may fail
+        bool replay; // the device sends the answered request again, else a new one
+    };
+    // The batch reads its account, then a kept answer (a replay) or the state (on the snapshot,
+    // then again inside the writer's transaction).
+    const Case cases[] = {
+        {"account", AccountRead, 0, 1, false},
+        {"account of a replay", AccountRead, 0, 1, true},
+        {"kept answer of a replay", AnswerRead, 0, 1, true},
+        {"state on the snapshot", StateRead, 0, 1, false},
+        {"state in the transaction", StateRead, 1, 1, false},
+        {"state on both", StateRead, 0, 2, false},
+    };
+    for (const bool inMemory : {true, false})
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.name) + (inMemory ? " (in memory)" : " (readers beside)"));
+            Testing::TempFolder folder;
+            auto server = ReadTestServer(inMemory, folder.path);
+            ASSERT_TRUE(server);
+            GameServerClient client(*server);
+            client.Register("device-1");
+            ASSERT_EQ(client.Login(), 0);
+            const int answered = client.sequence + 1;
+            ASSERT_EQ(client.Call("gm", AddOneItem(), answered).first, 0);
+            const int held = Testing::PropCount(client.Init(), 3001);
+            GameServerStore& store = server->Store();
+            const std::string state = store.LoadState(client.playerId).value();
+            const StoredAnswer kept = store.FindAnswer(client.playerId, answered).value();
+            const int64_t answers = store.CountAnswers();
+            const int sent = c.replay ? answered : client.sequence + 1;
+
+            Testing::LogCapture logs;
+            {
+                FailingRead failing(c.read, c.skip, c.times);
+                ASSERT_TRUE(failing.Ready());
+                EXPECT_EQ(client.Call("gm", AddOneItem(), sent).first, Codes::LogicError);
+                EXPECT_GE(FailingRead::Failed(), 1); // the first failure ends the request
+            }
+            // logged with what was read and for whom
+            EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "could not be read"));
+            const int64_t whom = c.read == AccountRead ? client.uid : client.playerId;
+            EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, std::to_string(whom)));
+            EXPECT_EQ(store.LoadState(client.playerId).value(), state);
+            const auto after = store.FindAnswer(client.playerId, answered);
+            ASSERT_TRUE(after);
+            EXPECT_EQ(after->data, kept.data);
+            EXPECT_EQ(after->code, kept.code);
+            EXPECT_EQ(store.CountAnswers(), answers);
+            EXPECT_EQ(Testing::PropCount(client.Init(), 3001), held);
+
+            // Once the store reads again, the retries are one request: run (or replayed) once.
+            EXPECT_EQ(client.Call("gm", AddOneItem(), sent).first, 0);
+            EXPECT_EQ(client.Call("gm", AddOneItem(), sent).first, 0);
+            EXPECT_EQ(Testing::PropCount(client.Init(), 3001), c.replay ? held : held + 1);
+        }
+}
+
+TEST(StoreReadFailureTest, ARegistrationOrLoginWhoseAccountCannotBeReadMakesNothing)
+{
+    Testing::TempFolder folder;
+    auto server = ReadTestServer(true, folder.path);
+    ASSERT_TRUE(server);
+    GameServerClient client(*server);
+    ASSERT_EQ(client.Register("device-1")["result"], 1);
+    const int64_t uid = client.uid;
+    ASSERT_EQ(client.Login(), 0);
+    const int sequence = client.sequence;
+    Testing::LogCapture logs;
+    {
+        // The device sends the secret it was given: a failed look-up of it makes no new account.
+        FailingRead failing("FROM account WHERE sk", 0, 1);
+        ASSERT_TRUE(failing.Ready());
+        EXPECT_EQ(client.Register("device-1")["result"], 0);
+        EXPECT_EQ(FailingRead::Failed(), 1);
+    }
+    {
+        FailingRead failing(AccountRead, 0, 1);
+        EXPECT_EQ(client.Login(), Codes::DamagedData);
+        EXPECT_EQ(FailingRead::Failed(), 1);
+    }
+    EXPECT_EQ(logs.Count(Platform::LogLevel::Error), 2);
+    // the secret itself is never logged
+    for (const auto& record : logs.Records())
+        EXPECT_EQ(record.message.find(client.sk), std::string::npos) << record.message;
+    const nlohmann::json again = client.Register("device-1");
+    EXPECT_EQ(again["result"], 1);
+    EXPECT_EQ(again["uid"], uid);
+    EXPECT_EQ(again["isNew"], false);
+    ASSERT_EQ(client.Login(), 0);
+    EXPECT_EQ(client.sequence, sequence);
+}
+} // namespace

@@ -93,6 +93,12 @@ std::optional<Profile> StoredProfile(GameServer::GameServerStore& store, int64_t
 }
 } // namespace
 
+bool NeverRegistered(GameServer::GameServerStore& store, int64_t uid)
+{
+    const GameServer::Found<GameServer::Account> account = store.FindAccountByUid(uid);
+    return !account.Failed() && !account;
+}
+
 TeamTableRules TeamRulesFromTables()
 {
     TeamTableRules out;
@@ -168,7 +174,7 @@ bool TeamServerHost::Start(TeamServerHostSettings settings, std::string* error)
                     break;
                 }
                 // a player the stand-in never registered (--offline) pays on the device only
-                return trust && !store->FindAccountByUid(uid);
+                return trust && NeverRegistered(*store, uid);
             };
         // The reward for a life given is paid into the giver's stored balance here, once per
         // chat message, so it outlives the device's copy.
@@ -177,7 +183,7 @@ bool TeamServerHost::Start(TeamServerHostSettings settings, std::string* error)
             {
                 if (GameServer::PayStoredGift(*store, uid, messageId, pay.itemId, pay.amount)) return true;
                 // a player the stand-in never registered (--offline) is paid on the device only
-                return trust && !store->FindAccountByUid(uid);
+                return trust && NeverRegistered(*store, uid);
             };
         if (settings.profilesFromStore) options.profileOf = [store](int64_t uid) { return StoredProfile(*store, uid); };
     }

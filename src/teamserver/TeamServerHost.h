@@ -58,6 +58,10 @@ struct TeamServerHostSettings
     bool profilesFromStore = false;
 };
 
+// The store holds no account of this player, by a lookup that succeeded (a failed one is no
+// proof, so such a player is not paid on the device alone).
+bool NeverRegistered(GameServer::GameServerStore& store, int64_t uid);
+
 class TeamServerHost
 {
 public:

@@ -6,6 +6,7 @@
 
 #include "gameserver/GameServerStore.h"
 #include "localserver/TableServerWorld.h"
+#include "support/FailingStoreRead.h"
 #include "support/TempPath.h"
 
 #include <filesystem>
@@ -97,3 +98,19 @@ TEST(TeamRulesFromTablesTest, WithoutTablesTheRulesKeepTheirLimitsAndNoPriceIsTa
     EXPECT_FALSE(tables.port);
 }
 } // namespace
+
+// A player with no account in the store pays for team things on the device only (the trusted
+// offline case); a store whose account read fails proves nothing, so nobody is let through.
+TEST(TeamNeverRegisteredTest, OnlyALookupThatSucceedsCanSayThereIsNoAccount)
+{
+    Orvik::GameServer::GameServerStore store;
+    ASSERT_TRUE(store.Open(":memory:"));
+    const auto account = store.CreateAccount("a-secret-key");
+    ASSERT_TRUE(account);
+    EXPECT_TRUE(Orvik::TeamServer::NeverRegistered(store, account->uid + 1000));
+    EXPECT_FALSE(Orvik::TeamServer::NeverRegistered(store, account->uid));
+    Testing::FailingRead failing("FROM account WHERE uid", 0, 10);
+    ASSERT_TRUE(failing.Ready());
+    EXPECT_FALSE(Orvik::TeamServer::NeverRegistered(store, account->uid + 1000));
+    EXPECT_GE(Testing::FailingRead::Failed(), 1);
+}

@@ -775,7 +775,8 @@ private:
             const Footprint& f = m_Footprints[k];
             return f.any && f.fill && f.draws == 1;
         };
-        const auto [first, last] = m_PartsOf[i];
+        // named, not bound: clang 14's lambdas take no structured bindings
+        const size_t first = m_PartsOf[i].first, last = m_PartsOf[i].second;
         const auto sameParts = [&](size_t k)
         {
             const auto [from, to] = m_PartsOf[k];

@@ -1313,7 +1313,8 @@ private:
     // could be made.
     SDL_Texture* Resized(const Image& image, int w, int h)
     {
-        if ((w == image.w && h == image.h) || w < 1 || h < 1 || w > 2048 || h > 2048 || m_NoPlaceholderImages)
+        if ((w == image.w && h == image.h) || w < 1 || h < 1 || w > LargestResizedSide || h > LargestResizedSide ||
+            m_NoPlaceholderImages)
             return nullptr;
         const std::tuple<SDL_Texture*, int, int> key{image.texture, w, h};
         if (auto it = m_Resized.find(key); it != m_Resized.end()) return it->second;
@@ -1828,7 +1829,7 @@ private:
         if (mode != SDL_BLENDMODE_BLEND || SDL_GetTextureScaleMode(texture, &scale) != 0 ||
             scale != SDL_ScaleModeLinear)
             return false;
-        if (rect.w < 1 || rect.h < 1 || rect.w > 4096 || rect.h > 4096) return false;
+        if (rect.w < 1 || rect.h < 1 || rect.w > LargestResizedSide || rect.h > LargestResizedSide) return false;
         return !m_Clipped ||
                (m_ClipRect.x <= rect.x && m_ClipRect.y <= rect.y && rect.x + rect.w <= m_ClipRect.x + m_ClipRect.w &&
                 rect.y + rect.h <= m_ClipRect.y + m_ClipRect.h);

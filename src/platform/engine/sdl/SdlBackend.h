@@ -61,6 +61,12 @@ struct SdlDrawCall
 constexpr int TurnedCellPixels = 256;
 void RenderTurnedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* corners);
 
+// The longest side of a picture stretched once to the size it is drawn at and kept (or stretched
+// into the scratch surface while drawn). A backdrop that covers a 1440x2560 screen is a little
+// larger than it; SDL's software renderer stretches a larger one on every draw, and one that
+// hangs over the screen's edge into a surface it makes and frees each time.
+constexpr int LargestResizedSide = 4096;
+
 // The SDL renderer behind a renderer of this backend; null for any other renderer.
 SDL_Renderer* SdlRendererOf(IRenderer* renderer);
 // Keeps a copy of every drawing call in `log` from now on (null stops); false for a renderer

@@ -721,6 +721,77 @@ TEST(SoftwareBlendTest, AMovingPictureAtAnotherSizeLooksAsSdlDrawsIt)
     screen.engine->Shutdown();
 }
 
+TEST(SoftwareBlendTest, ABackdropCoveringATallScreenIsStretchedOnceAndLooksAsSdlDrawsIt)
+{
+    // The level's backdrop keeps its shape and covers the view, so on a 9:16 screen it hangs a
+    // pixel over both sides (a 3:4 one over the top and bottom). It is stretched once to that size and copied from then
+    // on, at 1440x2560 too (there SDL's software renderer stretched it into a surface made and freed every frame, 12 ms
+    // of a 21 ms frame), with the bytes SDL's own drawing gives.
+    const std::string art = "Assets/GameMain/MatchRuntime/Sprites/Level/match_bg.png";
+    const std::filesystem::path file = std::filesystem::path(ORVIK_GENERATED_CONTENT_DIR) / art;
+    if (!std::filesystem::is_regular_file(file)) GTEST_SKIP() << "the art build has not drawn " << art;
+    struct Case
+    {
+        int width, height;
+    };
+    const Case cases[] = {{1080, 1920}, {1440, 2560}, {1536, 2048}};
+    SDL_Surface* picture = IMG_Load(file.c_str());
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Screen screen;
+        screen.config.screenWidth = c.width;
+        screen.config.screenHeight = c.height;
+        screen.engine = std::make_unique<Engine>(screen.config, MakeSdlBackend(screen.config));
+        ASSERT_TRUE(screen.engine->Initialize());
+        IRenderer& renderer = *screen.engine->Renderer();
+        const float cover = std::max(c.width / 640.0f, c.height / 1136.0f);
+        DrawItem item;
+        item.asset = &art;
+        item.center = {c.width / 2.0f, c.height / 2.0f};
+        item.size = {640.0f * cover, 1136.0f * cover};
+        ASSERT_TRUE(item.size.x > c.width + 1.0f || item.size.y > c.height + 1.0f) << "it hangs over two edges";
+        const auto draw = [&]
+        {
+            renderer.BeginFrame({c.width, c.height}, Color{0.2f, 0.4f, 0.6f, 1});
+            renderer.Draw(item);
+            renderer.EndFrame();
+            std::vector<uint8_t> px;
+            EXPECT_TRUE(renderer.ReadPixels(0, 0, c.width, c.height, px));
+            return px;
+        };
+        std::vector<SdlDrawCall> calls;
+        ASSERT_TRUE(SetSdlCallLog(&renderer, &calls));
+        const std::vector<uint8_t> logged = draw();
+        SetSdlCallLog(&renderer, nullptr);
+        ASSERT_EQ(calls.size(), 2u); // the clear and the copy
+        int w = 0, h = 0;
+        ASSERT_EQ(SDL_QueryTexture(calls[1].texture, nullptr, nullptr, &w, &h), 0);
+        EXPECT_EQ(w, static_cast<int>(item.size.x)) << "copied from a picture of the drawn size";
+        EXPECT_EQ(h, static_cast<int>(item.size.y));
+        draw();
+        const std::vector<uint8_t> planned = draw();
+
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, picture);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        const SDL_FRect dst{item.center.x - item.size.x / 2, item.center.y - item.size.y / 2, item.size.x, item.size.y};
+        SDL_RenderCopyF(sdl, texture, nullptr, &dst);
+        SDL_RenderFlush(sdl);
+        const auto* want = static_cast<const uint8_t*>(target->pixels);
+        const std::vector<uint8_t> sdlDrawn(want, want + logged.size());
+        EXPECT_TRUE(logged == sdlDrawn);
+        EXPECT_TRUE(planned == sdlDrawn);
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(target);
+        screen.engine->Shutdown();
+    }
+    SDL_FreeSurface(picture);
+}
+
 TEST(SoftwareBlendTest, AFrameDrawnWithoutWhatOpaquePicturesHideLooksAsOneDrawnWhole)
 {
     // The software target draws a frame at its end, skipping what a later opaque picture, or

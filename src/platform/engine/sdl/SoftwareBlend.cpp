@@ -257,9 +257,8 @@ __attribute__((target("avx2"))) inline void Over8(__m256i s, uint32_t* d, const 
 }
 
 // BlendRow with blending, eight pixels at a time; what is left over goes to BlendRow.
-__attribute__((target("avx2"))) void BlendRowAvx2(const uint32_t* s, uint32_t* d, int n, const Modulation& mod)
+__attribute__((target("avx2"))) inline void BlendRowAvx2(const uint32_t* s, uint32_t* d, int n, const Avx2Modulation& m)
 {
-    const Avx2Modulation m = Avx2Of(mod);
     int i = 0;
     for (; i + 8 <= n; i += 8)
         Over8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), d + i, m);
@@ -269,6 +268,11 @@ __attribute__((target("avx2"))) void BlendRowAvx2(const uint32_t* s, uint32_t* d
     int* at = reinterpret_cast<int*>(d + i);
     const __m256i texels = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), lane);
     _mm256_maskstore_epi32(at, lane, BlendOver8(texels, _mm256_maskload_epi32(at, lane), m));
+}
+
+__attribute__((target("avx2"))) void BlendRowAvx2(const uint32_t* s, uint32_t* d, int n, const Modulation& mod)
+{
+    BlendRowAvx2(s, d, n, Avx2Of(mod));
 }
 
 // A colour at alpha a over n pixels: premultiplied holds (r, g, b, 255) * a + 128 in each
@@ -568,13 +572,15 @@ TexelRuns TexelRuns::Of(const PixelBuffer& source)
     return runs;
 }
 
-ORVIK_BLEND_CLONES void BlendCopy(const PixelBuffer& target, const PixelRect& area, const PixelBuffer& source, int x,
-                                  int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend, const TexelRuns* runs)
+namespace
 {
-    if (area.w <= 0 || area.h <= 0) return;
-    if (blend && a == 0) return;
-    const Modulation mod(r, g, b, a);
-    if (runs != nullptr && (!blend || runs->Height() != source.h)) runs = nullptr;
+// BlendCopy's rows: `over(s, d, n)` lays texels s[0..n) over (or instead of) the pixels
+// d[0..n); with `runs` it only blends.
+template <class Over>
+inline __attribute__((always_inline)) void CopyRows(const PixelBuffer& target, const PixelRect& area,
+                                                    const PixelBuffer& source, int x, int y, const Modulation& mod,
+                                                    const TexelRuns* runs, const Over& over)
+{
     for (int row = 0; row < area.h; ++row)
     {
         const int sy = area.y + row - y;
@@ -586,7 +592,7 @@ ORVIK_BLEND_CLONES void BlendCopy(const PixelBuffer& target, const PixelRect& ar
         const uint32_t* s = Row(source, sy) + sx0;
         if (runs == nullptr)
         {
-            Put(s + from, d + from, to - from, mod, blend);
+            over(s + from, d + from, to - from);
             continue;
         }
         // Source columns lo..hi, walked run by run: a clear texel leaves the target as it is
@@ -607,12 +613,52 @@ ORVIK_BLEND_CLONES void BlendCopy(const PixelBuffer& target, const PixelRect& ar
                 // more clear or opaque ones: blending a clear texel keeps the pixel, an
                 // unmodulated opaque one gives what its copy gives.
                 const int j0 = std::clamp(i0, from, to - 8);
-                Over(s + j0, d + j0, 8, mod);
+                over(s + j0, d + j0, 8);
             }
             else
-                Over(s + i0, d + i0, i1 - i0, mod);
+                over(s + i0, d + i0, i1 - i0);
         }
     }
+}
+
+#if ORVIK_BLEND_AVX2
+// A blended copy's rows with AVX2: the modulation's registers made once for the copy, not for
+// each run (a ground tile's rows are a short blended run at each end).
+struct OverAvx2
+{
+    const Avx2Modulation& m;
+    __attribute__((target("avx2"))) void operator()(const uint32_t* s, uint32_t* d, int n) const
+    {
+        BlendRowAvx2(s, d, n, m);
+    }
+};
+
+__attribute__((target("avx2"))) void CopyRowsAvx2(const PixelBuffer& target, const PixelRect& area,
+                                                  const PixelBuffer& source, int x, int y, const Modulation& mod,
+                                                  const TexelRuns* runs)
+{
+    const Avx2Modulation m = Avx2Of(mod);
+    CopyRows(target, area, source, x, y, mod, runs, OverAvx2{m});
+}
+#endif
+} // namespace
+
+ORVIK_BLEND_CLONES void BlendCopy(const PixelBuffer& target, const PixelRect& area, const PixelBuffer& source, int x,
+                                  int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend, const TexelRuns* runs)
+{
+    if (area.w <= 0 || area.h <= 0) return;
+    if (blend && a == 0) return;
+    const Modulation mod(r, g, b, a);
+    if (runs != nullptr && (!blend || runs->Height() != source.h)) runs = nullptr;
+#if ORVIK_BLEND_AVX2
+    if (HasAvx2 && blend)
+    {
+        CopyRowsAvx2(target, area, source, x, y, mod, runs);
+        return;
+    }
+#endif
+    CopyRows(target, area, source, x, y, mod, runs,
+             [&](const uint32_t* s, uint32_t* d, int n) { Put(s, d, n, mod, blend); });
 }
 
 ClearReach ClearReach::Of(const PixelBuffer& source)

@@ -812,7 +812,8 @@ TEST(SoftwareBlendTest, AFrameDrawnWithoutWhatOpaquePicturesHideLooksAsOneDrawnW
         return px;
     };
     const Color clear{0.1f, 0.2f, 0.3f, 1};
-    for (size_t count : {size_t(3), size_t(7), std::size(items)})
+    // two: nothing opaque, so the whole screen is cleared, by the software target's own fill
+    for (size_t count : {size_t(2), size_t(3), size_t(7), std::size(items)})
     {
         SCOPED_TRACE(count);
         std::vector<SdlDrawCall> calls;

@@ -815,15 +815,13 @@ private:
         ClearScreen();
     }
 
-    // The clear over the given parts of the software target alone.
+    // The clear over the given parts of the software target alone. The whole screen is cleared
+    // here too, not by SDL: SDL's fill bypasses the cache (its stores are non-temporal), so it
+    // costs four times as much and the first pictures drawn then read the screen from memory.
     void StartFrame(std::pair<size_t, size_t> parts)
     {
         const auto [first, last] = parts;
-        if (last - first == 1 && m_Parts[first].w == m_Target->w && m_Parts[first].h == m_Target->h)
-        {
-            ClearScreen();
-            return;
-        }
+        if (last - first == 1 && m_Parts[first].w == m_Target->w && m_Parts[first].h == m_Target->h) LogClear();
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
         if (first == last) return;
         SDL_RenderFlush(m_Renderer);
@@ -847,12 +845,17 @@ private:
         SDL_SetRenderDrawColor(m_Renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
         SDL_RenderClear(m_Renderer);
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+        LogClear();
+    }
+
+    void LogClear()
+    {
         if (m_Log)
             m_Log->push_back({SdlDrawCall::Op::Clear,
                               nullptr,
-                              ToByte(clear.r),
-                              ToByte(clear.g),
-                              ToByte(clear.b),
+                              ToByte(m_Clear.r),
+                              ToByte(m_Clear.g),
+                              ToByte(m_Clear.b),
                               255,
                               {},
                               0.0,

@@ -177,6 +177,11 @@ struct Avx2Modulation
 {
     __m256i lanes; // (r, g, b, a) as 16-bit lanes, four pixels' worth in each half
     bool on;
+    // Only faded, the colour left whole: a colour times 255, over 255 and rounded, is itself,
+    // and a texel's alpha serves only as its weight, so only the alphas are multiplied, before
+    // the texels are widened (fewer instructions a group).
+    bool faded;
+    __m256i alpha; // a in the low 16 bits of each pixel's 32
 };
 
 __attribute__((target("avx2"))) inline Avx2Modulation Avx2Of(const Modulation& mod)
@@ -184,7 +189,8 @@ __attribute__((target("avx2"))) inline Avx2Modulation Avx2Of(const Modulation& m
     const auto w = [&](int k) { return static_cast<short>(mod.word[k]); };
     return {_mm256_setr_epi16(w(0), w(1), w(2), w(3), w(0), w(1), w(2), w(3), w(0), w(1), w(2), w(3), w(0), w(1), w(2),
                               w(3)),
-            mod.on};
+            mod.on, mod.on && mod.word[0] == 255 && mod.word[1] == 255 && mod.word[2] == 255,
+            _mm256_set1_epi32(static_cast<int>(mod.word[3]))};
 }
 
 __attribute__((target("avx2"))) inline __m256i Div255Avx2(__m256i x)
@@ -197,14 +203,31 @@ __attribute__((target("avx2"))) inline __m256i BlendOver8(__m256i s, __m256i o, 
 {
     const __m256i zero = _mm256_setzero_si256();
     __m256i lo = _mm256_unpacklo_epi8(s, zero), hi = _mm256_unpackhi_epi8(s, zero);
-    if (mod.on) lo = Div255Avx2(_mm256_mullo_epi16(lo, mod.lanes)), hi = Div255Avx2(_mm256_mullo_epi16(hi, mod.lanes));
-    const __m256i alphaOf = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7,
-                                             6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
     const __m256i alphaLane = _mm256_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1);
     const __m256i full = _mm256_set1_epi16(255);
-    const __m256i saLo = _mm256_shuffle_epi8(lo, alphaOf), saHi = _mm256_shuffle_epi8(hi, alphaOf);
-    // the target's alpha: srcA + dstA * (1 - srcA)
-    lo = _mm256_blendv_epi8(lo, full, alphaLane), hi = _mm256_blendv_epi8(hi, full, alphaLane);
+    __m256i saLo, saHi;
+    if (mod.faded)
+    {
+        // each pixel's faded alpha, in the low byte of its 32 bits, spread over its four lanes
+        const __m256i alphas = Div255Avx2(_mm256_mullo_epi16(_mm256_srli_epi32(s, 24), mod.alpha));
+        const __m256i lowOf = _mm256_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1, 0, -1, 0, -1, 0,
+                                               -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1);
+        const __m256i highOf = _mm256_setr_epi8(8, -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1, 8, -1, 8,
+                                                -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1);
+        saLo = _mm256_shuffle_epi8(alphas, lowOf), saHi = _mm256_shuffle_epi8(alphas, highOf);
+    }
+    else
+    {
+        if (mod.on)
+            lo = Div255Avx2(_mm256_mullo_epi16(lo, mod.lanes)), hi = Div255Avx2(_mm256_mullo_epi16(hi, mod.lanes));
+        const __m256i alphaOf = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6,
+                                                 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+        saLo = _mm256_shuffle_epi8(lo, alphaOf), saHi = _mm256_shuffle_epi8(hi, alphaOf);
+    }
+    // the target's alpha: srcA + dstA * (1 - srcA); a lane holds at most 255, so or-ing 255 in
+    // sets it (cheaper than a select)
+    const __m256i alphaFull = _mm256_and_si256(alphaLane, full);
+    lo = _mm256_or_si256(lo, alphaFull), hi = _mm256_or_si256(hi, alphaFull);
     const __m256i oLo = _mm256_unpacklo_epi8(o, zero), oHi = _mm256_unpackhi_epi8(o, zero);
     const __m256i outLo = Div255Avx2(
         _mm256_add_epi16(_mm256_mullo_epi16(lo, saLo), _mm256_mullo_epi16(oLo, _mm256_sub_epi16(full, saLo))));
@@ -234,9 +257,8 @@ __attribute__((target("avx2"))) inline void Over8(__m256i s, uint32_t* d, const 
 }
 
 // BlendRow with blending, eight pixels at a time; what is left over goes to BlendRow.
-__attribute__((target("avx2"))) void BlendRowAvx2(const uint32_t* s, uint32_t* d, int n, const Modulation& mod)
+__attribute__((target("avx2"))) inline void BlendRowAvx2(const uint32_t* s, uint32_t* d, int n, const Avx2Modulation& m)
 {
-    const Avx2Modulation m = Avx2Of(mod);
     int i = 0;
     for (; i + 8 <= n; i += 8)
         Over8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), d + i, m);
@@ -246,6 +268,11 @@ __attribute__((target("avx2"))) void BlendRowAvx2(const uint32_t* s, uint32_t* d
     int* at = reinterpret_cast<int*>(d + i);
     const __m256i texels = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), lane);
     _mm256_maskstore_epi32(at, lane, BlendOver8(texels, _mm256_maskload_epi32(at, lane), m));
+}
+
+__attribute__((target("avx2"))) void BlendRowAvx2(const uint32_t* s, uint32_t* d, int n, const Modulation& mod)
+{
+    BlendRowAvx2(s, d, n, Avx2Of(mod));
 }
 
 // A colour at alpha a over n pixels: premultiplied holds (r, g, b, 255) * a + 128 in each
@@ -378,13 +405,20 @@ __attribute__((target("avx2"))) void TurnedRowAvx2(const PixelBuffer& source, in
                   uB = _mm256_setr_epi64x(2 * stepU, 3 * stepU, 6 * stepU, 7 * stepU);
     const __m256i vA = _mm256_setr_epi64x(0, stepV, 4 * stepV, 5 * stepV),
                   vB = _mm256_setr_epi64x(2 * stepV, 3 * stepV, 6 * stepV, 7 * stepV);
+    // The group's positions carried from group to group (whole numbers: the same sums as from
+    // the row's start), its texels counted in whole texels (the pitch is whole texels, see
+    // BlendTurned): fewer instructions a group, which is what bounds these rows.
+    const __m256i groupU = _mm256_set1_epi64x(stepU * 8), groupV = _mm256_set1_epi64x(stepV * 8);
+    const __m256i texelPitch = _mm256_set1_epi32(source.pitch / 4);
+    __m256i uLo = _mm256_add_epi64(_mm256_set1_epi64x(su), uA), uHi = _mm256_add_epi64(_mm256_set1_epi64x(su), uB);
+    __m256i vLo = _mm256_add_epi64(_mm256_set1_epi64x(sv), vA), vHi = _mm256_add_epi64(_mm256_set1_epi64x(sv), vB);
     for (int i = 0; i < tail; i += 8)
     {
-        const __m256i u = _mm256_set1_epi64x(su + stepU * i), v = _mm256_set1_epi64x(sv + stepV * i);
-        const __m256i columns = HighHalves(_mm256_add_epi64(u, uA), _mm256_add_epi64(u, uB));
-        const __m256i rows = HighHalves(_mm256_add_epi64(v, vA), _mm256_add_epi64(v, vB));
-        const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(rows, pitch), _mm256_slli_epi32(columns, 2));
-        Blend8(_mm256_i32gather_epi32(base, offsets, 1), d + i, m);
+        const __m256i columns = HighHalves(uLo, uHi), rows = HighHalves(vLo, vHi);
+        uLo = _mm256_add_epi64(uLo, groupU), uHi = _mm256_add_epi64(uHi, groupU);
+        vLo = _mm256_add_epi64(vLo, groupV), vHi = _mm256_add_epi64(vHi, groupV);
+        const __m256i texels = _mm256_add_epi32(_mm256_mullo_epi32(rows, texelPitch), columns);
+        Blend8(_mm256_i32gather_epi32(base, texels, 4), d + i, m);
     }
     // The pixels past the last group as one group of fewer: the lanes past the row neither read
     // the source nor the target, nor write it.
@@ -538,13 +572,15 @@ TexelRuns TexelRuns::Of(const PixelBuffer& source)
     return runs;
 }
 
-ORVIK_BLEND_CLONES void BlendCopy(const PixelBuffer& target, const PixelRect& area, const PixelBuffer& source, int x,
-                                  int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend, const TexelRuns* runs)
+namespace
 {
-    if (area.w <= 0 || area.h <= 0) return;
-    if (blend && a == 0) return;
-    const Modulation mod(r, g, b, a);
-    if (runs != nullptr && (!blend || runs->Height() != source.h)) runs = nullptr;
+// BlendCopy's rows: `over(s, d, n)` lays texels s[0..n) over (or instead of) the pixels
+// d[0..n); with `runs` it only blends.
+template <class Over>
+inline __attribute__((always_inline)) void CopyRows(const PixelBuffer& target, const PixelRect& area,
+                                                    const PixelBuffer& source, int x, int y, const Modulation& mod,
+                                                    const TexelRuns* runs, const Over& over)
+{
     for (int row = 0; row < area.h; ++row)
     {
         const int sy = area.y + row - y;
@@ -556,7 +592,7 @@ ORVIK_BLEND_CLONES void BlendCopy(const PixelBuffer& target, const PixelRect& ar
         const uint32_t* s = Row(source, sy) + sx0;
         if (runs == nullptr)
         {
-            Put(s + from, d + from, to - from, mod, blend);
+            over(s + from, d + from, to - from);
             continue;
         }
         // Source columns lo..hi, walked run by run: a clear texel leaves the target as it is
@@ -577,12 +613,52 @@ ORVIK_BLEND_CLONES void BlendCopy(const PixelBuffer& target, const PixelRect& ar
                 // more clear or opaque ones: blending a clear texel keeps the pixel, an
                 // unmodulated opaque one gives what its copy gives.
                 const int j0 = std::clamp(i0, from, to - 8);
-                Over(s + j0, d + j0, 8, mod);
+                over(s + j0, d + j0, 8);
             }
             else
-                Over(s + i0, d + i0, i1 - i0, mod);
+                over(s + i0, d + i0, i1 - i0);
         }
     }
+}
+
+#if ORVIK_BLEND_AVX2
+// A blended copy's rows with AVX2: the modulation's registers made once for the copy, not for
+// each run (a ground tile's rows are a short blended run at each end).
+struct OverAvx2
+{
+    const Avx2Modulation& m;
+    __attribute__((target("avx2"))) void operator()(const uint32_t* s, uint32_t* d, int n) const
+    {
+        BlendRowAvx2(s, d, n, m);
+    }
+};
+
+__attribute__((target("avx2"))) void CopyRowsAvx2(const PixelBuffer& target, const PixelRect& area,
+                                                  const PixelBuffer& source, int x, int y, const Modulation& mod,
+                                                  const TexelRuns* runs)
+{
+    const Avx2Modulation m = Avx2Of(mod);
+    CopyRows(target, area, source, x, y, mod, runs, OverAvx2{m});
+}
+#endif
+} // namespace
+
+ORVIK_BLEND_CLONES void BlendCopy(const PixelBuffer& target, const PixelRect& area, const PixelBuffer& source, int x,
+                                  int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend, const TexelRuns* runs)
+{
+    if (area.w <= 0 || area.h <= 0) return;
+    if (blend && a == 0) return;
+    const Modulation mod(r, g, b, a);
+    if (runs != nullptr && (!blend || runs->Height() != source.h)) runs = nullptr;
+#if ORVIK_BLEND_AVX2
+    if (HasAvx2 && blend)
+    {
+        CopyRowsAvx2(target, area, source, x, y, mod, runs);
+        return;
+    }
+#endif
+    CopyRows(target, area, source, x, y, mod, runs,
+             [&](const uint32_t* s, uint32_t* d, int n) { Put(s, d, n, mod, blend); });
 }
 
 ClearReach ClearReach::Of(const PixelBuffer& source)
@@ -732,7 +808,7 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
     // the gathered texels' byte offsets are 32-bit
     const bool smallSource = static_cast<int64_t>(source.h) * source.pitch < (int64_t{1} << 31);
 #if ORVIK_BLEND_AVX2
-    const bool gathers = HasAvx2 && blend && smallSource;
+    const bool gathers = HasAvx2 && blend && smallSource && source.pitch % 4 == 0;
 #else
     const bool gathers = false;
 #endif

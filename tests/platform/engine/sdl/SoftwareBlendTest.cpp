@@ -619,6 +619,44 @@ TEST(SoftwareBlendTest, AnUnturnedCopyDrawnAsTurnedGivesTheBlendsBytes)
         }
 }
 
+TEST(SoftwareBlendTest, ATurnedBlendGivesEachPixelItsTexelsSums)
+{
+    // Every covered pixel is the texel under its centre (as a copy that replaces takes it, one
+    // texel at a time) blended over it by the sums, with its clear texels' reach and without:
+    // from small confetti to a magnified screen-sized picture, tinted, faded and plain.
+    for (const TurnCase& c : Turns)
+        for (const Rgba& tint : Tints)
+        {
+            SCOPED_TRACE(testing::Message() << c.degrees << " tint " << tint.r << "," << tint.b << " alpha " << tint.a);
+            const size_t size = size_t(c.screenW) * c.screenH;
+            const PixelRect area{0, 0, c.screenW, c.screenH};
+            const std::vector<uint32_t> source = Stretches(c.sourceW, c.sourceH);
+            const std::vector<uint32_t> white(source.size(), 0xFFFFFFFFu);
+            const auto picture = [&](const std::vector<uint32_t>& texels)
+            {
+                return PixelBuffer{reinterpret_cast<uint8_t*>(const_cast<uint32_t*>(texels.data())), c.sourceW,
+                                   c.sourceH, c.sourceW * 4};
+            };
+            const auto screen = [&](std::vector<uint32_t>& pixels) {
+                return PixelBuffer{reinterpret_cast<uint8_t*>(pixels.data()), c.screenW, c.screenH, c.screenW * 4};
+            };
+            std::vector<uint32_t> covered(size, 0), under(size, 0);
+            BlendTurned(screen(covered), area, picture(white), PlaceOf(c), 255, 255, 255, 255, false);
+            BlendTurned(screen(under), area, picture(source), PlaceOf(c), 255, 255, 255, 255, false);
+            std::vector<uint32_t> want = Noise(size), got = want, cut = want;
+            for (size_t i = 0; i < size; ++i)
+                if (covered[i] != 0) want[i] = ExactPixel(under[i], want[i], tint, true);
+            const auto [r, g, bl, al] = tint;
+            const ClearReach reach = ClearReach::Of(picture(source));
+            BlendTurned(screen(got), area, picture(source), PlaceOf(c), uint8_t(r), uint8_t(g), uint8_t(bl),
+                        uint8_t(al), true);
+            BlendTurned(screen(cut), area, picture(source), PlaceOf(c), uint8_t(r), uint8_t(g), uint8_t(bl),
+                        uint8_t(al), true, &reach);
+            EXPECT_EQ(got, want);
+            EXPECT_EQ(cut, want);
+        }
+}
+
 TEST(SoftwareBlendTest, APicturesShowingTexelsLieWithinItsRadius)
 {
     // 9 x 5, centre (4.5, 2.5): a texel at (8, 4) reaches its far corner (9, 5) at 4.5 x 2.5
@@ -845,7 +883,8 @@ TEST(SoftwareBlendTest, AFrameDrawnWithoutWhatOpaquePicturesHideLooksAsOneDrawnW
         return px;
     };
     const Color clear{0.1f, 0.2f, 0.3f, 1};
-    for (size_t count : {size_t(3), size_t(7), std::size(items)})
+    // two: nothing opaque, so the whole screen is cleared, by the software target's own fill
+    for (size_t count : {size_t(2), size_t(3), size_t(7), std::size(items)})
     {
         SCOPED_TRACE(count);
         std::vector<SdlDrawCall> calls;

@@ -119,12 +119,12 @@ private:
 
     void PlayLevel()
     {
+        // N levels: a lost level is played again and counts once, when it is won
         if (m_Played >= m_Levels)
         {
             m_Phase = Phase::Done;
             return;
         }
-        ++m_Played;
         const int level = std::max(1, UserInfoModel::Instance().TopLevel);
         std::string bytes, problem;
         LevelDetailPtr detail;
@@ -141,6 +141,12 @@ private:
         // a level lost before is played again with another seed, so a run moves on
         m_Attempt = level == m_LastLevelId ? m_Attempt + 1 : 0;
         m_LastLevelId = level;
+        if (m_Attempt >= kMostAttempts)
+        {
+            Print({{"autoplay", "level"}, {"level", level}, {"error", "lost every attempt"}, {"attempts", m_Attempt}});
+            m_Phase = Phase::Done;
+            return;
+        }
         run.botSeed = static_cast<uint32_t>(Match::DeveloperBotSeed(level) + 7919 * m_Attempt);
         const Match::LevelRunResult result = Match::RunLevel(detail, level, run);
         m_LastLevel = {{"autoplay", "level"},
@@ -186,7 +192,11 @@ private:
 
     void EndLevel(bool reported)
     {
-        if (reported) TakeServerWallet();
+        if (reported)
+        {
+            TakeServerWallet();
+            ++m_Played;
+        }
         m_LastLevel["reported"] = reported;
         m_LastLevel["taskCoins"] = UserInfoModel::Instance().TaskCoin;
         m_LastLevel["topLevel"] = UserInfoModel::Instance().TopLevel;
@@ -333,6 +343,7 @@ private:
     int m_WaitFrames = 0;
     int m_LastLevelId = 0;
     int m_Attempt = 0;
+    static constexpr int kMostAttempts = 50; // a level the bot cannot win ends the run
     Phase m_Phase = Phase::WaitLogin;
     RoutineHandle m_Loop = 0;
     int m_Task = -1;

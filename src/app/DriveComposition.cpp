@@ -153,14 +153,13 @@ public:
     void Poll(int64_t frame, int screenHeight, Platform::Input& input) override
     {
         Match::MatchThreeGame* game = PlayerBoard();
-        // A retried level may build its board where the lost one was: an ended board that
-        // plays again is a new board too.
-        const bool over = game != nullptr && game->GameOver();
-        const bool replayed = game != nullptr && game == m_Game && m_WasOver && !over;
-        m_WasOver = over;
-        if (game != m_Game || replayed)
+        // A retried level may build its board on the lost one's game object: boards are told
+        // apart by their serial, not by their address or by having seen the last one end.
+        const uint64_t serial = game != nullptr ? game->Context().BoardSerial() : 0;
+        if (game != m_Game || serial != m_Serial)
         {
             m_Game = game;
+            m_Serial = serial;
             m_Holding = false;
             m_PropCell.reset();
             m_ArmedFrames = 0;
@@ -279,7 +278,7 @@ private:
     Match::MatchThreeGame* m_Game = nullptr;
     std::unique_ptr<Match::LevelBot> m_Bot;
     std::unique_ptr<LosingBot> m_Loser;
-    bool m_WasOver = false;
+    uint64_t m_Serial = 0;
     bool m_Holding = false;                // a gesture of the bot is under way
     std::optional<Match::Int2> m_PropCell; // an armed booster's cell, pressed and not yet let go
     int m_ArmedFrames = 0;                 // frames the armed booster's overlay has been open

@@ -22,6 +22,7 @@
 #include "match/session/level/LevelConfigModel.h"
 #include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/RunChance.h"
 #include "platform/framework/BaseComponent.h"
 #include "platform/framework/EventComponent.h"
 #include "player/UserInfoModel.h"
@@ -177,10 +178,7 @@ void WireMenu(Platform::Engine& engine)
         Level::LevelHelperBridge::Instance().OpenStartLevelPanel(Match::LevelHelperType::Level);
     };
     hooks.randomTip = [](int count)
-    {
-        static std::mt19937 random{std::random_device{}()};
-        return count > 0 ? std::uniform_int_distribution<int>(0, count - 1)(random) : 0;
-    };
+    { return count > 0 ? Platform::RunChance::Current().NextInRange("tips", 0, count - 1) : 0; };
     Hud::MenuHooks::Set(std::move(hooks));
     Platform::SeamAudit::RegisterTable([]() -> const Hud::MenuHooks& { return Hud::MenuHooks::Current(); });
 }

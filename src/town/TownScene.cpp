@@ -12,6 +12,7 @@
 #include "platform/engine/EngineRandom.h"
 #include "platform/engine/EventTrigger.h"
 #include "platform/engine/Render.h"
+#include "platform/engine/RunChance.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -269,10 +270,7 @@ int32_t TownRandom(int32_t count)
 {
     if (!g_TownSeeded)
     {
-        const Platform::Engine* engine = Platform::Engine::Current();
-        g_TownDraws.InitState(engine == nullptr || engine->IsHeadless()
-                                  ? Platform::EngineRandom::HeadlessSeed
-                                  : static_cast<int32_t>(std::random_device{}() & 0x7FFFFFFF));
+        g_TownDraws.InitState(static_cast<int32_t>(Platform::RunChance::Current().Draw("town") & 0x7FFFFFFF));
         g_TownSeeded = true;
     }
     return count <= 1 ? 0 : g_TownDraws.Range(0, count);

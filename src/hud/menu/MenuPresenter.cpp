@@ -18,6 +18,7 @@
 #include "platform/engine/Folders.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
+#include "platform/engine/RunChance.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Tween.h"
@@ -158,14 +159,10 @@ void MenuPresenter::Init(const std::any& data)
             {
                 if (alive.expired() || loadingTipsList.empty()) return;
                 const int count = static_cast<int>(loadingTipsList.size());
-                const int next = SEAM(g_MenuHooks, randomTip)
-                                     .OrElse(
-                                         [count]
-                                         {
-                                             static std::mt19937 random{std::random_device{}()};
-                                             return std::uniform_int_distribution<int>(0, count - 1)(random);
-                                         },
-                                         count);
+                const int next =
+                    SEAM(g_MenuHooks, randomTip)
+                        .OrElse([count] { return Platform::RunChance::Current().NextInRange("tips", 0, count - 1); },
+                                count);
                 ShowTip(std::clamp(next, 0, count - 1));
             },
             3.0f, 100, false);

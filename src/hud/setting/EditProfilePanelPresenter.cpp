@@ -9,6 +9,7 @@
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/RunChance.h"
 #include "platform/engine/ui/RichText.h"
 #include "platform/framework/DataTableComponent.h"
 #include "player/NameStyleModel.h"
@@ -134,10 +135,9 @@ void EditProfilePanelPresenter::EndEditEvent()
 
 void EditProfilePanelPresenter::RandomBtnClick()
 {
-    static std::mt19937 random{std::random_device{}()};
     const std::optional<int> id =
-        ProfileNameForm::DrawNameId(static_cast<int>(dRNames.size()),
-                                    [](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); });
+        ProfileNameForm::DrawNameId(static_cast<int>(dRNames.size()), [](int lo, int hi)
+                                    { return Platform::RunChance::Current().NextInRange("names", lo, hi); });
     if (!id)
     {
         Platform::Log::Error("EditProfilePanel: the Names table is empty; no random name");

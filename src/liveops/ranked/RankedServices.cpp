@@ -25,6 +25,7 @@
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
+#include "platform/engine/RunChance.h"
 #include "platform/framework/DataTableComponent.h"
 #include "player/ItemModel.h"
 #include "player/NameStyleModel.h"
@@ -307,6 +308,6 @@ void InstallMasterChefServices()
     s.startTimer = [](float seconds, std::function<void()> action)
     { return static_cast<uint64_t>(TimerMgr::SetTimeout(std::move(action), seconds)); };
     s.stopTimer = [](uint64_t handle) { TimerMgr::Stop(handle); };
-    s.seed = [] { return static_cast<uint64_t>(WallClock::UnixMillisecondsNow()); };
+    s.seed = [] { return Platform::RunChance::Current().Draw("chef.rivals"); };
 }
 } // namespace Orvik::Ranked

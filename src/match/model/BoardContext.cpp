@@ -6,6 +6,8 @@
 #include "match/model/events/MatchGameEventArgs.h"
 #include "platform/core/Log.h"
 
+#include <algorithm>
+
 namespace Orvik::Match
 {
 
@@ -101,18 +103,11 @@ void BoardContext::InitByConfig(const LevelDetailDefinition& config)
     TileListDef = &config.tiles;
     ProducerListDef = &config.produce;
 
-    int levelSeed = config.seed;
-    if (levelSeed < 1)
-    {
-        // A fresh seed of 0 would be drawn afresh again by a replay of the record: keep it
-        // at 1 or more so the recorded seed is final.
-        SeededRandom fresh(m_Host->TickCountMs());
-        do
-        {
-            levelSeed = fresh.Next();
-        } while (levelSeed < 1);
-    }
-    seed = levelSeed;
+    // A fresh seed of 0 would be drawn afresh again by a replay of the record: the host's is
+    // 1 or more, so the recorded seed is final.
+    seed = config.seed >= 1 ? config.seed : std::max(1, m_Host->FreshLevelSeed());
+    static uint64_t boardsSetUp = 0;
+    m_BoardSerial = ++boardsSetUp;
     randomFactory = std::make_unique<SeededRandom>(seed);
 }
 

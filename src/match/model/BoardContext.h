@@ -192,6 +192,12 @@ public:
     {
         return seed;
     }
+    // Counts the boards set up in this process, so a driver tells a new board (a retry on the
+    // same game object) from the one before without watching for its end.
+    uint64_t BoardSerial() const
+    {
+        return m_BoardSerial;
+    }
     // Candle holder view: the colour a candle is lit with. Random draws one of the
     // colours the holder still needs (seeded) and lowers that need; a given colour is
     // returned unchanged. Drawn and headless views both call it.
@@ -608,6 +614,7 @@ public:
     std::array<Int2, BoardCellCount> coordIndexMap; // the one coordinate object per index
     std::unique_ptr<SeededRandom> randomFactory;
     int seed = 0;
+    uint64_t m_BoardSerial = 0;
     CommandList swappingCommands;
     CommandList destroyCommands;
     CommandList fallingCommands;

@@ -82,8 +82,9 @@ public:
     // Match utility hooks (replace those of an earlier board)
     virtual void SetIdleHooks(BoardIdleHooks hooks) = 0;
 
-    // Millisecond tick count used to draw a fresh seed for a level without one.
-    virtual int32_t TickCountMs() const = 0;
+    // A board seed (1 or more) for a level whose file fixes none: drawn from the run's chance
+    // for this level and attempt, never from the machine's speed.
+    virtual int32_t FreshLevelSeed() = 0;
     // The engine's unseeded generator (visual variety only; never game logic).
     virtual int UnseededRange(int minInclusive, int maxExclusive) = 0;
 };
@@ -111,7 +112,7 @@ public:
     void InitRecord(const LevelDetailDefinition&, int) override {}
     void ClearReplayDiagnostics() override {}
     void SetIdleHooks(BoardIdleHooks) override {}
-    int32_t TickCountMs() const override { return 0; }
+    int32_t FreshLevelSeed() override { return 1; }
     int UnseededRange(int minInclusive, int) override { return minInclusive; }
 };
 

@@ -3,17 +3,21 @@
 #include "match/session/level/MatchUtility.h"
 #include "match/session/replay/ReplayExecutor.h"
 #include "platform/core/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/RunChance.h"
 
 #include <algorithm>
 #include <fmt/format.h>
 
 namespace Orvik::Match
 {
-int32_t LevelHelperBridge::TickCountMs() const
+int32_t LevelHelperBridge::FreshLevelSeed()
 {
-    if (m_TickMs != 0) return m_TickMs;
-    return static_cast<int32_t>(Platform::Time::FrameCount() % 100000000 * 17 + 1);
+    if (m_FreshSeed != 0) return m_FreshSeed;
+    // Each attempt at a level draws the next board of the run: a retry or a reopened level
+    // gives a new one, the same data folder and steps the same ones.
+    const std::string key =
+        fmt::format("{0}{1}", HelperType == LevelHelperType::Cooking ? "mini" : "main", LevelNumber);
+    return Platform::RunChance::Current().NextLevelSeed(key);
 }
 
 namespace

@@ -57,6 +57,7 @@ public:
     bool IsEnterFirstProps = false;
     std::map<int, int> PropsDic; // booster prop id -> count
     int WinStreak = 0;           // win-streak count (capped at 3 when read)
+    int LevelNumber = 0;         // the level being played, which keys its fresh boards
 
     // ---- screens and results
     virtual void OpenGameUI(BoardContext& context) {}
@@ -156,7 +157,7 @@ public:
     void InitRecord(const LevelDetailDefinition& level, int seed) override;
     // A level without a seed of its own draws one from this: the frame the board is built on,
     // so a level played again (Try Again) is another board.
-    int32_t TickCountMs() const override;
+    int32_t FreshLevelSeed() override;
     void AddStepNumPropItem(int num, int propId) override { m_AddStepGifts[num].push_back(propId); }
     std::vector<int> GetAddStepGiftByNum(int num) const override
     {
@@ -191,7 +192,7 @@ public:
     void ResetOutcome() { m_Outcome = LevelOutcome::None; }
     int Coins() const { return m_Coins; }
     int RefreshCount() const { return m_RefreshCount; }
-    void SetTickMs(int32_t ms) { m_TickMs = ms; } // 0: the frame's
+    void SetFreshSeed(int32_t seed) { m_FreshSeed = seed; } // 0: the run's chance
     ReplayExecutor& Replay() const { return m_Replay; }
 
 protected:
@@ -205,7 +206,7 @@ private:
     int m_Coins = 0;
     int m_TaskCoins = 0;
     int m_RefreshCount = 0;
-    int32_t m_TickMs = 0;
+    int32_t m_FreshSeed = 0;
     uint32_t m_Unseeded = 20161u;
 };
 

@@ -2,6 +2,7 @@
 
 #include "net/team/TeamFrame.h"
 
+#include <algorithm>
 #include <array>
 #include <asio.hpp>
 
@@ -45,8 +46,11 @@ TeamTcpClient::~TeamTcpClient()
 void TeamTcpClient::Push(Event event)
 {
     if (m_Closed) return;
-    std::lock_guard lock(m_Mutex);
-    m_Events.push_back(std::move(event));
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Events.push_back(std::move(event));
+    }
+    m_Arrived.notify_all();
 }
 
 void TeamTcpClient::Connect(const std::string& address, int port)
@@ -221,6 +225,18 @@ int TeamTcpClient::Tick(int budget)
         ++delivered;
     }
     return delivered;
+}
+
+bool TeamTcpClient::WaitForEvent(std::chrono::milliseconds most)
+{
+    std::unique_lock lock(m_Mutex);
+    return m_Arrived.wait_for(lock, most,
+                              [this]
+                              {
+                                  return m_Closed.load() ||
+                                         std::any_of(m_Events.begin(), m_Events.end(),
+                                                     [](const Event& e) { return e.kind != Event::Kind::Log; });
+                              });
 }
 
 size_t TeamTcpClient::QueuedCount()

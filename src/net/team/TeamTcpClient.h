@@ -6,6 +6,8 @@
 // Connect. Destroying the client closes the socket and joins its thread; no event follows.
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -41,6 +43,9 @@ public:
     void Disconnect();
     bool IsConnected() const { return m_Connected.load(); }
     size_t QueuedCount(); // events waiting for Tick (tests and the bench)
+    // Waits up to `most` until an event other than a log line waits for Tick; true if one does.
+    // A headless run waits so, so that an answer comes in the same frame on any machine.
+    bool WaitForEvent(std::chrono::milliseconds most);
     size_t MaxMessageSize() const { return m_MaxMessageSize; }
 
 private:
@@ -63,6 +68,7 @@ private:
     std::shared_ptr<Impl> m_Impl;
     std::thread m_Thread;
     std::mutex m_Mutex;
+    std::condition_variable m_Arrived;
     std::deque<Event> m_Events;
     std::atomic<bool> m_Connected{false};
     std::atomic<bool> m_Closed{false};

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/EngineGuard.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/RunChance.h"
 #include "platform/engine/ui/CanvasUpdateRegistry.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@ Engine::Engine(EngineConfig config, std::unique_ptr<IBackend> backend)
 Engine::~Engine()
 {
     Shutdown();
+    RunChance::Current().End(m_Prefs);
     if (s_Current == this) s_Current = m_PreviousCurrent;
 }
 
@@ -85,6 +87,9 @@ bool Engine::Initialize()
         m_Random.InitState(EngineRandom::HeadlessSeed);
     else
         m_Random.InitState(static_cast<int32_t>(WallClock::NowUnixMilliseconds() & 0x7FFFFFFF));
+    // A live player's first seed comes from the clock once; the data folder keeps it after.
+    RunChance::Current().Begin(m_Prefs, m_Config.headless ? RunChance::HeadlessSeed
+                                                          : static_cast<uint64_t>(WallClock::NowUnixMilliseconds()));
     m_Manifest.LoadFromRoots(m_Folders.contentRoots);
     LoadMotion();
 

@@ -1,9 +1,13 @@
 #include "platform/framework/WebRequestComponent.h"
 
 #include "platform/core/Check.h"
+#include "platform/engine/Engine.h"
 #include "platform/framework/CurlLibrary.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/WebRequestEvents.h"
+
+#include <algorithm>
+#include <chrono>
 
 namespace Platform
 {
@@ -127,23 +131,36 @@ std::shared_ptr<HttpOperation> WebRequestComponent::BlockingPost(const std::stri
 void WebRequestComponent::Update(float elapsed, float realElapsed)
 {
     if (m_Client.RunningCount() == 0 && m_Requests.empty()) return;
-    m_Client.Poll(
-        [this](const std::shared_ptr<HttpOperation>& operation)
+    const auto finished = [this](const std::shared_ptr<HttpOperation>& operation)
+    {
+        for (auto it = m_Requests.begin(); it != m_Requests.end(); ++it)
         {
-            for (auto it = m_Requests.begin(); it != m_Requests.end(); ++it)
-            {
-                if (it->second.operation != operation) continue;
-                Request request = std::move(it->second);
-                m_Requests.erase(it);
-                if (operation->IsSuccess())
-                    m_Events.Fire(this, WebRequestSuccessEventArgs::Create(request.serialId, request.uri,
-                                                                           operation->Bytes(), request.userData));
-                else
-                    m_Events.Fire(this, WebRequestFailureEventArgs::Create(request.serialId, request.uri,
-                                                                           operation->Error(), request.userData));
-                return;
-            }
-        });
+            if (it->second.operation != operation) continue;
+            Request request = std::move(it->second);
+            m_Requests.erase(it);
+            if (operation->IsSuccess())
+                m_Events.Fire(this, WebRequestSuccessEventArgs::Create(request.serialId, request.uri,
+                                                                       operation->Bytes(), request.userData));
+            else
+                m_Events.Fire(this, WebRequestFailureEventArgs::Create(request.serialId, request.uri,
+                                                                       operation->Error(), request.userData));
+            return;
+        }
+    };
+    m_Client.Poll(finished);
+    // Headless, the frame waits for the exchanges under way (a while at most), so an answer
+    // comes in the same frame on a fast machine and a busy one: a run is the same run.
+    const Engine* engine = Engine::Current();
+    if (engine == nullptr || !engine->IsHeadless()) return;
+    const auto deadline = std::chrono::steady_clock::now() + HeadlessAnswerWait;
+    while (m_Client.RunningCount() > 0)
+    {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        m_Client.WaitForActivity(static_cast<int>(std::min<int64_t>(left.count(), 20)));
+        m_Client.Poll(finished);
+    }
 }
 
 void WebRequestComponent::Shutdown()

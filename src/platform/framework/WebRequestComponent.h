@@ -12,6 +12,7 @@
 #include "platform/framework/HttpClient.h"
 #include "platform/framework/ResourceTypes.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +39,8 @@ class WebRequestComponent final : public FrameworkComponent
 {
 public:
     static constexpr float DefaultTimeout = 30.0f;
+    // the longest a headless frame waits for the exchanges under way (then it goes on)
+    static constexpr std::chrono::milliseconds HeadlessAnswerWait{10000};
 
     explicit WebRequestComponent(EventComponent& events);
     ~WebRequestComponent() override;

@@ -4,6 +4,7 @@
 #include "net/team/TeamFrame.h"
 #include "net/team/TeamTcpClient.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "team/protocol/ProtocolMap.h"
 
 #include <exception>
@@ -313,7 +314,23 @@ void CustomNetworkComponent::Sweep()
 void CustomNetworkComponent::Step()
 {
     m_Dropped.clear();
-    if (TeamWire::TeamTcpClient* client = _client.get()) client->Tick(EventBudget);
+    if (TeamWire::TeamTcpClient* client = _client.get())
+    {
+        client->Tick(EventBudget);
+        // Headless, the frame waits for what the team server owes it (the connection's outcome,
+        // the answers to the requests sent): they come in this frame on a fast machine and a
+        // busy one alike, so a run is the same run frame for frame.
+        const Platform::Engine* engine = Platform::Engine::Current();
+        const auto deadline = std::chrono::steady_clock::now() + HeadlessAnswerWait;
+        while (engine != nullptr && engine->IsHeadless() && _client.get() == client &&
+               (m_Status == Status::Connecting || !_messageCacheQueue.empty()))
+        {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || !client->WaitForEvent(left)) break;
+            if (client->Tick(EventBudget) == 0) break;
+        }
+    }
     Sweep();
 }
 

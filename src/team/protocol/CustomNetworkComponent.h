@@ -9,6 +9,7 @@
 #include "net/team/TeamMessages.h"
 #include "platform/engine/Component.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -87,6 +88,8 @@ public:
     static constexpr int MaxMessageSize = 8192;
     static constexpr int64_t MaxMessageTimeout = 5'000'000; // ticks of 100 ns: 0.5 s
     static constexpr int EventBudget = 100;                 // received events handled per frame
+    // the longest a headless frame waits for the team server's answers (then it goes on)
+    static constexpr std::chrono::milliseconds HeadlessAnswerWait{5000};
 
     CustomNetworkComponent();
     ~CustomNetworkComponent() override;

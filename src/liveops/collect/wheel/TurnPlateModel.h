@@ -194,7 +194,7 @@ private:
 
     std::optional<Config> _config;
     Config _loaded;
-    std::mt19937 _random{std::random_device{}()};
+    std::mt19937 _random{20161u}; // seeded from the run at each spin
     bool _setUp = false;
     int _generation = 0;
 };

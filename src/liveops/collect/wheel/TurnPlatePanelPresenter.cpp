@@ -24,6 +24,7 @@
 #include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/RunChance.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Time.h"
@@ -413,6 +414,7 @@ void TurnPlatePanelPresenter::StartSpin(int getType)
     m_Answer.reset();
     m_Companions.clear();
     m_CompanionLevels.clear();
+    m_Model->SetSeed(static_cast<uint32_t>(Platform::RunChance::Current().NextInRange("wheel", 0, INT32_MAX)));
     m_Index = m_Model->CalculateProbability();
     m_RandomSeq.Kill();
     m_LevelAtPress = m_Model->GetRewardCurrentLevel(m_Index);

@@ -130,6 +130,7 @@ void LevelProcedureHost::StartGame(std::shared_ptr<const LevelDetailDefinition> 
         SEAM(*m_Hooks, makeHelper).OrElse([&replay] { return std::make_unique<LevelHelperBridge>(replay); }, replay);
     m_Helper->MatchGameType = sceneType;
     m_Helper->HelperType = m_HelperType;
+    m_Helper->LevelNumber = LevelId;
     MatchThreeGameServices services;
     services.events = m_Bus.get();
     services.helper = m_Helper.get();

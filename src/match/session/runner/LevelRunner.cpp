@@ -45,6 +45,7 @@ LevelRunResult Play(std::shared_ptr<const LevelDetailDefinition> level, int leve
     LocalBoardEventBus bus;
     LevelHelperBridge helper(recorder);
     helper.MatchGameType = MatchSceneType::TestMatch;
+    helper.LevelNumber = levelId;
     if (options.prepareHelper) options.prepareHelper(helper); // a playback then reads its record
     MatchThreeGameServices services;
     services.events = &bus;

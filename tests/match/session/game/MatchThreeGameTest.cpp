@@ -10,7 +10,11 @@
 #include "match/session/LevelHelperBridge.h"
 #include "match/session/SessionEvents.h"
 #include "match/session/replay/ReplayExecutor.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/RunChance.h"
+#include "support/TempPath.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace Orvik::Match
@@ -176,6 +180,53 @@ TEST(SessionPointerTest, BoardLocalPointsMapToTheNearestCell)
         EXPECT_EQ(cell.x, c.row) << c.x << "," << c.y;
         EXPECT_EQ(cell.y, c.col) << c.x << "," << c.y;
     }
+}
+
+// The seeds of the boards a seedless level opens on, attempt after attempt, on one data folder.
+std::vector<int> SeedlessBoards(const std::filesystem::path& folder, int attempts)
+{
+    Platform::PlayerPrefs prefs;
+    prefs.Open(folder / "PlayerPrefs.json");
+    Platform::RunChance::Current().Begin(prefs, Platform::RunChance::HeadlessSeed);
+    auto level = std::make_shared<LevelDetailDefinition>(*SessionTesting::ShippedLevels()[10]);
+    level->seed = 0;
+    std::vector<int> seeds;
+    for (int i = 0; i < attempts; ++i)
+    {
+        ReplayExecutor::Instance().Clear();
+        LocalBoardEventBus bus;
+        LevelHelperBridge helper{ReplayExecutor::Instance()};
+        helper.LevelNumber = 11;
+        MatchThreeGameServices services;
+        services.events = &bus;
+        services.helper = &helper;
+        MatchThreeGame game(level, services);
+        game.Initialize();
+        seeds.push_back(game.Context().GetSeed());
+        game.Destroy();
+        bus.DispatchQueued();
+    }
+    Platform::RunChance::Current().End(prefs);
+    return seeds;
+}
+
+// A retried or reopened level opens on a new board, drawn from the run and not from the
+// machine's speed: the same data folder gives the same boards again.
+TEST(SeedlessLevelTest, EachAttemptOpensANewBoardAndTheSameRunTheSameBoards)
+{
+    const std::filesystem::path a = Testing::UniqueTempPath("orvik-seedless-a-");
+    const std::filesystem::path b = Testing::UniqueTempPath("orvik-seedless-b-");
+    std::filesystem::create_directories(a);
+    std::filesystem::create_directories(b);
+    const std::vector<int> first = SeedlessBoards(a, 3);
+    EXPECT_NE(first[0], first[1]);
+    EXPECT_NE(first[1], first[2]);
+    EXPECT_EQ(SeedlessBoards(b, 3), first);
+    // restarted on the first folder: the attempts count on
+    const std::vector<int> later = SeedlessBoards(a, 1);
+    EXPECT_EQ(std::count(first.begin(), first.end(), later[0]), 0);
+    std::filesystem::remove_all(a);
+    std::filesystem::remove_all(b);
 }
 } // namespace
 } // namespace Orvik::Match

@@ -24,7 +24,8 @@ uint64_t Chain(uint64_t chain, const LevelRunResult& result)
 }
 
 // Every level of every main variant and of the league pool is played to an outcome, and
-// the same seeds play the same games: the chained results are those recorded here.
+// the same seeds play the same games: the chained results are those recorded here (a level
+// that fixes no seed plays the run's first draw for it).
 TEST(SessionBotTest, BotPlaysShippedLevelsToAnOutcome)
 {
     struct File
@@ -33,9 +34,9 @@ TEST(SessionBotTest, BotPlaysShippedLevelsToAnOutcome)
         uint64_t chain;
     };
     static constexpr File Files[] = {
-        {"levelConfigA", 0x2e263e16d0019de8ull},
-        {"levelConfigB", 0xc2393c791cb5131aull},
-        {"levelConfigC", 0x678ff6a9a5c7d00dull},
+        {"levelConfigA", 0xef76358ca41f4209ull},
+        {"levelConfigB", 0xa3dfe3037aebf708ull},
+        {"levelConfigC", 0xe0428d54d18db9f0ull},
         {"levelConfigMax", 0xee267082e7e93f0aull},
     };
     for (const File& file : Files)

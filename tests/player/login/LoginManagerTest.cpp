@@ -89,26 +89,32 @@ TEST_F(LoginManagerTest, ALostDeviceIdLogsTheCachedPlayerInAgain)
         const char* name;
         bool cacheKept;
         bool storedLogin; // the device's own server holds the player its files name
-        int registrations;
+        bool registers;
         const char* line;
     } const cases[] = {
-        {"the cache kept", true, false, 1, "the newest login this device cached, logs in again"},
-        {"the cache lost, the player file kept", false, true, 1,
+        {"the cache kept", true, false, false, "the newest login this device cached, logs in again"},
+        {"the cache lost, the player file kept", false, true, false,
          "logs in again with the account its own game server holds"},
-        {"both lost", false, false, 2, "is lost: LoginCache.dat holds none"},
+        {"both lost", false, false, true, "is lost: LoginCache.dat holds none"},
     };
+    char digit = '0';
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        deviceId = "0123456789abcdef0123456789abcdef";
+        std::filesystem::remove(LoginModel::FilePath());
+        std::filesystem::remove(LoginModel::BackupPath());
+        LoginServices::Current().localServer.storedLogin = [] { return StoredLogin{}; };
+        LoginModel::Instance().Clear();
+        LoginModel::Instance().Initial();
+        reports.clear();
+        deviceId = std::string(32, ++digit);
+        const int before = server->RegisterCount();
         StartLogin();
         ASSERT_TRUE(RunUntil([&] { return LastReportIs(TaskResult::Success); }));
-        ASSERT_EQ(server->RegisterCount(), 1);
+        ASSERT_EQ(server->RegisterCount(), before + 1);
         const LoginModel::Cache first = LoginModel::Instance().CacheList().front();
         // A new process on a new device id.
-        deviceId = "fedcba9876543210fedcba9876543210";
+        deviceId = std::string(32, 'f');
         if (!c.cacheKept)
         {
             std::filesystem::remove(LoginModel::FilePath());
@@ -126,9 +132,9 @@ TEST_F(LoginManagerTest, ALostDeviceIdLogsTheCachedPlayerInAgain)
         reports.clear();
         StartLogin();
         ASSERT_TRUE(RunUntil([&] { return LastReportIs(TaskResult::Success); }));
-        EXPECT_EQ(server->RegisterCount(), c.registrations);
+        EXPECT_EQ(server->RegisterCount(), before + (c.registers ? 2 : 1));
         EXPECT_TRUE(logs.Contains(c.line));
-        if (c.registrations == 1) EXPECT_EQ(LoginModel::Instance().playerId, first.PlayerId);
+        if (!c.registers) EXPECT_EQ(LoginModel::Instance().uid, first.Uid);
     }
 }
 

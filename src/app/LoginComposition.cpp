@@ -12,8 +12,11 @@
 #include "config/constants/ServerValueControl.h"
 #include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
+#include "gameserver/GameServer.h"
+#include "gameserver/InProcessGameServer.h"
 #include "level/minigame/MiniGameModel.h"
 #include "localserver/LocalServerComponent.h"
+#include "localserver/ServerModel.h"
 #include "match/session/level/LevelConfigModel.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "net/protocol/ProtocolLanguage.h"
@@ -35,6 +38,9 @@
 #include "player/sdk/editor/SDKAccount.h"
 #include "shop/ShopConstantsMgr.h"
 #include "ui/core/UGUIComponent.h"
+
+#include <charconv>
+#include <filesystem>
 
 namespace Orvik::App
 {
@@ -251,6 +257,38 @@ void WireLogin(Platform::Engine& engine, const LoginOptions& options)
     }
 }
 
+namespace
+{
+// The player whose stored file ("Account/<player id>/ServerModel.json") was written last, with
+// the account the device's own game server keeps for it when that server answers in-process.
+StoredLogin StoredLoginOf(CommunicationHost& host, const std::filesystem::path& data)
+{
+    StoredLogin login;
+    std::filesystem::file_time_type newest{};
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(data / "Account", ec))
+    {
+        const std::string name = entry.path().filename().string();
+        int64_t id = 0;
+        const auto parsed = std::from_chars(name.data(), name.data() + name.size(), id);
+        if (parsed.ec != std::errc() || parsed.ptr != name.data() + name.size() || id <= 0) continue;
+        const auto written =
+            std::filesystem::last_write_time(entry.path() / LocalServer::ServerModel::ServerModelName, ec);
+        if (ec || (login.playerId != 0 && written <= newest)) continue;
+        login.playerId = id;
+        newest = written;
+    }
+    GameServer::InProcessGameServer* local = host.InProcessServer();
+    GameServer::GameServer* server = local != nullptr && login.playerId != 0 ? local->Server() : nullptr;
+    if (server == nullptr) return login;
+    const GameServer::Found<GameServer::Account> account = server->Store().FindAccountByPlayerId(login.playerId);
+    if (!account) return login;
+    login.uid = account->uid;
+    login.sk = account->sk;
+    return login;
+}
+} // namespace
+
 void WireLoginHost(Platform::Engine& engine, CommunicationHost& host, const LoginOptions& options)
 {
     LoginModel::SetCacheFolder(engine.GetFolders().persistentData);
@@ -288,6 +326,8 @@ void WireLoginHost(Platform::Engine& engine, CommunicationHost& host, const Logi
         ShopConstantsMgr::Instance().Init([&host](Platform::RoutineStep step) { host.StartRoutine(std::move(step)); });
     };
     services.config.abTestInit = [&host] { ABTestMgr::Instance().AbVersionInit(host); };
+    services.localServer.storedLogin = [&host, data = engine.GetFolders().persistentData]
+    { return StoredLoginOf(host, data); };
 }
 
 void UnwireLogin()

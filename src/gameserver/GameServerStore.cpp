@@ -69,12 +69,18 @@ CREATE TABLE IF NOT EXISTS gift_paid (
   message_id INTEGER NOT NULL,
   uid INTEGER NOT NULL,
   PRIMARY KEY (message_id, uid));
+CREATE TABLE IF NOT EXISTS store_mark (
+  id INTEGER PRIMARY KEY CHECK (id = 1),
+  generation INTEGER NOT NULL);
+INSERT OR IGNORE INTO store_mark (id, generation) VALUES (1, 0);
 )sql";
 // The statements every request runs, prepared once per connection.
 const char* const SelectAccountBySk =
     "SELECT uid, sk, player_id, unique_key, sequence, device FROM account WHERE sk = ?1;";
 const char* const SelectAccountByUid =
     "SELECT uid, sk, player_id, unique_key, sequence, device FROM account WHERE uid = ?1;";
+const char* const SelectAccountByPlayer =
+    "SELECT uid, sk, player_id, unique_key, sequence, device FROM account WHERE player_id = ?1;";
 // Ids start above every bot and rival of the boards, so no player shares an id with one.
 const char* const InsertAccount =
     "INSERT INTO account (uid, sk, player_id, device) "
@@ -101,21 +107,21 @@ const char* const CountAnswered = "SELECT COUNT(*) FROM answered;";
 const char* const Begin = "BEGIN IMMEDIATE;";
 const char* const BeginRead = "BEGIN DEFERRED;";
 const char* const CommitAll = "COMMIT;";
+// Every transaction counts itself, so a store and its backup tell which holds more commits.
+const char* const CountCommit = "UPDATE store_mark SET generation = generation + 1 WHERE id = 1;";
 const char* const RollbackAll = "ROLLBACK;";
 const char* const BeginRequest = "SAVEPOINT request;";
 const char* const ReleaseRequest = "RELEASE request;";
 const char* const UndoRequest = "ROLLBACK TO request;";
 
-// Once the log holds this many pages (1 MB of 4 kB pages, a dozen levels' requests) it is
-// copied into the database at the store's close: one sync (the database; the log is synced
-// already), and the next session's first write one more (the new log's header) and its folder.
-// A long session copies it off the requests' thread from four times that size, asked again
-// only as it grows by as much again (SQLite's own copy: the log, its folder once a process,
-// the database, the new log's header). An open reads only the log's valid frames, however
-// long the file; the file is kept up to its ceiling's size when it starts over, so steady
-// writes go to pages the system already holds instead of growing the file again (which cost a
-// busy server a third of each commit). At the ceiling the writer copies the log itself, with
-// its syncs, while every request waits (see SetLogCeiling).
+// A long session copies the log off the requests' thread from 1 MB of 4 kB pages (a dozen
+// levels' requests) times four, asked again only as it grows by as much again (SQLite's own
+// copy: the log, its folder once a process, the database, the new log's header); a window
+// after a commit and at close it is copied whatever its size. An open reads only the log's
+// valid frames, however long the file; the file is kept up to its ceiling's size when it
+// starts over, so steady writes go to pages the system already holds instead of growing the
+// file again (which cost a busy server a third of each commit). At the ceiling the writer
+// copies the log itself, with its syncs, while every request waits (see SetLogCeiling).
 constexpr int CheckpointPages = 256;
 constexpr int BackgroundPages = 4 * CheckpointPages;
 static_assert(GameServerStore::DeviceLogCeilingPages == 8 * CheckpointPages);
@@ -161,14 +167,183 @@ std::string WithSuffix(const std::string& path, const char* suffix)
 {
     return path + suffix;
 }
+
+// The first column of a query's first row; none when it does not run.
+std::optional<int64_t> QueryInt(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (Sqlite()->prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+    {
+        Sqlite()->finalize(statement);
+        return std::nullopt;
+    }
+    std::optional<int64_t> value;
+    if (Sqlite()->step(statement) == SQLITE_ROW) value = Sqlite()->column_int64(statement, 0);
+    Sqlite()->finalize(statement);
+    return value;
+}
+
+// What a copy of the store holds, enough to tell which of two copies is the newer.
+struct StoreFacts
+{
+    std::optional<int64_t> generation; // none: a store written before commits were counted
+    int64_t accounts = 0;
+    int64_t highestUid = 0;
+    int64_t highestLevel = 0; // the rules' state keeps the player's top level here
+};
+
+std::optional<StoreFacts> ReadFacts(sqlite3* db)
+{
+    StoreFacts facts;
+    const std::optional<int64_t> marked =
+        QueryInt(db, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'store_mark';");
+    if (!marked) return std::nullopt;
+    if (*marked > 0) facts.generation = QueryInt(db, "SELECT generation FROM store_mark WHERE id = 1;");
+    const std::optional<int64_t> accounts = QueryInt(db, "SELECT COUNT(*) FROM account;");
+    const std::optional<int64_t> uid = QueryInt(db, "SELECT COALESCE(MAX(uid), 0) FROM account;");
+    const std::optional<int64_t> level =
+        QueryInt(db, "SELECT COALESCE(MAX(CASE WHEN json_valid(state) THEN "
+                     "json_extract(state, '$.ServerBaseInfo.TopLevel') END), 0) FROM player_state;");
+    if (!accounts || !uid || !level) return std::nullopt;
+    facts.accounts = *accounts;
+    facts.highestUid = *uid;
+    facts.highestLevel = *level;
+    return facts;
+}
+
+std::string Describe(const StoreFacts& facts)
+{
+    std::string text = std::to_string(facts.accounts) + (facts.accounts == 1 ? " account" : " accounts") +
+                       ", highest level " + std::to_string(facts.highestLevel);
+    if (facts.generation) text += ", commit " + std::to_string(*facts.generation);
+    return text;
+}
+
+// Why the store holds less than its backup (empty when it does not): fewer accounts, or fewer
+// commits (or, for copies that do not count them, a lower top level).
+std::string OlderThan(const StoreFacts& store, const StoreFacts& backup)
+{
+    const bool counted = store.generation && backup.generation;
+    if (backup.accounts <= store.accounts && backup.highestUid <= store.highestUid &&
+        (counted ? *backup.generation <= *store.generation : backup.highestLevel <= store.highestLevel))
+        return {};
+    return "it holds " + Describe(store) + " where its backup holds " + Describe(backup);
+}
+
+// A path as an SQLite file name (URI).
+std::string FileUri(const std::string& path)
+{
+    std::string uri = "file:";
+    for (const char c : path)
+    {
+        if (c == '%' || c == '?' || c == '#')
+        {
+            static const char* const hex = "0123456789abcdef";
+            uri += '%';
+            uri += hex[static_cast<unsigned char>(c) >> 4];
+            uri += hex[c & 0x0F];
+        }
+        else
+            uri += c;
+    }
+    return uri;
+}
+
+// A backup's facts, read without writing beside it (no log, no lock file); none when it is
+// missing or does not read.
+std::optional<StoreFacts> ReadBackupFacts(const std::string& backup)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(backup, ec)) return std::nullopt;
+    sqlite3* db = nullptr;
+    const std::string uri = FileUri(backup) + "?immutable=1";
+    std::optional<StoreFacts> facts;
+    if (Sqlite()->open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) ==
+        SQLITE_OK)
+        facts = ReadFacts(db);
+    Sqlite()->close(db);
+    return facts;
+}
+
+bool QuickCheckOf(sqlite3* db, std::string& why)
+{
+    sqlite3_stmt* statement = nullptr;
+    bool ok = false;
+    if (Sqlite()->prepare_v2(db, "PRAGMA quick_check(1);", -1, &statement, nullptr) != SQLITE_OK)
+        why = Sqlite()->errmsg(db);
+    else if (Sqlite()->step(statement) != SQLITE_ROW)
+        why = Sqlite()->errmsg(db);
+    else
+    {
+        why = ColumnText(statement, 0);
+        ok = why == "ok";
+    }
+    Sqlite()->finalize(statement);
+    return ok;
+}
+
+// Copies the store that `source` reads whole to its backup: into a file of its own, synced,
+// then put in the backup's place, so the backup is always one whole copy. Only a store that
+// reads is copied. False (logged) when none was taken.
+bool CopyToBackup(sqlite3* source, const std::string& storePath)
+{
+    const std::string backup = storePath + ".backup";
+    const std::string part = backup + ".part";
+    std::error_code ec;
+    std::filesystem::remove(part, ec);
+    std::string why;
+    if (!QuickCheckOf(source, why))
+    {
+        Platform::Log::Error("Game server store: {0} does not read ({1}); the backup {2} is kept as it was", storePath,
+                             why, backup);
+        return false;
+    }
+    sqlite3* target = nullptr;
+    bool ok =
+        Sqlite()->open_v2(part.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    // The copy needs no journal and no syncs of its own: a copy cut off is never renamed, and
+    // the one sync below makes it whole on the disk before it takes the old backup's place.
+    ok = ok && Sqlite()->exec(target, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;", nullptr, nullptr, nullptr) ==
+                   SQLITE_OK;
+    if (ok)
+    {
+        sqlite3_backup* copy = Sqlite()->backup_init(target, "main", source, "main");
+        ok = copy != nullptr && Sqlite()->backup_step(copy, -1) == SQLITE_DONE;
+        if (copy != nullptr) ok = Sqlite()->backup_finish(copy) == SQLITE_OK && ok;
+        if (!ok) why = Sqlite()->errmsg(target);
+    }
+    else
+        why = target != nullptr ? Sqlite()->errmsg(target) : "out of memory";
+    Sqlite()->close(target);
+    if (ok)
+    {
+        ::chmod(part.c_str(), 0600); // the accounts' secrets are in it
+        // The copy is whole on the disk before it takes the old backup's place.
+        const int fd = ::open(part.c_str(), O_RDONLY | O_CLOEXEC);
+        ok = fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+        if (!ok) why = "the copy cannot be synced";
+    }
+    if (ok) std::filesystem::rename(part, backup, ec);
+    if (!ok || ec)
+    {
+        Platform::Log::Error("Game server store: no backup of {0} is taken: {1}", storePath, ec ? ec.message() : why);
+        std::filesystem::remove(part, ec);
+        return false;
+    }
+    return true;
+}
 } // namespace
 
-// Copies the log into the database when it has grown, off the requests' thread. A passive
-// checkpoint never blocks a writer; the log starts over once it is copied whole.
+// Copies the log into the database when it has grown, and at the latest a window after a
+// commit, off the requests' thread; the owner's store is then also copied to its backup. A
+// passive checkpoint never blocks a writer; the log starts over once it is copied whole.
 class GameServerStore::Checkpointer
 {
 public:
-    Checkpointer(sqlite3* db, int ceilingPages) : m_Db(db), m_CeilingPages(ceilingPages)
+    // backupOf: the store whose backup is taken each window (empty: none is).
+    Checkpointer(sqlite3* db, int ceilingPages, std::string backupOf)
+        : m_Db(db), m_CeilingPages(ceilingPages), m_BackupOf(std::move(backupOf))
     {
         // The thread takes no signal: a process that waits for its signals on a thread of its
         // own (orvik-server) still gets them there.
@@ -195,6 +370,7 @@ public:
     // the writer copies the log itself and starts it over.
     bool Committed(int pages)
     {
+        m_Unkept.store(true, std::memory_order_relaxed);
         // Asked again only once the log has grown by as much again: under steady writes the
         // log does not start over, and a copy asked after every commit kept the disk busy.
         if (pages < m_AskAt - CheckpointPages) m_AskAt = BackgroundPages; // it started over
@@ -219,10 +395,15 @@ private:
     void Run()
     {
         std::unique_lock lock(m_Mutex);
+        auto window = std::chrono::steady_clock::now() + GameServerStore::UpkeepWindow;
         for (;;)
         {
-            m_Wake.wait(lock, [this] { return m_Due || m_Stop; });
+            const bool asked = m_Wake.wait_until(lock, window, [this] { return m_Due || m_Stop; });
             if (m_Stop) return;
+            // The window's end: what was committed in it reaches the database and the backup.
+            const bool upkeep = !asked && m_Unkept.exchange(false, std::memory_order_relaxed);
+            if (!asked) window = std::chrono::steady_clock::now() + GameServerStore::UpkeepWindow;
+            if (!m_Due && !upkeep) continue;
             m_Due = false;
             m_Running = true;
             lock.unlock();
@@ -230,6 +411,7 @@ private:
             const int result = Sqlite()->wal_checkpoint_v2(m_Db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
             if (result != SQLITE_OK && result != SQLITE_BUSY)
                 Platform::Log::Warning("Game server store: a checkpoint failed: {0}", Sqlite()->errmsg(m_Db));
+            if (upkeep && !m_BackupOf.empty()) CopyToBackup(m_Db, m_BackupOf);
             lock.lock();
             m_Running = false;
             m_Idle.notify_all();
@@ -238,7 +420,9 @@ private:
 
     sqlite3* m_Db;
     const int m_CeilingPages;
-    int m_AskAt = BackgroundPages; // the writer's own
+    const std::string m_BackupOf;
+    std::atomic<bool> m_Unkept{false}; // a commit since the last window's upkeep
+    int m_AskAt = BackgroundPages;     // the writer's own
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
     std::condition_variable m_Idle;
@@ -271,7 +455,6 @@ public:
         auto* log = static_cast<LogSync*>(self);
         log->m_Unsynced.store(true, std::memory_order_release);
         log->m_Changed.store(true, std::memory_order_relaxed);
-        log->m_Pages.store(pages, std::memory_order_relaxed);
         const bool copyHere =
             log->m_Checkpointer != nullptr ? log->m_Checkpointer->Committed(pages) : pages >= CheckpointPages;
         // Started over in place: the file keeps its size (see journal_size_limit at the open).
@@ -301,14 +484,11 @@ public:
 
     // True once a commit of this session reached the log.
     bool Changed() const { return m_Changed.load(std::memory_order_relaxed); }
-    // The log's pages after this session's last commit (0: none).
-    int Pages() const { return m_Pages.load(std::memory_order_relaxed); }
 
 private:
     std::string m_LogPath;
     std::atomic<bool> m_Unsynced{false};
     std::atomic<bool> m_Changed{false};
-    std::atomic<int> m_Pages{0};
     Checkpointer* m_Checkpointer = nullptr;
     int m_Registration = 0;
 };
@@ -327,21 +507,19 @@ GameServerStore::~GameServerStore()
     Close();
 }
 
-void GameServerStore::Close()
+void GameServerStore::Close(bool upkeep)
 {
     if (m_Db != nullptr && m_LogSync) Sqlite()->wal_hook(m_Db, nullptr, nullptr);
-    // Synced here unless a commit of the frames has done it. The log stays: copying it at
-    // close would sync it and the database again, and a new log's first write syncs its
-    // header and its folder; the checkpoints keep it short for the next open to read.
-    const bool logSynced = m_LogSync && m_LogSync->Sync();
+    // Synced here unless a commit of the frames has done it; then copied into the database,
+    // so the database file alone holds every commit after a clean close.
+    const bool logSynced = upkeep && m_LogSync && m_LogSync->Sync();
     // A session that changed nothing leaves the last backup as it is (it holds the same rows).
     std::error_code ec;
     const bool changed = !m_LogSync || m_LogSync->Changed() || !std::filesystem::exists(BackupPath(m_Path), ec);
-    const bool copyLog = logSynced && m_LogSync->Pages() >= CheckpointPages;
     m_LogSync.reset();
     m_Checkpointer.reset();
-    if (m_Db != nullptr && copyLog) CopyLogAtClose();
-    if (m_Db != nullptr && m_BackupDue && changed) BackUp();
+    if (m_Db != nullptr && logSynced) CopyLogAtClose();
+    if (m_Db != nullptr && upkeep && m_BackupDue && changed) BackUp();
     m_BackupDue = false;
     for (const auto& [sql, statement] : m_Statements)
         Sqlite()->finalize(statement);
@@ -376,15 +554,26 @@ bool GameServerStore::Open(const std::string& path, std::string* error, bool own
     }
     std::string why;
     bool damaged = false;
-    if (OpenFile(path, why, damaged, owner)) return true;
-    if (!damaged || !owner)
+    const std::string backup = BackupPath(path);
+    if (OpenFile(path, why, damaged, owner))
+    {
+        // A store that holds less than its backup lost commits (its log cut or gone, its file
+        // emptied or gone): the backup is the newer whole copy.
+        const std::optional<StoreFacts> kept = owner && IsFile() ? ReadBackupFacts(backup) : std::nullopt;
+        const std::optional<StoreFacts> found = kept ? ReadFacts(m_Db) : std::nullopt;
+        const std::string older = found ? OlderThan(*found, *kept) : std::string();
+        if (older.empty()) return true;
+        Close(false); // as found: neither its log copied nor a backup taken of it
+        SetAside(path, "is older than its backup " + backup + " (" + older + ")");
+    }
+    else if (!damaged || !owner)
     {
         if (error) *error = why;
         return false;
     }
-    // A store that does not read is kept beside itself, and the last backup takes its place.
-    SetAside(path, why);
-    const std::string backup = BackupPath(path);
+    else
+        SetAside(path, "does not read (" + why + ")");
+    // A store set aside: the last backup takes its place.
     std::error_code ec;
     if (std::filesystem::is_regular_file(backup, ec))
     {
@@ -394,13 +583,15 @@ bool GameServerStore::Open(const std::string& path, std::string* error, bool own
                                  ec.message());
         else if (OpenFile(path, why, damaged, owner))
         {
-            Platform::Log::Error("Game server store: {0} is back from its last backup {1}", path, backup);
+            const std::optional<StoreFacts> restored = ReadFacts(m_Db);
+            Platform::Log::Error("Game server store: {0} is back from its last backup {1} ({2})", path, backup,
+                                 restored ? Describe(*restored) : std::string("its facts do not read"));
             return true;
         }
         else
         {
             Platform::Log::Error("Game server store: the backup {0} does not read either ({1})", backup, why);
-            if (damaged) SetAside(path, why);
+            if (damaged) SetAside(path, "does not read (" + why + ")");
         }
     }
     else
@@ -411,16 +602,15 @@ bool GameServerStore::Open(const std::string& path, std::string* error, bool own
     return false;
 }
 
-void GameServerStore::SetAside(const std::string& path, const std::string& why)
+void GameServerStore::SetAside(const std::string& path, const std::string& problem)
 {
     const std::string aside = AsidePath(path);
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
     if (ec)
-        Platform::Log::Error("Game server store: {0} does not read ({1}) and cannot be set aside: {2}", path, why,
-                             ec.message());
+        Platform::Log::Error("Game server store: {0} {1} and cannot be set aside: {2}", path, problem, ec.message());
     else
-        Platform::Log::Error("Game server store: {0} does not read ({1}); it is kept as {2}", path, why, aside);
+        Platform::Log::Error("Game server store: {0} {1}; it is kept as {2}", path, problem, aside);
     // Its log belongs to it: laid over another database it would damage that one.
     std::error_code ignored;
     std::filesystem::rename(WithSuffix(path, "-wal"), WithSuffix(aside, "-wal"), ignored);
@@ -433,10 +623,12 @@ bool GameServerStore::OpenFile(const std::string& path, std::string& why, bool& 
     std::error_code ec;
     const bool file = path != ":memory:" && !path.empty();
     const bool checked = file && owner;
-    // An empty file where a store was kept (its backup shows one was) is a store cut off.
+    // An empty file where a store was kept (its backup shows one was), with no log that holds
+    // its pages, is a store cut off.
+    const std::string log = WithSuffix(path, "-wal");
     if (checked && std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 &&
         std::filesystem::is_regular_file(BackupPath(path), ec) &&
-        !std::filesystem::exists(WithSuffix(path, "-wal"), ec))
+        (!std::filesystem::exists(log, ec) || std::filesystem::file_size(log, ec) == 0))
     {
         why = "the file is empty";
         damaged = true;
@@ -520,73 +712,13 @@ bool GameServerStore::OpenReader(const std::string& path, std::string* error)
 
 bool GameServerStore::QuickCheck(std::string& why)
 {
-    Use statement(Prepared("PRAGMA quick_check(1);"));
-    if (!statement)
-    {
-        why = Sqlite()->errmsg(m_Db);
-        return false;
-    }
-    const int step = Sqlite()->step(statement.get());
-    if (step != SQLITE_ROW)
-    {
-        why = Sqlite()->errmsg(m_Db);
-        return false;
-    }
-    const std::string result = ColumnText(statement.get(), 0);
-    if (result == "ok") return true;
-    why = result;
-    return false;
+    return QuickCheckOf(m_Db, why);
 }
 
 bool GameServerStore::BackUp()
 {
     if (m_Db == nullptr || !IsFile()) return false;
-    const std::string backup = BackupPath(m_Path);
-    const std::string part = WithSuffix(backup, ".part");
-    std::error_code ec;
-    std::filesystem::remove(part, ec);
-    std::string why;
-    // Only a store that reads is kept: a backup is what comes back when the store breaks.
-    if (!QuickCheck(why))
-    {
-        Platform::Log::Error("Game server store: {0} does not read ({1}); the backup {2} is kept as it was", m_Path,
-                             why, backup);
-        return false;
-    }
-    sqlite3* target = nullptr;
-    bool ok =
-        Sqlite()->open_v2(part.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
-    // The copy needs no journal and no syncs of its own: a copy cut off is never renamed, and
-    // the one sync below makes it whole on the disk before it takes the old backup's place.
-    ok = ok && Sqlite()->exec(target, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;", nullptr, nullptr, nullptr) ==
-                   SQLITE_OK;
-    if (ok)
-    {
-        sqlite3_backup* copy = Sqlite()->backup_init(target, "main", m_Db, "main");
-        ok = copy != nullptr && Sqlite()->backup_step(copy, -1) == SQLITE_DONE;
-        if (copy != nullptr) ok = Sqlite()->backup_finish(copy) == SQLITE_OK && ok;
-        if (!ok) why = Sqlite()->errmsg(target);
-    }
-    else
-        why = target != nullptr ? Sqlite()->errmsg(target) : "out of memory";
-    Sqlite()->close(target);
-    if (ok)
-    {
-        ::chmod(part.c_str(), 0600); // the accounts' secrets are in it
-        // The copy is whole on the disk before it takes the old backup's place.
-        const int fd = ::open(part.c_str(), O_RDONLY | O_CLOEXEC);
-        ok = fd >= 0 && ::fsync(fd) == 0;
-        if (fd >= 0) ::close(fd);
-        if (!ok) why = "the copy cannot be synced";
-    }
-    if (ok) std::filesystem::rename(part, backup, ec);
-    if (!ok || ec)
-    {
-        Platform::Log::Error("Game server store: no backup of {0} is taken: {1}", m_Path, ec ? ec.message() : why);
-        std::filesystem::remove(part, ec);
-        return false;
-    }
-    return true;
+    return CopyToBackup(m_Db, m_Path);
 }
 
 void GameServerStore::CopyLogAtClose()
@@ -607,8 +739,11 @@ void GameServerStore::CopyLogAtClose()
         why = errno;
         if (fd >= 0) ::close(fd);
     }
-    // Everything is in the database already: this only cuts the log.
-    if (synced) result = Sqlite()->wal_checkpoint_v2(m_Db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    // Everything is in the database already: this only cuts the log. Busy: another connection
+    // reads it still, and the last to close cuts it.
+    if (synced &&
+        Sqlite()->wal_checkpoint_v2(m_Db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_ERROR)
+        result = SQLITE_ERROR;
     Exec("PRAGMA synchronous=NORMAL;");
     if (result != SQLITE_OK)
         Platform::Log::Warning("Game server store: the log could not be copied at close: {0}", Sqlite()->errmsg(m_Db));
@@ -638,7 +773,7 @@ void GameServerStore::StartCheckpoints(const std::string& path)
         Platform::Log::Warning("Game server store: the checkpoint connection cannot read the store ({0})",
                                Sqlite()->errmsg(db));
     KeepLogAtClose(db);
-    m_Checkpointer = std::make_unique<Checkpointer>(db, m_CeilingPages);
+    m_Checkpointer = std::make_unique<Checkpointer>(db, m_CeilingPages, m_BackupDue ? path : std::string());
     m_LogSync->SetCheckpointer(m_Checkpointer.get());
 }
 
@@ -712,7 +847,7 @@ bool GameServerStore::Transaction::Commit()
 {
     if (!m_Open) return false;
     m_Open = false;
-    if (m_Store.Run(CommitAll, "commit")) return true;
+    if (m_Store.Run(CountCommit, "count a commit") && m_Store.Run(CommitAll, "commit")) return true;
     m_Store.RollBack();
     return false;
 }
@@ -814,6 +949,13 @@ Found<Account> GameServerStore::FindAccountByUid(int64_t uid)
     Use statement(Prepared(SelectAccountByUid));
     if (statement) Sqlite()->bind_int64(statement.get(), 1, uid);
     return ReadAccount(statement, uid);
+}
+
+Found<Account> GameServerStore::FindAccountByPlayerId(int64_t playerId)
+{
+    Use statement(Prepared(SelectAccountByPlayer));
+    if (statement) Sqlite()->bind_int64(statement.get(), 1, playerId);
+    return ReadAccount(statement, std::nullopt);
 }
 
 Found<Account> GameServerStore::CreateAccount(const std::string& sk, const std::string& device)

@@ -5,11 +5,16 @@
 // all. One connection, used by one thread at a time (the caller serialises). Its statements
 // are prepared once and kept. Readers beside it (OpenReader) are connections of their own that
 // only read, so requests read without waiting for the writer's transaction. The log is copied into the database file
-// (and synced) by a thread of the store's own, on a connection of its own, so no request waits for the disk. The log
-// itself is synced by the frame loop's durable commit (one sync for the frame's requests) or at close, where it is also
-// copied whole and removed; a clean close takes the session's one backup of the store (BackupPath). A write that fails
-// (a full disk, a read-only folder) is logged with the file's path and counted as a failed save.
+// (and synced) by a thread of the store's own, on a connection of its own, so no request waits for the disk: when it
+// has grown, and at the latest UpkeepWindow after a commit. The log itself is synced by the frame loop's durable commit
+// (one sync for the frame's requests) or at close, where it is also copied whole and cut, so after a clean close the
+// database file alone holds the store. The game server's own store is copied to its backup (BackupPath) in the same
+// window and at a clean close: the backup is never more than UpkeepWindow of commits older than the store. Every
+// transaction counts itself in the store, so a store that opens with fewer commits or accounts than its backup is
+// known to have lost some. A write that fails (a full disk, a read-only folder) is logged with the file's path and
+// counted as a failed save.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -84,11 +89,13 @@ public:
     GameServerStore& operator=(const GameServerStore&) = delete;
 
     // ":memory:" for a store that lives with the object. The game server opens its own store
-    // as `owner`: a file that does not read (damaged, cut off, not a database) is then set
-    // aside as AsidePath with a logged error naming it, and its last backup comes back (or,
-    // without one, an empty store), and a clean close takes the session's one backup. Other
-    // connections to the same file (the team server's, readers beside) do neither. False
-    // (error filled) when the file cannot be opened or its tables made.
+    // as `owner`: a file that does not read (damaged, cut off, not a database), or one that
+    // holds fewer commits or accounts than its backup (its log lost, cut or overwritten, the
+    // file emptied or gone), is then set aside as AsidePath with a logged error naming it, and
+    // its last backup comes back (or, without one, an empty store), logged with the accounts it
+    // holds; backups are taken in each window and at a clean close. Other connections to the
+    // same file (the team server's, readers beside) do neither. False (error filled) when the
+    // file cannot be opened or its tables made.
     bool Open(const std::string& path, std::string* error = nullptr, bool owner = false);
     // The log's longest length in 4 kB pages, and the size its file keeps (set before Open).
     // Past it a commit copies the log into the database itself, syncs included, while every
@@ -96,6 +103,8 @@ public:
     // device's ceiling many times a second.
     static constexpr int DeviceLogCeilingPages = 2048;  // 8 MB
     static constexpr int ServerLogCeilingPages = 16384; // 64 MB
+    // The longest a commit stays only in the log, and the owner's backup older than the store.
+    static constexpr std::chrono::seconds UpkeepWindow{30};
     void SetLogCeiling(int pages);
     // A connection that only reads the store another opened at path: no tables made, no log
     // copied or synced, no backup; a write through it fails. False for a store in memory.
@@ -161,6 +170,7 @@ public:
     // Each false/none on a database error (logged); the reads tell a failure from a missing row.
     Found<Account> FindAccountBySk(const std::string& sk);
     Found<Account> FindAccountByUid(int64_t uid);
+    Found<Account> FindAccountByPlayerId(int64_t playerId);
     // device: the key the registration sent; empty for the same text as sk.
     Found<Account> CreateAccount(const std::string& sk, const std::string& device = {});
     bool SetSession(int64_t uid, const std::string& uniqueKey);
@@ -187,8 +197,9 @@ public:
 
     int64_t CountAnswers(); // tests and the bench
 
-    // Copies the open store whole to its backup (replaced only by a whole copy); the store also
-    // does this itself once a session, at a clean close. False (logged) when none was taken.
+    // Copies the open store whole to its backup (replaced only by a whole copy); the owner's
+    // store also does this itself each window and at a clean close. False (logged) when none
+    // was taken.
     bool BackUp();
     // "<store>.backup": the copy that comes back when the store does not read.
     static std::string BackupPath(const std::string& path);
@@ -212,11 +223,13 @@ private:
     };
 
     bool OpenFile(const std::string& path, std::string& why, bool& damaged, bool owner);
-    void SetAside(const std::string& path, const std::string& why);
+    // problem: what is wrong with it, as the log line says it after the file's name
+    void SetAside(const std::string& path, const std::string& problem);
     bool QuickCheck(std::string& why);
     bool Exec(const char* sql);
     bool AddDeviceColumn();
-    void Close();
+    // upkeep false: a store closed as found, to be set aside (no copy of its log, no backup)
+    void Close(bool upkeep = true);
     void StartCheckpoints(const std::string& path);
     // sql is one of this file's constant texts: the kept statement is found by its address.
     Use Prepared(const char* sql);

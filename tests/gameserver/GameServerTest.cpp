@@ -682,8 +682,8 @@ TEST(GameServerStoreTest, AReadSnapshotSeesOneStateAndEndsWithItsScope)
     EXPECT_TRUE(transaction.Commit());
     EXPECT_EQ(reader.LoadState(account->playerId), "in the transaction");
 }
-// The log stays at close, synced (no copy into the database, no new log's header to sync at the
-// next write): the next open reads every commit from it and the database.
+// A clean close copies the log into the database: the database file alone holds every commit,
+// so a log lost after it loses nothing.
 TEST(GameServerStoreTest, CommitsAreKeptAtCloseAndTheNextOpenReadsThem)
 {
     Testing::TempFolder folder;
@@ -700,11 +700,14 @@ TEST(GameServerStoreTest, CommitsAreKeptAtCloseAndTheNextOpenReadsThem)
         ASSERT_TRUE(store.SaveState(player, "kept"));
         ASSERT_TRUE(transaction.Commit());
     }
-    EXPECT_TRUE(std::filesystem::exists(path + "-wal"));
+    std::error_code ec;
+    EXPECT_EQ(std::filesystem::file_size(path + "-wal", ec), 0u);
     // only the game server's own store keeps backups
     EXPECT_FALSE(std::filesystem::exists(GameServerStore::BackupPath(path)));
+    const std::string alone = (folder.path / "alone.db").string();
+    std::filesystem::copy_file(path, alone);
     GameServerStore store;
-    ASSERT_TRUE(store.Open(path));
+    ASSERT_TRUE(store.Open(alone));
     EXPECT_EQ(store.LoadState(player).value_or(""), "kept");
 }
 
@@ -758,9 +761,9 @@ TEST(GameServerStoreTest, OnlyASessionThatChangedTheStoreTakesABackup)
     }
 }
 
-// A session whose log passed its size copies it into the database at close: the database file
-// alone then holds every commit, and the next session starts the log over.
-TEST(GameServerStoreTest, ALogPastItsSizeIsCopiedAtClose)
+// A session copies its log into the database at close, short or past its size: the database
+// file alone then holds every commit, and the next session starts the log over.
+TEST(GameServerStoreTest, ALogOfAnySizeIsCopiedAtClose)
 {
     Testing::TempFolder folder;
     std::filesystem::create_directories(folder.path);
@@ -791,8 +794,7 @@ TEST(GameServerStoreTest, ALogPastItsSizeIsCopiedAtClose)
         GameServerStore copy;
         ASSERT_TRUE(copy.Open(alone));
         const std::string last = state + std::to_string(commits) + "." + std::to_string(commits - 1);
-        // a short log stays beside the database; a long one is in it
-        EXPECT_EQ(copy.LoadState(player).value_or("") == last, commits == 120);
+        EXPECT_EQ(copy.LoadState(player).value_or(""), last);
     }
     GameServerStore store;
     ASSERT_TRUE(store.Open(path));

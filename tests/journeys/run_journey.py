@@ -17,7 +17,8 @@ another (a restart is a second run), and the checks read the last run's dump and
              "damage": [{"file": "GameServer/GameServer.db", "keep": 0.5}],   files of the data folder
                                           damaged before the run, as a crash or a bad disk leaves them:
                                           "keep": the share of its bytes it keeps (cut off), "cut": N
-                                          bytes cut off its end, "text": written over with the text;
+                                          bytes cut off its end, "text": written over with the text,
+                                          "remove": true: removed;
                                           "file" is a pattern (glob) that must name at least one file
              "online": true,              the run talks to orvik-server (--orvik-server) on loopback,
                                           serving the game server's store of the data folder
@@ -762,6 +763,10 @@ def damage_files(data, damages):
             elif "text" in damage:
                 with open(path, "w", encoding="utf-8") as f:
                     f.write(damage["text"])
+            elif damage.get("remove"):
+                os.remove(path)
+                print("damaged {0}: {1} bytes, removed".format(path, size))
+                continue
             else:
                 problems.append("damage {0} says nothing to do".format(json.dumps(damage)))
             print("damaged {0}: {1} bytes, now {2}".format(path, size, os.path.getsize(path)))

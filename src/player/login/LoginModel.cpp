@@ -213,6 +213,21 @@ bool LoginModel::HasCache(const std::string& requestSk, int32_t requestUserType)
                        { return c.Key == requestSk && c.UserType == requestUserType && c.Env == current; });
 }
 
+std::optional<LoginModel::Cache> LoginModel::NewestDeviceLogin(int32_t requestUserType) const
+{
+    // A device id is 32 lowercase hex digits; other keys (an SDK user, a developer's stand-in
+    // id) are another account's.
+    const auto isDeviceId = [](const std::string& key)
+    {
+        return key.size() == 32 && std::all_of(key.begin(), key.end(),
+                                               [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    };
+    const std::string current = CurrentEnv();
+    for (const Cache& c : _loginCacheList) // newest first
+        if (c.UserType == requestUserType && c.Env == current && isDeviceId(c.Key) && c.PlayerId != 0) return c;
+    return std::nullopt;
+}
+
 bool LoginModel::UpdateCurrentPlayer(const std::string& requestSk, int32_t requestUserType)
 {
     const std::string current = CurrentEnv();

@@ -69,6 +69,9 @@ public:
     void InitLoginCache();
 
     bool HasCache(const std::string& requestSk, int32_t requestUserType) const;
+    // The newest cached login of this environment and type that a device id registered: what
+    // a device whose id was lost (its file damaged or gone) logs in with.
+    std::optional<Cache> NewestDeviceLogin(int32_t requestUserType) const;
     bool UpdateCurrentPlayer(const std::string& requestSk, int32_t requestUserType);
     // requestKey: what the registration sent; empty for the same text as requestSk.
     bool AddToCache(int64_t requestUid, const std::string& requestSk, int64_t requestPlayerId,

@@ -35,10 +35,22 @@ struct LoginPlayerHooks
     SEAM_TABLE(LoginPlayerHooks, LOGIN_PLAYER_HOOKS)
 };
 
+// A login the device finds without its login cache: the player its stored player file names,
+// with the account the device's own game server keeps for it (uid 0: the server is not the
+// device's, or holds no account of that player).
+struct StoredLogin
+{
+    int64_t playerId = 0; // 0: no stored player file
+    int64_t uid = 0;
+    std::string sk;
+};
+
 // The local offline server. Default offline init: the "init" request goes out as an offline
-// request, which fails with code 0 while no local server answers it.
+// request, which fails with code 0 while no local server answers it. Default stored login:
+// none.
 #define LOGIN_LOCAL_SERVER_HOOKS(X)                                                                                    \
     X(initialPlayer, void(int64_t playerId)) /* loads the local state of the player */                                 \
+    X(storedLogin, StoredLogin())                                                                                      \
     X(refreshServerModel, void(const Communication::InitResponseBean&))                                                \
     X(offlineInit,                                                                                                     \
       void(const Communication::InitRequestBean&, std::function<void(const Communication::InitResponseBean&)> success, \

@@ -329,10 +329,44 @@ void ServerRegisterEditorTask::OnStart()
         if (TrySkip(key, model.userTypeSDK,
                     "ServerRegisterEditorTask LoginCache.dat is valid, skip GuestRegisterEditor"))
             return;
+        if (!key.empty() && FindLostLogin(key)) return;
     }
     // Without a device identifier nothing can be registered; fail now instead of waiting.
     if (key.empty()) return Complete(TaskResult::Fail, "ServerRegisterEditorTask register failed");
     SendRegister(LoginRegisterParam(key, WallClock::UnixMillisecondsNow(), ProtocolVersion(), "HK"));
+}
+
+bool ServerRegisterEditorTask::FindLostLogin(const std::string& key)
+{
+    // A device id is no secret and registers a new account: a device whose id was lost logs in
+    // again as its cached player, or as the one its stored player file names.
+    LoginModel& model = LoginModel::Instance();
+    if (const std::optional<LoginModel::Cache> cached = model.NewestDeviceLogin(model.userTypeSDK))
+    {
+        Platform::Log::Error("ServerRegisterEditorTask: no cached login for this device id; player {0}, the newest "
+                             "login this device cached, logs in again",
+                             cached->PlayerId);
+        model.AddToCache(cached->Uid, cached->Sk, cached->PlayerId, key); // the new id finds it from now on
+        return TrySkip(key, model.userTypeSDK,
+                       "ServerRegisterEditorTask LoginCache.dat is valid, skip GuestRegisterEditor");
+    }
+    const LoginServices& s = LoginServices::Current();
+    const StoredLogin stored = SEAM(s.localServer, storedLogin).Or(StoredLogin{});
+    if (stored.playerId == 0) return false; // a device that never held a player
+    if (stored.uid == 0 || stored.sk.empty())
+    {
+        Platform::Log::Error("ServerRegisterEditorTask: the login of player {0}, whose files this device keeps, is "
+                             "lost: LoginCache.dat holds none and the game server is not this device's own; a new "
+                             "account is registered",
+                             stored.playerId);
+        return false;
+    }
+    Platform::Log::Error("ServerRegisterEditorTask: no cached login for this device; player {0}, whose files this "
+                         "device keeps, logs in again with the account its own game server holds",
+                         stored.playerId);
+    model.AddToCache(stored.uid, stored.sk, stored.playerId, key);
+    return TrySkip(key, model.userTypeSDK,
+                   "ServerRegisterEditorTask LoginCache.dat is valid, skip GuestRegisterEditor");
 }
 
 // ---------------------------------------------------------------- server login

@@ -120,6 +120,10 @@ public:
 protected:
     void OnStart() override;
     std::string NetworkStep() const override { return "reg"; }
+
+private:
+    // True when a login for a device id the cache does not know was found (and the step done).
+    bool FindLostLogin(const std::string& key);
 };
 
 // The per-account preparation after registration or a cache hit; shared with the chains.

@@ -79,6 +79,65 @@ TEST_F(LoginManagerTest, CachedAccountSkipsRegistrationOnTheNextLogin)
     EXPECT_TRUE(LoginModel::Instance().hasCache);
 }
 
+// A device id is no secret: one lost (its file damaged or gone, so the device makes a new one)
+// finds the player this device cached, or the one its stored player file names, and registers
+// no second account; without either, the run says what was lost.
+TEST_F(LoginManagerTest, ALostDeviceIdLogsTheCachedPlayerInAgain)
+{
+    struct Case
+    {
+        const char* name;
+        bool cacheKept;
+        bool storedLogin; // the device's own server holds the player its files name
+        bool registers;
+        const char* line;
+    } const cases[] = {
+        {"the cache kept", true, false, false, "the newest login this device cached, logs in again"},
+        {"the cache lost, the player file kept", false, true, false,
+         "logs in again with the account its own game server holds"},
+        {"both lost", false, false, true, "is lost: LoginCache.dat holds none"},
+    };
+    char digit = '0';
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(LoginModel::FilePath());
+        std::filesystem::remove(LoginModel::BackupPath());
+        LoginServices::Current().localServer.storedLogin = [] { return StoredLogin{}; };
+        LoginModel::Instance().Clear();
+        LoginModel::Instance().Initial();
+        reports.clear();
+        deviceId = std::string(32, ++digit);
+        const int before = server->RegisterCount();
+        StartLogin();
+        ASSERT_TRUE(RunUntil([&] { return LastReportIs(TaskResult::Success); }));
+        ASSERT_EQ(server->RegisterCount(), before + 1);
+        const LoginModel::Cache first = LoginModel::Instance().CacheList().front();
+        // A new process on a new device id.
+        deviceId = std::string(32, 'f');
+        if (!c.cacheKept)
+        {
+            std::filesystem::remove(LoginModel::FilePath());
+            std::filesystem::remove(LoginModel::BackupPath());
+        }
+        LoginServices::Current().localServer.storedLogin = [&]
+        {
+            StoredLogin login;
+            login.playerId = first.PlayerId;
+            if (c.storedLogin) login.uid = first.Uid, login.sk = first.Sk;
+            return login;
+        };
+        LoginModel::Instance().Clear();
+        LoginModel::Instance().Initial();
+        reports.clear();
+        StartLogin();
+        ASSERT_TRUE(RunUntil([&] { return LastReportIs(TaskResult::Success); }));
+        EXPECT_EQ(server->RegisterCount(), before + (c.registers ? 2 : 1));
+        EXPECT_TRUE(logs.Contains(c.line));
+        if (!c.registers) EXPECT_EQ(LoginModel::Instance().uid, first.Uid);
+    }
+}
+
 TEST_F(LoginManagerTest, ManualLoginAfterSuccessReportsAtOnceWithoutStartingAnything)
 {
     StartLogin();

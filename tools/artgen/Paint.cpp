@@ -527,11 +527,14 @@ bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, st
     }
     else if (material == "patch" && Flag(p.params, "corners"))
     {
-        // A floor layer's corner piece: it sits where four cells meet and its name's code says
-        // which of them (up left, up right, down left, down right) the layer covers. Only those
-        // quarters are filled, so the layer ends at its cells' edges; a line marks only where it
-        // meets a bare quarter, never between two covered ones.
-        const std::string& code = p.caption;
+        // A floor layer's corner piece: it sits where four cells meet and the code ending its
+        // name says which of them (up left, up right, down left, down right) the layer covers.
+        // Only those quarters are filled, so the layer ends at its cells' edges; a line marks only
+        // where it meets a bare quarter, never between two covered ones.
+        const size_t dot = p.asset.rfind(".png");
+        const std::string code = dot != std::string::npos && dot >= 5 && p.asset[dot - 5] == '_'
+                                     ? p.asset.substr(dot - 4, 4)
+                                     : std::string();
         if (code.size() != 4 || code.find_first_not_of("01") != std::string::npos)
         {
             error = "corner patch \"" + p.asset + "\" has no four-digit code of 0 and 1";
@@ -541,7 +544,7 @@ bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, st
         const double hw = p.w / 2, hh = p.h / 2;
         for (int q = 0; q < 4; ++q)
             if (on(q)) cairo_rectangle(cr, (q % 2) * hw, (q / 2) * hh, hw, hh);
-        SetColor(cr, c.WithAlpha(Num(p.params, "alpha", 0.85)));
+        SetColor(cr, c.WithAlpha(Num(p.params, "alpha", 0.85) - damage * 0.15));
         cairo_fill(cr);
         // Quarters side by side: 0|1 and 2|3 across, 0/2 and 1/3 down.
         const auto edge = [cr](bool apart, double x0, double y0, double x1, double y1)

@@ -443,15 +443,18 @@ void BigMapRoot::FrameRoom(Platform::Camera& camera, int32_t roomId)
 namespace
 {
 // The room of a task's furniture: a piece it builds, else one it clears. Outdoors (room 0)
-// is no room to frame.
+// is no room to frame, nor is a roof taken off over another room.
 int32_t TaskRoom(const DRTask& task, const std::function<const TownFurnitureRow*(int32_t)>& furniture)
 {
+    constexpr int32_t Roof = 5;
     const DRStory* story = DataTableUtility::GetDRStoryById(task.StoryID());
     if (story == nullptr) return 0;
     for (const auto* pieces : {&story->FurnitureBorn(), &story->FurnitureDie()})
         if (*pieces)
             for (const auto& piece : **pieces)
-                if (const TownFurnitureRow* row = furniture(piece.itemId); row != nullptr && row->RoomType > 0)
+                if (const TownFurnitureRow* row = furniture(piece.itemId);
+                    row != nullptr && row->RoomType > 0 &&
+                    (pieces == &story->FurnitureBorn() || row->RoomEffectType != Roof))
                     return row->RoomType;
     return 0;
 }

@@ -141,7 +141,6 @@ TEST(PaintTest, ACornerPatchFillsOnlyTheQuartersItsCodeNames)
         ArtGen::Picture p;
         p.asset = std::string("Assets/GameMain/MatchRuntime/Sprites/Sand/sand1_") + code + ".png";
         p.params = {{"draw", "blocker"}, {"material", "patch"}, {"corners", true}, {"color", "sand"}};
-        p.caption = code;
         p.w = p.h = 100;
         Surface s;
         s.w = s.h = 100;
@@ -167,9 +166,8 @@ TEST(PaintTest, ACornerPatchFillsOnlyTheQuartersItsCodeNames)
 TEST(PaintTest, ACornerPatchWithoutACodeIsRefused)
 {
     ArtGen::Picture p;
-    p.asset = "Sand/sand1_x.png";
+    p.asset = "Assets/GameMain/MatchRuntime/Sprites/Sand/sand1_12.png";
     p.params = {{"draw", "blocker"}, {"material", "patch"}, {"corners", true}};
-    p.caption = "12";
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 10, 10);
     cairo_t* cr = cairo_create(surface);
     ArtGen::Insets insets{};

@@ -525,6 +525,42 @@ bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, st
             cairo_restore(cr);
         }
     }
+    else if (material == "patch" && Flag(p.params, "corners"))
+    {
+        // A floor layer's corner piece: it sits where four cells meet and the code ending its
+        // name says which of them (up left, up right, down left, down right) the layer covers.
+        // Only those quarters are filled, so the layer ends at its cells' edges; a line marks only
+        // where it meets a bare quarter, never between two covered ones.
+        const size_t dot = p.asset.rfind(".png");
+        const std::string code = dot != std::string::npos && dot >= 5 && p.asset[dot - 5] == '_'
+                                     ? p.asset.substr(dot - 4, 4)
+                                     : std::string();
+        if (code.size() != 4 || code.find_first_not_of("01") != std::string::npos)
+        {
+            error = "corner patch \"" + p.asset + "\" has no four-digit code of 0 and 1";
+            return false;
+        }
+        const auto on = [&code](int q) { return code[static_cast<size_t>(q)] == '1'; };
+        const double hw = p.w / 2, hh = p.h / 2;
+        for (int q = 0; q < 4; ++q)
+            if (on(q)) cairo_rectangle(cr, (q % 2) * hw, (q / 2) * hh, hw, hh);
+        SetColor(cr, c.WithAlpha(Num(p.params, "alpha", 0.85) - damage * 0.15));
+        cairo_fill(cr);
+        // Quarters side by side: 0|1 and 2|3 across, 0/2 and 1/3 down.
+        const auto edge = [cr](bool apart, double x0, double y0, double x1, double y1)
+        {
+            if (!apart) return;
+            cairo_move_to(cr, x0, y0);
+            cairo_line_to(cr, x1, y1);
+        };
+        edge(on(0) != on(1), hw, 0, hw, hh);
+        edge(on(2) != on(3), hw, hh, hw, p.h);
+        edge(on(0) != on(2), 0, hh, hw, hh);
+        edge(on(1) != on(3), hw, hh, p.w, hh);
+        SetColor(cr, c.Darker(0.3).WithAlpha(0.8));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
     else if (material == "patch")
     {
         // A floor layer: a soft rounded patch under the pieces.

@@ -82,7 +82,8 @@ int32_t TurnPlatePassLevelTimes()
 }
 int32_t TurnPlateDay()
 {
-    return LocalDateNumber(NowMs());
+    const TurnPlateModel* m = Wheel();
+    return m != nullptr ? m->WireDay() : DayOfYear(LocalDateNumber(NowMs()));
 }
 void CheckRemarkPanel()
 {

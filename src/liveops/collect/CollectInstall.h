@@ -25,7 +25,7 @@ bool TurnPlateCanAddTimes(int32_t passed);
 void TurnPlateRefreshPassLevel(int32_t incrSpinNum);
 bool TurnPlateCanAutoPop();
 int32_t TurnPlatePassLevelTimes();
-// The wheel day sent with a level's end: the local date, 20261228.
+// The wheel day sent with a level's end: its day of the year, 1 to 366.
 int32_t TurnPlateDay();
 
 // The town's first pop-up check: after a login whose answer delivered chest purchases, the

@@ -329,6 +329,18 @@ int32_t LocalDateNumber(int64_t utcMs)
     CivilFromDays(LocalDay(utcMs), y, m, d);
     return static_cast<int32_t>(y * 10000 + m * 100 + d);
 }
+int32_t DayOfYear(int32_t dateNumber)
+{
+    const int32_t y = dateNumber / 10000, m = dateNumber / 100 % 100, d = dateNumber % 100;
+    if (m < 1 || m > 12 || d < 1 || d > 31)
+    {
+        Platform::Log::Error("{0} is no date; its day of the year is taken as 1", dateNumber);
+        return 1;
+    }
+    static constexpr int32_t before[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return before[m - 1] + d + (leap && m > 2 ? 1 : 0);
+}
 int64_t LocalMidnightMs(int64_t utcMs)
 {
     return MidnightOfLocalDay(LocalDay(utcMs));

@@ -144,6 +144,8 @@ int64_t NowMs();
 // The local calendar date of a UTC moment as one number, 20261228, and the UTC moments of
 // that date's local midnight and the next.
 int32_t LocalDateNumber(int64_t utcMs);
+// The day of the year (1 to 366) of such a date number: 20261231 gives 365.
+int32_t DayOfYear(int32_t dateNumber);
 int64_t LocalMidnightMs(int64_t utcMs);
 int64_t NextLocalMidnightMs(int64_t utcMs);
 

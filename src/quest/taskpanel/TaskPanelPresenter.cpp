@@ -106,6 +106,16 @@ std::string ChapterTitle(int chapter)
     return {};
 }
 
+// No main task of this chapter or a later one is left unpaid.
+bool TownFinished(int chapter)
+{
+    const TaskModel& model = TaskModel::Instance();
+    const auto tasks = DataTableUtility::GetAllTaskData();
+    return std::none_of(tasks.begin(), tasks.end(),
+                        [&](const DRTask* t)
+                        { return t->TaskType() == 1 && t->ChapterID() >= chapter && !model.GetTaskVbFinish(t->Id()); });
+}
+
 constexpr const char* ItemController = "Assets/GameMain/UI/Animator/Task/TaskItem.controller";
 constexpr const char* FinishTipController = "Assets/GameMain/UI/Animator/Task/TaskFinishTip.controller";
 constexpr const char* TrailEffect = "Task/Particle/Effect_tuoweibao";
@@ -346,10 +356,14 @@ void TaskPanelPresenter::RefreshUI(bool hasAnim)
 void TaskPanelPresenter::ShowRestoringRoom(int chapter)
 {
     if (uiView == nullptr) return;
-    SetText(uiView->ChapterName, ChapterTitle(chapter));
     // The room the next task restores, drawn as the town draws it: its floor and walls.
     const int room = Town::BigMapRoot::Instance().RestoringRoomId();
-    SetText(uiView->RoomName, room > 0 ? Localized(fmt::format("Room.Name.{0}", room)) : std::string());
+    // Past the last chapter the town is finished and says so until more tasks come.
+    const bool townDone = room == 0 && TownFinished(chapter);
+    SetText(uiView->ChapterName, townDone ? Localized("Task.TownDone") : ChapterTitle(chapter));
+    SetText(uiView->RoomName, room > 0   ? Localized(fmt::format("Room.Name.{0}", room))
+                              : townDone ? Localized("Task.MoreSoon")
+                                         : std::string());
     if (uiView->RoomView == nullptr || UIHelp == nullptr) return;
     Show(uiView->RoomView, room > 0);
     if (room <= 0) return;

@@ -440,26 +440,80 @@ void BigMapRoot::FrameRoom(Platform::Camera& camera, int32_t roomId)
     camera.SetOrthographicSize(view->size);
 }
 
+namespace
+{
+// The room of a task's furniture: a piece it builds, else one it clears. Outdoors (room 0)
+// is no room to frame, nor is a roof taken off over another room.
+int32_t TaskRoom(const DRTask& task, const std::function<const TownFurnitureRow*(int32_t)>& furniture)
+{
+    constexpr int32_t Roof = 5;
+    const DRStory* story = DataTableUtility::GetDRStoryById(task.StoryID());
+    if (story == nullptr) return 0;
+    for (const auto* pieces : {&story->FurnitureBorn(), &story->FurnitureDie()})
+        if (*pieces)
+            for (const auto& piece : **pieces)
+                if (const TownFurnitureRow* row = furniture(piece.itemId);
+                    row != nullptr && row->RoomType > 0 &&
+                    (pieces == &story->FurnitureBorn() || row->RoomEffectType != Roof))
+                    return row->RoomType;
+    return 0;
+}
+
+bool PrerequisitesPaid(const DRTask& task)
+{
+    if (!task.PreposeTaskList()) return true;
+    return std::all_of(task.PreposeTaskList()->begin(), task.PreposeTaskList()->end(),
+                       [](const auto& pre) { return TownSeams::IsTaskFinished(pre.itemId); });
+}
+
+// Main tasks in the order the player meets them: by chapter, then by its part, else as listed.
+std::vector<const DRTask*> MainTasksInOrder()
+{
+    std::vector<const DRTask*> tasks;
+    for (const DRTask* task : DataTableUtility::GetAllTaskData())
+        if (task->TaskType() == 1) tasks.push_back(task);
+    std::stable_sort(tasks.begin(), tasks.end(),
+                     [](const DRTask* a, const DRTask* b)
+                     { return std::pair(a->ChapterID(), a->SplitTask()) < std::pair(b->ChapterID(), b->SplitTask()); });
+    return tasks;
+}
+} // namespace
+
 int32_t BigMapRoot::RestoringRoomId() const
 {
     // The task book knows only the current chapter's tasks: an earlier chapter's are all paid.
     const int32_t chapter = TownSeams::ChapterId();
-    for (const DRTask* task : DataTableUtility::GetAllTaskData())
-    {
-        if (task->TaskType() != 1 || task->ChapterID() < chapter || TownSeams::IsTaskFinished(task->Id())) continue;
-        const DRStory* story = DataTableUtility::GetDRStoryById(task->StoryID());
-        if (story == nullptr || !story->FurnitureBorn()) continue;
-        // Outdoors (room 0) is no room to frame: the next piece's room is.
-        for (const auto& piece : *story->FurnitureBorn())
-            if (const TownFurnitureRow* row = FurnitureRow(piece.itemId); row != nullptr && row->RoomType > 0)
-                return row->RoomType;
-    }
+    const auto furniture = [this](int32_t id) { return FurnitureRow(id); };
+    std::vector<const DRTask*> waiting;
+    for (const DRTask* task : MainTasksInOrder())
+        if (task->ChapterID() >= chapter && !TownSeams::IsTaskFinished(task->Id())) waiting.push_back(task);
+    // The first part with a task left; in it the open tasks first.
+    std::stable_partition(waiting.begin(), waiting.end(),
+                          [&waiting](const DRTask* t)
+                          {
+                              return t->ChapterID() == waiting.front()->ChapterID() &&
+                                     t->SplitTask() == waiting.front()->SplitTask() && PrerequisitesPaid(*t);
+                          });
+    for (const DRTask* task : waiting)
+        if (const int32_t room = TaskRoom(*task, furniture); room > 0) return room;
+    return 0;
+}
+
+int32_t BigMapRoot::ShownRoomId() const
+{
+    if (const int32_t room = RestoringRoomId(); room > 0) return room;
+    const int32_t chapter = TownSeams::ChapterId();
+    const auto furniture = [this](int32_t id) { return FurnitureRow(id); };
+    const std::vector<const DRTask*> tasks = MainTasksInOrder();
+    for (auto it = tasks.rbegin(); it != tasks.rend(); ++it)
+        if ((*it)->ChapterID() < chapter || TownSeams::IsTaskFinished((*it)->Id()))
+            if (const int32_t room = TaskRoom(**it, furniture); room > 0) return room;
     return LeadingRoomId();
 }
 
 void BigMapRoot::ShowRestoringRoom()
 {
-    const int32_t room = RestoringRoomId();
+    const int32_t room = ShownRoomId();
     if (room == m_FramedRoom) return;
     Platform::Engine* engine = Platform::Engine::Current();
     Platform::Camera* camera = engine != nullptr ? Platform::Camera::Main(*engine) : nullptr;
@@ -599,7 +653,7 @@ void BigMapRoot::CaleLeadingRolePos()
     if (m_FirstEnterMap)
     {
         // The lead stands in the room being restored, else where the chapter puts them.
-        LogicRoomPoint* point = GetBornPoint(RestoringRoomId());
+        LogicRoomPoint* point = GetBornPoint(ShownRoomId());
         const int32_t room = LeadingRoomId();
         if (point == nullptr) point = GetBornPoint(room);
         if (point == nullptr) point = GetBornPoint(room - 1);
@@ -641,7 +695,7 @@ LogicRoomPoint* BigMapRoot::GetPathPointByNpc(int32_t roleId)
     if (row != nullptr && row->Type == 1)
     {
         // The lead walks about the room being restored when it has points, else the chapter's.
-        roomId = RestoringRoomId();
+        roomId = ShownRoomId();
         if (FindRoom(roomId) == nullptr) roomId = LeadingRoomId();
     }
     else if (npc != nullptr)

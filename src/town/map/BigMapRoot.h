@@ -136,9 +136,13 @@ public:
     };
     std::optional<RoomView> RoomFraming(int32_t roomId, const Platform::Camera& camera) const;
     void FrameRoom(Platform::Camera& camera, int32_t roomId);
-    // The room the player restores now: that of the first piece the first unfinished main task
-    // builds; when every task is done, the lead's room.
+    // The room the player restores now: that of the first piece (built, else cleared) of the
+    // first unfinished main task, the open ones first as the task panel lists them; 0 when
+    // no task is left.
     int32_t RestoringRoomId() const;
+    // The room the town opens on and the lead stays in: the one being restored, else (the
+    // town finished) the last one restored, else the lead's.
+    int32_t ShownRoomId() const;
     // After a story: when the room being restored is another one now (a task opened it), the
     // camera glides there.
     void ShowRestoringRoom();

@@ -136,7 +136,7 @@ void LoadFullScreen::OnExit()
         {
             const Platform::Vector3 lead = m_Root.LeadingActorV3();
             camera->Object()->SetPosition({lead.x, lead.y, -10});
-            m_Root.FrameRoom(*camera, m_Root.RestoringRoomId());
+            m_Root.FrameRoom(*camera, m_Root.ShownRoomId());
         }
     m_FurnitureItemDatas.clear();
     m_WallItemDatas.clear();

@@ -44,7 +44,7 @@ TEST_F(CollectInstallTest, LevelFlowAndListingReachTheInstalledModels)
     UserInfoActivity::Instance().SetDataById<Communication::EndlessTreasureDataRef>(
         3, Communication::EndlessTreasureDataRef{2});
     offsetSeconds = 3600;
-    EXPECT_EQ(Collect::TurnPlateDay(), 20240102);
+    EXPECT_EQ(Collect::TurnPlateDay(), 2); // the day of the year of the 2nd of January
     EXPECT_TRUE(Collect::TurnPlateOpen());
     Collect::TurnPlateRefreshPassLevel(0);
     EXPECT_TRUE(Collect::TurnPlateCanAddTimes(1));

@@ -1,6 +1,6 @@
 // The lucky wheel: the weighted draw (fixed results, the pending paid slot, weights for a
-// fixed seed, one candidate), the wheel day as a whole local date across midnight and a
-// year, stages and earned spins, and spins that change the wheel only when answered.
+// fixed seed, one candidate), the wheel day (the day of the year, the whole date kept beside it)
+// across midnight and a year, stages and earned spins, and spins that change the wheel only when answered.
 
 #include "liveops/collect/wheel/TurnPlateModel.h"
 
@@ -164,22 +164,44 @@ TEST_F(TurnPlateModelTest, RandomSlotTakesItsCompanionsFromTheNextFixedResults)
     EXPECT_EQ(model.GetTwoRandomReward(), (std::pair{4, 1}));
 }
 
-TEST_F(TurnPlateModelTest, WheelDayIsTheWholeLocalDate)
+TEST_F(TurnPlateModelTest, WheelDayIsTheDayOfTheYearAndAYearOldRecordIsNotTaken)
 {
     offsetSeconds = 8 * 3600;
     now = Utc("2024-01-01 20:00:00"); // 04:00 on the 2nd, local
     EXPECT_EQ(model.GetTodayByTimestamp(), 20240102);
-    // a record of the same date is taken; of the same day a year earlier is not
-    UserInfoActivity::Instance().SetDataById<WheelRef>(8, WheelRef{20240102, 4, 2, 1, V{1, 0, 2, 0, 0, 0, 0, 0}});
+    // a record of the same day is taken; of the same day a year earlier is not
+    UserInfoActivity::Instance().SetDataById<WheelRef>(8, WheelRef{2, 4, 2, 1, V{1, 0, 2, 0, 0, 0, 0, 0}});
     model.SetUserType();
     EXPECT_EQ((V{model.PassLevelTimes, model.SpinTotal, model.UseTimes, model.GetRewardCurrentLevel(2)}),
               (V{4, 2, 1, 2}));
-    UserInfoActivity::Instance().SetDataById<WheelRef>(8, WheelRef{20230102, 4, 2, 1, V{1, 0, 2, 0, 0, 0, 0, 0}});
+    EXPECT_EQ(model.WireDay(), 2);
+    EXPECT_EQ(player["TurnPlateRecordDate"], "20240102");
+    player["TurnPlateRecordDate"] = "20230102";
     model.SetUserType();
     EXPECT_EQ((V{model.PassLevelTimes, model.SpinTotal, model.UseTimes, model.GetRewardCurrentLevel(2)}),
               (V{0, 0, 0, 0}));
-    EXPECT_EQ(Saved(), (WheelRef{20240102, 0, 0, 0, V(8, 0)}));
+    EXPECT_EQ(Saved(), (WheelRef{2, 0, 0, 0, V(8, 0)}));
+    EXPECT_EQ(player["TurnPlateRecordDate"], "20240102");
 }
+
+struct DayCase
+{
+    int32_t date;
+    int32_t day;
+};
+class DayOfYearTest : public testing::TestWithParam<DayCase>
+{
+};
+TEST_P(DayOfYearTest, CountsFromTheFirstOfJanuary)
+{
+    EXPECT_EQ(Collect::DayOfYear(GetParam().date), GetParam().day);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, DayOfYearTest,
+                         testing::Values(DayCase{20240101, 1}, DayCase{20240229, 60}, DayCase{20240301, 61},
+                                         DayCase{20231231, 365}, DayCase{20241231, 366}, DayCase{20261231, 365},
+                                         DayCase{21000301, 60}, DayCase{20000301, 61},
+                                         // no date: a safe day, logged
+                                         DayCase{20241301, 1}, DayCase{0, 1}));
 
 TEST_F(TurnPlateModelTest, MidnightStartsAFreshDayAndKeepsTheVideoCountOfItsDate)
 {
@@ -200,7 +222,7 @@ TEST_F(TurnPlateModelTest, MidnightStartsAFreshDayAndKeepsTheVideoCountOfItsDate
     EXPECT_EQ(player["TurnPlateByVideo20241230"], "1");
     now = Utc("2025-01-01 05:00:01"); // across the year
     model.CheckCanBeOpenNext();
-    EXPECT_EQ(Saved().Day, 20250101);
+    EXPECT_EQ(Saved().Day, 1);
     now = Utc("2024-12-31 03:00:00"); // the clock set back to the 30th
     EXPECT_TRUE(model.CheckActivityIsOver());
     EXPECT_LT(model.NowToEndSecond(), 0);
@@ -247,7 +269,7 @@ TEST_F(TurnPlateModelTest, SpinChangesTheWheelOnlyWhenAnswered)
     model.GetRewardSendToServer(0, 0, std::nullopt, {}, [&](bool r) { ok = r; });
     ASSERT_EQ(spins.size(), 1u);
     const auto& req = spins[0].request;
-    EXPECT_EQ((V{req.Day, req.Type, req.ShopId, req.ActivityId}), (V{model.Today, 0, 0, 8}));
+    EXPECT_EQ((V{req.Day, req.Type, req.ShopId, req.ActivityId}), (V{Collect::DayOfYear(model.Today), 0, 0, 8}));
     EXPECT_EQ(*req.PositionId, V{0});
     EXPECT_EQ(*req.PrizeLevel, V{1});
     EXPECT_EQ(model.UseTimes, 0);

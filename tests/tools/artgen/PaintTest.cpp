@@ -130,4 +130,51 @@ TEST(PaintTest, AMarkFillsItsPictureWithTheKitsOutline)
     EXPECT_FALSE(PaintIcon({{"draw", "icon"}, {"emblem", "anchor"}}, s, error));
     EXPECT_NE(error.find("anchor"), std::string::npos) << error;
 }
+
+// A floor layer's corner piece fills only the quarters its code names, so sand on a board's edge
+// row stops at the board's frame; no line is drawn between two covered quarters.
+TEST(PaintTest, ACornerPatchFillsOnlyTheQuartersItsCodeNames)
+{
+    for (const char* code : {"0001", "1000", "0110", "1111", "1011"})
+    {
+        SCOPED_TRACE(code);
+        ArtGen::Picture p;
+        p.asset = std::string("Assets/GameMain/MatchRuntime/Sprites/Sand/sand1_") + code + ".png";
+        p.params = {{"draw", "blocker"}, {"material", "patch"}, {"corners", true}, {"color", "sand"}};
+        p.w = p.h = 100;
+        Surface s;
+        s.w = s.h = 100;
+        s.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, s.w, s.h));
+        cairo_t* cr = cairo_create(s.surface.get());
+        ArtGen::Insets insets{};
+        std::string error;
+        ASSERT_TRUE(ArtGen::Paint(cr, {}, p, insets, error)) << error;
+        cairo_destroy(cr);
+        cairo_surface_flush(s.surface.get());
+        const int at[4][2] = {{2, 2}, {97, 2}, {2, 97}, {97, 97}};
+        for (int q = 0; q < 4; ++q)
+        {
+            const unsigned alpha = s.Alpha(at[q][0], at[q][1]);
+            if (code[q] == '1')
+                EXPECT_GT(alpha, 150u) << "quarter " << q << " is covered";
+            else
+                EXPECT_EQ(alpha, 0u) << "quarter " << q << " is bare";
+        }
+    }
+}
+
+TEST(PaintTest, ACornerPatchWithoutACodeIsRefused)
+{
+    ArtGen::Picture p;
+    p.asset = "Assets/GameMain/MatchRuntime/Sprites/Sand/sand1_12.png";
+    p.params = {{"draw", "blocker"}, {"material", "patch"}, {"corners", true}};
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 10, 10);
+    cairo_t* cr = cairo_create(surface);
+    ArtGen::Insets insets{};
+    std::string error;
+    EXPECT_FALSE(ArtGen::Paint(cr, {}, p, insets, error));
+    EXPECT_NE(error.find("four-digit code"), std::string::npos) << error;
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
 } // namespace

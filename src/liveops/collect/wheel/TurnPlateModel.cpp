@@ -209,10 +209,13 @@ void TurnPlateModel::SetUserType()
     InitPlateLevel();
     CurrentStage = 0;
     const int32_t today = GetTodayByTimestamp();
-    if (record && record->Day == today)
+    const std::optional<std::string> recordDate = Collect::PlayerGet(RecordDateKey);
+    const bool sameYear = !recordDate || *recordDate == std::to_string(today);
+    if (record && record->Day == Collect::DayOfYear(today) && sameYear)
     {
         PassLevelTimes = std::max(record->LevelNum, 0);
-        Today = record->Day;
+        Today = today;
+        Collect::PlayerSet(RecordDateKey, std::to_string(today));
         if (record->PrizeLevel)
             for (size_t i = 0; i < record->PrizeLevel->size() && i < SlotCount; ++i)
                 if (TurnPlateLevelMap.count(static_cast<int>(i)))
@@ -224,7 +227,7 @@ void TurnPlateModel::SetUserType()
     }
     else
     {
-        // A record of another date, even the same day of another year, starts a fresh day.
+        // A record of another day, or of the same day of another year, starts a fresh day.
         ResetLastDayInfo();
     }
     SetMinTimeAndMaxTime();
@@ -239,6 +242,11 @@ void TurnPlateModel::SetUserType()
 int32_t TurnPlateModel::GetTodayByTimestamp() const
 {
     return Collect::LocalDateNumber(Collect::NowMs());
+}
+
+int32_t TurnPlateModel::WireDay() const
+{
+    return Collect::DayOfYear(Today != 0 ? Today : GetTodayByTimestamp());
 }
 
 void TurnPlateModel::SetMinTimeAndMaxTime()
@@ -270,10 +278,14 @@ void TurnPlateModel::CheckCanBeOpenNext()
 WheelRef TurnPlateModel::InitWheelData()
 {
     WheelRef record;
-    record.Day = GetTodayByTimestamp();
+    Today = GetTodayByTimestamp();
+    record.Day = WireDay();
     record.PrizeLevel = std::vector<int32_t>(SlotCount, 0);
-    Today = record.Day;
-    if (ActivityId() != 0) UserInfoActivity::Instance().SetDataById<WheelRef>(ActivityId(), record);
+    if (ActivityId() != 0)
+    {
+        UserInfoActivity::Instance().SetDataById<WheelRef>(ActivityId(), record);
+        Collect::PlayerSet(RecordDateKey, std::to_string(Today));
+    }
     return record;
 }
 
@@ -282,7 +294,7 @@ void TurnPlateModel::StoreRecord()
     const int id = ActivityId();
     if (id == 0) return;
     WheelRef record;
-    record.Day = Today;
+    record.Day = WireDay();
     record.LevelNum = PassLevelTimes;
     record.SpinTotal = SpinTotal;
     record.SpinNum = UseTimes;
@@ -584,7 +596,7 @@ std::optional<std::pair<int, int>> TurnPlateModel::GetTwoRandomReward()
 
 void TurnPlateModel::Send(WheelSpinRequestBean request, std::function<void()> applied, Done done)
 {
-    request.Day = Today;
+    request.Day = WireDay();
     request.ActivityId = ActivityId();
     const int generation = _generation;
     Collect::SendWheelSpin(
@@ -694,7 +706,7 @@ void TurnPlateModel::GetRewardSendToServer(int num, Done done)
     request.Rewards = Records({RewardRef{1001, num, 0}});
     // The consolation goes to the wallet at once, not through the reward panel.
     const int generation = _generation;
-    request.Day = Today;
+    request.Day = WireDay();
     request.ActivityId = ActivityId();
     Collect::SendWheelSpin(
         request,

@@ -58,6 +58,9 @@ public:
     static constexpr const char* FirstKey = "TurnPlateFirst_";           // device-wide
     static constexpr const char* PayRewardKey = "TurnPlateGetPayReward"; // per player
     static constexpr const char* VideoKey = "TurnPlateByVideo";          // per player, + date
+    // The whole date of the record last taken or written (per player): the record itself
+    // carries only the day of the year, so a year-old one would pass for today's.
+    static constexpr const char* RecordDateKey = "TurnPlateRecordDate";
 
     struct Config
     {
@@ -85,6 +88,8 @@ public:
 
     // Day.
     int32_t GetTodayByTimestamp() const; // the local date, 20261228
+    // The wheel's day as its record and the server know it: the day of the year of Today.
+    int32_t WireDay() const;
     bool CheckActivityIsOver() const;
     int32_t NowToEndSecond() const;
     void CheckCanBeOpenNext();

@@ -1,7 +1,10 @@
-// An idle game in a window: the game at its start menu on a virtual display (Xvfb, no GPU, so
-// SDL's renderers draw on the CPU), and the CPU share of its whole process (every thread, the
-// GL driver's included) over five seconds once the menu has settled. Target: at most 0.05 of a
-// core. Beside it, plain SDL windows on the same display:
+// An idle game in a window: the game at its start menu, in the town, on a level waiting for a
+// move and with a panel open (the reward panel, its rays turning) on a virtual display (Xvfb,
+// no GPU, so SDL's renderers draw on the CPU), and the CPU share of its whole process (every
+// thread, the GL driver's included) once the screen has settled, over ORVIK_BENCH_IDLE_SECONDS
+// (60 by default); `peak_mb` is the process's peak resident memory. Target: at most 0.05 of a
+// core. ORVIK_BENCH_GAME runs another build's game (the baseline of an alternating round).
+// Beside it, plain SDL windows on the same display:
 //  - PlainPresent: a window that presents an unchanged frame every 1/60 s with SDL's default
 //    renderer, what a loop that always presents costs;
 //  - PlainWait: a window that sleeps in SDL_WaitEvent, the floor.
@@ -10,6 +13,7 @@
 #include "support/GameProcess.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -106,6 +110,22 @@ double LoadAverage()
     return getloadavg(load, 1) == 1 ? load[0] : -1.0;
 }
 
+// A field of /proc/PID/status in megabytes (VmHWM: the peak resident memory).
+double StatusMegabytes(pid_t pid, const std::string& field)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024.0;
+    return -1.0;
+}
+
+int MeasureSeconds()
+{
+    const char* text = std::getenv("ORVIK_BENCH_IDLE_SECONDS");
+    const int seconds = text != nullptr ? std::atoi(text) : 0;
+    return seconds > 0 ? seconds : 60;
+}
+
 // Runs a program in a window on a display of its own; its CPU share once it has settled.
 void MeasureIdle(benchmark::State& state, const std::vector<std::string>& args)
 {
@@ -115,7 +135,7 @@ void MeasureIdle(benchmark::State& state, const std::vector<std::string>& args)
         state.SkipWithError("no virtual display: Xvfb did not start (apt-get install xvfb)");
         return;
     }
-    double share = 0.0;
+    double share = 0.0, peak = 0.0;
     for (auto _ : state)
     {
         const pid_t pid = Spawn(args, {"DISPLAY=" + display.name, "SDL_AUDIODRIVER=dummy"});
@@ -127,9 +147,10 @@ void MeasureIdle(benchmark::State& state, const std::vector<std::string>& args)
         std::this_thread::sleep_for(std::chrono::seconds(8)); // start-up, login, the menu drawn
         const auto start = std::chrono::steady_clock::now();
         const double before = ProcessCpuSeconds(pid);
-        std::this_thread::sleep_for(std::chrono::seconds(5));
+        std::this_thread::sleep_for(std::chrono::seconds(MeasureSeconds()));
         const double after = ProcessCpuSeconds(pid);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        peak = std::max(peak, StatusMegabytes(pid, "VmHWM"));
         Stop(pid);
         if (before < 0.0 || after < 0.0)
         {
@@ -140,16 +161,43 @@ void MeasureIdle(benchmark::State& state, const std::vector<std::string>& args)
         state.SetIterationTime(seconds);
     }
     state.counters["cores"] = share / static_cast<double>(state.iterations());
+    state.counters["peak_mb"] = peak;
     state.counters["load"] = LoadAverage();
+}
+
+// The game in a 540x960 window on a fresh data folder, started where `where` says.
+void MeasureGame(benchmark::State& state, const std::vector<std::string>& where)
+{
+    const fs::path folder = fs::temp_directory_path() / ("orvik-idle-bench-" + std::to_string(getpid()));
+    std::vector<std::string> args{OrvikBench::GameExecutable(ORVIK_GAME_EXECUTABLE), "--data-dir", folder.string(),
+                                  "--size", "540x960"};
+    args.insert(args.end(), where.begin(), where.end());
+    MeasureIdle(state, args);
+    std::error_code ec;
+    fs::remove_all(folder, ec);
 }
 
 void BM_Idle_GameMenu(benchmark::State& state)
 {
-    const fs::path folder = fs::temp_directory_path() / ("orvik-idle-bench-" + std::to_string(getpid()));
-    MeasureIdle(
-        state, {OrvikBench::GameExecutable(ORVIK_GAME_EXECUTABLE), "--data-dir", folder.string(), "--size", "540x960"});
-    std::error_code ec;
-    fs::remove_all(folder, ec);
+    MeasureGame(state, {});
+}
+
+// The town as a new player finds it: its characters walking, the buttons' timers.
+void BM_Idle_Town(benchmark::State& state)
+{
+    MeasureGame(state, {"--town"});
+}
+
+// A level's board waiting for a move (the level scene a window opens for a level).
+void BM_Idle_Level(benchmark::State& state)
+{
+    MeasureGame(state, {"--level", "1"});
+}
+
+// A panel left open: the reward panel, its rays turning and its confetti falling.
+void BM_Idle_Panel(benchmark::State& state)
+{
+    MeasureGame(state, {"--panel", "CommonGetRewardPanel"});
 }
 
 void BM_Idle_PlainPresent(benchmark::State& state)
@@ -163,6 +211,9 @@ void BM_Idle_PlainWait(benchmark::State& state)
 }
 
 BENCHMARK(BM_Idle_GameMenu)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_Idle_Town)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_Idle_Level)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_Idle_Panel)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_Idle_PlainPresent)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_Idle_PlainWait)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

@@ -464,9 +464,16 @@ public:
     // later opaque picture hides is not drawn at all (see DrawPlanned).
     void BeginFrame(Vector2Int screen, Color clear) override
     {
-        std::swap(m_Last, m_Frame);
+        // A frame held back (see EndFrame) is dropped: the target still shows the one before.
+        if (!std::exchange(m_Held, false))
+        {
+            std::swap(m_Last, m_Frame);
+            m_LastCount = m_FrameCount;
+        }
         m_FrameCount = 0;
         m_Matching = Holds() && m_LastValid && screen == m_Screen && clear == m_Clear;
+        m_Patchable = m_InWindow && m_Matching;
+        m_Changed = {0, 0, screen.x, screen.y};
         m_Clear = clear;
         m_Screen = screen;
         m_LastValid = false;
@@ -478,7 +485,7 @@ public:
         if (Holds()) Remember(item);
         if (m_Matching)
         {
-            if (m_FrameCount <= m_Last.size() && m_Frame[m_FrameCount - 1] == m_Last[m_FrameCount - 1]) return;
+            if (m_FrameCount <= m_LastCount && m_Frame[m_FrameCount - 1] == m_Last[m_FrameCount - 1]) return;
             if (Defers())
                 m_Matching = false;
             else
@@ -490,10 +497,20 @@ public:
 
     void EndFrame() override
     {
-        m_Unchanged = m_Matching && m_FrameCount == m_Last.size();
+        m_Unchanged = m_Matching && m_FrameCount == m_LastCount;
+        m_Calm = m_Unchanged;
         if (Defers())
         {
             m_Matching = false;
+            if (!m_Unchanged && m_Patchable)
+            {
+                // In a window a frame that only moved something slightly waits until the motion
+                // is worth a frame: the target keeps the last one shown.
+                const Likeness like = Compare();
+                m_Calm = like != Likeness::Changed;
+                const double now = SteadySeconds();
+                if (like == Likeness::Slight && now - m_ShownAt < SlightWait) m_Unchanged = m_Held = true;
+            }
             if (!m_Unchanged) DrawPlanned();
         }
         else if (m_Matching && !m_Unchanged)
@@ -502,6 +519,24 @@ public:
 #if SDL_VERSION_ATLEAST(2, 0, 10)
         SDL_RenderFlush(m_Renderer);
 #endif
+    }
+
+    // A window drawn on the CPU: each frame is drawn only over what changed since the one on
+    // screen, and small motions are shown at the pace they need (see EndFrame).
+    void ShowInWindow(bool window)
+    {
+        m_InWindow = window;
+    }
+    // What the frame just drawn changed on the target (the whole of it unless only a part).
+    PixelRect Changed() const
+    {
+        return m_Changed;
+    }
+    // The frame just ended moved nothing but small motions and labels: the window may keep
+    // its slow pace.
+    bool Calm() const
+    {
+        return m_Calm;
     }
 
     // A window's last frame stays on screen until the window presents again: a frame the same
@@ -524,7 +559,8 @@ public:
     void Redraw()
     {
         if (!m_Unchanged) return;
-        m_Unchanged = false;
+        m_Unchanged = m_Held = false;
+        m_Patchable = false; // the target may hold other pixels (the debug windows)
         if (Defers())
             DrawPlanned();
         else
@@ -562,6 +598,58 @@ private:
                    hasFont == o.hasFont && asset == o.asset && text == o.text && font == o.font;
         }
     };
+
+    // How the frame just ended differs from the one on the target, item by item.
+    enum class Likeness
+    {
+        Slight,  // only small motions: each item moved, turned or resized by under SlightPixels
+        Calm,    // small motions and labels whose text alone changed
+        Changed, // anything else
+    };
+    static constexpr float SlightPixels = 6.0f;
+    // A small motion is shown at least this often (seconds): a ray turning a full turn in 24 s
+    // moves its tips a few pixels a tenth of a second.
+    static constexpr double SlightWait = 0.09;
+
+    Likeness Compare() const
+    {
+        if (m_FrameCount != m_LastCount) return Likeness::Changed;
+        Likeness like = Likeness::Slight;
+        for (size_t i = 0; i < m_FrameCount; ++i)
+        {
+            const HeldItem &now = m_Frame[i], &was = m_Last[i];
+            if (now == was) continue;
+            if (!SameLook(now, was)) return Likeness::Changed;
+            const DrawItem &a = now.item, &b = was.item;
+            if (a.center == b.center && a.size == b.size && a.rotationDegrees == b.rotationDegrees)
+            {
+                if (now.text == was.text) return Likeness::Changed;
+                like = Likeness::Calm; // a label's text: a countdown ticking
+                continue;
+            }
+            if (now.text != was.text || a.moving || b.moving) return Likeness::Changed;
+            // how far any corner went: the centre's shift, half the size's change and the turn
+            // along the half diagonal
+            const float shift = std::hypot(a.center.x - b.center.x, a.center.y - b.center.y);
+            const float grow = 0.5f * std::hypot(a.size.x - b.size.x, a.size.y - b.size.y);
+            float turn = std::fabs(a.rotationDegrees - b.rotationDegrees);
+            turn = std::fmod(turn, 360.0f);
+            turn = std::min(turn, 360.0f - turn) * 3.14159265f / 180.0f;
+            const float reach = 0.5f * std::hypot(a.size.x, a.size.y) * turn;
+            if (!(shift + grow + reach < SlightPixels)) return Likeness::Changed;
+        }
+        return like;
+    }
+
+    // Two items of the same thing: the same picture or font, colour, clip and alignment.
+    static bool SameLook(const HeldItem& n, const HeldItem& w)
+    {
+        const DrawItem &a = n.item, &b = w.item;
+        return a.kind == b.kind && a.wrapWidth == b.wrapWidth && a.boxHeight == b.boxHeight && a.clipped == b.clipped &&
+               a.clipMin == b.clipMin && a.clipMax == b.clipMax && a.color == b.color && a.alignment == b.alignment &&
+               n.hasAsset == w.hasAsset && n.hasText == w.hasText && n.hasFont == w.hasFont && n.asset == w.asset &&
+               n.font == w.font;
+    }
 
     void Remember(const DrawItem& item)
     {
@@ -695,13 +783,18 @@ private:
             DrawNow(HeldAt(i));
         }
         m_Measure = nullptr;
+        const PixelRect screen{0, 0, m_Target->w, m_Target->h};
+        const PixelRect patch = Patch();
+        m_Changed = patch;
         // From the last item back: the parts of each that no later cover hides.
         m_Covers.clear();
         m_Parts.clear();
         m_PartsOf.assign(n + 1, {0, 0});
-        const auto visible = [this](const PixelRect& bounds)
+        const auto visible = [this, &patch](PixelRect bounds)
         {
             const size_t first = m_Parts.size();
+            bounds = ClipPixelRect(bounds, &patch, m_Target->w, m_Target->h);
+            if (bounds.w <= 0 || bounds.h <= 0) return std::pair<size_t, size_t>{first, first};
             m_Pieces.assign(1, bounds);
             for (const PixelRect& c : m_Covers)
             {
@@ -738,7 +831,7 @@ private:
                                              [&](const PixelRect& c) { return size(c) < size(f.cover); }),
                                 f.cover);
         }
-        m_PartsOf[n] = visible({0, 0, m_Target->w, m_Target->h}); // the clear
+        m_PartsOf[n] = visible(screen); // the clear
         StartFrame(m_PartsOf[n]);
         for (size_t i = 0; i < n; ++i)
         {
@@ -764,6 +857,44 @@ private:
             }
             m_InPiece = false;
         }
+        std::swap(m_Shown, m_Footprints);
+        m_ShownAt = SteadySeconds();
+    }
+
+    static bool Overlap(const PixelRect& a, const PixelRect& b)
+    {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    }
+
+    // The part of the target a frame must be drawn over: where its items differ from those of
+    // the frame the target holds, widened over every item SDL draws whole that reaches into it.
+    // The whole target when it holds no frame to patch or most of it changed.
+    PixelRect Patch() const
+    {
+        const PixelRect screen{0, 0, m_Target->w, m_Target->h};
+        if (!m_Patchable || m_Shown.size() != m_LastCount) return screen;
+        PixelRect patch{};
+        const size_t n = m_FrameCount, common = std::min(n, m_LastCount);
+        for (size_t i = 0; i < common; ++i)
+            if (!(m_Frame[i] == m_Last[i])) patch = Union(patch, Union(m_Footprints[i].bounds, m_Shown[i].bounds));
+        for (size_t i = common; i < n; ++i)
+            patch = Union(patch, m_Footprints[i].bounds);
+        for (size_t i = common; i < m_LastCount; ++i)
+            patch = Union(patch, m_Shown[i].bounds);
+        for (bool widened = patch.w > 0; widened;)
+        {
+            widened = false;
+            for (size_t i = 0; i < n; ++i)
+            {
+                const Footprint& f = m_Footprints[i];
+                if (f.any && !f.inParts && Overlap(f.bounds, patch) && !Contains(patch, f.bounds))
+                    patch = Union(patch, f.bounds), widened = true;
+            }
+        }
+        patch = ClipPixelRect(patch, &screen, screen.w, screen.h);
+        if (patch.w <= 0 || patch.h <= 0) return {};
+        if (static_cast<int64_t>(patch.w) * patch.h * 3 > static_cast<int64_t>(screen.w) * screen.h * 2) return screen;
+        return patch;
     }
 
     // Plain fills one after another over the same parts (stacked dim masks with nothing drawn
@@ -1971,11 +2102,18 @@ private:
     PixelRect m_Piece;                                // the part of the screen an item is drawn into
     bool m_InPiece = false, m_FirstPiece = false;
     std::vector<HeldItem> m_Frame, m_Last; // this frame's items and the last's, see BeginFrame
-    size_t m_FrameCount = 0;
-    bool m_Matching = false;  // every item so far as in the last frame, none drawn yet
-    bool m_LastValid = false; // the target holds the whole last frame
-    bool m_Keeps = false;     // a window's target: see KeepFrames
-    bool m_Unchanged = false; // the frame just ended was the last one again, and not drawn
+    size_t m_FrameCount = 0, m_LastCount = 0;
+    std::vector<Footprint> m_Shown; // the measures of the frame on the target (m_Last once begun)
+    bool m_InWindow = false;        // see ShowInWindow
+    bool m_Patchable = false;       // the target holds the last frame: only what changed is drawn
+    bool m_Held = false;            // the frame just ended was held back: the target shows m_Last
+    bool m_Calm = false;            // see Calm
+    double m_ShownAt = 0.0;         // when the frame on the target was drawn
+    PixelRect m_Changed;            // see Changed
+    bool m_Matching = false;        // every item so far as in the last frame, none drawn yet
+    bool m_LastValid = false;       // the target holds the whole last frame
+    bool m_Keeps = false;           // a window's target: see KeepFrames
+    bool m_Unchanged = false;       // the frame just ended was the last one again, and not drawn
     Color m_Clear;
     bool m_Clipped = false;
     PixelRect m_ClipRect;
@@ -2298,6 +2436,7 @@ public:
         }
         if (m_Renderer) m_Draw = std::make_unique<SdlRenderer>(m_Renderer, m_Surface, m_Assets, m_Labels);
         if (m_Draw && m_Window && !m_Surface) m_Draw->KeepFrames(true);
+        if (m_Draw && m_Window && m_Surface) m_Draw->ShowInWindow(true);
         // Headless runs stay silent: no sound device is ever opened.
         if (!m_Headless) m_Audio = std::make_unique<SdlAudio>(m_Assets);
         return true;
@@ -2522,20 +2661,24 @@ public:
             m_GuiOnTarget = false;
             m_Draw->ForgetLastFrame();
         }
-        if (m_Draw && m_Draw->Unchanged() && !gui)
-        {
+        // Small motions and labels alone keep a still window's slow pace (see WaitForNextFrame).
+        if (m_Draw && m_Draw->Calm() && !gui)
             ++m_StillFrames;
-            return;
-        }
-        m_StillFrames = 0;
+        else
+            m_StillFrames = 0;
+        if (m_Draw && m_Draw->Unchanged() && !gui) return;
         if (!m_Surface)
         {
             SDL_RenderPresent(m_Renderer);
             return;
         }
+        // Only the part the frame changed goes to the window.
+        const PixelRect changed = m_Draw && !gui ? m_Draw->Changed() : PixelRect{0, 0, m_Surface->w, m_Surface->h};
+        if (changed.w <= 0 || changed.h <= 0) return;
+        SDL_Rect part{changed.x, changed.y, changed.w, changed.h};
         SDL_Surface* window = SDL_GetWindowSurface(m_Window);
-        if (!window || SDL_BlitSurface(m_Surface, nullptr, window, nullptr) != 0 ||
-            SDL_UpdateWindowSurface(m_Window) != 0)
+        if (!window || SDL_BlitSurface(m_Surface, &part, window, &part) != 0 ||
+            SDL_UpdateWindowSurfaceRects(m_Window, &part, 1) != 0)
             Log::Warning("the window was not updated: {0}", SDL_GetError());
     }
 

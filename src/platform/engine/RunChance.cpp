@@ -42,17 +42,20 @@ void RunChance::Begin(PlayerPrefs& prefs, uint64_t firstSeed)
     if (!kept.empty() && error == std::errc() && end == kept.data() + kept.size() && seed != 0)
     {
         m_Seed = seed;
+        m_SeedUnsaved = false;
         return;
     }
     if (!kept.empty()) Log::Warning("the run's kept seed \"{0}\" does not read; a new one is kept", kept);
     m_Seed = firstSeed != 0 ? firstSeed : HeadlessSeed;
-    prefs.SetString(SeedKey, std::to_string(m_Seed));
+    // kept with the first count, so a start alone writes nothing
+    m_SeedUnsaved = true;
 }
 
 void RunChance::End(const PlayerPrefs& prefs)
 {
     if (m_Prefs != &prefs) return;
     m_Prefs = nullptr;
+    m_SeedUnsaved = false;
     m_Seed = HeadlessSeed;
 }
 
@@ -66,6 +69,11 @@ uint64_t RunChance::Draw(std::string_view stream, int64_t a, int64_t b) const
 int32_t RunChance::Count(std::string_view counter)
 {
     if (m_Prefs == nullptr) return 0;
+    if (m_SeedUnsaved)
+    {
+        m_Prefs->SetString(SeedKey, std::to_string(m_Seed));
+        m_SeedUnsaved = false;
+    }
     const std::string key = CountKey(counter);
     const int32_t count = std::max(0, m_Prefs->GetInt(key, 0));
     m_Prefs->SetInt(key, count == INT32_MAX ? 0 : count + 1);

@@ -46,6 +46,7 @@ public:
 private:
     PlayerPrefs* m_Prefs = nullptr;
     uint64_t m_Seed = HeadlessSeed;
+    bool m_SeedUnsaved = false;
 };
 
 } // namespace Platform

@@ -48,9 +48,8 @@ TEST(BoardContextSetupTest, LevelWithoutSeedDrawsAFreshOneAndRecordsIt)
         BoardServices services;
         services.host = &host;
         BoardContext board(level, services);
-        SeededRandom fromTicks(host.ticks);
-        EXPECT_EQ(board.GetSeed(), fromTicks.Next());
-        EXPECT_GE(board.GetSeed(), 1); // final: a replay of the record keeps it
+        EXPECT_EQ(board.GetSeed(), host.ticks); // the host's draw for this attempt
+        EXPECT_GE(board.GetSeed(), 1);          // final: a replay of the record keeps it
         EXPECT_EQ(host.recordedSeed, board.GetSeed());
     }
 }

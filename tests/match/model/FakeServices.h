@@ -38,7 +38,7 @@ public:
     bool IsGuide() const override { return guide; }
     bool IsReplayMode() const override { return replay; }
     void InitRecord(const Orvik::LevelDetailDefinition&, int seed) override { recordedSeed = seed; }
-    int32_t TickCountMs() const override { return ticks; }
+    int32_t FreshLevelSeed() override { return ticks; }
     void SetIdleHooks(Orvik::Match::BoardIdleHooks value) override { hooks = std::move(value); }
 
     Orvik::Match::LevelHelperType helperType = Orvik::Match::LevelHelperType::Level;
@@ -49,7 +49,7 @@ public:
     bool guide = false;
     bool replay = false;
     int recordedSeed = -999;
-    int32_t ticks = 424242;
+    int32_t ticks = 424242; // the fresh seed a level without one gets
     Orvik::Match::BoardIdleHooks hooks;
     std::vector<Orvik::Match::GoodsGiftRow> goods;
     std::map<int, std::vector<int>> gifts;

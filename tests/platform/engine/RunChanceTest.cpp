@@ -75,6 +75,7 @@ TEST(RunChanceTest, AKeptSeedThatDoesNotReadIsReplacedAndKept)
     RunChance chance;
     chance.Begin(prefs, 5);
     EXPECT_EQ(chance.Seed(), 5u);
+    chance.Count("level.main1"); // the seed is kept with the first count
     EXPECT_EQ(prefs.GetString(RunChance::SeedKey), "5");
     chance.End(prefs);
 }

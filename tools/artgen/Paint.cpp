@@ -450,10 +450,182 @@ void Cracks(cairo_t* cr, double cx, double cy, double r, int count)
         }
 }
 
+// A blocker with "states" levels names each by what it has left (level n of states: states - n hits
+// taken); "worse": "up" names them by the hits taken instead (n - 1).
+struct Wear
+{
+    int states = 0, level = 0, damage = 0;
+};
+
+Wear WearOf(const Picture& p)
+{
+    Wear w;
+    w.states = static_cast<int>(Num(p.params, "states", 0));
+    if (w.states <= 0)
+    {
+        w.damage = static_cast<int>(Num(p.params, "damage", p.number > 0 ? p.number - 1 : 0));
+        return w;
+    }
+    const int n = std::clamp(p.number, 1, w.states);
+    w.level = Str(p.params, "worse", "") == "up" ? w.states + 1 - n : n;
+    w.damage = w.states - w.level;
+    return w;
+}
+
+// Bites out of the picture's edge: a worn blocker is missing pieces, not only cracked.
+void Chips(cairo_t* cr, double cx, double cy, double r, int count)
+{
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    for (int i = 0; i < count; ++i)
+    {
+        const double a = -Pi / 4 + i * 2.4, bx = cx + std::cos(a) * r * 0.92, by = cy + std::sin(a) * r * 0.92;
+        const double s = r * 0.3;
+        cairo_move_to(cr, bx + std::cos(a + 1.6) * s, by + std::sin(a + 1.6) * s);
+        cairo_line_to(cr, bx - std::cos(a) * s * 0.55 + std::cos(a + 0.8) * s * 0.3,
+                      by - std::sin(a) * s * 0.55 + std::sin(a + 0.8) * s * 0.3);
+        cairo_line_to(cr, bx - std::cos(a) * s * 0.75, by - std::sin(a) * s * 0.75);
+        cairo_line_to(cr, bx - std::cos(a) * s * 0.4 + std::cos(a - 0.9) * s * 0.4,
+                      by - std::sin(a) * s * 0.4 + std::sin(a - 0.9) * s * 0.4);
+        cairo_line_to(cr, bx + std::cos(a - 1.6) * s, by + std::sin(a - 1.6) * s);
+        cairo_line_to(cr, bx + std::cos(a) * s, by + std::sin(a) * s);
+        cairo_close_path(cr);
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+// A plinth of one slab per level left under a figure-like blocker: the stack shrinks as it is hit.
+void Tiers(cairo_t* cr, const Style& style, const Picture& p, int level)
+{
+    const Rgba c = style.Color(Str(p.params, "tierColor", "orange"));
+    const double slab = p.h * 0.1, w = p.w * 0.8;
+    for (int i = 0; i < level; ++i)
+    {
+        const double y = p.h * 0.97 - (i + 1) * slab, inset = i * p.w * 0.05;
+        RoundRect(cr, (p.w - w) / 2 + inset, y, w - 2 * inset, slab * 0.92, slab * 0.4);
+        const Rgba t = i % 2 ? c.Lighter(0.3) : c;
+        VerticalGradient(cr, y, y + slab, t.Lighter(0.2), t.Darker(0.2));
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, style.outlineWidth);
+        cairo_stroke(cr);
+    }
+}
+
+// The worn look a rule asks for ("wear": "cracks" or "tiers") around any painter's picture.
+void WearBefore(cairo_t* cr, const Style& style, const Picture& p)
+{
+    const Wear w = WearOf(p);
+    if (w.states > 0 && Str(p.params, "wear", "") == "tiers") Tiers(cr, style, p, w.level);
+}
+
+void WearAfter(cairo_t* cr, const Picture& p)
+{
+    const Wear w = WearOf(p);
+    if (w.states <= 0 || Str(p.params, "wear", "") != "cracks" || w.damage <= 0) return;
+    const double r = std::min(p.w, p.h) * 0.4;
+    Cracks(cr, p.w / 2, p.h / 2, r, std::min(w.damage * 2, 5));
+    Chips(cr, p.w / 2, p.h / 2, r, std::min(w.damage, 3));
+}
+
+// A rod of the fishing-pole blocker: a bamboo segment across the cell; the last one ends in a reel
+// and its line's hook.
+void PoleSegment(cairo_t* cr, const Style& style, const Picture& p, bool end)
+{
+    const double cy = p.h / 2, t = p.h * 0.16, x0 = 0, x1 = end ? p.w * 0.62 : p.w;
+    const Rgba c = style.Color(Str(p.params, "color", "yellow"));
+    RoundRect(cr, x0, cy - t / 2, x1 - x0, t, t * 0.3);
+    VerticalGradient(cr, cy - t / 2, cy + t / 2, c.Lighter(0.35), c.Darker(0.3));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_stroke(cr);
+    for (double nx : {p.w * 0.3, p.w * 0.7})
+        if (nx < x1 - t)
+        {
+            cairo_rectangle(cr, nx - p.w * 0.02, cy - t * 0.62, p.w * 0.04, t * 1.24);
+            SetColor(cr, c.Darker(0.35));
+            cairo_fill(cr);
+        }
+    if (!end) return;
+    const double rx = x1 + p.w * 0.1;
+    cairo_arc(cr, rx, cy, p.w * 0.13, 0, 2 * Pi);
+    SetColor(cr, style.Color("steel"));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_stroke(cr);
+    cairo_arc(cr, rx, cy, p.w * 0.05, 0, 2 * Pi);
+    SetColor(cr, style.outline);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 2.5);
+    cairo_move_to(cr, rx, cy);
+    cairo_line_to(cr, p.w * 0.93, cy + p.h * 0.12);
+    cairo_line_to(cr, p.w * 0.93, cy + p.h * 0.3);
+    cairo_arc_negative(cr, p.w * 0.87, cy + p.h * 0.3, p.w * 0.06, 0, Pi * 0.9);
+    SetColor(cr, style.outline);
+    cairo_stroke(cr);
+}
+
+// The wooden box: one more part per level it has left, so each level is its own picture.
+void CrateParts(cairo_t* cr, const Style& style, double x, double y, double w, double h, int level)
+{
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.22);
+    cairo_set_line_width(cr, w * 0.025);
+    for (double f : {0.36, 0.64})
+    {
+        cairo_move_to(cr, x + w * 0.1, y + h * f);
+        cairo_line_to(cr, x + w * 0.9, y + h * f);
+    }
+    cairo_stroke(cr);
+    if (level >= 2)
+    {
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.28);
+        cairo_set_line_width(cr, w * 0.07);
+        cairo_move_to(cr, x + w * 0.14, y + h * 0.86);
+        cairo_line_to(cr, x + w * 0.86, y + h * 0.14);
+        if (level >= 3)
+        {
+            cairo_move_to(cr, x + w * 0.14, y + h * 0.14);
+            cairo_line_to(cr, x + w * 0.86, y + h * 0.86);
+        }
+        cairo_stroke(cr);
+    }
+    if (level >= 4)
+    {
+        RoundRect(cr, x + w * 0.08, y + h * 0.08, w * 0.84, h * 0.84, w * 0.08);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+        cairo_set_line_width(cr, w * 0.05);
+        cairo_stroke(cr);
+    }
+    if (level >= 5)
+        for (int i = 0; i < 4; ++i)
+        {
+            const double px = i % 2 ? x + w * 0.78 : x + w * 0.02, py = i / 2 ? y + h * 0.78 : y + h * 0.02;
+            RoundRect(cr, px, py, w * 0.2, h * 0.2, w * 0.04);
+            SetColor(cr, style.Color("steel"));
+            cairo_fill_preserve(cr);
+            SetColor(cr, style.outline);
+            cairo_set_line_width(cr, style.outlineWidth);
+            cairo_stroke(cr);
+            cairo_arc(cr, px + w * 0.1, py + h * 0.1, w * 0.03, 0, 2 * Pi);
+            SetColor(cr, style.outline);
+            cairo_fill(cr);
+        }
+}
+
 bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string& error)
 {
     const std::string material = Str(p.params, "material", "crate");
-    const int damage = static_cast<int>(Num(p.params, "damage", p.number > 0 ? p.number - 1 : 0));
+    const Wear wear = WearOf(p);
+    const int damage = wear.damage;
+    if (material == "pole")
+    {
+        PoleSegment(cr, style, p, Flag(p.params, "end"));
+        return true;
+    }
     // A blocker fills its cell as a piece does, outlined so it stands off the board.
     const double x = p.w * 0.06, y = p.h * 0.06, w = p.w * 0.88, h = p.h * 0.88, cx = p.w / 2, cy = p.h / 2;
     const Rgba c = style.Color(Str(p.params, "color", material == "ice" ? "ice" : "wood"));
@@ -465,7 +637,9 @@ bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, st
         SetColor(cr, style.outline);
         cairo_set_line_width(cr, style.outlineWidth * 1.6);
         cairo_stroke(cr);
-        if (material == "crate")
+        if (material == "crate" && wear.states > 0)
+            CrateParts(cr, style, x, y, w, h, wear.level);
+        else if (material == "crate")
         {
             cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
             cairo_set_line_width(cr, w * 0.06);
@@ -487,6 +661,7 @@ bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, st
                 cairo_fill(cr);
             }
         Cracks(cr, cx, cy, w / 2, damage);
+        if (wear.states > 0) Chips(cr, cx, cy, w / 2, damage / 2);
     }
     else if (material == "ice")
     {
@@ -979,7 +1154,7 @@ bool PaintIcon(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
         cairo_restore(cr);
         if (!drawn) return false;
     }
-    Glyph(cr, style, Str(p.params, "glyph", ""), cx, cy, g);
+    Glyph(cr, style, Str(p.params, "glyph", ""), cx, cy - s * Num(p.params, "glyphRise", 0), g);
     const std::string label = Str(p.params, "label", "");
     if (!label.empty())
         Words(cr, style, label, cx, cy + s * Num(p.params, "labelAt", 0.3), s * Num(p.params, "labelScale", 0.22),
@@ -1425,6 +1600,244 @@ bool PaintPicture(cairo_t* cr, const Style& style, const Picture& p, Insets& ins
     return true;
 }
 
+// ---- figures ----
+// A townsperson in the game's round, outlined style, drawn in a 100x100 frame (feet at y 86). Each
+// part ("head", "torso", "armL", "armR", "legL", "legR", its "shadow") is a picture of its own in the same frame,
+// so a skeleton turns it about its joint and the parts laid over each other make the whole figure.
+// The look ("look": skin, hair, cut, shirt, pants, beard, glasses) is shared with the portraits.
+
+void Capsule(cairo_t* cr, const Style& style, double x0, double y0, double x1, double y1, double width, const Rgba& c)
+{
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, width + 2 * style.outlineWidth);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void Blob(cairo_t* cr, const Style& style, double cx, double cy, double rx, double ry, const Rgba& c)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+    cairo_restore(cr);
+    SetColor(cr, c);
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 0.8);
+    cairo_stroke(cr);
+}
+
+void FigureHead(cairo_t* cr, const Style& style, const nlohmann::json& look)
+{
+    const Rgba skin = style.Color(Str(look, "skin", "#f5c9a0")), hair = style.Color(Str(look, "hair", "#6b4226"));
+    const std::string cut = Str(look, "cut", "short");
+    const double cx = 50, cy = 29, r = 14;
+    if (cut == "long" || cut == "scarf") // hair or scarf falling behind the shoulders
+    {
+        RoundRect(cr, cx - r - 2, cy - 4, 2 * r + 4, 22, 6);
+        SetColor(cr, hair);
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, style.outlineWidth * 0.8);
+        cairo_stroke(cr);
+    }
+    if (cut == "bun") Blob(cr, style, cx, cy - r - 2, 6, 5, hair);
+    if (cut == "bunches")
+        for (double side : {-1.0, 1.0})
+            Blob(cr, style, cx + side * (r + 2), cy + 2, 5, 6, hair);
+    for (double side : {-1.0, 1.0}) // ears
+        Blob(cr, style, cx + side * r, cy + 1, 3, 4, skin.Darker(0.05));
+    cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx - 4, cy - 5, 2, cx, cy, r);
+    const Rgba hi = skin.Lighter(0.25), lo = skin.Darker(0.12);
+    cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_stroke(cr);
+    // hair over the top of the head: a cap of hair, a scarf, a hard hat, or nothing on a bald head
+    cairo_save(cr);
+    if (cut == "bald")
+    {
+        for (double side : {-1.0, 1.0})
+            Blob(cr, style, cx + side * (r - 2), cy - 3, 3.5, 5, hair);
+    }
+    else
+    {
+        cairo_new_path(cr);
+        if (cut == "cap")
+        {
+            cairo_arc(cr, cx, cy - 2, r + 1.5, Pi, 2 * Pi);
+            cairo_close_path(cr);
+        }
+        else
+        {
+            cairo_arc(cr, cx, cy, r + 1, Pi * 0.95, Pi * 2.05);
+            cairo_curve_to(cr, cx + r * 0.6, cy - r * 0.3, cx + r * 0.1, cy - r * 0.6, cx - r * 0.2, cy - r * 0.45);
+            cairo_curve_to(cr, cx - r * 0.6, cy - r * 0.3, cx - r * 0.9, cy - r * 0.1, cx - r - 1, cy + 1);
+            cairo_close_path(cr);
+        }
+        VerticalGradient(cr, cy - r, cy, hair.Lighter(0.2), hair.Darker(0.1));
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, style.outlineWidth * 0.8);
+        cairo_stroke(cr);
+        if (cut == "cap")
+        {
+            RoundRect(cr, cx - r - 4, cy - 4, 2 * r + 8, 4, 2);
+            SetColor(cr, hair.Darker(0.15));
+            cairo_fill_preserve(cr);
+            SetColor(cr, style.outline);
+            cairo_stroke(cr);
+        }
+    }
+    cairo_restore(cr);
+    // the face: eyes with a glint, rosy cheeks and a smile
+    for (double side : {-1.0, 1.0})
+    {
+        cairo_save(cr);
+        cairo_translate(cr, cx + side * 5, cy + 2);
+        cairo_scale(cr, 1.8, 2.4);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+        cairo_restore(cr);
+        SetColor(cr, style.outline);
+        cairo_fill(cr);
+        cairo_arc(cr, cx + side * 5 + 0.6, cy + 1, 0.7, 0, 2 * Pi);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+        cairo_arc(cr, cx + side * 8.5, cy + 6.5, 2.4, 0, 2 * Pi);
+        cairo_set_source_rgba(cr, 0.94, 0.42, 0.45, 0.45);
+        cairo_fill(cr);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_arc(cr, cx, cy + 5.5, 3.2, Pi * 0.2, Pi * 0.8);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    if (Flag(look, "beard"))
+    {
+        cairo_new_path(cr);
+        cairo_arc_negative(cr, cx, cy + 2, r - 1, Pi * 0.05, Pi * 0.95);
+        cairo_curve_to(cr, cx - 6, cy + r + 6, cx + 6, cy + r + 6, cx + r - 1, cy + 2.5);
+        SetColor(cr, hair);
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, style.outlineWidth * 0.8);
+        cairo_stroke(cr);
+        cairo_arc(cr, cx, cy + 7, 2.5, Pi * 0.1, Pi * 0.9);
+        SetColor(cr, skin.Darker(0.3));
+        cairo_stroke(cr);
+    }
+    if (Flag(look, "glasses"))
+    {
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, 1.1);
+        for (double side : {-1.0, 1.0})
+        {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx + side * 5, cy + 2, 3.6, 0, 2 * Pi);
+        }
+        cairo_move_to(cr, cx - 1.4, cy + 2);
+        cairo_line_to(cr, cx + 1.4, cy + 2);
+        cairo_stroke(cr);
+    }
+}
+
+void FigurePart(cairo_t* cr, const Style& style, const nlohmann::json& look, const std::string& part)
+{
+    const Rgba skin = style.Color(Str(look, "skin", "#f5c9a0")), shirt = style.Color(Str(look, "shirt", "blue")),
+               pants = style.Color(Str(look, "pants", "#3b4f7a"));
+    if (part == "legL" || part == "legR")
+    {
+        const double side = part == "legL" ? -1 : 1, x = 50 + side * 5.5;
+        Capsule(cr, style, x, 64, x + side * 0.6, 82, 8, pants);
+        Blob(cr, style, x + side * 1.5, 84, 5.5, 3.2, style.Color("ink").Lighter(0.15));
+    }
+    else if (part == "armL" || part == "armR")
+    {
+        const double side = part == "armL" ? -1 : 1, x = 50 + side * 12;
+        Capsule(cr, style, x, 47, x + side * 3, 62, 6.5, shirt.Darker(0.06));
+        Blob(cr, style, x + side * 3.2, 64, 3.6, 3.6, skin);
+    }
+    else if (part == "torso")
+    {
+        RoundRect(cr, 38, 41, 24, 27, 8);
+        VerticalGradient(cr, 41, 68, shirt.Lighter(0.2), shirt.Darker(0.15));
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, style.outlineWidth);
+        cairo_stroke(cr);
+        cairo_save(cr); // trousers' top and belt
+        RoundRect(cr, 38, 41, 24, 27, 8);
+        cairo_clip(cr);
+        cairo_rectangle(cr, 36, 61, 28, 10);
+        SetColor(cr, pants);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 36, 60, 28, 2);
+        SetColor(cr, pants.Darker(0.35));
+        cairo_fill(cr);
+        cairo_restore(cr);
+        RoundRect(cr, 38, 41, 24, 27, 8);
+        SetColor(cr, style.outline);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 45, 42); // collar
+        cairo_line_to(cr, 50, 47);
+        cairo_line_to(cr, 55, 42);
+        SetColor(cr, shirt.Lighter(0.5));
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+    }
+    else if (part == "head")
+        FigureHead(cr, style, look);
+    else if (part == "shadow")
+        Shadow(cr, 50, 86, 18, 4, 0.4);
+}
+
+// The part an asset names after its template's name ("role_main.head.png"); empty for the whole figure.
+std::string FigurePartOf(const std::string& asset)
+{
+    static const std::array<const char*, 7> parts = {"head", "torso", "armL", "armR", "legL", "legR", "shadow"};
+    for (const char* part : parts)
+        if (const std::string tail = std::string(".") + part + ".png";
+            asset.size() > tail.size() && asset.compare(asset.size() - tail.size(), tail.size(), tail) == 0)
+            return part;
+    return {};
+}
+
+void WholeFigure(cairo_t* cr, const Style& style, const nlohmann::json& look)
+{
+    for (const char* part : {"legL", "legR", "torso", "armL", "armR", "head"})
+        FigurePart(cr, style, look, part);
+}
+
+bool PaintFigure(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    static const nlohmann::json none = nlohmann::json::object();
+    const auto it = p.params.find("look");
+    const nlohmann::json& look = it != p.params.end() && it->is_object() ? *it : none;
+    const std::string part = FigurePartOf(p.asset);
+    cairo_scale(cr, p.w / 100, p.h / 100);
+    if (part.empty())
+    {
+        if (Flag(p.params, "shadow", true)) FigurePart(cr, style, look, "shadow");
+        WholeFigure(cr, style, look);
+    }
+    else
+        FigurePart(cr, style, look, part);
+    return true;
+}
+
 bool PaintPortrait(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
 {
     const double cx = p.w / 2, cy = p.h / 2, r = std::min(p.w, p.h) * 0.46;
@@ -1434,7 +1847,17 @@ bool PaintPortrait(cairo_t* cr, const Style& style, const Picture& p, Insets&, s
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip_preserve(cr);
-    Glyph(cr, style, Str(p.params, "glyph", "\U0001F642"), cx, cy + r * 0.12, r * 1.55);
+    if (const auto look = p.params.find("look"); look != p.params.end() && look->is_object())
+    {
+        // the figure's bust, as the town shows the same person
+        const double k = r / 21;
+        cairo_translate(cr, cx - 50 * k, cy - 36 * k);
+        cairo_scale(cr, k, k);
+        for (const char* part : {"torso", "armL", "armR", "head"})
+            FigurePart(cr, style, *look, part);
+    }
+    else
+        Glyph(cr, style, Str(p.params, "glyph", "\U0001F642"), cx, cy + r * 0.12, r * 1.55);
     cairo_restore(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_set_line_width(cr, r * 0.1);
@@ -2340,6 +2763,7 @@ bool Paint(cairo_t* cr, const Style& style, const Picture& picture, Insets& inse
         {"tail", PaintTail},         {"room", PaintRoom},       {"roof", PaintRoof},
         {"particle", PaintParticle}, {"ribbon", PaintRibbon},   {"rays", PaintRays},
         {"star", PaintStar},         {"kitchen", PaintKitchen}, {"cake", PaintCake},
+        {"figure", PaintFigure},
     };
     insets = {0, 0, 0, 0};
     const std::string kind = Str(picture.params, "draw", "");
@@ -2349,7 +2773,10 @@ bool Paint(cairo_t* cr, const Style& style, const Picture& picture, Insets& inse
         error = "no painter \"" + kind + "\"";
         return false;
     }
-    return it->second(cr, style, picture, insets, error);
+    WearBefore(cr, style, picture);
+    if (!it->second(cr, style, picture, insets, error)) return false;
+    WearAfter(cr, picture);
+    return true;
 }
 
 } // namespace ArtGen

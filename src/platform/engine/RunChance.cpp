@@ -80,12 +80,6 @@ int32_t RunChance::Count(std::string_view counter)
     return count;
 }
 
-EngineRandom RunChance::NextStream(std::string_view stream)
-{
-    const int32_t count = Count(stream);
-    return EngineRandom(static_cast<int32_t>(Draw(stream, count) & 0x7FFFFFFF));
-}
-
 int32_t RunChance::NextLevelSeed(std::string_view levelKey)
 {
     const std::string counter = "level." + std::string(levelKey);

@@ -6,8 +6,6 @@
 // give the same draws on any machine, however fast it runs. Counted streams (a level's
 // attempts) keep their count beside it, so a restart goes on with new draws.
 
-#include "platform/engine/EngineRandom.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,8 +30,6 @@ public:
     uint64_t Draw(std::string_view stream, int64_t a = 0, int64_t b = 0) const;
     // How many times `counter` was counted before (0 the first time), counting this one.
     int32_t Count(std::string_view counter);
-    // A generator of its own for `stream`, the next of its counted draws.
-    EngineRandom NextStream(std::string_view stream);
     // A positive 31-bit seed for a level's board: the level's key and its attempt number.
     int32_t NextLevelSeed(std::string_view levelKey);
     // The next draw of a counted stream, in [lo, hiInclusive].

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -34,6 +35,7 @@
 #include <set>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 // Index: [fonts] [libraries] [renderer] [audio] [backend]
@@ -464,6 +466,10 @@ public:
     // later opaque picture hides is not drawn at all (see DrawPlanned).
     void BeginFrame(Vector2Int screen, Color clear) override
     {
+        ++m_DrawClock;
+        // tried again only after a picture was loaded: what the screen shows is never dropped
+        if (m_ImageBytes > ImageBudgetBytes && std::exchange(m_ImageLoaded, false) && m_Log == nullptr)
+            KeepImagesWithin(ImageBudgetBytes / 4 * 3);
         // A frame held back (see EndFrame) is dropped: the target still shows the one before.
         if (!std::exchange(m_Held, false))
         {
@@ -1076,6 +1082,8 @@ private:
         int h = 0;
         ArtInfo info;         // density and nine-slice insets from the art build
         bool counted = false; // a placeholder already listed for --stats
+        uint64_t used = 0;    // the frame that last drew it, see KeepImagesWithin
+        size_t bytes = 0;     // its texels, and on the software target the copy kept beside them
         // A placeholder's look, worked out once from the path: the colour of its hash, the
         // file's base name as the label, and the shape that name picks.
         Uint8 r = 0, g = 0, b = 0;
@@ -1140,7 +1148,11 @@ private:
     const Image& Load(const std::string& assetPath)
     {
         auto it = m_Textures.find(assetPath);
-        if (it != m_Textures.end()) return it->second;
+        if (it != m_Textures.end())
+        {
+            it->second.used = m_DrawClock;
+            return it->second;
+        }
         Image image;
         std::string artPath;
         auto file = ResolveArt(assetPath, artPath);
@@ -1149,10 +1161,11 @@ private:
             ImageLibrary* img = StartImages();
             if (SDL_Surface* s = img ? img->Load(file->c_str()) : nullptr)
             {
+                image.info = InfoOf(artPath);
+                s = ShrunkForWindow(s, image.info);
                 image.texture = SDL_CreateTextureFromSurface(m_Renderer, s);
                 image.w = s->w;
                 image.h = s->h;
-                image.info = InfoOf(artPath);
                 // Art is drawn sharper than it shows: smooth its scaling.
                 if (image.texture) SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
                 KeepPixels(image.texture, s);
@@ -1162,7 +1175,41 @@ private:
                              img ? SDL_GetError() : "no image library");
         }
         if (!image.texture) DescribePlaceholder(image, assetPath);
+        image.used = m_DrawClock;
+        if (image.texture)
+            image.bytes = static_cast<size_t>(image.w) * static_cast<size_t>(image.h) * 4 * (m_Target ? 2 : 1);
+        m_ImageBytes += image.bytes;
+        m_ImageLoaded = true;
         return m_Textures.emplace(assetPath, image).first->second;
+    }
+
+    // In a window drawn on the CPU a picture sharper than the screen shows it is kept at the
+    // screen's scale (with room for a zoom): the art build draws at twice the layout, which on
+    // a 540x960 window keeps five times the texels it draws. Headless runs keep the art as
+    // drawn, so their screenshots stay the art's own.
+    SDL_Surface* ShrunkForWindow(SDL_Surface* s, ArtInfo& info)
+    {
+        if (!m_InWindow || !m_Target || m_Target->h <= 0) return s;
+        const float wanted = static_cast<float>(m_Target->h) / 1136.0f * WindowArtZoom;
+        if (info.density <= wanted * 1.05f || s->w < 8 || s->h < 8) return s;
+        const float k = wanted / info.density;
+        const int w = std::max(1, static_cast<int>(std::lround(s->w * k)));
+        const int h = std::max(1, static_cast<int>(std::lround(s->h * k)));
+        const int wide = s->w;
+        SDL_Surface* from =
+            s->format->format == SDL_PIXELFORMAT_RGBA32 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_Surface* to = from ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
+        if (!to)
+        {
+            if (from && from != s) SDL_FreeSurface(from);
+            return s;
+        }
+        ShrinkAveraged({static_cast<uint8_t*>(from->pixels), from->w, from->h, from->pitch},
+                       {static_cast<uint8_t*>(to->pixels), to->w, to->h, to->pitch});
+        if (from != s) SDL_FreeSurface(from);
+        SDL_FreeSurface(s);
+        info.density *= static_cast<float>(w) / static_cast<float>(wide); // the same size in layout pixels
+        return to;
     }
 
     TTF_Font* Font(const std::string& family, int size)
@@ -1451,14 +1498,20 @@ private:
             m_NoPlaceholderImages)
             return nullptr;
         const std::tuple<SDL_Texture*, int, int> key{image.texture, w, h};
-        if (auto it = m_Resized.find(key); it != m_Resized.end()) return it->second;
+        if (auto it = m_Resized.find(key); it != m_Resized.end())
+        {
+            it->second.used = ++m_ResizedClock;
+            return it->second.texture;
+        }
         if (m_Resized.size() >= 1024) ClearResized();
+        const size_t adding = static_cast<size_t>(w) * static_cast<size_t>(h) * ResizedBytesPerPixel;
+        KeepResizedWithin(ResizedBudgetBytes > adding ? ResizedBudgetBytes - adding : 0);
         SDL_Texture* sized = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
         SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
         if (sized == nullptr || SDL_SetRenderTarget(m_Renderer, sized) != 0)
         {
             if (sized) SDL_DestroyTexture(sized);
-            m_Resized.emplace(key, nullptr);
+            m_Resized.emplace(key, Sized{nullptr, 0, ++m_ResizedClock});
             return nullptr;
         }
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
@@ -1481,7 +1534,9 @@ private:
         SDL_SetRenderTarget(m_Renderer, previous);
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
         SDL_SetTextureBlendMode(sized, mode);
-        m_Resized.emplace(key, sized);
+        const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * ResizedBytesPerPixel;
+        m_Resized.emplace(key, Sized{sized, bytes, ++m_ResizedClock});
+        m_ResizedBytes += bytes;
         return sized;
     }
 
@@ -1513,11 +1568,60 @@ private:
             }
     }
 
+    // Loaded pictures dropped, the least recently drawn first, until they take at most `bytes`:
+    // an hour of play meets every room's and panel's art, and a picture comes back from its
+    // file when it is drawn again. What the frame on the target shows stays, even when
+    // drawing it again was skipped (see BeginFrame).
+    void KeepImagesWithin(size_t bytes)
+    {
+        std::unordered_set<std::string_view> shown;
+        for (const std::vector<HeldItem>* items : {&m_Last, &m_Frame})
+            for (const HeldItem& held : *items)
+                if (held.hasAsset) shown.insert(held.asset);
+        std::vector<std::map<std::string, Image, std::less<>>::iterator> drop;
+        for (auto it = m_Textures.begin(); it != m_Textures.end(); ++it)
+            if (it->second.texture && it->second.used < m_DrawClock && !shown.contains(it->first)) drop.push_back(it);
+        std::sort(drop.begin(), drop.end(),
+                  [](const auto& a, const auto& b) { return a->second.used < b->second.used; });
+        for (auto it : drop)
+        {
+            if (m_ImageBytes <= bytes) break;
+            SDL_Texture* texture = it->second.texture;
+            // its stretched copies are keyed by the texture, whose address a new one may take
+            auto from = m_Resized.lower_bound({texture, INT_MIN, INT_MIN});
+            while (from != m_Resized.end() && std::get<0>(from->first) == texture)
+            {
+                if (from->second.texture) Destroy(from->second.texture);
+                m_ResizedBytes -= std::min(m_ResizedBytes, from->second.bytes);
+                from = m_Resized.erase(from);
+            }
+            Destroy(texture);
+            m_ImageBytes -= std::min(m_ImageBytes, it->second.bytes);
+            m_Textures.erase(it);
+        }
+    }
+
     void ClearResized()
     {
         for (auto& [k, t] : m_Resized)
-            if (t) Destroy(t);
+            if (t.texture) Destroy(t.texture);
         m_Resized.clear();
+        m_ResizedBytes = 0;
+    }
+
+    // Stretched copies dropped, the least recently drawn first, until they take at most
+    // `bytes`: one copy of a full-screen picture at a large size takes tens of megabytes.
+    void KeepResizedWithin(size_t bytes)
+    {
+        while (m_ResizedBytes > bytes && !m_Resized.empty())
+        {
+            auto oldest = m_Resized.begin();
+            for (auto it = m_Resized.begin(); it != m_Resized.end(); ++it)
+                if (it->second.used < oldest->second.used) oldest = it;
+            if (oldest->second.texture) Destroy(oldest->second.texture);
+            m_ResizedBytes -= std::min(m_ResizedBytes, oldest->second.bytes);
+            m_Resized.erase(oldest);
+        }
     }
 
     void ClearPlaceholderCache()
@@ -2088,8 +2192,24 @@ private:
     Image m_None;
     std::map<std::string, Image, std::less<>> m_Textures;
     std::unordered_map<std::string, TextTexture> m_TextCache;
-    std::map<std::tuple<SDL_Texture*, int, int>, SDL_Texture*> m_Resized; // image drawn at a size
-    std::unordered_map<std::string, Placeholder> m_Placeholders;          // by look, see PlaceholderImage
+    struct Sized
+    {
+        SDL_Texture* texture = nullptr; // null: none could be made
+        size_t bytes = 0;
+        uint64_t used = 0; // the draw that last asked for it
+    };
+    std::map<std::tuple<SDL_Texture*, int, int>, Sized> m_Resized; // image drawn at a size
+    size_t m_ImageBytes = 0;                                       // of m_Textures, see KeepImagesWithin
+    uint64_t m_DrawClock = 0;                                      // frames begun
+    bool m_ImageLoaded = false;                                    // since the last KeepImagesWithin
+    static constexpr size_t ImageBudgetBytes = size_t{64} << 20;
+    static constexpr float WindowArtZoom = 1.25f; // how much sharper than the screen a window keeps art
+    size_t m_ResizedBytes = 0;
+    uint64_t m_ResizedClock = 0;
+    // A texture and the texels kept beside it on the software target (see KeepPixels).
+    static constexpr size_t ResizedBytesPerPixel = 8;
+    static constexpr size_t ResizedBudgetBytes = size_t{48} << 20;
+    std::unordered_map<std::string, Placeholder> m_Placeholders; // by look, see PlaceholderImage
     std::string m_Key; // scratch for the placeholder key, kept to avoid allocating per sprite
     std::unordered_map<SDL_Texture*, Pixels> m_Pixels; // software target only, see KeepPixels
     SDL_Surface* m_Stretch = nullptr;                  // scratch for a stretched copy, see Stretch
@@ -2375,6 +2495,24 @@ std::string SoftwareGl(SDL_Renderer* renderer)
     return {};
 }
 
+// No device a GPU driver opens (a virtual display, a container): any GL driver would draw on the
+// CPU, and opening one only to learn that keeps its compiler mapped for the run (tens of MB).
+bool NoGpuDevice()
+{
+#ifdef __linux__
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/nvidia0", ec)) return false;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return false;
+    }
+    return true;
+#else
+    return false;
+#endif
+}
+
 class SdlBackend final : public IBackend
 {
 public:
@@ -2416,8 +2554,13 @@ public:
                 Log::Error("the window failed to open: {0}", SDL_GetError());
                 return false;
             }
-            m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (const std::string software = m_Renderer ? SoftwareGl(m_Renderer) : "no renderer"; !software.empty())
+            const bool noGpu = NoGpuDevice();
+            if (!noGpu)
+                m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (const std::string software = noGpu        ? "no GPU device"
+                                             : m_Renderer ? SoftwareGl(m_Renderer)
+                                                          : "no renderer";
+                !software.empty())
             {
                 // A GL driver that draws on the CPU composites every frame in threads of its own:
                 // the headless surface, copied to the window only when a frame changes, costs less.

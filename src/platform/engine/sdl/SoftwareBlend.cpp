@@ -884,4 +884,37 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
         }
     }
 }
+void ShrinkAveraged(const PixelBuffer& source, const PixelBuffer& target)
+{
+    if (source.w <= 0 || source.h <= 0 || target.w <= 0 || target.h <= 0) return;
+    for (int y = 0; y < target.h; ++y)
+    {
+        const int y0 = static_cast<int>(static_cast<int64_t>(y) * source.h / target.h);
+        const int y1 = std::max(y0 + 1, static_cast<int>(static_cast<int64_t>(y + 1) * source.h / target.h));
+        uint8_t* out = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
+        for (int x = 0; x < target.w; ++x)
+        {
+            const int x0 = static_cast<int>(static_cast<int64_t>(x) * source.w / target.w);
+            const int x1 = std::max(x0 + 1, static_cast<int>(static_cast<int64_t>(x + 1) * source.w / target.w));
+            uint64_t r = 0, g = 0, b = 0, a = 0;
+            for (int sy = y0; sy < y1; ++sy)
+            {
+                const uint8_t* t = source.pixels + static_cast<ptrdiff_t>(sy) * source.pitch + x0 * 4;
+                for (int sx = x0; sx < x1; ++sx, t += 4)
+                {
+                    r += t[0] * t[3];
+                    g += t[1] * t[3];
+                    b += t[2] * t[3];
+                    a += t[3];
+                }
+            }
+            const uint64_t n = static_cast<uint64_t>(y1 - y0) * static_cast<uint64_t>(x1 - x0);
+            uint8_t* o = out + x * 4;
+            o[0] = a ? static_cast<uint8_t>((r + a / 2) / a) : 0;
+            o[1] = a ? static_cast<uint8_t>((g + a / 2) / a) : 0;
+            o[2] = a ? static_cast<uint8_t>((b + a / 2) / a) : 0;
+            o[3] = static_cast<uint8_t>((a + n / 2) / n);
+        }
+    }
+}
 } // namespace Platform

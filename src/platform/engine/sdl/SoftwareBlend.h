@@ -100,4 +100,8 @@ struct ClearReach
 // (ClearReach::Of): the same pixels, found faster.
 void BlendTurned(const PixelBuffer& target, const PixelRect& area, const PixelBuffer& source, const TurnedPlace& place,
                  uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend, const ClearReach* reach = nullptr);
+// `source` shrunk into `target` (smaller or the same size on each side): each target pixel
+// the average of the source texels its area covers, weighted by their alpha so that clear
+// texels lend no colour to an edge.
+void ShrinkAveraged(const PixelBuffer& source, const PixelBuffer& target);
 } // namespace Platform

@@ -43,6 +43,49 @@ protected:
     }
 };
 
+TEST_F(ArtDrawingTest, PicturesDroppedForTheBudgetComeBackTheSame)
+{
+    // The largest pictures of the art build, drawn stretched (so a resized copy is kept too),
+    // take more than the renderer keeps: the early ones are dropped while the later ones are
+    // drawn, and drawn again they must come back from their files as they were, not as a
+    // stale copy left under a reused texture.
+    const std::vector<std::string> large = {
+        "Assets/GameMain/Map/Furniture/DecorationPrefab/RoomShell_001.png",
+        "Assets/GameMain/Map/Furniture/DecorationPrefab/RoomShell_002.png",
+        "Assets/GameMain/Map/Furniture/DecorationPrefab/RoomShell_003.png",
+        "Assets/GameMain/Map/Furniture/FurniturePrefab/house/house_roof_Break.png",
+        "Assets/GameMain/Map/Furniture/FurniturePrefab/house/house_roof_Other.png",
+        "Assets/GameMain/Map/Furniture/FurniturePrefab/attic/attic_roof_Break.png",
+        "Assets/GameMain/Map/Furniture/FurniturePrefab/attic/attic_roof_Other.png",
+        "Assets/GameMain/Map/Furniture/FurniturePrefab/library/library_roof_Other.png",
+    };
+    IRenderer& r = *engine->Renderer();
+    const auto draw = [&](const std::string& asset)
+    {
+        r.BeginFrame({640, 1136}, Color::Black());
+        DrawItem item;
+        item.asset = &asset;
+        item.center = {320, 568};
+        item.size = {600, 600};
+        item.color = Color::White();
+        r.Draw(item);
+        r.EndFrame();
+        std::vector<uint8_t> px;
+        EXPECT_TRUE(r.ReadPixels(20, 268, 600, 600, px));
+        return px;
+    };
+    std::vector<std::vector<uint8_t>> first;
+    for (const std::string& asset : large)
+        first.push_back(draw(asset));
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < large.size(); ++i)
+        {
+            SCOPED_TRACE(large[i]);
+            EXPECT_TRUE(draw(large[i]) == first[i]);
+        }
+    EXPECT_TRUE(r.PlaceholderNames().empty()) << "every picture read from its file";
+}
+
 TEST_F(ArtDrawingTest, AMissingImageIsAnUnlabelledPlaceholderListedOnce)
 {
     const std::string missing = "Assets/GameMain/Sprites/Missing/level_green_btn.png";

@@ -964,3 +964,18 @@ TEST(SoftwareBlendTest, AScreenSizedTurnedPictureAcrossTheEdgeDrawsOnSdlsSoftwar
         EXPECT_EXIT(std::exit(DrawTurnedPicture(place)), ::testing::ExitedWithCode(0), "")
             << "a " << place.side << "-pixel picture at (" << place.cx << ", " << place.cy << ")";
 }
+
+TEST(SoftwareBlendTest, AShrunkPictureAveragesItsTexelsAndClearOnesLendNoColour)
+{
+    // 4x2 texels into 2x1: the left pixel averages an opaque red and an opaque blue pair, the
+    // right one an opaque green beside three clear (black) texels.
+    std::vector<uint8_t> from = {
+        255, 0, 0, 255, 0, 0, 255, 255, 0, 255, 0, 255, 0, 0, 0, 0, //
+        255, 0, 0, 255, 0, 0, 255, 255, 0, 0,   0, 0,   0, 0, 0, 0, //
+    };
+    std::vector<uint8_t> to(2 * 4, 7);
+    ShrinkAveraged({from.data(), 4, 2, 16}, {to.data(), 2, 1, 8});
+    EXPECT_EQ(std::vector<uint8_t>(to.begin(), to.begin() + 4), (std::vector<uint8_t>{128, 0, 128, 255}));
+    EXPECT_EQ(std::vector<uint8_t>(to.begin() + 4, to.end()), (std::vector<uint8_t>{0, 255, 0, 64}))
+        << "green at a quarter's cover, not darkened by the clear texels";
+}

@@ -252,6 +252,39 @@ TEST(EndLevelTest, AMiniGamesLevelPaysOnce)
     }
 }
 
+// A mini-game's level ends only after its own begin: an end with no level open, or with another
+// level open, pays nothing and leaves the game to play.
+TEST(EndLevelTest, AMiniGamesLevelPaysOnlyAfterItsBegin)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<int32_t> open; // the level begun before the end; none: no begin
+        bool paid;
+    };
+    const Case cases[] = {
+        {"no begin", std::nullopt, false}, {"another level begun", 1, false}, {"its begin", 9001, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LocalServerRig rig;
+        rig.world.miniGames = {{7, 9001}};
+        if (c.open)
+        {
+            Comm::BeginLevelRequestBean begin;
+            begin.LevelId = *c.open;
+            ASSERT_TRUE(rig.Run("beginLevel", begin).success);
+        }
+        Comm::EndLevelRequestBean request;
+        request.LevelId = 9001;
+        request.Coin = 50;
+        const MessageAnswer answer = rig.Run("endLevel", request);
+        EXPECT_EQ(answer.success, c.paid);
+        EXPECT_EQ(rig.User().Coin, c.paid ? 50 : 0);
+        EXPECT_EQ(ActionPart(rig.model).PaidMiniGames, c.paid ? std::vector<int32_t>{7} : std::vector<int32_t>{});
+    }
+}
+
 // A won level books the weekly board's pieces it brought to the open board's round, at most what
 // its table allows; the board's update then takes no more for that round.
 TEST(EndLevelTest, AWonLevelBooksTheBoardsPiecesUpToItsTable)

@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "platform/engine/BoundedRead.h"
 #include "platform/engine/SaveRecord.h"
 #include "support/LogCapture.h"
 #include "support/TempPath.h"
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -563,6 +565,34 @@ TEST(DurableSavesTest, ARestartLaysTheFilesBackFromTheRecord)
     fs::remove_all(dir);
 }
 
+// A process killed between a save and its commit leaves the file newer than the record: on the
+// same boot the next open takes the file's bytes into the record (a restart then lays back
+// nothing older than the file), and leaves the file as it is.
+TEST(DurableSavesTest, TheRecordNeverHoldsOlderBytesThanTheFile)
+{
+    if (SaveRecord::CurrentBoot().empty()) GTEST_SKIP() << "the system gives no boot id";
+    const fs::path dir = FreshDir("record-behind");
+    SaveRecord record;
+    record.boot = SaveRecord::CurrentBoot();
+    record.files = {{"PlayerPrefs.json", 0666, "older"}, {"ServerModel.json", 0666, "same"}};
+    ASSERT_TRUE(WriteFileAtomic(dir / SaveRecord::FileName, record.Encode()));
+    ASSERT_TRUE(WriteFileAtomic(dir / "PlayerPrefs.json", "newer, saved before the kill"));
+    ASSERT_TRUE(WriteFileAtomic(dir / "ServerModel.json", "same"));
+    ASSERT_TRUE(DurableSaves::Open(dir));
+    std::optional<SaveRecord> now = RecordOf(dir);
+    DurableSaves::Close();
+    ASSERT_TRUE(now);
+    std::map<std::string, std::string> held;
+    for (const SaveRecord::File& file : now->files)
+        held[file.path] = file.bytes;
+    EXPECT_EQ(held["PlayerPrefs.json"], "newer, saved before the kill");
+    EXPECT_EQ(held["ServerModel.json"], "same");
+    std::string prefs;
+    ASSERT_TRUE(ReadWholeFile(dir / "PlayerPrefs.json", prefs));
+    EXPECT_EQ(prefs, "newer, saved before the kill");
+    fs::remove_all(dir);
+}
+
 // A record that does not read whole is refused, never half taken.
 TEST(SaveRecordTest, DecodesOnlyAWholeRecordOfSafePaths)
 {
@@ -709,4 +739,34 @@ TEST(WriteFileAtomicTest, TemporaryNamesAreRecognised)
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsAtomicWriteTemporary(c.name), c.temporary) << c.name;
+}
+
+// A file named on the command line is read up to its stated size: a stream that never ends,
+// and a file one byte too long, are refused with the reason; a file of the size is read whole.
+TEST(ReadFileUpToTest, ReadsUpToTheLimitAndRefusesPastIt)
+{
+    const fs::path dir = FreshDir("bounded-read");
+    ASSERT_TRUE(WriteFileAtomic(dir / "ten", "0123456789"));
+    struct Case
+    {
+        const char* name;
+        fs::path path;
+        size_t limit;
+        bool read;
+        const char* why; // a part of the reason
+    };
+    const Case cases[] = {{"the size", dir / "ten", 10, true, ""},
+                          {"a byte too long", dir / "ten", 9, false, "is longer than 9 bytes"},
+                          {"a stream", "/dev/zero", 1024 * 1024, false, "is longer than 1048576 bytes"},
+                          {"missing", dir / "none", 10, false, "cannot open"},
+                          {"a folder", dir, 10, false, "cannot open"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string out = "kept", why;
+        EXPECT_EQ(ReadFileUpTo(c.path, c.limit, out, why), c.read);
+        EXPECT_EQ(out, c.read ? "0123456789" : "kept");
+        EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    }
+    fs::remove_all(dir);
 }

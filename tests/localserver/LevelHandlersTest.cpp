@@ -1,6 +1,7 @@
 // "beginLevel" and "endLevel" against the local state.
 
 #include "LocalServerTestWorld.h"
+#include "config/Constant.h"
 #include "localserver/ServerActivity.h"
 #include "localserver/WonLevelBonus.h"
 #include "localserver/handlers/ProfileHandlers.h"
@@ -360,7 +361,7 @@ class WonLevelBonusTest : public testing::TestWithParam<BonusCase>
 };
 
 // Both servers book the request's count against the level's own table: no more than its
-// difficulty's base and the coins of every special the bonus phase can set off.
+// difficulty's win coins and the richest special's coins for each move it could have left.
 TEST_P(WonLevelBonusTest, TheClaimIsBookedWithinWhatTheLevelAllows)
 {
     const BonusCase& c = GetParam();
@@ -381,17 +382,35 @@ TEST_P(WonLevelBonusTest, TheClaimIsBookedWithinWhatTheLevelAllows)
 
 INSTANTIATE_TEST_SUITE_P(Cases, WonLevelBonusTest,
                          testing::Values(BonusCase{"AsCounted", 64, LevelBonusFacts{0, 20}, 64},
-                                         BonusCase{"EasyAtMost", 100000, LevelBonusFacts{0, 20}, 855},
-                                         BonusCase{"HardAtMost", 100000, LevelBonusFacts{2, 30}, 150 + 179 * 5},
+                                         BonusCase{"EasyAtMost", 100000, LevelBonusFacts{0, 20}, 10 + 20 * 5},
+                                         BonusCase{"HardAtMost", 100000, LevelBonusFacts{2, 30}, 150 + 30 * 5},
                                          BonusCase{"Negative", -5, LevelBonusFacts{0, 20}, 0},
                                          BonusCase{"NoTable", 64, std::nullopt, 0}),
                          [](const testing::TestParamInfo<BonusCase>& info) { return std::string(info.param.name); });
 
 TEST(WonLevelBonusRuleTest, TheMaximumGrowsWithDifficultyAndMoves)
 {
-    EXPECT_EQ(WonLevelBonusMax({0, 0}), 10 + 149 * 5);
-    EXPECT_EQ(WonLevelBonusMax({1, 10}), 100 + 159 * 5);
+    EXPECT_EQ(WonLevelBonusMax({0, 0}), 10);
+    EXPECT_EQ(WonLevelBonusMax({1, 10}), 100 + 10 * 5);
+    EXPECT_EQ(WonLevelBonusMax({0, 25, 10}), 10 + 35 * 5) << "moves added while the level was open count";
     EXPECT_EQ(WonLevelBonusMax({9, -4}), WonLevelBonusMax({2, 0})) << "out-of-range facts are clamped";
+}
+
+// Each +5 item used while the level was open adds five moves the win could have left.
+TEST(WonLevelBonusRuleTest, MovesBoughtWhileOpenRaiseTheCap)
+{
+    LocalServerRig rig;
+    rig.world.levelFacts = LevelBonusFacts{0, 20};
+    rig.model.ServerBaseInfoValue->TopLevel = 11;
+    rig.User().Energy = 3;
+    rig.User().UTime = Now;
+    ActionPart(rig.model).OpenLevel =
+        ServerOpenLevel{12, {Orvik::Constant::RebirthGift, 3001, Orvik::Constant::RebirthGift}};
+    Comm::EndLevelRequestBean won;
+    won.LevelId = 12;
+    won.Coin = 100000;
+    ASSERT_TRUE(rig.Run("endLevel", won).success);
+    EXPECT_EQ(rig.User().Coin, 10 + (20 + 10) * 5);
 }
 
 TEST_P(SharedLevelIdTest, BeginAndEndBookTheRightRoad)

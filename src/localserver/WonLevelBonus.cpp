@@ -15,8 +15,9 @@ namespace
 constexpr int32_t BoughtMovesAllowance = 50;
 } // namespace
 
-// In the bonus each move left turns into a special that explodes for its coins; a special of
-// the richest kind is the most a move can bring.
+// In the bonus each move left turns into a special, and every special on the board explodes
+// for its coins: one per move the level could have left and one per board cell, each at the
+// richest kind's coins.
 int32_t WonLevelBonusMax(const LevelBonusFacts& facts)
 {
     using Constant::PassLeveLRewardType;
@@ -26,9 +27,9 @@ int32_t WonLevelBonusMax(const LevelBonusFacts& facts)
     for (PassLeveLRewardType kind : {PassLeveLRewardType::PlaneExploder, PassLeveLRewardType::RowColExploder,
                                      PassLeveLRewardType::SquareExploder, PassLeveLRewardType::MagnetExploder})
         richest = std::max(richest, Constant::GetRewardCoinNum(kind));
-    const int64_t moves =
-        static_cast<int64_t>(std::clamp(facts.numStep, 0, 10000)) + std::clamp(facts.addedMoves, 0, 10000);
-    return static_cast<int32_t>(std::min<int64_t>(base + moves * richest, std::numeric_limits<int32_t>::max()));
+    const int64_t specials = static_cast<int64_t>(std::clamp(facts.numStep, 0, 10000)) +
+                             std::clamp(facts.addedMoves, 0, 10000) + Match::BoardCellCount;
+    return static_cast<int32_t>(std::min<int64_t>(base + specials * richest, std::numeric_limits<int32_t>::max()));
 }
 
 int32_t WonLevelBoardPiecesMax(const LevelBonusFacts& facts)

@@ -361,7 +361,8 @@ class WonLevelBonusTest : public testing::TestWithParam<BonusCase>
 };
 
 // Both servers book the request's count against the level's own table: no more than its
-// difficulty's win coins and the richest special's coins for each move it could have left.
+// difficulty's win coins and the richest special's coins for each move it could have left and
+// each board cell.
 TEST_P(WonLevelBonusTest, TheClaimIsBookedWithinWhatTheLevelAllows)
 {
     const BonusCase& c = GetParam();
@@ -380,37 +381,74 @@ TEST_P(WonLevelBonusTest, TheClaimIsBookedWithinWhatTheLevelAllows)
     EXPECT_EQ(rig.model.ServerBaseInfoValue->TopLevel, 12) << "the level is won whatever its bonus";
 }
 
+// The cap: win coins, and the richest special (5) for each move the level could have left and
+// each of the board's 99 cells.
 INSTANTIATE_TEST_SUITE_P(Cases, WonLevelBonusTest,
                          testing::Values(BonusCase{"AsCounted", 64, LevelBonusFacts{0, 20}, 64},
-                                         BonusCase{"EasyAtMost", 100000, LevelBonusFacts{0, 20}, 10 + 20 * 5},
-                                         BonusCase{"HardAtMost", 100000, LevelBonusFacts{2, 30}, 150 + 30 * 5},
+                                         BonusCase{"EasyAtMost", 100000, LevelBonusFacts{0, 20}, 10 + (20 + 99) * 5},
+                                         BonusCase{"HardAtMost", 100000, LevelBonusFacts{2, 30}, 150 + (30 + 99) * 5},
                                          BonusCase{"Negative", -5, LevelBonusFacts{0, 20}, 0},
                                          BonusCase{"NoTable", 64, std::nullopt, 0}),
                          [](const testing::TestParamInfo<BonusCase>& info) { return std::string(info.param.name); });
 
 TEST(WonLevelBonusRuleTest, TheMaximumGrowsWithDifficultyAndMoves)
 {
-    EXPECT_EQ(WonLevelBonusMax({0, 0}), 10);
-    EXPECT_EQ(WonLevelBonusMax({1, 10}), 100 + 10 * 5);
-    EXPECT_EQ(WonLevelBonusMax({0, 25, 10}), 10 + 35 * 5) << "moves added while the level was open count";
+    EXPECT_EQ(WonLevelBonusMax({0, 0}), 10 + 99 * 5);
+    EXPECT_EQ(WonLevelBonusMax({1, 10}), 100 + (10 + 99) * 5);
+    EXPECT_EQ(WonLevelBonusMax({0, 25, 10}), 10 + (35 + 99) * 5) << "moves added while the level was open count";
     EXPECT_EQ(WonLevelBonusMax({9, -4}), WonLevelBonusMax({2, 0})) << "out-of-range facts are clamped";
 }
 
-// Each +5 item used while the level was open adds five moves the win could have left.
-TEST(WonLevelBonusRuleTest, MovesBoughtWhileOpenRaiseTheCap)
+// What the open level gained raises its win's cap: five moves for each +5 item used, two for the
+// losing screen's video; a +5 item used with no level open raises nothing.
+TEST(WonLevelBonusRuleTest, MovesGainedWhileOpenRaiseTheCap)
 {
-    LocalServerRig rig;
-    rig.world.levelFacts = LevelBonusFacts{0, 20};
-    rig.model.ServerBaseInfoValue->TopLevel = 11;
-    rig.User().Energy = 3;
-    rig.User().UTime = Now;
-    ActionPart(rig.model).OpenLevel =
-        ServerOpenLevel{12, {Orvik::Constant::RebirthGift, 3001, Orvik::Constant::RebirthGift}};
-    Comm::EndLevelRequestBean won;
-    won.LevelId = 12;
-    won.Coin = 100000;
-    ASSERT_TRUE(rig.Run("endLevel", won).success);
-    EXPECT_EQ(rig.User().Coin, 10 + (20 + 10) * 5);
+    struct Case
+    {
+        const char* name;
+        int32_t itemsUsed; // +5 items used
+        int32_t videos;    // the losing screen's videos watched
+        bool openFirst;    // the level is begun before they are used
+        int32_t addedMoves;
+    };
+    const Case cases[] = {{"nothing gained", 0, 0, true, 0},
+                          {"two +5 items", 2, 0, true, 10},
+                          {"a video", 0, 1, true, 2},
+                          {"an item and a video", 1, 1, true, 7},
+                          {"an item used before the begin", 1, 0, false, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LocalServerRig rig;
+        rig.world.levelFacts = LevelBonusFacts{0, 20};
+        rig.model.ServerBaseInfoValue->TopLevel = 11;
+        rig.User().Energy = 3;
+        rig.User().UTime = Now;
+        rig.model.AddCommonItem({Orvik::Constant::RebirthGift, 5});
+        Comm::BeginLevelRequestBean begin;
+        begin.LevelId = 12;
+        if (c.openFirst) ASSERT_TRUE(rig.Run("beginLevel", begin).success);
+        for (int32_t i = 0; i < c.itemsUsed; ++i)
+        {
+            Comm::UseItemsRequestBean use;
+            use.LevelId = 12;
+            use.Items = std::vector<int32_t>{Orvik::Constant::RebirthGift};
+            ASSERT_TRUE(rig.Run("useItems", use).success);
+        }
+        for (int32_t i = 0; i < c.videos; ++i)
+        {
+            Comm::AdvertRewardRequestBean video;
+            video.Id = 3;
+            ASSERT_TRUE(rig.Run("advertReward", video).success);
+        }
+        if (!c.openFirst) ASSERT_TRUE(rig.Run("beginLevel", begin).success);
+        const int32_t before = rig.User().Coin;
+        Comm::EndLevelRequestBean won;
+        won.LevelId = 12;
+        won.Coin = 100000;
+        ASSERT_TRUE(rig.Run("endLevel", won).success);
+        EXPECT_EQ(rig.User().Coin - before, 10 + (20 + c.addedMoves + 99) * 5);
+    }
 }
 
 TEST_P(SharedLevelIdTest, BeginAndEndBookTheRightRoad)

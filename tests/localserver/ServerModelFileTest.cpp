@@ -170,6 +170,29 @@ TEST_F(ServerModelFileTest, ABookedOrderGrantsTheServersGoodsAndATakeBackHappens
     EXPECT_FALSE(ServerActivity::GetDataById<Orvik::Communication::BattlePassRef>(again, 3)->Vip);
 }
 
+// A purchase made while a level is open (the losing screen's packs and pass) gives it five moves,
+// which its win may count; the open level keeps them across a restart. With no level open a
+// purchase adds no moves.
+TEST_F(ServerModelFileTest, AnOrderBookedWhileALevelIsOpenAddsItsMoves)
+{
+    OrderWorld shop;
+    ServerModel model;
+    model.SetFilePath(file);
+    model.Initial(shop);
+    ASSERT_TRUE(model.BookOrder(7, shop, Now, 7, "S-before").has_value());
+    EXPECT_FALSE(model.ServerUserActionInfo->OpenLevel.has_value());
+    model.ServerUserActionInfo->OpenLevel = ServerOpenLevel{12, {}};
+    ASSERT_TRUE(model.BookOrder(7, shop, Now, 7, "S-open").has_value());
+    EXPECT_EQ(model.ServerUserActionInfo->OpenLevel->AddedMoves, MovesPerPurchase);
+
+    model.Save(false);
+    ServerModel again;
+    again.SetFilePath(file);
+    again.Initial(shop);
+    ASSERT_TRUE(again.ServerUserActionInfo->OpenLevel.has_value());
+    EXPECT_EQ(again.ServerUserActionInfo->OpenLevel->AddedMoves, MovesPerPurchase);
+}
+
 TEST_F(ServerModelFileTest, AnUnsoldProductOrADamagedOrderListGrantsNothing)
 {
     OrderWorld shop;

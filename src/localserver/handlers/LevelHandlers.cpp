@@ -21,8 +21,6 @@ constexpr int64_t LifePeriodMs = 1800 * 1000;
 constexpr int32_t UnlimitedLives = 2001;
 constexpr int32_t PremiumPass = 2006;
 constexpr int32_t PlaneBooster = 3009;
-using Constant::RebirthGift;
-constexpr int32_t MovesPerRebirthGift = 5;
 // The most cups one league level can bring: the hardest level's three, doubled.
 constexpr int32_t LeagueCupsPerWinMax = 6;
 using ServerActivity::FreshPass;
@@ -213,9 +211,7 @@ MessageAnswer C2X_EndLevel::Answer(const EndLevelRequestBean& request, MessageCo
                              open ? std::to_string(open->LevelId) : std::string("none"));
         return MessageAnswer::Failure(Code(eMessageCode::LogicError));
     }
-    // Each +5 item used while the level was open gave it five moves more to have left.
-    const int32_t addedMoves =
-        MovesPerRebirthGift * static_cast<int32_t>(std::count(open->Spent.begin(), open->Spent.end(), RebirthGift));
+    const int32_t addedMoves = open->AddedMoves;
     open.reset();
     const std::optional<int32_t> storedLeague = StoredLeagueLevel(model, now);
     const int64_t periods = RegenerateLives(user, max, now);

@@ -538,14 +538,16 @@ TEST(DurableSavesTest, ASpanClosedWhenQuietCommitsOnceTheFramesStopSaving)
 
 // After a restart of the machine (a record of another boot) every recorded file is laid back as
 // the record holds it: one newer than the commit, one lost; on the same boot nothing is touched.
+// Each pass has its own folder: on the same boot the open commits a record of its own (it takes
+// up the newer file), which a later pass would read in place of the one it lays down.
 TEST(DurableSavesTest, ARestartLaysTheFilesBackFromTheRecord)
 {
     if (SaveRecord::CurrentBoot().empty()) GTEST_SKIP() << "the system gives no boot id";
-    const fs::path dir = FreshDir("record-restart");
     SaveRecord record;
     record.files = {{"ServerModel.json", 0666, "committed"}, {"Account/7/Cache.dat", 0600, "cache"}};
     for (const bool restarted : {false, true})
     {
+        const fs::path dir = FreshDir(restarted ? "record-restart" : "record-same-boot");
         record.boot = restarted ? "an-earlier-boot" : SaveRecord::CurrentBoot();
         ASSERT_TRUE(WriteFileAtomic(dir / SaveRecord::FileName, record.Encode()));
         ASSERT_TRUE(WriteFileAtomic(dir / "ServerModel.json", "newer, not synced"));
@@ -561,8 +563,8 @@ TEST(DurableSavesTest, ARestartLaysTheFilesBackFromTheRecord)
         std::optional<SaveRecord> now = RecordOf(dir);
         ASSERT_TRUE(now);
         EXPECT_EQ(now->boot, restarted ? SaveRecord::CurrentBoot() : record.boot);
+        fs::remove_all(dir);
     }
-    fs::remove_all(dir);
 }
 
 // A process killed between a save and its commit leaves the file newer than the record: on the

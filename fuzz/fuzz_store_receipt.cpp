@@ -1,7 +1,7 @@
 // A store receipt as the game server reads it from an "order" request. The first byte picks
 // the text: the bytes as they come (forged or broken receipts), or a receipt of the rest as
-// its order id signed by the store's key. A receipt that verifies carries its fields whole:
-// signed again, it verifies to the same receipt.
+// its order id signed by the store's key (when the store would sign it). A receipt that
+// verifies carries its fields whole: signed again, it verifies to the same receipt.
 
 #include "FuzzSupport.h"
 #include "frame/util/Base64Helper.h"
@@ -20,10 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string text = rest;
     if (data[0] % 2 == 1)
     {
-        // Any order id the store might sign: text it signs reads back as it was.
+        // Any order id: one a store signs reads back as it was; one too long or empty is not
+        // signed at all.
         const StoreReceipt made{rest, "1", 1, 1};
         text = key.Sign(made);
-        if (!rest.empty() && Orvik::Base64Helper::IsValidUtf8(rest)) FUZZ_REQUIRE(verifier->Verify(text) == made);
+        const bool signable = !rest.empty() && rest.size() <= StoreReceipt::LongestField;
+        FUZZ_REQUIRE(text.empty() == !signable);
+        if (signable && Orvik::Base64Helper::IsValidUtf8(rest)) FUZZ_REQUIRE(verifier->Verify(text) == made);
     }
     std::string why;
     if (const std::optional<StoreReceipt> receipt = verifier->Verify(text, &why))

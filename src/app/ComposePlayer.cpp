@@ -70,6 +70,19 @@ void ComposePlayer(Platform::Engine& engine)
     };
     playerSeams.orderClosed = [](const std::string& orderId)
     { Orvik::LocalServer::ServerModel::Instance().CloseOrder(orderId); };
+    // The server's state the login brought holds the goods: the order is recorded again as one
+    // whose delivery grants nothing more (a run ended in between leaves it closed, the goods
+    // kept).
+    playerSeams.orderGrantedBefore = [](const std::string& orderId)
+    {
+        Orvik::LocalServer::ServerModel& model = Orvik::LocalServer::ServerModel::Instance();
+        const auto open = model.PayOrders().find(orderId);
+        if (open == model.PayOrders().end() || open->second.Granted) return;
+        Orvik::LocalServer::ServerModel::PayOrder held = open->second;
+        held.ServerHeld = true;
+        model.CloseOrder(orderId);
+        model.BeginOrder(orderId, held);
+    };
     playerSeams.pendingOrders = []
     {
         std::vector<Orvik::PlayerSeams::PendingOrder> pending;

@@ -27,6 +27,7 @@
 #include "match/model/BoardContext.h"
 #include "match/model/level/LevelDetailDefinition.h"
 #include "platform/core/Log.h"
+#include "platform/engine/BoundedRead.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -46,7 +47,6 @@
 #include "ui/widgets/TipPanelUIPresenter.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -86,12 +86,12 @@ nlohmann::json PanelDataOf(const PanelPreviewOptions& options, UIName name)
 {
     if (!options.dataFile.empty())
     {
-        std::ifstream in(options.dataFile, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in)
-            Platform::Log::Error("--panel-data {0} cannot be read; the panel opens with sample data", options.dataFile);
-        else if (auto data = PanelData::Parse(text.str(), options.dataFile))
+        // A panel's data is a small JSON object.
+        constexpr size_t MaxPanelDataBytes = 1024 * 1024;
+        std::string text, why;
+        if (!Platform::ReadFileUpTo(options.dataFile, MaxPanelDataBytes, text, why))
+            Platform::Log::Error("--panel-data refused: {0}; the panel opens with sample data", why);
+        else if (auto data = PanelData::Parse(text, options.dataFile))
             return std::move(*data);
     }
     return nlohmann::json{{"panel", UguiIHelp::GetUIEnumToString(name)}, {"sample", true}};

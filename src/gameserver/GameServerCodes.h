@@ -2,6 +2,8 @@
 // Failure codes the stand-in answers with. The rule codes are the ones the offline handlers
 // use, so the client treats both servers alike.
 
+#include "net/protocol/ProtocolCodes.h"
+
 #include <cstdint>
 
 namespace Orvik::GameServer::Codes
@@ -19,6 +21,8 @@ constexpr int32_t BadSession = 401;    // head: the unique key is not the one lo
 // "order" without the store's valid, unused receipt of this player's purchase of the product
 // (the client's texts know the rules' code)
 constexpr int32_t ReceiptRefused = LogicError;
+// "order" on a receipt this player's goods were booked on before: nothing granted again
+constexpr int32_t OrderGrantedBefore = ProtocolCodes::OrderGrantedBefore;
 // The code a refusal is answered with: a local handler's failure of code 0 (an offline refusal
 // without a code of its own) is no success on the wire.
 constexpr int32_t Refusal(int32_t code)

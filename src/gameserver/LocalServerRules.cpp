@@ -299,6 +299,14 @@ RuleAnswer LocalServerRules::Order(const TypedRequest& request, ServerModel& mod
     if (order.ShopId <= 0) return {Codes::LogicError, {}};
     const std::optional<StoreReceipt> receipt = CheckedReceipt(order, model, context);
     if (!receipt) return {Codes::ReceiptRefused, {}};
+    // The same paid order again (a run that ended after the grant asks at its next start): it
+    // is answered as granted, and nothing is granted twice.
+    if (model.HasStoreOrder(receipt->order))
+    {
+        Platform::Log::Info("Game server: store order {0} of player {1} was granted before; nothing granted again",
+                            Platform::LogText(receipt->order), context.playerId);
+        return {Codes::OrderGrantedBefore, {}};
+    }
     const std::optional<std::string> id =
         model.BookOrder(order.ShopId, world, context.nowMs, context.playerId, receipt->order);
     if (!id) return {Codes::ConfigError, {}};
@@ -324,8 +332,6 @@ std::optional<StoreReceipt> LocalServerRules::CheckedReceipt(const Communication
     if (receipt->player != context.playerId) return refuse(fmt::format("the receipt is player {0}'s", receipt->player));
     if (receipt->product != std::to_string(order.ShopId))
         return refuse(fmt::format("the receipt is for product {0}", receipt->product));
-    if (model.HasStoreOrder(receipt->order))
-        return refuse(fmt::format("store order {0} was granted before", receipt->order));
     return receipt;
 }
 

@@ -55,7 +55,7 @@ private:
                      const RuleContext& context);
     RuleAnswer Mail(const std::string& method, const TypedRequest& request, LocalServer::ServerModel& model);
     RuleAnswer Gm(const TypedRequest& request, LocalServer::ServerModel& model, const RuleContext& context);
-    // The order's receipt when it is the store's, for this player and product, and unused.
+    // The order's receipt when it is the store's, for this player and product.
     std::optional<StoreReceipt> CheckedReceipt(const Communication::OrderRequestBean& order,
                                                const LocalServer::ServerModel& model, const RuleContext& context) const;
 

@@ -60,6 +60,18 @@ void Say(std::string* error, std::string why)
 {
     if (error) *error = std::move(why);
 }
+
+bool FieldsSignable(const StoreReceipt& receipt)
+{
+    const auto fits = [](const std::string& field)
+    { return !field.empty() && field.size() <= StoreReceipt::LongestField; };
+    return fits(receipt.order) && fits(receipt.product);
+}
+
+// Each byte of a field written out in the payload takes six characters at most ("\u00XX"),
+// and Base64 makes four of every three: the longest receipt a store signs still reads.
+constexpr size_t LongestPayload = 2 * 6 * StoreReceipt::LongestField + 128;
+static_assert((LongestPayload + 2) / 3 * 4 + 1 + 88 <= StoreReceipt::LongestText);
 } // namespace
 
 StoreSigningKey::StoreSigningKey(void* key) : m_Key(key) {}
@@ -140,6 +152,7 @@ std::string StoreSigningKey::PublicPem() const
 
 std::string StoreSigningKey::Sign(const StoreReceipt& receipt) const
 {
+    if (!FieldsSignable(receipt)) return {};
     const std::string payload = PayloadOf(receipt);
     EVP_MD_CTX* context = EVP_MD_CTX_new();
     std::string signature(64, '\0');
@@ -173,9 +186,8 @@ std::unique_ptr<StoreReceiptVerifier> StoreReceiptVerifier::FromPublicPem(const 
 std::optional<StoreReceipt> StoreReceiptVerifier::Verify(const std::string& text, std::string* error) const
 {
     // A receipt is short; a long text is no receipt and is not decoded.
-    constexpr size_t Longest = 4096;
     const size_t dot = text.find('.');
-    if (text.size() > Longest || dot == std::string::npos)
+    if (text.size() > StoreReceipt::LongestText || dot == std::string::npos)
     {
         Say(error, "not a receipt");
         return std::nullopt;
@@ -214,6 +226,11 @@ std::optional<StoreReceipt> StoreReceiptVerifier::Verify(const std::string& text
     if (receipt.order.empty())
     {
         Say(error, "the receipt has no order id");
+        return std::nullopt;
+    }
+    if (!FieldsSignable(receipt))
+    {
+        Say(error, "the receipt's order id or product is not one a store signs");
         return std::nullopt;
     }
     return receipt;

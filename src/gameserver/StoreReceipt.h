@@ -6,6 +6,7 @@
 // Text form: Base64(payload) "." Base64(signature); the payload is the JSON object
 // {"order": text, "product": text, "player": number, "time": Unix ms}.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -21,6 +22,11 @@ struct StoreReceipt
     int64_t player = 0;  // the game server's player id
     int64_t timeMs = 0;
     bool operator==(const StoreReceipt&) const = default;
+
+    // The longest order id and product key a store signs or a server takes: every receipt of
+    // fields this long, written out, fits the longest text Verify reads.
+    static constexpr size_t LongestField = 128;
+    static constexpr size_t LongestText = 4096;
 };
 
 // A store's key pair; only the store process holds one with its private half.
@@ -40,6 +46,8 @@ public:
 
     std::string PrivatePem() const;
     std::string PublicPem() const;
+    // The receipt's text; empty when it cannot be signed or a field is empty or longer than
+    // StoreReceipt::LongestField.
     std::string Sign(const StoreReceipt& receipt) const;
 
 private:
@@ -57,8 +65,8 @@ public:
 
     // None (why in error) when the text is no Ed25519 public key in PEM.
     static std::unique_ptr<StoreReceiptVerifier> FromPublicPem(const std::string& pem, std::string* error = nullptr);
-    // The receipt when its signature is the store's and its payload reads; none otherwise
-    // (why in error).
+    // The receipt when its signature is the store's and its payload reads with fields a store
+    // signs; none otherwise (why in error).
     std::optional<StoreReceipt> Verify(const std::string& text, std::string* error = nullptr) const;
 
 private:

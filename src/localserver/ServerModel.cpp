@@ -177,14 +177,48 @@ ServerModel& ServerModel::Instance()
     return instance;
 }
 
+std::filesystem::path ServerModel::BackupPath() const
+{
+    std::filesystem::path copy = m_FilePath;
+    copy += ".backup";
+    return copy;
+}
+
 void ServerModel::Initial(const ServerWorld& world)
 {
     ojson file;
     std::string why;
     bool backedUp = false;
     m_Stored.reset();
-    const FileStamp before = StampOf(m_FilePath);
-    const FileState state = ReadFileObject(m_FilePath, file, why);
+    FileStamp before = StampOf(m_FilePath);
+    FileState state = ReadFileObject(m_FilePath, file, why);
+    // The copy of the last save, for a file that does not read, is emptied or is gone.
+    ojson copy;
+    std::string copyWhy;
+    const bool copyReads = !m_FilePath.empty() && ReadFileObject(BackupPath(), copy, copyWhy) == FileState::Read;
+    if (state != FileState::Read && copyReads)
+    {
+        if (state == FileState::Unreadable) BackUp(m_FilePath);
+        std::string bytes;
+        std::string error;
+        if (Platform::ReadWholeFile(BackupPath(), bytes) && Platform::WriteFileAtomic(m_FilePath, bytes, &error))
+        {
+            Log::Error("ServerModel: {0} ({1}); it is back from its last good copy {2}", m_FilePath.string(),
+                       state == FileState::Unreadable ? why : "empty or gone", BackupPath().string());
+            backedUp = true;
+            before = StampOf(m_FilePath);
+            state = ReadFileObject(m_FilePath, file, why);
+        }
+        else
+        {
+            Log::Error("ServerModel: {0} ({1}); its last good copy {2} is read but cannot be written back: {3}",
+                       m_FilePath.string(), state == FileState::Unreadable ? why : "empty or gone",
+                       BackupPath().string(), error);
+            file = copy;
+            state = FileState::Read;
+            before = FileStamp{};
+        }
+    }
     if (state == FileState::Read && before.Inode != 0 && before == StampOf(m_FilePath))
         m_Stored = std::make_shared<const StoredFile>(StoredFile{file, std::string(), before});
     if (state == FileState::Unreadable)
@@ -203,10 +237,26 @@ void ServerModel::Initial(const ServerWorld& world)
         }
         catch (const std::exception& e)
         {
-            Log::Error("ServerModel: part {0} does not read ({1}); it starts from its default", key, e.what());
             if (!backedUp) BackUp(m_FilePath);
             backedUp = true;
             slot.reset();
+            std::optional<Part> kept;
+            try
+            {
+                if (copyReads) kept = ParseMember<Part>(copy, key);
+            }
+            catch (const std::exception&)
+            {
+                kept.reset();
+            }
+            if (kept)
+            {
+                Log::Error("ServerModel: part {0} does not read ({1}); it is back from the last good copy", key,
+                           e.what());
+                slot = std::move(kept);
+            }
+            else
+                Log::Error("ServerModel: part {0} does not read ({1}); it starts from its default", key, e.what());
         }
         if (!slot) slot = makeDefault();
     };
@@ -334,6 +384,9 @@ bool ServerModel::Save(bool bServerRefresh)
         Log::Error("ServerModel: saving {0} failed: {1}", m_FilePath.string(), error);
         return false;
     }
+    // After the file: a copy never holds what the file does not.
+    if (!Platform::WriteFileAtomic(BackupPath(), text, &error))
+        Log::Warning("ServerModel: its last good copy {0} is not written: {1}", BackupPath().string(), error);
     if (const FileStamp now = StampOf(m_FilePath); now.Inode != 0)
         m_Stored = std::make_shared<const StoredFile>(StoredFile{std::move(file), std::move(text), now});
     return true;

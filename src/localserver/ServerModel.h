@@ -49,13 +49,16 @@ public:
         m_Stored.reset();
     }
     const std::filesystem::path& FilePath() const { return m_FilePath; }
-    // Loads every part from the file, or gives it the new-player default. A part that does
-    // not read, or a file that is not JSON, is logged, the file is copied aside
-    // ("ServerModel.json.bad") and that part starts from its default: login goes on.
+    // Loads every part from the file, or gives it the new-player default. A file that is not
+    // JSON, or is empty or gone while its last good copy ("ServerModel.json.backup") is kept,
+    // is copied aside ("ServerModel.json.bad") and the copy comes back, logged; a part that does
+    // not read comes from the copy, else starts from its default: login goes on.
     void Initial(const ServerWorld& world);
     // Writes every present part (members it does not know are kept as they are) in one
-    // atomic replace and logs what changed. False when the write failed (the old file stays).
+    // atomic replace, then its last good copy, and logs what changed. False when the write
+    // failed (the old file stays).
     bool Save(bool bServerRefresh);
+    std::filesystem::path BackupPath() const;
     // The parts as the file holds them; none when missing, empty or unreadable.
     std::optional<ServerUserInfo> ReadServerUserInfo() const;
     std::optional<ServerBaseInfo> ReadServerBaseInfo() const;

@@ -453,7 +453,12 @@ ojson ToJson(const ServerUserActionInfo& p)
     for (const ServerAdvertDay& a : p.AdvertDays)
         adverts.push_back(ojson{{"Id", a.Id}, {"Day", a.Day}, {"Views", a.Views}});
     if (!adverts.empty()) j["AdvertDays"] = std::move(adverts);
-    if (p.OpenLevel) j["OpenLevel"] = ojson{{"LevelId", p.OpenLevel->LevelId}, {"Spent", p.OpenLevel->Spent}};
+    if (p.OpenLevel)
+    {
+        ojson open{{"LevelId", p.OpenLevel->LevelId}, {"Spent", p.OpenLevel->Spent}};
+        if (p.OpenLevel->AddedMoves != 0) open["AddedMoves"] = p.OpenLevel->AddedMoves;
+        j["OpenLevel"] = std::move(open);
+    }
     return j;
 }
 
@@ -594,6 +599,7 @@ void FromJson(const json& j, ServerUserActionInfo& p)
             ServerOpenLevel level;
             ReadInt(*open, "LevelId", level.LevelId);
             ReadIntList(*open, "Spent", level.Spent);
+            ReadInt(*open, "AddedMoves", level.AddedMoves);
             p.OpenLevel = std::move(level);
         }
         catch (const ServerModelJsonError& error)

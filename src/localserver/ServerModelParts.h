@@ -203,13 +203,20 @@ struct ServerAdvertDay
 };
 
 // The level a beginLevel opened and no endLevel has closed yet, with the boosters the server
-// took for it (one id per unit), so a give-back returns no more than was taken.
+// took for it (one id per unit), so a give-back returns no more than was taken, and the moves
+// it gained while open, which its win's coins may count.
 struct ServerOpenLevel
 {
     int32_t LevelId = 0;
     std::vector<int32_t> Spent;
+    int32_t AddedMoves = 0;
     bool operator==(const ServerOpenLevel&) const = default;
 };
+// The moves an open level gains: a +5 item used, the losing screen's video, and a purchase made
+// while it is open (the losing screen's packs and pass add five moves).
+inline constexpr int32_t MovesPerRebirthGift = 5;
+inline constexpr int32_t MovesPerVideo = 2;
+inline constexpr int32_t MovesPerPurchase = 5;
 
 struct ServerUserActionInfo
 {

@@ -358,6 +358,7 @@ std::optional<std::string> ServerModel::BookOrder(int32_t productRowId, ServerWo
         }
     }
     orders.push_back(order);
+    if (ServerUserActionInfo->OpenLevel) ServerUserActionInfo->OpenLevel->AddedMoves += MovesPerPurchase;
     return order.Id;
 }
 

@@ -15,6 +15,9 @@ namespace
 constexpr int32_t BoughtMovesAllowance = 50;
 } // namespace
 
+// In the bonus each move left turns into a special, and every special on the board explodes
+// for its coins: one per move the level could have left and one per board cell, each at the
+// richest kind's coins.
 int32_t WonLevelBonusMax(const LevelBonusFacts& facts)
 {
     using Constant::PassLeveLRewardType;
@@ -24,8 +27,8 @@ int32_t WonLevelBonusMax(const LevelBonusFacts& facts)
     for (PassLeveLRewardType kind : {PassLeveLRewardType::PlaneExploder, PassLeveLRewardType::RowColExploder,
                                      PassLeveLRewardType::SquareExploder, PassLeveLRewardType::MagnetExploder})
         richest = std::max(richest, Constant::GetRewardCoinNum(kind));
-    const int64_t specials =
-        static_cast<int64_t>(std::clamp(facts.numStep, 0, 10000)) + BoughtMovesAllowance + Match::BoardCellCount;
+    const int64_t specials = static_cast<int64_t>(std::clamp(facts.numStep, 0, 10000)) +
+                             std::clamp(facts.addedMoves, 0, 10000) + Match::BoardCellCount;
     return static_cast<int32_t>(std::min<int64_t>(base + specials * richest, std::numeric_limits<int32_t>::max()));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The one rule both game servers book a won level's bonus coins by: the client's count, at
-// most what the level's own table allows. The bonus is the difficulty's base and, in the
-// bonus phase, the coins of each special that explodes: one per move left and one per board
-// cell at most, each at the richest exploder's coins.
+// most what the level could pay by its own table: the difficulty's win coins and the richest
+// exploder's coins for each move it could have left (the table's moves and those added while
+// it was open) and for each board cell (the specials already on the board explode too).
 
 #include <cstdint>
 #include <optional>
@@ -13,6 +13,7 @@ struct LevelBonusFacts
 {
     int32_t difficulty = 0; // 0 easy, 1 normal, 2 hard
     int32_t numStep = 0;    // the moves the level gives
+    int32_t addedMoves = 0; // moves added while it was open (+5 items, videos, purchases)
 };
 
 int32_t WonLevelBonusMax(const LevelBonusFacts& facts);

@@ -69,6 +69,8 @@ using PayCallback = std::function<void(PayResult result, const std::string& prod
     X(orderPending, bool(const PendingOrder& order))                                                                   \
     X(orderDeliver, std::optional<std::vector<SingleArrayItemInfoRef>>(const std::string& orderId))                    \
     X(orderClosed, void(const std::string& orderId))                                                                   \
+    /* The server granted a pending order before: its goods came with the server's state. */                           \
+    X(orderGrantedBefore, void(const std::string& orderId))                                                            \
     X(pendingOrders, std::vector<PendingOrder>())                                                                      \
     /* Asks the store again for the result of an order paid before (false: nobody can answer). */                      \
     X(restorePayment, bool(const PayOrder& order, PayCallback callback))                                               \

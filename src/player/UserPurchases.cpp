@@ -6,6 +6,7 @@
 #include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
 #include "frame/time/WallClock.h"
+#include "net/protocol/ProtocolCodes.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
@@ -250,6 +251,15 @@ void UserInfoModel::BuyCallBack(PayResult payResult, const std::string& productI
         request, [this, cpOrderId](const Communication::OrderResponseBean&) { GrantOrder(cpOrderId); },
         [this, cpOrderId, shopId = order.ShopId](int code)
         {
+            if (code == ProtocolCodes::OrderGrantedBefore)
+            {
+                // Granted before this start: the login's answer brought the goods, so the order
+                // ends granted and nothing is booked again.
+                Platform::Log::Info("Order {0} was granted by the server before; it ends granted", cpOrderId);
+                SEAM(GetPlayerSeams(), orderGrantedBefore)(cpOrderId);
+                GrantOrder(cpOrderId);
+                return;
+            }
             _orderForms.erase(cpOrderId);
             // The server answered no: nothing was granted now (what it granted on this receipt
             // before came with its login answer), so the order ends. No answer: it stays

@@ -22,7 +22,6 @@ namespace
 constexpr const char* KeyFileName = "store-key.pem";
 constexpr const char* PublicFileName = "store-public.pem";
 constexpr const char* OrdersFileName = "orders.json";
-constexpr size_t LongestField = 128;
 
 // Unique over every store and every start: random, never counted.
 std::string NewStoreOrderId()
@@ -122,7 +121,8 @@ std::pair<int, std::string> StoreService::Pay(const std::string& body)
     const std::string order = request["order"].get<std::string>();
     const std::string product = request["product"].get<std::string>();
     const int64_t player = request["player"].get<int64_t>();
-    if (order.empty() || order.size() > LongestField || product.empty() || product.size() > LongestField || player <= 0)
+    if (order.empty() || order.size() > GameServer::StoreReceipt::LongestField || product.empty() ||
+        product.size() > GameServer::StoreReceipt::LongestField || player <= 0)
         return {400, Refusal("the order, product or player is not one this store takes")};
     const std::string key = std::to_string(player) + "/" + order;
     std::lock_guard<std::mutex> lock(m_Mutex);

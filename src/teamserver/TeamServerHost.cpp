@@ -12,14 +12,13 @@
 #include "localserver/TableServerWorld.h"
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
+#include "platform/engine/BoundedRead.h"
 #include "platform/framework/DataTableComponent.h"
 #include "teamserver/StoredLifeTakes.h"
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace Orvik::TeamServer
 {
@@ -206,10 +205,10 @@ bool TeamServerHost::Start(TeamServerHostSettings settings, std::string* error)
     InstallLifeBag();
     if (!settings.seedFile.empty())
     {
-        std::ifstream in(settings.seedFile, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in || !m_Server->SeedJson(text.str(), &why))
+        // A fixture of teams, never more than this.
+        constexpr size_t MaxSeedBytes = 16 * 1024 * 1024;
+        std::string text;
+        if (!Platform::ReadFileUpTo(settings.seedFile, MaxSeedBytes, text, why) || !m_Server->SeedJson(text, &why))
             Platform::Log::Error("Team server: the seed \"{0}\" was not read ({1}); the stored teams stay",
                                  settings.seedFile, why);
     }

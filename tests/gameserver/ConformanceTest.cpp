@@ -775,7 +775,8 @@ std::vector<Row> ReceiptRows(int64_t player)
              ASSERT_EQ(s["ServerUserActionInfo"]["PaidOrders"].size(), 1u);
              EXPECT_EQ(s["ServerUserActionInfo"]["PaidOrders"][0].value("StoreOrder", ""), "ST-receipt-once");
          }},
-        {"the same receipt again is refused", "order", Typed(granted), Codes::ReceiptRefused, unchanged},
+        {"the same receipt again is answered as granted before and grants nothing", "order", Typed(granted),
+         Codes::OrderGrantedBefore, unchanged},
         {"a take-back of an order never granted takes nothing", "payFailed",
          Typed(PayFailedRequestBean{{}, std::string("ST-receipt-once")}), 0, unchanged},
     };

@@ -72,23 +72,28 @@ protected:
         if (kept == receipts.end()) kept = receipts.emplace(orderId, Testing::TestReceipt(player, PackRow)).first;
         return kept->second;
     }
-    // The device's order with its receipt reaches the server; a refusal closes it (nothing granted
-    // now: what the server granted before comes with its "init" answer).
+    // The device's order with its receipt reaches the server. The store's receipt is never
+    // refused: an order the server granted before is answered as such, and ends granted on the
+    // device without its goods again (they came with the "init" answer).
     void Settle(GameServerClient& client, ServerModel& device, const std::string& orderId, bool deliver = true)
     {
         Orvik::Communication::OrderRequestBean order;
         order.ShopId = PackRow;
         order.Receipt = StoreReceipt(client.playerId, orderId);
         const auto answer = client.Call("order", Typed(order));
-        if (answer.first != 0)
-        {
-            device.CloseOrder(orderId);
-            return;
-        }
+        ASSERT_TRUE(answer.first == 0 || answer.first == Codes::OrderGrantedBefore) << answer.first;
         if (!deliver) return;
+        const bool before = answer.first == Codes::OrderGrantedBefore;
+        if (before)
+        {
+            ServerModel::PayOrder held = device.PayOrders().at(orderId);
+            held.ServerHeld = true;
+            device.CloseOrder(orderId);
+            ASSERT_TRUE(device.BeginOrder(orderId, held));
+        }
         const auto shown = device.DeliverOrder(orderId, world, T0);
         ASSERT_TRUE(shown.has_value());
-        EXPECT_EQ(shown->size(), 1u);
+        EXPECT_EQ(shown->size(), before ? 0u : 1u);
     }
 
     Testing::TempFolder folder;

@@ -1,6 +1,7 @@
 // "beginLevel" and "endLevel" against the local state.
 
 #include "LocalServerTestWorld.h"
+#include "config/Constant.h"
 #include "localserver/ServerActivity.h"
 #include "localserver/WonLevelBonus.h"
 #include "localserver/handlers/ProfileHandlers.h"
@@ -252,6 +253,39 @@ TEST(EndLevelTest, AMiniGamesLevelPaysOnce)
     }
 }
 
+// A mini-game's level ends only after its own begin: an end with no level open, or with another
+// level open, pays nothing and leaves the game to play.
+TEST(EndLevelTest, AMiniGamesLevelPaysOnlyAfterItsBegin)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<int32_t> open; // the level begun before the end; none: no begin
+        bool paid;
+    };
+    const Case cases[] = {
+        {"no begin", std::nullopt, false}, {"another level begun", 1, false}, {"its begin", 9001, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LocalServerRig rig;
+        rig.world.miniGames = {{7, 9001}};
+        if (c.open)
+        {
+            Comm::BeginLevelRequestBean begin;
+            begin.LevelId = *c.open;
+            ASSERT_TRUE(rig.Run("beginLevel", begin).success);
+        }
+        Comm::EndLevelRequestBean request;
+        request.LevelId = 9001;
+        request.Coin = 50;
+        const MessageAnswer answer = rig.Run("endLevel", request);
+        EXPECT_EQ(answer.success, c.paid);
+        EXPECT_EQ(rig.User().Coin, c.paid ? 50 : 0);
+        EXPECT_EQ(ActionPart(rig.model).PaidMiniGames, c.paid ? std::vector<int32_t>{7} : std::vector<int32_t>{});
+    }
+}
+
 // A won level books the weekly board's pieces it brought to the open board's round, at most what
 // its table allows; the board's update then takes no more for that round.
 TEST(EndLevelTest, AWonLevelBooksTheBoardsPiecesUpToItsTable)
@@ -327,7 +361,8 @@ class WonLevelBonusTest : public testing::TestWithParam<BonusCase>
 };
 
 // Both servers book the request's count against the level's own table: no more than its
-// difficulty's base and the coins of every special the bonus phase can set off.
+// difficulty's win coins and the richest special's coins for each move it could have left and
+// each board cell.
 TEST_P(WonLevelBonusTest, TheClaimIsBookedWithinWhatTheLevelAllows)
 {
     const BonusCase& c = GetParam();
@@ -346,19 +381,74 @@ TEST_P(WonLevelBonusTest, TheClaimIsBookedWithinWhatTheLevelAllows)
     EXPECT_EQ(rig.model.ServerBaseInfoValue->TopLevel, 12) << "the level is won whatever its bonus";
 }
 
+// The cap: win coins, and the richest special (5) for each move the level could have left and
+// each of the board's 99 cells.
 INSTANTIATE_TEST_SUITE_P(Cases, WonLevelBonusTest,
                          testing::Values(BonusCase{"AsCounted", 64, LevelBonusFacts{0, 20}, 64},
-                                         BonusCase{"EasyAtMost", 100000, LevelBonusFacts{0, 20}, 855},
-                                         BonusCase{"HardAtMost", 100000, LevelBonusFacts{2, 30}, 150 + 179 * 5},
+                                         BonusCase{"EasyAtMost", 100000, LevelBonusFacts{0, 20}, 10 + (20 + 99) * 5},
+                                         BonusCase{"HardAtMost", 100000, LevelBonusFacts{2, 30}, 150 + (30 + 99) * 5},
                                          BonusCase{"Negative", -5, LevelBonusFacts{0, 20}, 0},
                                          BonusCase{"NoTable", 64, std::nullopt, 0}),
                          [](const testing::TestParamInfo<BonusCase>& info) { return std::string(info.param.name); });
 
 TEST(WonLevelBonusRuleTest, TheMaximumGrowsWithDifficultyAndMoves)
 {
-    EXPECT_EQ(WonLevelBonusMax({0, 0}), 10 + 149 * 5);
-    EXPECT_EQ(WonLevelBonusMax({1, 10}), 100 + 159 * 5);
+    EXPECT_EQ(WonLevelBonusMax({0, 0}), 10 + 99 * 5);
+    EXPECT_EQ(WonLevelBonusMax({1, 10}), 100 + (10 + 99) * 5);
+    EXPECT_EQ(WonLevelBonusMax({0, 25, 10}), 10 + (35 + 99) * 5) << "moves added while the level was open count";
     EXPECT_EQ(WonLevelBonusMax({9, -4}), WonLevelBonusMax({2, 0})) << "out-of-range facts are clamped";
+}
+
+// What the open level gained raises its win's cap: five moves for each +5 item used, two for the
+// losing screen's video; a +5 item used with no level open raises nothing.
+TEST(WonLevelBonusRuleTest, MovesGainedWhileOpenRaiseTheCap)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t itemsUsed; // +5 items used
+        int32_t videos;    // the losing screen's videos watched
+        bool openFirst;    // the level is begun before they are used
+        int32_t addedMoves;
+    };
+    const Case cases[] = {{"nothing gained", 0, 0, true, 0},
+                          {"two +5 items", 2, 0, true, 10},
+                          {"a video", 0, 1, true, 2},
+                          {"an item and a video", 1, 1, true, 7},
+                          {"an item used before the begin", 1, 0, false, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LocalServerRig rig;
+        rig.world.levelFacts = LevelBonusFacts{0, 20};
+        rig.model.ServerBaseInfoValue->TopLevel = 11;
+        rig.User().Energy = 3;
+        rig.User().UTime = Now;
+        rig.model.AddCommonItem({Orvik::Constant::RebirthGift, 5});
+        Comm::BeginLevelRequestBean begin;
+        begin.LevelId = 12;
+        if (c.openFirst) ASSERT_TRUE(rig.Run("beginLevel", begin).success);
+        for (int32_t i = 0; i < c.itemsUsed; ++i)
+        {
+            Comm::UseItemsRequestBean use;
+            use.LevelId = 12;
+            use.Items = std::vector<int32_t>{Orvik::Constant::RebirthGift};
+            ASSERT_TRUE(rig.Run("useItems", use).success);
+        }
+        for (int32_t i = 0; i < c.videos; ++i)
+        {
+            Comm::AdvertRewardRequestBean video;
+            video.Id = 3;
+            ASSERT_TRUE(rig.Run("advertReward", video).success);
+        }
+        if (!c.openFirst) ASSERT_TRUE(rig.Run("beginLevel", begin).success);
+        const int32_t before = rig.User().Coin;
+        Comm::EndLevelRequestBean won;
+        won.LevelId = 12;
+        won.Coin = 100000;
+        ASSERT_TRUE(rig.Run("endLevel", won).success);
+        EXPECT_EQ(rig.User().Coin - before, 10 + (20 + c.addedMoves + 99) * 5);
+    }
 }
 
 TEST_P(SharedLevelIdTest, BeginAndEndBookTheRightRoad)

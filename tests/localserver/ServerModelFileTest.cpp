@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -170,6 +171,29 @@ TEST_F(ServerModelFileTest, ABookedOrderGrantsTheServersGoodsAndATakeBackHappens
     EXPECT_FALSE(ServerActivity::GetDataById<Orvik::Communication::BattlePassRef>(again, 3)->Vip);
 }
 
+// A purchase made while a level is open (the losing screen's packs and pass) gives it five moves,
+// which its win may count; the open level keeps them across a restart. With no level open a
+// purchase adds no moves.
+TEST_F(ServerModelFileTest, AnOrderBookedWhileALevelIsOpenAddsItsMoves)
+{
+    OrderWorld shop;
+    ServerModel model;
+    model.SetFilePath(file);
+    model.Initial(shop);
+    ASSERT_TRUE(model.BookOrder(7, shop, Now, 7, "S-before").has_value());
+    EXPECT_FALSE(model.ServerUserActionInfo->OpenLevel.has_value());
+    model.ServerUserActionInfo->OpenLevel = ServerOpenLevel{12, {}};
+    ASSERT_TRUE(model.BookOrder(7, shop, Now, 7, "S-open").has_value());
+    EXPECT_EQ(model.ServerUserActionInfo->OpenLevel->AddedMoves, MovesPerPurchase);
+
+    model.Save(false);
+    ServerModel again;
+    again.SetFilePath(file);
+    again.Initial(shop);
+    ASSERT_TRUE(again.ServerUserActionInfo->OpenLevel.has_value());
+    EXPECT_EQ(again.ServerUserActionInfo->OpenLevel->AddedMoves, MovesPerPurchase);
+}
+
 TEST_F(ServerModelFileTest, AnUnsoldProductOrADamagedOrderListGrantsNothing)
 {
     OrderWorld shop;
@@ -268,6 +292,56 @@ TEST_F(ServerModelFileTest, FileThatIsNotJsonIsKeptAsideAndReplaced)
     EXPECT_TRUE(fs::exists(folder / "ServerModel.json.bad"));
     ASSERT_TRUE(model.Save(false));
     EXPECT_TRUE(Stored().is_object());
+}
+
+// Each damage of the file (emptied, cut, overwritten in the middle, zeroed, removed) brings back
+// the copy of its last save with one line, so the player keeps its coins and level; with the
+// copy gone too a file that does not read starts from the defaults, as a new player.
+TEST_F(ServerModelFileTest, ADamagedFileComesBackFromItsLastGoodCopy)
+{
+    const auto garble = [](const fs::path& f, char with, bool whole)
+    {
+        std::string text;
+        Platform::ReadWholeFile(f, text);
+        const size_t start = whole ? 0 : text.size() / 2;
+        const size_t length = whole ? text.size() : std::min<size_t>(64, text.size() - start);
+        text.replace(start, length, std::string(length, with));
+        std::ofstream(f, std::ios::binary | std::ios::trunc) << text;
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+    };
+    const Case cases[] = {
+        {"emptied", [](const fs::path& f) { fs::resize_file(f, 0); }},
+        {"cut", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }},
+        {"overwritten in the middle", [&](const fs::path& f) { garble(f, 'x', false); }},
+        {"zeroed", [&](const fs::path& f) { garble(f, '\0', true); }},
+        {"removed", [](const fs::path& f) { fs::remove(f); }},
+    };
+    for (const Case& c : cases)
+        for (const bool copyLost : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.name) + (copyLost ? ", the copy lost too" : ""));
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            {
+                ServerModel model = Load();
+                model.ServerUserInfoValue->Coin = 1234;
+                model.ServerBaseInfoValue->TopLevel = 9;
+                ASSERT_TRUE(model.Save(false));
+            }
+            ASSERT_TRUE(fs::exists(folder / "ServerModel.json.backup"));
+            c.damage(file);
+            if (copyLost) fs::remove(folder / "ServerModel.json.backup");
+            LogCapture log;
+            ServerModel model = Load();
+            EXPECT_EQ(model.ServerUserInfoValue->Coin, copyLost ? 0 : 1234);
+            EXPECT_EQ(model.ServerBaseInfoValue->TopLevel, copyLost ? 0 : 9);
+            EXPECT_EQ(log.Contains(Platform::LogLevel::Error, "back from"), !copyLost);
+            if (!copyLost) EXPECT_EQ(Stored().value("ServerBaseInfo", std::string()).empty(), false) << "written back";
+        }
 }
 
 // Written with the UTF-8 byte-order mark; read with or without it.

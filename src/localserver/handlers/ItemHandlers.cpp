@@ -57,7 +57,9 @@ MessageAnswer C2X_UseItem::Answer(const UseItemsRequestBean& request, MessageCon
     {
         const int32_t id = Constant::GetItemIdByGoodsId(element);
         model.RemoveCommonItem({id, 1});
-        if (open) open->Spent.push_back(id);
+        if (!open) continue;
+        open->Spent.push_back(id);
+        if (id == Constant::RebirthGift) open->AddedMoves += MovesPerRebirthGift;
     }
     return MessageAnswer::Success(UseItemsResponseBean{});
 }
@@ -131,6 +133,7 @@ MessageAnswer C2X_EnergyBag::Answer(const ExchangeEnergyRequestBean& request, Me
 // refused and grants nothing. Every other row ignores a reward list the client sends.
 constexpr int32_t WonLevelDoublingOffer = 7;
 constexpr int32_t PreLevelBoosterOffer = 1;
+constexpr int32_t MovesVideoOffer = 3;
 
 static MessageAnswer DoubleWonCoins(const AdvertRewardRequestBean& request, MessageContext& context)
 {
@@ -218,13 +221,16 @@ MessageAnswer C2X_AdvertReward::Answer(const AdvertRewardRequestBean& request, M
             row = std::move(r);
             break;
         }
-    if (!row && request.Id != WonLevelDoublingOffer) return MessageAnswer::Success(AdvertRewardResponseBean{});
     if (row && row->Count >= 0 && AdvertViewsToday(row->Id, context) >= row->Count)
     {
         Platform::Log::Error("C2X_AdvertReward: offer {0} was watched its {1} times today; nothing is granted", row->Id,
                              row->Count);
         return MessageAnswer::Failure(Code(eMessageCode::LogicError));
     }
+    if (std::optional<ServerOpenLevel>& open = ActionPart(context.model).OpenLevel;
+        open && request.Id == MovesVideoOffer)
+        open->AddedMoves += MovesPerVideo;
+    if (!row && request.Id != WonLevelDoublingOffer) return MessageAnswer::Success(AdvertRewardResponseBean{});
     if (request.Id == WonLevelDoublingOffer)
     {
         MessageAnswer answer = DoubleWonCoins(request, context);

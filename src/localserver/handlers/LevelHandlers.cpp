@@ -178,6 +178,14 @@ MessageAnswer C2X_EndLevel::Answer(const EndLevelRequestBean& request, MessageCo
     ServerUserInfo& user = UserPart(model);
     if (IsMiniGameRequest(request.LevelId, model, context.world, now))
     {
+        // Like a level, a mini-game ends only after its own begin.
+        const std::optional<ServerOpenLevel>& open = ActionPart(model).OpenLevel;
+        if (!open || open->LevelId != request.LevelId)
+        {
+            Platform::Log::Error("endLevel: mini-game level {0} was not begun here (open: {1}); nothing is booked",
+                                 request.LevelId, open ? std::to_string(open->LevelId) : std::string("none"));
+            return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+        }
         // The client's amount counts only up to the mini-game's own coin reward, and only
         // for a result that the client pays out too (not a give-up).
         const int32_t reward = context.world.MiniGameCoinReward(request.LevelId);
@@ -203,6 +211,7 @@ MessageAnswer C2X_EndLevel::Answer(const EndLevelRequestBean& request, MessageCo
                              open ? std::to_string(open->LevelId) : std::string("none"));
         return MessageAnswer::Failure(Code(eMessageCode::LogicError));
     }
+    const int32_t addedMoves = open->AddedMoves;
     open.reset();
     const std::optional<int32_t> storedLeague = StoredLeagueLevel(model, now);
     const int64_t periods = RegenerateLives(user, max, now);
@@ -219,8 +228,9 @@ MessageAnswer C2X_EndLevel::Answer(const EndLevelRequestBean& request, MessageCo
         AddClamped(user.TaskCoin, context.world.BonusTaskCoin());
         if (!unlimited) user.Energy = std::min(user.Energy + 1, max);
         // Both servers book the client's count, checked against the level's table.
-        const int32_t bonus =
-            WonLevelBonus(request.LevelId, request.Coin, context.world.WonLevelFacts(request.LevelId));
+        std::optional<LevelBonusFacts> facts = context.world.WonLevelFacts(request.LevelId);
+        if (facts) facts->addedMoves = addedMoves;
+        const int32_t bonus = WonLevelBonus(request.LevelId, request.Coin, facts);
         const int32_t counted = context.world.BonusCoin();
         if (counted != 0 && counted != request.Coin)
             Platform::Log::Warning("endLevel: level {0} sends {1} bonus coins, the board here counted {2}",

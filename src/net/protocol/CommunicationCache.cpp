@@ -60,6 +60,11 @@ std::filesystem::path CommunicationComponent::CacheFilePath() const
     return PlayerDataDirectory(m_CachePlayerId) / CacheFileName;
 }
 
+std::filesystem::path CommunicationComponent::CacheBackupPath() const
+{
+    return PlayerDataDirectory(m_CachePlayerId) / CacheBackupFileName;
+}
+
 std::filesystem::path CommunicationComponent::CurrentCacheFilePath() const
 {
     return m_Settings.persistentDataPath / CurrentCacheFileName;
@@ -381,10 +386,32 @@ void CommunicationComponent::LoadOfflineCache()
 {
     offlineCacheList.clear();
     const std::filesystem::path path = CacheFilePath();
+    const int64_t now = CommunicationTime::UnixTimeNowMilliseconds();
     std::optional<std::string> text = LocalCacheUtility::Load(path.string());
-    if (!text) return;
     CacheFileFault fault = CacheFileFault::None;
-    offlineCacheList = ParseCacheText(*text, CommunicationTime::UnixTimeNowMilliseconds(), fault);
+    std::vector<OfflineCacheProtocol> entries;
+    if (text) entries = ParseCacheText(*text, now, fault);
+    const size_t wholeInFile = entries.size();
+    // A file that is not whole, or gone: the copy of the last save comes back when it reads whole
+    // and holds no fewer entries than the file kept (entries only leave the cache answered).
+    bool restored = false;
+    if (!text || fault == CacheFileFault::NotJson || fault == CacheFileFault::NotAnArray ||
+        fault == CacheFileFault::BadTail)
+    {
+        const std::optional<std::string> kept = LocalCacheUtility::Load(CacheBackupPath().string());
+        CacheFileFault keptFault = CacheFileFault::None;
+        std::vector<OfflineCacheProtocol> copy =
+            kept ? ParseCacheText(*kept, now, keptFault) : std::vector<OfflineCacheProtocol>{};
+        if (keptFault == CacheFileFault::None && !copy.empty() && copy.size() >= entries.size())
+        {
+            entries = std::move(copy);
+            restored = true;
+        }
+        else if (kept && keptFault != CacheFileFault::None)
+            Log::Error("CommunicationCache: the last good copy {0} does not read whole either",
+                       CacheBackupPath().string());
+    }
+    offlineCacheList = std::move(entries);
     for (OfflineCacheProtocol& entry : offlineCacheList)
         entry.localId = m_NextLocalId++;
     switch (fault)
@@ -400,13 +427,15 @@ void CommunicationComponent::LoadOfflineCache()
     case CacheFileFault::BadEntries:
         // Keep the whole original for inspection, and go on with the entries that replay.
         MoveAside(path, "entries that cannot be replayed");
-        SaveOfflineCache();
         break;
     case CacheFileFault::BadTail:
-        MoveAside(path, "a broken tail after " + std::to_string(offlineCacheList.size()) + " whole entries");
-        SaveOfflineCache();
+        MoveAside(path, "a broken tail after " + std::to_string(wholeInFile) + " whole entries");
         break;
     }
+    if (restored)
+        Log::Error("CommunicationCache: {0} is back from its last good copy {1} ({2} entries)", path.string(),
+                   CacheBackupPath().string(), offlineCacheList.size());
+    if (restored || (text && fault != CacheFileFault::None)) SaveOfflineCache();
 }
 
 void CommunicationComponent::SaveOfflineCache()
@@ -424,7 +453,8 @@ void CommunicationComponent::SaveOfflineCache()
         array.push_back(std::move(object));
     }
     const std::string text = array.dump();
-    LocalCacheUtility::Save(CacheFilePath().string(), text);
+    if (LocalCacheUtility::Save(CacheFilePath().string(), text))
+        LocalCacheUtility::Save(CacheBackupPath().string(), text);
     Log::Info("CommunicationCache: {0}", text);
     nlohmann::ordered_json current;
     current["PlayerId"] = m_CachePlayerId;
@@ -441,6 +471,8 @@ void CommunicationComponent::DeleteOfflineCache(const std::set<uint64_t>& localI
             offlineCacheList.erase(offlineCacheList.begin() + static_cast<std::ptrdiff_t>(i));
     if (offlineCacheList.empty())
     {
+        // The copy first: a copy left without its file would bring answered entries back.
+        LocalCacheUtility::Delete(CacheBackupPath().string());
         LocalCacheUtility::Delete(CacheFilePath().string());
         // The pointer file may name another player whose cache still waits.
         std::optional<std::string> current = LocalCacheUtility::Load(CurrentCacheFilePath().string());
@@ -462,6 +494,7 @@ bool CommunicationComponent::HasOfflineCacheRequests() const
         return false;
     }
     std::error_code ec;
-    return std::filesystem::exists(PlayerDataDirectory(*playerId) / CacheFileName, ec);
+    return std::filesystem::exists(PlayerDataDirectory(*playerId) / CacheFileName, ec) ||
+           std::filesystem::exists(PlayerDataDirectory(*playerId) / CacheBackupFileName, ec);
 }
 } // namespace Orvik

@@ -355,7 +355,8 @@ void CommunicationComponent::FailChannel(CommunicationChannel& channel, int code
 
 void CommunicationComponent::Fail(ProtocolRequestContent& content, int code, bool unanswered)
 {
-    if (!content.IgnoreErrorDesc && code != ProtocolCodes::NoAnswer && code != ProtocolCodes::RetryInit)
+    if (!content.IgnoreErrorDesc && code != ProtocolCodes::NoAnswer && code != ProtocolCodes::RetryInit &&
+        code != ProtocolCodes::OrderGrantedBefore)
     {
         if (SEAM(m_Hooks, showError).Ready())
             m_Hooks.showError(code);

@@ -69,6 +69,8 @@ class CommunicationComponent final
 {
 public:
     static constexpr const char* CacheFileName = "CommunicationCache.dat";
+    // The copy of the cache's last save, beside it: it comes back when the file is not whole.
+    static constexpr const char* CacheBackupFileName = "CommunicationCache.dat.backup";
     static constexpr const char* CurrentCacheFileName = "CurrentCommunicationCache.dat";
     static constexpr float ProtocolTimeoutSeconds = 5.0f;
     static constexpr int32_t ClientOS = 2;
@@ -180,6 +182,7 @@ private:
     void SettleReplay(ReplaySet& replay, bool keepAll);
     void FinishSync();
     std::filesystem::path CacheFilePath() const;
+    std::filesystem::path CacheBackupPath() const;
     std::filesystem::path CurrentCacheFilePath() const;
     void MoveAside(const std::filesystem::path& path, const std::string& reason) const;
     void Defer(std::function<void()> call) { m_Deferred.push_back(std::move(call)); }

@@ -13,4 +13,7 @@ constexpr int32_t ServerNetworkError = 100; // head code: "Server Report Network
 constexpr int32_t DamagedData = 108;        // login: the stored game data is rejected
 constexpr int32_t RetryInit = 207;          // "init": try once more; never shows the panel
 constexpr int32_t SyncKeepCache = 11001;    // "syncEnd": the cache stays for the next attempt
+// "order": the store's receipt was granted to this player before (its goods are in the state
+// the server answers); nothing is granted now, and no panel shows.
+constexpr int32_t OrderGrantedBefore = 20180;
 } // namespace Orvik::ProtocolCodes

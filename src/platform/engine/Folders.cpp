@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SaveFailures.h"
+#include "platform/engine/BoundedRead.h"
 #include "platform/engine/SaveRecord.h"
 
 #include <algorithm>
@@ -154,6 +155,38 @@ bool ReadWholeFile(const fs::path& path, std::string& out)
         in.seekg(0);
     data.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) return false;
+    out = std::move(data);
+    return true;
+}
+
+bool ReadFileUpTo(const fs::path& path, size_t limit, std::string& out, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::error_code ec;
+    if (!in || fs::is_directory(path, ec))
+    {
+        error = "cannot open " + path.string();
+        return false;
+    }
+    // In pieces, one byte past the limit at most: the size a stream reports says nothing.
+    std::string data;
+    char piece[64 * 1024];
+    while (data.size() <= limit)
+    {
+        in.read(piece, static_cast<std::streamsize>(std::min(sizeof piece, limit + 1 - data.size())));
+        data.append(piece, static_cast<size_t>(in.gcount()));
+        if (!in) break;
+    }
+    if (in.bad())
+    {
+        error = "cannot read " + path.string();
+        return false;
+    }
+    if (data.size() > limit)
+    {
+        error = fmt::format("{0} is longer than {1} bytes", path.string(), limit);
+        return false;
+    }
     out = std::move(data);
     return true;
 }
@@ -569,17 +602,37 @@ bool Open(const fs::path& folder)
                 Log::Warning("{0} is laid back as the last durable commit left it (the machine restarted since)",
                              target.string());
         }
-    Waiting& w = Wait();
-    std::lock_guard lock(w.mutex);
-    w.recordFolder = normal;
-    w.boot = boot;
-    w.serial = record ? record->serial : 0;
-    w.nextFile = newest ? 1 - newest->file : 0;
-    w.recorded.clear();
-    if (record)
+    // The same boot: a process killed between a save and its commit left the file newer than
+    // the record, and a restart must never lay those older bytes back over it. The record
+    // takes up what the files hold now, in a commit of its own.
+    bool behind = false;
+    if (record && record->boot == boot)
         for (SaveRecord::File& file : record->files)
-            w.recorded.emplace(file.path, std::move(file));
-    w.recordDirty = record && record->boot != boot;
+        {
+            std::string bytes;
+            const fs::path target = normal / fs::path(file.path);
+            if (HoldsBytes(target, file.bytes, file.mode) || !ReadWholeFile(target, bytes) || bytes == file.bytes)
+                continue;
+            if (bytes.size() > SaveRecord::FileLimit) continue; // it leaves the record at its next save
+            Log::Warning("the commit record held older bytes of {0} than the file; it takes the file's",
+                         target.string());
+            file.bytes = std::move(bytes);
+            behind = true;
+        }
+    {
+        Waiting& w = Wait();
+        std::lock_guard lock(w.mutex);
+        w.recordFolder = normal;
+        w.boot = boot;
+        w.serial = record ? record->serial : 0;
+        w.nextFile = newest ? 1 - newest->file : 0;
+        w.recorded.clear();
+        if (record)
+            for (SaveRecord::File& file : record->files)
+                w.recorded.emplace(file.path, std::move(file));
+        w.recordDirty = (record && record->boot != boot) || behind;
+    }
+    if (behind) Commit();
     return true;
 }
 

@@ -5,8 +5,10 @@
 #include "net/protocol/ProtocolTestRig.h"
 #include "support/LogCapture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <set>
 
 using namespace Orvik;
 using namespace Orvik::Communication;
@@ -18,6 +20,10 @@ namespace
 std::filesystem::path CacheFile(const ProtocolTestRig& rig, int64_t player = 77)
 {
     return rig.comm->PlayerDataDirectory(player) / CommunicationComponent::CacheFileName;
+}
+std::filesystem::path BackupFile(const ProtocolTestRig& rig, int64_t player = 77)
+{
+    return rig.comm->PlayerDataDirectory(player) / CommunicationComponent::CacheBackupFileName;
 }
 std::filesystem::path CurrentFile(const ProtocolTestRig& rig)
 {
@@ -147,8 +153,8 @@ TEST_F(OfflineCacheTest, NumbersPastTheWrapStayAndTheCounterGoesOnAfterThem)
     EXPECT_EQ(BodySequences(rig.Sent(0)), (std::vector<int>{2147483647, -2147483647 - 1, -2147483647, -2147483646}));
 }
 
-// A file cut off in the middle of an entry keeps the whole entries before the cut: the original
-// is kept aside, and the entries go on to the server.
+// A file cut off in the middle of an entry, with no good copy beside it, keeps the whole entries
+// before the cut: the original is kept aside, and the entries go on to the server.
 TEST_F(OfflineCacheTest, ACacheCutOffKeepsTheWholeEntriesBeforeItsTail)
 {
     CacheUseItems(rig, 3);
@@ -157,6 +163,7 @@ TEST_F(OfflineCacheTest, ACacheCutOffKeepsTheWholeEntriesBeforeItsTail)
     // cut inside the third entry
     const std::string cut = whole.substr(0, whole.find("},{", whole.find("},{") + 1) + 9);
     LocalCacheUtility::Save(CacheFile(rig).string(), cut);
+    std::filesystem::remove(BackupFile(rig));
     Testing::LogCapture logs;
     rig.comm->InitOfflineCache();
     ASSERT_EQ(rig.comm->OfflineCache().size(), 2u);
@@ -185,6 +192,72 @@ TEST_F(OfflineCacheTest, ACacheCutOffKeepsTheWholeEntriesBeforeItsTail)
         CommunicationComponent::CacheFileFault fault;
         EXPECT_EQ(CommunicationComponent::ParseCacheText(c.text, 1, fault).size(), c.entries);
     }
+}
+
+// Each damage of the cache file (emptied, cut, overwritten in the middle, zeroed, removed) brings
+// back the copy of its last save, whole, with one line; with the copy damaged too, the whole
+// entries before the damage are kept. Either way the entries go on to the server.
+TEST(OfflineCacheDamageTest, ADamagedCacheFileComesBackFromItsLastGoodCopy)
+{
+    const auto overwrite = [](std::string text, char with, bool whole)
+    {
+        const size_t start = whole ? 0 : text.size() / 2;
+        for (size_t i = start; i < text.size() && i < start + 24; ++i)
+            text[i] = with;
+        if (whole) text.assign(text.size(), with);
+        return text;
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<std::optional<std::string>(const std::string&)> damage; // none: removed
+        size_t keptWithoutCopy;                                               // whole entries before the damage
+    };
+    const Case cases[] = {
+        {"emptied", [](const std::string&) { return std::string(); }, 0},
+        {"cut", [](const std::string& t) { return t.substr(0, t.size() - 20); }, 2},
+        {"overwritten in the middle", [&](const std::string& t) { return overwrite(t, '\x01', false); }, 1},
+        {"zeroed", [&](const std::string& t) { return overwrite(t, '\0', true); }, 0},
+        {"removed", [](const std::string&) { return std::optional<std::string>(); }, 0},
+    };
+    for (const Case& c : cases)
+        for (const bool copyDamaged : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.name) + (copyDamaged ? ", the copy damaged too" : ""));
+            Testing::LogCapture logs;
+            ProtocolTestRig r;
+            r.InstallLocalServer();
+            r.comm->InitOfflineCache();
+            CacheUseItems(r, 3);
+            const std::string whole = LocalCacheUtility::Load(CacheFile(r).string()).value();
+            ASSERT_EQ(LocalCacheUtility::Load(BackupFile(r).string()), whole);
+            const std::optional<std::string> damaged = c.damage(whole);
+            if (damaged)
+                LocalCacheUtility::Save(CacheFile(r).string(), *damaged);
+            else
+                std::filesystem::remove(CacheFile(r));
+            if (copyDamaged) LocalCacheUtility::Save(BackupFile(r).string(), whole.substr(0, 10));
+            r.comm->InitOfflineCache();
+            EXPECT_EQ(r.comm->OfflineCache().size(), copyDamaged ? c.keptWithoutCopy : 3u);
+            EXPECT_EQ(logs.Contains(Platform::LogLevel::Error, "is back from its last good copy"), !copyDamaged);
+            if (!copyDamaged)
+                EXPECT_EQ(LocalCacheUtility::Load(CacheFile(r).string()), whole) << "the file is whole again";
+        }
+}
+
+// The copy goes with its file once every entry is answered, so answered entries never come back.
+TEST_F(OfflineCacheTest, TheCopyGoesWithItsFile)
+{
+    CacheUseItems(rig, 2);
+    ASSERT_TRUE(std::filesystem::exists(BackupFile(rig)));
+    std::set<uint64_t> all;
+    for (const OfflineCacheProtocol& entry : rig.comm->OfflineCache())
+        all.insert(entry.localId);
+    rig.comm->DeleteOfflineCache(all);
+    EXPECT_FALSE(std::filesystem::exists(CacheFile(rig)));
+    EXPECT_FALSE(std::filesystem::exists(BackupFile(rig)));
+    rig.comm->InitOfflineCache();
+    EXPECT_TRUE(rig.comm->OfflineCache().empty());
 }
 
 TEST_F(OfflineCacheTest, WhatEachSyncAnswerDoesToTheCache)

@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "platform/engine/BoundedRead.h"
 #include "platform/engine/SaveRecord.h"
 #include "support/LogCapture.h"
 #include "support/TempPath.h"
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -536,14 +538,16 @@ TEST(DurableSavesTest, ASpanClosedWhenQuietCommitsOnceTheFramesStopSaving)
 
 // After a restart of the machine (a record of another boot) every recorded file is laid back as
 // the record holds it: one newer than the commit, one lost; on the same boot nothing is touched.
+// Each pass has its own folder: on the same boot the open commits a record of its own (it takes
+// up the newer file), which a later pass would read in place of the one it lays down.
 TEST(DurableSavesTest, ARestartLaysTheFilesBackFromTheRecord)
 {
     if (SaveRecord::CurrentBoot().empty()) GTEST_SKIP() << "the system gives no boot id";
-    const fs::path dir = FreshDir("record-restart");
     SaveRecord record;
     record.files = {{"ServerModel.json", 0666, "committed"}, {"Account/7/Cache.dat", 0600, "cache"}};
     for (const bool restarted : {false, true})
     {
+        const fs::path dir = FreshDir(restarted ? "record-restart" : "record-same-boot");
         record.boot = restarted ? "an-earlier-boot" : SaveRecord::CurrentBoot();
         ASSERT_TRUE(WriteFileAtomic(dir / SaveRecord::FileName, record.Encode()));
         ASSERT_TRUE(WriteFileAtomic(dir / "ServerModel.json", "newer, not synced"));
@@ -559,7 +563,35 @@ TEST(DurableSavesTest, ARestartLaysTheFilesBackFromTheRecord)
         std::optional<SaveRecord> now = RecordOf(dir);
         ASSERT_TRUE(now);
         EXPECT_EQ(now->boot, restarted ? SaveRecord::CurrentBoot() : record.boot);
+        fs::remove_all(dir);
     }
+}
+
+// A process killed between a save and its commit leaves the file newer than the record: on the
+// same boot the next open takes the file's bytes into the record (a restart then lays back
+// nothing older than the file), and leaves the file as it is.
+TEST(DurableSavesTest, TheRecordNeverHoldsOlderBytesThanTheFile)
+{
+    if (SaveRecord::CurrentBoot().empty()) GTEST_SKIP() << "the system gives no boot id";
+    const fs::path dir = FreshDir("record-behind");
+    SaveRecord record;
+    record.boot = SaveRecord::CurrentBoot();
+    record.files = {{"PlayerPrefs.json", 0666, "older"}, {"ServerModel.json", 0666, "same"}};
+    ASSERT_TRUE(WriteFileAtomic(dir / SaveRecord::FileName, record.Encode()));
+    ASSERT_TRUE(WriteFileAtomic(dir / "PlayerPrefs.json", "newer, saved before the kill"));
+    ASSERT_TRUE(WriteFileAtomic(dir / "ServerModel.json", "same"));
+    ASSERT_TRUE(DurableSaves::Open(dir));
+    std::optional<SaveRecord> now = RecordOf(dir);
+    DurableSaves::Close();
+    ASSERT_TRUE(now);
+    std::map<std::string, std::string> held;
+    for (const SaveRecord::File& file : now->files)
+        held[file.path] = file.bytes;
+    EXPECT_EQ(held["PlayerPrefs.json"], "newer, saved before the kill");
+    EXPECT_EQ(held["ServerModel.json"], "same");
+    std::string prefs;
+    ASSERT_TRUE(ReadWholeFile(dir / "PlayerPrefs.json", prefs));
+    EXPECT_EQ(prefs, "newer, saved before the kill");
     fs::remove_all(dir);
 }
 
@@ -709,4 +741,34 @@ TEST(WriteFileAtomicTest, TemporaryNamesAreRecognised)
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsAtomicWriteTemporary(c.name), c.temporary) << c.name;
+}
+
+// A file named on the command line is read up to its stated size: a stream that never ends,
+// and a file one byte too long, are refused with the reason; a file of the size is read whole.
+TEST(ReadFileUpToTest, ReadsUpToTheLimitAndRefusesPastIt)
+{
+    const fs::path dir = FreshDir("bounded-read");
+    ASSERT_TRUE(WriteFileAtomic(dir / "ten", "0123456789"));
+    struct Case
+    {
+        const char* name;
+        fs::path path;
+        size_t limit;
+        bool read;
+        const char* why; // a part of the reason
+    };
+    const Case cases[] = {{"the size", dir / "ten", 10, true, ""},
+                          {"a byte too long", dir / "ten", 9, false, "is longer than 9 bytes"},
+                          {"a stream", "/dev/zero", 1024 * 1024, false, "is longer than 1048576 bytes"},
+                          {"missing", dir / "none", 10, false, "cannot open"},
+                          {"a folder", dir, 10, false, "cannot open"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string out = "kept", why;
+        EXPECT_EQ(ReadFileUpTo(c.path, c.limit, out, why), c.read);
+        EXPECT_EQ(out, c.read ? "0123456789" : "kept");
+        EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    }
+    fs::remove_all(dir);
 }

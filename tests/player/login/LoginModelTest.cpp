@@ -102,6 +102,33 @@ TEST_F(LoginModelTest, AFileThatDoesNotReadIsSetAsideAndTheLastGoodCopyComesBack
     }
 }
 
+// An emptied or removed file holds nothing to set aside: the last good copy comes back with one
+// line, and the device finds its account by its key.
+TEST_F(LoginModelTest, AnEmptiedOrRemovedFileComesBackFromTheLastGoodCopy)
+{
+    for (const bool removed : {false, true})
+    {
+        SCOPED_TRACE(removed ? "removed" : "emptied");
+        LoginModel& model = LoginModel::Instance();
+        model.Clear();
+        std::filesystem::remove(LoginModel::FilePath());
+        std::filesystem::remove(LoginModel::BackupPath());
+        ASSERT_TRUE(model.AddToCache(1001, "0123456789abcdef0123456789abcdef", 77, "device-1"));
+        if (removed)
+            std::filesystem::remove(LoginModel::FilePath());
+        else
+            std::filesystem::resize_file(LoginModel::FilePath(), 0);
+        logs.Clear();
+        model.Clear();
+        model.Initial();
+        EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "is back from its last good copy"));
+        ASSERT_TRUE(model.UpdateCurrentPlayer("device-1", 0));
+        EXPECT_EQ(model.playerId, 77);
+        std::string error;
+        EXPECT_EQ(LoginModel::ParseCacheText(ReadFile(LoginModel::FilePath()), error).value().size(), 1u);
+    }
+}
+
 TEST_F(LoginModelTest, SameAccountTwiceKeepsOneEntryAndLeavesTheFileAlone)
 {
     LoginModel& model = LoginModel::Instance();

@@ -5,38 +5,19 @@
 #include "match/session/replay/ReplayExecutor.h"
 #include "match/session/runner/LevelRunner.h"
 #include "platform/core/Log.h"
-
-#include <fstream>
-#include <sstream>
+#include "platform/engine/BoundedRead.h"
 
 namespace Orvik::Match
 {
-namespace
+bool ReadEntryFile(const std::string& path, size_t limit, std::string& out, std::string& error, const char* what)
 {
-constexpr size_t MaxReplayBytes = 64u * 1024u * 1024u;
-
-bool ReadFile(const std::string& path, std::string& out, std::string& error, const char* what = "replay")
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
-        error = "cannot open " + path;
-        return false;
-    }
-    in.seekg(0, std::ios::end);
-    const auto size = in.tellg();
-    if (size < 0 || static_cast<size_t>(size) > MaxReplayBytes)
-    {
-        error = std::string(what) + " file too large or unreadable: " + path;
-        return false;
-    }
-    in.seekg(0);
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = text.str();
-    return true;
+    if (Platform::ReadFileUpTo(path, limit, out, error)) return true;
+    error = std::string(what) + " file refused: " + error;
+    return false;
 }
 
+namespace
+{
 // A level's content, decoded and checked; null with the problem named otherwise.
 LevelDetailPtr PlayableDetail(const std::optional<std::string>& detailRaw, std::string& problem)
 {
@@ -103,7 +84,7 @@ bool ParseLevelEntryOption(const std::vector<std::string>& args, size_t& i, Leve
 LevelDetailPtr LevelOfEntryFile(const std::string& path, int& levelId, std::string& problem)
 {
     std::string bytes;
-    if (!ReadFile(path, bytes, problem, "level")) return nullptr;
+    if (!ReadEntryFile(path, MaxLevelFileBytes, bytes, problem, "level")) return nullptr;
     auto entry = LevelDataCodec::DecodeLevelEntry(bytes);
     if (!entry.Ok())
     {
@@ -138,7 +119,8 @@ int RunHeadlessLevelEntry(const LevelEntryOptions& options, const LevelAssetRead
     if (!options.replayFile.empty())
     {
         std::string text, error;
-        if (!ReadFile(options.replayFile, text, error) || !(result = RunReplay(text, {}, &error)))
+        if (!ReadEntryFile(options.replayFile, MaxReplayBytes, text, error, "replay") ||
+            !(result = RunReplay(text, {}, &error)))
         {
             std::fprintf(stderr, "orvik: replay refused: %s\n", error.c_str());
             return 1;

@@ -12,6 +12,7 @@
 
 #include "match/session/level/LevelDataCodec.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -20,6 +21,12 @@
 
 namespace Orvik::Match
 {
+
+// The most bytes a --replay or a --level FILE is read to; a longer file is refused.
+constexpr size_t MaxReplayBytes = 64u * 1024u * 1024u;
+constexpr size_t MaxLevelFileBytes = 4u * 1024u * 1024u;
+// The file of a --replay or --level FILE, refused past its size ("what" names it in error).
+bool ReadEntryFile(const std::string& path, size_t limit, std::string& out, std::string& error, const char* what);
 
 struct LevelEntryOptions
 {

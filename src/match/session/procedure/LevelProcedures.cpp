@@ -22,8 +22,6 @@
 
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 namespace Orvik::Match
 {
@@ -305,13 +303,10 @@ void ProcedureMatchGame::OnEnter(ProcedureOwner& fsm)
     const LevelEntryOptions& entry = m_Host.Hooks().entry;
     if (!entry.replayFile.empty() && !replay.NextTimeReplayMode() && !replay.IsReplayMode())
     {
-        std::ifstream in(entry.replayFile, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::string error;
-        if (replay.InitReplay(text.str(), &error))
+        std::string text, error;
+        if (ReadEntryFile(entry.replayFile, MaxReplayBytes, text, error, "replay") && replay.InitReplay(text, &error))
         {
-            replay.ReplayCache = text.str();
+            replay.ReplayCache = text;
             replay.ReplayFilePath = entry.replayFile;
         }
         else

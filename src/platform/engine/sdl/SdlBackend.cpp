@@ -37,6 +37,9 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 // Index: [fonts] [libraries] [renderer] [audio] [backend]
 
@@ -1583,6 +1586,7 @@ private:
             if (it->second.texture && it->second.used < m_DrawClock && !shown.contains(it->first)) drop.push_back(it);
         std::sort(drop.begin(), drop.end(),
                   [](const auto& a, const auto& b) { return a->second.used < b->second.used; });
+        bool dropped = false;
         for (auto it : drop)
         {
             if (m_ImageBytes <= bytes) break;
@@ -1598,7 +1602,12 @@ private:
             Destroy(texture);
             m_ImageBytes -= std::min(m_ImageBytes, it->second.bytes);
             m_Textures.erase(it);
+            dropped = true;
         }
+#ifdef __GLIBC__
+        // the texels freed sit among the heap's other blocks: give their pages back
+        if (dropped) malloc_trim(0);
+#endif
     }
 
     void ClearResized()

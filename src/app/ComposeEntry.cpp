@@ -73,10 +73,10 @@ void ComposeEntry(Platform::Engine& engine, const Platform::FrameworkSettings& s
     if (run.panelPreview.Any() && PreviewNeedsPlayer(run.panelPreview))
         Orvik::LoginServices::Current().enterGame = [&run](bool) { Orvik::App::StartPanelPreview(run.panelPreview); };
     if (run.autoPlay > 0)
-        Orvik::LoginServices::Current().enterGame = [&engine, levels = run.autoPlay](bool)
+        Orvik::LoginServices::Current().enterGame = [&engine, &run](bool)
         {
             Orvik::App::EnterTownWhenMapReady();
-            Orvik::App::StartAutoPlay(engine, levels);
+            Orvik::App::StartAutoPlay(engine, run.autoPlay);
         };
     Orvik::App::WireCutscene(engine, run.cutscene);
 }

@@ -92,7 +92,7 @@ void ComposeProcedures(Platform::Engine& engine, std::vector<std::unique_ptr<Pla
     hooks.player = {&Orvik::UserInfoModel::Instance().isEnterGame, &Orvik::UserInfoModel::Instance().isEnterGame1};
     // --mini-level stands in for the current mini-game; otherwise the mini-game model answers.
     if (run.levelEntry.MiniGame())
-        hooks.curMiniGameLevelId = [id = run.levelEntry.miniLevelId] { return std::optional<int>(id); };
+        hooks.curMiniGameLevelId = [&run] { return std::optional<int>(run.levelEntry.miniLevelId); };
     else
         hooks.curMiniGameLevelId = []() -> std::optional<int>
         {

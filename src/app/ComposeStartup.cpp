@@ -56,12 +56,12 @@ void WireStartupHooks(Platform::Engine& engine, Orvik::BuiltinDataComponent*& bu
         builtin->SetBuildInfoText(ReadAsset(engine, BuiltinDataComponent::BuildInfoAssetName));
         builtin->InitBuildInfo();
     };
-    hooks.initAppConfig = [&engine, &builtin, env = run.env]
+    hooks.initAppConfig = [&engine, &builtin, &run]
     {
         if (builtin == nullptr) return;
         builtin->InitAppConfig(engine.GetFolders().streamingAssets, engine.IsDeveloperMode());
-        if (env)
-            builtin->OverrideEnv(*env);
+        if (run.env)
+            builtin->OverrideEnv(*run.env);
         else if (engine.IsDeveloperMode())
             builtin->OverrideEnv(AppConfig::EnvDev);
         if (g_CommunicationHost != nullptr && builtin->GetBuildInfo() && builtin->GetAppConfig())

@@ -1,5 +1,6 @@
 // Event pieces, butterflies, idle animations, switching blockers off, the start of the
 // pre-level props, cells being replaced and the last swap.
+#include "match/model/BlockerKindRules.h"
 #include "match/model/BoardContext.h"
 #include "match/model/events/CollectEvents.h"
 #include "match/model/events/MatchEvents.h"
@@ -291,18 +292,12 @@ bool BoardContext::CheckCanBeReplace(int duration, int index)
 bool BoardContext::CheckCommandCanReplace(const IBoardCommand* cmd)
 {
     if (cmd == nullptr) return false;
-    static const CommandKind kinds[] = {CommandKind::DestroyBlockerBoxCommand,
-                                        CommandKind::DestroyCrabCommand,
-                                        CommandKind::DestroyEffigyCommand,
-                                        CommandKind::DestroyWishBottleCommand,
-                                        CommandKind::DestroyCanFallingBlockerCommand,
-                                        CommandKind::DestroyFlowerCommand,
-                                        CommandKind::DestroyJewelCaseCommand,
-                                        CommandKind::DestroyCameraCommand,
-                                        CommandKind::ExploderDestroyCommand,
-                                        CommandKind::MergeDestroyCommand,
+    // the plain removals, and each blocker kind's that its entry allows
+    static const CommandKind plain[] = {CommandKind::ExploderDestroyCommand, CommandKind::MergeDestroyCommand,
                                         CommandKind::NormalDestroyCommand};
-    for (CommandKind kind : kinds)
+    for (const BlockerKinds::Row& row : BlockerKinds::Rows())
+        if (row.rules->destroyMayBeReplaced && cmd->IsKind(row.rules->destroy)) return true;
+    for (CommandKind kind : plain)
         if (cmd->IsKind(kind)) return true;
     return false;
 }

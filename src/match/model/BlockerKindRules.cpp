@@ -1,0 +1,314 @@
+// One entry per blocker kind. Most kinds share one of the plain ways of counting at the top;
+// a kind with its own way keeps it beside its entry.
+#include "match/model/BlockerKindRules.h"
+
+#include "match/model/BoardContext.h"
+#include "platform/core/SeamAudit.h"
+
+#include <algorithm>
+
+namespace Orvik::Match
+{
+
+using Constant::BoardColorType;
+using Constant::ItemType;
+using Constant::LevelTargetType;
+
+namespace
+{
+bool Has(const std::vector<int>& list, int value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+const ItemData& ItemAt(BoardContext& context, int cell)
+{
+    return context.itemMap[cell];
+}
+
+// ---- the plain ways: a levelled blocker, a levelled piece, a one-hit counter
+
+void BlockerUnit(BoardContext& context, ItemType piece, int cell, std::vector<int>& units, int)
+{
+    const ItemData& item = ItemAt(context, cell);
+    const Blocker* b = item.GetComponent<Blocker>();
+    if (item.ItemType() == piece && b && b->Level >= 1) units.push_back(cell);
+}
+
+int BlockerLevel(BoardContext& context, int cell)
+{
+    const Blocker* b = context.GetItem(cell)->GetComponent<Blocker>();
+    return (b && b->Level >= 1) ? b->Level : 0;
+}
+
+void LevelledUnit(BoardContext& context, ItemType piece, int cell, std::vector<int>& units, int)
+{
+    const ItemData& item = ItemAt(context, cell);
+    const Match::Level* l = item.GetComponent<Match::Level>();
+    if (item.ItemType() == piece && l && l->ItemLevel >= 1) units.push_back(cell);
+}
+
+int LevelledLevel(BoardContext& context, int cell)
+{
+    const Match::Level* l = context.GetItem(cell)->GetComponent<Match::Level>();
+    return (l && l->ItemLevel >= 1) ? l->ItemLevel : 0;
+}
+
+// a piece that goes in one hit: one unit per count left
+template <class Component>
+void CounterUnit(BoardContext& context, ItemType piece, int cell, std::vector<int>& units, int remaining)
+{
+    const ItemData& item = ItemAt(context, cell);
+    if (item.ItemType() == piece && item.HasComponent<Component>() && static_cast<int>(units.size()) < remaining)
+        units.push_back(cell);
+}
+
+int OneHit(BoardContext&, int)
+{
+    return 1;
+}
+
+// a kind the near-miss report leaves out: it never has a unit
+void NoUnits(BoardContext&, ItemType, int, std::vector<int>&, int) {}
+
+int NotNear(BoardContext&, int)
+{
+    return 0;
+}
+
+// ---- the kinds with their own way
+
+// the big boards: only the top-left cell counts
+int BigBlockerLevel(BoardContext& context, int cell)
+{
+    const ItemData& item = *context.GetItem(cell);
+    const Blocker* b = item.GetComponent<Blocker>();
+    if (b && b->Level > 0 && item.ItemType() != ItemType::OtherSurfBoard && item.ItemType() != ItemType::OtherOven)
+        return b->Level;
+    return 0;
+}
+
+int BabyElephantLevel(BoardContext& context, int cell)
+{
+    const Match::Level* l = context.GetItem(cell)->GetComponent<Match::Level>();
+    return (l && l->ItemLevel >= 1) ? 1 : 0;
+}
+
+int JamJars(const ItemData& item)
+{
+    if (const Jam* jam = item.GetComponent<Jam>(); jam && jam->GetLevel() > 0 && item.ItemType() != ItemType::OtherJam)
+        return jam->GetLevel();
+    return 0;
+}
+
+void JamUnit(BoardContext& context, ItemType, int cell, std::vector<int>& units, int)
+{
+    if (JamJars(ItemAt(context, cell)) > 0) units.push_back(cell);
+}
+
+int JamLevel(BoardContext& context, int cell)
+{
+    return JamJars(*context.GetItem(cell));
+}
+
+void PlateUnit(BoardContext& context, ItemType, int cell, std::vector<int>& units, int)
+{
+    const ItemData& item = ItemAt(context, cell);
+    if (item.ItemType() == ItemType::Plate && item.HasComponent<EmptyLevelBlocker>()) units.push_back(cell);
+}
+
+// a plate is as near as the plain pieces under it in its falling column
+int PlateLevel(BoardContext& context, int cell)
+{
+    Int2 start;
+    int length = 0;
+    if (!SEAM(context.Rules(), GetFallingColumnByPos).Ready() ||
+        !context.Rules().GetFallingColumnByPos(context, cell, start, length))
+        return 0; // a plate outside every falling column is not near
+    const int plateRow = RowOf(cell);
+    const int col = ColOf(cell);
+    const int lastRow = start.x + length - 1;
+    for (int row = plateRow + 1; row <= lastRow; ++row)
+    {
+        const ItemData* below = context.GetItem(row, col);
+        if (below == nullptr || below->ItemType() != ItemType::Base || !below->HasComponent<Color>()) return 0;
+    }
+    return std::max(0, lastRow - plateRow);
+}
+
+int PoleLevel(const ItemData& item)
+{
+    if (const FishPole* pole = item.GetComponent<FishPole>();
+        pole && pole->Level > 1 && item.ItemType() != ItemType::FishPoleOther)
+        return pole->Level;
+    return 0;
+}
+
+void FishPoleUnit(BoardContext& context, ItemType, int cell, std::vector<int>& units, int)
+{
+    if (PoleLevel(ItemAt(context, cell)) > 0) units.push_back(cell);
+}
+
+int FishPoleLevel(BoardContext& context, int cell)
+{
+    return PoleLevel(*context.GetItem(cell));
+}
+
+void DoubleConchUnit(BoardContext& context, ItemType, int cell, std::vector<int>& units, int)
+{
+    if (const DCreateBlocker* d = ItemAt(context, cell).GetComponent<DCreateBlocker>(); d && d->ItemLevel > 0)
+        units.push_back(cell);
+}
+
+int DoubleConchLevel(BoardContext& context, int cell)
+{
+    const DCreateBlocker* d = context.GetItem(cell)->GetComponent<DCreateBlocker>();
+    return (d && d->ItemLevel >= 1) ? d->ItemLevel : 0;
+}
+
+void DonutUnit(BoardContext& context, ItemType, int cell, std::vector<int>& units, int)
+{
+    if (const GroupBlocker* g = ItemAt(context, cell).GetComponent<GroupBlocker>(); g && g->Level > 0)
+        units.push_back(cell);
+}
+
+int DonutLevel(BoardContext& context, int cell)
+{
+    const GroupBlocker* g = context.GetItem(cell)->GetComponent<GroupBlocker>();
+    return (g && g->Level > 0) ? g->Level : 0;
+}
+
+// a candle holder is as near as the colours it still needs
+int CandleHolderLevel(BoardContext& context, int cell)
+{
+    if (context.GetItem(cell)->GetComponent<Blocker>() == nullptr) return 0;
+    const auto* needs = context.CandleHolderColorDic.Find(cell);
+    if (needs == nullptr) return 0;
+    int sum = 0;
+    needs->ForEach([&](const BoardColorType&, const int& left) { sum += left; });
+    return sum;
+}
+
+// balloons joined by lines count once per group, by its first cell
+void ButterflyBalloonUnit(BoardContext& context, ItemType, int cell, std::vector<int>& units, int)
+{
+    const ItemData& item = ItemAt(context, cell);
+    if (item.ItemType() != ItemType::ButterflyBalloon || !item.HasComponent<Blocker>()) return;
+    if (context.FuuuButterFlyGroupList.empty()) context.GetAllButterFlyList();
+    for (const auto& group : context.FuuuButterFlyGroupList)
+        if (!group.empty() && Has(group, cell))
+        {
+            if (!Has(units, group.front())) units.push_back(group.front());
+            break;
+        }
+}
+
+int ButterflyBalloonLevel(BoardContext& context, int cell)
+{
+    const Blocker* blocker = context.GetItem(cell)->GetComponent<Blocker>();
+    if (blocker == nullptr || blocker->Level < 1) return 0;
+    if (context.FuuuButterFlyGroupList.empty()) context.GetAllButterFlyList();
+    for (const auto& group : context.FuuuButterFlyGroupList)
+    {
+        if (!Has(group, cell)) continue;
+        for (int other : group)
+        {
+            const ItemData* item = context.GetItem(other);
+            if (item == nullptr || item->ItemType() != ItemType::ButterflyBalloon) continue;
+            if (const Blocker* b = item->GetComponent<Blocker>(); b && b->Level == 1) return 1;
+        }
+        return 0;
+    }
+    return 0;
+}
+
+void LightBoxUnit(BoardContext& context, ItemType, int cell, std::vector<int>& units, int)
+{
+    const ItemData& item = ItemAt(context, cell);
+    if (item.ItemType() == ItemType::ButterflyLightBox && item.HasComponent<ThreeMult3Blocker>()) units.push_back(cell);
+}
+
+int LightBoxLevel(BoardContext& context, int cell)
+{
+    const ThreeMult3Blocker* box = context.GetItem(cell)->GetComponent<ThreeMult3Blocker>();
+    return (box && box->ItemLevel > 0) ? box->ItemLevel : 0;
+}
+
+} // namespace
+
+namespace BlockerKinds
+{
+using CK = CommandKind;
+
+// ---- the kinds a level counts, in the rows' order
+const BlockerKindRules Box{CK::DestroyBlockerBoxCommand, true, BlockerUnit, BlockerLevel};
+const BlockerKindRules BoomBox{CK::DestroyBoomBoxCommand, false, BlockerUnit, BlockerLevel};
+const BlockerKindRules SurfBoard{CK::DestroySurfBoardCommand, false, BlockerUnit, BigBlockerLevel};
+const BlockerKindRules Effigy{CK::DestroyEffigyCommand, true, BlockerUnit, BlockerLevel};
+const BlockerKindRules Coconut{CK::DestroyCanFallingBlockerCommand, true, LevelledUnit, LevelledLevel};
+const BlockerKindRules Conch{CK::DestroyCanFallingBlockerCommand, true, LevelledUnit, LevelledLevel};
+const BlockerKindRules MailBox{CK::DestroyMailBoxCommand, false, CounterUnit<Match::MailBox>, OneHit};
+const BlockerKindRules Jam{CK::DestroyJamCommand, false, JamUnit, JamLevel};
+const BlockerKindRules Plate{CK::DestroyPlateCommand, false, PlateUnit, PlateLevel};
+const BlockerKindRules FishPole{CK::DestroyFishPoleCommond, false, FishPoleUnit, FishPoleLevel};
+const BlockerKindRules ColorBox{CK::DestroyBlockerBoxCommand, true, BlockerUnit, BlockerLevel};
+const BlockerKindRules JewelCase{CK::DestroyJewelCaseCommand, true, LevelledUnit, LevelledLevel};
+const BlockerKindRules Oven{CK::DestroyOvenCommand, false, BlockerUnit, BigBlockerLevel};
+const BlockerKindRules WishBottle{CK::DestroyWishBottleCommand, true, NoUnits, NotNear};
+const BlockerKindRules DoubleConch{CK::DestroyCanFallingBlockerCommand, true, DoubleConchUnit, DoubleConchLevel};
+const BlockerKindRules SandTown{CK::DestroySandTownCommand, false, NoUnits, NotNear};
+const BlockerKindRules Pony{CK::DestroyCanFallingBlockerCommand, true, LevelledUnit, LevelledLevel};
+const BlockerKindRules Flower{CK::DestroyFlowerCommand, true, NoUnits, NotNear};
+const BlockerKindRules Donut{CK::DestroyDonutCommand, false, DonutUnit, DonutLevel};
+const BlockerKindRules Crab{CK::DestroyCrabCommand, true, BlockerUnit, BlockerLevel};
+const BlockerKindRules CandleHolder{CK::DestroyCandleHolderCommand, false, BlockerUnit, CandleHolderLevel};
+const BlockerKindRules Ore{CK::DestroyCanFallingBlockerCommand, true, LevelledUnit, LevelledLevel};
+const BlockerKindRules PlateMaker{CK::DestroyPlateMakerCommand, false, NoUnits, NotNear};
+const BlockerKindRules Camera{CK::DestroyCameraCommand, true, CounterUnit<BlockerCamera>, OneHit};
+const BlockerKindRules ButterflyBalloon{CK::DestroyButterflyCommand, false, ButterflyBalloonUnit,
+                                        ButterflyBalloonLevel};
+const BlockerKindRules ButterflyLightBox{CK::DestroyLightBoxCommand, false, LightBoxUnit, LightBoxLevel};
+const BlockerKindRules BabyElephant{CK::DestroyBabyElephantCommand, false, LevelledUnit, BabyElephantLevel};
+
+// ---- the kinds no level counts
+const BlockerKindRules FishPoleOther{CK::DestroyFishPoleCommond, false, nullptr, nullptr};
+const BlockerKindRules BlackBag{CK::DestroyBlockerBlackBagCommand, false, nullptr, nullptr};
+const BlockerKindRules Shovel{CK::ExplodingShovelCommand, false, nullptr, nullptr};
+const BlockerKindRules OtherShovel{CK::ExplodingShovelCommand, false, nullptr, nullptr};
+const BlockerKindRules OtherCandleHolder{CK::DestroyCandleHolderCommand, false, nullptr, nullptr};
+const BlockerKindRules OtherButterflyLightBox{CK::DestroyLightBoxCommand, false, nullptr, nullptr};
+const BlockerKindRules LuckyEgg{CK::DestroyLuckyEggCommond, false, nullptr, nullptr};
+const BlockerKindRules Chain{CK::DestroyChainCommand, false, nullptr, nullptr};
+
+#define ORVIK_BLOCKER_RULES_GOAL_GOAL(Goal, number, icon) LevelTargetType::Goal
+#define ORVIK_BLOCKER_RULES_GOAL_NO_GOAL LevelTargetType::None
+#define ORVIK_BLOCKER_RULES_ROW(Tile, tile, Item, item, goal, build)                                                   \
+    Row{ItemType::Item, ORVIK_BLOCKER_RULES_GOAL_##goal, #Item, &Item},
+
+const std::vector<Row>& Rows()
+{
+    static const std::vector<Row> rows = {ORVIK_BLOCKER_KINDS(ORVIK_BLOCKER_RULES_ROW)};
+    return rows;
+}
+
+#undef ORVIK_BLOCKER_RULES_ROW
+#undef ORVIK_BLOCKER_RULES_GOAL_NO_GOAL
+#undef ORVIK_BLOCKER_RULES_GOAL_GOAL
+
+const Row* OfPiece(ItemType piece)
+{
+    for (const Row& row : Rows())
+        if (row.piece == piece) return &row;
+    return nullptr;
+}
+
+const Row* OfGoal(LevelTargetType goal)
+{
+    if (goal == LevelTargetType::None) return nullptr;
+    for (const Row& row : Rows())
+        if (row.goal == goal) return &row;
+    return nullptr;
+}
+} // namespace BlockerKinds
+
+} // namespace Orvik::Match

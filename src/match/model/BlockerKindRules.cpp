@@ -283,7 +283,7 @@ const BlockerKindRules Chain{CK::DestroyChainCommand, false, nullptr, nullptr};
 #define ORVIK_BLOCKER_RULES_GOAL_GOAL(Goal, number, icon) LevelTargetType::Goal
 #define ORVIK_BLOCKER_RULES_GOAL_NO_GOAL LevelTargetType::None
 #define ORVIK_BLOCKER_RULES_ROW(Tile, tile, Item, item, goal, build)                                                   \
-    Row{ItemType::Item, ORVIK_BLOCKER_RULES_GOAL_##goal, #Item, &Item},
+    Row{Constant::BoardTileType::Tile, ItemType::Item, ORVIK_BLOCKER_RULES_GOAL_##goal, #Item, &Item},
 
 const std::vector<Row>& Rows()
 {

@@ -37,6 +37,7 @@ ORVIK_BLOCKER_KINDS(ORVIK_BLOCKER_RULES_DECLARE)
 
 struct Row
 {
+    Constant::BoardTileType tile;
     Constant::ItemType piece;
     Constant::LevelTargetType goal; // None for a kind no level counts
     const char* name;

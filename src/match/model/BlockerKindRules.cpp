@@ -234,6 +234,63 @@ int LightBoxLevel(BoardContext& context, int cell)
     return (box && box->ItemLevel > 0) ? box->ItemLevel : 0;
 }
 
+// ---- where planes fly: the goal's pieces, by the part that is hit
+
+bool BlockerAimed(BoardContext&, const ItemData& item, ItemType piece, LevelTargetType)
+{
+    return item.HasComponent<Blocker>() && item.ItemType() == piece;
+}
+
+bool LevelledAimed(BoardContext&, const ItemData& item, ItemType piece, LevelTargetType)
+{
+    return item.HasComponent<Match::Level>() && item.ItemType() == piece;
+}
+
+bool PieceAimed(BoardContext&, const ItemData& item, ItemType piece, LevelTargetType)
+{
+    return item.ItemType() == piece;
+}
+
+// a one-hit counter draws planes while its goal has some left
+template <class Component>
+bool CounterAimed(BoardContext& context, const ItemData& item, ItemType, LevelTargetType goal)
+{
+    return item.HasComponent<Component>() && context.GetCurrentTargetNum(goal) >= 1;
+}
+
+bool JamAimed(BoardContext&, const ItemData& item, ItemType, LevelTargetType)
+{
+    return item.HasComponent<Match::Jam>();
+}
+
+bool DonutAimed(BoardContext&, const ItemData& item, ItemType piece, LevelTargetType)
+{
+    const GroupBlocker* g = item.GetComponent<GroupBlocker>();
+    return g && g->Level >= 1 && item.ItemType() == piece;
+}
+
+bool LightBoxAimed(BoardContext&, const ItemData& item, ItemType piece, LevelTargetType)
+{
+    return item.HasComponent<ThreeMult3Blocker>() && item.ItemType() == piece;
+}
+
+// the elephant is aimed at only on its last level
+bool BabyElephantAimed(BoardContext&, const ItemData& item, ItemType piece, LevelTargetType)
+{
+    const Match::Level* l = item.GetComponent<Match::Level>();
+    return l && l->ItemLevel <= 1 && item.ItemType() == piece;
+}
+
+template <ItemType Other> bool OtherBlockerCell(const ItemData& item)
+{
+    return item.ItemType() == Other && item.HasComponent<Blocker>();
+}
+
+bool OtherLightBoxCell(const ItemData& item)
+{
+    return item.ItemType() == ItemType::OtherButterflyLightBox && item.HasComponent<ThreeMult3Blocker>();
+}
+
 } // namespace
 
 namespace BlockerKinds
@@ -241,34 +298,53 @@ namespace BlockerKinds
 using CK = CommandKind;
 
 // ---- the kinds a level counts, in the rows' order
-const BlockerKindRules Box{CK::DestroyBlockerBoxCommand, true, BlockerUnit, BlockerLevel};
-const BlockerKindRules BoomBox{CK::DestroyBoomBoxCommand, false, BlockerUnit, BlockerLevel};
-const BlockerKindRules SurfBoard{CK::DestroySurfBoardCommand, false, BlockerUnit, BigBlockerLevel};
-const BlockerKindRules Effigy{CK::DestroyEffigyCommand, true, BlockerUnit, BlockerLevel};
-const BlockerKindRules Coconut{CK::DestroyCanFallingBlockerCommand, true, LevelledUnit, LevelledLevel};
-const BlockerKindRules Conch{CK::DestroyCanFallingBlockerCommand, true, LevelledUnit, LevelledLevel};
-const BlockerKindRules MailBox{CK::DestroyMailBoxCommand, false, CounterUnit<Match::MailBox>, OneHit};
-const BlockerKindRules Jam{CK::DestroyJamCommand, false, JamUnit, JamLevel};
-const BlockerKindRules Plate{CK::DestroyPlateCommand, false, PlateUnit, PlateLevel};
-const BlockerKindRules FishPole{CK::DestroyFishPoleCommond, false, FishPoleUnit, FishPoleLevel};
-const BlockerKindRules ColorBox{CK::DestroyBlockerBoxCommand, true, BlockerUnit, BlockerLevel};
-const BlockerKindRules JewelCase{CK::DestroyJewelCaseCommand, true, LevelledUnit, LevelledLevel};
-const BlockerKindRules Oven{CK::DestroyOvenCommand, false, BlockerUnit, BigBlockerLevel};
-const BlockerKindRules WishBottle{CK::DestroyWishBottleCommand, true, NoUnits, NotNear};
-const BlockerKindRules DoubleConch{CK::DestroyCanFallingBlockerCommand, true, DoubleConchUnit, DoubleConchLevel};
-const BlockerKindRules SandTown{CK::DestroySandTownCommand, false, NoUnits, NotNear};
-const BlockerKindRules Pony{CK::DestroyCanFallingBlockerCommand, true, LevelledUnit, LevelledLevel};
-const BlockerKindRules Flower{CK::DestroyFlowerCommand, true, NoUnits, NotNear};
-const BlockerKindRules Donut{CK::DestroyDonutCommand, false, DonutUnit, DonutLevel};
-const BlockerKindRules Crab{CK::DestroyCrabCommand, true, BlockerUnit, BlockerLevel};
-const BlockerKindRules CandleHolder{CK::DestroyCandleHolderCommand, false, BlockerUnit, CandleHolderLevel};
-const BlockerKindRules Ore{CK::DestroyCanFallingBlockerCommand, true, LevelledUnit, LevelledLevel};
-const BlockerKindRules PlateMaker{CK::DestroyPlateMakerCommand, false, NoUnits, NotNear};
-const BlockerKindRules Camera{CK::DestroyCameraCommand, true, CounterUnit<BlockerCamera>, OneHit};
-const BlockerKindRules ButterflyBalloon{CK::DestroyButterflyCommand, false, ButterflyBalloonUnit,
-                                        ButterflyBalloonLevel};
-const BlockerKindRules ButterflyLightBox{CK::DestroyLightBoxCommand, false, LightBoxUnit, LightBoxLevel};
-const BlockerKindRules BabyElephant{CK::DestroyBabyElephantCommand, false, LevelledUnit, BabyElephantLevel};
+const BlockerKindRules Box{CK::DestroyBlockerBoxCommand, true, BlockerUnit, BlockerLevel, BlockerAimed};
+const BlockerKindRules BoomBox{CK::DestroyBoomBoxCommand, false, BlockerUnit, BlockerLevel, BlockerAimed};
+const BlockerKindRules SurfBoard{CK::DestroySurfBoardCommand,
+                                 false,
+                                 BlockerUnit,
+                                 BigBlockerLevel,
+                                 BlockerAimed,
+                                 OtherBlockerCell<ItemType::OtherSurfBoard>};
+const BlockerKindRules Effigy{CK::DestroyEffigyCommand, true, BlockerUnit, BlockerLevel, BlockerAimed};
+const BlockerKindRules Coconut{CK::DestroyCanFallingBlockerCommand, true, LevelledUnit, LevelledLevel, LevelledAimed};
+const BlockerKindRules Conch{CK::DestroyCanFallingBlockerCommand, true, LevelledUnit, LevelledLevel, LevelledAimed};
+const BlockerKindRules MailBox{CK::DestroyMailBoxCommand, false, CounterUnit<Match::MailBox>, OneHit,
+                               CounterAimed<Match::MailBox>};
+const BlockerKindRules Jam{
+    CK::DestroyJamCommand, false, JamUnit, JamLevel, JamAimed, OtherBlockerCell<ItemType::OtherJam>};
+const BlockerKindRules Plate{CK::DestroyPlateCommand, false, PlateUnit, PlateLevel, PieceAimed};
+const BlockerKindRules FishPole{CK::DestroyFishPoleCommond, false, FishPoleUnit, FishPoleLevel, PieceAimed};
+const BlockerKindRules ColorBox{CK::DestroyBlockerBoxCommand, true, BlockerUnit, BlockerLevel, PieceAimed};
+const BlockerKindRules JewelCase{CK::DestroyJewelCaseCommand, true, LevelledUnit, LevelledLevel, PieceAimed};
+const BlockerKindRules Oven{CK::DestroyOvenCommand, false,        BlockerUnit,
+                            BigBlockerLevel,        BlockerAimed, OtherBlockerCell<ItemType::OtherOven>};
+const BlockerKindRules WishBottle{CK::DestroyWishBottleCommand, true, NoUnits, NotNear, PieceAimed};
+const BlockerKindRules DoubleConch{CK::DestroyCanFallingBlockerCommand, true, DoubleConchUnit, DoubleConchLevel,
+                                   PieceAimed};
+const BlockerKindRules SandTown{
+    CK::DestroySandTownCommand, false, NoUnits, NotNear, BlockerAimed, OtherBlockerCell<ItemType::OtherSandTown>};
+const BlockerKindRules Pony{CK::DestroyCanFallingBlockerCommand, true, LevelledUnit, LevelledLevel, LevelledAimed};
+const BlockerKindRules Flower{CK::DestroyFlowerCommand, true, NoUnits, NotNear, LevelledAimed};
+const BlockerKindRules Donut{CK::DestroyDonutCommand, false, DonutUnit, DonutLevel, DonutAimed};
+const BlockerKindRules Crab{CK::DestroyCrabCommand, true, BlockerUnit, BlockerLevel, BlockerAimed};
+const BlockerKindRules CandleHolder{CK::DestroyCandleHolderCommand,
+                                    false,
+                                    BlockerUnit,
+                                    CandleHolderLevel,
+                                    BlockerAimed,
+                                    OtherBlockerCell<ItemType::OtherCandleHolder>};
+const BlockerKindRules Ore{CK::DestroyCanFallingBlockerCommand, true, LevelledUnit, LevelledLevel, LevelledAimed};
+const BlockerKindRules PlateMaker{
+    CK::DestroyPlateMakerCommand, false, NoUnits, NotNear, BlockerAimed, OtherBlockerCell<ItemType::OtherPlateMaker>};
+const BlockerKindRules Camera{CK::DestroyCameraCommand, true, CounterUnit<BlockerCamera>, OneHit,
+                              CounterAimed<BlockerCamera>};
+const BlockerKindRules ButterflyBalloon{CK::DestroyButterflyCommand, false, ButterflyBalloonUnit, ButterflyBalloonLevel,
+                                        BlockerAimed};
+const BlockerKindRules ButterflyLightBox{CK::DestroyLightBoxCommand, false, LightBoxUnit, LightBoxLevel, LightBoxAimed,
+                                         OtherLightBoxCell};
+const BlockerKindRules BabyElephant{CK::DestroyBabyElephantCommand, false, LevelledUnit, BabyElephantLevel,
+                                    BabyElephantAimed};
 
 // ---- the kinds no level counts
 const BlockerKindRules FishPoleOther{CK::DestroyFishPoleCommond, false, nullptr, nullptr};

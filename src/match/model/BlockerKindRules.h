@@ -13,6 +13,7 @@ namespace Orvik::Match
 {
 
 class BoardContext;
+class ItemData;
 
 struct BlockerKindRules
 {
@@ -22,11 +23,18 @@ struct BlockerKindRules
                                    int remaining);
     // The hits the unit at the cell has left; 0 when it is not near.
     using NearMissLevel = int (*)(BoardContext& context, int cell);
+    // Whether the piece is one of the kind's goal that a plane may be sent at.
+    using PlaneTarget = bool (*)(BoardContext& context, const ItemData& item, Constant::ItemType piece,
+                                 Constant::LevelTargetType goal);
+    // Whether the piece is one of the kind's other cells, which a plane sent at the kind takes.
+    using OtherCell = bool (*)(const ItemData& item);
 
     CommandKind destroy = CommandKind::Unknown; // the command that takes the piece off the board
     bool destroyMayBeReplaced = false;          // a replace may take the cell while that command runs
     NearMissUnits nearMissUnits = nullptr;      // null exactly for a kind no level counts
     NearMissLevel nearMissLevel = nullptr;
+    PlaneTarget planeTarget = nullptr; // null exactly for a kind no level counts
+    OtherCell otherCell = nullptr;     // null for a kind of one cell
 };
 
 namespace BlockerKinds

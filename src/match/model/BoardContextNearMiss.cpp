@@ -89,6 +89,7 @@ std::vector<int> BoardContext::CheckItemNumByFuuu(LevelTargetType targetType)
     }
     if (const BlockerKinds::Row* kind = BlockerKinds::OfGoal(targetType))
     {
+        if (kind->rules->nearMissUnits == nullptr) return units;
         const int remaining = GetTargetsCount(targetType);
         for (int i = 0; i < MaxTile; ++i)
             kind->rules->nearMissUnits(*this, kind->piece, i, units, remaining);
@@ -148,7 +149,7 @@ int BoardContext::CheckItemLevelByFuuu(LevelTargetType targetType, int itemIndex
         return count;
     }
     if (const BlockerKinds::Row* kind = BlockerKinds::OfGoal(targetType))
-        return kind->rules->nearMissLevel(*this, itemIndex);
+        return kind->rules->nearMissLevel ? kind->rules->nearMissLevel(*this, itemIndex) : 0;
     switch (targetType)
     {
     case LevelTargetType::Sand:

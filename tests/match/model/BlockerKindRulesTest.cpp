@@ -26,7 +26,7 @@ TEST(BlockerKindRulesTest, EveryRowHasItsEntry)
     }
 }
 
-TEST(BlockerKindRulesTest, AKindALevelCountsSaysHowItIsNear)
+TEST(BlockerKindRulesTest, AKindALevelCountsSaysHowItIsNearAndWherePlanesFly)
 {
     for (const BlockerKinds::Row& row : BlockerKinds::Rows())
     {
@@ -34,6 +34,8 @@ TEST(BlockerKindRulesTest, AKindALevelCountsSaysHowItIsNear)
         const bool counted = row.goal != LevelTargetType::None;
         EXPECT_EQ(row.rules->nearMissUnits != nullptr, counted) << "near-miss units";
         EXPECT_EQ(row.rules->nearMissLevel != nullptr, counted) << "near-miss level";
+        EXPECT_EQ(row.rules->planeTarget != nullptr, counted) << "where planes fly";
+        if (!counted) EXPECT_EQ(row.rules->otherCell, nullptr) << "other cells of a kind no level counts";
         if (!counted) continue;
         EXPECT_EQ(BlockerKinds::OfGoal(row.goal), &row);
         EXPECT_EQ(Constant::GetTargetType(row.goal), row.piece) << "the goal counts another piece";

@@ -298,63 +298,156 @@ namespace BlockerKinds
 using CK = CommandKind;
 
 // ---- the kinds a level counts, in the rows' order
-const BlockerKindRules Box{CK::DestroyBlockerBoxCommand, true, BlockerUnit, BlockerLevel, BlockerAimed};
-const BlockerKindRules BoomBox{CK::DestroyBoomBoxCommand, false, BlockerUnit, BlockerLevel, BlockerAimed};
-const BlockerKindRules SurfBoard{CK::DestroySurfBoardCommand,
-                                 false,
-                                 BlockerUnit,
-                                 BigBlockerLevel,
-                                 BlockerAimed,
-                                 OtherBlockerCell<ItemType::OtherSurfBoard>};
-const BlockerKindRules Effigy{CK::DestroyEffigyCommand, true, BlockerUnit, BlockerLevel, BlockerAimed};
-const BlockerKindRules Coconut{CK::DestroyCanFallingBlockerCommand, true, LevelledUnit, LevelledLevel, LevelledAimed};
-const BlockerKindRules Conch{CK::DestroyCanFallingBlockerCommand, true, LevelledUnit, LevelledLevel, LevelledAimed};
-const BlockerKindRules MailBox{CK::DestroyMailBoxCommand, false, CounterUnit<Match::MailBox>, OneHit,
-                               CounterAimed<Match::MailBox>};
-const BlockerKindRules Jam{
-    CK::DestroyJamCommand, false, JamUnit, JamLevel, JamAimed, OtherBlockerCell<ItemType::OtherJam>};
-const BlockerKindRules Plate{CK::DestroyPlateCommand, false, PlateUnit, PlateLevel, PieceAimed};
-const BlockerKindRules FishPole{CK::DestroyFishPoleCommond, false, FishPoleUnit, FishPoleLevel, PieceAimed};
-const BlockerKindRules ColorBox{CK::DestroyBlockerBoxCommand, true, BlockerUnit, BlockerLevel, PieceAimed};
-const BlockerKindRules JewelCase{CK::DestroyJewelCaseCommand, true, LevelledUnit, LevelledLevel, PieceAimed};
-const BlockerKindRules Oven{CK::DestroyOvenCommand, false,        BlockerUnit,
-                            BigBlockerLevel,        BlockerAimed, OtherBlockerCell<ItemType::OtherOven>};
-const BlockerKindRules WishBottle{CK::DestroyWishBottleCommand, true, NoUnits, NotNear, PieceAimed};
-const BlockerKindRules DoubleConch{CK::DestroyCanFallingBlockerCommand, true, DoubleConchUnit, DoubleConchLevel,
-                                   PieceAimed};
-const BlockerKindRules SandTown{
-    CK::DestroySandTownCommand, false, NoUnits, NotNear, BlockerAimed, OtherBlockerCell<ItemType::OtherSandTown>};
-const BlockerKindRules Pony{CK::DestroyCanFallingBlockerCommand, true, LevelledUnit, LevelledLevel, LevelledAimed};
-const BlockerKindRules Flower{CK::DestroyFlowerCommand, true, NoUnits, NotNear, LevelledAimed};
-const BlockerKindRules Donut{CK::DestroyDonutCommand, false, DonutUnit, DonutLevel, DonutAimed};
-const BlockerKindRules Crab{CK::DestroyCrabCommand, true, BlockerUnit, BlockerLevel, BlockerAimed};
-const BlockerKindRules CandleHolder{CK::DestroyCandleHolderCommand,
-                                    false,
-                                    BlockerUnit,
-                                    CandleHolderLevel,
-                                    BlockerAimed,
-                                    OtherBlockerCell<ItemType::OtherCandleHolder>};
-const BlockerKindRules Ore{CK::DestroyCanFallingBlockerCommand, true, LevelledUnit, LevelledLevel, LevelledAimed};
-const BlockerKindRules PlateMaker{
-    CK::DestroyPlateMakerCommand, false, NoUnits, NotNear, BlockerAimed, OtherBlockerCell<ItemType::OtherPlateMaker>};
-const BlockerKindRules Camera{CK::DestroyCameraCommand, true, CounterUnit<BlockerCamera>, OneHit,
-                              CounterAimed<BlockerCamera>};
-const BlockerKindRules ButterflyBalloon{CK::DestroyButterflyCommand, false, ButterflyBalloonUnit, ButterflyBalloonLevel,
-                                        BlockerAimed};
-const BlockerKindRules ButterflyLightBox{CK::DestroyLightBoxCommand, false, LightBoxUnit, LightBoxLevel, LightBoxAimed,
-                                         OtherLightBoxCell};
-const BlockerKindRules BabyElephant{CK::DestroyBabyElephantCommand, false, LevelledUnit, BabyElephantLevel,
-                                    BabyElephantAimed};
+const BlockerKindRules Box{.destroy = CK::DestroyBlockerBoxCommand,
+                           .destroyMayBeReplaced = true,
+                           .nearMissUnits = BlockerUnit,
+                           .nearMissLevel = BlockerLevel,
+                           .planeTarget = BlockerAimed};
+const BlockerKindRules BoomBox{.destroy = CK::DestroyBoomBoxCommand,
+                               .nearMissUnits = BlockerUnit,
+                               .nearMissLevel = BlockerLevel,
+                               .planeTarget = BlockerAimed};
+const BlockerKindRules SurfBoard{.destroy = CK::DestroySurfBoardCommand,
+                                 .nearMissUnits = BlockerUnit,
+                                 .nearMissLevel = BigBlockerLevel,
+                                 .planeTarget = BlockerAimed,
+                                 .otherCell = OtherBlockerCell<ItemType::OtherSurfBoard>};
+const BlockerKindRules Effigy{.destroy = CK::DestroyEffigyCommand,
+                              .destroyMayBeReplaced = true,
+                              .nearMissUnits = BlockerUnit,
+                              .nearMissLevel = BlockerLevel,
+                              .planeTarget = BlockerAimed};
+const BlockerKindRules Coconut{.destroy = CK::DestroyCanFallingBlockerCommand,
+                               .destroyMayBeReplaced = true,
+                               .nearMissUnits = LevelledUnit,
+                               .nearMissLevel = LevelledLevel,
+                               .planeTarget = LevelledAimed};
+const BlockerKindRules Conch{.destroy = CK::DestroyCanFallingBlockerCommand,
+                             .destroyMayBeReplaced = true,
+                             .nearMissUnits = LevelledUnit,
+                             .nearMissLevel = LevelledLevel,
+                             .planeTarget = LevelledAimed};
+const BlockerKindRules MailBox{.destroy = CK::DestroyMailBoxCommand,
+                               .nearMissUnits = CounterUnit<Match::MailBox>,
+                               .nearMissLevel = OneHit,
+                               .planeTarget = CounterAimed<Match::MailBox>,
+                               .countedByFlight = true};
+const BlockerKindRules Jam{.destroy = CK::DestroyJamCommand,
+                           .nearMissUnits = JamUnit,
+                           .nearMissLevel = JamLevel,
+                           .planeTarget = JamAimed,
+                           .otherCell = OtherBlockerCell<ItemType::OtherJam>,
+                           .countedByFlight = true};
+const BlockerKindRules Plate{.destroy = CK::DestroyPlateCommand,
+                             .nearMissUnits = PlateUnit,
+                             .nearMissLevel = PlateLevel,
+                             .planeTarget = PieceAimed,
+                             .countedByFlight = true};
+const BlockerKindRules FishPole{.destroy = CK::DestroyFishPoleCommond,
+                                .nearMissUnits = FishPoleUnit,
+                                .nearMissLevel = FishPoleLevel,
+                                .planeTarget = PieceAimed,
+                                .countedByFlight = true};
+const BlockerKindRules ColorBox{.destroy = CK::DestroyBlockerBoxCommand,
+                                .destroyMayBeReplaced = true,
+                                .nearMissUnits = BlockerUnit,
+                                .nearMissLevel = BlockerLevel,
+                                .planeTarget = PieceAimed};
+const BlockerKindRules JewelCase{.destroy = CK::DestroyJewelCaseCommand,
+                                 .destroyMayBeReplaced = true,
+                                 .nearMissUnits = LevelledUnit,
+                                 .nearMissLevel = LevelledLevel,
+                                 .planeTarget = PieceAimed,
+                                 .countedByFlight = true};
+const BlockerKindRules Oven{.destroy = CK::DestroyOvenCommand,
+                            .nearMissUnits = BlockerUnit,
+                            .nearMissLevel = BigBlockerLevel,
+                            .planeTarget = BlockerAimed,
+                            .otherCell = OtherBlockerCell<ItemType::OtherOven>,
+                            .countedByFlight = true};
+const BlockerKindRules WishBottle{.destroy = CK::DestroyWishBottleCommand,
+                                  .destroyMayBeReplaced = true,
+                                  .nearMissUnits = NoUnits,
+                                  .nearMissLevel = NotNear,
+                                  .planeTarget = PieceAimed};
+const BlockerKindRules DoubleConch{.destroy = CK::DestroyCanFallingBlockerCommand,
+                                   .destroyMayBeReplaced = true,
+                                   .nearMissUnits = DoubleConchUnit,
+                                   .nearMissLevel = DoubleConchLevel,
+                                   .planeTarget = PieceAimed};
+const BlockerKindRules SandTown{.destroy = CK::DestroySandTownCommand,
+                                .nearMissUnits = NoUnits,
+                                .nearMissLevel = NotNear,
+                                .planeTarget = BlockerAimed,
+                                .otherCell = OtherBlockerCell<ItemType::OtherSandTown>};
+const BlockerKindRules Pony{.destroy = CK::DestroyCanFallingBlockerCommand,
+                            .destroyMayBeReplaced = true,
+                            .nearMissUnits = LevelledUnit,
+                            .nearMissLevel = LevelledLevel,
+                            .planeTarget = LevelledAimed};
+const BlockerKindRules Flower{.destroy = CK::DestroyFlowerCommand,
+                              .destroyMayBeReplaced = true,
+                              .nearMissUnits = NoUnits,
+                              .nearMissLevel = NotNear,
+                              .planeTarget = LevelledAimed};
+const BlockerKindRules Donut{.destroy = CK::DestroyDonutCommand,
+                             .nearMissUnits = DonutUnit,
+                             .nearMissLevel = DonutLevel,
+                             .planeTarget = DonutAimed,
+                             .countedByFlight = true};
+const BlockerKindRules Crab{.destroy = CK::DestroyCrabCommand,
+                            .destroyMayBeReplaced = true,
+                            .nearMissUnits = BlockerUnit,
+                            .nearMissLevel = BlockerLevel,
+                            .planeTarget = BlockerAimed,
+                            .countedByFlight = true};
+const BlockerKindRules CandleHolder{.destroy = CK::DestroyCandleHolderCommand,
+                                    .nearMissUnits = BlockerUnit,
+                                    .nearMissLevel = CandleHolderLevel,
+                                    .planeTarget = BlockerAimed,
+                                    .otherCell = OtherBlockerCell<ItemType::OtherCandleHolder>};
+const BlockerKindRules Ore{.destroy = CK::DestroyCanFallingBlockerCommand,
+                           .destroyMayBeReplaced = true,
+                           .nearMissUnits = LevelledUnit,
+                           .nearMissLevel = LevelledLevel,
+                           .planeTarget = LevelledAimed,
+                           .countedByFlight = true};
+const BlockerKindRules PlateMaker{.destroy = CK::DestroyPlateMakerCommand,
+                                  .nearMissUnits = NoUnits,
+                                  .nearMissLevel = NotNear,
+                                  .planeTarget = BlockerAimed,
+                                  .otherCell = OtherBlockerCell<ItemType::OtherPlateMaker>};
+const BlockerKindRules Camera{.destroy = CK::DestroyCameraCommand,
+                              .destroyMayBeReplaced = true,
+                              .nearMissUnits = CounterUnit<BlockerCamera>,
+                              .nearMissLevel = OneHit,
+                              .planeTarget = CounterAimed<BlockerCamera>,
+                              .countedByFlight = true};
+const BlockerKindRules ButterflyBalloon{.destroy = CK::DestroyButterflyCommand,
+                                        .nearMissUnits = ButterflyBalloonUnit,
+                                        .nearMissLevel = ButterflyBalloonLevel,
+                                        .planeTarget = BlockerAimed};
+const BlockerKindRules ButterflyLightBox{.destroy = CK::DestroyLightBoxCommand,
+                                         .nearMissUnits = LightBoxUnit,
+                                         .nearMissLevel = LightBoxLevel,
+                                         .planeTarget = LightBoxAimed,
+                                         .otherCell = OtherLightBoxCell,
+                                         .countedByFlight = true};
+const BlockerKindRules BabyElephant{.destroy = CK::DestroyBabyElephantCommand,
+                                    .nearMissUnits = LevelledUnit,
+                                    .nearMissLevel = BabyElephantLevel,
+                                    .planeTarget = BabyElephantAimed,
+                                    .countedByFlight = true};
 
 // ---- the kinds no level counts
-const BlockerKindRules FishPoleOther{CK::DestroyFishPoleCommond, false, nullptr, nullptr};
-const BlockerKindRules BlackBag{CK::DestroyBlockerBlackBagCommand, false, nullptr, nullptr};
-const BlockerKindRules Shovel{CK::ExplodingShovelCommand, false, nullptr, nullptr};
-const BlockerKindRules OtherShovel{CK::ExplodingShovelCommand, false, nullptr, nullptr};
-const BlockerKindRules OtherCandleHolder{CK::DestroyCandleHolderCommand, false, nullptr, nullptr};
-const BlockerKindRules OtherButterflyLightBox{CK::DestroyLightBoxCommand, false, nullptr, nullptr};
-const BlockerKindRules LuckyEgg{CK::DestroyLuckyEggCommond, false, nullptr, nullptr};
-const BlockerKindRules Chain{CK::DestroyChainCommand, false, nullptr, nullptr};
+const BlockerKindRules FishPoleOther{.destroy = CK::DestroyFishPoleCommond};
+const BlockerKindRules BlackBag{.destroy = CK::DestroyBlockerBlackBagCommand};
+const BlockerKindRules Shovel{.destroy = CK::ExplodingShovelCommand};
+const BlockerKindRules OtherShovel{.destroy = CK::ExplodingShovelCommand};
+const BlockerKindRules OtherCandleHolder{.destroy = CK::DestroyCandleHolderCommand};
+const BlockerKindRules OtherButterflyLightBox{.destroy = CK::DestroyLightBoxCommand};
+const BlockerKindRules LuckyEgg{.destroy = CK::DestroyLuckyEggCommond};
+const BlockerKindRules Chain{.destroy = CK::DestroyChainCommand};
 
 #define ORVIK_BLOCKER_RULES_GOAL_GOAL(Goal, number, icon) LevelTargetType::Goal
 #define ORVIK_BLOCKER_RULES_GOAL_NO_GOAL LevelTargetType::None

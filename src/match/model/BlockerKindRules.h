@@ -35,6 +35,7 @@ struct BlockerKindRules
     NearMissLevel nearMissLevel = nullptr;
     PlaneTarget planeTarget = nullptr; // null exactly for a kind no level counts
     OtherCell otherCell = nullptr;     // null for a kind of one cell
+    bool countedByFlight = false;      // its goal counts down when its flight lands, not when it is hit
 };
 
 namespace BlockerKinds

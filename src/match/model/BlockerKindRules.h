@@ -33,6 +33,8 @@ struct BlockerKindRules
     bool destroyMayBeReplaced = false;          // a replace may take the cell while that command runs
     NearMissUnits nearMissUnits = nullptr;      // null exactly for a kind no level counts
     NearMissLevel nearMissLevel = nullptr;
+    int nearMissOneHitLevel = 1;       // the level a unit shows when one hit takes it
+    bool nearAtAnyCount = false;       // its goal is near however many are left
     PlaneTarget planeTarget = nullptr; // null exactly for a kind no level counts
     OtherCell otherCell = nullptr;     // null for a kind of one cell
     bool countedByFlight = false;      // its goal counts down when its flight lands, not when it is hit

@@ -18,6 +18,13 @@ bool Has(const std::vector<int>& list, int value)
 {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
+
+// the level a unit of the goal shows when one hit takes it
+int OneHitLevel(LevelTargetType goal)
+{
+    const BlockerKinds::Row* kind = BlockerKinds::OfGoal(goal);
+    return kind ? kind->rules->nearMissOneHitLevel : 1;
+}
 } // namespace
 
 std::vector<int> BoardContext::GetFuuuState()
@@ -26,7 +33,7 @@ std::vector<int> BoardContext::GetFuuuState()
     levelTargetMap.ForEach(
         [&](const LevelTargetType& type, const int& count)
         {
-            if (count == 1 || count == 2 || type == LevelTargetType::ButterflyBalloon) near.push_back(type);
+            if (count == 1 || count == 2 || IsSpecialCountTypeTarget(type)) near.push_back(type);
         });
     FuuuList.clear();
     const std::vector<int> none = {-1, -1, -1};
@@ -45,12 +52,11 @@ std::vector<int> BoardContext::GetFuuuState()
             unitLevels.push_back(CheckItemLevelByFuuu(goal, cell));
         levels.push_back(std::move(unitLevels));
     }
-    auto oneOf = [](LevelTargetType goal) { return goal == LevelTargetType::FishPole ? 2 : 1; };
 
     std::vector<int> result = none;
     if (near.size() == 1)
     {
-        const int one = oneOf(near[0]);
+        const int one = OneHitLevel(near[0]);
         const std::vector<int>& units = levels[0];
         const int goal = static_cast<int>(near[0]);
         if (units.size() == 2 && units[0] == one && units[1] == one)
@@ -64,7 +70,8 @@ std::vector<int> BoardContext::GetFuuuState()
     {
         std::vector<int> listed;
         for (size_t i = 0; i < near.size(); ++i)
-            if (levels[i].size() == 1 && levels[i][0] == oneOf(near[i])) listed.push_back(static_cast<int>(near[i]));
+            if (levels[i].size() == 1 && levels[i][0] == OneHitLevel(near[i]))
+                listed.push_back(static_cast<int>(near[i]));
         if (listed.size() == 2) result = {4, listed[0], listed[1]};
     }
     FuuuList.insert(FuuuList.end(), result.begin(), result.end());
@@ -194,17 +201,13 @@ void BoardContext::GetButterflyList(int index, std::vector<int>& realList)
 
 bool BoardContext::IsSpecialCountTypeTarget(LevelTargetType type)
 {
-    return type == LevelTargetType::ButterflyBalloon;
+    const BlockerKinds::Row* kind = BlockerKinds::OfGoal(type);
+    return kind != nullptr && kind->rules->nearAtAnyCount;
 }
 
 int BoardContext::GetFuuuRealLevel(LevelTargetType targetType, int level)
 {
-    if (targetType == LevelTargetType::FishPole)
-    {
-        if (level == 1) return 2;
-        if (level == 2) return 3;
-    }
-    return level;
+    return (level == 1 || level == 2) ? level + OneHitLevel(targetType) - 1 : level;
 }
 
 } // namespace Orvik::Match

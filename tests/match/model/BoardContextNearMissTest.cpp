@@ -144,3 +144,18 @@ TEST(BoardContextNearMissTest, OneUnitOfEachKindOneShortOfItsGoal)
         EXPECT_EQ(f.Board().GetFuuuState(), c.expected);
     }
 }
+
+TEST(BoardContextNearMissTest, OnlyThePoleShowsAHigherLevelAndOnlyBalloonsAreNearAtAnyCount)
+{
+    using T = LevelTargetType;
+    EXPECT_EQ(BoardContext::GetFuuuRealLevel(T::FishPole, 1), 2);
+    EXPECT_EQ(BoardContext::GetFuuuRealLevel(T::FishPole, 2), 3);
+    EXPECT_EQ(BoardContext::GetFuuuRealLevel(T::FishPole, 3), 3);
+    EXPECT_EQ(BoardContext::GetFuuuRealLevel(T::BlockerBox, 1), 1);
+    EXPECT_EQ(BoardContext::GetFuuuRealLevel(T::BaseRed, 2), 2);
+    for (int goal = -1; goal <= 45; ++goal)
+    {
+        const T type = static_cast<T>(goal);
+        EXPECT_EQ(BoardContext::IsSpecialCountTypeTarget(type), type == T::ButterflyBalloon) << goal;
+    }
+}

@@ -40,6 +40,7 @@ LISTED_BY_HAND = {
 # filled at all rather than guard a call (file, member): why.
 NOT_GUARDS = {
     ("src/app/ComposeStartup.cpp", "env"): "the launch options' optional environment name",
+    ("src/app/GameComposition.cpp", "env"): "the launch options' optional environment name",
     ("src/app/GameComposition.cpp", "developerMode"): "the game config's developer flag",
     ("src/app/LevelComposition.cpp", "miniGame"): "the level road's flag for a mini-game level",
     ("src/app/LevelComposition.cpp", "quit"): "the level road's run option: empty in a window, where nothing ends",

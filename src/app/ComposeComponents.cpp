@@ -45,24 +45,24 @@ namespace
 {
 // The store this run pays at: --store URL, or for --fake-pay a store process of its own that
 // answers so. "pro" never takes test payments. Without a store nothing can be bought.
-void WireStore(const Platform::Engine& engine)
+void WireStore(const Platform::Engine& engine, const RunOptions& run)
 {
     Channels::Editor::SDKAccount::SetStore({});
     Orvik::App::CommunicationHost::SetStoreKey({});
-    std::string url = g_LoginOptions.store;
+    std::string url = run.login.store;
     std::string key;
     std::string error;
-    if (!g_LoginOptions.fakePay.empty() && url.empty())
+    if (!run.login.fakePay.empty() && url.empty())
     {
-        if (IsProductionEnv(engine))
+        if (IsProductionEnv(engine, run))
         {
             Platform::Log::Error("--fake-pay is refused in environment \"pro\": a production run pays only at a "
                                  "store (--store URL); this run has none");
             return;
         }
-        Channels::Editor::SDKAccount::SetFakePay(Channels::Editor::SDKAccount::ParseFakePay(g_LoginOptions.fakePay));
+        Channels::Editor::SDKAccount::SetFakePay(Channels::Editor::SDKAccount::ParseFakePay(run.login.fakePay));
         const std::optional<Orvik::App::StoreEndpoint> started = Orvik::App::StartStoreProcess(
-            Orvik::App::StoreFolderFor(engine.GetFolders().persistentData), g_LoginOptions.fakePay, error);
+            Orvik::App::StoreFolderFor(engine.GetFolders().persistentData), run.login.fakePay, error);
         if (!started)
         {
             Platform::Log::Error("The store stand-in did not start: {0}; nothing can be bought", error);
@@ -70,7 +70,7 @@ void WireStore(const Platform::Engine& engine)
         }
         url = started->url;
         key = started->publicPem;
-        Platform::Log::Info("Store stand-in started at {0}, answering {1}", url, g_LoginOptions.fakePay);
+        Platform::Log::Info("Store stand-in started at {0}, answering {1}", url, run.login.fakePay);
     }
     else if (!url.empty())
     {
@@ -142,7 +142,7 @@ void WireWidgetSeams(Platform::Engine& engine)
 } // namespace
 
 void ComposeComponents(Platform::Engine& engine, Platform::SceneObject& root, Orvik::CustomComponents& custom,
-                       Orvik::BuiltinDataComponent*& builtin)
+                       Orvik::BuiltinDataComponent*& builtin, const RunOptions& run)
 {
     WireUi(engine, root, custom);
     Orvik::RegisterMailSettingPanels();
@@ -156,17 +156,17 @@ void ComposeComponents(Platform::Engine& engine, Platform::SceneObject& root, Or
     builtin = root.AddComponent<Orvik::BuiltinDataComponent>();
     custom.BuiltinData = builtin;
     // The store first: the in-process game server takes its key when it opens.
-    WireStore(engine);
+    WireStore(engine, run);
     g_CommunicationHost = root.AddComponent<Orvik::App::CommunicationHost>(engine.GetFolders().persistentData);
-    Orvik::App::WireLoginHost(engine, *g_CommunicationHost, g_LoginOptions);
+    Orvik::App::WireLoginHost(engine, *g_CommunicationHost, run.login);
     Orvik::App::WireLiveOps(engine);
     Orvik::App::WireRankedEvents();
     // --server URL and --offline reach past the stand-in.
-    g_CommunicationHost->SetInProcessGameServer(g_InProcessGameServer && g_LoginOptions.server.empty() &&
-                                                !g_LoginOptions.offline);
+    g_CommunicationHost->SetInProcessGameServer(run.inProcessGameServer && run.login.server.empty() &&
+                                                !run.login.offline);
     root.AddComponent<Orvik::LocalServerComponent>(engine.GetFolders().persistentData);
-    Orvik::App::InstallTeam(root, custom, engine.GetFolders().persistentData, g_LoginOptions.server.empty(),
-                            g_LoginOptions.offline || !g_InProcessGameServer);
+    Orvik::App::InstallTeam(root, custom, engine.GetFolders().persistentData, run.login.server.empty(),
+                            run.login.offline || !run.inProcessGameServer);
     // Mail details reach the on-device server's own mailbox, which offline reads grant from;
     // the component is looked up at each answer, so none is named after it is gone.
     Orvik::MailModel::SetDetailSink(
@@ -177,7 +177,7 @@ void ComposeComponents(Platform::Engine& engine, Platform::SceneObject& root, Or
     // The town camera lives for the process; it finds the town scene's "Main Camera".
     custom.Camera = root.AddComponent<Orvik::CameraComponent>();
     custom.LocalNotice = root.AddComponent<Orvik::LocalNoticeComponent>();
-    Orvik::App::AddDebugger(engine, root, custom, g_DebugPanel);
+    Orvik::App::AddDebugger(engine, root, custom, run.debugPanel);
     Orvik::App::WireDrive(engine);
     if (Platform::EventComponent* events = Orvik::Framework::HasEvent())
         events->Subscribe(Orvik::UserInitFinishEventArgs::EventId,

@@ -37,7 +37,7 @@ int ShippedResourceVersion(const Platform::Engine& engine)
 }
 } // namespace
 
-void ComposeEntry(Platform::Engine& engine, const Platform::FrameworkSettings& settings)
+void ComposeEntry(Platform::Engine& engine, const Platform::FrameworkSettings& settings, const RunOptions& run)
 {
     Orvik::AnalyticsEnvironment analytics;
     analytics.appVersion = settings.gameVersion;
@@ -59,25 +59,25 @@ void ComposeEntry(Platform::Engine& engine, const Platform::FrameworkSettings& s
     Orvik::App::FillAnalyticsEnvironment(analytics);
     Orvik::Analytics::Configure(std::move(analytics), nullptr);
 
-    Orvik::App::WireLogin(engine, g_LoginOptions);
-    Orvik::App::WireGuides(engine, g_LevelEntry.Any());
+    Orvik::App::WireLogin(engine, run.login);
+    Orvik::App::WireGuides(engine, run.levelEntry.Any());
     // --town: after the automatic login, the town, even for a player whose opening comic is due.
-    if (g_Town) Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::EnterTownWhenMapReady(); };
+    if (run.town) Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::EnterTownWhenMapReady(); };
     // --level ID headless: the level road starts once the automatic login has entered the game.
-    if (RoadRun(engine))
-        InstallLevelRoad(engine, {g_LevelEntry.MiniGame() ? g_LevelEntry.miniLevelId : g_LevelEntry.levelId,
-                                  g_LevelEntry.MiniGame(),
+    if (RoadRun(engine, run))
+        InstallLevelRoad(engine, {run.levelEntry.MiniGame() ? run.levelEntry.miniLevelId : run.levelEntry.levelId,
+                                  run.levelEntry.MiniGame(),
                                   [] { return g_CommunicationHost ? g_CommunicationHost->InProcessServer() : nullptr; },
                                   [&engine] { engine.RequestQuit(); }});
     // The task panel shows the stored player: the login runs first, then the panel opens.
-    if (g_PanelPreview.Any() && PreviewNeedsPlayer(g_PanelPreview))
-        Orvik::LoginServices::Current().enterGame = [](bool) { Orvik::App::StartPanelPreview(g_PanelPreview); };
-    if (g_AutoPlay > 0)
-        Orvik::LoginServices::Current().enterGame = [&engine](bool)
+    if (run.panelPreview.Any() && PreviewNeedsPlayer(run.panelPreview))
+        Orvik::LoginServices::Current().enterGame = [&run](bool) { Orvik::App::StartPanelPreview(run.panelPreview); };
+    if (run.autoPlay > 0)
+        Orvik::LoginServices::Current().enterGame = [&engine, &run](bool)
         {
             Orvik::App::EnterTownWhenMapReady();
-            Orvik::App::StartAutoPlay(engine, g_AutoPlay);
+            Orvik::App::StartAutoPlay(engine, run.autoPlay);
         };
-    Orvik::App::WireCutscene(engine, g_Cutscene);
+    Orvik::App::WireCutscene(engine, run.cutscene);
 }
 } // namespace Orvik::App

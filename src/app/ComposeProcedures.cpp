@@ -22,15 +22,16 @@
 
 namespace Orvik::App
 {
-void ComposeProcedures(Platform::Engine& engine, std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)
+void ComposeProcedures(Platform::Engine& engine, std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures,
+                       const RunOptions& run)
 {
     procedures.push_back(std::make_unique<Orvik::ProcedureMenu>());
     Orvik::App::AddTownProcedure(procedures);
     Orvik::App::AddCutsceneProcedures(procedures);
     Orvik::Match::LevelProcedureHooks hooks;
-    hooks.entry = g_LevelEntry;
+    hooks.entry = run.levelEntry;
     // --bot-board plays the level flow's boards through the pointer, as in a window.
-    const bool botBoard = Orvik::App::BotBoard() && !RoadRun(engine);
+    const bool botBoard = Orvik::App::BotBoard() && !RoadRun(engine, run);
     hooks.headless = engine.IsHeadless() && !botBoard;
     // A level phase that cannot play its level ends a headless run; the road reports it.
     hooks.quit = [&engine](int code)
@@ -45,7 +46,7 @@ void ComposeProcedures(Platform::Engine& engine, std::vector<std::unique_ptr<Pla
     // The headless level road draws its board only for --screenshot or --stats (which counts
     // what a player would see); without a view it plays as the plain developer run does.
     const bool drawn =
-        !RoadRun(engine) || !engine.Config().screenshotPath.empty() || !engine.Config().statsPath.empty();
+        !RoadRun(engine, run) || !engine.Config().screenshotPath.empty() || !engine.Config().statsPath.empty();
     if (drawn) hooks.makeView = presentation.ViewFactory();
     // The primary pointer (first touch or left mouse button) as a board cell: screen to
     // world with the main camera, into the local space of the board object "Game", then
@@ -90,8 +91,8 @@ void ComposeProcedures(Platform::Engine& engine, std::vector<std::unique_ptr<Pla
     };
     hooks.player = {&Orvik::UserInfoModel::Instance().isEnterGame, &Orvik::UserInfoModel::Instance().isEnterGame1};
     // --mini-level stands in for the current mini-game; otherwise the mini-game model answers.
-    if (g_LevelEntry.MiniGame())
-        hooks.curMiniGameLevelId = [] { return std::optional<int>(g_LevelEntry.miniLevelId); };
+    if (run.levelEntry.MiniGame())
+        hooks.curMiniGameLevelId = [&run] { return std::optional<int>(run.levelEntry.miniLevelId); };
     else
         hooks.curMiniGameLevelId = []() -> std::optional<int>
         {
@@ -100,8 +101,8 @@ void ComposeProcedures(Platform::Engine& engine, std::vector<std::unique_ptr<Pla
         };
     // Replays are written outside production; the player white list joins with the
     // player layer.
-    hooks.writeReplays = engine.IsDeveloperMode() || !IsProductionEnv(engine);
-    if (RoadRun(engine)) hooks.onResult = &LevelRoadBoardResult;
+    hooks.writeReplays = engine.IsDeveloperMode() || !IsProductionEnv(engine, run);
+    if (RoadRun(engine, run)) hooks.onResult = &LevelRoadBoardResult;
     Orvik::Match::RegisterLevelProcedures(procedures, std::move(hooks));
 }
 } // namespace Orvik::App

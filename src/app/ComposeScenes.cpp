@@ -20,7 +20,7 @@
 
 namespace Orvik::App
 {
-void ComposeScenes(Platform::Engine& engine)
+void ComposeScenes(Platform::Engine& engine, const RunOptions& run)
 {
     Orvik::Match::SetSessionClipManifest(&engine.Manifest());
     // The level scene carries its main camera, sized for the screen's shape so that the board
@@ -43,15 +43,15 @@ void ComposeScenes(Platform::Engine& engine)
     Orvik::Quest::InstallQuestServices();
     Orvik::App::WireQuestSeams();
     Drama::InstallCutsceneServices();
-    if (g_LevelEntry.MiniGame() && !RoadRun(engine))
+    if (run.levelEntry.MiniGame() && !RoadRun(engine, run))
         Orvik::ProcedureMenu::DeveloperEntry = []
         {
             Orvik::Framework::Event().Fire(
                 nullptr, Orvik::ChangeSceneEventArgs::Create(Orvik::ChangeSceneEventArgs::ChangeSceneId::MiniGame));
         };
-    else if (g_PanelPreview.Any() && !PreviewNeedsPlayer(g_PanelPreview))
-        Orvik::ProcedureMenu::DeveloperEntry = [] { StartPanelPreview(g_PanelPreview); };
-    else if (g_LevelEntry.Any() && !RoadRun(engine))
+    else if (run.panelPreview.Any() && !PreviewNeedsPlayer(run.panelPreview))
+        Orvik::ProcedureMenu::DeveloperEntry = [&run] { StartPanelPreview(run.panelPreview); };
+    else if (run.levelEntry.Any() && !RoadRun(engine, run))
         Orvik::ProcedureMenu::DeveloperEntry = []
         {
             Orvik::LevelConfigModel::Init();

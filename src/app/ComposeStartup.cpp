@@ -46,7 +46,7 @@ std::optional<std::string> ReadAsset(const Platform::Engine& engine, const char*
     return text;
 }
 
-void WireStartupHooks(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin)
+void WireStartupHooks(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin, const RunOptions& run)
 {
     using namespace Orvik;
     StartupHooks hooks;
@@ -56,12 +56,12 @@ void WireStartupHooks(Platform::Engine& engine, Orvik::BuiltinDataComponent*& bu
         builtin->SetBuildInfoText(ReadAsset(engine, BuiltinDataComponent::BuildInfoAssetName));
         builtin->InitBuildInfo();
     };
-    hooks.initAppConfig = [&engine, &builtin]
+    hooks.initAppConfig = [&engine, &builtin, &run]
     {
         if (builtin == nullptr) return;
         builtin->InitAppConfig(engine.GetFolders().streamingAssets, engine.IsDeveloperMode());
-        if (g_EnvOverride)
-            builtin->OverrideEnv(*g_EnvOverride);
+        if (run.env)
+            builtin->OverrideEnv(*run.env);
         else if (engine.IsDeveloperMode())
             builtin->OverrideEnv(AppConfig::EnvDev);
         if (g_CommunicationHost != nullptr && builtin->GetBuildInfo() && builtin->GetAppConfig())
@@ -188,11 +188,11 @@ void WireStartupHooks(Platform::Engine& engine, Orvik::BuiltinDataComponent*& bu
 }
 } // namespace
 
-void ComposeStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin)
+void ComposeStartup(Platform::Engine& engine, Orvik::BuiltinDataComponent*& builtin, const RunOptions& run)
 {
     Orvik::RegisterDataRowClasses();
     // The player layer's UserInitFinishEventArgs does not exist yet; ServerValueControl
     // keeps event id 0 (never published) until it does.
-    WireStartupHooks(engine, builtin);
+    WireStartupHooks(engine, builtin, run);
 }
 } // namespace Orvik::App

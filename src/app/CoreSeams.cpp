@@ -252,7 +252,7 @@ void FillModuleHooks()
         for (const auto& [name, data] : ServerValueControl::Instance().GetServerControlData())
         {
             const ConstantsHelp::ConstantData& c = data.ConstantData;
-            text += fmt::format("Ab分组：{0}   {1}  {2}   {3}   {4}\n", data.AbTestName(), c.Key(), c.Type(), c.id,
+            text += fmt::format("A/B group {0}: {1}  {2}   {3}   {4}\n", data.AbTestName(), c.Key(), c.Type(), c.id,
                                 c.value.value_or(""));
         }
         Platform::Log::Info(kMagenta, "{0}", text);
@@ -260,11 +260,9 @@ void FillModuleHooks()
     hooks.logUserLabels = []
     {
         const auto labels = UserLabelModel::Instance().GetLabelCache();
-        // logged as given; in English: the player's segment data is empty
-        if (labels.empty()) Platform::Log::Info(kMagenta, "用户分层数据为空");
+        if (labels.empty()) Platform::Log::Info(kMagenta, "The player's segment data is empty");
         for (const auto& [source, label] : labels)
-            // logged as given; in English: source {0}: {1}
-            Platform::Log::Info(kMagenta, " 来源{0}:{1}", source, label);
+            Platform::Log::Info(kMagenta, "Segment source {0}: {1}", source, label);
     };
     ModuleHooks::Install(std::move(hooks));
 }

@@ -161,20 +161,16 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& options
 
 namespace Orvik::App
 {
-bool g_DebugPanel = false;
-Orvik::Match::LevelEntryOptions g_LevelEntry;
-std::optional<std::string> g_EnvOverride;
-bool g_InProcessGameServer = true;
 Orvik::App::CommunicationHost* g_CommunicationHost = nullptr;
-Orvik::App::PanelPreviewOptions g_PanelPreview;
-Orvik::App::LoginOptions g_LoginOptions;
-bool g_Town = false;
-int g_AutoPlay = 0;
-Orvik::App::CutsceneOptions g_Cutscene;
 
-bool IsProductionEnv(const Platform::Engine& engine)
+namespace
 {
-    if (g_EnvOverride) return *g_EnvOverride == "pro";
+RunOptions s_Run;
+} // namespace
+
+bool IsProductionEnv(const Platform::Engine& engine, const RunOptions& run)
+{
+    if (run.env) return *run.env == "pro";
     if (engine.IsDeveloperMode()) return false;
     std::ifstream in(engine.GetFolders().streamingAssets / Orvik::BuiltinDataComponent::AppConfigPath,
                      std::ios::binary);
@@ -195,43 +191,44 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
         Platform::Log::Warning("--resource-mode editor without --dev: the editor resource mode stays off");
     if (!config.developerMode) options.framework.editorResourceMode = false;
     settings = options.framework;
-    g_LevelEntry = options.levelEntry;
-    g_EnvOverride = options.env;
-    g_PanelPreview = options.panelPreview;
-    g_LoginOptions = options.login;
-    Orvik::App::SetAdsOffline(g_LoginOptions.offline);
-    g_Town = options.town;
-    g_AutoPlay = options.autoplay;
-    g_DebugPanel = options.debugPanel;
+    RunOptions& run = s_Run;
+    run.levelEntry = options.levelEntry;
+    run.env = options.env;
+    run.panelPreview = options.panelPreview;
+    run.login = options.login;
+    Orvik::App::SetAdsOffline(run.login.offline);
+    run.town = options.town;
+    run.autoPlay = options.autoplay;
+    run.debugPanel = options.debugPanel;
     Orvik::App::ApplyLiveOpsOptions(options.liveOps);
-    if (g_AutoPlay > 0 && (g_Town || g_PanelPreview.Any() || g_LevelEntry.Any()))
+    if (run.autoPlay > 0 && (run.town || run.panelPreview.Any() || run.levelEntry.Any()))
     {
         error = "--autoplay goes alone, without the town, a level or a panel preview";
         return false;
     }
     // The autoplay runs its own boards; a board bot beside it would wait on a Play never tapped.
-    if (g_AutoPlay > 0 && Orvik::App::BotBoard())
+    if (run.autoPlay > 0 && Orvik::App::BotBoard())
     {
         error = "--autoplay plays its own boards and does not go with --bot-board or --bot-board-lose";
         return false;
     }
-    g_Cutscene = options.cutscene;
-    if (g_Cutscene.Any() && (g_Town || g_AutoPlay > 0 || g_PanelPreview.Any() || g_LevelEntry.Any()))
+    run.cutscene = options.cutscene;
+    if (run.cutscene.Any() && (run.town || run.autoPlay > 0 || run.panelPreview.Any() || run.levelEntry.Any()))
     {
         error = "--cutscene goes alone, without --town, --autoplay, a level or a panel preview";
         return false;
     }
-    if (g_Town && (g_PanelPreview.Any() || g_LevelEntry.Any()))
+    if (run.town && (run.panelPreview.Any() || run.levelEntry.Any()))
     {
         error = "--town goes alone, without a level or a panel preview";
         return false;
     }
-    if (g_PanelPreview.Any() && g_LevelEntry.Any())
+    if (run.panelPreview.Any() && run.levelEntry.Any())
     {
         error = "a panel preview and a level run do not go together";
         return false;
     }
-    if (!g_PanelPreview.dataFile.empty() && !g_PanelPreview.Any())
+    if (!run.panelPreview.dataFile.empty() && !run.panelPreview.Any())
     {
         error = "--panel-data goes with --panel or --panels";
         return false;
@@ -241,37 +238,53 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
 
 const Orvik::Match::LevelEntryOptions& LevelEntry()
 {
-    return g_LevelEntry;
+    return s_Run.levelEntry;
+}
+
+bool RoadRun(const Platform::Engine& engine, const RunOptions& run)
+{
+    const Orvik::Match::LevelEntryOptions& entry = run.levelEntry;
+    return RunsLevelRoad(engine.IsHeadless(), entry.MiniGame() ? entry.miniLevelId : entry.levelId,
+                         !entry.levelFile.empty(), !entry.replayFile.empty());
 }
 
 bool RoadRun(const Platform::Engine& engine)
 {
-    return RunsLevelRoad(engine.IsHeadless(), g_LevelEntry.MiniGame() ? g_LevelEntry.miniLevelId : g_LevelEntry.levelId,
-                         !g_LevelEntry.levelFile.empty(), !g_LevelEntry.replayFile.empty());
+    return RoadRun(engine, s_Run);
 }
 
 void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settings)
 {
     static Orvik::BuiltinDataComponent* builtin = nullptr;
     builtin = nullptr;
-    ComposeStartup(engine, builtin);
-    ComposeScenes(engine);
-    ComposeEntry(engine, settings);
-    Orvik::AppExtensions extensions;
-    extensions.configureFramework = Platform::StandIn("AppExtensions.configureFramework",
-                                                      "the desktop framework root needs nothing beyond its settings",
-                                                      [](Platform::FrameworkRoot&) {});
-    extensions.addProcedures = [&engine](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)
-    { ComposeProcedures(engine, procedures); };
-    extensions.addComponents =
-        [](Platform::Engine& engine, Platform::SceneObject& root, Orvik::CustomComponents& custom)
-    { ComposeComponents(engine, root, custom, builtin); };
+    const RunOptions& run = s_Run;
+    // Now, before main's "start-up" check:
+    ComposeStartup(engine, builtin, run);
+    ComposeScenes(engine, run);
+    ComposeEntry(engine, settings, run);
     ComposeScreens(engine);
     ComposePlayer(engine);
     Orvik::App::WireDevTools(engine);
     Orvik::App::WireCoreSeams(engine, settings.gameVersion);
-    // The HUD's seams read the components and models above it, made with the start scene;
-    // their check runs once those are in place.
+    ComposeLevelHelpers();
+    g_Engine = &engine;
+    // The music slider is the Windows player's alone: elsewhere it was a dark strip over the
+    // top-left corner that took the taps meant for back buttons.
+    if (!engine.IsHeadless() && engine.Device().platform == Platform::RuntimePlatform::WindowsPlayer)
+        g_MusicSliderPass = engine.AddGuiPass(DrawMusicSlider);
+    // Later, when the start scene builds the framework root (after Compose has returned and after
+    // the "start-up" check), in this order: the procedures, the components (checked as
+    // "framework components"), the models ("framework set-up"), then the HUD, whose seams read
+    // the components and models, and the "start scene" check.
+    Orvik::AppExtensions extensions;
+    extensions.configureFramework = Platform::StandIn("AppExtensions.configureFramework",
+                                                      "the desktop framework root needs nothing beyond its settings",
+                                                      [](Platform::FrameworkRoot&) {});
+    extensions.addProcedures = [&engine, &run](std::vector<std::unique_ptr<Platform::ProcedureBase>>& procedures)
+    { ComposeProcedures(engine, procedures, run); };
+    extensions.addComponents =
+        [&run](Platform::Engine& engine, Platform::SceneObject& root, Orvik::CustomComponents& custom)
+    { ComposeComponents(engine, root, custom, builtin, run); };
     extensions.registerModels = [&engine](Orvik::ModelComponent& models)
     {
         ComposeModels(engine, models);
@@ -279,17 +292,11 @@ void Compose(Platform::Engine& engine, const Platform::FrameworkSettings& settin
         Platform::SeamAudit::Check("start scene");
     };
     Orvik::AppRoot::Install(engine, settings, std::move(extensions));
-    ComposeLevelHelpers();
-    g_Engine = &engine;
-    // The music slider is the Windows player's alone: elsewhere it was a dark strip over the
-    // top-left corner that took the taps meant for back buttons.
-    if (!engine.IsHeadless() && engine.Device().platform == Platform::RuntimePlatform::WindowsPlayer)
-        g_MusicSliderPass = engine.AddGuiPass(DrawMusicSlider);
 }
 
 void SetInProcessGameServer(bool enabled)
 {
-    g_InProcessGameServer = enabled;
+    s_Run.inProcessGameServer = enabled;
 }
 
 void Decompose()

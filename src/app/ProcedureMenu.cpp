@@ -408,8 +408,7 @@ void ProcedureMenu::ChooseScene()
     // The comic only for a player who has not seen it and has not got past the first level.
     const bool needComic =
         Hud::MenuSceneChoice(LoginModel::Instance().GetIsNeedCG(), UserInfoModel::Instance().TopLevel) == 6;
-    // logged as given; in English: about to enter the comic
-    if (needComic) Platform::Log::Info("准备进入CG ------>>>>>>dev");
+    if (needComic) Platform::Log::Info("The opening comic comes next");
     const LoginServices& s = LoginServices::Current();
     if (SEAM(s, enterGame).Ready())
         s.enterGame(needComic);

@@ -364,8 +364,7 @@ inline const OrderedMap<int32_t, ExploderType>& PropExploderMap()
 inline int GetRewardCoinNum(PassLeveLRewardType type)
 {
     if (const int32_t* coins = FindInOrderedMap(RewardCoinNum(), type)) return *coins;
-    // logged as given; in English: no such reward type, it has to be added by hand
-    Platform::Log::Error("没有对应的奖励类型，需要手动添加一下");
+    Platform::Log::Error("No such reward type; it has to be added by hand");
     return 0;
 }
 
@@ -428,8 +427,7 @@ inline ExploderType GetItemExploderByProduceType(ProducerItemType type)
 inline std::optional<ExploderType> ExploderOfProp(int32_t propId)
 {
     if (const ExploderType* type = FindInOrderedMap(PropExploderMap(), propId)) return *type;
-    // logged as given; in English: wrong item id {0}
-    Platform::Log::Error("道具Id错误 {0}", propId);
+    Platform::Log::Error("Wrong item id {0}", propId);
     return std::nullopt;
 }
 
@@ -439,8 +437,7 @@ inline std::optional<int32_t> PropOfExploder(ExploderType type)
     const ExploderType wanted = type == ExploderType::Column ? ExploderType::Row : type;
     for (const auto& [id, made] : PropExploderMap())
         if (made == wanted && id != BuffRow && id != BuffSquare && id != BuffBird) return id;
-    // logged as given; in English: wrong item type
-    Platform::Log::Error("道具类型错误");
+    Platform::Log::Error("Wrong item type");
     return std::nullopt;
 }
 
@@ -462,8 +459,7 @@ template <class Props> std::vector<ExploderType> ExplodersOfProps(const Props& p
 inline std::string GetTargetImg(LevelTargetType type)
 {
     if (const std::string* icon = FindInOrderedMap(TargetIconDic(), type)) return *icon;
-    // logged as given; in English: no such type, it has to be added by hand
-    Platform::Log::Error("没有对应的类型，需要手动添加一下");
+    Platform::Log::Error("No such type; it has to be added by hand");
     return {};
 }
 
@@ -489,16 +485,14 @@ inline LevelTargetType GetTargetTypeByItemType(ItemType item, BoardColorType col
 inline std::string GetCreatBlockerImg(BoardTileType type)
 {
     if (const std::string* img = FindInOrderedMap(BlockerImgDic(), type)) return *img;
-    // logged as given; in English: no such type, it has to be added by hand
-    Platform::Log::Error("没有对应的类型，需要手动添加一下");
+    Platform::Log::Error("No such type; it has to be added by hand");
     return {};
 }
 
 inline std::string GetCreatBlockerImg(LevelTargetType type)
 {
     if (const std::string* img = FindInOrderedMap(FlyTargetImgDic(), type)) return *img;
-    // logged as given; in English: no such type, it has to be added by hand
-    Platform::Log::Error("没有对应的类型，需要手动添加一下");
+    Platform::Log::Error("No such type; it has to be added by hand");
     return {};
 }
 

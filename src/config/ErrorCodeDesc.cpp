@@ -39,8 +39,7 @@ std::string ErrorCodeDesc::Text(const std::string& code)
 std::string ErrorCodeDesc::Show(const std::string& code)
 {
     const std::string text = Text(code);
-    // logged as given; in English: error code {0}, description {1}
-    Platform::Log::Error("错误码ErrorCode：<color=#07FF00>{0}</color>  Desc ：<color=#FF0000>{1}</color>", code, text);
+    Platform::Log::Error("Error code <color=#07FF00>{0}</color>  description <color=#FF0000>{1}</color>", code, text);
     SEAM(m_Panels, openErrorCodePanel)(text);
     return text;
 }

@@ -106,8 +106,7 @@ std::string GetMD5Hash(std::string_view data)
     unsigned int length = 0;
     if (EVP_Digest(data.data(), data.size(), digest, &length, EVP_md5(), nullptr) != 1)
     {
-        // logged as given; in English: the MD5 failed: {0}
-        Platform::Log::Error("获取MD5失败,error:{0}", "EVP_Digest");
+        Platform::Log::Error("MD5 failed: {0}", "EVP_Digest");
         return {};
     }
     static const char* hex = "0123456789abcdef";
@@ -251,13 +250,11 @@ bool Webhook::sendWxMsg(const std::string& content, int type) const
     const auto op = Platform::HttpClient::Perform(spec);
     if (!op->IsSuccess())
     {
-        // logged as given; in English: the work-chat post failed: {0}
-        Platform::Log::Error("企业微信发送失败 : {0}",
+        Platform::Log::Error("Work-chat post failed: {0}",
                              op->IsHttpError() ? std::to_string(op->StatusCode()) : op->Error());
         return false;
     }
-    // logged as given; in English: the work-chat post answered: {0}
-    Platform::Log::Info("企业微信发送结果 : {0}", op->Text());
+    Platform::Log::Info("Work-chat post answered: {0}", op->Text());
     return true;
 }
 

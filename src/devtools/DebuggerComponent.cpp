@@ -148,7 +148,6 @@ void DebuggerComponent::LoadGuiFonts()
         for (TimeScales t :
              {TimeScales::Normal, TimeScales::Faster3, TimeScales::Faster5, TimeScales::Slower2, TimeScales::Slower10})
             builder.AddText(TimeScalesName(t));
-        builder.AddText("删除文件成功清理更新包资源目录不存在切换重置引导");
         builder.BuildRanges(&ranges);
     }
     ImFontConfig config;

@@ -171,8 +171,7 @@ std::vector<std::filesystem::path> SROptions::CleanLocalData()
         for (const auto& file : files)
         {
             std::error_code removeError;
-            // logged as given; in English: file deleted: {0}
-            Platform::Log::Info("删除文件：{0}", file.generic_string());
+            Platform::Log::Info("File deleted: {0}", file.generic_string());
             if (std::filesystem::remove(file, removeError))
                 deleted.push_back(file);
             else if (removeError)
@@ -259,8 +258,7 @@ void SROptions::ClearUpdatePackage()
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec))
     {
-        // logged as given; in English: the update package's asset folder does not exist: {0}
-        Platform::Log::Warning("更新包资源目录不存在：{0}", path);
+        Platform::Log::Warning("The update package folder does not exist: {0}", path);
         return;
     }
     std::filesystem::remove_all(folder, ec);
@@ -269,8 +267,7 @@ void SROptions::ClearUpdatePackage()
         Platform::Log::Error("ClearUpdatePackage: {0} could not be deleted: {1}", path, ec.message());
         return;
     }
-    // logged as given; in English: cleared: {0}
-    Platform::Log::Info("成功清理：{0}", path);
+    Platform::Log::Info("Cleared: {0}", path);
 }
 
 bool SROptions::DisableUpdate() const
@@ -337,8 +334,7 @@ void SROptions::SetUnlockLevelItem(bool on)
     Level::LevelHelperBase* helper = Level::LevelHelperBridge::Instance().Current();
     if (helper == nullptr)
     {
-        // logged as given; "解锁道具" is "unlock items"
-        Platform::Log::Warning("解锁道具: no level is running; nothing changed");
+        Platform::Log::Warning("Unlock items: no level is running; nothing changed");
         return;
     }
     helper->GMUnlockProps = on;
@@ -384,12 +380,10 @@ void SROptions::ReSetGuideData()
     if (PlayerSettingComponent* settings = Framework::HasPlayerSetting())
     {
         settings->SetString(Constant::Setting::GuideTrigger, "");
-        // logged as given; "重置引导" is "reset the guides"
-        if (!settings->Save()) Platform::Log::Error("重置引导: the player's settings could not be saved");
+        if (!settings->Save()) Platform::Log::Error("Reset guides: the player's settings could not be saved");
     }
     guides.InitData(guides.Data());
-    // logged as given; in English: the guides were reset
-    Platform::Log::Info("重置引导 -->>dev");
+    Platform::Log::Info("Guides reset");
 }
 
 void SROptions::ChangeGuideId()
@@ -430,8 +424,7 @@ void SROptions::AddItem()
             const std::optional<int32_t> num = ParseWhole(count);
             if (!id || !num)
             {
-                // logged as given; "增加道具" is "add items"
-                Platform::Log::Warning("增加道具: \"{0}\" x \"{1}\" are not whole numbers; nothing granted here", type,
+                Platform::Log::Warning("Add items: \"{0}\" x \"{1}\" are not whole numbers; nothing granted here", type,
                                        count);
                 return;
             }
@@ -475,22 +468,22 @@ void SROptions::SetSourceLabel(int32_t index, const char* line)
 
 void SROptions::SetPurchaseLabel()
 {
-    SetSourceLabel(0, "切换Purchase");
+    SetSourceLabel(0, "Segment source set: Purchase");
 }
 
 void SROptions::SetActivityLabel()
 {
-    SetSourceLabel(1, "切换Activity");
+    SetSourceLabel(1, "Segment source set: Activity");
 }
 
 void SROptions::SetMiddleLabel()
 {
-    SetSourceLabel(2, "切换Middle");
+    SetSourceLabel(2, "Segment source set: Middle");
 }
 
 void SROptions::SetNatureLabel()
 {
-    SetSourceLabel(3, "切换Nature");
+    SetSourceLabel(3, "Segment source set: Nature");
 }
 
 void SROptions::ShowLabel()

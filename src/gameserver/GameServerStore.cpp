@@ -1,3 +1,12 @@
+// The game server's store on SQLite. Sections, in order (search for the first name):
+//   BindText                         statement helpers; damage checks; the store's facts
+//   CopyToBackup                     the backup copy and its checks
+//   GameServerStore::Checkpointer    copying the log into the database off the requests' thread
+//   GameServerStore::LogSync         the log file's durability
+//   GameServerStore::Open            opening, setting a file that does not read aside, closing
+//   GameServerStore::Exec            statements, transactions, savepoints and read snapshots
+//   GameServerStore::ReadAccount     accounts, sessions and the players' and team's states
+//   GameServerStore::AddLifeTake     life takes, paid gifts and stored answers
 #include "gameserver/GameServerStore.h"
 
 #include "gameserver/SqliteLibrary.h"

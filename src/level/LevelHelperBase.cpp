@@ -119,8 +119,7 @@ void LevelHelperBase::SubscribeEvent(int id, Handler handler)
     auto& list = EventList[id];
     if (std::find(list.begin(), list.end(), handler) != list.end())
     {
-        // logged as given; in English: event registered twice: event id {0}
-        Platform::Log::Error("重复注册事件:事件 id:{0}", id);
+        Platform::Log::Error("Event registered twice: event id {0}", id);
         return;
     }
     list.push_back(handler);

@@ -54,8 +54,7 @@ std::string NameStyleModel::GetUserHead() const
 {
     const std::string& head = UserInfoModel::Instance().Head;
     if (!head.empty()) return head;
-    // logged as given; in English: no head picture: no value yet
-    Platform::Log::Info("head为空 目前没有值--------->>>>>dev");
+    Platform::Log::Info("Name style: no head picture yet");
     const auto* table = Table<DRHeads>();
     if (table == nullptr) return std::string();
     const std::vector<const DRHeads*> rows = table->GetAllDataRows();

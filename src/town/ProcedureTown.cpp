@@ -108,8 +108,7 @@ void ProcedureTown::StartPopups()
 
 void ProcedureTown::CheckSceneLoadingComplete(Platform::EventSender, const Platform::EventArgsBase&)
 {
-    // logged as given; in English: the automatic pop-ups start
-    Platform::Log::Debug("自动弹出触发  ----------->>>> dev");
+    Platform::Log::Debug("Automatic pop-ups start");
     StartPopups();
 }
 

@@ -69,8 +69,7 @@ public:
         for (const Entry& e : list)
             if (e.key == key)
             {
-                // logged as given; in English: event registered twice: event id {0}
-                Platform::Log::Error("重复注册事件:事件 id:{0}", id);
+                Platform::Log::Error("Event registered twice: event id {0}", id);
                 return;
             }
         Platform::EventComponent* events = Framework::HasEvent();

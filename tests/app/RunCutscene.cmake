@@ -11,7 +11,7 @@ if(NOT out MATCHES "{\"story\":\"Story_101\",\"result\":\"end\",\"frames\":[0-9]
 endif()
 # As a player starts it: from the town's screen, which the story closes.
 set(log "${out}${err}")
-string(FIND "${log}" "TownMainUI面板打开" town)
+string(FIND "${log}" "TownMainUI panel opened" town)
 string(FIND "${log}" "--cutscene: playing Story_101" play)
 string(FIND "${log}" "the story plays without it" alone)
 if(town LESS 0 OR play LESS town OR NOT alone LESS 0)

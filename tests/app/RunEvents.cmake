@@ -23,7 +23,7 @@ foreach(expect
   endif()
 endforeach()
 # The lines are read while the tables are loaded: no condition lookup fails on the way out.
-string(FIND "${out}${err}" "配置不存在" missing)
+string(FIND "${out}${err}" "No such condition configuration" missing)
 if(NOT missing LESS 0)
   message(FATAL_ERROR "a condition lookup failed while the events were listed:\n${err}")
 endif()

@@ -33,7 +33,7 @@ TEST(ConstantTest, LookupsAndTheirMisses)
     EXPECT_EQ(GetTargetType(LevelTargetType::Grass), ItemType::None);
     Testing::LogCapture log;
     EXPECT_EQ(GetTargetImg(LevelTargetType::ExploderRow), "");
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "没有对应的类型，需要手动添加一下"));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "No such type; it has to be added by hand"));
     EXPECT_EQ(GetCreatBlockerImg(LevelTargetType::BaseBrown), "Base_6");
     EXPECT_EQ(GetCreatBlockerImg(LevelTargetType::BaseRed), "");
     EXPECT_EQ(GetCreatBlockerImg(BoardTileType::Plate), "plateChess");
@@ -42,7 +42,7 @@ TEST(ConstantTest, LookupsAndTheirMisses)
     EXPECT_EQ(GetItemIdByGoodsId(12345), 12345);
     EXPECT_EQ(GetRewardCoinNum(PassLeveLRewardType::SuperDiffLevel), 150);
     EXPECT_EQ(GetRewardCoinNum(static_cast<PassLeveLRewardType>(42)), 0);
-    EXPECT_TRUE(log.Contains("没有对应的奖励类型，需要手动添加一下"));
+    EXPECT_TRUE(log.Contains("No such reward type; it has to be added by hand"));
     EXPECT_EQ(Orvik::FindInOrderedMap(ExploderToTargetTypeMap(), ExploderType::Row), nullptr);
 }
 

@@ -42,7 +42,7 @@ TEST(ErrorCodeDescTest, TextsComeFromTheDictionaryAndAreLogged)
     Testing::LogCapture log;
     EXPECT_EQ(ErrorCodeDesc::Instance().ToString(108), "Try again");
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error,
-                             "错误码ErrorCode：<color=#07FF00>108</color>  Desc ：<color=#FF0000>Try again</color>"));
+                             "Error code <color=#07FF00>108</color>  description <color=#FF0000>Try again</color>"));
     // A code the dictionary lacks shows the general error text, never its raw key.
     EXPECT_EQ(ErrorCodeDesc::Instance().ToString(777), "Something went wrong");
     EXPECT_EQ(shown.back(), "Something went wrong");

@@ -202,7 +202,7 @@ TEST_F(DebugWebhookTest, MessagePostCarriesTheJsonBody)
     EXPECT_EQ(requests[0].key, Key);
     EXPECT_EQ(requests[0].contentType, "application/json");
     EXPECT_EQ(requests[0].body, R"({"msgtype":"markdown","markdown":{"content":"当前玩家UID：42"}})");
-    EXPECT_TRUE(logs.Contains("企业微信发送结果 : {\"errcode\":0}"));
+    EXPECT_TRUE(logs.Contains("Work-chat post answered: {\"errcode\":0}"));
 }
 
 TEST_F(DebugWebhookTest, LogUploadSendsTheFileThenItsFileMessage)

@@ -318,7 +318,7 @@ TEST_F(SROptionsTest, CleanLocalDataDeletesOnlyTopLevelFiles)
     EXPECT_TRUE(std::filesystem::exists(folder / "Replay" / "20261228.txt"));
     EXPECT_TRUE(std::filesystem::exists(folder / "42" / "DailyCache.dat"));
     EXPECT_TRUE(std::filesystem::exists(folder / "42" / "deep" / "f"));
-    EXPECT_TRUE(Logs().Contains("删除文件："));
+    EXPECT_TRUE(Logs().Contains("File deleted: "));
     EXPECT_EQ(prefsCleared, 1);
     EXPECT_EQ(quits, 1);
 }

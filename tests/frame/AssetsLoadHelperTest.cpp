@@ -97,7 +97,7 @@ TEST_F(AssetsLoadHelperTest, NothingAppendedIsRefused)
 {
     AssetsLoadHelper loader;
     EXPECT_FALSE(loader.LoadAsset());
-    EXPECT_TRUE(Logs().Contains(Platform::LogLevel::Error, "加载内容为空"));
+    EXPECT_TRUE(Logs().Contains(Platform::LogLevel::Error, "The loaded content is empty"));
 }
 
 TEST_F(AssetsLoadHelperTest, AtlasKeepsAnOlderSpriteAndClearTargetReleasesForEveryone)

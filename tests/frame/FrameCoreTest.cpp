@@ -123,8 +123,8 @@ TEST(ModelComponentTest, ClearThenInitialiseInRegistrationOrder)
 
 TEST(ModuleComponentTest, CinemaWords)
 {
-    EXPECT_STREQ(ModuleComponent::CinemaStateWord(2), "主循环中");
-    EXPECT_STREQ(ModuleComponent::CinemaStateWord(9), "未初始化");
+    EXPECT_STREQ(ModuleComponent::CinemaStateWord(2), "Looping");
+    EXPECT_STREQ(ModuleComponent::CinemaStateWord(9), "Not started");
 }
 
 TEST(AnalyticsTest, GameVersionIsOverwrittenWithAWarning)

@@ -140,7 +140,7 @@ TEST_F(SceneLoadingUtilityTest, TownCurtainRequestsTheTownAndClosesTheMaskFirst)
 {
     SceneLoadingUtility::LoadingToTown();
     SceneLoadingUtility::LoadingToTown();
-    EXPECT_TRUE(log.Contains("没有打开窗帘 ------->>>dev"));
+    EXPECT_TRUE(log.Contains("The curtain is not open"));
     Frames(70);
     ASSERT_EQ(recorder->CountOf<ChangeSceneEventArgs>(), 1);
     EXPECT_EQ(recorder->All<ChangeSceneEventArgs>()[0]->SceneId, ChangeSceneEventArgs::ChangeSceneId::Town);

@@ -4,7 +4,8 @@
 
 A journey is a JSON file beside its steps files; its runs share one data folder, one after
 another (a restart is a second run), and the checks read the last run's dump and screenshot:
-  {"runs": [{"steps": "first_hour.jsonl", input steps (see ScriptedInputSource)
+  {"runs": [{"steps": "first_hour.jsonl", input steps (see ScriptedInputSource; "@town_pop_ups" in a
+                                          step's "clearing" stands for that list of pop_ups.json)
              "frames": 9000,              the frame limit of the run
              "args": ["--clock", "..."],  more options, if any
                                           ("{here}" stands for the journey's folder)
@@ -32,7 +33,7 @@ another (a restart is a second run), and the checks read the last run's dump and
              "tail": 600}],               frames the run goes on after its steps are done (the
                                           default); null: until the frame limit alone
                                           (every run also writes --stats; an image drawn as a
-                                          placeholder fails the journey)
+                                          placeholder, or a seam called empty, fails the journey)
    A run without "--clock" in its args starts at JOURNEY_CLOCK, a minute on per run, so that
    what a journey meets (an event's day, a pop-up's hour) never depends on when it runs.
    With --openings DIR, a run that begins as another journey's did (the same runs before it,
@@ -786,13 +787,39 @@ def run_clock(run, number):
     return clock, ["--clock", clock]
 
 
+def steps_text(here, run):
+    """The run's steps as the game reads them: an entry "@name" of a "clearing" list stands for
+    the named list of pop_ups.json (the town's pop-ups that a step clears on its way)."""
+    with open(os.path.join(here, run["steps"]), encoding="utf-8") as f:
+        text = f.read()
+    if '"@' not in text:
+        return text
+    with open(os.path.join(here, "pop_ups.json"), encoding="utf-8") as f:
+        named = json.load(f)
+    lines = []
+    for line in text.splitlines():
+        step = json.loads(line) if line.strip().startswith("{") else None
+        if step and any(isinstance(e, str) and e.startswith("@") for e in step.get("clearing", [])):
+            clearing = []
+            for entry in step["clearing"]:
+                if entry.startswith("@"):
+                    if entry[1:] not in named:
+                        raise SystemExit("{0}: no pop-up list \"{1}\" in pop_ups.json".format(run["steps"], entry))
+                    clearing.extend(named[entry[1:]])
+                else:
+                    clearing.append(entry)
+            step["clearing"] = clearing
+            line = json.dumps(step, separators=(",", ":"), ensure_ascii=False)
+        lines.append(line)
+    return "\n".join(lines) + "\n"
+
+
 def run_key(previous, run, here):
     """The opening a run ends in: the key of the runs before it, the run as written and the
-    text of its steps file."""
+    text of its steps."""
     digest = hashlib.sha256(previous.encode())
     digest.update(json.dumps(run, sort_keys=True).encode())
-    with open(os.path.join(here, run["steps"]), "rb") as f:
-        digest.update(f.read())
+    digest.update(steps_text(here, run).encode())
     return digest.hexdigest()[:24]
 
 
@@ -891,9 +918,12 @@ def main():
         stats = os.path.join(args.work, "stats-{0}.json".format(number))
         store_copy = os.path.join(args.work, "server-state-{0}.db".format(number))
         tail = run.get("tail", 600)
+        steps = os.path.join(args.work, "steps-{0}.jsonl".format(number))
+        with open(steps, "w", encoding="utf-8") as f:
+            f.write(steps_text(here, run))
         # the team server stand-in on a port the system gives, so journeys run side by side
         command = [args.orvik, "--headless", "--data-dir", data, "--frames", str(run.get("frames", 6000)),
-                   "--input", os.path.join(here, run["steps"]), "--ui-dump", dump, "--team-port", "0"] + \
+                   "--input", steps, "--ui-dump", dump, "--team-port", "0"] + \
                   (["--input-tail", str(tail)] if tail is not None else []) + \
                   (["--bot-board"] if run.get("bot_board", True) else []) + ["--screenshot", shot, "--stats", stats] + \
                   [arg.replace("{here}", here) for arg in run.get("args", [])]
@@ -993,6 +1023,11 @@ def main():
         except (OSError, ValueError) as e:
             if code == run.get("expect_exit", 0):
                 failures.append("run {0}: no stats written ({1})".format(number, e))
+        # A slot the composition left empty is a forgotten wiring: its call fails the journey.
+        empty_calls = [l.strip() for l in out.splitlines() if "was called empty" in l]
+        if empty_calls:
+            failures.append("run {0}: {1} seam(s) called empty:{2}".format(
+                number, len(empty_calls), "".join("\n    " + l for l in empty_calls)))
         if code != run.get("expect_exit", 0):
             steps = [l for l in out.splitlines() if "input script line" in l or "[ERROR]" in l]
             failures.append("run {0}: exit status {1}, not {2}{3}".format(

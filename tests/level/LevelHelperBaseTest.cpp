@@ -57,7 +57,7 @@ TEST_F(LevelHelperBaseTest, ExploderConversionsAndTheirErrors)
     };
     for (auto [id, type] : ids)
         EXPECT_EQ(LevelHelperBase::ChangeExploderIdToType(id), type) << id;
-    EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "道具Id错误"));
+    EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "Wrong item id"));
     EXPECT_EQ(LevelHelperBase::ChangeExploderTypeToId(ExploderType::Column), 3001);
     EXPECT_EQ(LevelHelperBase::ChangeExploderTypeToId(ExploderType::Plane), 3009);
     EXPECT_EQ(LevelHelperBase::ChangeExploderTypeToId(ExploderType::Magnet), 3003);

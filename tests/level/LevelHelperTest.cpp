@@ -331,7 +331,7 @@ TEST_F(LevelHelperTest, ADuplicateSubscriptionIsRefusedAndLogged)
     ProbeHelper probe(services);
     probe.SubscribeTwice();
     EXPECT_EQ(events.Count(Orvik::GameStartEventArgs::EventId), 1);
-    EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "重复注册事件:事件 id:"));
+    EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "Event registered twice: event id "));
     probe.Release();
     EXPECT_EQ(events.Count(Orvik::GameStartEventArgs::EventId), 0);
 }

@@ -36,7 +36,7 @@ TEST_F(AtlasReleaseTest, AClosedPanelsAtlasGoesAfterThreeHundredFrames)
     EXPECT_FALSE(LevelSpritesCached());
     EXPECT_TRUE(SpriteCacheManager::Instance().Contains(PanelOtherDepend::TargetAssetMap().front().second))
         << "the goal icons are shared and stay";
-    EXPECT_TRUE(Logs().Contains("移除图集 GameStartPanel ------>>>>>dev"));
+    EXPECT_TRUE(Logs().Contains("Atlas released: GameStartPanel"));
     EngineFrames(1);
     EXPECT_TRUE(UI().PendingAtlasReleases().empty()) << "the next sweep drops the emptied entry";
 }
@@ -79,7 +79,7 @@ TEST_F(AtlasReleaseTest, APanelWithTwoAtlasesReleasesBothInOneRun)
     EXPECT_FALSE(SpriteCacheManager::Instance().ContainsAtlas(AssetUtility::GetUGUISpriteAtlas("FullLevel")));
     int lines = 0;
     for (const auto& r : Logs().Records())
-        lines += r.message.find("移除图集 FullLevelPanel") != std::string::npos;
+        lines += r.message.find("Atlas released: FullLevelPanel") != std::string::npos;
     EXPECT_EQ(lines, 1);
 }
 
@@ -87,7 +87,7 @@ TEST_F(AtlasReleaseTest, APanelOfAFolderWithoutAnAtlasLoadsNone)
 {
     Open(UIName::CommonPopWindow, Layer::Tips);
     EXPECT_TRUE(UI().IsOpenView(UIName::CommonPopWindow));
-    EXPECT_FALSE(Logs().Contains("没有可加载的图集资源"));
+    EXPECT_FALSE(Logs().Contains("No atlas to load for"));
     UI().Close(UIName::CommonPopWindow);
     EXPECT_TRUE(UI().PendingAtlasReleases().empty());
 }

@@ -129,7 +129,7 @@ TEST_F(CommonPopWindowTest, AToastShowsItsLineAndClosesItselfAfterItsTime)
     EXPECT_EQ(view->Tips->Text(), "Connection lost");
     UI().Close(UIName::CommonTips); // an early close stops its timer
     Pump(100);
-    EXPECT_FALSE(Logs().Contains("关闭未打开的界面CommonTips"));
+    EXPECT_FALSE(Logs().Contains("Closing CommonTips, which is not open"));
 }
 } // namespace
 } // namespace Orvik

@@ -67,7 +67,7 @@ TEST_F(PanelManagerTest, SortingOrdersLayersAndCamerasOverAnOpenAndCloseSequence
 
     EXPECT_TRUE(UI().Close(UIName::SettingPanel));
     EXPECT_FALSE(UI().Close(UIName::SettingPanel));
-    EXPECT_TRUE(Logs().Contains("关闭未打开的界面SettingPanel"));
+    EXPECT_TRUE(Logs().Contains("Closing SettingPanel, which is not open"));
     EXPECT_EQ(UI().GetOpenUICount(Layer::Panel), 0);
     Open(UIName::SettingPanel);
     EXPECT_EQ(Order(UIName::SettingPanel), 240) << "closing gives no order back";
@@ -173,7 +173,7 @@ TEST_F(PanelManagerTest, AFailedBuildRollsBackAndTheQueueMovesOn)
     EXPECT_TRUE(firstCallback) << "the caller still hears back";
     EXPECT_TRUE(secondOpened);
     EXPECT_FALSE(UI().IsOpenView(UIName::SettingPanel));
-    EXPECT_TRUE(Logs().Contains("SettingPanel prefab 为空"));
+    EXPECT_TRUE(Logs().Contains("SettingPanel: the prefab is missing"));
     EXPECT_EQ(UI().GetOpenUICount(Layer::Panel), 1) << "nothing half-built is counted";
 
     UILayoutLibrary::Instance().SetReader(

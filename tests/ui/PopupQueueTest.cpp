@@ -83,7 +83,7 @@ TEST_F(PopupQueueTest, APanelIsQueuedOncePerGroupAndTheNewestEntryWins)
     Queue(UIName::SignPanel);
     Queue(UIName::SignPanel);
     EXPECT_EQ(Queued(), std::vector<UIName>{UIName::SignPanel});
-    EXPECT_TRUE(Logs().Contains("移除上一个SignPanel面板 --->>dev"));
+    EXPECT_TRUE(Logs().Contains("Earlier queued pop-up SignPanel removed"));
 }
 
 TEST_F(PopupQueueTest, StateRules)
@@ -119,7 +119,7 @@ TEST_F(PopupQueueTest, NothingPopsOverAnOpenPanel)
     Open(UIName::SettingPanel);
     UI().ChangeState(PanelState::None);
     CheckPanelPopMgr::Instance().PopPanel(1);
-    EXPECT_TRUE(Logs().Contains("不满足条件弹出面板 条件1：true 条件2：false 条件3：true  --->>dev"));
+    EXPECT_TRUE(Logs().Contains("Pop-up held back: condition 1 true, condition 2 false, condition 3 true"));
     EXPECT_EQ(UI().GetCurrentState(), PanelState::None);
     EXPECT_EQ(Queued(), std::vector<UIName>{UIName::TaskPanel});
 }
@@ -131,14 +131,14 @@ TEST_F(PopupQueueTest, ThePlayerWaitsForTheFirstPopOfARun)
     UI().OpenUI(UIName::AboutPanel, Layer::Panel);
     Settle();
     EXPECT_FALSE(UI().IsOpenView(UIName::AboutPanel)) << "the queue has shown nothing yet";
-    EXPECT_TRUE(Logs().Contains("当前面板状态Auto ---->>>dev"));
+    EXPECT_TRUE(Logs().Contains("Panel state: Auto"));
 }
 
 TEST_F(PopupQueueTest, APanelWithoutAPriorityIsNotQueued)
 {
     Queue(UIName::SettingPanel);
     EXPECT_EQ(UI().QueuePanelCount(), 0);
-    EXPECT_TRUE(Logs().Contains("没有对应面板优先级SettingPanel"));
+    EXPECT_TRUE(Logs().Contains("No pop-up priority for SettingPanel"));
 }
 
 TEST_F(PopupQueueTest, PopNextWhilePausedOnlyLogs)
@@ -148,7 +148,7 @@ TEST_F(PopupQueueTest, PopNextWhilePausedOnlyLogs)
     CheckPanelPopMgr::Instance().isPause = true;
     CheckPanelPopMgr::Instance().PopNextPanel();
     Settle();
-    EXPECT_TRUE(Logs().Contains("停止弹出面板    ------->>>dev"));
+    EXPECT_TRUE(Logs().Contains("Pop-ups stopped"));
     EXPECT_EQ(OpenPanel(), UIName::None);
 }
 } // namespace

@@ -33,7 +33,7 @@ TEST_F(ViewHelpTest, ADuplicateSubscriptionIsRefusedAndReleaseUnsubscribes)
     Listener listener;
     help.SubscribeEvent(UGUICloseEventArgs::EventId, &listener, &Listener::OnClose);
     help.SubscribeEvent(UGUICloseEventArgs::EventId, &listener, &Listener::OnClose);
-    EXPECT_TRUE(Logs().Contains(fmt::format("重复注册事件:事件 id:{0}", UGUICloseEventArgs::EventId)));
+    EXPECT_TRUE(Logs().Contains(fmt::format("Event registered twice: event id {0}", UGUICloseEventArgs::EventId)));
     EXPECT_EQ(Root().Event().Count(UGUICloseEventArgs::EventId), 1);
     Root().Event().FireNow(nullptr, UGUICloseEventArgs::Create(UIName::TaskPanel));
     EXPECT_EQ(listener.closes, 1);

@@ -195,8 +195,7 @@ void ABTestMgr::AbVersionOfflineInit(const std::function<void()>& finish)
                                            env.DeviceUniqueIdentifier(), AbTestLocalVersion::LoadLabels());
     _regionId = result.regionId;
     StoreLists(result.groups, result.abTestIds, false);
-    // logged as given; in English: a local A/B test value was drawn at random, region {0}
-    Platform::Log::Info("成功随机本地ABTest值,regionId:{0}", _regionId);
+    Platform::Log::Info("Local A/B test value drawn, region {0}", _regionId);
     if (finish) finish();
 }
 
@@ -259,8 +258,7 @@ void ABTestMgr::StoreLists(const std::vector<int32_t>& groups, const std::vector
         settings->Save();
     }
 
-    // logged as given; in English: this account's package has no A/B group
-    if (Split(_groupList, '_').front().empty()) Platform::Log::Info("当前账号包不存在Ab分组");
+    if (Split(_groupList, '_').front().empty()) Platform::Log::Info("This account has no A/B group");
     try
     {
         AnalyticsProperties set = {{"g_ab_test_area", _regionId}};
@@ -271,11 +269,9 @@ void ABTestMgr::StoreLists(const std::vector<int32_t>& groups, const std::vector
     }
     catch (const std::exception&)
     {
-        // logged as given; in English: the A/B tracking event failed
-        Platform::Log::Error("ab打点失败");
+        Platform::Log::Error("The A/B tracking event failed");
     }
-    // logged as given; in English: A/B done, its event sent
-    Platform::Log::Info("Ab结束发送事件");
+    Platform::Log::Info("A/B test done, its event sent");
 }
 
 void ABTestMgr::InitConstants()

@@ -467,8 +467,7 @@ void PlayRandomAnimationActionBehavior::Trigger()
     if (m_Record == nullptr) return;
     if (!m_Record->AnimationList || m_Record->AnimationList->empty())
     {
-        // logged as given; in English: no action to pick at random
-        Platform::Log::Error("动作随机为空");
+        Platform::Log::Error("No action to pick at random");
         return;
     }
     if (!m_HasActor) return;

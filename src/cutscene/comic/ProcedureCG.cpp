@@ -91,8 +91,7 @@ void ProcedureCG::Enter()
     m_CurtainStarted = false;
     m_Skipped = false;
     m_Fades.clear();
-    // logged as given; in English: entering the opening comic
-    Platform::Log::Info("进入CG ---->>>>dev");
+    Platform::Log::Info("Entering the opening comic");
     m_StartDic = {{"g_cg_start", 1}};
     nlohmann::json start = m_StartDic;
     Track("g_cg_play", start);

@@ -81,21 +81,21 @@ const char* CinemaRunRoot::StateLabel(eCinemaRunState state)
     switch (state)
     {
     case eCinemaRunState::None:
-        return "未初始化";
+        return "Not started";
     case eCinemaRunState::Initial:
-        return "初始化";
+        return "Initial";
     case eCinemaRunState::Loop:
-        return "主循环中";
+        return "Looping";
     case eCinemaRunState::Check:
-        return "检测";
+        return "Checking";
     case eCinemaRunState::Parse:
-        return "暂停";
+        return "Paused";
     case eCinemaRunState::Skip:
-        return "跳过";
+        return "Skipped";
     case eCinemaRunState::End:
-        return "结束";
+        return "Ended";
     case eCinemaRunState::EndDo:
-        return "最终结束";
+        return "Finished";
     }
     return "";
 }

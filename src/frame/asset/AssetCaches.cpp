@@ -48,8 +48,7 @@ void SpriteCacheManager::UnLoadAssetByName(const std::string& name)
     cache.erase(found);
     if (sprite == nullptr)
     {
-        // logged as given; in English: no such asset
-        Platform::Log::Error("对应资源不存在");
+        Platform::Log::Error("No such asset");
         return;
     }
     Unload(sprite);
@@ -59,8 +58,7 @@ void SpriteCacheManager::UnloadAtlasAssetByName(const std::string& name)
 {
     auto found = cache.find(name);
     if (found == cache.end()) return;
-    // logged as given; in English: no such asset
-    if (found->second == nullptr) Platform::Log::Error("对应资源不存在");
+    if (found->second == nullptr) Platform::Log::Error("No such asset");
     cache.erase(found);
 }
 
@@ -72,8 +70,7 @@ void SpriteCacheManager::UnloadAtlasByName(const std::string& name)
     atlasCache.erase(found);
     if (atlas == nullptr)
     {
-        // logged as given; in English: no such asset
-        Platform::Log::Error("对应资源不存在");
+        Platform::Log::Error("No such asset");
         return;
     }
     Unload(atlas);

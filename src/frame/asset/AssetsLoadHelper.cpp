@@ -31,8 +31,7 @@ bool AssetsLoadHelper::LoadAsset()
 {
     if (m_AssetsDependList.empty())
     {
-        // logged as given; in English: the loaded content is empty
-        Platform::Log::Error("加载内容为空");
+        Platform::Log::Error("The loaded content is empty");
         return false;
     }
     for (const AssetsDepend& d : m_AssetsDependList)

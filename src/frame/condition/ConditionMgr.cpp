@@ -137,8 +137,7 @@ bool ConditionMgr::CheckTableDataCondition(int id) const
     const ParsedList* list = Parsed(id);
     if (list == nullptr)
     {
-        // logged as given; in English: no such configuration
-        Platform::Log::Info("配置不存在");
+        Platform::Log::Info("No such condition configuration");
         return false;
     }
     for (const auto& [kind, args] : list->conditions)

@@ -78,21 +78,21 @@ const char* ModuleComponent::CinemaStateWord(int state)
     switch (state)
     {
     case 1:
-        return "初始化";
+        return "Initial";
     case 2:
-        return "主循环中";
+        return "Looping";
     case 3:
-        return "检测";
+        return "Checking";
     case 4:
-        return "暂停";
+        return "Paused";
     case 5:
-        return "跳过";
+        return "Skipped";
     case 6:
-        return "结束";
+        return "Ended";
     case 7:
-        return "最终结束";
+        return "Finished";
     default:
-        return "未初始化";
+        return "Not started";
     }
 }
 
@@ -120,7 +120,6 @@ void ModuleComponent::UserLabel()
     if (SEAM(g_Hooks, logUserLabels).Ready())
         g_Hooks.logUserLabels();
     else
-        // logged as given; in English: the player's segment data is empty
-        Platform::Log::Info(kMagenta, "用户分层数据为空");
+        Platform::Log::Info(kMagenta, "The player's segment data is empty");
 }
 } // namespace Orvik

@@ -270,8 +270,7 @@ void SceneLoadingUtility::LoadingToTown()
     if (Engine() == nullptr) return;
     if (isOpenLoading)
     {
-        // logged as given; in English: the curtain is not open
-        Platform::Log::Info(kRed, "没有打开窗帘 ------->>>dev");
+        Platform::Log::Info(kRed, "The curtain is not open");
         return;
     }
     isOpenLoading = true;
@@ -325,8 +324,7 @@ void SceneLoadingUtility::TownReady()
                         DestroyObject(curtain);
                         Call(g_Hooks.closeMask);
                         Framework::Event().FireNow(nullptr, SceneLoadingCompleteEventArgs::Create());
-                        // logged as given; in English: the curtain closed: the automatic pop-ups start
-                        Platform::Log::Info("窗帘关闭触发自动  ----------->>>> dev");
+                        Platform::Log::Info("The curtain closed: automatic pop-ups start");
                         Framework::Event().FireNow(nullptr, CheckSceneLoadingCompleteEventArgs::Create());
                         bgGo = nullptr;
                     });

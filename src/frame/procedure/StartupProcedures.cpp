@@ -173,8 +173,7 @@ void ProcedureLaunch::InitLanguageSettings()
     const std::string code = SEAM(hooks, systemLanguageCode).Or(DeviceLanguageCode());
     Language language = static_cast<Language>(LanguageFromSdkCode(code));
     if (localization) localization->SetLanguage(language);
-    // logged as given; in English: the system language read by default: {0}
-    Platform::Log::Info(kMagenta, "默认读取的系语言：{0}", Platform::LanguageName(language));
+    Platform::Log::Info(kMagenta, "System language read by default: {0}", Platform::LanguageName(language));
     if (settings && settings->HasSetting("Setting.Language"))
     {
         if (const auto stored = Platform::ParseLanguage(settings->GetString("Setting.Language"))) language = *stored;
@@ -188,8 +187,7 @@ void ProcedureLaunch::InitLanguageSettings()
             settings->Save();
         }
     }
-    // logged as given; in English: language set: {0}
-    Platform::Log::Info(kMagenta, "设置语言：{0}", Platform::LanguageName(language));
+    Platform::Log::Info(kMagenta, "Language set: {0}", Platform::LanguageName(language));
     if (localization) localization->SetLanguage(language);
     AssetUtility::SetCurrentLanguageName(std::string(Platform::LanguageName(language)));
     Platform::Log::Info("Init language settings complete, current language is '{0}'.",

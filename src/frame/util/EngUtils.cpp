@@ -40,8 +40,7 @@ void Extension::SetParticleSortingLayer(Platform::SceneObject* object, int layer
     auto* particle = object ? object->GetComponent<Platform::ParticleSystem>() : nullptr;
     if (particle == nullptr)
     {
-        // logged as given; in English: the component was not found
-        Platform::Log::Warning("没有获取到该组件");
+        Platform::Log::Warning("The component was not found");
         return;
     }
     SetSortingLayer(*particle, layerId);

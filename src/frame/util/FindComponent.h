@@ -78,8 +78,7 @@ public:
         Platform::SceneObject* found = Find(name);
         if (found == nullptr)
         {
-            // logged as given; in English: getComponent: {0} is not among this object's children; give the right name
-            Platform::Log::Error("函数名：getComponent 命令：查找{0}在此物体对象集合中不存在！请给定正确名称！", name);
+            Platform::Log::Error("getComponent: {0} is not among this object's children; give the right name", name);
             return nullptr;
         }
         return found->GetOrAddComponent<T>();

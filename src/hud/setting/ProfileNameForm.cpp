@@ -20,8 +20,7 @@ bool ProfileNameForm::EndEdit(const std::vector<std::string>& blockedWords)
         m_Text.clear();
         m_SetShown = false;
         m_Interactable = false;
-        // logged as given; in English: "what's wrong with you, what kind of name is that": the name is refused
-        Platform::Log::Error("你有问题呀  这啥名呀");
+        Platform::Log::Error("Profile name refused: it holds a blocked word");
         return false;
     }
     // A name that passes makes Set usable again after an earlier rejection.

@@ -226,8 +226,7 @@ void SettingHeadPanelPresenter::RefreshHeadView()
     }
     else
     {
-        // logged as given; in English: no head picture
-        Platform::Log::Info("head为空 --------->>>>>dev");
+        Platform::Log::Info("Head panel: no head picture to show");
         if (rows.size() > 1 && uiView->HeadIcon != nullptr)
             uiView->HeadIcon->SetSprite("Assets/GameMain/Sprites/Avatar/" + rows[1].Head + ".png");
     }

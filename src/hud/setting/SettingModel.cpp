@@ -86,13 +86,11 @@ void SettingModel::SendUnlock(const std::string& head)
     {
         if (!ok)
         {
-            // logged as given; in English: unlocking the head picture failed
-            Platform::Log::Info("解锁头像失败 ------->>>>>>>>dev");
+            Platform::Log::Info("Head picture unlock failed");
             return;
         }
         UserInfoModel::Instance().AddHead(head);
-        // logged as given; in English: the head picture was unlocked
-        Platform::Log::Info("解锁头像成功 ------->>>>>>>>dev");
+        Platform::Log::Info("Head picture unlocked");
     };
     if (UnlockSender())
     {
@@ -171,8 +169,7 @@ std::string SettingModel::GetHeadIconName(const std::string& head)
                                           ? "Assets/GameMain/Sprites/Avatar/" + row.Head + ".png"
                                           : "Assets/GameMain/Sprites/SmallRole/" + row.Description + ".png");
     if (auto it = HeadIconMap.find(head); it != HeadIconMap.end()) return it->second;
-    // logged as given; in English: no asset for this head picture
-    Platform::Log::Error("没有对应头像资源 --->>>dev");
+    Platform::Log::Error("No asset for this head picture");
     return {};
 }
 } // namespace Orvik

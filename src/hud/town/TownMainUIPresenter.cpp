@@ -534,8 +534,7 @@ void TownMainUIPresenter::BtnTask()
 
 void TownMainUIPresenter::HideTownMainUI(std::function<void()> action)
 {
-    // logged as given; in English: the town's hide animation
-    Platform::Log::Info("隐藏动画 Town");
+    Platform::Log::Info("Town: hide animation");
     if (!haveShowMainUI) return;
     haveShowMainUI = false;
     if (uiView != nullptr && uiView->Panel != nullptr)
@@ -566,8 +565,7 @@ void TownMainUIPresenter::HideTownMainUI(std::function<void()> action)
 
 void TownMainUIPresenter::ShowTownMainUI(std::function<void()> action)
 {
-    // logged as given; in English: the town's show animation
-    Platform::Log::Info("显示动画 Town");
+    Platform::Log::Info("Town: show animation");
     if (haveShowMainUI) return;
     haveShowMainUI = true;
     if (uiView != nullptr && uiView->Panel != nullptr)

@@ -2,6 +2,7 @@
 
 #include "config/Constant.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 
 #include <memory>
 
@@ -30,35 +31,51 @@ int LifeRefillPrice(const ILevelTables& tables)
 
 void FillLevelScreenDefaults(LevelScreenServices& s, const LevelScreenDefaultsParts& parts)
 {
+    // Until the adverts and the store wire their own, each slot is a stand-in that says so once.
+    using Platform::StandIn;
     // Adverts: none is ever ready, so every video offer stays shut and a press says so.
-    if (!s.checkAdvertisementOpen) s.checkAdvertisementOpen = [] { return false; };
-    if (!s.wonVideoOpen) s.wonVideoOpen = [] { return false; };
-    if (!s.hasRewardVideoAd) s.hasRewardVideoAd = [] { return false; };
+    constexpr const char* noAdverts = "no advert is ever ready";
+    if (!s.checkAdvertisementOpen)
+        s.checkAdvertisementOpen =
+            StandIn("LevelScreenServices.checkAdvertisementOpen", noAdverts, [] { return false; });
+    if (!s.wonVideoOpen) s.wonVideoOpen = StandIn("LevelScreenServices.wonVideoOpen", noAdverts, [] { return false; });
+    if (!s.hasRewardVideoAd)
+        s.hasRewardVideoAd = StandIn("LevelScreenServices.hasRewardVideoAd", noAdverts, [] { return false; });
     if (!s.showRewardVideo)
-        s.showRewardVideo = [](std::function<void(bool)> done)
-        {
-            if (done) done(false);
-        };
+        s.showRewardVideo = StandIn("LevelScreenServices.showRewardVideo", noAdverts,
+                                    [](std::function<void(bool)> done)
+                                    {
+                                        if (done) done(false);
+                                    });
     if (!s.requestAdvertReward)
-        s.requestAdvertReward = [](int, std::function<void(bool)> done)
-        {
-            if (done) done(false);
-        };
+        s.requestAdvertReward = StandIn("LevelScreenServices.requestAdvertReward", noAdverts,
+                                        [](int, std::function<void(bool)> done)
+                                        {
+                                            if (done) done(false);
+                                        });
     // The doubling is an advert reward: without one it fails, and nothing is credited.
     if (!s.claimDoubling)
-        s.claimDoubling = [](int, std::function<void(int)>, std::function<void()> failed)
-        {
-            if (failed) failed();
-        };
+        s.claimDoubling = StandIn("LevelScreenServices.claimDoubling", "no advert: the doubling fails",
+                                  [](int, std::function<void(int)>, std::function<void()> failed)
+                                  {
+                                      if (failed) failed();
+                                  });
     // Store: no team lives (no bag, no pack) and no store pay.
+    constexpr const char* noTeamLives = "no team lives: no bag, no pack";
     if (!s.teamLivesSwitch)
-        s.teamLivesSwitch = []() -> std::optional<bool> { return std::nullopt; };
-    if (!s.lifeBagCount) s.lifeBagCount = [] { return 0; };
-    if (!s.useLifeBag) s.useLifeBag = [] {};
-    if (!s.lifePackRows) s.lifePackRows = [] { return std::vector<LifePackRow>{}; };
+        s.teamLivesSwitch = StandIn("LevelScreenServices.teamLivesSwitch", noTeamLives,
+                                    []() -> std::optional<bool> { return std::nullopt; });
+    if (!s.lifeBagCount) s.lifeBagCount = StandIn("LevelScreenServices.lifeBagCount", noTeamLives, [] { return 0; });
+    if (!s.useLifeBag) s.useLifeBag = StandIn("LevelScreenServices.useLifeBag", noTeamLives, [] {});
+    if (!s.lifePackRows)
+        s.lifePackRows =
+            StandIn("LevelScreenServices.lifePackRows", noTeamLives, [] { return std::vector<LifePackRow>{}; });
     if (!s.lifePackShop)
-        s.lifePackShop = [](int) -> std::optional<LevelScreenServices::LifePackShop> { return std::nullopt; };
-    if (!s.sendBuyRequestById) s.sendBuyRequestById = [](int, int) { return false; };
+        s.lifePackShop = StandIn("LevelScreenServices.lifePackShop", noTeamLives,
+                                 [](int) -> std::optional<LevelScreenServices::LifePackShop> { return std::nullopt; });
+    if (!s.sendBuyRequestById)
+        s.sendBuyRequestById = StandIn("LevelScreenServices.sendBuyRequestById", "no store pay: every buy is refused",
+                                       [](int, int) { return false; });
 
     ILevelPlayer* player = parts.player;
     if (!s.creditCoins && player != nullptr)

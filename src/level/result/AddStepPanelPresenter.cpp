@@ -464,8 +464,7 @@ void AddStepPanelPresenter::BuyBattlePass()
         [track]
         {
             if (track) track();
-            // logged as given; in English: the purchase panel opens
-            Platform::Log::Info("打开购买UI");
+            Platform::Log::Info("Opening the purchase panel");
         },
         true, true);
 }

@@ -41,8 +41,7 @@ void LeaveLater(std::weak_ptr<int> alive)
         {
             if (alive.expired()) return;
             // The panels close first (the won panel with them); the scene change follows.
-            // logged as given; in English: the current game type: {0}
-            Platform::Log::Info("当前游戏类型为：{0}-------->>>dev", game ? "Game" : "Other");
+            Platform::Log::Info("Leaving a scene of kind {0}", game ? "Game" : "Other");
             CloseGameView();
             const LevelScreenServices& s = GetLevelScreenServices();
             if (game)

@@ -85,8 +85,7 @@ void PassMiniGamePresenter::ExitBtnClick()
         LevelPanels::PlaySound(160);
         if (m_Exit.Land())
         {
-            // logged as given; in English: the coin animation is done
-            Platform::Log::Info("执行PlayCoin完毕    ------->>>dev");
+            Platform::Log::Info("Coin motion done");
             CheckQuitGameScene();
         }
     }

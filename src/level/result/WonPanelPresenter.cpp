@@ -107,8 +107,7 @@ void WonPanelPresenter::SetExitInteractable(bool on) const
 void WonPanelPresenter::Land()
 {
     if (!m_Exit.Land()) return;
-    // logged as given; in English: the coin motion is done
-    Platform::Log::Info("执行PlayCoin完毕    ------->>>dev");
+    Platform::Log::Info("Coin motion done");
     CheckQuitGameScene();
 }
 
@@ -116,8 +115,7 @@ void WonPanelPresenter::CheckQuitGameScene()
 {
     if (m_Leaving) return;
     m_Leaving = true;
-    // logged as given; in English: leaving the level scene
-    Platform::Log::Info("执行退出Game场景    ------->>>dev");
+    Platform::Log::Info("Leaving the level scene");
     m_Show.Finish();
     OnLeave();
     SEAM(GetLevelScreenServices(), clearTemp)();

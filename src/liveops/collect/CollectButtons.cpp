@@ -104,8 +104,7 @@ public:
         if (id == 0 || prefab == nullptr) return;
         if (model == nullptr)
         {
-            // logged as given; in English: the model's data is empty
-            Platform::Log::Error("Modle 数据为空---------dev");
+            Platform::Log::Error("The model's data is empty");
             return;
         }
         const LevelData progress = model->GetCureenPushoOffGetCureenProgress(id);

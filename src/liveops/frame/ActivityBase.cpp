@@ -81,7 +81,6 @@ Platform::EventComponent* ActivityBase::Events()
 
 void ActivityBase::LogTwice(int id)
 {
-    // logged as given; in English: event registered twice: event id {0}
-    Platform::Log::Error("重复注册事件:事件 id:{0}", id);
+    Platform::Log::Error("Event registered twice: event id {0}", id);
 }
 } // namespace Orvik

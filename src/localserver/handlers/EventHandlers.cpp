@@ -479,8 +479,7 @@ MessageAnswer C2X_GetTurnPlateReward::Answer(const WheelSpinRequestBean& request
             const std::optional<int32_t> type = context.world.ItemType(r.ItemId);
             if (!type)
             {
-                // logged as given; in English: the wheel's item to add is empty
-                Platform::Log::Error("转盘添加道具为空 ----->>>dev");
+                Platform::Log::Error("Wheel: the item to add is empty");
                 return MessageAnswer::Failure(Code(eMessageCode::ConfigError));
             }
             grants.emplace_back(r, *type);

@@ -1,4 +1,5 @@
 // Steps, level goals and the magnet's colour.
+#include "match/model/BlockerKindRules.h"
 #include "match/model/BoardContext.h"
 #include "match/model/events/MatchGameEventArgs.h"
 
@@ -41,6 +42,7 @@ int BoardContext::GetTargetsCount(LevelTargetType targetType) const
 
 bool BoardContext::IsCalculateTarget(LevelTargetType targetType)
 {
+    if (const BlockerKinds::Row* kind = BlockerKinds::OfGoal(targetType)) return !kind->rules->countedByFlight;
     switch (targetType)
     {
     case LevelTargetType::BaseRed:
@@ -49,18 +51,6 @@ bool BoardContext::IsCalculateTarget(LevelTargetType targetType)
     case LevelTargetType::BaseGreen:
     case LevelTargetType::BasePurple:
     case LevelTargetType::BaseBrown:
-    case LevelTargetType::MailBox:
-    case LevelTargetType::Jam:
-    case LevelTargetType::Plate:
-    case LevelTargetType::FishPole:
-    case LevelTargetType::JewelCase:
-    case LevelTargetType::Oven:
-    case LevelTargetType::Donut:
-    case LevelTargetType::Crab:
-    case LevelTargetType::Ore:
-    case LevelTargetType::Camera:
-    case LevelTargetType::ButterflyLightBox:
-    case LevelTargetType::BabyElephant:
         return false; // counted by the flight that carries them
     default:
         return true;

@@ -1,4 +1,5 @@
 // The map of cells worth a homing plane's hit: marking, levels, target tests, pruning.
+#include "match/model/BlockerKindRules.h"
 #include "match/model/BoardContext.h"
 #include "match/model/PlaneMarks.h"
 #include "match/model/components/CheckTarget.h"
@@ -144,8 +145,7 @@ bool BoardContext::CheckIsTargetItem(LevelTargetType targetType, int index, bool
 
     const int goal = static_cast<int>(targetType);
     const ItemType type = item.ItemType();
-    const bool B = item.HasComponent<Blocker>();
-    const Match::Level* L = item.GetComponent<Match::Level>();
+    const BlockerKinds::Row* kind = BlockerKinds::OfGoal(targetType);
     bool counts = false;
     if (goal >= 6 && goal <= 10)
     {
@@ -161,125 +161,21 @@ bool BoardContext::CheckIsTargetItem(LevelTargetType targetType, int index, bool
         else if (const Color* c = item.GetComponent<Color>(); c && c->Value == color && item.CanBeExplodingByPlane())
             counts = true;
     }
-    else
+    else if (kind != nullptr)
     {
-        switch (targetType)
-        {
-        case LevelTargetType::BlockerBox:
-            counts = B && type == ItemType::Box;
-            break;
-        case LevelTargetType::BlockerBoomBox:
-            counts = B && type == ItemType::BoomBox;
-            break;
-        case LevelTargetType::SurfBoard:
-            counts = B && type == ItemType::SurfBoard;
-            break;
-        case LevelTargetType::Effigy:
-            counts = B && type == ItemType::Effigy;
-            break;
-        case LevelTargetType::Sand:
-            counts = floor.HasComponent<Sand>();
-            break;
-        case LevelTargetType::Coconut:
-            counts = L && type == ItemType::Coconut;
-            break;
-        case LevelTargetType::Conch:
-            counts = L && type == ItemType::Conch;
-            break;
-        case LevelTargetType::MailBox:
-            counts = item.HasComponent<MailBox>() && GetCurrentTargetNum(LevelTargetType::MailBox) >= 1;
-            break;
-        case LevelTargetType::Jam:
-            counts = item.HasComponent<Jam>();
-            break;
-        case LevelTargetType::Plate:
-            counts = type == ItemType::Plate;
-            break;
-        case LevelTargetType::FishPole:
-            counts = type == ItemType::FishPole;
-            break;
-        case LevelTargetType::ColorBox:
-            counts = type == ItemType::ColorBox;
-            break;
-        case LevelTargetType::JewelCase:
-            counts = type == ItemType::JewelCase;
-            break;
-        case LevelTargetType::Oven:
-            counts = B && type == ItemType::Oven;
-            break;
-        case LevelTargetType::WishBottle:
-            counts = type == ItemType::WishBottle;
-            break;
-        case LevelTargetType::DoubleConch:
-            counts = type == ItemType::DoubleConch;
-            break;
-        case LevelTargetType::SandTown:
-            counts = B && type == ItemType::SandTown;
-            break;
-        case LevelTargetType::Pony:
-            counts = L && type == ItemType::Pony;
-            break;
-        case LevelTargetType::Flower:
-            counts = L && type == ItemType::Flower;
-            break;
-        case LevelTargetType::Grass:
-            counts = floor.HasComponent<Grass>();
-            break;
-        case LevelTargetType::Donut:
-        {
-            const GroupBlocker* g = item.GetComponent<GroupBlocker>();
-            counts = g && g->Level >= 1 && type == ItemType::Donut;
-            break;
-        }
-        case LevelTargetType::Crab:
-            counts = B && type == ItemType::Crab;
-            break;
-        case LevelTargetType::CandleHolder:
-            counts = B && type == ItemType::CandleHolder;
-            break;
-        case LevelTargetType::Ore:
-            counts = L && type == ItemType::Ore;
-            break;
-        case LevelTargetType::PlateMaker:
-            counts = B && type == ItemType::PlateMaker;
-            break;
-        case LevelTargetType::Camera:
-            counts = item.HasComponent<BlockerCamera>() && GetCurrentTargetNum(LevelTargetType::Camera) >= 1;
-            break;
-        case LevelTargetType::ButterflyBalloon:
-            counts = B && type == ItemType::ButterflyBalloon;
-            break;
-        case LevelTargetType::ButterflyLightBox:
-            counts = item.HasComponent<ThreeMult3Blocker>() && type == ItemType::ButterflyLightBox;
-            break;
-        case LevelTargetType::BabyElephant:
-            counts = L && L->ItemLevel <= 1 && type == ItemType::BabyElephant;
-            break;
-        default:
-            break;
-        }
+        counts = kind->rules->planeTarget && kind->rules->planeTarget(*this, item, kind->piece, targetType);
+    }
+    else if (targetType == LevelTargetType::Sand)
+    {
+        counts = floor.HasComponent<Sand>();
+    }
+    else if (targetType == LevelTargetType::Grass)
+    {
+        counts = floor.HasComponent<Grass>();
     }
     if (counts) return true;
     if (!isAppoint) return false;
-    switch (targetType)
-    {
-    case LevelTargetType::SurfBoard:
-        return type == ItemType::OtherSurfBoard && B;
-    case LevelTargetType::Jam:
-        return type == ItemType::OtherJam && B;
-    case LevelTargetType::Oven:
-        return type == ItemType::OtherOven && B;
-    case LevelTargetType::SandTown:
-        return type == ItemType::OtherSandTown && B;
-    case LevelTargetType::CandleHolder:
-        return type == ItemType::OtherCandleHolder && B;
-    case LevelTargetType::PlateMaker:
-        return type == ItemType::OtherPlateMaker && B;
-    case LevelTargetType::ButterflyLightBox:
-        return type == ItemType::OtherButterflyLightBox && item.HasComponent<ThreeMult3Blocker>();
-    default:
-        return false;
-    }
+    return kind != nullptr && kind->rules->otherCell != nullptr && kind->rules->otherCell(item);
 }
 
 bool BoardContext::CheckIsPureBlocker(int index, bool)

@@ -1,5 +1,6 @@
 // Event pieces, butterflies, idle animations, switching blockers off, the start of the
 // pre-level props, cells being replaced and the last swap.
+#include "match/model/BlockerKindRules.h"
 #include "match/model/BoardContext.h"
 #include "match/model/events/CollectEvents.h"
 #include "match/model/events/MatchEvents.h"
@@ -79,8 +80,7 @@ void BoardContext::CheckCollectActivityTargetChess(const void*, const BoardEvent
     const auto& event = static_cast<const ActivityCollectEventArgs&>(e);
     const LevelTargetType goal = ChangeBoardColTypeToLevelTargetType(event.colorType);
     if (ActivityTarget == LevelTargetType::None || goal != ActivityTarget) return;
-    // logged as given; in English: pieces collected: {0}
-    Platform::Log::Info("收集棋子：{0}----->>>>dev", event.num);
+    Platform::Log::Info("Pieces collected: {0}", event.num);
     m_Host->AddActivityChess(ActivityTarget, event.num);
     BoardContext* board = event.context != nullptr ? event.context : this;
     if (board->View != nullptr)
@@ -93,8 +93,7 @@ void BoardContext::CheckCollectRankTargetChess(const void*, const BoardEventArgs
     const auto& event = static_cast<const RankCollectEventArgs&>(e);
     const LevelTargetType goal = ChangeExploderTypeToLevelTargetType(event.exploderType);
     if (RankTarget == LevelTargetType::None || goal != RankTarget) return;
-    // logged as given; in English: leaderboard pieces collected: {0}
-    Platform::Log::Info("收集排行榜棋子：{0}----->>>>dev", event.num);
+    Platform::Log::Info("Leaderboard pieces collected: {0}", event.num);
     m_Host->AddRankChess(RankTarget, event.num);
     if (View != nullptr)
         if (IItemView* view = View->GetView(event.itemIndex)) view->PlayRankChessCollect(RankTarget, event.num);
@@ -104,8 +103,7 @@ void BoardContext::CheckCollectLimitActivityTargetChess(const void*, const Board
 {
     const auto& event = static_cast<const LimitActivityCollectEventArgs&>(e);
     if (event.num < 1) return;
-    // logged as given; in English: timed-event pieces collected: {0}
-    Platform::Log::Info("收集限时活动棋子：{0}----->>>>dev", event.num);
+    Platform::Log::Info("Timed-event pieces collected: {0}", event.num);
     m_Host->AddLimitActivityChess(LevelTargetType::ExploderMagnet, event.num);
     if (LimitActivityTargetType == LevelTargetType::None) return;
     if (View != nullptr)
@@ -294,18 +292,12 @@ bool BoardContext::CheckCanBeReplace(int duration, int index)
 bool BoardContext::CheckCommandCanReplace(const IBoardCommand* cmd)
 {
     if (cmd == nullptr) return false;
-    static const CommandKind kinds[] = {CommandKind::DestroyBlockerBoxCommand,
-                                        CommandKind::DestroyCrabCommand,
-                                        CommandKind::DestroyEffigyCommand,
-                                        CommandKind::DestroyWishBottleCommand,
-                                        CommandKind::DestroyCanFallingBlockerCommand,
-                                        CommandKind::DestroyFlowerCommand,
-                                        CommandKind::DestroyJewelCaseCommand,
-                                        CommandKind::DestroyCameraCommand,
-                                        CommandKind::ExploderDestroyCommand,
-                                        CommandKind::MergeDestroyCommand,
+    // the plain removals, and each blocker kind's that its entry allows
+    static const CommandKind plain[] = {CommandKind::ExploderDestroyCommand, CommandKind::MergeDestroyCommand,
                                         CommandKind::NormalDestroyCommand};
-    for (CommandKind kind : kinds)
+    for (const BlockerKinds::Row& row : BlockerKinds::Rows())
+        if (row.rules->destroyMayBeReplaced && cmd->IsKind(row.rules->destroy)) return true;
+    for (CommandKind kind : plain)
         if (cmd->IsKind(kind)) return true;
     return false;
 }

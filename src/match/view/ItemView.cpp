@@ -8,6 +8,7 @@
 #include "match/view/ItemBaseView.h"
 #include "match/view/ItemExploderView.h"
 #include "match/view/ViewAssets.h"
+#include "match/view/blockers/BlockerKindViews.h"
 #include "match/view/blockers/BlockerViews.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -83,77 +84,12 @@ std::unique_ptr<ViewController> ItemView::MakeItemController(const ItemData& ite
     case ItemType::Exploder:
         return with(item.HasComponent<Exploder>(),
                     [&] { return std::make_unique<ItemExploderView>(item, root, true); });
-    case ItemType::Box:
-        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerBoxView));
-    case ItemType::BoomBox:
-        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BoomBoxView));
-    case ItemType::SurfBoard:
-        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerSurfBoardView));
-    case ItemType::Effigy:
-        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerEffigyView));
-    case ItemType::Coconut:
-        return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerCoconutView));
-    case ItemType::Conch:
-        return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerConchView));
-    case ItemType::MailBox:
-        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerMailBoxView));
-    case ItemType::Jam:
-        return with(item.HasComponent<Jam>(), [&]
-                    { return std::make_unique<BlockerJamView>(item, root, context ? context : &m_Board.Context()); });
-    case ItemType::Plate:
-        return ORVIK_VIEW(BlockerPlateView)();
-    case ItemType::FishPole:
-        return ORVIK_VIEW(BlockerFishPoleView)();
-    case ItemType::FishPoleOther:
-        return std::make_unique<BlockerFishPoleOtherView>(item, root, context);
-    case ItemType::ColorBox:
-        return with(item.HasComponent<ColorBox>(), ORVIK_VIEW(BlockerColorBoxView));
-    case ItemType::JewelCase:
-        return with(item.HasComponent<Level>(),
-                    [&] { return std::make_unique<BlockerJewelCaseView>(item, root, context); });
-    case ItemType::Oven:
-        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerOvenView));
-    case ItemType::WishBottle:
-        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerWishBottle));
-    case ItemType::DoubleConch:
-        return with(item.HasComponent<DCreateBlocker>(), ORVIK_VIEW(BlockerDoubleConch));
-    case ItemType::SandTown:
-        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerSandTownView));
-    case ItemType::Pony:
-        return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerPonyView));
-    case ItemType::BlackBag:
-        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerBlackBagView));
-    case ItemType::Shovel:
-        return with(item.HasComponent<CollectBlocker>(), ORVIK_VIEW(BlockerShovelView));
-    case ItemType::Flower:
-        return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerFlowerView));
-    case ItemType::Donut:
-        return with(item.HasComponent<GroupBlocker>(), ORVIK_VIEW(BlockerDonutView));
-    case ItemType::Crab:
-        return with(item.HasComponent<Blocker>(),
-                    [&] { return std::make_unique<BlockerCrabView>(item, root, context); });
-    case ItemType::CandleHolder:
-        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerCandleHolderView));
-    case ItemType::Ore:
-        return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerOreView));
-    case ItemType::PlateMaker:
-        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerPlateMakerView));
-    case ItemType::Camera:
-        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerCameraView));
-    case ItemType::ButterflyBalloon:
-        return with(item.HasComponent<Blocker>(), ORVIK_VIEW(BlockerButterflyView));
-    case ItemType::ButterflyLightBox:
-        return with(item.HasComponent<ThreeMult3Blocker>(),
-                    [&] { return std::make_unique<BlockerButterflyLightBoxView>(item, root, context); });
-    case ItemType::BabyElephant:
-        return with(item.HasComponent<Level>(),
-                    [&] { return std::make_unique<BlockerBabyElephantView>(item, root, context); });
-    case ItemType::LuckyEgg:
-        return with(item.HasComponent<Level>(), ORVIK_VIEW(BlockerLuckyEggView));
     default:
-        return nullptr;
+        break;
     }
 #undef ORVIK_VIEW
+    const BlockerKindView* kind = BlockerKindViews::OfPiece(item.ItemType());
+    return (kind && kind->make) ? kind->make(item, root, context, m_Board.Context()) : nullptr;
 }
 
 void ItemView::NameBaseObject()

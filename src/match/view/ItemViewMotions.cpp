@@ -583,8 +583,7 @@ void ItemView::PlayMergeAnim(float x, float y, float z, float animTime, Constant
     SceneObject* copy = CreateMergeChess(object, colorType);
     if (!copy)
     {
-        // logged as given; in English: the combined piece was not made
-        Platform::Log::Error("没有创建出合成棋子   ------->>>dev");
+        Platform::Log::Error("The combined piece was not made");
         return;
     }
     const Platform::SceneObjectId id = copy->Id();
@@ -600,8 +599,7 @@ SceneObject* ItemView::CreateMergeChess(SceneObject* transform, Constant::BoardC
     const Constant::LevelTargetType* target = FindInOrderedMap(Constant::BaseColorToTargetTypeMap(), colorType);
     if (!target)
     {
-        // logged as given; in English: no such type
-        Platform::Log::Error("没有对应类型  ------->>>dev");
+        Platform::Log::Error("No view for this piece type");
         return nullptr;
     }
     SceneObject* root = ViewAssets::Resolve(viewRoot);

@@ -74,6 +74,10 @@ DeviceInfo DeviceInfo::Detect(const std::filesystem::path& folder, bool develope
 {
     DeviceInfo d;
     d.isEditor = developerMode;
+#if defined(_WIN32)
+    d.platform = RuntimePlatform::WindowsPlayer;
+    d.platformName = "windows";
+#endif
     utsname u{};
     if (uname(&u) == 0)
     {

@@ -33,7 +33,7 @@ struct DeviceInfo
     std::string operatingSystem;  // e.g. "Linux 6.1.0 Debian GNU/Linux 12"
     std::string systemLanguage;   // "ChineseSimplified", "English", ... from $LANG; "English" when unset
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
-    RuntimePlatform platform = RuntimePlatform::Other;
+    RuntimePlatform platform = RuntimePlatform::Other; // the build's target: WindowsPlayer on Windows
     std::string platformName = "other";
     bool isEditor = false; // the developer mode (--dev)
 

@@ -191,8 +191,7 @@ private:
             CommunicationTime::Instance().UpdateServerAnchorTime(answer->ancTs);
             const LoginServices& s = LoginServices::Current();
             SEAM(s.player, setNeedCG)(answer->isNew);
-            // logged as given; in English: whether the opening comic is needed: {0}
-            Platform::Log::Info("是否需要cg{0}->>>>>>>>>dev", answer->isNew);
+            Platform::Log::Info("Opening comic needed: {0}", answer->isNew);
             LoginModel& model = LoginModel::Instance();
             model.AddToCache(answer->uid, answer->sk, answer->playerId, m_Exchange.SentKey());
             model.ip = answer->ip;

@@ -130,8 +130,7 @@ void GuideList::Trigger()
         }
         return;
     }
-    // logged as given; in English: the guide ended
-    Platform::Log::Info("引导结束");
+    Platform::Log::Info("Guide ended");
     m_Ended = true;
     if (_currentGuideItem) _currentGuideItem->Dispose();
     Unsubscribe();

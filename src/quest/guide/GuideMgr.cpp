@@ -167,8 +167,7 @@ void GuideMgr::LoadTrigger()
 
 void GuideMgr::Handle(Platform::EventSender, const Platform::EventArgsBase&)
 {
-    // logged as given; in English: the A/B groups are read
-    Platform::Log::Info("ab成功");
+    Platform::Log::Info("Guide A/B groups read");
     ReadGuideData();
 }
 
@@ -188,9 +187,9 @@ GuideMgr::ChooseGuideFiles(const GuideAbJson& ab, bool inReview,
             const std::optional<std::string> value = remoteValue ? remoteValue(type) : std::nullopt;
             // No selected constant, or a value other than the group's: the group is skipped.
             if (!value || !group.Extra || *value != *group.Extra) continue;
-            line = "读取Ab分组:" + *value + "\n";
+            line = "A/B group read: " + *value + "\n";
         }
-        line += "读取文件分组:";
+        line += "Guide files of the group: ";
         for (const std::string& name : group.GuideName)
         {
             if (!GuideJson::IsGuideAssetName(name))
@@ -209,8 +208,7 @@ GuideMgr::ChooseGuideFiles(const GuideAbJson& ab, bool inReview,
 void GuideMgr::ReadGuideData()
 {
     Analytics::TrackLoadingResourceLoad("guide_2", true);
-    // logged as given; in English: reading the JSON
-    Platform::Log::Info("读取Json");
+    Platform::Log::Info("Reading the guide JSON");
     std::vector<std::string> problems;
     std::optional<GuideAbJson> ab;
     if (std::optional<std::string> text = ReadAsset(AssetUtility::GetJsonConfigAsset("GuideAb")))
@@ -245,8 +243,7 @@ void GuideMgr::ReadGuideData()
         for (GuideListItemData& guide : data->GuideDataItems)
             all.GuideDataItems.push_back(std::move(guide));
     }
-    // logged as given; in English: the file is read
-    Platform::Log::Info("读取文件完成");
+    Platform::Log::Info("Guide file read");
     Analytics::TrackLoadingResourceLoad("guide_2", false);
     InitData(std::move(all));
 }
@@ -255,8 +252,7 @@ void GuideMgr::InitData(GuideData data)
 {
     DropRegistrations(); // a new A/B result replaces the earlier registrations
     m_EventGuide = std::make_unique<GuideEvent>();
-    // logged as given; in English: the first-play guides are registered
-    Platform::Log::Info("新手引导注册");
+    Platform::Log::Info("First-play guides registered");
     m_EventGuide->Resister();
     m_GuideData = std::move(data);
     ListenerGuide();

@@ -1,3 +1,9 @@
+// The town's map root. Sections, in order (search for "---- name"):
+//   set-up and visits           the map's data and rows, entering, ticking and leaving it
+//   registries                  furniture and walls by id, the entities' factories
+//   rooms and roster            room points, the shown room, the town's people and their places
+//   shading, roofs, culling     room masks, shading, roofs and the scene's quad tree
+//   staged loader               loading a room's furniture and entities before it shows
 #include "town/map/BigMapRoot.h"
 
 #include "config/datatable/DataTableUtility.h"

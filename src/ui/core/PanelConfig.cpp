@@ -67,8 +67,7 @@ std::optional<int> PanelConfig::GetPanelOrder(UIName name)
 {
     for (const auto& [panel, order] : PanelTable())
         if (panel == name) return order;
-    // logged as given; in English: no panel priority for {0}
-    Platform::Log::Error("没有对应面板优先级{0}", UguiIHelp::GetUIEnumToString(name));
+    Platform::Log::Error("No pop-up priority for {0}", UguiIHelp::GetUIEnumToString(name));
     return std::nullopt;
 }
 } // namespace Orvik

@@ -20,7 +20,7 @@ struct PanelConfig
     static const std::vector<UIName>& IgnorePanel();
     static const std::vector<UIName>& OneOffPanel();
     static bool IsIgnored(UIName name);
-    // The priority of a panel; none (with the error "没有对应面板优先级" and the name) without a row.
+    // The priority of a panel; none (with the error "No pop-up priority for" and the name) without a row.
     static std::optional<int> GetPanelOrder(UIName name);
 };
 

@@ -197,7 +197,7 @@ int& UGUIComponent::Counter(UIConfig::UILayer layer)
     case UIConfig::UILayer::Effect:
         return EffectMaxLayer;
     default:
-        throw std::out_of_range("没有对应层级");
+        throw std::out_of_range("no such layer");
     }
 }
 
@@ -239,16 +239,13 @@ void UGUIComponent::OpenUI(UIName uiName, UIConfig::UILayer layer, std::function
         {
             if (!AutoCanBeClickOpenUI())
             {
-                // logged as given; in English: the current panel state: {0}
-                Platform::Log::Info(Cyan, "当前面板状态{0} ---->>>dev", PanelStateName(CurrentState));
+                Platform::Log::Info(Cyan, "Panel state: {0}", PanelStateName(CurrentState));
                 return;
             }
-            // logged as given; in English: a button inside an automatic pop-up was tapped: the state changes
-            Platform::Log::Info(Cyan, "点击自动弹面板内的按钮切换状态 ---->>>dev");
+            Platform::Log::Info(Cyan, "A button in an automatic pop-up changed the panel state");
         }
     }
-    // logged as given; in English: about to open panel {0}
-    Platform::Log::Info(Yellow, "准备打开面板{0}  ------>>>dev", UguiIHelp::GetUIEnumToString(uiName));
+    Platform::Log::Info(Yellow, "Opening panel {0}", UguiIHelp::GetUIEnumToString(uiName));
     std::weak_ptr<bool> alive = m_Alive;
     AddLoadAssetsQueue(uiName,
                        [this, alive, uiName, layer, isAnimator, data = std::move(data),
@@ -310,16 +307,14 @@ void UGUIComponent::Init(UIName uiName, UIConfig::UILayer layer, UIConfig::UIFor
         layout = UILayoutLibrary::Instance().Get(panelAssets->Path);
     if (layout == nullptr)
     {
-        // logged as given; in English: {0}: the prefab is empty
-        Platform::Log::Error("{0} prefab 为空", name);
+        Platform::Log::Error("{0}: the prefab is missing", name);
         RollBack(uiName, layer, {});
         return;
     }
     Platform::SceneObject* layerRoot = LayerRoot(layer);
     if (layerRoot == nullptr)
     {
-        // logged as given; in English: no root node for layer {0}
-        Platform::Log::Error("没有对应层级的根节点 {0}", static_cast<int>(layer));
+        Platform::Log::Error("No root node for layer {0}", static_cast<int>(layer));
         RollBack(uiName, layer, {});
         return;
     }
@@ -362,7 +357,7 @@ void UGUIComponent::Init(UIName uiName, UIConfig::UILayer layer, UIConfig::UIFor
                 mask = Defines::UIMaskType::Translucence;
                 break;
             default:
-                throw std::out_of_range("没有对应层级");
+                throw std::out_of_range("no such layer");
             }
             Platform::Camera* switchOn = layer == UIConfig::UILayer::Guide ? GuideCamera() : camera;
             if (switchOn != nullptr && layer != UIConfig::UILayer::UI && !switchOn->Object()->ActiveSelf())
@@ -392,8 +387,7 @@ void UGUIComponent::Init(UIName uiName, UIConfig::UILayer layer, UIConfig::UIFor
         // A presenter may close its panel inside Init (nothing to show); then it is gone.
         if (auto open = ViewOpenDic.find(uiName); open == ViewOpenDic.end() || open->second.get() != raw) return;
         raw->SetFormShowMode(mode);
-        // logged as given; in English: panel {0} opened
-        Platform::Log::Info(Yellow, "{0}面板打开 ------>>>>>dev", name);
+        Platform::Log::Info(Yellow, "{0} panel opened", name);
         if (Platform::EventComponent* events = Framework::HasEvent())
             events->FireNow(this, OpenUISuccessEventArgs::Create(uiName));
         CheckEndPanelIsOpen(uiName);
@@ -401,8 +395,7 @@ void UGUIComponent::Init(UIName uiName, UIConfig::UILayer layer, UIConfig::UIFor
     catch (const std::exception& error)
     {
         // A half-built panel would block touches through the open-panel count: undo it all.
-        // logged as given; in English: panel {0} could not be made: {1}
-        Platform::Log::Error("{0} 面板创建失败: {1}", name, error.what());
+        Platform::Log::Error("{0} panel could not be built: {1}", name, error.what());
         RollBack(uiName, layer, instanceId);
     }
 }

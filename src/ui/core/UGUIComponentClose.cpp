@@ -19,8 +19,7 @@ bool UGUIComponent::Close(UIName uiName)
     auto found = ViewOpenDic.find(uiName);
     if (found == ViewOpenDic.end())
     {
-        // logged as given; in English: closing a panel that is not open: {0}
-        Platform::Log::Warning("关闭未打开的界面{0}", UguiIHelp::GetUIEnumToString(uiName));
+        Platform::Log::Warning("Closing {0}, which is not open", UguiIHelp::GetUIEnumToString(uiName));
         return false;
     }
     std::unique_ptr<PresenterBase> presenter = std::move(found->second);
@@ -82,8 +81,7 @@ void UGUIComponent::UnLoadAssets(UIName uiName)
 
 void UGUIComponent::UnloadSpriteAssets(const PanelAssets& record)
 {
-    // logged as given; in English: atlas of {0} removed
-    Platform::Log::Info("移除图集 {0} ------>>>>>dev", UguiIHelp::GetUIEnumToString(record.ComponentName));
+    Platform::Log::Info("Atlas released: {0}", UguiIHelp::GetUIEnumToString(record.ComponentName));
     SpriteCacheManager& sprites = SpriteCacheManager::Instance();
     for (const auto& [owner, atlasPath] : record.SpriteAtlasMap)
     {
@@ -125,8 +123,7 @@ void UGUIComponent::RemovePanel(int group, UIName uiName)
     for (auto it = list->second.rbegin(); it != list->second.rend(); ++it)
         if (it->ComponentName == uiName)
         {
-            // logged as given; in English: the expired panel {0} removed
-            Platform::Log::Warning("移除过期{0}面板 --->>dev", UguiIHelp::GetUIEnumToString(uiName));
+            Platform::Log::Warning("Expired pop-up {0} removed", UguiIHelp::GetUIEnumToString(uiName));
             list->second.erase(std::next(it).base());
             return;
         }

@@ -79,8 +79,7 @@ void UGUIComponent::ExecuteLoadAssets()
         catch (const std::exception& error)
         {
             // A panel that can not start loading must not hold every later panel back.
-            // logged as given; in English: the first loading stage failed, panel {0}: {1}
-            Platform::Log::Error("第一段加载报错 UIName：{0}desc：{1}", UguiIHelp::GetUIEnumToString(name),
+            Platform::Log::Error("Panel {0} failed in its first loading stage: {1}", UguiIHelp::GetUIEnumToString(name),
                                  error.what());
             if (!m_LoadAssetsQueue.empty() && m_LoadAssetsQueue.front().loader)
                 m_RetiredLoaders.push_back(m_LoadAssetsQueue.front().loader);
@@ -99,8 +98,8 @@ void UGUIComponent::LoadPrefabSuccess()
     }
     catch (const std::exception& error)
     {
-        // logged as given; in English: the first loading stage failed, panel {0}: {1}
-        Platform::Log::Error("第一段加载报错 UIName：{0}desc：{1}", UguiIHelp::GetUIEnumToString(name), error.what());
+        Platform::Log::Error("Panel {0} failed in its first loading stage: {1}", UguiIHelp::GetUIEnumToString(name),
+                             error.what());
         LoadNextPanelAssets();
     }
 }
@@ -111,8 +110,7 @@ void UGUIComponent::LoadSecondAssets()
     const UIName name = head.uiName;
     if (ViewPoolDic.count(name))
     {
-        // logged as given; in English: {0}: a logic error, added twice
-        Platform::Log::Warning("{0}逻辑错误重复添加", UguiIHelp::GetUIEnumToString(name));
+        Platform::Log::Warning("{0} added twice", UguiIHelp::GetUIEnumToString(name));
         LoadNextPanelAssets();
         return;
     }
@@ -148,8 +146,8 @@ void UGUIComponent::LoadSpriteSuccess()
     }
     catch (const std::exception& error)
     {
-        // logged as given; in English: the second loading stage failed, panel {0}: {1}
-        Platform::Log::Error("第二段加载报错 UIName：{0}desc：{1}", UguiIHelp::GetUIEnumToString(name), error.what());
+        Platform::Log::Error("Panel {0} failed in its second loading stage: {1}", UguiIHelp::GetUIEnumToString(name),
+                             error.what());
     }
     LoadNextPanelAssets();
 }
@@ -204,8 +202,7 @@ void UGUIComponent::LoadSpriteAtlas(UIName owner, AssetsDepend& request, PanelAs
     auto name = names.find(owner);
     if (name == names.end() || name->second.empty())
     {
-        // logged as given; in English: no atlas to load for {0}
-        Platform::Log::Warning("没有可加载的图集资源{0}", UguiIHelp::GetUIEnumToString(owner));
+        Platform::Log::Warning("No atlas to load for {0}", UguiIHelp::GetUIEnumToString(owner));
         return;
     }
     auto atlas = UIAtlasDepend::UIAtlasNameList().find(name->second);

@@ -20,12 +20,10 @@ void UGUIComponent::AddQueuePanelData(int group, PanelInfo info)
                              [&info](const PanelInfo& p) { return p.ComponentName == info.ComponentName; });
     if (same != list.end())
     {
-        // logged as given; in English: the previous panel {0} removed
-        Platform::Log::Warning("移除上一个{0}面板 --->>dev", name);
+        Platform::Log::Warning("Earlier queued pop-up {0} removed", name);
         list.erase(same);
     }
-    // logged as given; in English: panel {0} added
-    Platform::Log::Info("添加{0}面板 --->>dev", name);
+    Platform::Log::Info("Pop-up queued: {0}", name);
     list.push_back(std::move(info));
     // Equal priorities keep the order in which they were queued.
     std::stable_sort(list.begin(), list.end(),
@@ -54,8 +52,7 @@ void UGUIComponent::ChangeState(PanelState state)
         CurrentState = state;
         if (state == PanelState::Click) CheckPanelPopMgr::Instance().isPause = true;
     }
-    // logged as given; in English: the current state: {0}
-    Platform::Log::Info("当前状态{0}-->>>dev", PanelStateName(CurrentState));
+    Platform::Log::Info("Pop-up state: {0}", PanelStateName(CurrentState));
 }
 
 void UGUIComponent::CheckPanelQueuePopup(int group)
@@ -63,8 +60,7 @@ void UGUIComponent::CheckPanelQueuePopup(int group)
     auto list = QueuePanelMap.find(group);
     if (list == QueuePanelMap.end() || IsEnterGame())
     {
-        // logged as given; in English: no panel to pop up yet
-        Platform::Log::Warning("暂未有可弹出的面板 --->>dev");
+        Platform::Log::Warning("No pop-up is waiting");
         ChangeState(PanelState::None);
         return;
     }
@@ -75,9 +71,8 @@ void UGUIComponent::CheckPanelQueuePopup(int group)
     const bool condition3 = CurrentState == PanelState::Auto;
     if (!condition1 || !condition2 || !condition3)
     {
-        // logged as given; in English: a pop-up's conditions are not met: 1 {0}, 2 {1}, 3 {2}
-        Platform::Log::Warning("不满足条件弹出面板 条件1：{0} 条件2：{1} 条件3：{2}  --->>dev", condition1, condition2,
-                               condition3);
+        Platform::Log::Warning("Pop-up held back: condition 1 {0}, condition 2 {1}, condition 3 {2}", condition1,
+                               condition2, condition3);
         ChangeState(PanelState::None);
         return;
     }
@@ -86,8 +81,7 @@ void UGUIComponent::CheckPanelQueuePopup(int group)
     if (list->second.empty()) QueuePanelMap.erase(list);
     if (!PanelConfig::IsIgnored(entry.ComponentName)) ++count;
     lastGroup = group;
-    // logged as given; in English: panel {0} pops up
-    Platform::Log::Info("弹出{0}面板 --->>dev", UguiIHelp::GetUIEnumToString(entry.ComponentName));
+    Platform::Log::Info("Pop-up shown: {0}", UguiIHelp::GetUIEnumToString(entry.ComponentName));
     if (entry.OpenAction) entry.OpenAction();
 }
 

@@ -20,8 +20,7 @@ float ScrollViewNevigation::GetScrollViewNormalizedPosition(int index, bool inve
     RectTransform* content = scrollRect ? scrollRect->ContentRect() : nullptr;
     if (viewport == nullptr || content == nullptr)
     {
-        // logged as given; in English: the scroll view's viewport or content is empty
-        Platform::Log::Error("ScrollView的viewport或content为空");
+        Platform::Log::Error("Scroll view navigation: the viewport or the content is missing");
         return fallback;
     }
     Platform::SceneObject* first = content->Object()->Child(0);
@@ -35,8 +34,7 @@ float ScrollViewNevigation::GetScrollViewNormalizedPosition(int index, bool inve
     const bool vertical = scrollRect->Vertical(), horizontal = scrollRect->Horizontal();
     if (vertical && horizontal)
     {
-        // logged as given; in English: vertical and horizontal scrolling at once is not supported
-        Platform::Log::Error("暂不支持vertical和horizontal同时勾选的情况");
+        Platform::Log::Error("Scroll view navigation: vertical and horizontal at once is not supported");
         return fallback;
     }
     if (!vertical && !horizontal) return fallback;

@@ -130,14 +130,12 @@ void CheckPanelPopMgr::PopNextPanel()
 {
     if (isPause)
     {
-        // logged as given; in English: the pop-ups stop
-        Platform::Log::Info(Cyan, "停止弹出面板    ------->>>dev");
+        Platform::Log::Info(Cyan, "Pop-ups stopped");
         return;
     }
     if (CurrentState != PopPanelState::PopNext)
     {
-        // logged as given; in English: the next panel cannot pop up now
-        Platform::Log::Info("当前不可弹出下一个面板    ------->>>dev");
+        Platform::Log::Info("The next pop-up cannot open now");
         return;
     }
     UGUIComponent* ui = Framework::HasUGUI();

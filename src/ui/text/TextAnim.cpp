@@ -71,8 +71,7 @@ void TextAnim::Init()
     const std::vector<TextInfo> infos = GTextInfos();
     if (infos.empty())
     {
-        // logged as given; in English: the text is empty: no animation to play
-        Platform::Log::Error("文本内容为空，无法播放动画");
+        Platform::Log::Error("Text animation: the text is empty, nothing to play");
         return;
     }
     m_AnimList.clear();

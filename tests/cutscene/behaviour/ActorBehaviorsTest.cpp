@@ -158,7 +158,7 @@ TEST_F(ActorBehaviorsTest, APlayStartsItsFollowUpOnceNearItsEndAndAnEmptyRandomL
     PlayRandomAnimationActionBehavior r;
     r.Init(random);
     r.Trigger();
-    EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "动作随机为空"));
+    EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "No action to pick at random"));
     EXPECT_EQ(played.size(), 2u);
 }
 } // namespace

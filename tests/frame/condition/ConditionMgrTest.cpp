@@ -176,7 +176,7 @@ TEST_F(ConditionMgrTest, ListsCombineWithAllOrAny)
         EXPECT_EQ(ConditionMgr::Instance().CheckTableDataCondition(id), c.want) << "list " << id;
     }
     EXPECT_FALSE(ConditionMgr::Instance().CheckTableDataCondition(9999));
-    EXPECT_TRUE(Logs().Contains(Platform::LogLevel::Info, "配置不存在"));
+    EXPECT_TRUE(Logs().Contains(Platform::LogLevel::Info, "No such condition configuration"));
 }
 
 TEST_F(ConditionMgrTest, ListRowsAreReadOnceUntilTheTablesChangeButStateIsReadEachTime)

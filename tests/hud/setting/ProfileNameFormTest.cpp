@@ -46,7 +46,7 @@ TEST(ProfileNameFormTest, ABlockedWordIsFoundThroughDotsAndCaseAndAValidEditReen
     EXPECT_EQ(form.Text(), "");
     EXPECT_FALSE(form.SetShown());
     EXPECT_FALSE(form.CanSave());
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "你有问题呀  这啥名呀"));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Profile name refused: it holds a blocked word"));
     form.Changed("Mia");
     EXPECT_FALSE(form.CanSave()); // not before the edit ends
     EXPECT_TRUE(form.EndEdit(Blocked));

@@ -117,7 +117,7 @@ TEST_F(SettingModelTest, UnlockAfterATaskFindsThePortraitThenTheTask)
     Orvik::UserInfoModel::Instance().HeadList = {};
     SettingModel::Instance().UnlockHeadToServer("role5", 0);
     EXPECT_TRUE(Orvik::UserInfoModel::Instance().HeadList.empty());
-    EXPECT_TRUE(log.Contains("解锁头像失败 ------->>>>>>>>dev"));
+    EXPECT_TRUE(log.Contains("Head picture unlock failed"));
 }
 
 TEST_F(SettingModelTest, IconPathsComeFromTheFirstRowOfAHeadAndAMissLogsAnError)
@@ -127,7 +127,7 @@ TEST_F(SettingModelTest, IconPathsComeFromTheFirstRowOfAHeadAndAMissLogsAnError)
     EXPECT_EQ(model.GetHeadIconName("head5"), "Assets/GameMain/Sprites/SmallRole/role5.png");
     Testing::LogCapture log;
     EXPECT_EQ(model.GetHeadIconName("head99"), "");
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "没有对应头像资源 --->>>dev"));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "No asset for this head picture"));
     EXPECT_TRUE(model.CheckHeadItemUnlock("head99"));
     EXPECT_FALSE(model.CheckHeadItemUnlock("head5"));
 }

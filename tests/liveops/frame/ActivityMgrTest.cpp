@@ -259,7 +259,7 @@ TEST_F(ActivityMgrTest, StoreAccessorsAndDoubleSubscriptions)
     model->SubscribeEvent(42, model, &ProbeModel::Handler);
     EXPECT_EQ(model->SubscriptionCount(42), 1u);
     EXPECT_EQ(log.Count(Platform::LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains("重复注册事件:事件 id:42"));
+    EXPECT_TRUE(log.Contains("Event registered twice: event id 42"));
     model->UnsubscribeEvent(42, model, &ProbeModel::Handler);
     EXPECT_EQ(model->SubscriptionCount(42), 0u);
 }

@@ -72,7 +72,7 @@ TEST(BoardContextGiftsTest, UnknownPropIsSkippedAndTheOthersPlaced)
     g.host.gifts[0] = {3001, 4242};
     g.Board().CreateGiftRebirth();
     EXPECT_EQ(CountSpecials(g.Board(), ExploderType::Row), 1);
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "道具Id错误"));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Wrong item id"));
 }
 
 TEST(BoardContextGiftsTest, BoardWithoutPlainPiecesPlacesFewerGiftsInsteadOfLooping)

@@ -4,6 +4,7 @@
 #include "match/model/events/MatchGameEventArgs.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace Orvik;
 using namespace Orvik::Match;
@@ -225,4 +226,19 @@ TEST(BoardContextGoalsTest, PrePropsStartOnceTheirStepIsReached)
     f.Board().GuideFinish();
     EXPECT_EQ(f.Board().CountMatchOtherCommand(), 1);
     EXPECT_TRUE(f.Board().isCreatFirst);
+}
+
+// The goals whose count goes down when the flight carrying a piece lands, not when it is hit.
+TEST(BoardContextGoalsTest, GoalsCountedByTheirFlight)
+{
+    using T = LevelTargetType;
+    const std::set<T> byFlight = {
+        T::BaseRed, T::BaseYellow, T::BaseBlue, T::BaseGreen, T::BasePurple,        T::BaseBrown,
+        T::MailBox, T::Jam,        T::Plate,    T::FishPole,  T::JewelCase,         T::Oven,
+        T::Donut,   T::Crab,       T::Ore,      T::Camera,    T::ButterflyLightBox, T::BabyElephant};
+    for (int goal = -1; goal <= 45; ++goal)
+    {
+        const T type = static_cast<T>(goal);
+        EXPECT_EQ(BoardContext::IsCalculateTarget(type), byFlight.count(type) == 0) << goal;
+    }
 }

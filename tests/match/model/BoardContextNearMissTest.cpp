@@ -112,3 +112,50 @@ TEST(BoardContextNearMissTest, BalloonGoalIsNearAtAnyCount)
     ASSERT_EQ(f.Board().FuuuButterFlyGroupList.size(), 1u);
     EXPECT_EQ(f.Board().FuuuButterFlyGroupList[0], (std::vector<int>{0, 1}));
 }
+
+// One unit of each kind the fixture draws, its goal one short: what the report says of it.
+TEST(BoardContextNearMissTest, OneUnitOfEachKindOneShortOfItsGoal)
+{
+    struct Case
+    {
+        const char* grid;
+        LevelTargetType goal;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {.grid = "box1", .goal = LevelTargetType::BlockerBox, .expected = {1, 11, -1}},
+        {.grid = "box2", .goal = LevelTargetType::BlockerBox, .expected = {2, 11, -1}},
+        {.grid = "boom1", .goal = LevelTargetType::BlockerBoomBox, .expected = {1, 12, -1}},
+        {.grid = "effigy1", .goal = LevelTargetType::Effigy, .expected = {1, 14, -1}},
+        {.grid = "crab1", .goal = LevelTargetType::Crab, .expected = {1, 33, -1}},
+        {.grid = "coconut1", .goal = LevelTargetType::Coconut, .expected = {1, 17, -1}},
+        {.grid = "ore2", .goal = LevelTargetType::Ore, .expected = {2, 35, -1}},
+        {.grid = "pony1", .goal = LevelTargetType::Pony, .expected = {1, 29, -1}},
+        {.grid = "elephant2", .goal = LevelTargetType::BabyElephant, .expected = {1, 41, -1}}, // one hit away
+        {.grid = "flower1", .goal = LevelTargetType::Flower, .expected = {-1, -1, -1}}, // the report leaves it out
+        {.grid = "R+sand1", .goal = LevelTargetType::Sand, .expected = {1, 15, -1}},
+        {.grid = "R+grass2", .goal = LevelTargetType::Grass, .expected = {2, 31, -1}},
+        {.grid = "box1", .goal = LevelTargetType::ExploderRow, .expected = {-1, -1, -1}}, // specials are never near
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.grid);
+        Testing::BoardFixture f(c.grid, Goals({{c.goal, 1}}));
+        EXPECT_EQ(f.Board().GetFuuuState(), c.expected);
+    }
+}
+
+TEST(BoardContextNearMissTest, OnlyThePoleShowsAHigherLevelAndOnlyBalloonsAreNearAtAnyCount)
+{
+    using T = LevelTargetType;
+    EXPECT_EQ(BoardContext::GetFuuuRealLevel(T::FishPole, 1), 2);
+    EXPECT_EQ(BoardContext::GetFuuuRealLevel(T::FishPole, 2), 3);
+    EXPECT_EQ(BoardContext::GetFuuuRealLevel(T::FishPole, 3), 3);
+    EXPECT_EQ(BoardContext::GetFuuuRealLevel(T::BlockerBox, 1), 1);
+    EXPECT_EQ(BoardContext::GetFuuuRealLevel(T::BaseRed, 2), 2);
+    for (int goal = -1; goal <= 45; ++goal)
+    {
+        const T type = static_cast<T>(goal);
+        EXPECT_EQ(BoardContext::IsSpecialCountTypeTarget(type), type == T::ButterflyBalloon) << goal;
+    }
+}

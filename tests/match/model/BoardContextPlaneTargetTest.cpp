@@ -175,3 +175,39 @@ TEST(BoardContextPlaneTargetTest, ElephantAtLevelTwoScoresNothing)
     EXPECT_FALSE(f.Board().CheckIsTargetItem(LevelTargetType::BabyElephant, 0, false));
     EXPECT_TRUE(f.Board().CheckIsTargetItem(LevelTargetType::BabyElephant, 1, false));
 }
+
+// Whether a plane sent at a goal may take the piece at the cell, for each kind the fixture draws.
+TEST(BoardContextPlaneTargetTest, WhichPiecesEachGoalSendsPlanesAt)
+{
+    struct Case
+    {
+        const char* grid;
+        LevelTargetType goal;
+        bool target;
+    };
+    const Case cases[] = {
+        {.grid = "box1", .goal = LevelTargetType::BlockerBox, .target = true},
+        {.grid = "boom1", .goal = LevelTargetType::BlockerBox, .target = false}, // another kind
+        {.grid = "boom1", .goal = LevelTargetType::BlockerBoomBox, .target = true},
+        {.grid = "effigy2", .goal = LevelTargetType::Effigy, .target = true},
+        {.grid = "crab1", .goal = LevelTargetType::Crab, .target = true},
+        {.grid = "balloon1", .goal = LevelTargetType::ButterflyBalloon, .target = true},
+        {.grid = "coconut1", .goal = LevelTargetType::Coconut, .target = true},
+        {.grid = "ore2", .goal = LevelTargetType::Ore, .target = true},
+        {.grid = "pony1", .goal = LevelTargetType::Pony, .target = true},
+        {.grid = "flower1", .goal = LevelTargetType::Flower, .target = true},
+        {.grid = "elephant1", .goal = LevelTargetType::BabyElephant, .target = true},
+        {.grid = "elephant2", .goal = LevelTargetType::BabyElephant, .target = false}, // only on its last level
+        {.grid = "R", .goal = LevelTargetType::Coconut, .target = false},
+        {.grid = "R+sand1", .goal = LevelTargetType::Sand, .target = true},
+        {.grid = "R+grass1", .goal = LevelTargetType::Grass, .target = true},
+        {.grid = "R", .goal = LevelTargetType::Grass, .target = false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.grid);
+        Testing::BoardFixture f(c.grid, Goals({{c.goal, 1}}));
+        EXPECT_EQ(f.Board().CheckIsTargetItem(c.goal, 0, false), c.target);
+        EXPECT_EQ(f.Board().CheckIsTargetItem(c.goal, 0, true), c.target); // one cell: no other cells
+    }
+}

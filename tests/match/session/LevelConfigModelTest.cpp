@@ -164,7 +164,7 @@ TEST_F(LevelConfigModelTest, MissingCurrentLevelReloadsTwiceThenTakesTheLast)
     ASSERT_TRUE(level);
     EXPECT_EQ(level->numStep, 17);
     EXPECT_EQ(world.ready.size(), 2u);
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "没有当前关卡配置"));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "No configuration for the current level"));
     ASSERT_TRUE(LevelConfigModel::CurrentDefinition());
     EXPECT_EQ(LevelConfigModel::CurrentDefinition()->LevelId, 8);
 
@@ -173,7 +173,7 @@ TEST_F(LevelConfigModelTest, MissingCurrentLevelReloadsTwiceThenTakesTheLast)
     level = LevelConfigModel::GetCurrentGameConfig();
     EXPECT_TRUE(level);
     EXPECT_TRUE(world.ready.empty());
-    EXPECT_TRUE(log.Contains("没有当前关卡配置"));
+    EXPECT_TRUE(log.Contains("No configuration for the current level"));
 }
 
 TEST_F(LevelConfigModelTest, EmptyTableGivesNoLevelRatherThanACrash)

@@ -83,9 +83,10 @@ TEST(ShippedLevelsBoardTest, EveryLevelColoursItsPiecesWithAMoveToMake)
             options.maxFrames = 2; // the set-up period colours the board on its entry
             Match::RunLevel(levels[i], static_cast<int>(i + 1), options);
             for (const auto& record : log.Records())
-                if (record.level >= Platform::LogLevel::Error && record.message.find("初始化失败") != std::string::npos)
+                if (record.level >= Platform::LogLevel::Error &&
+                    record.message.find("layout failed") != std::string::npos)
                     ADD_FAILURE() << record.message;
-            EXPECT_TRUE(log.Contains(Platform::LogLevel::Info, "底层元素初始化成功"));
+            EXPECT_TRUE(log.Contains(Platform::LogLevel::Info, "Board pieces laid out after"));
         }
     }
     Platform::Log::SetLevel(before);

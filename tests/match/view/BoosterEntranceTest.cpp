@@ -112,7 +112,7 @@ TEST_F(BoosterEntranceTest, APieceThatIsNoBoosterSpecialIsRefused)
         BoardEffect::PlayFirstPropsEffect(*fixture->Board().GetItem(0, 0), view->RootParent(), [&ended]() { ++ended; }),
         nullptr);
     EXPECT_EQ(log.Count(Platform::LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "没有对应的特效"));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "No effect for this booster"));
     EXPECT_EQ(view->RootParent()->Children().size(), children);
     Run(60);
     EXPECT_EQ(ended, 0);

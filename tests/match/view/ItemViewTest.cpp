@@ -200,7 +200,7 @@ TEST_F(ItemViewTest, MergedPieceFliesAsItsGoalIcon)
     EXPECT_NEAR(copy->Position().x, from.x, 1e-4f);
     LogCapture log;
     EXPECT_EQ(cell->CreateMergeChess(piece, BoardColorType::Random), nullptr);
-    EXPECT_TRUE(log.Contains("没有对应类型"));
+    EXPECT_TRUE(log.Contains("No view for this piece type"));
 }
 
 // Water rows 6 and 7: the sea is drawn once, at the first cell of the upper row; the row

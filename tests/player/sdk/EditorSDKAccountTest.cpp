@@ -63,7 +63,7 @@ TEST(EditorSDKAccountTest, DeveloperLoginsAnswerAtOnceWithATestAccountOfTheSdksF
         EXPECT_EQ(a.sign.size(), 344u);
         EXPECT_TRUE(Orvik::Base64Helper::Decode(a.sign).has_value());
         EXPECT_TRUE(AllDigits(a.timestamp, 10));
-        EXPECT_NE(a.message.find("imulation"), std::string::npos);
+        EXPECT_NE(a.message.find("Desktop channel"), std::string::npos);
         EXPECT_EQ(a.area, "HK");
     }
     EXPECT_TRUE(editor.channel.IsLogin());

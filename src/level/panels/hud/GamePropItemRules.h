@@ -45,9 +45,8 @@ int PropLockIndex(const std::vector<PanelLevelLimit>& limits, int itemId);
 bool GetItemLockStateByIndex(const IPanelSeams& seams, const std::vector<PanelLevelLimit>& limits, int index);
 PropButtonState PropButtonStateFor(const IPanelSeams& seams, int itemId);
 PropTapResult PropTap(const PropTapFacts& facts);
-// The log line of a tap outside the idle period, as given; in English: use boosters only while
-// the board is at rest.
-inline constexpr const char* kPropBoardBusyLog = "请在棋盘稳定状态下使用道具";
+// The log line of a tap outside the idle period.
+inline constexpr const char* kPropBoardBusyLog = "Boosters work only while the board is still";
 
 } // namespace Orvik::Level
 

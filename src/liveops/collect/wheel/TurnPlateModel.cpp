@@ -58,8 +58,7 @@ Communication::RecordArray<RewardRef> Records(const std::vector<RewardRef>& list
 }
 void NoUserTag()
 {
-    // logged as given; in English: no player label was found
-    Platform::Log::Info("没有获取到用户标签 ---->>>dev");
+    Platform::Log::Info("No player label was found");
 }
 } // namespace
 
@@ -438,8 +437,7 @@ std::vector<const WheelRewardRow*> TurnPlateModel::GetUserReward() const
     if (id != 0)
         for (const WheelRewardRow& row : _loaded.rewards)
             if (ToInt(row.Tag) == id && group.size() < SlotCount) group.push_back(&row);
-    // logged as given; in English: no group for this player type
-    if (group.empty()) Platform::Log::Error("没有对应用户类型");
+    if (group.empty()) Platform::Log::Error("No group for this player type");
     return group;
 }
 

@@ -313,8 +313,7 @@ void TurnPlatePanelPresenter::FillSlot(int index)
     const RewardRef r = m_Model->GetReward(index, -1);
     if (r.ItemId == 0)
     {
-        // logged as given; in English: configuration error in slot {0}
-        Platform::Log::Error("配置错误 slot {0}    ------>>>> dev", index);
+        Platform::Log::Error("Configuration error in slot {0}", index);
         return;
     }
     if (icons[index]) icons[index]->SetSprite(UIHelp::GetItemImageUrlById(r.ItemId));
@@ -334,8 +333,7 @@ void TurnPlatePanelPresenter::FillButton()
             caption = Localized("Level.Button.Play"); // more spins are earned by won levels
         else
         {
-            // logged as given; in English: user label is {0}
-            Platform::Log::Info("用户分层为 {0} ------>>>>>dev", m_Model->userType);
+            Platform::Log::Info("Player segment: {0}", m_Model->userType);
             const bool video = m_Model->CanGetTimesByVideo() == 1;
             if (video && Collect::TopLevel() < m_Model->AvLevelLimit())
             {

@@ -684,9 +684,7 @@ void MasterChefMainPresenter::Continue()
     _masterChefModel->LeaderboardRewardRequest(_activityId, _masterChefModel->RequestCycle(), std::nullopt, collected,
                                                [](bool ok)
                                                {
-                                                   // logged as given; in English: the leaderboard's period-complete
-                                                   // mark
-                                                   if (ok) Platform::Log::Info("dev->排行榜周期完成标志");
+                                                   if (ok) Platform::Log::Info("Leaderboard period marked complete");
                                                });
     _masterChefModel->ResetSeasonData();
     Close();

@@ -432,8 +432,7 @@ int FullLevelModel::GetCupNum()
 
 const RankUserDataRef* FullLevelModel::GetRankInfo(int index) const
 {
-    // logged as given; in English: no ranking data for {0}
-    if (AllRankInfo.empty()) Platform::Log::Info("没有{0}排行数据 ----->>>dev", index);
+    if (AllRankInfo.empty()) Platform::Log::Info("No ranking data for {0}", index);
     if (index < 0 || index >= static_cast<int>(AllRankInfo.size())) return nullptr;
     return &AllRankInfo[static_cast<size_t>(index)];
 }

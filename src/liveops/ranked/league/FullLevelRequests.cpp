@@ -109,8 +109,7 @@ void FullLevelModel::FullLevelEndRequest(std::function<void(int)> done)
             if (_islandLeagueData) _islandLeagueData->State = 1;
             StoreRecord(); // stored before anything is paid, so a restart cannot pay again
             Rank = response.Rank;
-            // logged as given; in English: the rank at the claim: {0}
-            Platform::Log::Info("领奖时排名 ：{0}       ----->>>dev", Rank);
+            Platform::Log::Info("Rank at the claim: {0}", Rank);
             OpenStartLevelState = LevelType::Finish;
             if (const std::optional<std::vector<LeagueReward>> rewards = GetRewardInfo(Rank))
                 for (const LeagueReward& r : *rewards)

@@ -314,8 +314,7 @@ void FullLevelPanelPresenter::InitRankItem(GameMain::UGUI::FullLevelItemPrefab* 
     const Communication::RankUserDataRef* row = m.GetRankInfo(r - 1);
     if (row == nullptr)
     {
-        // logged as given; in English: {0} has no ranking data
-        Platform::Log::Info("{0}没有排行数据  ------->>>dev", r);
+        Platform::Log::Info("{0} has no ranking data", r);
         return;
     }
     const bool own = row->PlayerId == Ranked::OwnPlayerId();

@@ -403,8 +403,7 @@ LevelDetailPtr LevelConfigModel::GetCurrentGameConfig()
         }
         if (s.index >= 2)
         {
-            // logged as given; in English: no configuration for the current level
-            Log::Warning("没有当前关卡配置");
+            Log::Warning("No configuration for the current level");
             int32_t last = -1;
             auto detail = LastLevel(s.definitions, &LevelConfigModel::GetConfigDetail, &last);
             if (!detail)

@@ -52,8 +52,7 @@ void FirstPropsPeriod::OnEnter(PeriodFsm&)
     m_CrabGone = false;
     ++m_Epoch;
     Platform::Log::Info("FirstProps Period Enter --------->>>   dev");
-    // logged as given; in English: the win streak's boost count: {0}
-    Platform::Log::Warning("连胜buff数量 ：{0}------>>>>>>>>>  dev", s.helper.GetFirstBuffNum());
+    Platform::Log::Warning("Win streak boosts: {0}", s.helper.GetFirstBuffNum());
 }
 
 void FirstPropsPeriod::OnLeave(PeriodFsm&, bool)

@@ -193,12 +193,10 @@ void InitPeriod::ColorRandomPieces()
         setRandom(coveredCells); // a retry starts the whole pass again
     }
     if (n < MaxColorPasses)
-        // logged as given; in English: the pieces under the upper blockers are laid out (after {0} passes)
-        Platform::Log::Info("上层障碍下的底层元素初始化完成 {0}     ----------->>>>>dev", n);
+        Platform::Log::Info("Pieces under the upper blockers laid out after {0} passes", n);
     else
     {
-        // logged as given; in English: the pieces under the upper blockers could not be laid out in {0} passes
-        Platform::Log::Error("上层障碍下的底层元素初始化失败 {0}     ----------->>>>>dev", MaxColorPasses);
+        Platform::Log::Error("Pieces under the upper blockers: layout failed in {0} passes", MaxColorPasses);
         FillLeftRandom(coveredCells);
     }
     for (int i : coveredCells)
@@ -213,8 +211,7 @@ void InitPeriod::ColorRandomPieces()
     }
     if (m >= MaxColorPasses)
     {
-        // logged as given; in English: the board's pieces could not be laid out in {0} passes
-        Platform::Log::Error("底层元素初始化失败 {0}     ----------->>>>>dev", MaxColorPasses);
+        Platform::Log::Error("Board pieces: layout failed in {0} passes", MaxColorPasses);
         FillLeftRandom(normalCells);
     }
     for (const auto& [index, c] : coveredColors)
@@ -222,8 +219,7 @@ void InitPeriod::ColorRandomPieces()
         Color* color = context.GetItem(index)->GetComponent<Color>();
         if (color && color->Value == Constant::BoardColorType::Random) color->Value = c;
     }
-    // logged as given; in English: the board's pieces are laid out (after {0} passes)
-    if (m < MaxColorPasses) Platform::Log::Info("底层元素初始化成功 {0}     ----------->>>>>dev", m);
+    if (m < MaxColorPasses) Platform::Log::Info("Board pieces laid out after {0} passes", m);
 }
 
 void InitPeriod::LinkPortals()

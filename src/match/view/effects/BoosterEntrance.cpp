@@ -20,8 +20,8 @@ SceneObject* PlayFirstPropsEffect(const ItemData& itemData, SceneObject* viewRoo
     const char* name = FirstPropsTemplate(type);
     if (!name)
     {
-        // logged as given; in English: no effect for this (cell, special)
-        Platform::Log::Error("没有对应的特效 (cell {0}, special {1})", itemData.Index(), static_cast<int>(type));
+        Platform::Log::Error("No effect for this booster (cell {0}, special {1})", itemData.Index(),
+                             static_cast<int>(type));
         return nullptr;
     }
     const Vector3 centre = BoardView::CalcViewPos(itemData.Coord());

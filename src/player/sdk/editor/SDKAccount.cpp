@@ -48,8 +48,8 @@ void SDKAccount::AnswerLogin(int32_t userType, const char* userId, const char* s
         m_SdkAccountListener->OnLogin(false, 0, "", "", "", NoAccountMessage, "");
         return;
     }
-    m_SdkAccountListener->OnLogin(true, userType, userId, TestSignature(signatureSeed), time, "Editor simulation login",
-                                  "HK");
+    m_SdkAccountListener->OnLogin(true, userType, userId, TestSignature(signatureSeed), time,
+                                  "Desktop channel login with fixed data", "HK");
 }
 
 void SDKAccount::AutoLogin()

@@ -1,0 +1,485 @@
+// One entry per blocker kind. Most kinds share one of the plain ways of counting at the top;
+// a kind with its own way keeps it beside its entry.
+#include "match/model/BlockerKindRules.h"
+
+#include "match/model/BoardContext.h"
+#include "platform/core/SeamAudit.h"
+
+#include <algorithm>
+
+namespace Orvik::Match
+{
+
+using Constant::BoardColorType;
+using Constant::ItemType;
+using Constant::LevelTargetType;
+
+namespace
+{
+bool Has(const std::vector<int>& list, int value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+const ItemData& ItemAt(BoardContext& context, int cell)
+{
+    return context.itemMap[cell];
+}
+
+// ---- the plain ways: a levelled blocker, a levelled piece, a one-hit counter
+
+void BlockerUnit(BoardContext& context, ItemType piece, int cell, std::vector<int>& units, int)
+{
+    const ItemData& item = ItemAt(context, cell);
+    const Blocker* b = item.GetComponent<Blocker>();
+    if (item.ItemType() == piece && b && b->Level >= 1) units.push_back(cell);
+}
+
+int BlockerLevel(BoardContext& context, int cell)
+{
+    const Blocker* b = context.GetItem(cell)->GetComponent<Blocker>();
+    return (b && b->Level >= 1) ? b->Level : 0;
+}
+
+void LevelledUnit(BoardContext& context, ItemType piece, int cell, std::vector<int>& units, int)
+{
+    const ItemData& item = ItemAt(context, cell);
+    const Match::Level* l = item.GetComponent<Match::Level>();
+    if (item.ItemType() == piece && l && l->ItemLevel >= 1) units.push_back(cell);
+}
+
+int LevelledLevel(BoardContext& context, int cell)
+{
+    const Match::Level* l = context.GetItem(cell)->GetComponent<Match::Level>();
+    return (l && l->ItemLevel >= 1) ? l->ItemLevel : 0;
+}
+
+// a piece that goes in one hit: one unit per count left
+template <class Component>
+void CounterUnit(BoardContext& context, ItemType piece, int cell, std::vector<int>& units, int remaining)
+{
+    const ItemData& item = ItemAt(context, cell);
+    if (item.ItemType() == piece && item.HasComponent<Component>() && static_cast<int>(units.size()) < remaining)
+        units.push_back(cell);
+}
+
+int OneHit(BoardContext&, int)
+{
+    return 1;
+}
+
+// a kind the near-miss report leaves out: it never has a unit
+void NoUnits(BoardContext&, ItemType, int, std::vector<int>&, int) {}
+
+int NotNear(BoardContext&, int)
+{
+    return 0;
+}
+
+// ---- the kinds with their own way
+
+// the big boards: only the top-left cell counts
+int BigBlockerLevel(BoardContext& context, int cell)
+{
+    const ItemData& item = *context.GetItem(cell);
+    const Blocker* b = item.GetComponent<Blocker>();
+    if (b && b->Level > 0 && item.ItemType() != ItemType::OtherSurfBoard && item.ItemType() != ItemType::OtherOven)
+        return b->Level;
+    return 0;
+}
+
+int BabyElephantLevel(BoardContext& context, int cell)
+{
+    const Match::Level* l = context.GetItem(cell)->GetComponent<Match::Level>();
+    return (l && l->ItemLevel >= 1) ? 1 : 0;
+}
+
+int JamJars(const ItemData& item)
+{
+    if (const Jam* jam = item.GetComponent<Jam>(); jam && jam->GetLevel() > 0 && item.ItemType() != ItemType::OtherJam)
+        return jam->GetLevel();
+    return 0;
+}
+
+void JamUnit(BoardContext& context, ItemType, int cell, std::vector<int>& units, int)
+{
+    if (JamJars(ItemAt(context, cell)) > 0) units.push_back(cell);
+}
+
+int JamLevel(BoardContext& context, int cell)
+{
+    return JamJars(*context.GetItem(cell));
+}
+
+void PlateUnit(BoardContext& context, ItemType, int cell, std::vector<int>& units, int)
+{
+    const ItemData& item = ItemAt(context, cell);
+    if (item.ItemType() == ItemType::Plate && item.HasComponent<EmptyLevelBlocker>()) units.push_back(cell);
+}
+
+// a plate is as near as the plain pieces under it in its falling column
+int PlateLevel(BoardContext& context, int cell)
+{
+    Int2 start;
+    int length = 0;
+    if (!SEAM(context.Rules(), GetFallingColumnByPos).Ready() ||
+        !context.Rules().GetFallingColumnByPos(context, cell, start, length))
+        return 0; // a plate outside every falling column is not near
+    const int plateRow = RowOf(cell);
+    const int col = ColOf(cell);
+    const int lastRow = start.x + length - 1;
+    for (int row = plateRow + 1; row <= lastRow; ++row)
+    {
+        const ItemData* below = context.GetItem(row, col);
+        if (below == nullptr || below->ItemType() != ItemType::Base || !below->HasComponent<Color>()) return 0;
+    }
+    return std::max(0, lastRow - plateRow);
+}
+
+int PoleLevel(const ItemData& item)
+{
+    if (const FishPole* pole = item.GetComponent<FishPole>();
+        pole && pole->Level > 1 && item.ItemType() != ItemType::FishPoleOther)
+        return pole->Level;
+    return 0;
+}
+
+void FishPoleUnit(BoardContext& context, ItemType, int cell, std::vector<int>& units, int)
+{
+    if (PoleLevel(ItemAt(context, cell)) > 0) units.push_back(cell);
+}
+
+int FishPoleLevel(BoardContext& context, int cell)
+{
+    return PoleLevel(*context.GetItem(cell));
+}
+
+void DoubleConchUnit(BoardContext& context, ItemType, int cell, std::vector<int>& units, int)
+{
+    if (const DCreateBlocker* d = ItemAt(context, cell).GetComponent<DCreateBlocker>(); d && d->ItemLevel > 0)
+        units.push_back(cell);
+}
+
+int DoubleConchLevel(BoardContext& context, int cell)
+{
+    const DCreateBlocker* d = context.GetItem(cell)->GetComponent<DCreateBlocker>();
+    return (d && d->ItemLevel >= 1) ? d->ItemLevel : 0;
+}
+
+void DonutUnit(BoardContext& context, ItemType, int cell, std::vector<int>& units, int)
+{
+    if (const GroupBlocker* g = ItemAt(context, cell).GetComponent<GroupBlocker>(); g && g->Level > 0)
+        units.push_back(cell);
+}
+
+int DonutLevel(BoardContext& context, int cell)
+{
+    const GroupBlocker* g = context.GetItem(cell)->GetComponent<GroupBlocker>();
+    return (g && g->Level > 0) ? g->Level : 0;
+}
+
+// a candle holder is as near as the colours it still needs
+int CandleHolderLevel(BoardContext& context, int cell)
+{
+    if (context.GetItem(cell)->GetComponent<Blocker>() == nullptr) return 0;
+    const auto* needs = context.CandleHolderColorDic.Find(cell);
+    if (needs == nullptr) return 0;
+    int sum = 0;
+    needs->ForEach([&](const BoardColorType&, const int& left) { sum += left; });
+    return sum;
+}
+
+// balloons joined by lines count once per group, by its first cell
+void ButterflyBalloonUnit(BoardContext& context, ItemType, int cell, std::vector<int>& units, int)
+{
+    const ItemData& item = ItemAt(context, cell);
+    if (item.ItemType() != ItemType::ButterflyBalloon || !item.HasComponent<Blocker>()) return;
+    if (context.FuuuButterFlyGroupList.empty()) context.GetAllButterFlyList();
+    for (const auto& group : context.FuuuButterFlyGroupList)
+        if (!group.empty() && Has(group, cell))
+        {
+            if (!Has(units, group.front())) units.push_back(group.front());
+            break;
+        }
+}
+
+int ButterflyBalloonLevel(BoardContext& context, int cell)
+{
+    const Blocker* blocker = context.GetItem(cell)->GetComponent<Blocker>();
+    if (blocker == nullptr || blocker->Level < 1) return 0;
+    if (context.FuuuButterFlyGroupList.empty()) context.GetAllButterFlyList();
+    for (const auto& group : context.FuuuButterFlyGroupList)
+    {
+        if (!Has(group, cell)) continue;
+        for (int other : group)
+        {
+            const ItemData* item = context.GetItem(other);
+            if (item == nullptr || item->ItemType() != ItemType::ButterflyBalloon) continue;
+            if (const Blocker* b = item->GetComponent<Blocker>(); b && b->Level == 1) return 1;
+        }
+        return 0;
+    }
+    return 0;
+}
+
+void LightBoxUnit(BoardContext& context, ItemType, int cell, std::vector<int>& units, int)
+{
+    const ItemData& item = ItemAt(context, cell);
+    if (item.ItemType() == ItemType::ButterflyLightBox && item.HasComponent<ThreeMult3Blocker>()) units.push_back(cell);
+}
+
+int LightBoxLevel(BoardContext& context, int cell)
+{
+    const ThreeMult3Blocker* box = context.GetItem(cell)->GetComponent<ThreeMult3Blocker>();
+    return (box && box->ItemLevel > 0) ? box->ItemLevel : 0;
+}
+
+// ---- where planes fly: the goal's pieces, by the part that is hit
+
+bool BlockerAimed(BoardContext&, const ItemData& item, ItemType piece, LevelTargetType)
+{
+    return item.HasComponent<Blocker>() && item.ItemType() == piece;
+}
+
+bool LevelledAimed(BoardContext&, const ItemData& item, ItemType piece, LevelTargetType)
+{
+    return item.HasComponent<Match::Level>() && item.ItemType() == piece;
+}
+
+bool PieceAimed(BoardContext&, const ItemData& item, ItemType piece, LevelTargetType)
+{
+    return item.ItemType() == piece;
+}
+
+// a one-hit counter draws planes while its goal has some left
+template <class Component>
+bool CounterAimed(BoardContext& context, const ItemData& item, ItemType, LevelTargetType goal)
+{
+    return item.HasComponent<Component>() && context.GetCurrentTargetNum(goal) >= 1;
+}
+
+bool JamAimed(BoardContext&, const ItemData& item, ItemType, LevelTargetType)
+{
+    return item.HasComponent<Match::Jam>();
+}
+
+bool DonutAimed(BoardContext&, const ItemData& item, ItemType piece, LevelTargetType)
+{
+    const GroupBlocker* g = item.GetComponent<GroupBlocker>();
+    return g && g->Level >= 1 && item.ItemType() == piece;
+}
+
+bool LightBoxAimed(BoardContext&, const ItemData& item, ItemType piece, LevelTargetType)
+{
+    return item.HasComponent<ThreeMult3Blocker>() && item.ItemType() == piece;
+}
+
+// the elephant is aimed at only on its last level
+bool BabyElephantAimed(BoardContext&, const ItemData& item, ItemType piece, LevelTargetType)
+{
+    const Match::Level* l = item.GetComponent<Match::Level>();
+    return l && l->ItemLevel <= 1 && item.ItemType() == piece;
+}
+
+template <ItemType Other> bool OtherBlockerCell(const ItemData& item)
+{
+    return item.ItemType() == Other && item.HasComponent<Blocker>();
+}
+
+bool OtherLightBoxCell(const ItemData& item)
+{
+    return item.ItemType() == ItemType::OtherButterflyLightBox && item.HasComponent<ThreeMult3Blocker>();
+}
+
+} // namespace
+
+namespace BlockerKinds
+{
+using CK = CommandKind;
+
+// ---- the kinds a level counts, in the rows' order
+const BlockerKindRules Box{.destroy = CK::DestroyBlockerBoxCommand,
+                           .destroyMayBeReplaced = true,
+                           .nearMissUnits = BlockerUnit,
+                           .nearMissLevel = BlockerLevel,
+                           .planeTarget = BlockerAimed};
+const BlockerKindRules BoomBox{.destroy = CK::DestroyBoomBoxCommand,
+                               .nearMissUnits = BlockerUnit,
+                               .nearMissLevel = BlockerLevel,
+                               .planeTarget = BlockerAimed};
+const BlockerKindRules SurfBoard{.destroy = CK::DestroySurfBoardCommand,
+                                 .nearMissUnits = BlockerUnit,
+                                 .nearMissLevel = BigBlockerLevel,
+                                 .planeTarget = BlockerAimed,
+                                 .otherCell = OtherBlockerCell<ItemType::OtherSurfBoard>};
+const BlockerKindRules Effigy{.destroy = CK::DestroyEffigyCommand,
+                              .destroyMayBeReplaced = true,
+                              .nearMissUnits = BlockerUnit,
+                              .nearMissLevel = BlockerLevel,
+                              .planeTarget = BlockerAimed};
+const BlockerKindRules Coconut{.destroy = CK::DestroyCanFallingBlockerCommand,
+                               .destroyMayBeReplaced = true,
+                               .nearMissUnits = LevelledUnit,
+                               .nearMissLevel = LevelledLevel,
+                               .planeTarget = LevelledAimed};
+const BlockerKindRules Conch{.destroy = CK::DestroyCanFallingBlockerCommand,
+                             .destroyMayBeReplaced = true,
+                             .nearMissUnits = LevelledUnit,
+                             .nearMissLevel = LevelledLevel,
+                             .planeTarget = LevelledAimed};
+const BlockerKindRules MailBox{.destroy = CK::DestroyMailBoxCommand,
+                               .nearMissUnits = CounterUnit<Match::MailBox>,
+                               .nearMissLevel = OneHit,
+                               .planeTarget = CounterAimed<Match::MailBox>,
+                               .countedByFlight = true};
+const BlockerKindRules Jam{.destroy = CK::DestroyJamCommand,
+                           .nearMissUnits = JamUnit,
+                           .nearMissLevel = JamLevel,
+                           .planeTarget = JamAimed,
+                           .otherCell = OtherBlockerCell<ItemType::OtherJam>,
+                           .countedByFlight = true};
+const BlockerKindRules Plate{.destroy = CK::DestroyPlateCommand,
+                             .nearMissUnits = PlateUnit,
+                             .nearMissLevel = PlateLevel,
+                             .planeTarget = PieceAimed,
+                             .countedByFlight = true};
+const BlockerKindRules FishPole{.destroy = CK::DestroyFishPoleCommond,
+                                .nearMissUnits = FishPoleUnit,
+                                .nearMissLevel = FishPoleLevel,
+                                .nearMissOneHitLevel = 2,
+                                .planeTarget = PieceAimed,
+                                .countedByFlight = true};
+const BlockerKindRules ColorBox{.destroy = CK::DestroyBlockerBoxCommand,
+                                .destroyMayBeReplaced = true,
+                                .nearMissUnits = BlockerUnit,
+                                .nearMissLevel = BlockerLevel,
+                                .planeTarget = PieceAimed};
+const BlockerKindRules JewelCase{.destroy = CK::DestroyJewelCaseCommand,
+                                 .destroyMayBeReplaced = true,
+                                 .nearMissUnits = LevelledUnit,
+                                 .nearMissLevel = LevelledLevel,
+                                 .planeTarget = PieceAimed,
+                                 .countedByFlight = true};
+const BlockerKindRules Oven{.destroy = CK::DestroyOvenCommand,
+                            .nearMissUnits = BlockerUnit,
+                            .nearMissLevel = BigBlockerLevel,
+                            .planeTarget = BlockerAimed,
+                            .otherCell = OtherBlockerCell<ItemType::OtherOven>,
+                            .countedByFlight = true};
+const BlockerKindRules WishBottle{.destroy = CK::DestroyWishBottleCommand,
+                                  .destroyMayBeReplaced = true,
+                                  .nearMissUnits = NoUnits,
+                                  .nearMissLevel = NotNear,
+                                  .planeTarget = PieceAimed};
+const BlockerKindRules DoubleConch{.destroy = CK::DestroyCanFallingBlockerCommand,
+                                   .destroyMayBeReplaced = true,
+                                   .nearMissUnits = DoubleConchUnit,
+                                   .nearMissLevel = DoubleConchLevel,
+                                   .planeTarget = PieceAimed};
+const BlockerKindRules SandTown{.destroy = CK::DestroySandTownCommand,
+                                .nearMissUnits = NoUnits,
+                                .nearMissLevel = NotNear,
+                                .planeTarget = BlockerAimed,
+                                .otherCell = OtherBlockerCell<ItemType::OtherSandTown>};
+const BlockerKindRules Pony{.destroy = CK::DestroyCanFallingBlockerCommand,
+                            .destroyMayBeReplaced = true,
+                            .nearMissUnits = LevelledUnit,
+                            .nearMissLevel = LevelledLevel,
+                            .planeTarget = LevelledAimed};
+const BlockerKindRules Flower{.destroy = CK::DestroyFlowerCommand,
+                              .destroyMayBeReplaced = true,
+                              .nearMissUnits = NoUnits,
+                              .nearMissLevel = NotNear,
+                              .planeTarget = LevelledAimed};
+const BlockerKindRules Donut{.destroy = CK::DestroyDonutCommand,
+                             .nearMissUnits = DonutUnit,
+                             .nearMissLevel = DonutLevel,
+                             .planeTarget = DonutAimed,
+                             .countedByFlight = true};
+const BlockerKindRules Crab{.destroy = CK::DestroyCrabCommand,
+                            .destroyMayBeReplaced = true,
+                            .nearMissUnits = BlockerUnit,
+                            .nearMissLevel = BlockerLevel,
+                            .planeTarget = BlockerAimed,
+                            .countedByFlight = true};
+const BlockerKindRules CandleHolder{.destroy = CK::DestroyCandleHolderCommand,
+                                    .nearMissUnits = BlockerUnit,
+                                    .nearMissLevel = CandleHolderLevel,
+                                    .planeTarget = BlockerAimed,
+                                    .otherCell = OtherBlockerCell<ItemType::OtherCandleHolder>};
+const BlockerKindRules Ore{.destroy = CK::DestroyCanFallingBlockerCommand,
+                           .destroyMayBeReplaced = true,
+                           .nearMissUnits = LevelledUnit,
+                           .nearMissLevel = LevelledLevel,
+                           .planeTarget = LevelledAimed,
+                           .countedByFlight = true};
+const BlockerKindRules PlateMaker{.destroy = CK::DestroyPlateMakerCommand,
+                                  .nearMissUnits = NoUnits,
+                                  .nearMissLevel = NotNear,
+                                  .planeTarget = BlockerAimed,
+                                  .otherCell = OtherBlockerCell<ItemType::OtherPlateMaker>};
+const BlockerKindRules Camera{.destroy = CK::DestroyCameraCommand,
+                              .destroyMayBeReplaced = true,
+                              .nearMissUnits = CounterUnit<BlockerCamera>,
+                              .nearMissLevel = OneHit,
+                              .planeTarget = CounterAimed<BlockerCamera>,
+                              .countedByFlight = true};
+const BlockerKindRules ButterflyBalloon{.destroy = CK::DestroyButterflyCommand,
+                                        .nearMissUnits = ButterflyBalloonUnit,
+                                        .nearMissLevel = ButterflyBalloonLevel,
+                                        .nearAtAnyCount = true,
+                                        .planeTarget = BlockerAimed};
+const BlockerKindRules ButterflyLightBox{.destroy = CK::DestroyLightBoxCommand,
+                                         .nearMissUnits = LightBoxUnit,
+                                         .nearMissLevel = LightBoxLevel,
+                                         .planeTarget = LightBoxAimed,
+                                         .otherCell = OtherLightBoxCell,
+                                         .countedByFlight = true};
+const BlockerKindRules BabyElephant{.destroy = CK::DestroyBabyElephantCommand,
+                                    .nearMissUnits = LevelledUnit,
+                                    .nearMissLevel = BabyElephantLevel,
+                                    .planeTarget = BabyElephantAimed,
+                                    .countedByFlight = true};
+
+// ---- the kinds no level counts
+const BlockerKindRules FishPoleOther{.destroy = CK::DestroyFishPoleCommond};
+const BlockerKindRules BlackBag{.destroy = CK::DestroyBlockerBlackBagCommand};
+const BlockerKindRules Shovel{.destroy = CK::ExplodingShovelCommand};
+const BlockerKindRules OtherShovel{.destroy = CK::ExplodingShovelCommand};
+const BlockerKindRules OtherCandleHolder{.destroy = CK::DestroyCandleHolderCommand};
+const BlockerKindRules OtherButterflyLightBox{.destroy = CK::DestroyLightBoxCommand};
+const BlockerKindRules LuckyEgg{.destroy = CK::DestroyLuckyEggCommond};
+const BlockerKindRules Chain{.destroy = CK::DestroyChainCommand};
+
+#define ORVIK_BLOCKER_RULES_GOAL_GOAL(Goal, number, icon) LevelTargetType::Goal
+#define ORVIK_BLOCKER_RULES_GOAL_NO_GOAL LevelTargetType::None
+#define ORVIK_BLOCKER_RULES_ROW(Tile, tile, Item, item, goal, build)                                                   \
+    Row{Constant::BoardTileType::Tile, ItemType::Item, ORVIK_BLOCKER_RULES_GOAL_##goal, #Item, &Item},
+
+const std::vector<Row>& Rows()
+{
+    static const std::vector<Row> rows = {ORVIK_BLOCKER_KINDS(ORVIK_BLOCKER_RULES_ROW)};
+    return rows;
+}
+
+#undef ORVIK_BLOCKER_RULES_ROW
+#undef ORVIK_BLOCKER_RULES_GOAL_NO_GOAL
+#undef ORVIK_BLOCKER_RULES_GOAL_GOAL
+
+const Row* OfPiece(ItemType piece)
+{
+    for (const Row& row : Rows())
+        if (row.piece == piece) return &row;
+    return nullptr;
+}
+
+const Row* OfGoal(LevelTargetType goal)
+{
+    if (goal == LevelTargetType::None) return nullptr;
+    for (const Row& row : Rows())
+        if (row.goal == goal) return &row;
+    return nullptr;
+}
+} // namespace BlockerKinds
+
+} // namespace Orvik::Match

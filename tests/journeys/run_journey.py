@@ -118,8 +118,9 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           look (a piece shown doubled); some dump lists one
      {"world_look": "furniture", "ids": ["11"], "look": "repaired", "on_screen": true},  the last
                                           dump that lists any of them lists each (with that look,
-                                          when given; with on_screen, its rectangle's centre on the
-                                          screen)
+                                          when given; with "skin": "3", its first shown skeleton
+                                          wearing that skin; with on_screen, its rectangle's centre
+                                          on the screen)
      {"dump_texts": ["A", "B"]},          each text shown by a dumped node (a tappable one or a
                                           shown label), no earlier than the one before it
      {"actors_move": "2D_RoleId_", "within": 900, "actors": 2},  each dumped actor (a world object
@@ -448,6 +449,9 @@ def wrong_looks(lines, picture, check):
         elif "look" in check and l.get("look") != check["look"]:
             problems.append("frame {0}: {1} {2} looks {3}, not {4}".format(
                 last, check["world_look"], i, l.get("look"), check["look"]))
+        elif "skin" in check and l.get("skin") != check["skin"]:
+            problems.append("frame {0}: {1} {2} wears skin {3}, not {4}".format(
+                last, check["world_look"], i, l.get("skin"), check["skin"]))
         elif width is not None:
             x, y = centre(l["rect"])
             if not (0 <= x <= width and 0 <= y <= height):

@@ -376,6 +376,7 @@ std::vector<UiWorldObject> UiInspect::WorldObjects(Engine& engine)
             else if (auto* k = dynamic_cast<SkeletonAnimation*>(r); k != nullptr && !k->DataAsset().empty())
             {
                 if (k->GetColor().a <= 0.0f) continue;
+                if (w.skin.empty()) w.skin = k->Skin();
                 if (k->Data() != nullptr)
                     if (const Camera* camera = DrawingCamera(engine, *r->Object()))
                         if (const std::optional<PoseBox> box = PoseBounds(*k))
@@ -622,6 +623,7 @@ void UiDump::Flush(Engine& engine)
               line["path"] = w.path;
               line["rect"] = RectJson(w.screen);
               if (!w.look.empty()) line["look"] = w.look;
+              if (!w.skin.empty()) line["skin"] = w.skin;
               if (w.placed) line["placed"] = {std::lround(w.placed->x), std::lround(w.placed->y)};
               if (w.drawn) line["drawn"] = *w.drawn;
           });

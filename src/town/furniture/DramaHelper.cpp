@@ -8,6 +8,7 @@
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Motion.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
@@ -31,6 +32,15 @@ std::vector<Platform::SkeletonAnimation*> Skeletons(Platform::SceneObject* root,
     std::vector<Platform::SkeletonAnimation*> out;
     if (root != nullptr) root->GetComponentsInChildren(out, includeInactive);
     return out;
+}
+
+// A furniture look wears a numbered skin unless its skeleton's data lacks it (a look drawn
+// from one picture per skin has no data and wears any). The skin it starts with may be
+// empty: the town's looks are built without one.
+bool WearsSkin(const Platform::SkeletonAnimation& skeleton, int skinNumber)
+{
+    const Platform::SkeletonData* data = skeleton.Data();
+    return data == nullptr || data->FindSkin(std::to_string(skinNumber)) != nullptr;
 }
 
 Platform::SceneObjectId IdOf(Platform::SceneObject* o)
@@ -115,7 +125,7 @@ void DramaHelper::PreViewSkin(int furnitureId, int skinNumber, int)
             {
                 Platform::SkeletonAnimation* skeleton = LiveSkeleton(id);
                 if (skeleton == nullptr) continue;
-                if (skeleton->Skin().empty())
+                if (!WearsSkin(*skeleton, skinNumber))
                 {
                     if (skeleton->HasAnimation("Normal_Static")) skeleton->SetAnimation(0, "Normal_Static", loop);
                     continue;
@@ -165,6 +175,9 @@ void DramaHelper::SkinCheck(int furnitureId, int skinIndex, int skinId, bool pla
                                           const bool loop = group != nullptr && group->Loop() == 1;
                                           for (Platform::SkeletonAnimation* skeleton : taken)
                                           {
+                                              // the chosen skin is the one drawn from now on
+                                              if (WearsSkin(*skeleton, skinIndex + 1))
+                                                  skeleton->SetSkin(std::to_string(skinIndex + 1));
                                               if (!skeleton->HasAnimation("Normal_Born")) continue;
                                               skeleton->SetEnabled(true);
                                               Platform::TrackEntry* entry =

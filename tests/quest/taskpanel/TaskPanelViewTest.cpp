@@ -185,6 +185,24 @@ TEST_F(TaskPanelViewTest, TheCurrentMiniGameHasItsCellAfterTheTasks)
     EXPECT_NE(cell->CookDesInfo->Text(), "");
 }
 
+// A task that takes two costs shows both on its button (task 103 takes 10 stars and 100
+// coins; its button used to show only the stars).
+TEST_F(TaskPanelViewTest, ATaskButtonShowsEveryCostItTakes)
+{
+    Login(1, 0, {101, 102});
+    TaskPanelPresenter* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    GameMain::UGUI::TaskItemPrefab* two = nullptr;
+    for (Platform::SceneObject* row : Rows())
+        if (row->Name() == "Task.Name.103") two = row->GetComponent<GameMain::UGUI::TaskItemPrefab>();
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->goldNum->Text(), "10");
+    ASSERT_NE(two->coinNum, nullptr);
+    EXPECT_TRUE(Active(two->coin));
+    EXPECT_TRUE(Active(two->coinNum));
+    EXPECT_EQ(two->coinNum->Text(), "100");
+}
+
 TEST_F(TaskPanelViewTest, TheGiftPreviewIsFilledOnceWithTheChapterAward)
 {
     Login(1, 0, {});

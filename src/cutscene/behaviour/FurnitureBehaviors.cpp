@@ -619,8 +619,7 @@ void FurnitureSpineActionBehavior::ShowEndLook(bool animate)
                      for (Platform::SkeletonAnimation* s : Skeletons(look, false))
                      {
                          Show(s->Object());
-                         const std::string_view first =
-                             born ? DramaDefine::StrNormalBorn : DramaDefine::StrBreaklDie;
+                         const std::string_view first = born ? DramaDefine::StrNormalBorn : DramaDefine::StrBreaklDie;
                          if (animate && s->HasAnimation(first))
                          {
                              Start(s, first, false, 1.0f);

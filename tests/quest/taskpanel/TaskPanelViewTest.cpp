@@ -203,6 +203,23 @@ TEST_F(TaskPanelViewTest, ATaskButtonShowsEveryCostItTakes)
     EXPECT_EQ(two->coinNum->Text(), "100");
 }
 
+// The catch-up row's head shows a picture under its count of unwatched cutscenes (it was a
+// plain lilac square).
+TEST_F(TaskPanelViewTest, TheCatchUpRowsHeadShowsAPicture)
+{
+    Login(2, 0, {});
+    UserInfoModel::Instance().Bot.TriviaBot = std::vector<int32_t>{1, 2};
+    TaskPanelPresenter* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    GameMain::UGUI::TaskItemPrefab* row = nullptr;
+    for (Platform::SceneObject* r : Rows())
+        if (r->Name() == "Task.Name.301") row = r->GetComponent<GameMain::UGUI::TaskItemPrefab>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(Active(row->headIcon));
+    EXPECT_NE(row->headIcon->Sprite(), "");
+    EXPECT_EQ(row->DramaCount->Text(), "2");
+}
+
 TEST_F(TaskPanelViewTest, TheGiftPreviewIsFilledOnceWithTheChapterAward)
 {
     Login(1, 0, {});

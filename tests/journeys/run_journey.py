@@ -52,7 +52,7 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"screenshot_not_blank": true},
      {"stats": "stillTemplates", "at_most": 0},   a count of the run's --stats ("skeletons" and
                                           "particles" drawn moving, "stillTemplates" drawn still;
-                                          "at_least" too)
+                                          "at_least" too; "named": "x" counts only names holding x)
      {"screenshot_no_black_band": true},  no row of the run's last frame is the clear colour (black)
      {"screenshot_dark_at_most": 0.02, "below": 100},   at most that share of the run's last frame
                                           is darker than that brightness (0..255, 100 when not given)
@@ -1052,6 +1052,9 @@ def main():
                 continue
             value = counted.get(check["stats"])
             names = counted.get(check["stats"][:-1] + "Names", [])
+            if "named" in check and isinstance(value, int):
+                names = [n for n in names if check["named"] in n]
+                value = len(names)
             if not isinstance(value, int):
                 failures.append("the stats have no count \"{0}\"".format(check["stats"]))
             elif value < check.get("at_least", value) or value > check.get("at_most", value):

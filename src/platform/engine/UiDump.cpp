@@ -368,6 +368,10 @@ std::vector<UiWorldObject> UiInspect::WorldObjects(Engine& engine)
             if (auto* s = dynamic_cast<SpriteRenderer*>(r); s != nullptr && !s->Sprite().empty())
             {
                 if (s->GetColor().a <= 0.0f) continue;
+                // a picture worn as a skin is named "<picture>.skin-N.png"
+                if (const size_t worn = s->Sprite().rfind(".skin-");
+                    w.skin.empty() && worn != std::string::npos && s->Sprite().ends_with(".png"))
+                    w.skin = s->Sprite().substr(worn + 6, s->Sprite().size() - worn - 10);
                 if (auto size = s->DrawSize())
                     pixels = *size * 100.0f;
                 else if (drawing != nullptr)

@@ -43,6 +43,25 @@ bool WearsSkin(const Platform::SkeletonAnimation& skeleton, int skinNumber)
     return data == nullptr || data->FindSkin(std::to_string(skinNumber)) != nullptr;
 }
 
+// A look drawn as one picture (the town's looks) wears a numbered skin as the picture
+// "<picture>.skin-N.png" beside its own, when the art has one; otherwise it keeps its own.
+void WearSkinPicture(Platform::SceneObject* look, int skinNumber)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (look == nullptr || engine == nullptr) return;
+    std::vector<Platform::SpriteRenderer*> pictures;
+    look->GetComponentsInChildren(pictures, true);
+    for (Platform::SpriteRenderer* picture : pictures)
+    {
+        std::string own = picture->Sprite();
+        if (const size_t worn = own.find(".skin-"); worn != std::string::npos) own = own.substr(0, worn) + ".png";
+        if (!own.ends_with(".png")) continue;
+        const std::string skinned = own.substr(0, own.size() - 4) + ".skin-" + std::to_string(skinNumber) + ".png";
+        const std::string& wanted = engine->Assets().Exists(skinned) ? skinned : own;
+        if (picture->Sprite() != wanted) picture->SetSprite(wanted);
+    }
+}
+
 Platform::SceneObjectId IdOf(Platform::SceneObject* o)
 {
     return o != nullptr ? o->Id() : Platform::SceneObjectId{};
@@ -104,6 +123,7 @@ void DramaHelper::PreViewSkin(int furnitureId, int skinNumber, int)
     if (Platform::SceneObject* broken = FindChildByName(furniture, "Break")) broken->SetActive(false);
     if (normal == nullptr) return;
     normal->SetActive(true);
+    WearSkinPicture(normal, skinNumber);
     std::vector<Platform::SkeletonAnimation*> taken = Skeletons(normal, true);
     const std::string node = "Root/NodeRoot/Skin" + std::to_string(skinNumber);
     if (Platform::SceneObject* skinNode = normal->Find(node))
@@ -163,6 +183,8 @@ void DramaHelper::SkinCheck(int furnitureId, int skinIndex, int skinId, bool pla
                                       Platform::SceneObject* furniture = GetFurnitureGoById(furnitureId);
                                       Platform::SceneObject* normal = FindChildByName(furniture, "Normal");
                                       const DRFurnituregroup* group = DataTableUtility::GetDRFurnitureById(furnitureId);
+                                      // the chosen skin is the one drawn from now on
+                                      WearSkinPicture(normal, skinIndex + 1);
                                       std::vector<Platform::SkeletonAnimation*> taken = Skeletons(normal, false);
                                       if (!taken.empty())
                                       {

@@ -224,9 +224,12 @@ private:
         if (armed == Constant::PropType::Refresh) return true;
         if (!m_PropCell)
         {
-            // The cell is tapped on the overlay, once it has been seen a moment.
+            // The cell is tapped on the overlay, once it has been seen a moment; a guide's
+            // booster has no overlay and takes its cell on the board itself.
             const UGUIComponent* ui = Framework::HasUGUI();
-            m_ArmedFrames = ui != nullptr && ui->IsOpenView(UIName::PropMaskPanel) ? m_ArmedFrames + 1 : 0;
+            const bool aiming =
+                Match::BoardContext::IsGuideUseProp || (ui != nullptr && ui->IsOpenView(UIName::PropMaskPanel));
+            m_ArmedFrames = aiming ? m_ArmedFrames + 1 : 0;
             if (m_ArmedFrames < kOverlayReadFrames) return true;
             m_ArmedFrames = 0;
             int best = -1;

@@ -613,8 +613,19 @@ bool LevelHelper::IsTileCanClick(const Match::Int2& cell) const
 
 void LevelHelper::OpenGameUI(Match::BoardContext& context)
 {
-    if (m_Services.screens) m_Services.screens->OpenUI("GameView", "UI", &context);
-    if (IsGame()) FireQueued(GameStartEventArgs::Create());
+    if (!m_Services.screens)
+    {
+        if (IsGame()) FireQueued(GameStartEventArgs::Create());
+        return;
+    }
+    // The level's start is told once its screen is open: a guide it starts may speak to that
+    // screen at once (the hammer guide arms the hammer's button).
+    std::weak_ptr<char> alive = m_Alive;
+    m_Services.screens->OpenUIThen("GameView", "UI", &context,
+                                   [this, alive]
+                                   {
+                                       if (!alive.expired() && IsGame()) FireQueued(GameStartEventArgs::Create());
+                                   });
 }
 
 Match::Vector3 LevelHelper::GetTargetUIPos(LevelTargetType type) const

@@ -87,6 +87,13 @@ class ILevelScreens
 public:
     virtual ~ILevelScreens() = default;
     virtual void OpenUI(const std::string& uiName, const std::string& layer, std::any data) = 0;
+    // As OpenUI, then `opened` once the panel is open (screens that open at once call it at once).
+    virtual void OpenUIThen(const std::string& uiName, const std::string& layer, std::any data,
+                            std::function<void()> opened)
+    {
+        OpenUI(uiName, layer, std::move(data));
+        if (opened) opened();
+    }
     virtual bool IsGameViewOpen() const = 0;
     virtual void PlayPassLevelAnimation() = 0;
     virtual void StopHeadAnimation() = 0;

@@ -29,6 +29,12 @@ UIConfig::UILayer LayerOf(const std::string& layer)
 
 void UGUILevelScreens::OpenUI(const std::string& uiName, const std::string& layer, std::any data)
 {
+    OpenUIThen(uiName, layer, std::move(data), {});
+}
+
+void UGUILevelScreens::OpenUIThen(const std::string& uiName, const std::string& layer, std::any data,
+                                  std::function<void()> opened)
+{
     UGUIComponent* ui = Framework::HasUGUI();
     if (!ui) return;
     const UIName name = UguiIHelp::GetUIEnumByString(uiName);
@@ -37,7 +43,7 @@ void UGUILevelScreens::OpenUI(const std::string& uiName, const std::string& laye
         Platform::Log::Error("level screens: no panel named \"{0}\"; nothing opens", uiName);
         return;
     }
-    ui->OpenUI(name, LayerOf(layer), {}, std::move(data));
+    ui->OpenUI(name, LayerOf(layer), std::move(opened), std::move(data));
 }
 
 bool UGUILevelScreens::IsGameViewOpen() const

@@ -12,6 +12,8 @@ class UGUILevelScreens final : public ILevelScreens
 {
 public:
     void OpenUI(const std::string& uiName, const std::string& layer, std::any data) override;
+    void OpenUIThen(const std::string& uiName, const std::string& layer, std::any data,
+                    std::function<void()> opened) override;
     bool IsGameViewOpen() const override;
     void LoadingToMatch() override;
     void LoadingToTown() override;

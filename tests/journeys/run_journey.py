@@ -53,7 +53,7 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"screenshot_not_blank": true},
      {"stats": "stillTemplates", "at_most": 0},   a count of the run's --stats ("skeletons" and
                                           "particles" drawn moving, "stillTemplates" drawn still;
-                                          "at_least" too)
+                                          "at_least" too; "named": "x" counts only names holding x)
      {"screenshot_no_black_band": true},  no row of the run's last frame is the clear colour (black)
      {"screenshot_dark_at_most": 0.02, "below": 100},   at most that share of the run's last frame
                                           is darker than that brightness (0..255, 100 when not given)
@@ -119,8 +119,9 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           look (a piece shown doubled); some dump lists one
      {"world_look": "furniture", "ids": ["11"], "look": "repaired", "on_screen": true},  the last
                                           dump that lists any of them lists each (with that look,
-                                          when given; with on_screen, its rectangle's centre on the
-                                          screen)
+                                          when given; with "skin": "3", its first shown skeleton
+                                          wearing that skin; with on_screen, its rectangle's centre
+                                          on the screen)
      {"dump_texts": ["A", "B"]},          each text shown by a dumped node (a tappable one or a
                                           shown label), no earlier than the one before it
      {"actors_move": "2D_RoleId_", "within": 900, "actors": 2},  each dumped actor (a world object
@@ -449,6 +450,9 @@ def wrong_looks(lines, picture, check):
         elif "look" in check and l.get("look") != check["look"]:
             problems.append("frame {0}: {1} {2} looks {3}, not {4}".format(
                 last, check["world_look"], i, l.get("look"), check["look"]))
+        elif "skin" in check and l.get("skin") != check["skin"]:
+            problems.append("frame {0}: {1} {2} wears skin {3}, not {4}".format(
+                last, check["world_look"], i, l.get("skin"), check["skin"]))
         elif width is not None:
             x, y = centre(l["rect"])
             if not (0 <= x <= width and 0 <= y <= height):
@@ -1083,6 +1087,9 @@ def main():
                 continue
             value = counted.get(check["stats"])
             names = counted.get(check["stats"][:-1] + "Names", [])
+            if "named" in check and isinstance(value, int):
+                names = [n for n in names if check["named"] in n]
+                value = len(names)
             if not isinstance(value, int):
                 failures.append("the stats have no count \"{0}\"".format(check["stats"]))
             elif value < check.get("at_least", value) or value > check.get("at_most", value):

@@ -310,6 +310,22 @@ TEST_P(ClearBotTest, RemovesTheFirstMark)
     EXPECT_EQ(*rig.User().Bot->PhotoBot, c.expectPhoto);
 }
 
+// A catch-up cutscene watched leaves the stored list of unwatched ones, so its count stays
+// down after a restart (it used to come back); a record without that list answers as cleared.
+TEST(ClearBot, AWatchedCutsceneLeavesTheStoredTriviaList)
+{
+    LocalServerRig rig;
+    rig.User().Bot = std::make_shared<Comm::BotRef>();
+    rig.User().Bot->TriviaBot = std::vector<int32_t>{4, 5, 6, 7};
+    EXPECT_TRUE(rig.Run("clearBot", Comm::ClearBotRequestBean{{}, 5, 3}).success);
+    EXPECT_EQ(*rig.User().Bot->TriviaBot, (std::vector<int32_t>{4, 6, 7}));
+    EXPECT_TRUE(rig.Run("clearBot", Comm::ClearBotRequestBean{{}, 5, 3}).success);
+    EXPECT_EQ(*rig.User().Bot->TriviaBot, (std::vector<int32_t>{4, 6, 7}));
+    rig.User().Bot->TriviaBot.reset();
+    EXPECT_TRUE(rig.Run("clearBot", Comm::ClearBotRequestBean{{}, 4, 3}).success);
+    EXPECT_FALSE(rig.User().Bot->TriviaBot.has_value());
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, ClearBotTest,
                          testing::Values(BotCase{"FirstOccurrence", 1, 12, -1, {12, 30}},
                                          BotCase{"NotThere", 1, 99, -1, {12, 12, 30}},

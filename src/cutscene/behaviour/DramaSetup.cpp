@@ -17,6 +17,7 @@
 #include "frame/timer/TimerMgr.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Tween.h"
@@ -196,8 +197,11 @@ void InstallTownDramaWorld(bool headless)
     w.createEffect = [](const std::string& name, Platform::Vector3 position, Drama::DramaWorld::ObjectCallback loaded)
     {
         Platform::Engine* engine = Platform::Engine::Current();
-        if (engine == nullptr || AssetUtility::GetSceneEffectPrefab(name).empty()) return;
+        const std::string recipe = AssetUtility::GetSceneEffectPrefab(name);
+        if (engine == nullptr || recipe.empty()) return;
         Platform::SceneObject* effect = engine->CreateObject("Effect|" + name);
+        // the particles are the effect's own recipe; the object's name is not its path
+        effect->AddComponent<Platform::ParticleSystem>()->SetRecipeName(recipe);
         effect->SetPosition(position);
         Effects()[name].push_back(effect->Id());
         if (loaded) loaded(effect);
@@ -219,8 +223,10 @@ void InstallTownDramaWorld(bool headless)
         if (engine == nullptr || at == nullptr) return;
         for (const std::string& name : names)
         {
-            if (name.empty() || AssetUtility::GetSceneEffectPrefab(name).empty()) continue;
+            const std::string recipe = name.empty() ? std::string() : AssetUtility::GetSceneEffectPrefab(name);
+            if (recipe.empty()) continue;
             Platform::SceneObject* effect = engine->CreateObject("Effect|" + name);
+            effect->AddComponent<Platform::ParticleSystem>()->SetRecipeName(recipe);
             effect->SetPosition(at->Position());
             // The born and die effects go by themselves once played.
             TimerMgr::SetTimeout(

@@ -574,10 +574,15 @@ void FurnitureSpineActionBehavior::Trigger()
 {
     if (m_Record == nullptr) return;
     const int id = m_Record->FurnitureId;
-    if (m_Record->FurnitureSpineType == FurnitureDie) Hide(Child(id, "Break"));
     Platform::SceneObject* o = Resolve(_spineAnimation);
     auto* skeleton = o != nullptr ? o->GetComponent<Platform::SkeletonAnimation>() : nullptr;
-    if (skeleton == nullptr || _animationNameList.empty()) return;
+    if (skeleton == nullptr || _animationNameList.empty())
+    {
+        ShowEndLook(true);
+        return;
+    }
+    if (m_Record->FurnitureSpineType == FurnitureDie) Hide(Child(id, "Break"));
+    _shown = true;
     Show(o);
     skeleton->SetAnimation(0, _animationNameList.front(), false);
     for (size_t i = 1; i < _animationNameList.size(); ++i)
@@ -588,6 +593,49 @@ void FurnitureSpineActionBehavior::Trigger()
                  {
                      if (born) Show(Child(id, "Normal"));
                      done.Object()->SetActive(false);
+                 });
+}
+
+void FurnitureSpineActionBehavior::Jump()
+{
+    // A skipped story still leaves the piece in the look its list ends in.
+    if (m_Record != nullptr && !_shown) ShowEndLook(false);
+}
+
+void FurnitureSpineActionBehavior::ShowEndLook(bool animate)
+{
+    const int type = m_Record->FurnitureSpineType;
+    if (type != FurnitureBorn && type != FurnitureDie) return;
+    _shown = true;
+    const int id = m_Record->FurnitureId;
+    WhenComplete(id, m_Alive,
+                 [id, type, animate]
+                 {
+                     const bool born = type == FurnitureBorn;
+                     Platform::SceneObject* look = Child(id, born ? "Normal" : "Break");
+                     Show(look);
+                     Hide(Child(id, born ? "Break" : "Normal"));
+                     const bool loop = LoopOf(id);
+                     for (Platform::SkeletonAnimation* s : Skeletons(look, false))
+                     {
+                         Show(s->Object());
+                         const std::string_view first = born ? DramaDefine::StrNormalBorn : DramaDefine::StrBreaklDie;
+                         if (animate && s->HasAnimation(first))
+                         {
+                             Start(s, first, false, 1.0f);
+                             if (born)
+                                 OnceComplete(s,
+                                              [loop](Platform::SkeletonAnimation& done)
+                                              {
+                                                  done.SetAnimation(0, DramaDefine::StrNormalStatic, loop);
+                                                  if (!loop) FreezeNextFrame(&done);
+                                              });
+                         }
+                         else if (born && s->HasAnimation(DramaDefine::StrNormalStatic))
+                             Start(s, DramaDefine::StrNormalStatic, loop, 1.0f);
+                     }
+                     if (animate) PlayEffects(id, look != nullptr ? look->Parent() : nullptr, born);
+                     Obstacle(id, type, born);
                  });
 }
 

@@ -76,13 +76,20 @@ class FurnitureSpineActionBehavior final : public RecordBehavior<FurnitureSpineA
 public:
     void Init(BehaviorDataBase& data) override;
     void Trigger() override;
+    void Jump() override;
     void UpdateTime(float time, float deltaTime) override;
     const std::vector<std::string>& Names() const { return _animationNameList; }
 
 private:
+    // Without a skeleton of its own for the list (the town's furniture has none), the look
+    // the list ends in is shown once the furniture has loaded.
+    void ShowEndLook(bool animate);
+
     Platform::SceneObjectId _spineAnimation; // the object of the "Born" or "Die" skeleton
     std::vector<std::string> _animationNameList;
     int m_Handler = 0;
+    bool _shown = false;
+    std::shared_ptr<char> m_Alive = std::make_shared<char>(0);
 };
 
 class FurnitureFadeActionBehavior final : public RecordBehavior<FurnitureFadeActionData>

@@ -242,6 +242,12 @@ MessageAnswer C2X_ClearBot::Answer(const ClearBotRequestBean& request, MessageCo
     case 2:
         list = &user.Bot->DramaBot;
         break;
+    case 3:
+        // A watched catch-up cutscene is no longer unwatched: kept so, its count stays down
+        // after a restart. No list yet means nothing is marked.
+        if (!user.Bot->TriviaBot) return MessageAnswer::Success(ClearBotResponseBean{});
+        list = &user.Bot->TriviaBot;
+        break;
     default:
         return MessageAnswer::Success(ClearBotResponseBean{});
     }

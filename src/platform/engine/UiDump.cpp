@@ -368,6 +368,10 @@ std::vector<UiWorldObject> UiInspect::WorldObjects(Engine& engine)
             if (auto* s = dynamic_cast<SpriteRenderer*>(r); s != nullptr && !s->Sprite().empty())
             {
                 if (s->GetColor().a <= 0.0f) continue;
+                // a picture worn as a skin is named "<picture>.skin-N.png"
+                if (const size_t worn = s->Sprite().rfind(".skin-");
+                    w.skin.empty() && worn != std::string::npos && s->Sprite().ends_with(".png"))
+                    w.skin = s->Sprite().substr(worn + 6, s->Sprite().size() - worn - 10);
                 if (auto size = s->DrawSize())
                     pixels = *size * 100.0f;
                 else if (drawing != nullptr)
@@ -376,6 +380,7 @@ std::vector<UiWorldObject> UiInspect::WorldObjects(Engine& engine)
             else if (auto* k = dynamic_cast<SkeletonAnimation*>(r); k != nullptr && !k->DataAsset().empty())
             {
                 if (k->GetColor().a <= 0.0f) continue;
+                if (w.skin.empty()) w.skin = k->Skin();
                 if (k->Data() != nullptr)
                     if (const Camera* camera = DrawingCamera(engine, *r->Object()))
                         if (const std::optional<PoseBox> box = PoseBounds(*k))
@@ -622,6 +627,7 @@ void UiDump::Flush(Engine& engine)
               line["path"] = w.path;
               line["rect"] = RectJson(w.screen);
               if (!w.look.empty()) line["look"] = w.look;
+              if (!w.skin.empty()) line["skin"] = w.skin;
               if (w.placed) line["placed"] = {std::lround(w.placed->x), std::lround(w.placed->y)};
               if (w.drawn) line["drawn"] = *w.drawn;
           });

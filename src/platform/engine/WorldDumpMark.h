@@ -35,6 +35,7 @@ struct UiWorldObject
     Rect screen;                   // pixels, origin top-left; [x,y,0,0] at its position when nothing draws
     std::optional<Vector2> placed; // pixels, origin top-left
     std::optional<size_t> drawn;   // the first of its pictures in the last frame's drawing order
+    std::string skin;              // the skin its first shown skeleton or picture wears; empty when none
 };
 
 namespace UiInspect

@@ -382,6 +382,14 @@ void MaskGuideAction::OnUpdate()
         source->GetComponentsInChildren(theirs, true);
         for (size_t i = 0; i < mine.size() && i < theirs.size(); ++i)
             if (mine[i]->Text() != theirs[i]->Text()) mine[i]->SetText(theirs[i]->Text());
+        // and its pictures where the source shows them: a badge the guide hides (the hammer's
+        // plus while its use is free) is gone from the copy too
+        std::vector<Platform::SpriteRenderer*> pictures, sources;
+        copy->GetComponentsInChildren(pictures, true);
+        source->GetComponentsInChildren(sources, true);
+        for (size_t i = 0; i < pictures.size() && i < sources.size(); ++i)
+            if (pictures[i]->Object()->ActiveSelf() != sources[i]->Object()->ActiveSelf())
+                pictures[i]->Object()->SetActive(sources[i]->Object()->ActiveSelf());
     }
 }
 

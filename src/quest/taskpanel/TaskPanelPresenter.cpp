@@ -116,6 +116,8 @@ bool TownFinished(int chapter)
                         { return t->TaskType() == 1 && t->ChapterID() >= chapter && !model.GetTaskVbFinish(t->Id()); });
 }
 
+// How far a cost row moves up when a second one stands below it (pixels).
+constexpr float CostRowOffset = 16.0f;
 constexpr const char* ItemController = "Assets/GameMain/UI/Animator/Task/TaskItem.controller";
 constexpr const char* FinishTipController = "Assets/GameMain/UI/Animator/Task/TaskFinishTip.controller";
 constexpr const char* TrailEffect = "Task/Particle/Effect_tuoweibao";
@@ -496,7 +498,26 @@ void TaskPanelPresenter::InitTaskItem(TaskItemPrefab& item, const DRTask& task, 
 {
     SetText(item.DesInfo, Localized(task.Name()));
     if (task.TaskType() == 1 && task.Item() && !task.Item()->empty())
-        SetText(item.goldNum, std::to_string(task.Item()->front().num));
+    {
+        // Every cost the finish takes is on the button: the first by the star, a second
+        // (coins) below it, each with its own item's picture.
+        const auto& costs = *task.Item();
+        const bool second = costs.size() > 1;
+        SetText(item.goldNum, std::to_string(costs.front().num));
+        SetText(item.coinNum, second ? std::to_string(costs[1].num) : std::string());
+        Show(item.coin, second);
+        Show(item.coinNum, second);
+        const float row = second ? CostRowOffset : 0.0f;
+        for (Platform::SceneObject* part : {item.gold != nullptr ? item.gold->Object() : nullptr,
+                                            item.goldNum != nullptr ? item.goldNum->Object() : nullptr})
+            if (auto* rect = part != nullptr ? part->GetComponent<Platform::RectTransform>() : nullptr)
+                rect->SetAnchoredPosition({rect->AnchoredPosition().x, row});
+        if (second && UIHelp)
+            if (const std::string picture = UIHelp::GetItemImageUrlById(costs[1].itemId); !picture.empty())
+                UIHelp->LoadSprite(picture, item.coin, {}, true);
+        if (costs.size() > 2)
+            Platform::Log::Error("Task {0} takes {1} costs; its button shows the first two", task.Id(), costs.size());
+    }
     if (task.TaskType() == 1 && UIHelp)
         UIHelp->LoadSprite(UIHelp::GetTaskIconImageUrlByName(task.Icon()), item.icon, {}, true);
     Show(item.Tips, false);

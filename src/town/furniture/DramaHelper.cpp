@@ -8,6 +8,7 @@
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Motion.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
@@ -31,6 +32,34 @@ std::vector<Platform::SkeletonAnimation*> Skeletons(Platform::SceneObject* root,
     std::vector<Platform::SkeletonAnimation*> out;
     if (root != nullptr) root->GetComponentsInChildren(out, includeInactive);
     return out;
+}
+
+// A furniture look wears a numbered skin unless its skeleton's data lacks it (a look drawn
+// from one picture per skin has no data and wears any). The skin it starts with may be
+// empty: the town's looks are built without one.
+bool WearsSkin(const Platform::SkeletonAnimation& skeleton, int skinNumber)
+{
+    const Platform::SkeletonData* data = skeleton.Data();
+    return data == nullptr || data->FindSkin(std::to_string(skinNumber)) != nullptr;
+}
+
+// A look drawn as one picture (the town's looks) wears a numbered skin as the picture
+// "<picture>.skin-N.png" beside its own, when the art has one; otherwise it keeps its own.
+void WearSkinPicture(Platform::SceneObject* look, int skinNumber)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (look == nullptr || engine == nullptr) return;
+    std::vector<Platform::SpriteRenderer*> pictures;
+    look->GetComponentsInChildren(pictures, true);
+    for (Platform::SpriteRenderer* picture : pictures)
+    {
+        std::string own = picture->Sprite();
+        if (const size_t worn = own.find(".skin-"); worn != std::string::npos) own = own.substr(0, worn) + ".png";
+        if (!own.ends_with(".png")) continue;
+        const std::string skinned = own.substr(0, own.size() - 4) + ".skin-" + std::to_string(skinNumber) + ".png";
+        const std::string& wanted = engine->Assets().Exists(skinned) ? skinned : own;
+        if (picture->Sprite() != wanted) picture->SetSprite(wanted);
+    }
 }
 
 Platform::SceneObjectId IdOf(Platform::SceneObject* o)
@@ -94,6 +123,7 @@ void DramaHelper::PreViewSkin(int furnitureId, int skinNumber, int)
     if (Platform::SceneObject* broken = FindChildByName(furniture, "Break")) broken->SetActive(false);
     if (normal == nullptr) return;
     normal->SetActive(true);
+    WearSkinPicture(normal, skinNumber);
     std::vector<Platform::SkeletonAnimation*> taken = Skeletons(normal, true);
     const std::string node = "Root/NodeRoot/Skin" + std::to_string(skinNumber);
     if (Platform::SceneObject* skinNode = normal->Find(node))
@@ -115,7 +145,7 @@ void DramaHelper::PreViewSkin(int furnitureId, int skinNumber, int)
             {
                 Platform::SkeletonAnimation* skeleton = LiveSkeleton(id);
                 if (skeleton == nullptr) continue;
-                if (skeleton->Skin().empty())
+                if (!WearsSkin(*skeleton, skinNumber))
                 {
                     if (skeleton->HasAnimation("Normal_Static")) skeleton->SetAnimation(0, "Normal_Static", loop);
                     continue;
@@ -153,6 +183,8 @@ void DramaHelper::SkinCheck(int furnitureId, int skinIndex, int skinId, bool pla
                                       Platform::SceneObject* furniture = GetFurnitureGoById(furnitureId);
                                       Platform::SceneObject* normal = FindChildByName(furniture, "Normal");
                                       const DRFurnituregroup* group = DataTableUtility::GetDRFurnitureById(furnitureId);
+                                      // the chosen skin is the one drawn from now on
+                                      WearSkinPicture(normal, skinIndex + 1);
                                       std::vector<Platform::SkeletonAnimation*> taken = Skeletons(normal, false);
                                       if (!taken.empty())
                                       {
@@ -165,6 +197,9 @@ void DramaHelper::SkinCheck(int furnitureId, int skinIndex, int skinId, bool pla
                                           const bool loop = group != nullptr && group->Loop() == 1;
                                           for (Platform::SkeletonAnimation* skeleton : taken)
                                           {
+                                              // the chosen skin is the one drawn from now on
+                                              if (WearsSkin(*skeleton, skinIndex + 1))
+                                                  skeleton->SetSkin(std::to_string(skinIndex + 1));
                                               if (!skeleton->HasAnimation("Normal_Born")) continue;
                                               skeleton->SetEnabled(true);
                                               Platform::TrackEntry* entry =

@@ -250,8 +250,12 @@ void FurnitureChangeLogic::Finish(Platform::EventSender, const Platform::EventAr
         if (bar == std::string::npos) break;
         start = bar + 1;
     }
-    if (parts.size() < 3) return;
-    const int id = ParseId(parts[2]).value_or(0);
+    // The town names a piece by its group's prefab name ("garden_bench"); a name that carries
+    // the id as its third part names it directly.
+    int id = parts.size() >= 3 ? ParseId(parts[2]).value_or(0) : 0;
+    if (id == 0)
+        for (const DRFurnituregroup* group : DataTableUtility::GetAllFurnituregroups())
+            if (group->PrefabName() == name) id = group->Id();
     if (_tempSkin.count(id) != 0) DramaHelper::PreViewSkin(id, GetDefaultSkin(id) + 1, id);
 }
 

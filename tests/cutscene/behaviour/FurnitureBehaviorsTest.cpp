@@ -82,6 +82,55 @@ TEST_F(FurnitureBehaviorsTest, APlayAskedForWhileTheFurnitureLoadsRunsOnceLoaded
     EXPECT_EQ(b.CurState(), eDramaState::Trigger);
 }
 
+// A skeletal action on a town piece, which has no skeleton of its own for the list (the
+// fountain of task 105, the boat of task 203): the story still ends with the piece in the
+// list's look, once it has loaded, played or skipped (it used to stay broken).
+TEST_F(FurnitureBehaviorsTest, ASkeletalActionWithoutItsOwnSkeletonLeavesThePieceInItsEndLook)
+{
+    struct Case
+    {
+        const char* name;
+        int type;
+        bool skip;
+        bool normal, broken;
+    };
+    const Case cases[] = {
+        {"born, played", 1, false, true, false},
+        {"born, skipped", 1, true, true, false},
+        {"die, played", 2, false, false, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MakeFurniture(22);
+        for (const char* own : {"Born", "Die"})
+            Look(22, own)->SetName("Elsewhere");
+        if (c.type == 2)
+        {
+            Look(22, "Normal")->SetActive(true);
+            Look(22, "Break")->SetActive(false);
+        }
+        std::function<void()> loaded;
+        DramaWorld::Instance().furnitureComplete = [](int) { return false; };
+        DramaWorld::Instance().loadFurnitureComplete = [&loaded](int, std::function<void()> done)
+        { loaded = std::move(done); };
+        FurnitureSpineActionData record;
+        record.FurnitureId = 22;
+        record.FurnitureSpineType = c.type;
+        FurnitureSpineActionBehavior b;
+        b.Init(record);
+        if (c.skip)
+            b.Jump();
+        else
+            b.Trigger();
+        ASSERT_TRUE(loaded);
+        DramaWorld::Instance().furnitureComplete = [](int) { return true; };
+        loaded();
+        EXPECT_EQ(Active(22, "Normal"), c.normal);
+        EXPECT_EQ(Active(22, "Break"), c.broken);
+    }
+}
+
 TEST_F(FurnitureBehaviorsTest, AStateChangeWithoutAPanelTakesTheFirstSkinAndLeavesTheRunnerAsItWas)
 {
     MakeFurniture(21);

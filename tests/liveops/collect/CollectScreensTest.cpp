@@ -627,6 +627,28 @@ TEST_F(WheelPanelTest, WithoutASpinLeftTheButtonOpensTheNextLevelAndClosesTheWhe
     EXPECT_FALSE(Framework::UGUI().IsOpenView(UIName::TurnPlatePanel));
 }
 
+// The line over the button counts the won levels the next stage needs; with every stage of the
+// day filled it is hidden (it read "Win 0 more levels to spin the wheel." above Play).
+TEST_F(WheelPanelTest, TheStageLineShowsOnlyWhileAStageIsLeftToFill)
+{
+    Wheel(0);
+    ASSERT_NE(view->Desc, nullptr);
+    EXPECT_EQ(model->GetNeedPassLevelToNextStage(), 2);
+    EXPECT_TRUE(view->Desc->Object()->ActiveSelf());
+    Framework::UGUI().CloseUI(UIName::TurnPlatePanel);
+    Settle();
+    model->SpinTotal = 0;
+    model->PassLevelTimes = 16; // the three stages of "2,5,9" are filled
+    model->CurrentStage = 3;
+    ASSERT_EQ(model->GetNeedPassLevelToNextStage(), 0);
+    Open(UIName::TurnPlatePanel);
+    panel = Framework::UGUI().GetUIPresenter<TurnPlatePanelPresenter>(UIName::TurnPlatePanel);
+    ASSERT_NE(panel, nullptr);
+    view = dynamic_cast<GameMain::UGUI::TurnPlatePanel*>(panel->BaseView);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->Desc->Object()->ActiveSelf());
+}
+
 TEST_F(WheelPanelTest, TheWheelReportsItsOpeningSpinAndClose)
 {
     auto sdk = std::make_unique<LocalAnalyticsSdk>();

@@ -185,6 +185,41 @@ TEST_F(TaskPanelViewTest, TheCurrentMiniGameHasItsCellAfterTheTasks)
     EXPECT_NE(cell->CookDesInfo->Text(), "");
 }
 
+// A task that takes two costs shows both on its button (task 103 takes 10 stars and 100
+// coins; its button used to show only the stars).
+TEST_F(TaskPanelViewTest, ATaskButtonShowsEveryCostItTakes)
+{
+    Login(1, 0, {101, 102});
+    TaskPanelPresenter* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    GameMain::UGUI::TaskItemPrefab* two = nullptr;
+    for (Platform::SceneObject* row : Rows())
+        if (row->Name() == "Task.Name.103") two = row->GetComponent<GameMain::UGUI::TaskItemPrefab>();
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->goldNum->Text(), "10");
+    ASSERT_NE(two->coinNum, nullptr);
+    EXPECT_TRUE(Active(two->coin));
+    EXPECT_TRUE(Active(two->coinNum));
+    EXPECT_EQ(two->coinNum->Text(), "100");
+}
+
+// The catch-up row's head shows a picture under its count of unwatched cutscenes (it was a
+// plain lilac square).
+TEST_F(TaskPanelViewTest, TheCatchUpRowsHeadShowsAPicture)
+{
+    Login(2, 0, {});
+    UserInfoModel::Instance().Bot.TriviaBot = std::vector<int32_t>{1, 2};
+    TaskPanelPresenter* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    GameMain::UGUI::TaskItemPrefab* row = nullptr;
+    for (Platform::SceneObject* r : Rows())
+        if (r->Name() == "Task.Name.301") row = r->GetComponent<GameMain::UGUI::TaskItemPrefab>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(Active(row->headIcon));
+    EXPECT_NE(row->headIcon->Sprite(), "");
+    EXPECT_EQ(row->DramaCount->Text(), "2");
+}
+
 TEST_F(TaskPanelViewTest, TheGiftPreviewIsFilledOnceWithTheChapterAward)
 {
     Login(1, 0, {});

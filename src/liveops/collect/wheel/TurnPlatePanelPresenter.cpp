@@ -286,8 +286,11 @@ void TurnPlatePanelPresenter::Fill()
             marks[k]->SetColor(v >= 0.5f * static_cast<float>(k) && m_Model->PassLevelTimes >= 1
                                    ? Platform::Color{0.35f, 0.8f, 0.35f, 1.0f}
                                    : Platform::Color{0.55f, 0.55f, 0.55f, 1.0f});
+    // With no stage left to fill (the day's stages are done) there is nothing to win toward:
+    // the line goes rather than read "Win 0 more levels".
     const int need = m_Model->GetNeedPassLevelToNextStage();
-    SetText(uiView->Desc, fmt::format(fmt::runtime(Localized("Lucky.Spin.Tip1")), need));
+    Show(uiView->Desc, need > 0);
+    if (need > 0) SetText(uiView->Desc, fmt::format(fmt::runtime(Localized("Lucky.Spin.Tip1")), need));
     FillButton();
 }
 

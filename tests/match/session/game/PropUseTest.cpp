@@ -82,5 +82,41 @@ TEST(PropUseTest, AimOffTheBoardDisarmsWithoutAnOperation)
     EXPECT_EQ(periods, expected);
     EXPECT_TRUE(ReplayExecutor::Instance().Records().empty());
 }
+// The hammer on level 27's sand castle, a two by two blocker of three levels: a hit on any of
+// its four cells takes one level off the castle (it used to be spent with nothing hit).
+TEST(PropUseTest, HammerOnAnyCellOfATwoByTwoBlockerHitsIt)
+{
+    const auto levels = SessionTesting::ShippedLevels();
+    ASSERT_GE(levels.size(), 27u);
+    const int origin = IndexOf(4, 1);
+    for (const Int2 cell : {Int2(4, 1), Int2(4, 2), Int2(5, 1), Int2(5, 2)})
+    {
+        SCOPED_TRACE(std::to_string(cell.x) + "," + std::to_string(cell.y));
+        int step = 0;
+        int before = -1;
+        int after = -1;
+        LevelRunOptions options;
+        options.idleStallFrames = 30;
+        options.onFrame = [&](MatchThreeGame& game, int)
+        {
+            const ItemData* castle = game.Context().GetItem(origin);
+            const Blocker* blocker = castle != nullptr ? castle->GetComponent<Blocker>() : nullptr;
+            const int level = blocker != nullptr ? blocker->Level : 0;
+            if (before < 0 && game.CurrentPeriodName() == "IdlePeriod") before = level;
+            after = level;
+            if (game.CurrentPeriodName() != "IdlePeriod" || step > 2) return;
+            SessionPointer& p = game.Pointer();
+            if (step == 0) game.Context().UsePropId = Constant::PropType::Hammer;
+            if (step == 1) p.down = true;
+            if (step == 2) p.up = true;
+            p.cell = cell;
+            ++step;
+        };
+        RunLevel(levels[26], 27, options);
+        EXPECT_EQ(before, 3);
+        EXPECT_EQ(after, 2);
+        ASSERT_EQ(ReplayExecutor::Instance().Records().size(), 1u);
+    }
+}
 } // namespace
 } // namespace Orvik::Match

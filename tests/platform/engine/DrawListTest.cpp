@@ -471,6 +471,29 @@ TEST(DrawListTest, ASkeletonWithDataDrawsItsSlotsInOrderAndAnEffectItsParticles)
     EXPECT_NEAR(rec.items[3].size.x, 10.0f, 0.01f);
 }
 
+// A figure's parts are pictures of their own beside the template's: one rig serves every role.
+TEST(DrawListTest, ASkeletonsTemplatePartsDrawTheTemplatesOwnPartPictures)
+{
+    RecordingEngine recording;
+    Engine& engine = *recording.engine;
+    SkeletonData data;
+    data.templates = {"Roles/ann.prefab", "Roles/bob.prefab"};
+    data.bones = {{"root", -1, 0, 0, 0, 1, 1}, {"arm", 0, 40, 0, 0, 1, 1}};
+    data.slots = {{"torso", 0, std::string(TemplatePartArt) + "torso", 50, 80, 0, 0, 0, Color::White()},
+                  {"arm", 1, std::string(TemplatePartArt) + "arm", 20, 60, 0, 0, 0, Color::White()}};
+    engine.Motion().Add(data);
+    engine.CreateObject("ann")->AddComponent<SkeletonAnimation>()->SetDataAsset("Roles/ann.prefab");
+    engine.CreateObject("bob")->AddComponent<SkeletonAnimation>()->SetDataAsset("Roles/bob.prefab");
+    engine.Tick();
+    std::multiset<std::string> drawn;
+    for (const DrawItem& item : recording.renderer->items)
+        drawn.insert(*item.asset);
+    EXPECT_EQ(drawn, (std::multiset<std::string>{"Roles/ann.torso.png", "Roles/ann.arm.png", "Roles/bob.torso.png",
+                                                 "Roles/bob.arm.png"}));
+    EXPECT_EQ(TemplatePartPicture("A.b/role.prefab", "@template.head"), "A.b/role.head.png");
+    EXPECT_EQ(TemplatePartPicture("A/role.prefab", std::string(TemplateArt)), "");
+}
+
 TEST(DrawListTest, StatsCountMovingSkeletonsAndEffectsAndTheTemplatesDrawnStill)
 {
     const std::filesystem::path file =

@@ -1606,6 +1606,9 @@ bool PaintPicture(cairo_t* cr, const Style& style, const Picture& p, Insets& ins
 // so a skeleton turns it about its joint and the parts laid over each other make the whole figure.
 // The look ("look": skin, hair, cut, shirt, pants, beard, glasses) is shared with the portraits.
 
+// Outlines in the figure frame's units: one weight whatever size the figure is drawn at.
+constexpr double FigureLine = 1.4;
+
 void Capsule(cairo_t* cr, const Style& style, double x0, double y0, double x1, double y1, double width, const Rgba& c)
 {
     cairo_save(cr);
@@ -1613,7 +1616,7 @@ void Capsule(cairo_t* cr, const Style& style, double x0, double y0, double x1, d
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
     SetColor(cr, style.outline);
-    cairo_set_line_width(cr, width + 2 * style.outlineWidth);
+    cairo_set_line_width(cr, width + 2 * FigureLine);
     cairo_stroke_preserve(cr);
     SetColor(cr, c);
     cairo_set_line_width(cr, width);
@@ -1631,7 +1634,7 @@ void Blob(cairo_t* cr, const Style& style, double cx, double cy, double rx, doub
     SetColor(cr, c);
     cairo_fill_preserve(cr);
     SetColor(cr, style.outline);
-    cairo_set_line_width(cr, style.outlineWidth * 0.8);
+    cairo_set_line_width(cr, FigureLine * 0.8);
     cairo_stroke(cr);
 }
 
@@ -1646,7 +1649,7 @@ void FigureHead(cairo_t* cr, const Style& style, const nlohmann::json& look)
         SetColor(cr, hair);
         cairo_fill_preserve(cr);
         SetColor(cr, style.outline);
-        cairo_set_line_width(cr, style.outlineWidth * 0.8);
+        cairo_set_line_width(cr, FigureLine * 0.8);
         cairo_stroke(cr);
     }
     if (cut == "bun") Blob(cr, style, cx, cy - r - 2, 6, 5, hair);
@@ -1664,7 +1667,7 @@ void FigureHead(cairo_t* cr, const Style& style, const nlohmann::json& look)
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
     SetColor(cr, style.outline);
-    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_set_line_width(cr, FigureLine);
     cairo_stroke(cr);
     // hair over the top of the head: a cap of hair, a scarf, a hard hat, or nothing on a bald head
     cairo_save(cr);
@@ -1691,7 +1694,7 @@ void FigureHead(cairo_t* cr, const Style& style, const nlohmann::json& look)
         VerticalGradient(cr, cy - r, cy, hair.Lighter(0.2), hair.Darker(0.1));
         cairo_fill_preserve(cr);
         SetColor(cr, style.outline);
-        cairo_set_line_width(cr, style.outlineWidth * 0.8);
+        cairo_set_line_width(cr, FigureLine * 0.8);
         cairo_stroke(cr);
         if (cut == "cap")
         {
@@ -1727,17 +1730,20 @@ void FigureHead(cairo_t* cr, const Style& style, const nlohmann::json& look)
     cairo_stroke(cr);
     if (Flag(look, "beard"))
     {
+        // a full beard round the jaw, open at the mouth
         cairo_new_path(cr);
-        cairo_arc_negative(cr, cx, cy + 2, r - 1, Pi * 0.05, Pi * 0.95);
-        cairo_curve_to(cr, cx - 6, cy + r + 6, cx + 6, cy + r + 6, cx + r - 1, cy + 2.5);
+        cairo_arc(cr, cx, cy, r + 0.5, Pi * 0.02, Pi * 0.98);
+        cairo_curve_to(cr, cx - r * 0.7, cy + 3, cx - 5, cy + 3.5, cx, cy + 4.5);
+        cairo_curve_to(cr, cx + 5, cy + 3.5, cx + r * 0.7, cy + 3, cx + r + 0.5, cy + 0.3);
+        cairo_close_path(cr);
         SetColor(cr, hair);
         cairo_fill_preserve(cr);
         SetColor(cr, style.outline);
-        cairo_set_line_width(cr, style.outlineWidth * 0.8);
+        cairo_set_line_width(cr, FigureLine * 0.8);
         cairo_stroke(cr);
-        cairo_arc(cr, cx, cy + 7, 2.5, Pi * 0.1, Pi * 0.9);
-        SetColor(cr, skin.Darker(0.3));
-        cairo_stroke(cr);
+        cairo_arc(cr, cx, cy + 7.5, 2.6, 0, 2 * Pi);
+        SetColor(cr, skin.Darker(0.25));
+        cairo_fill(cr);
     }
     if (Flag(look, "glasses"))
     {
@@ -1776,7 +1782,7 @@ void FigurePart(cairo_t* cr, const Style& style, const nlohmann::json& look, con
         VerticalGradient(cr, 41, 68, shirt.Lighter(0.2), shirt.Darker(0.15));
         cairo_fill_preserve(cr);
         SetColor(cr, style.outline);
-        cairo_set_line_width(cr, style.outlineWidth);
+        cairo_set_line_width(cr, FigureLine);
         cairo_stroke(cr);
         cairo_save(cr); // trousers' top and belt
         RoundRect(cr, 38, 41, 24, 27, 8);
@@ -1850,8 +1856,9 @@ bool PaintPortrait(cairo_t* cr, const Style& style, const Picture& p, Insets&, s
     if (const auto look = p.params.find("look"); look != p.params.end() && look->is_object())
     {
         // the figure's bust, as the town shows the same person
-        const double k = r / 21;
-        cairo_translate(cr, cx - 50 * k, cy - 36 * k);
+        cairo_new_path(cr); // the clip's circle stays out of the parts' paths
+        const double k = r / 27;
+        cairo_translate(cr, cx - 50 * k, cy - 39 * k);
         cairo_scale(cr, k, k);
         for (const char* part : {"torso", "armL", "armR", "head"})
             FigurePart(cr, style, *look, part);

@@ -1556,6 +1556,9 @@ bool PaintBackdrop(cairo_t* cr, const Style& style, const Picture& p, Insets&, s
     return true;
 }
 
+void FigurePart(cairo_t* cr, const Style& style, const nlohmann::json& look, const std::string& part);
+void WholeFigure(cairo_t* cr, const Style& style, const nlohmann::json& look);
+
 bool PaintPicture(cairo_t* cr, const Style& style, const Picture& p, Insets& insets, std::string& error)
 {
     // A comic panel: the backdrop, its actors, a frame and a caption.
@@ -1565,10 +1568,25 @@ bool PaintPicture(cairo_t* cr, const Style& style, const Picture& p, Insets& ins
     PaintBackdrop(cr, style, p, insets, error);
     if (auto actors = p.params.find("actors"); actors != p.params.end() && actors->is_array())
         for (const auto& a : *actors)
-            if (a.is_array() && a.size() == 4 && a[0].is_string() && a[1].is_number() && a[2].is_number() &&
-                a[3].is_number())
-                Glyph(cr, style, a[0].get<std::string>(), p.w * a[1].get<double>(), p.h * a[2].get<double>(),
-                      p.w * a[3].get<double>());
+            if (a.is_array() && a.size() == 4 && (a[0].is_string() || a[0].is_object()) && a[1].is_number() &&
+                a[2].is_number() && a[3].is_number())
+            {
+                const double x = p.w * a[1].get<double>(), y = p.h * a[2].get<double>(),
+                             size = p.w * a[3].get<double>();
+                if (a[0].is_string())
+                {
+                    Glyph(cr, style, a[0].get<std::string>(), x, y, size);
+                    continue;
+                }
+                // A look draws the person as the town's figure, its body "size" high, centred there.
+                cairo_save(cr);
+                const double k = size / 72;
+                cairo_translate(cr, x - 50 * k, y - 51 * k);
+                cairo_scale(cr, k, k);
+                FigurePart(cr, style, a[0], "shadow");
+                WholeFigure(cr, style, a[0]);
+                cairo_restore(cr);
+            }
     cairo_restore(cr);
     RoundRect(cr, 4, 4, p.w - 8, p.h - 8, 18);
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -1604,7 +1622,7 @@ bool PaintPicture(cairo_t* cr, const Style& style, const Picture& p, Insets& ins
 // A townsperson in the game's round, outlined style, drawn in a 100x100 frame (feet at y 86). Each
 // part ("head", "torso", "armL", "armR", "legL", "legR", its "shadow") is a picture of its own in the same frame,
 // so a skeleton turns it about its joint and the parts laid over each other make the whole figure.
-// The look ("look": skin, hair, cut, shirt, pants, beard, glasses) is shared with the portraits.
+// The look ("look": skin, hair, cut, band, shirt, skirt, pants, beard, glasses) is shared with the portraits.
 
 // Outlines in the figure frame's units: one weight whatever size the figure is drawn at.
 constexpr double FigureLine = 1.4;
@@ -1653,6 +1671,20 @@ void FigureHead(cairo_t* cr, const Style& style, const nlohmann::json& look)
         cairo_stroke(cr);
     }
     if (cut == "bun") Blob(cr, style, cx, cy - r - 2, 6, 5, hair);
+    if (cut == "ponytail") // a tail swinging out behind the head, tied with a band
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + r * 0.5, cy - r * 0.8);
+        cairo_curve_to(cr, cx + r + 8, cy - r * 0.9, cx + r + 9, cy + 6, cx + r + 3, cy + 13);
+        cairo_curve_to(cr, cx + r + 2, cy + 6, cx + r - 1, cy - 2, cx + r * 0.6, cy - r * 0.2);
+        cairo_close_path(cr);
+        VerticalGradient(cr, cy - r, cy + 13, hair.Lighter(0.15), hair.Darker(0.15));
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, FigureLine * 0.8);
+        cairo_stroke(cr);
+        Blob(cr, style, cx + r + 1.5, cy - r * 0.55, 2.4, 2.4, style.Color(Str(look, "band", "pink")));
+    }
     if (cut == "bunches")
         for (double side : {-1.0, 1.0})
             Blob(cr, style, cx + side * (r + 2), cy + 2, 5, 6, hair);
@@ -1797,6 +1829,23 @@ void FigurePart(cairo_t* cr, const Style& style, const nlohmann::json& look, con
         RoundRect(cr, 38, 41, 24, 27, 8);
         SetColor(cr, style.outline);
         cairo_stroke(cr);
+        if (const std::string skirt = Str(look, "skirt", ""); !skirt.empty())
+        {
+            // a skirt flaring over the legs' tops from the waist
+            const Rgba c = style.Color(skirt);
+            cairo_new_path(cr);
+            cairo_move_to(cr, 39, 59);
+            cairo_line_to(cr, 61, 59);
+            cairo_curve_to(cr, 63, 63, 65, 67, 66, 71);
+            cairo_curve_to(cr, 56, 73.5, 44, 73.5, 34, 71);
+            cairo_curve_to(cr, 35, 67, 37, 63, 39, 59);
+            cairo_close_path(cr);
+            VerticalGradient(cr, 59, 73, c.Lighter(0.15), c.Darker(0.15));
+            cairo_fill_preserve(cr);
+            SetColor(cr, style.outline);
+            cairo_set_line_width(cr, FigureLine);
+            cairo_stroke(cr);
+        }
         cairo_move_to(cr, 45, 42); // collar
         cairo_line_to(cr, 50, 47);
         cairo_line_to(cr, 55, 42);

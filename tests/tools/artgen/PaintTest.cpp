@@ -178,3 +178,61 @@ TEST(PaintTest, ACornerPatchWithoutACodeIsRefused)
     cairo_surface_destroy(surface);
 }
 } // namespace
+
+namespace
+{
+// How many pixels two pictures of one size differ in, within [x0, x1) x [y0, y1).
+int Differing(const Surface& a, const Surface& b, int x0, int y0, int x1, int y1)
+{
+    const unsigned char* pa = cairo_image_surface_get_data(a.surface.get());
+    const unsigned char* pb = cairo_image_surface_get_data(b.surface.get());
+    const int stride = cairo_image_surface_get_stride(a.surface.get());
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            n += reinterpret_cast<const uint32_t*>(pa + y * stride)[x] !=
+                 reinterpret_cast<const uint32_t*>(pb + y * stride)[x];
+    return n;
+}
+} // namespace
+
+// A comic panel's actor given as a look is the town's figure of that person, standing on its spot.
+TEST(PaintTest, APicturesActorWithALookIsDrawnAsTheFigureOnItsSpot)
+{
+    const nlohmann::json look = {{"cut", "ponytail"}, {"shirt", "blue"}};
+    nlohmann::json empty = {
+        {"draw", "picture"}, {"top", "sky"}, {"bottom", "skyLow"}, {"actors", nlohmann::json::array()}};
+    nlohmann::json with = empty;
+    with["actors"] = {{look, 0.25, 0.5, 0.4}};
+    Surface a, b;
+    std::string error;
+    ASSERT_TRUE(Draw({}, "Photo/a.png", empty, 400, 400, a, error)) << error;
+    ASSERT_TRUE(Draw({}, "Photo/a.png", with, 400, 400, b, error)) << error;
+    // the body 160 px high round (100, 200); the right half untouched
+    EXPECT_GT(Differing(a, b, 80, 130, 120, 270), 2000);
+    EXPECT_EQ(Differing(a, b, 0, 0, 100, 100), 0);
+    EXPECT_EQ(Differing(a, b, 200, 0, 400, 400), 0);
+}
+
+// A look's ponytail is in its head picture, its skirt in its torso picture, and each changes it.
+TEST(PaintTest, APonytailChangesTheHeadAndASkirtTheTorso)
+{
+    struct Case
+    {
+        const char* part;
+        const char* key;
+        const char* value;
+    };
+    for (const Case& c : {Case{"head", "cut", "ponytail"}, Case{"torso", "skirt", "pink"}})
+    {
+        SCOPED_TRACE(c.part);
+        const std::string asset = std::string("Map/Model/Prefab/role_x.") + c.part + ".png";
+        nlohmann::json plain = {{"draw", "figure"}, {"look", {{"shirt", "blue"}}}}, changed = plain;
+        changed["look"][c.key] = c.value;
+        Surface a, b;
+        std::string error;
+        ASSERT_TRUE(Draw({}, asset, plain, 100, 100, a, error)) << error;
+        ASSERT_TRUE(Draw({}, asset, changed, 100, 100, b, error)) << error;
+        EXPECT_GT(Differing(a, b, 0, 0, 100, 100), 40);
+    }
+}

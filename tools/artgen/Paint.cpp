@@ -1882,7 +1882,15 @@ bool PaintFigure(cairo_t* cr, const Style& style, const Picture& p, Insets&, std
     const auto it = p.params.find("look");
     const nlohmann::json& look = it != p.params.end() && it->is_object() ? *it : none;
     const std::string part = FigurePartOf(p.asset);
-    cairo_scale(cr, p.w / 100, p.h / 100);
+    if (p.w == p.h)
+        cairo_scale(cr, p.w / 100, p.h / 100);
+    else
+    {
+        // another shape of picture: the body (44 x 78 of the frame) as large as fits, feet at the bottom
+        const double k = std::min(p.w / 56, p.h / 90);
+        cairo_translate(cr, p.w / 2 - 50 * k, p.h * 0.98 - 88 * k);
+        cairo_scale(cr, k, k);
+    }
     if (part.empty())
     {
         if (Flag(p.params, "shadow", true)) FigurePart(cr, style, look, "shadow");

@@ -1221,6 +1221,171 @@ bool PaintGround(cairo_t* cr, const Style& style, const Picture& p, Insets&, std
     return true;
 }
 
+// The box the picture's opaque pixels cover, in its own units (the whole picture when none show).
+struct Box
+{
+    double x0, y0, x1, y1;
+    double cornerX, cornerY; // the opaque pixel nearest its top left corner
+};
+Box OpaqueBox(cairo_pattern_t* art, double w, double h)
+{
+    const int iw = std::max(1, static_cast<int>(w)), ih = std::max(1, static_cast<int>(h));
+    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_A8, iw, ih);
+    cairo_t* c = cairo_create(img);
+    cairo_set_source(c, art);
+    cairo_paint(c);
+    cairo_destroy(c);
+    cairo_surface_flush(img);
+    const unsigned char* data = cairo_image_surface_get_data(img);
+    const int stride = cairo_image_surface_get_stride(img);
+    int x0 = iw, y0 = ih, x1 = -1, y1 = -1, cx = 0, cy = 0;
+    for (int y = 0; y < ih; ++y)
+        for (int x = 0; x < iw; ++x)
+            if (data[y * stride + x] > 96)
+            {
+                if (x1 < 0 || x + y < cx + cy) cx = x, cy = y;
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    cairo_surface_destroy(img);
+    if (x1 < 0) return {0, 0, w, h, 0, 0};
+    return {double(x0), double(y0), double(x1 + 1), double(y1 + 1), double(cx), double(cy)};
+}
+
+// Broken reads as worn, not smashed: tipped over, faded to dust grey under a film of dust, grime
+// and dust specks, a bite out of two corners and a cobweb spun from its top corner. The same on
+// every build of the picture.
+// The picture in greys, each pixel its own brightness (a blend operator would leave colour in
+// the clear pixels round its edge), drawn at the target's own resolution.
+cairo_pattern_t* GreyOf(cairo_t* cr, cairo_pattern_t* art, double w, double h)
+{
+    double dx = 1, dy = 0;
+    cairo_user_to_device_distance(cr, &dx, &dy);
+    const double d = std::max(1.0, std::hypot(dx, dy));
+    const int iw = std::max(1, static_cast<int>(std::ceil(w * d))),
+              ih = std::max(1, static_cast<int>(std::ceil(h * d)));
+    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, iw, ih);
+    cairo_t* c = cairo_create(img);
+    cairo_scale(c, d, d);
+    cairo_set_source(c, art);
+    cairo_paint(c);
+    cairo_destroy(c);
+    cairo_surface_flush(img);
+    unsigned char* data = cairo_image_surface_get_data(img);
+    const int stride = cairo_image_surface_get_stride(img);
+    for (int y = 0; y < ih; ++y)
+        for (int x = 0; x < iw; ++x)
+        {
+            uint32_t& px = reinterpret_cast<uint32_t*>(data + y * stride)[x];
+            const uint32_t a = px >> 24, r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
+            const uint32_t v = std::min(a, (r * 77 + g * 150 + b * 29) >> 8);
+            px = (a << 24) | (v << 16) | (v << 8) | v;
+        }
+    cairo_surface_mark_dirty(img);
+    cairo_pattern_t* grey = cairo_pattern_create_for_surface(img);
+    cairo_surface_destroy(img);
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, d, d);
+    cairo_pattern_set_matrix(grey, &m);
+    return grey;
+}
+
+void WornLook(cairo_t* cr, const Picture& p, cairo_pattern_t* art)
+{
+    const Box b = OpaqueBox(art, p.w, p.h);
+    const double bw = b.x1 - b.x0, bh = b.y1 - b.y0, r = std::min(bw, bh);
+    cairo_push_group(cr);
+    cairo_translate(cr, p.w / 2, p.h * 0.6);
+    cairo_rotate(cr, 0.12);
+    cairo_translate(cr, -p.w / 2, -p.h * 0.6);
+    cairo_push_group(cr);
+    cairo_pattern_t* grey = GreyOf(cr, art, p.w, p.h);
+    cairo_set_source(cr, grey);
+    cairo_paint(cr);
+    cairo_pattern_destroy(grey);
+    cairo_set_source_rgba(cr, 0.55, 0.5, 0.45, 0.3);
+    cairo_mask(cr, art);
+    cairo_pattern_t* dust = cairo_pattern_create_linear(0, b.y0, 0, b.y0 + bh * 0.55);
+    cairo_pattern_add_color_stop_rgba(dust, 0, 0.93, 0.9, 0.84, 0.6);
+    cairo_pattern_add_color_stop_rgba(dust, 1, 0.93, 0.9, 0.84, 0);
+    cairo_set_source(cr, dust);
+    cairo_mask(cr, art);
+    cairo_pattern_destroy(dust);
+    uint32_t seed = 2166136261u;
+    for (char c : p.asset)
+        seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
+    auto next = [&seed]
+    {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / 16777216.0;
+    };
+    cairo_push_group(cr);
+    for (int i = 0; i < 60; ++i)
+    {
+        const double x = b.x0 + next() * bw, y = b.y0 + next() * bh, dot = r * (0.006 + next() * 0.012);
+        cairo_arc(cr, x, y, dot, 0, 2 * Pi);
+        if (i % 3 == 0)
+            cairo_set_source_rgba(cr, 0.96, 0.94, 0.9, 0.75);
+        else
+            cairo_set_source_rgba(cr, 0.22, 0.18, 0.14, 0.4);
+        cairo_fill(cr);
+    }
+    cairo_pattern_t* specks = cairo_pop_group(cr);
+    cairo_set_source(cr, specks);
+    cairo_mask(cr, art);
+    cairo_pattern_destroy(specks);
+    // bites out of the top right and bottom left corners of what it shows
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    for (const auto& [cx, cy, sx, sy] :
+         {std::array<double, 4>{b.x1, b.y0, -1, 1}, std::array<double, 4>{b.x0, b.y1, 1, -1}})
+    {
+        const double k = r * 0.16;
+        cairo_move_to(cr, cx, cy - sy * k);
+        cairo_line_to(cr, cx + sx * k * 1.6, cy - sy * k);
+        cairo_line_to(cr, cx + sx * k * 1.1, cy + sy * k * 0.5);
+        cairo_line_to(cr, cx + sx * k * 1.5, cy + sy * k * 0.9);
+        cairo_line_to(cr, cx + sx * k * 0.6, cy + sy * k * 1.3);
+        cairo_line_to(cr, cx - sx * k, cy + sy * k * 1.9);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_pattern_t* worn = cairo_pop_group(cr);
+    cairo_set_source(cr, worn);
+    cairo_paint(cr);
+    // a cobweb spun from its top left corner, on the piece
+    cairo_push_group(cr);
+    const double wx = b.cornerX, wy = b.cornerY, wr = r * 0.36;
+    cairo_set_line_width(cr, std::max(0.8, r * 0.008));
+    cairo_set_source_rgba(cr, 0.97, 0.97, 0.97, 0.85);
+    for (int i = 0; i <= 4; ++i)
+    {
+        const double a = i * Pi / 8;
+        cairo_move_to(cr, wx, wy);
+        cairo_line_to(cr, wx + std::cos(a) * wr, wy + std::sin(a) * wr);
+    }
+    for (double f : {0.35, 0.62, 0.9})
+        for (int i = 0; i < 4; ++i)
+        {
+            const double a0 = i * Pi / 8, a1 = (i + 1) * Pi / 8, m = (a0 + a1) / 2;
+            cairo_move_to(cr, wx + std::cos(a0) * wr * f, wy + std::sin(a0) * wr * f);
+            cairo_curve_to(cr, wx + std::cos(m) * wr * f * 0.85, wy + std::sin(m) * wr * f * 0.85,
+                           wx + std::cos(m) * wr * f * 0.85, wy + std::sin(m) * wr * f * 0.85,
+                           wx + std::cos(a1) * wr * f, wy + std::sin(a1) * wr * f);
+        }
+    cairo_stroke(cr);
+    cairo_pattern_t* cobweb = cairo_pop_group(cr);
+    cairo_set_source(cr, cobweb);
+    cairo_mask(cr, worn);
+    cairo_pattern_destroy(cobweb);
+    cairo_pattern_destroy(worn);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+}
+
 bool PaintObject(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
 {
     const bool broken = Flag(p.params, "broken");
@@ -1242,23 +1407,7 @@ bool PaintObject(cairo_t* cr, const Style& style, const Picture& p, Insets&, std
           s * Num(p.params, "glyphScale", 0.72));
     cairo_pattern_t* art = cairo_pop_group(cr);
     if (broken)
-    {
-        // Broken: faded to dust grey, tipped over, with cracks and cobwebs of dust.
-        cairo_save(cr);
-        cairo_translate(cr, p.w / 2, p.h * 0.6);
-        cairo_rotate(cr, 0.12);
-        cairo_translate(cr, -p.w / 2, -p.h * 0.6);
-        cairo_set_source(cr, art);
-        cairo_paint(cr);
-        cairo_restore(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
-        cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
-        cairo_mask(cr, art);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        cairo_set_source_rgba(cr, 0.55, 0.5, 0.45, 0.35);
-        cairo_mask(cr, art);
-        Cracks(cr, p.w / 2, p.h * 0.5, s * 0.4, 3);
-    }
+        WornLook(cr, p, art);
     else
     {
         cairo_set_source(cr, art);
@@ -1447,7 +1596,7 @@ bool PaintRoomShell(cairo_t* cr, const Style& style, const Picture& p, double w)
 
 // The outside of a room: its two front walls and a hipped roof over the floor of a "room"
 // picture of the same width and wall, seen from outside. "rise" pixels of roof stand above the
-// walls. Broken: grey, its tiles gone in patches and its ridge cracked.
+// walls. Broken: grey, its tiles gone in patches.
 bool PaintRoof(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
 {
     const double w = p.w, wall = Num(p.params, "wall", 300), rise = Num(p.params, "rise", 300), fh = w / 2;
@@ -1503,7 +1652,6 @@ bool PaintRoof(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
             SetColor(cr, style.Color("ink").WithAlpha(0.85));
             cairo_fill(cr);
         }
-        Cracks(cr, w / 2, rise * 0.6, w * 0.2, 4);
     }
     else
     {

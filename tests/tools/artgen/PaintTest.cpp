@@ -236,3 +236,46 @@ TEST(PaintTest, APonytailChangesTheHeadAndASkirtTheTorso)
         EXPECT_GT(Differing(a, b, 0, 0, 100, 100), 40);
     }
 }
+
+// A broken piece of furniture reads as worn: greyed and dusty with no dark crack strokes across
+// it, and its pixels stay true colours (no colour left in clear pixels by the greying blend).
+TEST(PaintTest, ABrokenPieceIsWornWithoutCracksAndItsPixelsStayTrue)
+{
+    struct Counts
+    {
+        int opaque = 0, black = 0, untrue = 0;
+        double saturation = 0;
+    };
+    auto count = [](const Surface& s)
+    {
+        Counts c;
+        const unsigned char* data = cairo_image_surface_get_data(s.surface.get());
+        const int stride = cairo_image_surface_get_stride(s.surface.get());
+        for (int y = 0; y < s.h; ++y)
+            for (int x = 0; x < s.w; ++x)
+            {
+                const uint32_t px = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
+                const unsigned a = px >> 24, r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
+                if (r > a || g > a || b > a) ++c.untrue;
+                if (a < 200) continue;
+                ++c.opaque;
+                const unsigned hi = std::max({r, g, b}), lo = std::min({r, g, b});
+                c.saturation += hi > 0 ? double(hi - lo) / hi : 0;
+                if (hi < 40) ++c.black;
+            }
+        return c;
+    };
+    const nlohmann::json whole = {{"draw", "object"}, {"glyph", "\U0001F6CB"}};
+    nlohmann::json broken = whole;
+    broken["broken"] = true;
+    Surface a, b;
+    std::string error;
+    ASSERT_TRUE(Draw({}, "A/lobby_sofa_Normal.prefab", whole, 240, 200, a, error)) << error;
+    ASSERT_TRUE(Draw({}, "A/lobby_sofa_Break.prefab", broken, 240, 200, b, error)) << error;
+    const Counts fine = count(a), worn = count(b);
+    ASSERT_GT(fine.opaque, 1000);
+    ASSERT_GT(worn.opaque, 1000);
+    EXPECT_EQ(worn.untrue, 0);
+    EXPECT_LE(worn.black, fine.black + 20);
+    EXPECT_LT(worn.saturation / worn.opaque, fine.saturation / fine.opaque * 0.6);
+}

@@ -1254,11 +1254,8 @@ Box OpaqueBox(cairo_pattern_t* art, double w, double h)
     return {double(x0), double(y0), double(x1 + 1), double(y1 + 1), double(cx), double(cy)};
 }
 
-// Broken reads as worn, not smashed: tipped over, faded to dust grey under a film of dust, grime
-// and dust specks, a bite out of two corners and a cobweb spun from its top corner. The same on
-// every build of the picture.
-// The picture in greys, each pixel its own brightness (a blend operator would leave colour in
-// the clear pixels round its edge), drawn at the target's own resolution.
+// The picture in faded greys, each pixel from its own brightness (a blend operator would leave
+// colour in the clear pixels round its edge), drawn at the target's own resolution.
 cairo_pattern_t* GreyOf(cairo_t* cr, cairo_pattern_t* art, double w, double h)
 {
     double dx = 1, dy = 0;
@@ -1280,7 +1277,8 @@ cairo_pattern_t* GreyOf(cairo_t* cr, cairo_pattern_t* art, double w, double h)
         {
             uint32_t& px = reinterpret_cast<uint32_t*>(data + y * stride)[x];
             const uint32_t a = px >> 24, r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
-            const uint32_t v = std::min(a, (r * 77 + g * 150 + b * 29) >> 8);
+            // faded too: the darkest parts lift to a dusty grey
+            const uint32_t v = std::min(a, ((r * 77 + g * 150 + b * 29) >> 8) * 5 / 8 + a * 5 / 16);
             px = (a << 24) | (v << 16) | (v << 8) | v;
         }
     cairo_surface_mark_dirty(img);
@@ -1292,6 +1290,9 @@ cairo_pattern_t* GreyOf(cairo_t* cr, cairo_pattern_t* art, double w, double h)
     return grey;
 }
 
+// Broken reads as worn, not smashed: tipped over, faded to dust grey under a film of dust, grime
+// and dust specks, a bite out of two corners and a cobweb spun from its top corner. The same on
+// every build of the picture.
 void WornLook(cairo_t* cr, const Picture& p, cairo_pattern_t* art)
 {
     const Box b = OpaqueBox(art, p.w, p.h);

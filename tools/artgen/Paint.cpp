@@ -1387,6 +1387,8 @@ void WornLook(cairo_t* cr, const Picture& p, cairo_pattern_t* art)
     cairo_paint(cr);
 }
 
+void CheeringFigure(cairo_t* cr, const Style& style, const nlohmann::json& look, bool jump);
+
 bool PaintObject(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
 {
     const bool broken = Flag(p.params, "broken");
@@ -1404,8 +1406,19 @@ bool PaintObject(cairo_t* cr, const Style& style, const Picture& p, Insets&, std
     if (Flag(p.params, "shadow", true)) Shadow(cr, p.w / 2, p.h * 0.86, p.w * 0.36, p.h * 0.08, 0.45);
     cairo_push_group(cr);
     const double lift = Num(p.params, "lift", 0.42);
-    Glyph(cr, style, Str(p.params, "glyph", "\U0001F4E6"), p.w / 2, p.h * (0.9 - lift),
-          s * Num(p.params, "glyphScale", 0.72));
+    if (const auto look = p.params.find("look"); look != p.params.end() && look->is_object())
+    {
+        // a person as the town's figure, cheering (or leaping, "pose": "jump"), as tall as a glyph
+        const double k = s * Num(p.params, "glyphScale", 0.72) / 78;
+        cairo_save(cr);
+        cairo_translate(cr, p.w / 2 - 50 * k, p.h * (0.9 - lift) - 51 * k);
+        cairo_scale(cr, k, k);
+        CheeringFigure(cr, style, *look, Str(p.params, "pose", "cheer") == "jump");
+        cairo_restore(cr);
+    }
+    else
+        Glyph(cr, style, Str(p.params, "glyph", "\U0001F4E6"), p.w / 2, p.h * (0.9 - lift),
+              s * Num(p.params, "glyphScale", 0.72));
     cairo_pattern_t* art = cairo_pop_group(cr);
     if (broken)
         WornLook(cr, p, art);
@@ -2023,6 +2036,26 @@ void WholeFigure(cairo_t* cr, const Style& style, const nlohmann::json& look)
 {
     for (const char* part : {"legL", "legR", "torso", "armL", "armR", "head"})
         FigurePart(cr, style, look, part);
+}
+
+// The whole figure with both arms thrown up; leaping, its legs kicked apart too.
+void CheeringFigure(cairo_t* cr, const Style& style, const nlohmann::json& look, bool jump)
+{
+    auto turned = [&](const char* part, double x, double y, double degrees)
+    {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, degrees * Pi / 180);
+        cairo_translate(cr, -x, -y);
+        FigurePart(cr, style, look, part);
+        cairo_restore(cr);
+    };
+    turned("legL", 44.5, 64, jump ? 22 : 0);
+    turned("legR", 55.5, 64, jump ? -22 : 0);
+    FigurePart(cr, style, look, "torso");
+    turned("armL", 38, 47, 128);
+    turned("armR", 62, 47, -128);
+    FigurePart(cr, style, look, "head");
 }
 
 bool PaintFigure(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)

@@ -279,3 +279,21 @@ TEST(PaintTest, ABrokenPieceIsWornWithoutCracksAndItsPixelsStayTrue)
     EXPECT_LE(worn.black, fine.black + 20);
     EXPECT_LT(worn.saturation / worn.opaque, fine.saturation / fine.opaque * 0.6);
 }
+
+// A winner given as a look is the figure cheering on its stand; leaping, only its legs move.
+TEST(PaintTest, AWinnersLookCheersAndLeapsWithItsLegs)
+{
+    const nlohmann::json look = {{"cut", "ponytail"}, {"shirt", "blue"}};
+    const nlohmann::json cheer = {
+        {"draw", "object"}, {"look", look}, {"base", "green"}, {"glyphScale", 0.8}, {"lift", 0.48}};
+    nlohmann::json jump = cheer;
+    jump["pose"] = "jump";
+    Surface a, b;
+    std::string error;
+    ASSERT_TRUE(Draw({}, "Level/Win.png", cheer, 250, 280, a, error)) << error;
+    ASSERT_TRUE(Draw({}, "Level/Win.png", jump, 250, 280, b, error)) << error;
+    // the body stands round the middle: head and arms alike, the legs (the lowest quarter) apart
+    EXPECT_GT(a.Alpha(125, 60), 200u);
+    EXPECT_EQ(Differing(a, b, 0, 0, 250, 150), 0);
+    EXPECT_GT(Differing(a, b, 0, 150, 250, 230), 300);
+}

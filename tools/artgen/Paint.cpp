@@ -2513,6 +2513,15 @@ bool PaintPlain(cairo_t* cr, const Style& style, const Picture& p, Insets&, std:
 {
     SetColor(cr, style.Color(Str(p.params, "color", "white")));
     cairo_paint(cr);
+    if (Flag(p.params, "hole"))
+    {
+        // a round hole touching the edges: a closing circle curtain drawn at any size
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+        cairo_arc(cr, p.w / 2, p.h / 2, std::min(p.w, p.h) / 2, 0, 2 * Pi);
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
     return true;
 }
 

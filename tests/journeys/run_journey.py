@@ -364,6 +364,33 @@ def off_screen(what, rect, margin, width, height):
     return []
 
 
+def badly_framed_room(lines, room, width, height, wide, bars):
+    """What is wrong with the room's framing in the last dump that draws it: cut by the screen's
+    edges, narrower than that share of the screen, or reaching under the HUD's bars (the drawn
+    pictures below those paths: the top bar's lowest edge, the bottom bar's highest)."""
+    shown = [l for l in world_lines(lines, "room") if l["id"] == room and drawn(l)]
+    if not shown:
+        return ["no dump draws room {0}".format(room)]
+    frame = shown[-1]["frame"]
+    x, y, w, h = shown[-1]["rect"]
+    problems = off_screen("room " + room, shown[-1]["rect"], 0, width, height)
+    if w < wide * width:
+        problems.append("room {0} is {1} px wide, under {2:.0%} of the {3} px screen".format(room, w, wide, width))
+    for path in bars:
+        rects = [l["rect"] for l in lines if l.get("event") == "picture" and l["frame"] == frame and
+                 path in l["path"] and l["rect"][2] > 0 and l["rect"][3] > 0]
+        if not rects:
+            problems.append("frame {0}: nothing drawn under {1}".format(frame, path))
+            continue
+        top = min(r[1] for r in rects)
+        bottom = max(r[1] + r[3] for r in rects)
+        if top > height / 2 and y + h > top:
+            problems.append("room {0} reaches y {1}, under {2} from y {3}".format(room, y + h, path, top))
+        if top <= height / 2 and y < bottom:
+            problems.append("room {0} starts at y {1}, under {2} to y {3}".format(room, y, path, bottom))
+    return problems
+
+
 def world_lines(lines, kind):
     return [l for l in lines if l.get("event") == "world" and l.get("kind") == kind]
 
@@ -1413,6 +1440,11 @@ def main():
                     failures.append("frame {0}: {1} \"{2}\" is drawn {3} pixels high, not {4} to {5}".format(
                         l["frame"], l["path"], l["text"], high, check.get("at_least", 0), check.get("at_most", "any")))
                     break
+        elif "room_framed" in check:
+            width, height = screen_size(picture, "room " + check["room_framed"], failures)
+            if width is not None:
+                failures.extend(badly_framed_room(lines, check["room_framed"], width, height, check.get("wide", 0.6),
+                                                  check.get("bars", ["/_TopUi/_MoveTop/", "/_BottomUI/"])))
         elif "world_inside_screen" in check or "world_covers_screen" in check:
             kind = check.get("world_inside_screen", check.get("world_covers_screen"))
             listed = world_lines(lines, kind)

@@ -190,6 +190,31 @@ TEST_P(UILayoutCanvasTest, AnEdgeAnchoredNodeStandsAtTheEdge)
     EXPECT_NEAR(root->Find("Top")->LocalPosition().y, half - 90.0f, 0.5f);
 }
 
+// The task window's tabs: each caption stands above its tab's underline, never struck through by
+// it (a Chinese caption's glyphs fill their line).
+TEST_F(UILayoutBuildTest, TheTaskTabsCaptionsStandAboveTheirUnderlines)
+{
+    const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Task/TaskPanel.prefab");
+    ASSERT_NE(layout, nullptr);
+    Platform::SceneObject* root = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
+    ASSERT_NE(root, nullptr);
+    const std::pair<const char*, const char*> tabs[] = {{"_TaslLang/_TaskTitle", "_TaslLang/_TaslLangM"},
+                                                        {"_RoleLang/_RoleTitle", "_RoleLang/_RoleLangM"},
+                                                        {"_PhotoLang/_PhotoTitle", "_PhotoLang/_PhotoLangM"},
+                                                        {"_DramaLang/_DramaTitle", "_DramaLang/_DramaLangM"}};
+    for (const auto& [title, line] : tabs)
+    {
+        SCOPED_TRACE(title);
+        Platform::SceneObject* caption = root->Find(std::string("Panel/TabBar/") + title);
+        Platform::SceneObject* underline = root->Find(std::string("Panel/TabBar/") + line);
+        ASSERT_NE(caption, nullptr);
+        ASSERT_NE(underline, nullptr);
+        const float bottom = caption->GetComponent<Platform::RectTransform>()->WorldCorners()[0].y;
+        const float top = underline->GetComponent<Platform::RectTransform>()->WorldCorners()[1].y;
+        EXPECT_GE(bottom, top);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, UILayoutCanvasTest,
                          testing::Values(Platform::Vector2Int{768, 1024}, Platform::Vector2Int{640, 1136},
                                          Platform::Vector2Int{540, 960}, Platform::Vector2Int{1080, 2340}));

@@ -1221,6 +1221,174 @@ bool PaintGround(cairo_t* cr, const Style& style, const Picture& p, Insets&, std
     return true;
 }
 
+// The box the picture's opaque pixels cover, in its own units (the whole picture when none show).
+struct Box
+{
+    double x0, y0, x1, y1;
+    double cornerX, cornerY; // the opaque pixel nearest its top left corner
+};
+Box OpaqueBox(cairo_pattern_t* art, double w, double h)
+{
+    const int iw = std::max(1, static_cast<int>(w)), ih = std::max(1, static_cast<int>(h));
+    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_A8, iw, ih);
+    cairo_t* c = cairo_create(img);
+    cairo_set_source(c, art);
+    cairo_paint(c);
+    cairo_destroy(c);
+    cairo_surface_flush(img);
+    const unsigned char* data = cairo_image_surface_get_data(img);
+    const int stride = cairo_image_surface_get_stride(img);
+    int x0 = iw, y0 = ih, x1 = -1, y1 = -1, cx = 0, cy = 0;
+    for (int y = 0; y < ih; ++y)
+        for (int x = 0; x < iw; ++x)
+            if (data[y * stride + x] > 96)
+            {
+                if (x1 < 0 || x + y < cx + cy) cx = x, cy = y;
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    cairo_surface_destroy(img);
+    if (x1 < 0) return {0, 0, w, h, 0, 0};
+    return {double(x0), double(y0), double(x1 + 1), double(y1 + 1), double(cx), double(cy)};
+}
+
+// The picture in faded greys, each pixel from its own brightness (a blend operator would leave
+// colour in the clear pixels round its edge), drawn at the target's own resolution.
+cairo_pattern_t* GreyOf(cairo_t* cr, cairo_pattern_t* art, double w, double h)
+{
+    double dx = 1, dy = 0;
+    cairo_user_to_device_distance(cr, &dx, &dy);
+    const double d = std::max(1.0, std::hypot(dx, dy));
+    const int iw = std::max(1, static_cast<int>(std::ceil(w * d))),
+              ih = std::max(1, static_cast<int>(std::ceil(h * d)));
+    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, iw, ih);
+    cairo_t* c = cairo_create(img);
+    cairo_scale(c, d, d);
+    cairo_set_source(c, art);
+    cairo_paint(c);
+    cairo_destroy(c);
+    cairo_surface_flush(img);
+    unsigned char* data = cairo_image_surface_get_data(img);
+    const int stride = cairo_image_surface_get_stride(img);
+    for (int y = 0; y < ih; ++y)
+        for (int x = 0; x < iw; ++x)
+        {
+            uint32_t& px = reinterpret_cast<uint32_t*>(data + y * stride)[x];
+            const uint32_t a = px >> 24, r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
+            // faded too: the darkest parts lift to a dusty grey
+            const uint32_t v = std::min(a, ((r * 77 + g * 150 + b * 29) >> 8) * 5 / 8 + a * 5 / 16);
+            px = (a << 24) | (v << 16) | (v << 8) | v;
+        }
+    cairo_surface_mark_dirty(img);
+    cairo_pattern_t* grey = cairo_pattern_create_for_surface(img);
+    cairo_surface_destroy(img);
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, d, d);
+    cairo_pattern_set_matrix(grey, &m);
+    return grey;
+}
+
+// Broken reads as worn, not smashed: tipped over, faded to dust grey under a film of dust, grime
+// and dust specks, a bite out of two corners and a cobweb spun from its top corner. The same on
+// every build of the picture.
+void WornLook(cairo_t* cr, const Picture& p, cairo_pattern_t* art)
+{
+    const Box b = OpaqueBox(art, p.w, p.h);
+    const double bw = b.x1 - b.x0, bh = b.y1 - b.y0, r = std::min(bw, bh);
+    cairo_push_group(cr);
+    cairo_translate(cr, p.w / 2, p.h * 0.6);
+    cairo_rotate(cr, 0.12);
+    cairo_translate(cr, -p.w / 2, -p.h * 0.6);
+    cairo_push_group(cr);
+    cairo_pattern_t* grey = GreyOf(cr, art, p.w, p.h);
+    cairo_set_source(cr, grey);
+    cairo_paint(cr);
+    cairo_pattern_destroy(grey);
+    cairo_set_source_rgba(cr, 0.55, 0.5, 0.45, 0.3);
+    cairo_mask(cr, art);
+    cairo_pattern_t* dust = cairo_pattern_create_linear(0, b.y0, 0, b.y0 + bh * 0.55);
+    cairo_pattern_add_color_stop_rgba(dust, 0, 0.93, 0.9, 0.84, 0.6);
+    cairo_pattern_add_color_stop_rgba(dust, 1, 0.93, 0.9, 0.84, 0);
+    cairo_set_source(cr, dust);
+    cairo_mask(cr, art);
+    cairo_pattern_destroy(dust);
+    uint32_t seed = 2166136261u;
+    for (char c : p.asset)
+        seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
+    auto next = [&seed]
+    {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / 16777216.0;
+    };
+    cairo_push_group(cr);
+    for (int i = 0; i < 60; ++i)
+    {
+        const double x = b.x0 + next() * bw, y = b.y0 + next() * bh, dot = r * (0.006 + next() * 0.012);
+        cairo_arc(cr, x, y, dot, 0, 2 * Pi);
+        if (i % 3 == 0)
+            cairo_set_source_rgba(cr, 0.96, 0.94, 0.9, 0.75);
+        else
+            cairo_set_source_rgba(cr, 0.22, 0.18, 0.14, 0.4);
+        cairo_fill(cr);
+    }
+    cairo_pattern_t* specks = cairo_pop_group(cr);
+    cairo_set_source(cr, specks);
+    cairo_mask(cr, art);
+    cairo_pattern_destroy(specks);
+    // bites out of the top right and bottom left corners of what it shows
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    for (const auto& [cx, cy, sx, sy] :
+         {std::array<double, 4>{b.x1, b.y0, -1, 1}, std::array<double, 4>{b.x0, b.y1, 1, -1}})
+    {
+        const double k = r * 0.16;
+        cairo_move_to(cr, cx, cy - sy * k);
+        cairo_line_to(cr, cx + sx * k * 1.6, cy - sy * k);
+        cairo_line_to(cr, cx + sx * k * 1.1, cy + sy * k * 0.5);
+        cairo_line_to(cr, cx + sx * k * 1.5, cy + sy * k * 0.9);
+        cairo_line_to(cr, cx + sx * k * 0.6, cy + sy * k * 1.3);
+        cairo_line_to(cr, cx - sx * k, cy + sy * k * 1.9);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_pattern_t* worn = cairo_pop_group(cr);
+    cairo_set_source(cr, worn);
+    cairo_paint(cr);
+    // a cobweb spun from its top left corner, on the piece
+    cairo_push_group(cr);
+    const double wx = b.cornerX, wy = b.cornerY, wr = r * 0.36;
+    cairo_set_line_width(cr, std::max(0.8, r * 0.008));
+    cairo_set_source_rgba(cr, 0.97, 0.97, 0.97, 0.85);
+    for (int i = 0; i <= 4; ++i)
+    {
+        const double a = i * Pi / 8;
+        cairo_move_to(cr, wx, wy);
+        cairo_line_to(cr, wx + std::cos(a) * wr, wy + std::sin(a) * wr);
+    }
+    for (double f : {0.35, 0.62, 0.9})
+        for (int i = 0; i < 4; ++i)
+        {
+            const double a0 = i * Pi / 8, a1 = (i + 1) * Pi / 8, m = (a0 + a1) / 2;
+            cairo_move_to(cr, wx + std::cos(a0) * wr * f, wy + std::sin(a0) * wr * f);
+            cairo_curve_to(cr, wx + std::cos(m) * wr * f * 0.85, wy + std::sin(m) * wr * f * 0.85,
+                           wx + std::cos(m) * wr * f * 0.85, wy + std::sin(m) * wr * f * 0.85,
+                           wx + std::cos(a1) * wr * f, wy + std::sin(a1) * wr * f);
+        }
+    cairo_stroke(cr);
+    cairo_pattern_t* cobweb = cairo_pop_group(cr);
+    cairo_set_source(cr, cobweb);
+    cairo_mask(cr, worn);
+    cairo_pattern_destroy(cobweb);
+    cairo_pattern_destroy(worn);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+}
+
+void CheeringFigure(cairo_t* cr, const Style& style, const nlohmann::json& look, bool jump);
+
 bool PaintObject(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
 {
     const bool broken = Flag(p.params, "broken");
@@ -1238,27 +1406,22 @@ bool PaintObject(cairo_t* cr, const Style& style, const Picture& p, Insets&, std
     if (Flag(p.params, "shadow", true)) Shadow(cr, p.w / 2, p.h * 0.86, p.w * 0.36, p.h * 0.08, 0.45);
     cairo_push_group(cr);
     const double lift = Num(p.params, "lift", 0.42);
-    Glyph(cr, style, Str(p.params, "glyph", "\U0001F4E6"), p.w / 2, p.h * (0.9 - lift),
-          s * Num(p.params, "glyphScale", 0.72));
+    if (const auto look = p.params.find("look"); look != p.params.end() && look->is_object())
+    {
+        // a person as the town's figure, cheering (or leaping, "pose": "jump"), as tall as a glyph
+        const double k = s * Num(p.params, "glyphScale", 0.72) / 78;
+        cairo_save(cr);
+        cairo_translate(cr, p.w / 2 - 50 * k, p.h * (0.9 - lift) - 51 * k);
+        cairo_scale(cr, k, k);
+        CheeringFigure(cr, style, *look, Str(p.params, "pose", "cheer") == "jump");
+        cairo_restore(cr);
+    }
+    else
+        Glyph(cr, style, Str(p.params, "glyph", "\U0001F4E6"), p.w / 2, p.h * (0.9 - lift),
+              s * Num(p.params, "glyphScale", 0.72));
     cairo_pattern_t* art = cairo_pop_group(cr);
     if (broken)
-    {
-        // Broken: faded to dust grey, tipped over, with cracks and cobwebs of dust.
-        cairo_save(cr);
-        cairo_translate(cr, p.w / 2, p.h * 0.6);
-        cairo_rotate(cr, 0.12);
-        cairo_translate(cr, -p.w / 2, -p.h * 0.6);
-        cairo_set_source(cr, art);
-        cairo_paint(cr);
-        cairo_restore(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
-        cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
-        cairo_mask(cr, art);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        cairo_set_source_rgba(cr, 0.55, 0.5, 0.45, 0.35);
-        cairo_mask(cr, art);
-        Cracks(cr, p.w / 2, p.h * 0.5, s * 0.4, 3);
-    }
+        WornLook(cr, p, art);
     else
     {
         cairo_set_source(cr, art);
@@ -1447,7 +1610,7 @@ bool PaintRoomShell(cairo_t* cr, const Style& style, const Picture& p, double w)
 
 // The outside of a room: its two front walls and a hipped roof over the floor of a "room"
 // picture of the same width and wall, seen from outside. "rise" pixels of roof stand above the
-// walls. Broken: grey, its tiles gone in patches and its ridge cracked.
+// walls. Broken: grey, its tiles gone in patches.
 bool PaintRoof(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
 {
     const double w = p.w, wall = Num(p.params, "wall", 300), rise = Num(p.params, "rise", 300), fh = w / 2;
@@ -1503,7 +1666,6 @@ bool PaintRoof(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
             SetColor(cr, style.Color("ink").WithAlpha(0.85));
             cairo_fill(cr);
         }
-        Cracks(cr, w / 2, rise * 0.6, w * 0.2, 4);
     }
     else
     {
@@ -1556,6 +1718,9 @@ bool PaintBackdrop(cairo_t* cr, const Style& style, const Picture& p, Insets&, s
     return true;
 }
 
+void FigurePart(cairo_t* cr, const Style& style, const nlohmann::json& look, const std::string& part);
+void WholeFigure(cairo_t* cr, const Style& style, const nlohmann::json& look);
+
 bool PaintPicture(cairo_t* cr, const Style& style, const Picture& p, Insets& insets, std::string& error)
 {
     // A comic panel: the backdrop, its actors, a frame and a caption.
@@ -1565,10 +1730,25 @@ bool PaintPicture(cairo_t* cr, const Style& style, const Picture& p, Insets& ins
     PaintBackdrop(cr, style, p, insets, error);
     if (auto actors = p.params.find("actors"); actors != p.params.end() && actors->is_array())
         for (const auto& a : *actors)
-            if (a.is_array() && a.size() == 4 && a[0].is_string() && a[1].is_number() && a[2].is_number() &&
-                a[3].is_number())
-                Glyph(cr, style, a[0].get<std::string>(), p.w * a[1].get<double>(), p.h * a[2].get<double>(),
-                      p.w * a[3].get<double>());
+            if (a.is_array() && a.size() == 4 && (a[0].is_string() || a[0].is_object()) && a[1].is_number() &&
+                a[2].is_number() && a[3].is_number())
+            {
+                const double x = p.w * a[1].get<double>(), y = p.h * a[2].get<double>(),
+                             size = p.w * a[3].get<double>();
+                if (a[0].is_string())
+                {
+                    Glyph(cr, style, a[0].get<std::string>(), x, y, size);
+                    continue;
+                }
+                // A look draws the person as the town's figure, its body "size" high, centred there.
+                cairo_save(cr);
+                const double k = size / 72;
+                cairo_translate(cr, x - 50 * k, y - 51 * k);
+                cairo_scale(cr, k, k);
+                FigurePart(cr, style, a[0], "shadow");
+                WholeFigure(cr, style, a[0]);
+                cairo_restore(cr);
+            }
     cairo_restore(cr);
     RoundRect(cr, 4, 4, p.w - 8, p.h - 8, 18);
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -1604,7 +1784,10 @@ bool PaintPicture(cairo_t* cr, const Style& style, const Picture& p, Insets& ins
 // A townsperson in the game's round, outlined style, drawn in a 100x100 frame (feet at y 86). Each
 // part ("head", "torso", "armL", "armR", "legL", "legR", its "shadow") is a picture of its own in the same frame,
 // so a skeleton turns it about its joint and the parts laid over each other make the whole figure.
-// The look ("look": skin, hair, cut, shirt, pants, beard, glasses) is shared with the portraits.
+// The look ("look": skin, hair, cut, band, shirt, skirt, pants, beard, glasses) is shared with the portraits.
+
+// Outlines in the figure frame's units: one weight whatever size the figure is drawn at.
+constexpr double FigureLine = 1.4;
 
 void Capsule(cairo_t* cr, const Style& style, double x0, double y0, double x1, double y1, double width, const Rgba& c)
 {
@@ -1613,7 +1796,7 @@ void Capsule(cairo_t* cr, const Style& style, double x0, double y0, double x1, d
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
     SetColor(cr, style.outline);
-    cairo_set_line_width(cr, width + 2 * style.outlineWidth);
+    cairo_set_line_width(cr, width + 2 * FigureLine);
     cairo_stroke_preserve(cr);
     SetColor(cr, c);
     cairo_set_line_width(cr, width);
@@ -1631,7 +1814,7 @@ void Blob(cairo_t* cr, const Style& style, double cx, double cy, double rx, doub
     SetColor(cr, c);
     cairo_fill_preserve(cr);
     SetColor(cr, style.outline);
-    cairo_set_line_width(cr, style.outlineWidth * 0.8);
+    cairo_set_line_width(cr, FigureLine * 0.8);
     cairo_stroke(cr);
 }
 
@@ -1646,10 +1829,24 @@ void FigureHead(cairo_t* cr, const Style& style, const nlohmann::json& look)
         SetColor(cr, hair);
         cairo_fill_preserve(cr);
         SetColor(cr, style.outline);
-        cairo_set_line_width(cr, style.outlineWidth * 0.8);
+        cairo_set_line_width(cr, FigureLine * 0.8);
         cairo_stroke(cr);
     }
     if (cut == "bun") Blob(cr, style, cx, cy - r - 2, 6, 5, hair);
+    if (cut == "ponytail") // a tail swinging out behind the head, tied with a band
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + r * 0.5, cy - r * 0.8);
+        cairo_curve_to(cr, cx + r + 8, cy - r * 0.9, cx + r + 9, cy + 6, cx + r + 3, cy + 13);
+        cairo_curve_to(cr, cx + r + 2, cy + 6, cx + r - 1, cy - 2, cx + r * 0.6, cy - r * 0.2);
+        cairo_close_path(cr);
+        VerticalGradient(cr, cy - r, cy + 13, hair.Lighter(0.15), hair.Darker(0.15));
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, FigureLine * 0.8);
+        cairo_stroke(cr);
+        Blob(cr, style, cx + r + 1.5, cy - r * 0.55, 2.4, 2.4, style.Color(Str(look, "band", "pink")));
+    }
     if (cut == "bunches")
         for (double side : {-1.0, 1.0})
             Blob(cr, style, cx + side * (r + 2), cy + 2, 5, 6, hair);
@@ -1664,7 +1861,7 @@ void FigureHead(cairo_t* cr, const Style& style, const nlohmann::json& look)
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
     SetColor(cr, style.outline);
-    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_set_line_width(cr, FigureLine);
     cairo_stroke(cr);
     // hair over the top of the head: a cap of hair, a scarf, a hard hat, or nothing on a bald head
     cairo_save(cr);
@@ -1691,7 +1888,7 @@ void FigureHead(cairo_t* cr, const Style& style, const nlohmann::json& look)
         VerticalGradient(cr, cy - r, cy, hair.Lighter(0.2), hair.Darker(0.1));
         cairo_fill_preserve(cr);
         SetColor(cr, style.outline);
-        cairo_set_line_width(cr, style.outlineWidth * 0.8);
+        cairo_set_line_width(cr, FigureLine * 0.8);
         cairo_stroke(cr);
         if (cut == "cap")
         {
@@ -1727,17 +1924,20 @@ void FigureHead(cairo_t* cr, const Style& style, const nlohmann::json& look)
     cairo_stroke(cr);
     if (Flag(look, "beard"))
     {
+        // a full beard round the jaw, open at the mouth
         cairo_new_path(cr);
-        cairo_arc_negative(cr, cx, cy + 2, r - 1, Pi * 0.05, Pi * 0.95);
-        cairo_curve_to(cr, cx - 6, cy + r + 6, cx + 6, cy + r + 6, cx + r - 1, cy + 2.5);
+        cairo_arc(cr, cx, cy, r + 0.5, Pi * 0.02, Pi * 0.98);
+        cairo_curve_to(cr, cx - r * 0.7, cy + 3, cx - 5, cy + 3.5, cx, cy + 4.5);
+        cairo_curve_to(cr, cx + 5, cy + 3.5, cx + r * 0.7, cy + 3, cx + r + 0.5, cy + 0.3);
+        cairo_close_path(cr);
         SetColor(cr, hair);
         cairo_fill_preserve(cr);
         SetColor(cr, style.outline);
-        cairo_set_line_width(cr, style.outlineWidth * 0.8);
+        cairo_set_line_width(cr, FigureLine * 0.8);
         cairo_stroke(cr);
-        cairo_arc(cr, cx, cy + 7, 2.5, Pi * 0.1, Pi * 0.9);
-        SetColor(cr, skin.Darker(0.3));
-        cairo_stroke(cr);
+        cairo_arc(cr, cx, cy + 7.5, 2.6, 0, 2 * Pi);
+        SetColor(cr, skin.Darker(0.25));
+        cairo_fill(cr);
     }
     if (Flag(look, "glasses"))
     {
@@ -1776,7 +1976,7 @@ void FigurePart(cairo_t* cr, const Style& style, const nlohmann::json& look, con
         VerticalGradient(cr, 41, 68, shirt.Lighter(0.2), shirt.Darker(0.15));
         cairo_fill_preserve(cr);
         SetColor(cr, style.outline);
-        cairo_set_line_width(cr, style.outlineWidth);
+        cairo_set_line_width(cr, FigureLine);
         cairo_stroke(cr);
         cairo_save(cr); // trousers' top and belt
         RoundRect(cr, 38, 41, 24, 27, 8);
@@ -1791,6 +1991,23 @@ void FigurePart(cairo_t* cr, const Style& style, const nlohmann::json& look, con
         RoundRect(cr, 38, 41, 24, 27, 8);
         SetColor(cr, style.outline);
         cairo_stroke(cr);
+        if (const std::string skirt = Str(look, "skirt", ""); !skirt.empty())
+        {
+            // a skirt flaring over the legs' tops from the waist
+            const Rgba c = style.Color(skirt);
+            cairo_new_path(cr);
+            cairo_move_to(cr, 39, 59);
+            cairo_line_to(cr, 61, 59);
+            cairo_curve_to(cr, 63, 63, 65, 67, 66, 71);
+            cairo_curve_to(cr, 56, 73.5, 44, 73.5, 34, 71);
+            cairo_curve_to(cr, 35, 67, 37, 63, 39, 59);
+            cairo_close_path(cr);
+            VerticalGradient(cr, 59, 73, c.Lighter(0.15), c.Darker(0.15));
+            cairo_fill_preserve(cr);
+            SetColor(cr, style.outline);
+            cairo_set_line_width(cr, FigureLine);
+            cairo_stroke(cr);
+        }
         cairo_move_to(cr, 45, 42); // collar
         cairo_line_to(cr, 50, 47);
         cairo_line_to(cr, 55, 42);
@@ -1821,13 +2038,41 @@ void WholeFigure(cairo_t* cr, const Style& style, const nlohmann::json& look)
         FigurePart(cr, style, look, part);
 }
 
+// The whole figure with both arms thrown up; leaping, its legs kicked apart too.
+void CheeringFigure(cairo_t* cr, const Style& style, const nlohmann::json& look, bool jump)
+{
+    auto turned = [&](const char* part, double x, double y, double degrees)
+    {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, degrees * Pi / 180);
+        cairo_translate(cr, -x, -y);
+        FigurePart(cr, style, look, part);
+        cairo_restore(cr);
+    };
+    turned("legL", 44.5, 64, jump ? 22 : 0);
+    turned("legR", 55.5, 64, jump ? -22 : 0);
+    FigurePart(cr, style, look, "torso");
+    turned("armL", 38, 47, 128);
+    turned("armR", 62, 47, -128);
+    FigurePart(cr, style, look, "head");
+}
+
 bool PaintFigure(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
 {
     static const nlohmann::json none = nlohmann::json::object();
     const auto it = p.params.find("look");
     const nlohmann::json& look = it != p.params.end() && it->is_object() ? *it : none;
     const std::string part = FigurePartOf(p.asset);
-    cairo_scale(cr, p.w / 100, p.h / 100);
+    if (p.w == p.h)
+        cairo_scale(cr, p.w / 100, p.h / 100);
+    else
+    {
+        // another shape of picture: the body (44 x 78 of the frame) as large as fits, feet at the bottom
+        const double k = std::min(p.w / 56, p.h / 90);
+        cairo_translate(cr, p.w / 2 - 50 * k, p.h * 0.98 - 88 * k);
+        cairo_scale(cr, k, k);
+    }
     if (part.empty())
     {
         if (Flag(p.params, "shadow", true)) FigurePart(cr, style, look, "shadow");
@@ -1850,8 +2095,9 @@ bool PaintPortrait(cairo_t* cr, const Style& style, const Picture& p, Insets&, s
     if (const auto look = p.params.find("look"); look != p.params.end() && look->is_object())
     {
         // the figure's bust, as the town shows the same person
-        const double k = r / 21;
-        cairo_translate(cr, cx - 50 * k, cy - 36 * k);
+        cairo_new_path(cr); // the clip's circle stays out of the parts' paths
+        const double k = r / 27;
+        cairo_translate(cr, cx - 50 * k, cy - 39 * k);
         cairo_scale(cr, k, k);
         for (const char* part : {"torso", "armL", "armR", "head"})
             FigurePart(cr, style, *look, part);
@@ -2267,6 +2513,15 @@ bool PaintPlain(cairo_t* cr, const Style& style, const Picture& p, Insets&, std:
 {
     SetColor(cr, style.Color(Str(p.params, "color", "white")));
     cairo_paint(cr);
+    if (Flag(p.params, "hole"))
+    {
+        // a round hole touching the edges: a closing circle curtain drawn at any size
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+        cairo_arc(cr, p.w / 2, p.h / 2, std::min(p.w, p.h) / 2, 0, 2 * Pi);
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
     return true;
 }
 

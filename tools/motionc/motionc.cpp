@@ -177,7 +177,7 @@ int main(int argc, char** argv)
     std::vector<std::string> problems;
     auto art = [&](const std::string& where, const std::string& picture)
     {
-        if (picture.empty() || picture == TemplateArt) return;
+        if (picture.empty() || picture == TemplateArt || !TemplatePartPicture("", picture).empty()) return;
         if (!roots.Has(picture)) problems.push_back(where + ": no art for " + picture);
     };
 
@@ -221,6 +221,9 @@ int main(int argc, char** argv)
             }
             // Shown, it is a placeholder (the journeys fail on one); a skin's picture may stand in.
             if (usesTemplateArt && !roots.Has(t)) bare.push_back(name + ": " + t + " has no picture of its own");
+            for (const SkeletonSlot& s : rig.slots)
+                if (const std::string part = TemplatePartPicture(t, s.art); !part.empty() && !roots.Has(part))
+                    problems.push_back(name + " slot " + s.name + ": no art for " + part);
             SkeletonData data = rig;
             data.templates = {t};
             if (const AssetManifestEntry* e = manifest.Find(t))

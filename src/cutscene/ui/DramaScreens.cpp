@@ -233,7 +233,12 @@ void DramaScreens::TickLoading(double now)
         SetAlpha(root->Find("TipText"), f.tipAlpha);
         if (Platform::SceneObject* circle = root->Find("BkImage"))
             if (auto* rect = circle->GetComponent<Platform::RectTransform>())
+            {
                 rect->SetSizeDelta({static_cast<float>(f.circleSize), static_cast<float>(f.circleSize)});
+                // the black round the circle's square keeps to its edges
+                for (Platform::SceneObject* edge : circle->Children())
+                    if (auto* edgeRect = edge->GetComponent<Platform::RectTransform>()) edgeRect->Apply();
+            }
     }
     if (done) CloseDramaLoadingUI();
 }

@@ -42,6 +42,22 @@ inline void SetText(Platform::TextLabel* label, const std::string& text)
     if (label != nullptr) label->SetText(text);
 }
 
+// A switch shows its state twice over: the crossed-out mark, and a face greyed while off (the
+// button's tint, so a press still shows).
+template <class ButtonPrefab> void ShowSwitch(ButtonPrefab* button, Platform::Component* mark, bool off)
+{
+    Show(mark, off);
+    if (button == nullptr || button->ClickBtn == nullptr) return;
+    Platform::ColorBlock colors;
+    if (off)
+    {
+        colors.normalColor = {0.55f, 0.55f, 0.55f, 1.0f};
+        colors.highlightedColor = colors.selectedColor = {0.52f, 0.52f, 0.52f, 1.0f};
+        colors.pressedColor = {0.44f, 0.44f, 0.44f, 1.0f};
+    }
+    button->ClickBtn->SetColors(colors);
+}
+
 // A coloured-button template: its caption and its click.
 template <class ButtonPrefab> void Wire(ButtonPrefab* button, const std::string& caption, std::function<void()> click)
 {

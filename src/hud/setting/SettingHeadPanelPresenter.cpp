@@ -195,9 +195,10 @@ void SettingHeadPanelPresenter::InitScreen()
     m_SoundOff = Muted("Sound");
     const PlayerSettingComponent* settings = Framework::HasPlayerSetting();
     m_NotificationOff = settings != nullptr && settings->GetBool(NotificationKey, false);
-    if (uiView->MusicBtn != nullptr) Show(uiView->MusicBtn->noIcon, m_MusicOff);
-    if (uiView->SoundBtn != nullptr) Show(uiView->SoundBtn->noIcon, m_SoundOff);
-    if (uiView->NotificationBtn != nullptr) Show(uiView->NotificationBtn->noIcon, m_NotificationOff);
+    if (uiView->MusicBtn != nullptr) ShowSwitch(uiView->MusicBtn, uiView->MusicBtn->noIcon, m_MusicOff);
+    if (uiView->SoundBtn != nullptr) ShowSwitch(uiView->SoundBtn, uiView->SoundBtn->noIcon, m_SoundOff);
+    if (uiView->NotificationBtn != nullptr)
+        ShowSwitch(uiView->NotificationBtn, uiView->NotificationBtn->noIcon, m_NotificationOff);
     RefreshHeadView();
     IosIssue();
 }
@@ -269,7 +270,7 @@ void SettingHeadPanelPresenter::FlipGroup(const char* group, bool& off)
     if (sound != nullptr) SoundExtension::Mute(*sound, group, off);
     if (uiView == nullptr) return;
     auto* button = std::string(group) == "Music" ? uiView->MusicBtn : uiView->SoundBtn;
-    if (button != nullptr) Show(button->noIcon, off);
+    if (button != nullptr) ShowSwitch(button, button->noIcon, off);
 }
 
 void SettingHeadPanelPresenter::NotificationBtnClick()
@@ -282,7 +283,7 @@ void SettingHeadPanelPresenter::NotificationBtnClick()
         settings->Save();
     }
     if (uiView != nullptr && uiView->NotificationBtn != nullptr)
-        Show(uiView->NotificationBtn->noIcon, m_NotificationOff);
+        ShowSwitch(uiView->NotificationBtn, uiView->NotificationBtn->noIcon, m_NotificationOff);
 }
 
 void SettingHeadPanelPresenter::LogoutBtnClick()

@@ -78,8 +78,8 @@ void SettingPanelPresenter::SetView(ViewBase* view)
     SetText(uiView->Uid, std::to_string(UserInfoModel::Instance().PlayerId));
     m_MusicOff = Muted("Music");
     m_SoundOff = Muted("Sound");
-    Show(uiView->nomusic, m_MusicOff);
-    Show(uiView->nosound, m_SoundOff);
+    ShowSwitch(uiView->MusicBtn, uiView->nomusic, m_MusicOff);
+    ShowSwitch(uiView->SoundBtn, uiView->nosound, m_SoundOff);
     Track("openSetting");
 }
 
@@ -88,7 +88,11 @@ void SettingPanelPresenter::FlipGroup(const char* group, bool& off)
     PlaySound(ClickSound);
     off = !off;
     if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::Mute(*sound, group, off);
-    if (uiView != nullptr) Show(std::string(group) == "Music" ? uiView->nomusic : uiView->nosound, off);
+    if (uiView == nullptr) return;
+    if (std::string(group) == "Music")
+        ShowSwitch(uiView->MusicBtn, uiView->nomusic, off);
+    else
+        ShowSwitch(uiView->SoundBtn, uiView->nosound, off);
 }
 
 void SettingPanelPresenter::Track(const char* action)

@@ -11,6 +11,7 @@
 #include <exception>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
 
 // The draw list: renderers sorted by camera, layer and order, screenshots and GUI passes.
 // Index: [drawing]
@@ -19,6 +20,21 @@ namespace Platform
 {
 using EngineDetail::Guarded;
 using EngineDetail::WaitEpsilon;
+
+namespace
+{
+// The draw list holds pictures by address: a part's picture path is made once per template and part.
+const std::string* TemplatePartOf(const std::string& templateArt, const std::string& art)
+{
+    if (art.size() <= TemplatePartArt.size() || art.compare(0, TemplatePartArt.size(), TemplatePartArt) != 0)
+        return nullptr;
+    thread_local std::unordered_map<std::string, std::string> made;
+    std::string key = templateArt + '\n' + art;
+    auto it = made.find(key);
+    if (it == made.end()) it = made.emplace(std::move(key), TemplatePartPicture(templateArt, art)).first;
+    return &it->second;
+}
+} // namespace
 
 // [drawing] -----------------------------------------------------------------------------------
 
@@ -420,7 +436,8 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
         {
             DrawItem p = item;
             const bool ownPicture = *part.art == TemplateArt && templateArt;
-            p.asset = ownPicture ? templateArt : part.art;
+            const std::string* partArt = templateArt ? TemplatePartOf(*templateArt, *part.art) : nullptr;
+            p.asset = ownPicture ? templateArt : partArt ? partArt : part.art;
             Vector2 size = part.size;
             if (ownPicture && templateSize && (size.x <= 0.0f || size.y <= 0.0f)) size = *templateSize;
             if (size.x <= 0.0f || size.y <= 0.0f)

@@ -424,6 +424,17 @@ std::string_view AssetStem(std::string_view path)
     return path;
 }
 
+std::string TemplatePartPicture(std::string_view templateAsset, std::string_view art)
+{
+    if (art.size() <= TemplatePartArt.size() || art.substr(0, TemplatePartArt.size()) != TemplatePartArt) return {};
+    const std::string_view part = art.substr(TemplatePartArt.size());
+    const size_t slash = templateAsset.find_last_of('/'), dot = templateAsset.find_last_of('.');
+    const std::string_view base = dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash)
+                                      ? templateAsset.substr(0, dot)
+                                      : templateAsset;
+    return std::string(base) + "." + std::string(part) + ".png";
+}
+
 // ---- files ----
 
 std::string EncodeSkeletons(const std::vector<SkeletonData>& skeletons)

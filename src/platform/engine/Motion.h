@@ -28,6 +28,9 @@ namespace Platform
 
 // Slot art that stands for the template's own picture (or the current skin's, when drawn).
 inline constexpr std::string_view TemplateArt = "@template";
+// Slot art "@template.head" stands for one part of the template's figure, a picture of its own
+// beside the template's: "A/role_main.prefab" -> "A/role_main.head.png".
+inline constexpr std::string_view TemplatePartArt = "@template.";
 
 enum class MotionChannel : uint8_t
 {
@@ -248,5 +251,8 @@ private:
 
 // The base name of an asset path without its extension ("A/B/Effect_x.prefab" -> "Effect_x").
 std::string_view AssetStem(std::string_view path);
+// The picture a template part's art names for this template (the part's TemplatePartArt form);
+// empty when the art is no part of a template.
+std::string TemplatePartPicture(std::string_view templateAsset, std::string_view art);
 
 } // namespace Platform

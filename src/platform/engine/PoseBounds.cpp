@@ -18,10 +18,28 @@ std::optional<PoseBox> PoseBounds(const SkeletonAnimation& skeleton)
     thread_local std::vector<MotionPart> parts;
     parts.clear();
     skeleton.Pose(parts);
+    // A figure's parts are layers of its one canvas; a part off its bone turns about its joint
+    // and carries the canvas round with it. The figure's footprint is the canvas where the parts
+    // centred on their bones hold it, so a swinging arm does not widen it.
+    thread_local std::vector<const std::string*> turning;
+    turning.clear();
+    bool centred = false;
+    for (const SkeletonSlot& slot : skeleton.Data()->slots)
+    {
+        if (slot.art.size() <= TemplatePartArt.size() ||
+            slot.art.compare(0, TemplatePartArt.size(), TemplatePartArt) != 0)
+            continue;
+        if (slot.x != 0.0f || slot.y != 0.0f)
+            turning.push_back(&slot.art);
+        else
+            centred = true;
+    }
+    if (!centred) turning.clear();
     std::optional<float> x0, y0, x1, y1;
     for (const MotionPart& part : parts)
     {
         if (part.size.x <= 0.0f || part.size.y <= 0.0f) continue;
+        if (std::find(turning.begin(), turning.end(), part.art) != turning.end()) continue;
         const float hw = std::fabs(part.size.x * part.scale.x) * 0.5f,
                     hh = std::fabs(part.size.y * part.scale.y) * 0.5f;
         x0 = std::min(x0.value_or(part.at.x - hw), part.at.x - hw);

@@ -1,7 +1,7 @@
 #pragma once
 // Where a skeleton's pose is drawn now: the box around the parts of a known size (rotations left
-// out), for readers that place something by a character's figure (a speech bubble over its head,
-// the UI dump's rectangle of it).
+// out, a figure's turning limbs counted by the canvas they share), for readers that place
+// something by a character's figure (a speech bubble over its head, the UI dump's rectangle).
 
 #include "platform/engine/Math.h"
 

@@ -158,6 +158,37 @@ TEST_F(EventBehaviorsTest, TheLoadingCurtainGoesByItselfAndASkipClosesIt)
     EXPECT_FALSE(Orvik::DramaScreens::Instance().HasLoading());
 }
 
+// The circle curtain closes on its point: once the circle is shut, the black round its square
+// reaches in from all four sides to the point, so nothing of the scene shows.
+TEST_F(EventBehaviorsTest, AClosedCircleCurtainLeavesNoSceneShowing)
+{
+    DramaLoadingEventData record;
+    record.fBlackTime = 4.0f;
+    record.LoadingShowType = 1;
+    DramaLoadingEventBehavior b;
+    b.Init(record);
+    b.Trigger();
+    Frames(120); // shut from 1.5 s to 2.5 s
+    ASSERT_TRUE(Orvik::DramaScreens::Instance().HasLoading());
+    Platform::SceneObject* circle = engine->Find("DramaLoadingUI(Clone)/BkImage");
+    ASSERT_NE(circle, nullptr);
+    ASSERT_EQ(circle->GetComponent<Platform::RectTransform>()->Size().x, 0.0f);
+    const Platform::Vector3 at = circle->Position();
+    auto corners = [&](const char* edge)
+    {
+        Platform::SceneObject* o = circle->Find(edge);
+        EXPECT_NE(o, nullptr) << edge;
+        return o != nullptr ? o->GetComponent<Platform::RectTransform>()->WorldCorners()
+                            : std::array<Platform::Vector3, 4>{};
+    };
+    const float slack = 0.05f; // world units
+    EXPECT_GE(corners("Left")[2].x, at.x - slack);
+    EXPECT_LE(corners("Right")[0].x, at.x + slack);
+    EXPECT_LE(corners("Top")[0].y, at.y + slack);
+    EXPECT_GE(corners("Bottom")[1].y, at.y - slack);
+    b.Jump();
+}
+
 TEST_F(EventBehaviorsTest, ALoadingCurtainOpenedLateInTheRunStillShowsItsTip)
 {
     Frames(600); // the game has run ten seconds before the story starts

@@ -4,6 +4,7 @@
 #include "hud/mail/TownScreenHooks.h"
 #include "hud/setting/SettingHeadPanelPresenter.h"
 #include "hud/setting/SettingModel.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/EventTrigger.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/RectTransform.h"
@@ -85,9 +86,11 @@ TEST_F(SettingHeadPanelTest, TheNotificationSwitchIsStoredAndShownFromTheStore)
     auto* presenter = UI().GetUIPresenter<Orvik::SettingHeadPanelPresenter>(UIName::SettingHeadPanel);
     ASSERT_NE(presenter, nullptr);
     EXPECT_FALSE(Active(View()->NotificationBtn->noIcon)); // never stored: on
+    EXPECT_FLOAT_EQ(View()->NotificationBtn->ClickBtn->Colors().normalColor.r, 1.0f);
     presenter->NotificationBtnClick();
     EXPECT_TRUE(PlayerSetting().GetBool("Setting.NotificationVolume", false));
     EXPECT_TRUE(Active(View()->NotificationBtn->noIcon));
+    EXPECT_LT(View()->NotificationBtn->ClickBtn->Colors().normalColor.r, 1.0f); // off: its face greyed
 }
 // Taps on the real screen: one on an empty part of the window keeps it open, one beside the
 // window (on the mask) closes it.

@@ -32,7 +32,7 @@ protected:
 };
 
 // The window is set up as its view is attached: the pill shows the player's id, the switches
-// show their marks and flip them, and the close button closes it.
+// show their marks and greyed faces and flip them, and the close button closes it.
 TEST_F(SettingPanelTest, ThePillShowsThePlayersIdAndTheSwitchesFlipTheirMarks)
 {
     Open(UIName::SettingPanel);
@@ -47,10 +47,16 @@ TEST_F(SettingPanelTest, ThePillShowsThePlayersIdAndTheSwitchesFlipTheirMarks)
         ASSERT_NE(button, nullptr);
         ASSERT_NE(button->ClickBtn, nullptr);
         const bool before = Active(mark);
+        const float face = button->ClickBtn->Colors().normalColor.r;
         button->ClickBtn->Press();
         EXPECT_NE(Active(mark), before);
+        // off, the face is greyed; on, it has its full colour
+        const float flipped = button->ClickBtn->Colors().normalColor.r;
+        EXPECT_NE(flipped, face);
+        EXPECT_EQ(flipped < 1.0f, Active(mark));
         button->ClickBtn->Press();
         EXPECT_EQ(Active(mark), before);
+        EXPECT_EQ(button->ClickBtn->Colors().normalColor.r, face);
     }
     view->CloseBtn->Press();
     Settle();

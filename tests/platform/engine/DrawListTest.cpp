@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Motion.h"
+#include "platform/engine/PoseBounds.h"
 #include "platform/engine/ui/CanvasGroup.h"
 
 #include <algorithm>
@@ -469,6 +470,63 @@ TEST(DrawListTest, ASkeletonWithDataDrawsItsSlotsInOrderAndAnEffectItsParticles)
     EXPECT_NEAR(rec.items[1].center.x - rec.items[0].center.x, 113.6f, 0.01f); // the arm's 100 px: one unit
     EXPECT_NEAR(rec.items[1].size.x, 20.0f * 1.136f, 0.01f);
     EXPECT_NEAR(rec.items[3].size.x, 10.0f, 0.01f);
+}
+
+// A figure's parts are pictures of their own beside the template's: one rig serves every role.
+TEST(DrawListTest, ASkeletonsTemplatePartsDrawTheTemplatesOwnPartPictures)
+{
+    RecordingEngine recording;
+    Engine& engine = *recording.engine;
+    SkeletonData data;
+    data.templates = {"Roles/ann.prefab", "Roles/bob.prefab"};
+    data.bones = {{"root", -1, 0, 0, 0, 1, 1}, {"arm", 0, 40, 0, 0, 1, 1}};
+    data.slots = {{"torso", 0, std::string(TemplatePartArt) + "torso", 50, 80, 0, 0, 0, Color::White()},
+                  {"arm", 1, std::string(TemplatePartArt) + "arm", 20, 60, 0, 0, 0, Color::White()}};
+    engine.Motion().Add(data);
+    engine.CreateObject("ann")->AddComponent<SkeletonAnimation>()->SetDataAsset("Roles/ann.prefab");
+    engine.CreateObject("bob")->AddComponent<SkeletonAnimation>()->SetDataAsset("Roles/bob.prefab");
+    engine.Tick();
+    std::multiset<std::string> drawn;
+    for (const DrawItem& item : recording.renderer->items)
+        drawn.insert(*item.asset);
+    EXPECT_EQ(drawn, (std::multiset<std::string>{"Roles/ann.torso.png", "Roles/ann.arm.png", "Roles/bob.torso.png",
+                                                 "Roles/bob.arm.png"}));
+    EXPECT_EQ(TemplatePartPicture("A.b/role.prefab", "@template.head"), "A.b/role.head.png");
+    EXPECT_EQ(TemplatePartPicture("A/role.prefab", std::string(TemplateArt)), "");
+}
+
+// A figure's limb is a layer of the figure's canvas: turned about its joint it does not widen
+// the figure's footprint (the speech bubble's place, the dump's rectangle). Without centred
+// parts the turned part counts as drawn.
+TEST(DrawListTest, AFiguresTurnedLimbKeepsItsFootprint)
+{
+    struct Case
+    {
+        bool torso;
+        float x0, x1;
+    };
+    for (const Case& c : {Case{true, -0.5f, 0.5f}, Case{false, -0.7f, 0.3f}})
+    {
+        SCOPED_TRACE(c.torso);
+        RecordingEngine recording;
+        Engine& engine = *recording.engine;
+        SkeletonData data;
+        data.templates = {"Roles/ann.prefab"};
+        // The shoulder 20 px left of the canvas centre, the arm turned a quarter round it.
+        data.bones = {{"root", -1, 0, 0, 0, 1, 1}, {"arm", 0, -20, 0, 90, 1, 1}};
+        if (c.torso)
+            data.slots.push_back(
+                {"torso", 0, std::string(TemplatePartArt) + "torso", 100, 100, 0, 0, 0, Color::White()});
+        data.slots.push_back({"arm", 1, std::string(TemplatePartArt) + "arm", 100, 100, 20, 0, 0, Color::White()});
+        engine.Motion().Add(data);
+        SceneObject* ann = engine.CreateObject("ann");
+        ann->AddComponent<SkeletonAnimation>()->SetDataAsset("Roles/ann.prefab");
+        engine.Tick();
+        const std::optional<PoseBox> box = PoseBounds(*ann->GetComponent<SkeletonAnimation>());
+        ASSERT_TRUE(box.has_value());
+        EXPECT_NEAR(box->bottomLeft.x, c.x0, 0.01f);
+        EXPECT_NEAR(box->topRight.x, c.x1, 0.01f);
+    }
 }
 
 TEST(DrawListTest, StatsCountMovingSkeletonsAndEffectsAndTheTemplatesDrawnStill)

@@ -178,3 +178,122 @@ TEST(PaintTest, ACornerPatchWithoutACodeIsRefused)
     cairo_surface_destroy(surface);
 }
 } // namespace
+
+namespace
+{
+// How many pixels two pictures of one size differ in, within [x0, x1) x [y0, y1).
+int Differing(const Surface& a, const Surface& b, int x0, int y0, int x1, int y1)
+{
+    const unsigned char* pa = cairo_image_surface_get_data(a.surface.get());
+    const unsigned char* pb = cairo_image_surface_get_data(b.surface.get());
+    const int stride = cairo_image_surface_get_stride(a.surface.get());
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            n += reinterpret_cast<const uint32_t*>(pa + y * stride)[x] !=
+                 reinterpret_cast<const uint32_t*>(pb + y * stride)[x];
+    return n;
+}
+} // namespace
+
+// A comic panel's actor given as a look is the town's figure of that person, standing on its spot.
+TEST(PaintTest, APicturesActorWithALookIsDrawnAsTheFigureOnItsSpot)
+{
+    const nlohmann::json look = {{"cut", "ponytail"}, {"shirt", "blue"}};
+    nlohmann::json empty = {
+        {"draw", "picture"}, {"top", "sky"}, {"bottom", "skyLow"}, {"actors", nlohmann::json::array()}};
+    nlohmann::json with = empty;
+    with["actors"] = {{look, 0.25, 0.5, 0.4}};
+    Surface a, b;
+    std::string error;
+    ASSERT_TRUE(Draw({}, "Photo/a.png", empty, 400, 400, a, error)) << error;
+    ASSERT_TRUE(Draw({}, "Photo/a.png", with, 400, 400, b, error)) << error;
+    // the body 160 px high round (100, 200); the right half untouched
+    EXPECT_GT(Differing(a, b, 80, 130, 120, 270), 2000);
+    EXPECT_EQ(Differing(a, b, 0, 0, 100, 100), 0);
+    EXPECT_EQ(Differing(a, b, 200, 0, 400, 400), 0);
+}
+
+// A look's ponytail is in its head picture, its skirt in its torso picture, and each changes it.
+TEST(PaintTest, APonytailChangesTheHeadAndASkirtTheTorso)
+{
+    struct Case
+    {
+        const char* part;
+        const char* key;
+        const char* value;
+    };
+    for (const Case& c : {Case{"head", "cut", "ponytail"}, Case{"torso", "skirt", "pink"}})
+    {
+        SCOPED_TRACE(c.part);
+        const std::string asset = std::string("Map/Model/Prefab/role_x.") + c.part + ".png";
+        nlohmann::json plain = {{"draw", "figure"}, {"look", {{"shirt", "blue"}}}}, changed = plain;
+        changed["look"][c.key] = c.value;
+        Surface a, b;
+        std::string error;
+        ASSERT_TRUE(Draw({}, asset, plain, 100, 100, a, error)) << error;
+        ASSERT_TRUE(Draw({}, asset, changed, 100, 100, b, error)) << error;
+        EXPECT_GT(Differing(a, b, 0, 0, 100, 100), 40);
+    }
+}
+
+// A broken piece of furniture reads as worn: greyed and dusty with no dark crack strokes across
+// it, and its pixels stay true colours (no colour left in clear pixels by the greying blend).
+TEST(PaintTest, ABrokenPieceIsWornWithoutCracksAndItsPixelsStayTrue)
+{
+    struct Counts
+    {
+        int opaque = 0, black = 0, untrue = 0;
+        double saturation = 0;
+    };
+    auto count = [](const Surface& s)
+    {
+        Counts c;
+        const unsigned char* data = cairo_image_surface_get_data(s.surface.get());
+        const int stride = cairo_image_surface_get_stride(s.surface.get());
+        for (int y = 0; y < s.h; ++y)
+            for (int x = 0; x < s.w; ++x)
+            {
+                const uint32_t px = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
+                const unsigned a = px >> 24, r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
+                if (r > a || g > a || b > a) ++c.untrue;
+                if (a < 200) continue;
+                ++c.opaque;
+                const unsigned hi = std::max({r, g, b}), lo = std::min({r, g, b});
+                c.saturation += hi > 0 ? double(hi - lo) / hi : 0;
+                if (hi < 40) ++c.black;
+            }
+        return c;
+    };
+    const nlohmann::json whole = {{"draw", "object"}, {"glyph", "\U0001F6CB"}};
+    nlohmann::json broken = whole;
+    broken["broken"] = true;
+    Surface a, b;
+    std::string error;
+    ASSERT_TRUE(Draw({}, "A/lobby_sofa_Normal.prefab", whole, 240, 200, a, error)) << error;
+    ASSERT_TRUE(Draw({}, "A/lobby_sofa_Break.prefab", broken, 240, 200, b, error)) << error;
+    const Counts fine = count(a), worn = count(b);
+    ASSERT_GT(fine.opaque, 1000);
+    ASSERT_GT(worn.opaque, 1000);
+    EXPECT_EQ(worn.untrue, 0);
+    EXPECT_LE(worn.black, fine.black + 20);
+    EXPECT_LT(worn.saturation / worn.opaque, fine.saturation / fine.opaque * 0.6);
+}
+
+// A winner given as a look is the figure cheering on its stand; leaping, only its legs move.
+TEST(PaintTest, AWinnersLookCheersAndLeapsWithItsLegs)
+{
+    const nlohmann::json look = {{"cut", "ponytail"}, {"shirt", "blue"}};
+    const nlohmann::json cheer = {
+        {"draw", "object"}, {"look", look}, {"base", "green"}, {"glyphScale", 0.8}, {"lift", 0.48}};
+    nlohmann::json jump = cheer;
+    jump["pose"] = "jump";
+    Surface a, b;
+    std::string error;
+    ASSERT_TRUE(Draw({}, "Level/Win.png", cheer, 250, 280, a, error)) << error;
+    ASSERT_TRUE(Draw({}, "Level/Win.png", jump, 250, 280, b, error)) << error;
+    // the body stands round the middle: head and arms alike, the legs (the lowest quarter) apart
+    EXPECT_GT(a.Alpha(125, 60), 200u);
+    EXPECT_EQ(Differing(a, b, 0, 0, 250, 150), 0);
+    EXPECT_GT(Differing(a, b, 0, 150, 250, 230), 300);
+}

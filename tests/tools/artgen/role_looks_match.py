@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Fails when a character who speaks in a story walks the town as someone else: for every role
-whose portrait a story shows (Head_Role_N), the glyph the art recipes give its town figure
-(Map/Model/Prefab/<ResName>.png, its Role row's ResName) is the glyph of its portrait, and no other
+whose portrait a story shows (Head_Role_N), the look the art recipes give its town figure
+(Map/Model/Prefab/<ResName>.png, its Role row's ResName; a glyph where no look is given) is the look
+of its portrait, and no other
 role walks as the same figure. Names each mismatch.
 
   role_looks_match.py --art content/art --roles content/tables/Role.txt --drama content/drama
@@ -26,7 +27,7 @@ def read_rules(art):
 
 
 def glyph_of(rules, asset):
-    """The glyph the first matching rule draws the asset with (after its "pick" by number)."""
+    """The look (or glyph) the first matching rule draws the asset with (after its "pick" by number)."""
     for rule in rules:
         if rule.get("fallback") or rule.get("broad") or rule.get("used"):
             continue
@@ -40,7 +41,8 @@ def glyph_of(rules, asset):
             index = (int(digits.group(0)[:6]) - rule.get("first", 1)) % len(pick)
             if isinstance(pick[index], dict):
                 params.update(pick[index])
-        return params.get("glyph")
+        look = params.get("look")
+        return json.dumps(look, sort_keys=True) if isinstance(look, dict) else params.get("glyph")
     return None
 
 

@@ -200,6 +200,47 @@ void BM_Idle_Panel(benchmark::State& state)
     MeasureGame(state, {"--panel", "CommonGetRewardPanel"});
 }
 
+// The first hour as a new player plays it (the journeys' first-hour taps, the bot on the
+// boards) in a 540x960 window until the run's last frame: the peak resident memory of the
+// whole process, sampled each second and read from VmHWM at the end. Target: under 200 MB.
+// The plain windows' peak_mb beside it is the floor of a window at all.
+void BM_Window_FirstHour(benchmark::State& state)
+{
+    VirtualDisplay display;
+    if (display.pid <= 0)
+    {
+        state.SkipWithError("no virtual display: Xvfb did not start (apt-get install xvfb)");
+        return;
+    }
+    const fs::path folder = fs::temp_directory_path() / ("orvik-hour-bench-" + std::to_string(getpid()));
+    double peak = 0.0;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t pid =
+            Spawn({OrvikBench::GameExecutable(ORVIK_GAME_EXECUTABLE), "--data-dir", folder.string(), "--size",
+                   "540x960", "--frames", "24000", "--input", std::string(ORVIK_JOURNEYS_DIR) + "/first_hour.jsonl",
+                   "--bot-board", "--team-port", "0"},
+                  {"DISPLAY=" + display.name, "SDL_AUDIODRIVER=dummy"});
+        if (pid <= 0)
+        {
+            state.SkipWithError("the program did not start");
+            return;
+        }
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0)
+        {
+            peak = std::max(peak, StatusMegabytes(pid, "VmHWM"));
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    state.counters["peak_mb"] = peak;
+    state.counters["load"] = LoadAverage();
+}
+
 void BM_Idle_PlainPresent(benchmark::State& state)
 {
     MeasureIdle(state, {g_Self, "--plain-present"});
@@ -214,6 +255,7 @@ BENCHMARK(BM_Idle_GameMenu)->Iterations(1)->UseManualTime()->Unit(benchmark::kSe
 BENCHMARK(BM_Idle_Town)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_Idle_Level)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_Idle_Panel)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_Window_FirstHour)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_Idle_PlainPresent)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_Idle_PlainWait)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

@@ -1,5 +1,6 @@
 #include "Style.h"
 
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 
@@ -32,6 +33,16 @@ bool ParseHexColor(const std::string& text, Rgba& out)
     return true;
 }
 
+namespace
+{
+std::atomic<int> g_UnknownColours{0};
+}
+
+int UnknownColours()
+{
+    return g_UnknownColours.load();
+}
+
 Rgba Style::Color(const std::string& name) const
 {
     Rgba c;
@@ -43,6 +54,7 @@ Rgba Style::Color(const std::string& name) const
         ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     if (it = palette.find(lower); it != palette.end()) return it->second;
     std::fprintf(stderr, "artgen: colour \"%s\" is not in the palette\n", name.c_str());
+    ++g_UnknownColours;
     return {1, 0, 1, 1};
 }
 

@@ -17,6 +17,10 @@ struct Rgba
     Rgba WithAlpha(double alpha) const { return {r, g, b, alpha}; }
 };
 
+// How many colour names were asked for that the palette does not hold: the art build fails
+// on any, since each drew magenta.
+int UnknownColours();
+
 struct Style
 {
     std::map<std::string, Rgba> palette;

@@ -286,6 +286,11 @@ int main(int argc, char** argv)
     std::printf("artgen: %zu pictures drawn, %zu with a family look, %zu names without a rule\n", jobs.size() - failed,
                 shared.size(), unmatched.size());
     if (failed) return 1;
+    if (const int unknown = UnknownColours(); unknown > 0)
+    {
+        std::fprintf(stderr, "artgen: %d colour names are not in the palette (see above)\n", unknown);
+        return 1;
+    }
     if (!stamp.empty()) std::ofstream(stamp) << jobs.size() << '\n';
     return 0;
 }

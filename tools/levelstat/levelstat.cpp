@@ -143,8 +143,8 @@ int main(int argc, char** argv)
         outside += in ? 0 : 1;
         std::printf("%5d %4d %5d %5d %5.1f %8.1f %9.2f %5.0f-%-4.0f %6.1f  %-10s %s%s\n", s.level, s.difficulty,
                     s.moves, s.seeds, 100.0 * s.winRate, s.medianUsed, s.usedShare, s.usedP10, s.usedP90,
-                    100.0 * s.otherWinRate, s.band.name.c_str(),
-                    in ? "ok" : "OUTSIDE", s.stalled ? fmt::format(" ({} stalled)", s.stalled).c_str() : "");
+                    100.0 * s.otherWinRate, s.band.name.c_str(), in ? "ok" : "OUTSIDE",
+                    s.stalled ? fmt::format(" ({} stalled)", s.stalled).c_str() : "");
     }
     std::printf("%d of %zu levels inside their band\n", static_cast<int>(table.size()) - outside, table.size());
     if (!tsvPath.empty() && !ToolKit::WriteAtomically(tsvPath, LevelStat::ToTsv(table)))

@@ -61,7 +61,8 @@ int ShapeAt(const ColourGrid& grid, int row, int col)
 int SwapShape(ColourGrid& grid, int a, int b)
 {
     std::swap(grid[a], grid[b]);
-    const int shape = std::max(ShapeAt(grid, a / BoardCols, a % BoardCols), ShapeAt(grid, b / BoardCols, b % BoardCols));
+    const int shape =
+        std::max(ShapeAt(grid, a / BoardCols, a % BoardCols), ShapeAt(grid, b / BoardCols, b % BoardCols));
     std::swap(grid[a], grid[b]);
     return shape;
 }

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sstream>
 #include <stdlib.h>
@@ -198,6 +199,35 @@ void BM_Idle_Level(benchmark::State& state)
 void BM_Idle_Panel(benchmark::State& state)
 {
     MeasureGame(state, {"--panel", "CommonGetRewardPanel"});
+}
+
+// The journeys' steps as the game reads them: a clearing entry "@name" stands for the list
+// of that name in pop_ups.json beside them (as the journeys' runner expands it).
+fs::path ExpandedSteps(const std::string& steps, const fs::path& into)
+{
+    const fs::path dir = ORVIK_JOURNEYS_DIR;
+    const nlohmann::json named = nlohmann::json::parse(std::ifstream(dir / "pop_ups.json"), nullptr, false);
+    std::ifstream in(dir / steps);
+    std::ofstream out(into);
+    for (std::string line; std::getline(in, line);)
+    {
+        nlohmann::json step = nlohmann::json::parse(line, nullptr, false);
+        if (step.is_object() && step.contains("clearing") && step["clearing"].is_array())
+        {
+            nlohmann::json clearing = nlohmann::json::array();
+            for (const auto& entry : step["clearing"])
+                if (entry.is_string() && entry.get<std::string>().starts_with("@") && named.is_object() &&
+                    named.contains(entry.get<std::string>().substr(1)))
+                    for (const auto& each : named[entry.get<std::string>().substr(1)])
+                        clearing.push_back(each);
+                else
+                    clearing.push_back(entry);
+            step["clearing"] = clearing;
+            line = step.dump();
+        }
+        out << line << '\n';
+    }
+    return into;
 }
 
 // The first hour as a new player plays it (the journeys' first-hour taps, the bot on the

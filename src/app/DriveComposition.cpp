@@ -9,6 +9,7 @@
 #include "match/session/procedure/LevelProcedures.h"
 #include "match/session/procedure/ProcedureMiniGame.h"
 #include "match/session/runner/LevelBot.h"
+#include "match/session/runner/LevelRunner.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -163,6 +164,7 @@ public:
             m_Holding = false;
             m_PropCell.reset();
             m_ArmedFrames = 0;
+            m_Opened = false;
             if (game != nullptr) ++m_Boards;
             m_Bot = std::make_unique<Match::LevelBot>(m_Boards);
             m_Loser.reset();
@@ -173,6 +175,13 @@ public:
             }
         }
         if (game == nullptr || game->GameOver() || game->CurrentPeriodName() != "IdlePeriod") return;
+        if (!m_Opened)
+        {
+            // What the board opens on, so a run's log tells one attempt's board from another's.
+            m_Opened = true;
+            Platform::Log::Info("--bot-board: board {0} opens on {1:016x}", m_Boards,
+                                Match::BoardDigest(game->Context()));
+        }
         // The script means to tap the screens (a booster, the settings): no new move starts,
         // so the board comes to rest under the tap as it does under a player's hand.
         if (!m_Holding && Platform::ScriptedPress::LastFrame() == frame) return;
@@ -287,6 +296,7 @@ private:
     int m_ArmedFrames = 0;                 // frames the armed booster's overlay has been open
     static constexpr int kOverlayReadFrames = 30;
     uint32_t m_Boards = 0;
+    bool m_Opened = false; // the board's opening is logged
 };
 } // namespace
 

@@ -47,6 +47,9 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"log": "Procedure enter ProcedureGame"},   a line of the run's output
      {"log_order": ["A", "B"]},           each text in the run's output, after the one before it
      {"log_lacks": "has no key:"},        no line of the run's output holds the text
+     {"attempts_differ": "main11", "at_least": 2},  the level's attempts (its key as the board's
+                                          seed is drawn) each open on their own board (the bot's
+                                          logged opening digest): at least that many, no two alike
      {"server": "SELECT count(*) FROM answered WHERE method = 'beginLevel'", "at_least": 1},
                                           (and "at_most": N; unbase64(text) gives the bytes of a
                                           stored Base64 text, e.g. a MessagePack record)
@@ -1132,6 +1135,25 @@ def main():
                 line = next(l for l in out.splitlines() if check["log_lacks"] in l)
                 failures.append("the run logged \"{0}\" {1} time(s), first: {2}".format(
                     check["log_lacks"], count, line.strip()))
+        elif "attempts_differ" in check:
+            # each drawn seed line is followed by the opening of the board it seeded
+            openings, attempt = [], None
+            for line in out.splitlines():
+                seeded = re.search(r"level (\w+): attempt (\d+) draws the board's seed (\d+)", line)
+                if seeded:
+                    attempt = seeded.groups() if seeded.group(1) == check["attempts_differ"] else None
+                    continue
+                opening = re.search(r"--bot-board: board \d+ opens on (\w+)", line)
+                if opening and attempt:
+                    openings.append((attempt, opening.group(1)))
+                    attempt = None
+            boards = [board for _, board in openings]
+            if len(openings) < check.get("at_least", 2):
+                failures.append("level {0} opened {1} board(s), at least {2} wanted: {3}".format(
+                    check["attempts_differ"], len(openings), check.get("at_least", 2), openings))
+            elif len(set(boards)) != len(boards):
+                failures.append("attempts at level {0} opened the same board: {1}".format(
+                    check["attempts_differ"], openings))
         elif "log_order" in check:
             at = 0
             for text in check["log_order"]:

@@ -212,8 +212,15 @@ std::vector<Run> PlayMany(const std::vector<LevelDetailPtr>& levels, const std::
 
 Band BandFor(int levelNumber, int difficulty)
 {
-    if (levelNumber <= 4) return {"intro", 0.95, 1.0, 0.0, 0.7};
-    if (difficulty >= 2) return {"superhard", 0.33, 0.67, 0.65, 1.0};
+    // The first levels are won nearly always but still ask for at least half their moves.
+    if (levelNumber <= 4) return {"intro", 0.9, 1.0, 0.5, 0.8};
+    if (difficulty >= 2)
+    {
+        // The peaks rise: about 55 % won near level 10, 35-40 % from level 50 on.
+        const double along = std::clamp((levelNumber - 10) / 40.0, 0.0, 1.0);
+        const double centre = 0.55 - 0.175 * along;
+        return {"superhard", centre - 0.08, centre + 0.08, 0.65, 1.0};
+    }
     if (difficulty == 1) return {"hard", 0.45, 0.85, 0.6, 1.0};
     if (levelNumber <= 20) return {"easy", 0.85, 1.0, 0.5, 0.9};
     if (levelNumber <= 40) return {"medium", 0.7, 0.98, 0.55, 0.95};
@@ -222,7 +229,8 @@ Band BandFor(int levelNumber, int difficulty)
 
 bool Summary::InBand(double margin) const
 {
-    return winRate >= band.winMin - margin && winRate <= band.winMax + margin &&
+    auto inside = [&](double rate) { return rate >= band.winMin - margin && rate <= band.winMax + margin; };
+    return inside(winRate) && inside(otherWinRate) &&
            (won == 0 || (usedShare >= band.usedMin - margin && usedShare <= band.usedMax + margin));
 }
 
@@ -251,20 +259,45 @@ std::vector<Summary> Summarise(const std::vector<LevelDetailPtr>& levels, const 
         s.usedShare = s.moves > 0 ? s.medianUsed / s.moves : 0;
         s.usedP10 = Quantile(used, 0.1);
         s.usedP90 = Quantile(used, 0.9);
+        s.otherWinRate = s.winRate;
         s.band = BandFor(s.level, s.difficulty);
         table.push_back(s);
     }
     return table;
 }
 
+std::vector<int> FixedBoardLevels(const std::vector<LevelDetailPtr>& levels, const std::vector<int>& levelNumbers)
+{
+    std::vector<int> fixed;
+    for (int n : levelNumbers)
+        if (n >= 1 && n <= static_cast<int>(levels.size()) && levels[static_cast<size_t>(n - 1)]->seed >= 1)
+            fixed.push_back(n);
+    return fixed;
+}
+
+void AddOtherBoards(std::vector<Summary>& table, const std::vector<Run>& otherRuns)
+{
+    for (Summary& s : table)
+    {
+        int seeds = 0, won = 0;
+        for (const Run& r : otherRuns)
+            if (r.level == s.level)
+            {
+                ++seeds;
+                won += r.won ? 1 : 0;
+            }
+        if (seeds > 0) s.otherWinRate = static_cast<double>(won) / seeds;
+    }
+}
+
 std::string ToTsv(const std::vector<Summary>& table)
 {
     std::string out = "level\tdifficulty\tmoves\tseeds\twin_rate\tmedian_used\tused_share\tband\twin_min\twin_"
-                      "max\tused_min\tused_max\n";
+                      "max\tused_min\tused_max\tother_win_rate\n";
     for (const Summary& s : table)
-        out += fmt::format("{}\t{}\t{}\t{}\t{:.3f}\t{:.1f}\t{:.3f}\t{}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\n", s.level,
-                           s.difficulty, s.moves, s.seeds, s.winRate, s.medianUsed, s.usedShare, s.band.name,
-                           s.band.winMin, s.band.winMax, s.band.usedMin, s.band.usedMax);
+        out += fmt::format("{}\t{}\t{}\t{}\t{:.3f}\t{:.1f}\t{:.3f}\t{}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.3f}\n",
+                           s.level, s.difficulty, s.moves, s.seeds, s.winRate, s.medianUsed, s.usedShare, s.band.name,
+                           s.band.winMin, s.band.winMax, s.band.usedMin, s.band.usedMax, s.otherWinRate);
     return out;
 }
 
@@ -281,7 +314,7 @@ std::optional<std::vector<TableRow>> ParseTsv(const std::string& text, std::stri
         std::istringstream cells(line);
         TableRow r;
         if (!(cells >> r.level >> r.difficulty >> r.moves >> r.seeds >> r.winRate >> r.medianUsed >> r.usedShare >>
-              r.band.name >> r.band.winMin >> r.band.winMax >> r.band.usedMin >> r.band.usedMax))
+              r.band.name >> r.band.winMin >> r.band.winMax >> r.band.usedMin >> r.band.usedMax >> r.otherWinRate))
         {
             problem = fmt::format("line {} does not parse: {}", lineNumber, line);
             return std::nullopt;

@@ -70,6 +70,9 @@ struct Summary
     double usedShare = 0;  // medianUsed / moves
     // Moves used by the won runs at the 10th and 90th percentile.
     double usedP10 = 0, usedP90 = 0;
+    // Share won on boards other than the level's own: a level that fixes its board seed is
+    // played again with drawn ones (AddOtherBoards); for the others it is winRate.
+    double otherWinRate = 0;
     Band band;
     bool InBand(double margin = 0) const;
 };
@@ -77,8 +80,14 @@ struct Summary
 std::vector<Summary> Summarise(const std::vector<LevelDetailPtr>& levels, const std::vector<Run>& runs,
                                const RunOptions& options);
 
+// The levels of `levelNumbers` that fix their board seed, so their own board is one of many.
+std::vector<int> FixedBoardLevels(const std::vector<LevelDetailPtr>& levels, const std::vector<int>& levelNumbers);
+// Fills otherWinRate of the table's levels from runs made with options.boardSeeds.
+void AddOtherBoards(std::vector<Summary>& table, const std::vector<Run>& otherRuns);
+
 // The shipped difficulty table: a header line, then one line per level:
-// level, difficulty, moves, seeds, win_rate, median_used, used_share, band, win_min, win_max, used_min, used_max
+// level, difficulty, moves, seeds, win_rate, median_used, used_share, band, win_min, win_max, used_min, used_max,
+// other_win_rate
 std::string ToTsv(const std::vector<Summary>& table);
 struct TableRow
 {
@@ -90,6 +99,7 @@ struct TableRow
     double medianUsed = 0;
     double usedShare = 0;
     Band band;
+    double otherWinRate = 0;
 };
 // Rows of a table written by ToTsv; none with the reason when a line does not parse.
 std::optional<std::vector<TableRow>> ParseTsv(const std::string& text, std::string& problem);

@@ -1,6 +1,8 @@
 // levelstat: how hard the levels of a level file are for the headless bot (the player of
 // `orvik --headless --level N`). Each level is played from seeds 1..N; per level it prints
-// the win rate and the moves the won runs used, against the level's difficulty band.
+// the win rate and the moves the won runs used, against the level's difficulty band, and
+// the win rate on other boards (a level that fixes its board seed is played again on drawn
+// boards; any other level draws a board per run already).
 //
 //   levelstat [--file levelConfigA.bytes] [--seeds 300] [--jobs 4] [--levels 1-60]
 //             [--moves N] [--board-seeds] [--tsv difficulty.tsv] [--runs runs.tsv]
@@ -124,16 +126,25 @@ int main(int argc, char** argv)
         if (n > static_cast<int>(levels.size())) return Usage(fmt::format("the file has {} levels", levels.size()));
 
     const auto runs = LevelStat::PlayMany(levels, levelNumbers, options);
-    const auto table = LevelStat::Summarise(levels, runs, options);
-    std::printf("level diff moves seeds  win%%  used(median) share  p10-p90  band       \n");
+    auto table = LevelStat::Summarise(levels, runs, options);
+    // A level that fixes its board is measured on drawn boards too, so its band holds on any.
+    if (!options.boardSeeds)
+        if (const auto fixed = LevelStat::FixedBoardLevels(levels, levelNumbers); !fixed.empty())
+        {
+            LevelStat::RunOptions other = options;
+            other.boardSeeds = true;
+            LevelStat::AddOtherBoards(table, LevelStat::PlayMany(levels, fixed, other));
+        }
+    std::printf("level diff moves seeds  win%%  used(median) share  p10-p90  other%%  band       \n");
     int outside = 0;
     for (const auto& s : table)
     {
         const bool in = s.InBand();
         outside += in ? 0 : 1;
-        std::printf("%5d %4d %5d %5d %5.1f %8.1f %9.2f %5.0f-%-4.0f %-10s %s%s\n", s.level, s.difficulty, s.moves,
-                    s.seeds, 100.0 * s.winRate, s.medianUsed, s.usedShare, s.usedP10, s.usedP90, s.band.name.c_str(),
-                    in ? "ok" : "OUTSIDE", s.stalled ? fmt::format(" ({} stalled)", s.stalled).c_str() : "");
+        std::printf("%5d %4d %5d %5d %5.1f %8.1f %9.2f %5.0f-%-4.0f %6.1f  %-10s %s%s\n", s.level, s.difficulty,
+                    s.moves, s.seeds, 100.0 * s.winRate, s.medianUsed, s.usedShare, s.usedP10, s.usedP90,
+                    100.0 * s.otherWinRate, s.band.name.c_str(), in ? "ok" : "OUTSIDE",
+                    s.stalled ? fmt::format(" ({} stalled)", s.stalled).c_str() : "");
     }
     std::printf("%d of %zu levels inside their band\n", static_cast<int>(table.size()) - outside, table.size());
     if (!tsvPath.empty() && !ToolKit::WriteAtomically(tsvPath, LevelStat::ToTsv(table)))

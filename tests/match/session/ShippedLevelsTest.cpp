@@ -61,13 +61,21 @@ TEST(ShippedLevelsTest, MainLevelsFormAProgression)
 {
     const auto a = Load("levelConfigA");
     ASSERT_GE(a.size(), 40u);
+    // The peaks fall on no fixed beat; the last level is one, and a plain level follows each other.
+    const std::set<size_t> hard = {5, 7, 14, 24, 32, 35, 42, 50, 57};
+    const std::set<size_t> superhard = {10, 19, 27, 38, 47, 54, 61};
+    ASSERT_EQ(a.size(), 61u);
     for (size_t i = 0; i < a.size(); ++i)
     {
         SCOPED_TRACE(i);
         EXPECT_EQ(a[i].entry.LevelId, static_cast<int32_t>(i) + 1);
-        const int want = (i + 1) % 10 == 0 ? 2 : ((i + 1) % 5 == 0 ? 1 : 0);
+        const int want = superhard.count(i + 1) ? 2 : (hard.count(i + 1) ? 1 : 0);
         EXPECT_EQ(a[i].detail->difficulty, want);
+        if (i > 0 && a[i - 1].detail->difficulty == 2) EXPECT_EQ(a[i].detail->difficulty, 0);
         EXPECT_FALSE(a[i].detail->targets.empty());
+        // Each attempt draws its own board; only the preset puzzles (the field without producers,
+        // the strip that runs dry) fix one.
+        EXPECT_EQ(a[i].detail->seed != 0, i + 1 == 51 || i + 1 == 61) << "seed " << a[i].detail->seed;
     }
     // The first level teaches the basics: one red goal.
     ASSERT_EQ(a[0].detail->targets.size(), 1u);

@@ -99,7 +99,7 @@ protected:
     {
         ViewTest::SetUp();
         SetSessionClipManifest(&engine->Manifest());
-        levels = SessionTesting::ShippedLevels("levelConfigA");
+        levels = SessionTesting::WithFixedBoards(SessionTesting::ShippedLevels("levelConfigA"));
     }
     void TearDown() override
     {

@@ -90,7 +90,7 @@ protected:
         config.headless = true;
         engine = std::make_unique<Platform::Engine>(config, Platform::MakeSdlBackend(config));
         ASSERT_TRUE(engine->Initialize());
-        levels = SessionTesting::ShippedLevels("levelConfigA");
+        levels = SessionTesting::WithFixedBoards(SessionTesting::ShippedLevels("levelConfigA"));
     }
     void TearDown() override
     {

@@ -61,6 +61,9 @@ TEST(LevelDifficultyTest, TableListsEveryLevelInsideItsBand)
         EXPECT_GE(r.seeds, 200);
         EXPECT_GE(r.winRate, band.winMin);
         EXPECT_LE(r.winRate, band.winMax);
+        // ... and on boards other than its own.
+        EXPECT_GE(r.otherWinRate, band.winMin);
+        EXPECT_LE(r.otherWinRate, band.winMax);
         EXPECT_GE(r.usedShare, band.usedMin);
         EXPECT_LE(r.usedShare, band.usedMax);
     }
@@ -90,15 +93,23 @@ TEST(LevelDifficultyTest, TableListsEveryLevelInsideItsBand)
 
 TEST(LevelDifficultyTest, BandsMakeACurve)
 {
-    // The first levels are won with moves to spare; later ones ask for at least half.
-    EXPECT_GE(BandFor(1, 0).winMin, 0.95);
-    EXPECT_LE(BandFor(1, 0).usedMax, 0.7);
+    // Every level asks for at least half its moves; the superhard ones fall from about 55 %
+    // won near level 10 to 35-40 % by levels 50-60.
+    EXPECT_NEAR((BandFor(10, 2).winMin + BandFor(10, 2).winMax) / 2, 0.55, 0.02);
+    for (int n : {50, 60})
+    {
+        const double centre = (BandFor(n, 2).winMin + BandFor(n, 2).winMax) / 2;
+        EXPECT_GE(centre, 0.35) << n;
+        EXPECT_LE(centre, 0.40) << n;
+    }
+    EXPECT_GE(BandFor(1, 0).winMin, 0.9);
+    EXPECT_GE(BandFor(1, 0).usedMin, 0.5);
     for (int n = 5; n <= 60; ++n)
     {
         for (int difficulty = 0; difficulty <= 2; ++difficulty)
             EXPECT_GE(BandFor(n, difficulty).usedMin, 0.5) << n;
-        EXPECT_DOUBLE_EQ(BandFor(n, 2).winMin, 0.33);
-        EXPECT_DOUBLE_EQ(BandFor(n, 2).winMax, 0.67);
+        // The peaks rise: superhard levels are won less often along the game.
+        if (n > 5) EXPECT_LE(BandFor(n, 2).winMax, BandFor(n - 1, 2).winMax) << n;
         // Along the plain levels the win rate falls and the moves used rise.
         if (n > 5)
         {
@@ -177,6 +188,7 @@ TEST(LevelDifficultyTest, TableTextRoundTrips)
     s.winRate = 0.5;
     s.medianUsed = 15.5;
     s.usedShare = 0.775;
+    s.otherWinRate = 0.425;
     s.band = BandFor(3, 1);
     std::string problem;
     const auto rows = ParseTsv(ToTsv({s}), problem);
@@ -184,6 +196,7 @@ TEST(LevelDifficultyTest, TableTextRoundTrips)
     ASSERT_EQ(rows->size(), 1u);
     EXPECT_EQ((*rows)[0].moves, 20);
     EXPECT_DOUBLE_EQ((*rows)[0].usedShare, 0.775);
+    EXPECT_DOUBLE_EQ((*rows)[0].otherWinRate, 0.425);
     EXPECT_EQ((*rows)[0].band.name, "intro");
     EXPECT_FALSE(ParseTsv("header\n3\tx\n", problem).has_value());
     EXPECT_NE(problem.find("line 2"), std::string::npos);

@@ -128,7 +128,7 @@ void LevelProcedureHost::StartGame(std::shared_ptr<const LevelDetailDefinition> 
         SEAM(*m_Hooks, makeHelper).OrElse([&replay] { return std::make_unique<LevelHelperBridge>(replay); }, replay);
     m_Helper->MatchGameType = sceneType;
     m_Helper->HelperType = m_HelperType;
-    m_Helper->LevelNumber = LevelId;
+    m_Helper->LevelNumber = BoardLevel > 0 ? BoardLevel : LevelId;
     MatchThreeGameServices services;
     services.events = m_Bus.get();
     services.helper = m_Helper.get();
@@ -201,6 +201,17 @@ void LevelProcedureHost::DestroyGame()
 }
 
 // ---------------------------------------------------------------- real level
+namespace
+{
+// The level a real level flow plays: the developer entry's, else the player's current one.
+int PlayedLevel(int entryLevel)
+{
+    if (entryLevel > 0) return entryLevel;
+    const std::optional<LevelConfigDefinition> current = LevelConfigModel::CurrentDefinition();
+    return current ? current->LevelId : 0;
+}
+} // namespace
+
 void ProcedureGame::OnEnter(ProcedureOwner& fsm)
 {
     ProcedureBase::OnEnter(fsm);
@@ -210,6 +221,7 @@ void ProcedureGame::OnEnter(ProcedureOwner& fsm)
     m_LevelConfig = m_Host.Hooks().entry.levelId > 0 ? DeveloperLevel(m_Host.Hooks().entry.levelId)
                                                      : LevelConfigModel::GetCurrentGameConfig();
     m_Host.LevelId = m_Host.Hooks().entry.levelId;
+    m_Host.BoardLevel = PlayedLevel(m_Host.LevelId);
     m_Host.StartLevelFlow(LevelHelperType::Level);
     SEAM(m_Host.Hooks(), preloadEffects)();
     auto& events = Framework::Event();
@@ -226,6 +238,7 @@ void ProcedureGame::OnUpdate(ProcedureOwner& fsm, float elapsed, float realElaps
         m_ReEnter = false;
         m_Host.DestroyGame();
         m_LevelConfig = LevelConfigModel::GetCurrentGameConfig();
+        m_Host.BoardLevel = PlayedLevel(m_Host.LevelId);
         // Tearing the old board down emptied the effect pools.
         SEAM(m_Host.Hooks(), preloadEffects)();
         m_Host.StartGame(m_LevelConfig, MatchSceneType::Game);
@@ -329,6 +342,7 @@ void ProcedureMatchGame::OnEnter(ProcedureOwner& fsm)
     else
         levelConfig = LevelConfigModel::LevelTestConfig();
     m_Host.LevelId = levelId;
+    m_Host.BoardLevel = levelId;
     m_Host.StartLevelFlow(LevelHelperType::Level);
     LevelConfigModel::SetTempConfig(0, true);
     if (!levelConfig)

@@ -99,6 +99,9 @@ public:
     const LevelProcedureHooks& Hooks() const { return *m_Hooks; }
     LevelProcedureHooks& Hooks() { return *m_Hooks; }
     int LevelId = 0;
+    // The level whose attempts key its drawn boards: the town's level, which LevelId (the
+    // developer entry's) leaves at 0.
+    int BoardLevel = 0;
 
 private:
     void Report();

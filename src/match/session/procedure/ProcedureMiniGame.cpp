@@ -41,6 +41,7 @@ void ProcedureMiniGame::StartGame()
         return;
     }
     m_Host.LevelId = *levelId;
+    m_Host.BoardLevel = *levelId;
     m_Host.StartGame(m_LevelConfig, MatchSceneType::Game);
 }
 

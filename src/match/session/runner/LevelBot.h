@@ -1,6 +1,7 @@
 #pragma once
 // A simple player for headless runs: in the idle period it looks for the best move (two
-// specials together, a special with a piece, a tap on a special, then a plain match),
+// specials together, a swap that makes a magnet, a special with a piece, a tap on a
+// special, a swap that makes a square, a line or a plane, then a plain match),
 // picks one of the equals with its own seeded generator, and makes the gesture through
 // the session's pointer (press, drag to the neighbour, release). While a guide step shows,
 // it makes only a move whose cells the step lets be tapped.

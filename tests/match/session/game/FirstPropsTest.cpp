@@ -20,6 +20,9 @@ TEST(FirstPropsTest, BoostersAndWinStreakArePlacedAndTheLevelGoesOn)
     ASSERT_FALSE(levels.empty());
     auto level = std::make_shared<LevelDetailDefinition>(*levels[0]);
     level->numPrePropDelayStep = 0;
+    // a board whose placed specials set nothing off before matching (on others they can match
+    // into more specials)
+    level->seed = 7;
     LevelRunOptions options;
     options.bot = true;
     options.prepareHelper = [](LevelHelperBridge& helper)
@@ -86,6 +89,8 @@ TEST(FirstPropsTest, MovesWhileTheBoostersSettleReplayInTheirOwnMatching)
         SCOPED_TRACE("seed " + std::to_string(seed));
         auto level = std::make_shared<LevelDetailDefinition>(*levels[seed % levels.size()]);
         level->numPrePropDelayStep = 2; // boosters after the second move, from the idle period
+        // the board these levels fixed before they drew their own
+        level->seed = 1001 + static_cast<int32_t>(seed);
         LevelRunOptions options;
         options.bot = true;
         options.botDuringMatching = true;

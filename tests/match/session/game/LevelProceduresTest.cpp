@@ -299,18 +299,18 @@ TEST_F(LevelProceduresTest, ReloadReadsTheTestLevelAgainAndRestartsWithIt)
 {
     LevelConfigServices services;
     services.ReadTestFile = [this]() -> std::optional<std::string>
-    { return LevelDataCodec::EncodeLevelEntry(LevelDataCodec::MakeEntry(1, *levels[6], std::nullopt)); };
+    { return LevelDataCodec::EncodeLevelEntry(LevelDataCodec::MakeEntry(1, *levels[7], std::nullopt)); };
     LevelConfigModel::SetServices(services);
     LevelConfigModel::SetLevelTestConfig(levels[0]);
     Register();
     ProcedureMatchGame* match = Enter<ProcedureMatchGame>();
     Pump(2);
     ASSERT_NE(match->CurrentGame(), nullptr);
-    ASSERT_NE(match->CurrentGame()->Context().OriginNumStep, levels[6]->numStep);
+    ASSERT_NE(match->CurrentGame()->Context().OriginNumStep, levels[7]->numStep);
     match->DebugUI()->FindButton("Reload")->Press();
     Pump(3); // the reload batch loads, then the refresh remakes the level
     ASSERT_NE(match->CurrentGame(), nullptr);
-    EXPECT_EQ(match->CurrentGame()->Context().OriginNumStep, levels[6]->numStep);
+    EXPECT_EQ(match->CurrentGame()->Context().OriginNumStep, levels[7]->numStep);
 }
 
 TEST_F(LevelProceduresTest, CellLabelsToggleWithIndexOrName)

@@ -34,10 +34,10 @@ TEST(SessionBotTest, BotPlaysShippedLevelsToAnOutcome)
         uint64_t chain;
     };
     static constexpr File Files[] = {
-        {"levelConfigA", 0xef76358ca41f4209ull},
-        {"levelConfigB", 0xa3dfe3037aebf708ull},
-        {"levelConfigC", 0xe0428d54d18db9f0ull},
-        {"levelConfigMax", 0xee267082e7e93f0aull},
+        {"levelConfigA", 0x55220fcae16a9d92ull},
+        {"levelConfigB", 0xdfb6262c8626eaf5ull},
+        {"levelConfigC", 0x7ae7515553535cd4ull},
+        {"levelConfigMax", 0x59fa5db3e8d4b6deull},
     };
     for (const File& file : Files)
     {

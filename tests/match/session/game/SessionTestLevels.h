@@ -27,4 +27,19 @@ inline std::vector<LevelDetailPtr> ShippedLevels(const std::string& name = "leve
     return levels;
 }
 
+// The same levels with their boards fixed (seed 1000 + the level's number where the level draws
+// its own), for tests that play one level twice and compare: a shipped level draws a new board
+// on each attempt.
+inline std::vector<LevelDetailPtr> WithFixedBoards(const std::vector<LevelDetailPtr>& levels)
+{
+    std::vector<LevelDetailPtr> fixed;
+    for (size_t i = 0; i < levels.size(); ++i)
+    {
+        auto copy = std::make_shared<LevelDetailDefinition>(*levels[i]);
+        if (copy->seed < 1) copy->seed = 1001 + static_cast<int32_t>(i);
+        fixed.push_back(copy);
+    }
+    return fixed;
+}
+
 } // namespace Orvik::SessionTesting

@@ -63,8 +63,15 @@ void MatchingIdleState::OnUpdate(float, float)
         auto coord = [this](const Int2& c)
         { return context.ConvertIndexToCoord(BoardContext::ConvertCoordToIndex(c)); };
         if (record->OpType() == ReplayOperationType::Swap && record->Coord2())
-            context.SetOperationResult(
-                OperationResults::CreateSwapResult(coord(*record->Coord1()), coord(*record->Coord2())));
+        {
+            // A swap toward a cell that takes none bounced when it was made; the board is the
+            // same at this frame, so the same test tells the two apart again.
+            const Int2* c1 = coord(*record->Coord1());
+            const Int2* c2 = coord(*record->Coord2());
+            const bool target = context.IsTileEnable(c2->x, c2->y) && context.CanBeSwapTarget(*c2);
+            context.SetOperationResult(target ? OperationResults::CreateSwapResult(c1, c2)
+                                              : OperationResults::CreateSwapBounceResult(c1, c2));
+        }
         else if (record->OpType() == ReplayOperationType::Click)
             context.SetOperationResult(OperationResults::CreateClickResult(coord(*record->Coord1())));
         else
@@ -141,6 +148,8 @@ void MatchingSwappingState::OnEnter()
         {
             context.GetItem(c1->x, c1->y)->AddStatus(ItemStatusType::BeSwap);
             swappingCommands.push_back(std::make_shared<SwapBounceCommand>(c1, c2));
+            // The bounce holds the piece while the board settles, so a playback makes it too.
+            s.replay.RecordMatchingSwap(period.FrameRecord(), *c1, *c2);
         }
         break;
     default:

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 
 namespace Orvik::Match
 {
@@ -84,25 +85,30 @@ TEST(FirstPropsTest, BoosterRecordListsThePlaneBoosterTwice)
 TEST(FirstPropsTest, MovesWhileTheBoostersSettleReplayInTheirOwnMatching)
 {
     const auto levels = SessionTesting::ShippedLevels();
-    for (uint32_t seed = 1; seed <= 6; ++seed)
-    {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        auto level = std::make_shared<LevelDetailDefinition>(*levels[seed % levels.size()]);
-        level->numPrePropDelayStep = 2; // boosters after the second move, from the idle period
-        // the board these levels fixed before they drew their own
-        level->seed = 1001 + static_cast<int32_t>(seed);
-        LevelRunOptions options;
-        options.bot = true;
-        options.botDuringMatching = true;
-        options.botSeed = seed;
-        options.prepareHelper = [](LevelHelperBridge& helper) { helper.PropsDic = {{3002, 1}, {3003, 1}, {3009, 2}}; };
-        const LevelRunResult played = RunLevel(level, 1, options);
-        ASSERT_NE(played.outcome, LevelOutcome::None);
-        const auto replayed = RunReplay(ReplayExecutor::Instance().ToJsonText(), options);
-        ASSERT_TRUE(replayed);
-        EXPECT_EQ(replayed->outcome, played.outcome);
-        EXPECT_EQ(replayed->digest, played.digest);
-    }
+    // the board the level draws, then two fixed ones
+    const std::optional<int32_t> boards[] = {std::nullopt, 77, 3077};
+    for (const auto& board : boards)
+        for (uint32_t seed = 1; seed <= 6; ++seed)
+        {
+            SCOPED_TRACE("board " + (board ? std::to_string(*board) : std::string("drawn")) + ", seed " +
+                         std::to_string(seed));
+            auto level = std::make_shared<LevelDetailDefinition>(*levels[seed % levels.size()]);
+            level->numPrePropDelayStep = 2; // boosters after the second move, from the idle period
+            if (board) level->seed = *board;
+            LevelRunOptions options;
+            options.bot = true;
+            options.botDuringMatching = true;
+            options.botSeed = seed;
+            options.prepareHelper = [](LevelHelperBridge& helper) {
+                helper.PropsDic = {{3002, 1}, {3003, 1}, {3009, 2}};
+            };
+            const LevelRunResult played = RunLevel(level, 1, options);
+            ASSERT_NE(played.outcome, LevelOutcome::None);
+            const auto replayed = RunReplay(ReplayExecutor::Instance().ToJsonText(), options);
+            ASSERT_TRUE(replayed);
+            EXPECT_EQ(replayed->outcome, played.outcome);
+            EXPECT_EQ(replayed->digest, played.digest);
+        }
 }
 } // namespace
 } // namespace Orvik::Match

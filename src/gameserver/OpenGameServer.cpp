@@ -77,7 +77,7 @@ public:
             Platform::Log::Error("Game server: level {0} does not decode: {1}", levelId, detail.error);
             return std::nullopt;
         }
-        return LocalServer::LevelBonusFacts{(*detail.value)->difficulty, (*detail.value)->numStep};
+        return LocalServer::LevelBonusFactsOf(**detail.value);
     }
 };
 } // namespace

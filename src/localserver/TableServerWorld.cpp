@@ -400,7 +400,7 @@ std::optional<LevelBonusFacts> TableServerWorld::WonLevelFacts(int32_t levelId) 
     if (levelId < 1 || LevelConfigModel::ConfigsCount() == 0) return std::nullopt;
     const LevelDetailPtr detail = LevelConfigModel::GetCurrentGameConfig(levelId - 1);
     if (!detail) return std::nullopt;
-    return LevelBonusFacts{detail->difficulty, detail->numStep};
+    return LevelBonusFactsOf(*detail);
 }
 std::optional<bool> TableServerWorld::RunningMiniGame() const
 {

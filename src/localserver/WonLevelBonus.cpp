@@ -1,7 +1,7 @@
 #include "localserver/WonLevelBonus.h"
 
 #include "config/Constant.h"
-#include "match/model/BoardGeometry.h"
+#include "match/model/level/LaidCells.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -13,11 +13,21 @@ namespace
 {
 // Moves bought on the losing screen come on top of the level's own.
 constexpr int32_t BoughtMovesAllowance = 50;
+
+int32_t CountedCells(const LevelBonusFacts& facts)
+{
+    return facts.laidCells < 0 ? Match::BoardCellCount : std::min(facts.laidCells, Match::BoardCellCount);
+}
 } // namespace
 
+LevelBonusFacts LevelBonusFactsOf(const LevelDetailDefinition& detail)
+{
+    return LevelBonusFacts{detail.difficulty, detail.numStep, 0, Match::LaidCellCount(detail.tiles)};
+}
+
 // In the bonus each move left turns into a special, and every special on the board explodes
-// for its coins: one per move the level could have left and one per board cell, each at the
-// richest kind's coins.
+// for its coins: one per move the level could have left and one per cell the board lays, each
+// at the richest kind's coins.
 int32_t WonLevelBonusMax(const LevelBonusFacts& facts)
 {
     using Constant::PassLeveLRewardType;
@@ -28,14 +38,14 @@ int32_t WonLevelBonusMax(const LevelBonusFacts& facts)
                                      PassLeveLRewardType::SquareExploder, PassLeveLRewardType::MagnetExploder})
         richest = std::max(richest, Constant::GetRewardCoinNum(kind));
     const int64_t specials = static_cast<int64_t>(std::clamp(facts.numStep, 0, 10000)) +
-                             std::clamp(facts.addedMoves, 0, 10000) + Match::BoardCellCount;
+                             std::clamp(facts.addedMoves, 0, 10000) + CountedCells(facts);
     return static_cast<int32_t>(std::min<int64_t>(base + specials * richest, std::numeric_limits<int32_t>::max()));
 }
 
 int32_t WonLevelBoardPiecesMax(const LevelBonusFacts& facts)
 {
     const int64_t specials =
-        static_cast<int64_t>(std::clamp(facts.numStep, 0, 10000)) + BoughtMovesAllowance + Match::BoardCellCount;
+        static_cast<int64_t>(std::clamp(facts.numStep, 0, 10000)) + BoughtMovesAllowance + CountedCells(facts);
     return static_cast<int32_t>(2 * specials);
 }
 

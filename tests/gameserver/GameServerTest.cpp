@@ -11,6 +11,7 @@
 #include "localserver/ServerWorld.h"
 #include "localserver/WonLevelBonus.h"
 #include "match/session/level/LevelConfigModel.h"
+#include "match/session/level/LevelDataCodec.h"
 #include "platform/core/SaveFailures.h"
 #include "platform/engine/Folders.h"
 #include "support/LogCapture.h"
@@ -200,6 +201,43 @@ TEST(GameServerTest, ALevelSentBeforeTheGameReadsItsLevelsIsBookedWithItsCoins)
         EXPECT_EQ(after.BaseInfo->TopLevel, 1);
         EXPECT_EQ(after.User->Coin >= 40, ownCopy);
         EXPECT_EQ(logs.Contains(Platform::LogLevel::Error, "no level table holds level 1"), !ownCopy);
+    }
+}
+
+// The stand-alone server caps a won level's coins by the level in its own file: the cells its
+// board lays, not the whole board (level 61 lays a few cells, level 7 all of them).
+TEST(GameServerTest, AWinsCoinsAreCappedByTheCellsTheLevelInItsFileLays)
+{
+    ASSERT_EQ(Orvik::LevelConfigModel::ConfigsCount(), 0);
+    const std::filesystem::path levelFile =
+        std::filesystem::path(ORVIK_GENERATED_CONTENT_DIR) / "Assets/GameMain/Configs/levelConfigA.bytes";
+    std::string bytes;
+    ASSERT_TRUE(Platform::ReadWholeFile(levelFile, bytes));
+    const auto levels = Orvik::LevelDataCodec::DecodeLevelFile(bytes);
+    ASSERT_TRUE(levels.Ok());
+    for (const int level : {7, 61})
+    {
+        SCOPED_TRACE(level);
+        ASSERT_GE(levels.value->size(), static_cast<size_t>(level));
+        const auto detail = Orvik::LevelDataCodec::DecodeLevelDetail(*(*levels.value)[level - 1].detailRaw);
+        ASSERT_TRUE(detail.Ok());
+        const Orvik::LocalServer::LevelBonusFacts facts = Orvik::LocalServer::LevelBonusFactsOf(**detail.value);
+        if (level == 61) EXPECT_LT(facts.laidCells, 20);
+        OpenSettings settings;
+        settings.inMemory = true;
+        settings.env = "test";
+        settings.levelFile = levelFile;
+        auto server = OpenGameServer(settings);
+        ASSERT_TRUE(server);
+        server->clock = [] { return T0; };
+        GameServerClient client(*server);
+        client.Register("device-1");
+        ASSERT_EQ(client.Login(), 0);
+        client.Gm("levelUpdate", {std::to_string(level - 1)});
+        const int64_t before = client.Init().User->Coin;
+        ASSERT_EQ(client.Begin(level), 0);
+        ASSERT_EQ(client.End(level, 0), 0);
+        EXPECT_EQ(client.Init().User->Coin - before, Orvik::LocalServer::WonLevelBonusMax(facts));
     }
 }
 

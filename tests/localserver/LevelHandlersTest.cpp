@@ -6,6 +6,7 @@
 #include "localserver/WonLevelBonus.h"
 #include "localserver/handlers/ProfileHandlers.h"
 #include "match/model/BoardGeometry.h"
+#include "match/model/level/LevelDetailDefinition.h"
 
 #include <gtest/gtest.h>
 
@@ -362,7 +363,7 @@ class WonLevelBonusTest : public testing::TestWithParam<BonusCase>
 
 // Both servers book the request's count against the level's own table: no more than its
 // difficulty's win coins and the richest special's coins for each move it could have left and
-// each board cell.
+// each cell its board lays.
 TEST_P(WonLevelBonusTest, TheClaimIsBookedWithinWhatTheLevelAllows)
 {
     const BonusCase& c = GetParam();
@@ -382,14 +383,16 @@ TEST_P(WonLevelBonusTest, TheClaimIsBookedWithinWhatTheLevelAllows)
 }
 
 // The cap: win coins, and the richest special (5) for each move the level could have left and
-// each of the board's 99 cells.
-INSTANTIATE_TEST_SUITE_P(Cases, WonLevelBonusTest,
-                         testing::Values(BonusCase{"AsCounted", 64, LevelBonusFacts{0, 20}, 64},
-                                         BonusCase{"EasyAtMost", 100000, LevelBonusFacts{0, 20}, 10 + (20 + 99) * 5},
-                                         BonusCase{"HardAtMost", 100000, LevelBonusFacts{2, 30}, 150 + (30 + 99) * 5},
-                                         BonusCase{"Negative", -5, LevelBonusFacts{0, 20}, 0},
-                                         BonusCase{"NoTable", 64, std::nullopt, 0}),
-                         [](const testing::TestParamInfo<BonusCase>& info) { return std::string(info.param.name); });
+// each cell its board lays (all 99 where the facts do not say).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WonLevelBonusTest,
+    testing::Values(BonusCase{"AsCounted", 64, LevelBonusFacts{0, 20}, 64},
+                    BonusCase{"EasyAtMost", 100000, LevelBonusFacts{0, 20}, 10 + (20 + 99) * 5},
+                    BonusCase{"HardAtMost", 100000, LevelBonusFacts{2, 30}, 150 + (30 + 99) * 5},
+                    BonusCase{"FewCellsAtMost", 100000, LevelBonusFacts{0, 20, 0, 12}, 10 + (20 + 12) * 5},
+                    BonusCase{"FewCellsAsCounted", 170, LevelBonusFacts{0, 20, 0, 12}, 170},
+                    BonusCase{"Negative", -5, LevelBonusFacts{0, 20}, 0}, BonusCase{"NoTable", 64, std::nullopt, 0}),
+    [](const testing::TestParamInfo<BonusCase>& info) { return std::string(info.param.name); });
 
 TEST(WonLevelBonusRuleTest, TheMaximumGrowsWithDifficultyAndMoves)
 {
@@ -397,6 +400,57 @@ TEST(WonLevelBonusRuleTest, TheMaximumGrowsWithDifficultyAndMoves)
     EXPECT_EQ(WonLevelBonusMax({1, 10}), 100 + (10 + 99) * 5);
     EXPECT_EQ(WonLevelBonusMax({0, 25, 10}), 10 + (35 + 99) * 5) << "moves added while the level was open count";
     EXPECT_EQ(WonLevelBonusMax({9, -4}), WonLevelBonusMax({2, 0})) << "out-of-range facts are clamped";
+    EXPECT_EQ(WonLevelBonusMax({0, 20, 0, 30}), 10 + (20 + 30) * 5) << "only the cells the board lays count";
+    EXPECT_EQ(WonLevelBonusMax({0, 20, 0, 500}), WonLevelBonusMax({0, 20})) << "no more cells than the board has";
+    EXPECT_EQ(WonLevelBonusMax({0, 20, 0, -3}), WonLevelBonusMax({0, 20})) << "unknown cells: the whole board";
+    EXPECT_EQ(WonLevelBoardPiecesMax({0, 20, 0, 30}), 2 * (20 + 50 + 30));
+}
+
+// A table entry's facts count the cells its board lays: each cell one of its tile groups lists,
+// once, whatever the tile types; cells off the board are not counted.
+TEST(WonLevelBonusRuleTest, TheFactsCountTheCellsTheLevelLays)
+{
+    using Orvik::Constant::BoardTileType;
+    const auto group = [](std::vector<int32_t> cells, BoardTileType type)
+    {
+        Orvik::LevelTileDefinition tile;
+        tile.indexList = std::move(cells);
+        tile.properties.push_back({type, nullptr});
+        return tile;
+    };
+    std::vector<int32_t> wholeBoard(Orvik::Match::BoardCellCount);
+    for (int32_t i = 0; i < Orvik::Match::BoardCellCount; ++i)
+        wholeBoard[static_cast<size_t>(i)] = i;
+    struct Case
+    {
+        const char* name;
+        std::vector<Orvik::LevelTileDefinition> tiles;
+        int32_t laidCells;
+    };
+    const Case cases[] = {
+        {"no tiles", {}, 0},
+        {"a few cells", {group({10, 11, 12, 19, 20, 21}, BoardTileType::Base)}, 6},
+        {"a cell in two groups counts once",
+         {group({10, 11, 12}, BoardTileType::Base), group({12, 13}, BoardTileType::Producer)},
+         4},
+        {"blocker and empty cells are laid", {group({0, 1}, BoardTileType::Empty), group({2}, BoardTileType::Sand)}, 3},
+        {"cells off the board are not", {group({-1, 5, 99, 1000}, BoardTileType::Base)}, 1},
+        {"the whole board", {group(wholeBoard, BoardTileType::Base)}, Orvik::Match::BoardCellCount},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Orvik::LevelDetailDefinition detail;
+        detail.difficulty = 1;
+        detail.numStep = 25;
+        detail.tiles = c.tiles;
+        const LevelBonusFacts facts = LevelBonusFactsOf(detail);
+        EXPECT_EQ(facts.difficulty, 1);
+        EXPECT_EQ(facts.numStep, 25);
+        EXPECT_EQ(facts.addedMoves, 0);
+        EXPECT_EQ(facts.laidCells, c.laidCells);
+        EXPECT_EQ(WonLevelBonusMax(facts), 100 + (25 + c.laidCells) * 5);
+    }
 }
 
 // What the open level gained raises its win's cap: five moves for each +5 item used, two for the

@@ -1,5 +1,6 @@
 #include "match/session/period/InitPeriod.h"
 
+#include "match/model/level/LaidCells.h"
 #include "match/model/level/TilePropertyExtension.h"
 #include "match/model/rules/FallingSystem.h"
 #include "match/model/rules/MatchSystem.h"
@@ -13,6 +14,7 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Orvik::Match
 {
@@ -41,7 +43,6 @@ void InitPeriod::OnEnter(PeriodFsm& fsm)
 
 void InitPeriod::LayTiles()
 {
-    std::vector<bool> laid(99, false);
     if (context.TileListDef != nullptr)
         for (const auto& tile : *context.TileListDef)
             for (int32_t index : tile.indexList)
@@ -55,8 +56,9 @@ void InitPeriod::LayTiles()
                 }
                 TileDataFactory::BuildItem(context, *item, index, tile.properties);
                 TileDataFactory::BuildBoard(context, *floor, index, tile.properties);
-                laid[static_cast<size_t>(index)] = true;
             }
+    const std::array<bool, BoardCellCount> laid =
+        context.TileListDef != nullptr ? LaidCells(*context.TileListDef) : std::array<bool, BoardCellCount>{};
     std::vector<int> disabled;
     for (int i = 0; i < BoardCellCount; ++i)
         if (!laid[static_cast<size_t>(i)]) disabled.push_back(i);

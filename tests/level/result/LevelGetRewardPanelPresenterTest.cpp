@@ -6,6 +6,7 @@
 #include "ui/UIFixture.h"
 #include "ui/generated/UIViews.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace Orvik::Level
@@ -84,6 +85,43 @@ TEST_F(LevelGetRewardPanelPresenterTest, CellsStandInATriangleWithTheLaterOnesBe
         EXPECT_FLOAT_EQ(cell->LocalPosition().x, expected[i].x) << i;
         EXPECT_FLOAT_EQ(cell->LocalPosition().y, expected[i].y) << i;
     }
+}
+
+// Popped out and at rest, the three cells of a bundle stand as one stack over the centre of the
+// won frame's rays, and their counts read at the size of the panel's other labels.
+TEST_F(LevelGetRewardPanelPresenterTest, TheRestingCellsStandOverTheRaysCentreWithReadableCounts)
+{
+    Open(UIName::LevelGetRewardPanel, UIConfig::UILayer::Panel, {}, Rewards(3));
+    auto* presenter = UI().GetUIPresenter<LevelGetRewardPanelPresenter>(UIName::LevelGetRewardPanel);
+    ASSERT_NE(presenter, nullptr);
+    auto* view = dynamic_cast<GameMain::UGUI::LevelGetRewardPanel*>(presenter->GetView());
+    const double start = Engine().Clock().Time();
+    while (Engine().Clock().Time() - start < 0.9)
+        Engine().RunFrames(1);
+    Platform::SceneObject* rays = view->UIObj->Find("_Panel/WonFrame/Rays");
+    ASSERT_NE(rays, nullptr);
+    const auto raysCorners = rays->GetComponent<Platform::RectTransform>()->WorldCorners();
+    const float raysX = (raysCorners[0].x + raysCorners[2].x) / 2;
+    const float raysY = (raysCorners[0].y + raysCorners[2].y) / 2;
+    const float raysSize = raysCorners[2].y - raysCorners[0].y;
+    Platform::SceneObject* fly = view->FlyRoot->Object();
+    ASSERT_EQ(fly->ChildCount(), 3);
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    for (int i = 0; i < 3; ++i)
+    {
+        Platform::SceneObject* cell = fly->Child(i);
+        const auto corners = cell->GetComponent<Platform::RectTransform>()->WorldCorners();
+        left = std::min(left, corners[0].x);
+        bottom = std::min(bottom, corners[0].y);
+        right = std::max(right, corners[2].x);
+        top = std::max(top, corners[2].y);
+        Platform::SceneObject* count = cell->Find("_UI/_Num");
+        ASSERT_NE(count, nullptr);
+        const auto line = count->GetComponent<Platform::RectTransform>()->WorldCorners();
+        EXPECT_GE(line[1].y - line[0].y, raysSize * 0.04f) << cell->Name();
+    }
+    EXPECT_NEAR((left + right) / 2, raysX, raysSize * 0.01f);
+    EXPECT_NEAR((bottom + top) / 2, raysY, raysSize * 0.01f);
 }
 
 } // namespace

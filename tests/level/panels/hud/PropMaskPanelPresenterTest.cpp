@@ -4,7 +4,9 @@
 #include "match/model/BoardContext.h"
 #include "match/model/level/LevelDetailDefinition.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/SceneObject.h"
 #include "ui/generated/UIViews.h"
+#include "ui/layout/UILayoutLibrary.h"
 
 namespace Orvik::Level
 {
@@ -98,6 +100,37 @@ TEST_F(PropMaskPanelPresenterTest, TheBoosterTextsStandOnACardThatHidesWithThemD
         UI().CloseUI(UIName::PropMaskPanel);
         Pump();
     }
+}
+
+// The armed booster's highlight stands over that booster's slot in the level's bottom bar (the
+// hammer's first, the shuffle's fourth), not between two slots.
+TEST_F(PropMaskPanelPresenterTest, TheHighlightStandsOverTheArmedBoostersSlot)
+{
+    const UILayout* bar = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/GamePlay/GameView.prefab");
+    ASSERT_NE(bar, nullptr);
+    Platform::SceneObject* game = UILayoutLibrary::Instance().Build(Engine(), *bar, nullptr);
+    ASSERT_NE(game, nullptr);
+    const float slots = game->Find("_Panel/_BottomUI/_ItemContent")->LocalPosition().x;
+    const std::pair<Constant::PropType, const char*> cases[] = {{Constant::PropType::Hammer, "_Prop1"},
+                                                                {Constant::PropType::Row, "_Prop2"},
+                                                                {Constant::PropType::Col, "_Prop3"},
+                                                                {Constant::PropType::Refresh, "_Prop4"}};
+    for (const auto& [armed, slot] : cases)
+    {
+        SCOPED_TRACE(slot);
+        PropMaskPanelPresenter* overlay = OpenOverlay(armed);
+        ASSERT_NE(overlay, nullptr);
+        Engine().RunFrames(1); // the bar's layout places its slots
+        auto* view = dynamic_cast<GameMain::UGUI::PropMaskPanel*>(overlay->GetView());
+        ASSERT_NE(view, nullptr);
+        Platform::SceneObject* select = view->SelectItem->Object();
+        const float at = select->Parent()->LocalPosition().x + select->LocalPosition().x;
+        EXPECT_NEAR(at, slots + game->Find(std::string("_Panel/_BottomUI/_ItemContent/") + slot)->LocalPosition().x,
+                    1.0f);
+        UI().CloseUI(UIName::PropMaskPanel);
+        Pump();
+    }
+    Engine().Destroy(game);
 }
 
 } // namespace

@@ -332,7 +332,7 @@ void BM_LoopbackConnections(benchmark::State& state)
 }
 BENCHMARK(BM_LoopbackConnections)
     ->ArgNames({"connections", "rules_at_once"})
-    ->ArgsProduct({{4, 16}, {1, 0}})
+    ->ArgsProduct({{4, 16, 64}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -392,6 +392,7 @@ BENCHMARK(BM_PlainHttpConnections)
     ->ArgName("connections")
     ->Arg(4)
     ->Arg(16)
+    ->Arg(64)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -51,23 +51,41 @@ template <class Part> void ReadPart(const json& state, const char* key, std::opt
     }
 }
 
-template <class Part> void WritePart(nlohmann::ordered_json& state, const char* key, const std::optional<Part>& slot)
+// The parts of one or more players' states side by side, in the order they are written.
+template <class F, class... Models> void EachPartOf(F f, Models&... models)
 {
-    if (slot) state[key] = LocalServer::ToJson(*slot);
+    f(UserKey, models.ServerUserInfoValue...);
+    f(BaseKey, models.ServerBaseInfoValue...);
+    f(ItemKey, models.ServerItemInfoValue...);
+    f(TaskKey, models.ServerTaskInfoValue...);
+    f(HeadKey, models.ServerHeadInfoValue...);
+    f(MiniGameKey, models.ServerMiniGameInfoValue...);
+    f(SignKey, models.ServerSignInfoValue...);
+    f(SkinKey, models.ServerSkinInfoValue...);
+    f(UserActionKey, models.ServerUserActionInfo...);
 }
 
-// The parts of a player's state in the order they are written.
 template <class Model, class F> void EachPart(Model& model, F f)
 {
-    f(UserKey, model.ServerUserInfoValue);
-    f(BaseKey, model.ServerBaseInfoValue);
-    f(ItemKey, model.ServerItemInfoValue);
-    f(TaskKey, model.ServerTaskInfoValue);
-    f(HeadKey, model.ServerHeadInfoValue);
-    f(MiniGameKey, model.ServerMiniGameInfoValue);
-    f(SignKey, model.ServerSignInfoValue);
-    f(SkinKey, model.ServerSkinInfoValue);
-    f(UserActionKey, model.ServerUserActionInfo);
+    EachPartOf(f, model);
+}
+
+// Parts whose equality covers every member they write; the others are written every time
+// (the user part has none, the task and sign parts leave a member out of theirs).
+template <class Part> constexpr bool ComparedWhole = true;
+template <> constexpr bool ComparedWhole<LocalServer::ServerUserInfo> = false;
+template <> constexpr bool ComparedWhole<LocalServer::ServerTaskInfo> = false;
+template <> constexpr bool ComparedWhole<LocalServer::ServerSignInfo> = false;
+
+// The nine parts alone, as a read of their text gives them; the user part's bot record is the
+// copy's own.
+ServerModel CopyOfParts(const ServerModel& from)
+{
+    ServerModel to;
+    EachPartOf([](const char*, auto& slot, const auto& source) { slot = source; }, to, from);
+    if (to.ServerUserInfoValue && to.ServerUserInfoValue->Bot)
+        to.ServerUserInfoValue->Bot = std::make_shared<Communication::BotRef>(*to.ServerUserInfoValue->Bot);
+    return to;
 }
 
 // A bought chest of the chain opens on a paid order of its product, one chest per order: the
@@ -160,21 +178,84 @@ ServerModel LocalServerRules::ModelOf(const std::string& text, const RuleContext
 
 std::string LocalServerRules::TextOf(const ServerModel& model)
 {
-    nlohmann::ordered_json state = nlohmann::ordered_json::object();
-    EachPart(model, [&](const char* key, const auto& slot) { WritePart(state, key, slot); });
-    return state.dump();
+    std::array<std::string, PartCount> parts;
+    return TextOf(model, nullptr, parts);
+}
+
+std::string LocalServerRules::TextOf(const ServerModel& model, KeptState* before,
+                                     std::array<std::string, PartCount>& parts)
+{
+    // The same text as the whole object written at once: each part's member in order.
+    static const ServerModel none;
+    std::string text = "{";
+    size_t index = 0;
+    EachPartOf(
+        [&](const char* key, const auto& slot, const auto& old)
+        {
+            std::string& part = parts[index];
+            if (slot)
+            {
+                using Part = std::decay_t<decltype(*slot)>;
+                std::string* kept = before != nullptr ? &before->parts[index] : nullptr;
+                if constexpr (ComparedWhole<Part>)
+                    if (kept != nullptr && !kept->empty() && old && *old == *slot) part = std::move(*kept);
+                if (part.empty()) part = LocalServer::ToJson(*slot).dump();
+                if (text.size() > 1) text += ',';
+                text += '"';
+                text += key;
+                text += "\":";
+                text += part;
+            }
+            ++index;
+        },
+        model, before != nullptr ? before->model : none);
+    text += '}';
+    return text;
+}
+
+void LocalServerRules::KeepStates(bool keep)
+{
+    std::lock_guard lock(m_KeptMutex);
+    m_KeepStates = keep;
+    m_Kept.clear();
+}
+
+std::unique_ptr<LocalServerRules::KeptState> LocalServerRules::TakeKept(int64_t playerId, const std::string& text)
+{
+    std::lock_guard lock(m_KeptMutex);
+    const auto found = m_Kept.find(playerId);
+    if (found == m_Kept.end()) return nullptr;
+    std::unique_ptr<KeptState> kept = std::move(found->second);
+    m_Kept.erase(found);
+    // another writer of the same store (the team server's charges), or a write that did not
+    // commit, leaves a text this copy is not of
+    if (kept->text != text) return nullptr;
+    return kept;
+}
+
+void LocalServerRules::Keep(int64_t playerId, std::unique_ptr<KeptState> kept)
+{
+    std::lock_guard lock(m_KeptMutex);
+    if (!m_KeepStates) return;
+    if (m_Kept.size() >= KeptPlayers && m_Kept.find(playerId) == m_Kept.end()) m_Kept.erase(m_Kept.begin());
+    m_Kept[playerId] = std::move(kept);
+}
+
+ServerModel LocalServerRules::NewPlayerModel(const RuleContext& context) const
+{
+    ServerModel model;
+    model.FillDefaults(*m_World);
+    model.ServerUserInfoValue->Uid = context.uid;
+    model.ServerUserInfoValue->UTime = context.nowMs;
+    model.ServerBaseInfoValue->PlayerId = context.playerId;
+    return model;
 }
 
 std::string LocalServerRules::NewPlayerState(const RuleContext& context)
 {
-    ServerModel model;
-    {
-        std::lock_guard lock(m_WorldMutex);
-        model.FillDefaults(*m_World);
-    }
-    model.ServerUserInfoValue->Uid = context.uid;
-    model.ServerUserInfoValue->UTime = context.nowMs;
-    model.ServerBaseInfoValue->PlayerId = context.playerId;
+    std::unique_lock lock(m_WorldMutex);
+    const ServerModel model = NewPlayerModel(context);
+    lock.unlock();
     return TextOf(model);
 }
 
@@ -211,15 +292,26 @@ std::optional<RuleAnswer> LocalServerRules::Handle(const std::string& method, co
                                                    std::string& state, const RuleContext& context)
 {
     // The state's text is read and written outside the lock: only the part that reads the
-    // world (tables, events, the game's models) runs one request at a time.
-    ServerModel model = ParsedModel(state, context);
+    // world (tables, events, the game's models) runs one request at a time. A state this
+    // process wrote last is not read again: the rules run on a copy of its parts.
+    std::unique_ptr<KeptState> kept = TakeKept(context.playerId, state);
+    ServerModel model = kept ? CopyOfParts(kept->model) : ParsedModel(state, context);
     std::optional<RuleAnswer> answer;
     {
         std::lock_guard lock(m_WorldMutex);
         FillDefaults(model, context);
         answer = Apply(method, request, model, context);
     }
-    if (answer && answer->code == 0) state = TextOf(model);
+    if (answer && answer->code == 0)
+    {
+        auto next = std::make_unique<KeptState>();
+        state = TextOf(model, kept.get(), next->parts);
+        next->text = state;
+        next->model = std::move(model);
+        Keep(context.playerId, std::move(next));
+    }
+    else if (kept)
+        Keep(context.playerId, std::move(kept)); // a refusal leaves the state as it was
     return answer;
 }
 
@@ -387,7 +479,7 @@ RuleAnswer LocalServerRules::Gm(const TypedRequest& request, ServerModel& model,
     int32_t a = 0;
     int32_t b = 0;
     if (cmd == "clearUser" || cmd == "delUser")
-        model = ModelOf(NewPlayerState(context), context);
+        model = NewPlayerModel(context); // the world's lock is held here
     else if (cmd == "levelUpdate")
     {
         if (args.empty() || !Number(args[0], a) || a < 0) return {Codes::LogicError, {}};

@@ -10,8 +10,10 @@
 #include "gameserver/StoreReceipt.h"
 #include "localserver/ServerModel.h"
 
+#include <array>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 
 namespace Orvik::LocalServer
 {
@@ -40,11 +42,34 @@ public:
     // The state text and the model, both ways; a part that does not read starts from its default.
     LocalServer::ServerModel ModelOf(const std::string& state, const RuleContext& context) const;
     static std::string TextOf(const LocalServer::ServerModel& model);
+    // Players whose state as the last request here left it is kept read, at most.
+    static constexpr size_t KeptPlayers = 1024;
+    // Off: every request reads its state's text afresh (what the kept states are checked against).
+    void KeepStates(bool keep);
     // The store whose receipts "order" takes; none: every order is refused.
     void SetStoreVerifier(std::shared_ptr<const StoreReceiptVerifier> verifier);
 
 private:
+    static constexpr size_t PartCount = 9;
+    // A player's state as this process last wrote it: its text, its parts read and each part's
+    // own text (empty: not known), so the next request of the same text neither reads the text
+    // again nor writes the parts it leaves as they were.
+    struct KeptState
+    {
+        std::string text;
+        LocalServer::ServerModel model;
+        std::array<std::string, PartCount> parts;
+    };
+    // The kept state of a player when its text is `text`; none otherwise (taken out meanwhile).
+    std::unique_ptr<KeptState> TakeKept(int64_t playerId, const std::string& text);
+    void Keep(int64_t playerId, std::unique_ptr<KeptState> kept);
+    // The text of a model; parts equal to `before`'s take its texts over. Fills `parts`.
+    static std::string TextOf(const LocalServer::ServerModel& model, KeptState* before,
+                              std::array<std::string, PartCount>& parts);
+
     void FillDefaults(LocalServer::ServerModel& model, const RuleContext& context) const;
+    // A new player's state; the world's lock is held.
+    LocalServer::ServerModel NewPlayerModel(const RuleContext& context) const;
     std::optional<RuleAnswer> Apply(const std::string& method, const TypedRequest& request,
                                     LocalServer::ServerModel& model, const RuleContext& context);
     // The game server's own answer; none: the device's handler answers.
@@ -62,5 +87,8 @@ private:
     std::unique_ptr<LocalServer::ServerWorld> m_World;
     std::shared_ptr<const StoreReceiptVerifier> m_StoreVerifier;
     mutable std::mutex m_WorldMutex; // the world and the verifier: one request at a time
+    std::mutex m_KeptMutex;
+    std::unordered_map<int64_t, std::unique_ptr<KeptState>> m_Kept;
+    bool m_KeepStates = true;
 };
 } // namespace Orvik::GameServer

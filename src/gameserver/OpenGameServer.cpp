@@ -153,6 +153,7 @@ std::unique_ptr<GameServer> OpenGameServer(const OpenSettings& settings, std::st
     if (!settings.inMemory) serverSettings.patchFolder = settings.dataFolder / PatchFolderName;
     StandInWorld& rulesWorld = *world;
     auto rules = std::make_unique<LocalServerRules>(std::move(world));
+    rules->KeepStates(settings.keepStates);
     if (!settings.storeKeyPem.empty())
     {
         std::string why;

@@ -35,6 +35,9 @@ struct OpenSettings
     // Every player's rules one at a time, as the server ran them before the rules took their
     // own lock: the benches' baseline.
     bool rulesOneAtATime = false;
+    // Each player's state as its last request left it is kept read between requests; off: every
+    // request reads its state's text (what the kept states are checked against).
+    bool keepStates = true;
     // The store's log ceiling (GameServerStore::SetLogCeiling): orvik-server takes the server's.
     int logCeilingPages = GameServerStore::DeviceLogCeilingPages;
 };

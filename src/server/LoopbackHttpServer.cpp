@@ -7,12 +7,16 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <httplib.h>
 #include <msgpack.hpp>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <unordered_map>
+#include <vector>
 
 namespace Orvik::Server
 {
@@ -69,6 +73,8 @@ public:
 
     void BeginRequest() { m_Deadline = Clock::now() + m_Limits.requestTime; }
     bool Expired() const { return m_Expired; }
+    // Bytes of a next request already read from the socket.
+    bool Buffered() const { return m_Read < m_Size; }
 
     bool is_readable() const override { return m_Read < m_Size || WaitFor(m_Fd, POLLIN, ReadWait()); }
     bool is_writable() const override { return WaitFor(m_Fd, POLLOUT, static_cast<int>(m_Limits.readPause.count())); }
@@ -171,14 +177,182 @@ private:
     size_t m_Size = 0;
 };
 
+// A kept-alive connection between its requests.
+struct Connection
+{
+    int fd = -1;
+    std::string address;
+    size_t left = 0;         // requests it may still make
+    bool watched = false;    // known to the watcher's epoll set
+    Clock::time_point until; // closed when no request has begun by then
+};
+
+// The connections that wait for their next request, watched by one thread: a worker serves a
+// connection only while a request of it is there, so idle ones hold none and every worker is
+// free for the connections that have something to say. A connection that becomes readable goes
+// back to the workers' queue; one idle past the limit is closed.
+class IdleConnections
+{
+public:
+    // close: closes a connection the watcher gives up (its address's count included).
+    explicit IdleConnections(std::function<void(Connection&)> close) : m_Close(std::move(close)) {}
+    ~IdleConnections() { Stop(); }
+    IdleConnections(const IdleConnections&) = delete;
+    IdleConnections& operator=(const IdleConnections&) = delete;
+
+    // Starts watching for `queue`'s workers, which serve each connection with `serve`.
+    bool Start(httplib::TaskQueue& queue, std::function<void(Connection)> serve)
+    {
+        m_Epoll = ::epoll_create1(EPOLL_CLOEXEC);
+        if (m_Epoll < 0) return false;
+        m_Queue = &queue;
+        m_Serve = std::move(serve);
+        m_Thread = std::thread([this] { Watch(); });
+        return true;
+    }
+    // Closes every waiting connection; those parked later are closed at once.
+    void Stop()
+    {
+        {
+            std::lock_guard lock(m_Mutex);
+            if (m_Stopped) return;
+            m_Stopped = true;
+        }
+        if (m_Thread.joinable()) m_Thread.join();
+        std::unordered_map<int, Connection> left;
+        {
+            std::lock_guard lock(m_Mutex);
+            left.swap(m_Waiting);
+        }
+        for (auto& [fd, connection] : left)
+            m_Close(connection);
+        if (m_Epoll >= 0) ::close(m_Epoll);
+        m_Epoll = -1;
+    }
+    // Hands a connection over until its next request; false (it stays the caller's) once stopped.
+    bool Park(Connection& connection)
+    {
+        std::lock_guard lock(m_Mutex);
+        if (m_Stopped || m_Epoll < 0) return false;
+        epoll_event event{};
+        event.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT;
+        event.data.fd = connection.fd;
+        const int fd = connection.fd;
+        // in the table before it is armed: the watcher may see it ready at once
+        auto [slot, added] = m_Waiting.insert_or_assign(fd, std::move(connection));
+        if (::epoll_ctl(m_Epoll, slot->second.watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, fd, &event) != 0)
+        {
+            connection = std::move(slot->second);
+            m_Waiting.erase(slot);
+            return false;
+        }
+        slot->second.watched = true;
+        return true;
+    }
+
+private:
+    void Watch()
+    {
+        constexpr int Batch = 64;
+        epoll_event events[Batch];
+        auto nextSweep = Clock::now();
+        for (;;)
+        {
+            {
+                std::lock_guard lock(m_Mutex);
+                if (m_Stopped) return;
+            }
+            const int ready = ::epoll_wait(m_Epoll, events, Batch, 100); // a stop is seen within 100 ms
+            std::vector<Connection> serve;
+            std::vector<Connection> close;
+            {
+                std::lock_guard lock(m_Mutex);
+                for (int i = 0; i < ready; ++i)
+                {
+                    const auto found = m_Waiting.find(events[i].data.fd);
+                    if (found == m_Waiting.end()) continue;
+                    // a peer that hung up with nothing left to read is closed here
+                    const bool gone = (events[i].events & EPOLLIN) == 0 &&
+                                      (events[i].events & (EPOLLHUP | EPOLLERR | EPOLLRDHUP)) != 0;
+                    (gone ? close : serve).push_back(std::move(found->second));
+                    m_Waiting.erase(found);
+                }
+                const auto now = Clock::now();
+                if (now >= nextSweep)
+                {
+                    nextSweep = now + std::chrono::milliseconds(100);
+                    for (auto it = m_Waiting.begin(); it != m_Waiting.end();)
+                        if (it->second.until <= now)
+                        {
+                            close.push_back(std::move(it->second));
+                            it = m_Waiting.erase(it);
+                        }
+                        else
+                            ++it;
+                }
+            }
+            for (Connection& connection : serve)
+                m_Queue->enqueue([this, c = std::move(connection)]() mutable { m_Serve(std::move(c)); });
+            for (Connection& connection : close)
+                m_Close(connection);
+        }
+    }
+
+    std::function<void(Connection&)> m_Close;
+    std::function<void(Connection)> m_Serve;
+    httplib::TaskQueue* m_Queue = nullptr;
+    int m_Epoll = -1;
+    std::thread m_Thread;
+    std::mutex m_Mutex;
+    bool m_Stopped = false;
+    std::unordered_map<int, Connection> m_Waiting;
+};
+
+// The workers, with the idle connections stopped before them; `current` names the watcher
+// while the workers run.
+class ServingQueue final : public httplib::TaskQueue
+{
+public:
+    ServingQueue(size_t workers, std::unique_ptr<IdleConnections> idle, std::atomic<IdleConnections*>& current)
+        : m_Pool(workers), m_Idle(std::move(idle)), m_Current(current)
+    {
+        m_Current.store(m_Idle.get());
+    }
+    void enqueue(std::function<void()> fn) override { m_Pool.enqueue(std::move(fn)); }
+    void shutdown() override
+    {
+        m_Idle->Stop();
+        m_Pool.shutdown();
+        m_Current.store(nullptr);
+    }
+
+private:
+    httplib::ThreadPool m_Pool;
+    std::unique_ptr<IdleConnections> m_Idle;
+    std::atomic<IdleConnections*>& m_Current;
+};
+
 // cpp-httplib's server with its connection loop replaced: a time limit on each request's
-// headers and body, and a cap on the connections of one address.
+// headers and body, a cap on the connections of one address, and a worker taken only while a
+// connection has a request to serve.
 class GuardedServer final : public httplib::Server
 {
 public:
     explicit GuardedServer(const HttpLimits& limits) : m_Limits(limits)
     {
-        new_task_queue = [workers = limits.workers] { return new httplib::ThreadPool(workers); };
+        new_task_queue = [this]
+        {
+            auto idle = std::make_unique<IdleConnections>([this](Connection& c) { Close(c); });
+            IdleConnections& watcher = *idle;
+            auto* queue = new ServingQueue(m_Limits.workers, std::move(idle), m_Idle);
+            if (!watcher.Start(*queue, [this](Connection c) { Serve(std::move(c), true); }))
+            {
+                Platform::Log::Warning("orvik-server: no watcher of idle connections ({0}); each keeps a worker",
+                                       std::strerror(errno));
+                m_Idle.store(nullptr);
+            }
+            return queue;
+        };
     }
 
     // The library listens with a queue of 5 waiting connections: a burst of connects from one
@@ -195,35 +369,61 @@ public:
 private:
     bool process_and_close_socket(socket_t sock) override
     {
-        std::string address;
+        Connection connection;
+        connection.fd = sock;
         int port = 0;
-        AddressOf(sock, true, address, port);
-        bool ret = false;
-        if (Enter(address))
+        AddressOf(sock, true, connection.address, port);
+        if (!Enter(connection.address))
         {
-            DeadlineStream stream(sock, m_Limits);
-            for (size_t left = m_Limits.keepAliveRequests; left > 0 && WaitForRequest(sock); --left)
-            {
-                stream.BeginRequest();
-                bool closed = false;
-                ret = process_request(stream, left == 1, closed, nullptr);
-                if (stream.Expired())
-                    Platform::Log::Warning("orvik-server: a request from {0} did not arrive within {1} ms, "
-                                           "closing the connection",
-                                           address, m_Limits.requestTime.count());
-                if (!ret || closed || stream.Expired()) break;
-            }
-            Leave(address);
+            ::shutdown(sock, SHUT_RDWR);
+            ::close(sock);
+            return false;
         }
-        ::shutdown(sock, SHUT_RDWR);
-        ::close(sock);
+        connection.left = m_Limits.keepAliveRequests;
+        return Serve(std::move(connection), false);
+    }
+
+    // Serves the requests that are there; a connection with none yet waits for its next among
+    // the idle ones (or here, when there is no watcher), until the idle limit.
+    bool Serve(Connection connection, bool ready)
+    {
+        bool ret = true;
+        DeadlineStream stream(connection.fd, m_Limits);
+        while (connection.left > 0)
+        {
+            if (!ready && !stream.Buffered())
+            {
+                connection.until = Clock::now() + m_Limits.keepAliveIdle;
+                IdleConnections* idle = m_Idle.load();
+                if (idle != nullptr && idle->Park(connection)) return ret;
+                if (!WaitForRequest(connection.fd, connection.until)) break;
+            }
+            ready = false;
+            stream.BeginRequest();
+            bool closed = false;
+            ret = process_request(stream, connection.left == 1, closed, nullptr);
+            --connection.left;
+            if (stream.Expired())
+                Platform::Log::Warning("orvik-server: a request from {0} did not arrive within {1} ms, "
+                                       "closing the connection",
+                                       connection.address, m_Limits.requestTime.count());
+            if (!ret || closed || stream.Expired()) break;
+        }
+        Close(connection);
         return ret;
     }
 
-    // Waits for the next request of a kept-alive connection, no longer than the idle limit.
-    bool WaitForRequest(int sock) const
+    void Close(Connection& connection)
     {
-        const auto until = Clock::now() + m_Limits.keepAliveIdle;
+        Leave(connection.address);
+        ::shutdown(connection.fd, SHUT_RDWR);
+        ::close(connection.fd);
+        connection.fd = -1;
+    }
+
+    // Waits for the next request of a kept-alive connection, no longer than `until`.
+    bool WaitForRequest(int sock, Clock::time_point until) const
+    {
         while (svr_sock_ != INVALID_SOCKET)
         {
             const int left = MillisecondsLeft(until);
@@ -257,6 +457,7 @@ private:
     }
 
     const HttpLimits& m_Limits;
+    std::atomic<IdleConnections*> m_Idle{nullptr};
     std::mutex m_Mutex;
     std::map<std::string, size_t> m_Open;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // The stand-in behind an HTTP server on 127.0.0.1 only. Requests reach the stand-in from
 // several workers at once; it serialises each player's batches and its store itself. The
-// listening thread is the server's own. Each
-// connection's headers and body must arrive within a time limit, each address holds a few
+// listening thread is the server's own, and so is the one that watches the kept-alive
+// connections between their requests: a connection takes a worker only while it has a
+// request to serve. Each connection's headers and body must arrive within a time limit, each address holds a few
 // connections at most and registers a few accounts a minute, and a batch carries a bounded
 // number of bodies, so no single peer can hold the others up.
 
@@ -32,7 +33,7 @@ struct HttpLimits
     size_t keepAliveRequests = 100;
     size_t maxBodyBytes = 2u << 20;
     size_t maxBatchBodies = 1024;
-    size_t workers = 32;                // connections served at once
+    size_t workers = 32;                // requests served at once; a connection between its requests holds none
     size_t connectionsPerAddress = 8;   // below `workers`, so one address never takes them all
     double registrationsPerMinute = 30; // per address; the same number may come at once
 };

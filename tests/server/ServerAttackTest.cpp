@@ -390,3 +390,50 @@ TEST(ServerAttackTest, EachAddressRegistersItsOwnFewAccountsAMinute)
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 200);
 }
+
+namespace
+{
+// A kept-alive connection that made one request and now says nothing.
+std::unique_ptr<httplib::Client> IdleAfterOneRequest(const std::string& from, int port)
+{
+    auto client = std::make_unique<httplib::Client>("127.0.0.1", port);
+    client->set_interface(from);
+    client->set_keep_alive(true);
+    const auto reply = client->Get("/config/constant");
+    return reply ? std::move(client) : nullptr;
+}
+} // namespace
+
+TEST(ServerAttackTest, IdleKeptAliveConnectionsHoldNoWorker)
+{
+    HttpLimits limits;
+    limits.workers = 2;
+    limits.keepAliveIdle = std::chrono::seconds(60); // far beyond the check below
+    Rig rig(limits);
+    ASSERT_TRUE(rig.bound);
+    // Three times as many idle kept-alive connections as workers, each from its own address.
+    std::vector<std::unique_ptr<httplib::Client>> idle;
+    for (size_t i = 0; i < 3 * limits.workers; ++i)
+    {
+        idle.push_back(IdleAfterOneRequest(Testing::PeerAddress(40 + i), rig.http->Port()));
+        ASSERT_NE(idle.back(), nullptr) << "connection " << i;
+    }
+    EXPECT_TRUE(rig.Served());
+    // and each idle one is served again when it speaks
+    for (auto& client : idle)
+        EXPECT_TRUE(client->Get("/config/constant"));
+}
+
+TEST(ServerAttackTest, AnIdleKeptAliveConnectionIsClosedAfterTheIdleLimit)
+{
+    HttpLimits limits;
+    limits.keepAliveIdle = std::chrono::seconds(1);
+    Rig rig(limits);
+    ASSERT_TRUE(rig.bound);
+    RawConnection connection("127.0.0.9", rig.http->Port());
+    ASSERT_TRUE(connection.Ok());
+    connection.Send("GET /config/constant HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    const auto reply = connection.ReadToClose(std::chrono::seconds(5));
+    ASSERT_TRUE(reply) << "an idle connection was kept past its limit";
+    EXPECT_EQ(StatusOf(*reply), 304);
+}

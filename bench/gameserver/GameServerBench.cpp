@@ -1,12 +1,14 @@
 // Handled requests per second through the stand-in, each beside a plain floor on the same bytes:
 // - in-process: one "gm addItem" batch handed to the entry (a state write, a replay record and
 //   a commit each), beside the same statements run plainly on SQLite with the same state text;
-// - over loopback HTTP as orvik-server runs it, one connection, and 4 and 16 connections of as
-//   many players at once (every answer decoded and checked, p50 and p99 of the round trips),
+// - over loopback HTTP as orvik-server runs it, one connection, and 4, 16 and 64 connections of
+//   as many players at once (every answer decoded and checked, p50 and p99 of the round trips),
 //   beside a plain cpp-httplib server answering the same bytes with a fixed answer of the same
 //   size; each connection makes its own player's batches, so the clients share no lock.
 // Goals: at least 5,000 requests a second in-process and with four connections, a p99 of 5 ms
-// there, and more requests a second with 16 connections than with 4. The loopback runs come
+// there, more requests a second with 16 connections than with 4, at 64 at least the rate of
+// 16 with a p99 within three times the plain server's, and at most 100 µs of the server's CPU
+// a request. The loopback runs come
 // twice, the players' rules at once and (the baseline) one at a time.
 // The plain floors do no decryption, no rules and no envelope: they are what the machine gives.
 // ORVIK_BENCH_CLIENT_CPUS (a core list such as "7" or "6-7") puts the load's client threads on

@@ -4,6 +4,7 @@
 #include "Paint.h"
 
 #include "Caption.h"
+#include "Furniture.h"
 
 #include <algorithm>
 #include <array>
@@ -1389,7 +1390,7 @@ void WornLook(cairo_t* cr, const Picture& p, cairo_pattern_t* art)
 
 void CheeringFigure(cairo_t* cr, const Style& style, const nlohmann::json& look, bool jump);
 
-bool PaintObject(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+bool PaintObject(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string& error)
 {
     const bool broken = Flag(p.params, "broken");
     const double s = std::min(p.w, p.h);
@@ -1403,7 +1404,9 @@ bool PaintObject(cairo_t* cr, const Style& style, const Picture& p, Insets&, std
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
-    if (Flag(p.params, "shadow", true)) Shadow(cr, p.w / 2, p.h * 0.86, p.w * 0.36, p.h * 0.08, 0.45);
+    const auto piece = p.params.find("piece");
+    if (piece == p.params.end() && Flag(p.params, "shadow", true))
+        Shadow(cr, p.w / 2, p.h * 0.86, p.w * 0.36, p.h * 0.08, 0.45);
     cairo_push_group(cr);
     const double lift = Num(p.params, "lift", 0.42);
     if (const auto look = p.params.find("look"); look != p.params.end() && look->is_object())
@@ -1415,6 +1418,14 @@ bool PaintObject(cairo_t* cr, const Style& style, const Picture& p, Insets&, std
         cairo_scale(cr, k, k);
         CheeringFigure(cr, style, *look, Str(p.params, "pose", "cheer") == "jump");
         cairo_restore(cr);
+    }
+    else if (piece != p.params.end())
+    {
+        if (!PaintPiece(cr, style, *piece, p.w, p.h, p.w / 2, p.h / 2, error))
+        {
+            cairo_pattern_destroy(cairo_pop_group(cr));
+            return false;
+        }
     }
     else
         Glyph(cr, style, Str(p.params, "glyph", "\U0001F4E6"), p.w / 2, p.h * (0.9 - lift),
@@ -1738,6 +1749,16 @@ bool PaintPicture(cairo_t* cr, const Style& style, const Picture& p, Insets& ins
                 if (a[0].is_string())
                 {
                     Glyph(cr, style, a[0].get<std::string>(), x, y, size);
+                    continue;
+                }
+                if (a[0].contains("kind"))
+                {
+                    // a piece of furniture or a building, as large as fits "size" square
+                    cairo_save(cr);
+                    cairo_translate(cr, x - size / 2, y - size / 2);
+                    const bool drawn = PaintPiece(cr, style, a[0], size, size, size / 2, size / 2, error);
+                    cairo_restore(cr);
+                    if (!drawn) return false;
                     continue;
                 }
                 // A look draws the person as the town's figure, its body "size" high, centred there.

@@ -37,6 +37,42 @@ const Rule* FindRule(const Recipes& recipes, const std::string& asset, const std
     return nullptr;
 }
 
+bool ResolvePiece(const Recipes& recipes, nlohmann::json& params, std::string& error)
+{
+    auto lookUp = [&](nlohmann::json& piece, const nlohmann::json* with)
+    {
+        auto named = recipes.pieces.find(piece.get<std::string>());
+        if (named == recipes.pieces.end())
+        {
+            error = "no piece \"" + piece.get<std::string>() + "\"";
+            return false;
+        }
+        nlohmann::json drawn = *named;
+        if (with && with->is_object())
+            for (const auto& [k, v] : with->items())
+                drawn[k] = v;
+        piece = std::move(drawn);
+        return true;
+    };
+    if (auto piece = params.find("piece"); piece != params.end() && piece->is_string())
+    {
+        auto with = params.find("with");
+        if (!lookUp(*piece, with != params.end() ? &*with : nullptr)) return false;
+    }
+    // a comic's actor {"piece": "name"}: the piece drawn as large as the actor's size
+    if (auto actors = params.find("actors"); actors != params.end() && actors->is_array())
+        for (auto& actor : *actors)
+            if (actor.is_array() && !actor.empty() && actor[0].is_object())
+                if (auto piece = actor[0].find("piece"); piece != actor[0].end() && piece->is_string())
+                {
+                    nlohmann::json name = *piece;
+                    static const nlohmann::json fit = {{"scale", "fit"}};
+                    if (!lookUp(name, &fit)) return false;
+                    actor[0] = std::move(name);
+                }
+    return true;
+}
+
 bool ReadRecipes(const nlohmann::json& j, const std::string& source, Recipes& recipes, std::string& error)
 {
     if (!j.is_object())
@@ -60,6 +96,23 @@ bool ReadRecipes(const nlohmann::json& j, const std::string& source, Recipes& re
             }
             for (std::string& e : ExpandRange(n.get<std::string>()))
                 recipes.names.push_back(std::move(e));
+        }
+    }
+    if (auto pieces = j.find("pieces"); pieces != j.end())
+    {
+        if (!pieces->is_object())
+        {
+            error = source + ": \"pieces\" is not an object";
+            return false;
+        }
+        for (const auto& [name, piece] : pieces->items())
+        {
+            if (!piece.is_object() || recipes.pieces.contains(name))
+            {
+                error = source + ": piece \"" + name + "\" is " + (piece.is_object() ? "named twice" : "not an object");
+                return false;
+            }
+            recipes.pieces[name] = piece;
         }
     }
     auto rules = j.find("rules");

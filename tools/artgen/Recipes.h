@@ -34,7 +34,14 @@ struct Recipes
 {
     std::vector<Rule> rules;        // in file order, then rule order
     std::vector<std::string> names; // from every file's "names", ranges expanded
+    // "pieces": furniture named once and drawn by many rules ("piece": "lobby_sofa", with a
+    // rule's "with" laid over it: a skin's colours)
+    nlohmann::json pieces = nlohmann::json::object();
 };
+
+// The rule's piece by name, with its "with" over it; false (with the reason) for a name no
+// recipe file holds.
+bool ResolvePiece(const Recipes& recipes, nlohmann::json& params, std::string& error);
 
 // Reads one recipe file's JSON into recipes; false (with the reason) when it is malformed.
 bool ReadRecipes(const nlohmann::json& j, const std::string& source, Recipes& recipes, std::string& error);

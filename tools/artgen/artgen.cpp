@@ -128,6 +128,8 @@ bool Resolve(const Recipes& recipes, const std::string& asset, const std::string
                 text.replace(text.find("$1"), 2, job.picture.caption);
                 *it = text;
             }
+    // an unknown piece is kept as its name: the check lists it, drawing fails on it
+    ResolvePiece(recipes, job.picture.params, job.error);
     if (auto size = job.picture.params.find("size"); size != job.picture.params.end() && size->is_array() &&
                                                      size->size() == 2 && (*size)[0].is_number() &&
                                                      (*size)[1].is_number())
@@ -241,6 +243,15 @@ int main(int argc, char** argv)
         }
         for (const std::string& n : unmatched)
             std::printf("no art: %s\n", n.c_str());
+        size_t badPieces = 0;
+        for (const Job& job : jobs)
+            if (!job.error.empty())
+            {
+                std::printf("bad piece: %s (%s): %s\n", job.picture.asset.c_str(), job.rule->source.c_str(),
+                            job.error.c_str());
+                ++badPieces;
+            }
+        if (badPieces > 0) return 1;
         std::printf("%zu images named, %zu with art of their own, %zu with a family look, %zu without art\n",
                     names.size(), names.size() - shared.size() - unmatched.size(), shared.size(), unmatched.size());
         return unmatched.empty() ? 0 : 1;

@@ -3,6 +3,7 @@
 #include "config/ConstantLevel.h"
 #include "frame/core/Framework.h"
 #include "frame/guide/GuideRunTime.h"
+#include "level/panels/hud/PropMaskOutline.h"
 #include "match/model/BoardContext.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
@@ -263,17 +264,8 @@ void MaskGuideAction::DrawDarknessAroundCells(Platform::SceneObject& parent, flo
         if (std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < 1000.0f && std::fabs(p.y) < 1000.0f &&
             OnBoard(static_cast<int>(p.y), static_cast<int>(p.x)))
             cut.insert(ConvertCoordToIndex(static_cast<int>(p.y), static_cast<int>(p.x)));
-    auto dark = [&](float x, float y, float w, float h) { AddDarkPiece(parent, x, y, w, h); };
-    for (int row = 0; row < BoardRowCount; ++row)
-        for (int col = 0; col < BoardColCount; ++col)
-            if (cut.count(ConvertCoordToIndex(row, col)) == 0)
-                dark(offsetX - 4.0f + static_cast<float>(col), offsetY + 5.0f - static_cast<float>(row), 1.0f, 1.0f);
-    const float left = offsetX - 4.5f, right = offsetX + 4.5f, top = offsetY + 5.5f, bottom = offsetY - 5.5f;
-    const float half = SheetHeight / 2.0f;
-    dark(offsetX, (top + half) / 2.0f, SheetWidth, half - top);                                 // above
-    dark(offsetX, (bottom - half) / 2.0f, SheetWidth, half + bottom);                           // below
-    dark((left - SheetWidth / 2.0f) / 2.0f, offsetY, left + SheetWidth / 2.0f, top - bottom);   // left
-    dark((right + SheetWidth / 2.0f) / 2.0f, offsetY, SheetWidth / 2.0f - right, top - bottom); // right
+    for (const Level::DarkRect& r : Level::DarknessAroundCells(cut, offsetX, offsetY, SheetWidth, SheetHeight))
+        AddDarkPiece(parent, r.x, r.y, r.w, r.h);
 }
 
 Platform::SceneObject* MaskGuideAction::UguiParent()

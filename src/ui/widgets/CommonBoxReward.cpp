@@ -60,6 +60,9 @@ void CommonBoxReward::Init()
     if (Char != nullptr && Framework::HasLocalization() != nullptr)
         Char->SetText(Framework::Localization().GetString("Event_Guide_0001_1"));
     ViewHelp::PlayTextAnimInit(dynamic_cast<Platform::RichText*>(Char));
+    // The greeting's plate is a picture: a tap on it claims, as one anywhere on the window does.
+    if (Platform::SceneObject* plate = Object() != nullptr ? Object()->FindDeep("CharPlate") : nullptr)
+        if (auto* image = plate->GetComponent<Platform::SpriteRenderer>()) image->SetRaycastTarget(false);
     if (itemClon.empty()) InitData();
 }
 

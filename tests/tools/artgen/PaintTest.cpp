@@ -3,6 +3,7 @@
 
 #include "Paint.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -296,4 +297,78 @@ TEST(PaintTest, AWinnersLookCheersAndLeapsWithItsLegs)
     EXPECT_GT(a.Alpha(125, 60), 200u);
     EXPECT_EQ(Differing(a, b, 0, 0, 250, 150), 0);
     EXPECT_GT(Differing(a, b, 0, 150, 250, 230), 300);
+}
+
+namespace
+{
+// The rows and columns a picture's opaque pixels span.
+struct Span
+{
+    int x0 = 1 << 20, x1 = -1, y0 = 1 << 20, y1 = -1;
+};
+Span OpaqueSpan(const Surface& s)
+{
+    Span span;
+    for (int y = 0; y < s.h; ++y)
+        for (int x = 0; x < s.w; ++x)
+            if (s.Alpha(x, y) > 128)
+            {
+                span.x0 = std::min(span.x0, x);
+                span.x1 = std::max(span.x1, x);
+                span.y0 = std::min(span.y0, y);
+                span.y1 = std::max(span.y1, y);
+            }
+    return span;
+}
+} // namespace
+
+// Pieces drawn at one scale keep their sizes to each other: a cupboard twice as tall as
+// another stands its extra height taller, and a piece turned to face the other wall is its
+// mirror image.
+TEST(PaintTest, PiecesAtOneScaleKeepTheirSizesAndATurnedPieceIsItsMirror)
+{
+    auto piece = [](double h, const char* facing)
+    {
+        return nlohmann::json{{"draw", "object"},
+                              {"piece",
+                               {{"kind", "cabinet"},
+                                {"w", 80},
+                                {"d", 40},
+                                {"h", h},
+                                {"facing", facing},
+                                {"noShadow", true},
+                                {"scale", 1.0}}}};
+    };
+    Surface low, high, turned;
+    std::string error;
+    ASSERT_TRUE(Draw({}, "A/low.prefab", piece(50, "y"), 240, 240, low, error)) << error;
+    ASSERT_TRUE(Draw({}, "A/high.prefab", piece(100, "y"), 240, 240, high, error)) << error;
+    ASSERT_TRUE(Draw({}, "A/turned.prefab", piece(50, "x"), 240, 240, turned, error)) << error;
+    const Span a = OpaqueSpan(low), b = OpaqueSpan(high), c = OpaqueSpan(turned);
+    EXPECT_NEAR((b.y1 - b.y0) - (a.y1 - a.y0), 50, 3);
+    EXPECT_NEAR(b.x1 - b.x0, a.x1 - a.x0, 2);
+    // (80 + 40) cm of floor across at 0.894 px per cm, and the outline
+    EXPECT_NEAR(a.x1 - a.x0, 120 * 0.894 + 2, 3);
+    int differ = 0;
+    for (int y = 0; y < low.h; ++y)
+        for (int x = 0; x < low.w; ++x)
+            if ((low.Alpha(x, y) > 128) != (turned.Alpha(low.w - 1 - x, y) > 128)) ++differ;
+    EXPECT_LT(differ, 60);
+}
+
+// A piece that does not fit its picture at its room's scale, or of no kind, is refused, not
+// shrunk or drawn as something else.
+TEST(PaintTest, APieceTooBigForItsPictureOrOfNoKindIsRefused)
+{
+    Surface s;
+    std::string error;
+    const nlohmann::json big = {{"draw", "object"},
+                                {"piece", {{"kind", "cabinet"}, {"w", 300}, {"d", 60}, {"h", 100}, {"scale", 1.0}}}};
+    EXPECT_FALSE(Draw({}, "A/big.prefab", big, 200, 200, s, error));
+    EXPECT_NE(error.find("needs"), std::string::npos);
+    const nlohmann::json none = {{"draw", "object"}, {"piece", {{"kind", "throne"}}}};
+    EXPECT_FALSE(Draw({}, "A/none.prefab", none, 200, 200, s, error));
+    EXPECT_NE(error.find("throne"), std::string::npos);
+    const nlohmann::json badPart = {{"draw", "object"}, {"piece", {{"kind", "parts"}, {"parts", {{{"rod", {1, 2}}}}}}}};
+    EXPECT_FALSE(Draw({}, "A/bad.prefab", badPart, 200, 200, s, error));
 }

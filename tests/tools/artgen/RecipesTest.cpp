@@ -78,3 +78,33 @@ TEST(RecipesTest, AFlagThatIsNotTrueOrFalseIsIgnored)
     EXPECT_FALSE(recipes.rules[0].broad);
 }
 } // namespace
+
+// A piece is named once and drawn by many rules: a rule's "with" lays its colours over the
+// piece, a comic's actor gets it fitted to its size, and a name no file holds is refused.
+TEST(RecipesTest, APieceIsDrawnByNameWithTheRulesColoursOverIt)
+{
+    ArtGen::Recipes recipes;
+    std::string error;
+    ASSERT_TRUE(ArtGen::ReadRecipes(
+        nlohmann::json::parse(R"({"pieces": {"bench": {"kind": "seat", "color": "wood", "scale": 1.1}}})"),
+        "30-town.json", recipes, error))
+        << error;
+    nlohmann::json skin = {{"piece", "bench"}, {"with", {{"color", "green"}}}};
+    ASSERT_TRUE(ArtGen::ResolvePiece(recipes, skin, error)) << error;
+    EXPECT_EQ(skin["piece"]["kind"], "seat");
+    EXPECT_EQ(skin["piece"]["color"], "green");
+    EXPECT_EQ(skin["piece"]["scale"], 1.1);
+    EXPECT_EQ(recipes.pieces["bench"]["color"], "wood");
+
+    nlohmann::json comic = {{"actors", {{{{"piece", "bench"}}, 0.5, 0.5, 0.3}}}};
+    ASSERT_TRUE(ArtGen::ResolvePiece(recipes, comic, error)) << error;
+    EXPECT_EQ(comic["actors"][0][0]["kind"], "seat");
+    EXPECT_EQ(comic["actors"][0][0]["scale"], "fit");
+
+    nlohmann::json unknown = {{"piece", "throne"}};
+    EXPECT_FALSE(ArtGen::ResolvePiece(recipes, unknown, error));
+    EXPECT_NE(error.find("throne"), std::string::npos);
+    EXPECT_FALSE(ArtGen::ReadRecipes(nlohmann::json::parse(R"({"pieces": {"bench": {"kind": "seat"}}})"),
+                                     "31-more.json", recipes, error));
+    EXPECT_NE(error.find("named twice"), std::string::npos);
+}

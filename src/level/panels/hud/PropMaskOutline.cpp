@@ -65,4 +65,22 @@ std::vector<OutlinePiece> BuildMaskOutline(const std::set<int>& cells, int diffi
     return pieces;
 }
 
+std::vector<DarkRect> DarknessAroundCells(const std::set<int>& lit, float offsetX, float offsetY, float sheetWidth,
+                                          float sheetHeight)
+{
+    std::vector<DarkRect> dark;
+    for (int row = 0; row < kRows; ++row)
+        for (int col = 0; col < kColumns; ++col)
+            if (lit.count(row * kColumns + col) == 0)
+                dark.push_back(
+                    {offsetX - 4.0f + static_cast<float>(col), offsetY + 5.0f - static_cast<float>(row), 1.0f, 1.0f});
+    const float left = offsetX - 4.5f, right = offsetX + 4.5f, top = offsetY + 5.5f, bottom = offsetY - 5.5f;
+    const float half = sheetHeight / 2.0f;
+    dark.push_back({offsetX, (top + half) / 2.0f, sheetWidth, half - top});                                 // above
+    dark.push_back({offsetX, (bottom - half) / 2.0f, sheetWidth, half + bottom});                           // below
+    dark.push_back({(left - sheetWidth / 2.0f) / 2.0f, offsetY, left + sheetWidth / 2.0f, top - bottom});   // left
+    dark.push_back({(right + sheetWidth / 2.0f) / 2.0f, offsetY, sheetWidth / 2.0f - right, top - bottom}); // right
+    return dark;
+}
+
 } // namespace Orvik::Level

@@ -31,4 +31,14 @@ bool FindTilePart(const std::string& code, TilePart& part);
 std::vector<OutlinePiece> BuildMaskOutline(const std::set<int>& cells, int difficulty, float offsetX = 0,
                                            float offsetY = 0);
 
+// A dark rectangle in board units (centre and size).
+struct DarkRect
+{
+    float x = 0, y = 0, w = 0, h = 0;
+};
+// The darkness that leaves the lit cells (indices as above) bright: every other cell of the
+// board, and four sheets around the board out to a sheet of sheetWidth x sheetHeight.
+std::vector<DarkRect> DarknessAroundCells(const std::set<int>& lit, float offsetX, float offsetY, float sheetWidth,
+                                          float sheetHeight);
+
 } // namespace Orvik::Level

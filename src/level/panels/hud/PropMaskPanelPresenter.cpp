@@ -2,6 +2,7 @@
 
 #include "config/datatable/DataTableUtility.h"
 #include "config/datatable/rows/DRItem.h"
+#include "frame/asset/AssetUtility.h"
 #include "frame/core/Framework.h"
 #include "level/panels/LevelPanelServices.h"
 #include "level/panels/LevelScreenServices.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/WorldDumpMark.h"
 #include "platform/framework/DataTableComponent.h"
 #include "ui/generated/UIViews.h"
 
@@ -127,6 +129,26 @@ void PropMaskPanelPresenter::CreateMaskItem()
         part->SetLocalPosition({piece.x, piece.y, 0});
         part->SetLocalEulerAngles({0, 0, static_cast<float>(piece.rotation)});
     }
+    // The board around the level's cells and the scene around the board go dark, so the pieces
+    // the booster can take stand out; drawn in the board's space, under the overlay's cards.
+    Platform::SceneObject* board = engine->Find("Game");
+    if (board == nullptr) return;
+    Platform::SceneObject* darkness = engine->CreateObject("PropMaskDarkness", board);
+    darkness->AddComponent<Platform::WorldDumpMark>()->kind = "booster_darkness";
+    _darkness = darkness->Id();
+    constexpr float SheetWidth = 40.0f, SheetHeight = 60.0f; // covers any screen around the board
+    for (const DarkRect& r : DarknessAroundCells(cells, Match::BoardContext::GetViewOffsetX(),
+                                                 Match::BoardContext::GetViewOffsetY(), SheetWidth, SheetHeight))
+    {
+        Platform::SceneObject* piece = engine->CreateObject("MaskDkPart", darkness);
+        piece->SetLocalPosition({r.x, r.y, 0.0f});
+        piece->SetLayer(board->Layer());
+        auto* sheet = piece->AddComponent<Platform::SpriteRenderer>();
+        sheet->SetSprite(AssetUtility::GetSpriteAsset("Guide/GuideMaskDk"));
+        sheet->SetDrawSize(Platform::Vector2{r.w, r.h});
+        sheet->SetSortingLayerName("UIEffect");
+        sheet->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
+    }
 }
 
 void PropMaskPanelPresenter::OnClose()
@@ -134,9 +156,13 @@ void PropMaskPanelPresenter::OnClose()
     if (_context != nullptr)
         _context->UsePropId = static_cast<Constant::PropType>(
             UsePropIdAfterClose(static_cast<int>(_context->UsePropId), _context->IsRefresh));
-    if (_maskObj != nullptr)
-        if (Platform::Engine* engine = Platform::Engine::Current()) engine->Destroy(_maskObj);
+    if (Platform::Engine* engine = Platform::Engine::Current())
+    {
+        if (_maskObj != nullptr) engine->Destroy(_maskObj);
+        if (Platform::SceneObject* darkness = engine->Resolve(_darkness)) engine->Destroy(darkness);
+    }
     _maskObj = nullptr;
+    _darkness = {};
     _context = nullptr;
     PresenterBase::OnClose();
 }

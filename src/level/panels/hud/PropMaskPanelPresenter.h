@@ -4,6 +4,7 @@
 // and the board-shaped outline. Closing it without confirming a shuffle disarms it.
 
 #include "level/panels/hud/PropMaskRules.h"
+#include "platform/engine/SceneObjectId.h"
 #include "ui/core/PresenterBase.h"
 
 #include <vector>
@@ -44,6 +45,7 @@ private:
     std::vector<int> propList;
     PropMaskDress m_Dress;
     Platform::SceneObject* _maskObj = nullptr;
+    Platform::SceneObjectId _darkness; // the dark sheet around the level's cells, in the board's space
     size_t m_Outline = 0;
 };
 

@@ -88,6 +88,8 @@ void PrepareSailingRacePreview(const std::vector<int>& scores, bool over, bool j
         Communication::RankUserDataRef r;
         r.PlayerId = i == 0 ? uid : 1000 + static_cast<int64_t>(i);
         r.Name = i == 0 ? own : rivals[i - 1];
+        // rivals wear the heads the game server gives them
+        if (i > 0) r.Head = "head" + std::to_string(i);
         r.Score = scores[i];
         r.UpdateTime = 1;
         rows.push_back(r);

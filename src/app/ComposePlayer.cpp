@@ -43,6 +43,7 @@ void ComposePlayer(Platform::Engine& engine)
         if (product == nullptr) return std::nullopt;
         return *product;
     };
+    playerSeams.sellsHere = [] { return Orvik::ShopConstantsMgr::Instance().SellsHere(); };
     playerSeams.currentShops = []
     {
         std::vector<Orvik::ShopConstantsHelp::ShopConstantData> products;

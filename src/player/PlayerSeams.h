@@ -76,6 +76,8 @@ using PayCallback = std::function<void(PayResult result, const std::string& prod
     X(restorePayment, bool(const PayOrder& order, PayCallback callback))                                               \
     /* The shop list (current, or the default one), looked up by product key. */                                       \
     X(findShopProduct, std::optional<ShopConstantsHelp::ShopConstantData>(int32_t shopId))                             \
+    /* A store takes payments on this machine (unfilled: yes); without one a price reads "Not sold here". */           \
+    X(sellsHere, bool())                                                                                               \
     X(currentShops, std::vector<ShopConstantsHelp::ShopConstantData>())                                                \
     /* End of the running battle pass in Unix ms; none without one. */                                                 \
     X(battlePassEndMs, std::optional<int64_t>())                                                                       \

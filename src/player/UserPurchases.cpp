@@ -98,6 +98,12 @@ bool UserInfoModel::SendBuyRequestById(int32_t id, int32_t shopId, const std::st
         Platform::Log::Info("Product {0} is being bought already; no other order is made", shopId);
         return true;
     }
+    if (!SEAM(seams, sellsHere).Or(true))
+    {
+        // Its price already says it is not sold here: a tap starts no order to fail.
+        Platform::Log::Info("Product {0} is not sold here; no order is made", shopId);
+        return false;
+    }
     if (SEAM(seams, isNetworkReachable).Ready() && !seams.isNetworkReachable())
     {
         SEAM(seams, openPanel)(UINamePurchaseFailed, std::vector<std::string>{});

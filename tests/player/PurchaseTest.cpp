@@ -271,6 +271,16 @@ TEST_F(PurchaseTest, WithoutNetworkThePurchaseFailedPanelOpens)
     EXPECT_TRUE(rig->manual.posts.empty());
 }
 
+TEST_F(PurchaseTest, AProductNotSoldHereStartsNoOrderAndNoFailurePanel)
+{
+    std::vector<int32_t> panels;
+    GetPlayerSeams().sellsHere = [] { return false; };
+    GetPlayerSeams().openPanel = [&panels](int32_t ui, std::vector<std::string>) { panels.push_back(ui); };
+    EXPECT_FALSE(user.SendBuyRequestById(9001, 120, "gp", "as", false, std::nullopt));
+    EXPECT_TRUE(panels.empty()) << "\"Not sold here\" opens no \"Purchase Failed\"";
+    EXPECT_TRUE(rig->manual.posts.empty()) << "no order is made";
+}
+
 TEST_F(PurchaseTest, OfflineAFailedReloginOpensThePayFailedPanel)
 {
     std::vector<std::pair<int32_t, std::vector<std::string>>> panels;

@@ -1,3 +1,4 @@
+#include "platform/engine/Input.h"
 #include "ui/UIFixture.h"
 #include "ui/pop/CheckPanelPopMgr.h"
 
@@ -124,14 +125,57 @@ TEST_F(PopupQueueTest, NothingPopsOverAnOpenPanel)
     EXPECT_EQ(Queued(), std::vector<UIName>{UIName::TaskPanel});
 }
 
-TEST_F(PopupQueueTest, ThePlayerWaitsForTheFirstPopOfARun)
+TEST_F(PopupQueueTest, APressHoldsThePopUpBackUntilAQuietMoment)
 {
     Queue(UIName::SignPanel);
-    UI().ChangeState(PanelState::Auto);
-    UI().OpenUI(UIName::AboutPanel, Layer::Panel);
+    Platform::Input& input = Engine().GetInput();
+    input.FeedMouseButton(0, true, {100, 100});
+    CheckPanelPopMgr::Instance().PopPanel(1);
+    EngineFrames(30);
     Settle();
-    EXPECT_FALSE(UI().IsOpenView(UIName::AboutPanel)) << "the queue has shown nothing yet";
-    EXPECT_TRUE(Logs().Contains("Panel state: Auto"));
+    EXPECT_EQ(OpenPanel(), UIName::None) << "not while the press is down";
+    EXPECT_TRUE(Logs().Contains("Pop-up SignPanel waits for a quiet moment"));
+    input.BeginFrame();
+    input.FeedMouseButton(0, false, {100, 100});
+    EngineFrames(1);
+    input.BeginFrame();
+    EngineFrames(UGUIComponent::QuietFrames - 1);
+    Settle();
+    EXPECT_EQ(OpenPanel(), UIName::None) << "nor in the frames the tap is handled";
+    EngineFrames(1);
+    Settle();
+    EXPECT_EQ(OpenPanel(), UIName::SignPanel);
+}
+
+TEST_F(PopupQueueTest, ThePlayersTapWinsAndTheRunWaitsForItsPanel)
+{
+    // With the town's screen gone when the player's panel closes (a story began), the run
+    // waits for the next visit.
+    for (const bool townShown : {true, false})
+    {
+        UI().ClearQueuePanel();
+        UI().ResetQueueData();
+        if (townShown) Open(UIName::TownMainUI, Layer::UI);
+        Queue(UIName::SignPanel);
+        Platform::Input& input = Engine().GetInput();
+        input.FeedMouseButton(0, true, {100, 100});
+        CheckPanelPopMgr::Instance().PopPanel(1); // the run begins under the player's press
+        input.BeginFrame();
+        input.FeedMouseButton(0, false, {100, 100});
+        Open(UIName::AboutPanel); // the tap lands on a town button
+        EXPECT_TRUE(UI().IsOpenView(UIName::AboutPanel)) << "the player's panel is not refused";
+        input.BeginFrame();
+        EngineFrames(30);
+        Settle();
+        EXPECT_FALSE(UI().IsOpenView(UIName::SignPanel)) << "no pop-up over the player's panel";
+        UI().Close(UIName::AboutPanel);
+        EngineFrames(UGUIComponent::QuietFrames + 1);
+        Settle();
+        EXPECT_EQ(UI().IsOpenView(UIName::SignPanel), townShown) << townShown;
+        UI().CloseAllUI(Layer::Panel);
+        UI().CloseAllUI(Layer::UI);
+        Settle();
+    }
 }
 
 TEST_F(PopupQueueTest, APanelWithoutAPriorityIsNotQueued)

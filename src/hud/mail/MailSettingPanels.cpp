@@ -41,9 +41,11 @@ void RegisterMailSettingPanels()
     steps.closeScreens = []
     {
         UGUIComponent* ui = Framework::HasUGUI();
-        if (ui == nullptr) return;
+        if (ui == nullptr) return false;
+        const bool town = ui->IsOpenView(UIName::TownMainUI);
         for (UIName name : {UIName::LanguagePanel, UIName::SettingHeadPanel, UIName::TownMainUI})
             if (ui->IsOpenView(name)) ui->CloseUI(name);
+        return town;
     };
     steps.reopenTown = []
     {

@@ -85,7 +85,10 @@ void LanguageChange::Finish()
 {
     m_Waiting = false;
     Subscribe(false);
-    if (m_Steps.closeScreens) m_Steps.closeScreens();
-    if (m_Steps.reopenTown) m_Steps.reopenTown();
+    const bool townWasOpen = m_Steps.closeScreens && m_Steps.closeScreens();
+    if (!townWasOpen)
+        Platform::Log::Info("LanguageChange: the town's screen was not open; it is not opened");
+    else if (m_Steps.reopenTown)
+        m_Steps.reopenTown();
 }
 } // namespace Orvik

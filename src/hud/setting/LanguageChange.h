@@ -1,8 +1,8 @@
 #pragma once
 // A language change at run time: the new language is set and stored ("Setting.Language"),
 // the loaded strings are dropped and the "Default" dictionary of the new language is read.
-// The settings screens close and the town main screen is opened again only once that read
-// has ended, so the town is never built against an empty dictionary. A failed read is
+// The settings screens close and the town main screen, when it was open, is opened again
+// only once that read has ended, so the town is never built against an empty dictionary. A failed read is
 // logged and the town still reopens (its texts then show their keys).
 
 #include "platform/framework/EventComponent.h"
@@ -17,8 +17,10 @@ class LanguageChange
 public:
     struct Steps
     {
-        std::function<void()> closeScreens; // language panel, settings window, town main screen
-        std::function<void()> reopenTown;   // isEnterDrama set, TownMainUI opened with false
+        // Language panel, settings window, town main screen; true when the town main screen
+        // was open (only then is it opened again: not over the opening comic).
+        std::function<bool()> closeScreens;
+        std::function<void()> reopenTown; // isEnterDrama set, TownMainUI opened with false
     };
 
     static LanguageChange& Instance();

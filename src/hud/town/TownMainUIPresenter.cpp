@@ -505,8 +505,8 @@ void TownMainUIPresenter::BtnPlay()
 
 void TownMainUIPresenter::BtnTask()
 {
+    // A pop-up run waiting for its next panel does not refuse the tap: the run waits for the task panel.
     if (!isCanClick) return;
-    if (UGUIComponent* ui = Framework::HasUGUI(); ui != nullptr && !ui->CanBeOpenPanel()) return;
     SetClickLock(true);
     auto alive = m_Lifetime.Token();
     auto open = [this, alive]

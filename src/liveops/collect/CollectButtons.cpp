@@ -77,8 +77,12 @@ protected:
             const int s = SecondsTo(endMs);
             if (s < 0)
             {
+                // The event ended: the button goes and the town re-lays its columns, or its
+                // slot would stay empty.
                 node->SetActive(false);
                 Release();
+                if (Platform::EventComponent* events = Framework::HasEvent())
+                    events->FireNow(this, ResetActivityBtnEventArgs::Create());
                 return;
             }
             SetText(label, s == 0 ? Localized("General.Event.Finish") : ViewHelp::GetTimeTextByTimestamp(s));

@@ -232,17 +232,28 @@ void UGUIComponent::OpenUI(UIName uiName, UIConfig::UILayer layer, std::function
     const std::string path = view->GetFullPath();
     const bool ready = SEAM(g_Seams, isAssetReady).OrElse([&] { return UpdateManager::IsAssetReady(path); }, path);
     if (!ready) return;
+    bool playersOwn = false;
     if (layer == UIConfig::UILayer::Panel && (CurrentState == PanelState::Auto || CurrentState == PanelState::Animator))
     {
         if (!CanBePopNext(PanelConfig::TownGroup)) ChangeState(PanelState::None);
         if (CurrentState == PanelState::Auto || CurrentState == PanelState::Animator)
         {
-            if (!AutoCanBeClickOpenUI())
+            if (GetOpenUICount(UIConfig::UILayer::Panel) == 0)
+            {
+                // No pop-up is up, so the tap came from the town's screen: the player's panel
+                // opens and the run waits until it has closed.
+                PutBackPopping(true);
+                m_PlayerPanelWaits = playersOwn = true;
+                Platform::Log::Info(Cyan, "The player opens {0}; the pop-ups wait",
+                                    UguiIHelp::GetUIEnumToString(uiName));
+            }
+            else if (!AutoCanBeClickOpenUI())
             {
                 Platform::Log::Info(Cyan, "Panel state: {0}", PanelStateName(CurrentState));
                 return;
             }
-            Platform::Log::Info(Cyan, "A button in an automatic pop-up changed the panel state");
+            else
+                Platform::Log::Info(Cyan, "A button in an automatic pop-up changed the panel state");
         }
     }
     Platform::Log::Info(Yellow, "Opening panel {0}", UguiIHelp::GetUIEnumToString(uiName));
@@ -255,7 +266,7 @@ void UGUIComponent::OpenUI(UIName uiName, UIConfig::UILayer layer, std::function
                            Init(uiName, layer, UIConfig::UIFormShowMode::Normal, isAnimator, data, assets);
                            if (callBack) callBack();
                        });
-    if (layer == UIConfig::UILayer::Panel) ChangeState(PanelState::Click);
+    if (layer == UIConfig::UILayer::Panel && !playersOwn) ChangeState(PanelState::Click);
 }
 
 void UGUIComponent::OpenQueuePanel(UIName uiName, UIConfig::UILayer layer, std::function<void()> callBack,
@@ -277,6 +288,17 @@ void UGUIComponent::OpenQueuePanel(UIName uiName, UIConfig::UILayer layer, std::
             [this, alive, uiName, layer, isAnimator, userData, callBack](const std::shared_ptr<PanelAssets>& assets)
             {
                 if (alive.expired()) return;
+                // Built while a press is down, or overtaken by the player's panel: it pops later.
+                if (m_Popping && m_Popping->info.ComponentName == uiName)
+                {
+                    if (PointerActive()) return PutBackPopping(false);
+                    m_Popping.reset();
+                }
+                else if (m_PutBack == uiName)
+                {
+                    m_PutBack.reset();
+                    return;
+                }
                 Init(uiName, layer, UIConfig::UIFormShowMode::HideOther, isAnimator, userData, assets);
                 if (callBack) callBack();
             });

@@ -127,6 +127,12 @@ public:
     const std::vector<PanelInfo>* QueueOf(int group) const;
     int OpenCount(int group) const;
     int LastGroup() const { return lastGroup; }
+    // A pop-up opens only at a quiet moment: no press held, none pressed or let go in the last
+    // QuietFrames frames, no panel loading and no panel open on the Panel layer. A run that
+    // meets a busy moment waits (counted in frames) and goes on by itself.
+    static constexpr int QuietFrames = 6;
+    bool QuietForPopUp() const;
+    int WaitingGroup() const { return m_WaitingGroup; }
 
     // [frame] The release sweep and count (the component's Update runs it).
     void Tick();
@@ -152,6 +158,11 @@ private:
     void LoadSpriteAtlas(UIName owner, AssetsDepend& request, PanelAssets& record);
     void OnCheckPanelPop(Platform::EventSender sender, const Platform::EventArgsBase& e);
     bool IsEnterGame() const;
+    bool PointerActive() const;
+    void TickPopUpWait();
+    // The player's tap opens a panel in a run (loading: the pop-up's panel is still loading),
+    // or the pop-up's panel is ready while a press is down: the pop-up goes back to the queue.
+    void PutBackPopping(bool loading);
     bool AtlasUsedByOpenPanel(const std::string& atlasPath) const;
     Platform::Camera* FindOrCreateCamera(Platform::SceneObjectId& slot, const char* name, float depth, int layer);
     int& Counter(UIConfig::UILayer layer);
@@ -161,6 +172,16 @@ private:
     std::map<int, int> OpenQueuePanelCountDic;
     std::map<int, std::vector<PanelInfo>> QueuePanelMap;
     PanelState CurrentState = PanelState::None;
+    int m_QuietFrames = QuietFrames; // frames since the pointer was last held, pressed or let go
+    int m_WaitingGroup = 0;          // the group of a run waiting for a quiet moment
+    bool m_PlayerPanelWaits = false; // the run waits for a panel the player opened
+    struct PoppingEntry
+    {
+        int group;
+        PanelInfo info;
+    };
+    std::optional<PoppingEntry> m_Popping; // the pop-up shown last, until its panel is built
+    std::optional<UIName> m_PutBack;       // a put-back pop-up whose panel load is still out
 
     std::map<UIName, std::unique_ptr<PresenterBase>> ViewOpenDic;
     std::vector<UIName> m_OpenOrder; // ViewOpenDic's keys in opening order

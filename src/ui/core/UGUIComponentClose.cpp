@@ -101,6 +101,7 @@ void UGUIComponent::UnloadSpriteAssets(const PanelAssets& record)
 void UGUIComponent::Tick()
 {
     m_RetiredLoaders.clear();
+    TickPopUpWait();
     if (DestroySpriteAtlasDic.empty()) return;
     for (auto it = DestroySpriteAtlasDic.begin(); it != DestroySpriteAtlasDic.end();)
         it = it->second == nullptr ? DestroySpriteAtlasDic.erase(it) : std::next(it);

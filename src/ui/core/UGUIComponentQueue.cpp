@@ -1,5 +1,7 @@
 // The automatic pop-up queue and the state of who is in charge of the Panel layer.
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/core/UGUIComponent.h"
@@ -8,6 +10,7 @@
 #include "ui/pop/CheckPanelPopMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Orvik
 {
@@ -69,10 +72,29 @@ void UGUIComponent::CheckPanelQueuePopup(int group)
     const bool condition1 = count < PanelConfig::SceneMaxCount || PanelConfig::IsIgnored(head.ComponentName);
     const bool condition2 = GetOpenUICount(UIConfig::UILayer::Panel) == 0;
     const bool condition3 = CurrentState == PanelState::Auto;
-    if (!condition1 || !condition2 || !condition3)
+    if (!condition1 || (!condition2 && !m_PlayerPanelWaits) || !condition3)
     {
         Platform::Log::Warning("Pop-up held back: condition 1 {0}, condition 2 {1}, condition 3 {2}", condition1,
                                condition2, condition3);
+        m_WaitingGroup = 0;
+        ChangeState(PanelState::None);
+        return;
+    }
+    // Never over a tap in flight nor over the player's own panel: the frame tick goes on later.
+    if (!QuietForPopUp())
+    {
+        if (m_WaitingGroup == 0)
+            Platform::Log::Info("Pop-up {0} waits for a quiet moment",
+                                UguiIHelp::GetUIEnumToString(head.ComponentName));
+        m_WaitingGroup = group;
+        return;
+    }
+    m_WaitingGroup = 0;
+    if (std::exchange(m_PlayerPanelWaits, false) && !IsOpenView(UIName::TownMainUI))
+    {
+        // The player's panel led away from the town's screen (into a story): the rest waits
+        // for the next visit.
+        Platform::Log::Info("The town's screen is gone; the pop-ups wait for the next visit");
         ChangeState(PanelState::None);
         return;
     }
@@ -82,7 +104,53 @@ void UGUIComponent::CheckPanelQueuePopup(int group)
     if (!PanelConfig::IsIgnored(entry.ComponentName)) ++count;
     lastGroup = group;
     Platform::Log::Info("Pop-up shown: {0}", UguiIHelp::GetUIEnumToString(entry.ComponentName));
+    m_Popping = PoppingEntry{group, entry};
     if (entry.OpenAction) entry.OpenAction();
+}
+
+bool UGUIComponent::PointerActive() const
+{
+    if (Object() == nullptr) return false;
+    const Platform::Input& input = GetEngine().GetInput();
+    return input.PointerHeld() || input.PointerDown() || input.PointerUp();
+}
+
+bool UGUIComponent::QuietForPopUp() const
+{
+    return !PointerActive() && m_QuietFrames >= QuietFrames && m_LoadAssetsQueue.empty() &&
+           GetOpenUICount(UIConfig::UILayer::Panel) == 0;
+}
+
+void UGUIComponent::TickPopUpWait()
+{
+    if (PointerActive())
+        m_QuietFrames = 0;
+    else if (m_QuietFrames < QuietFrames)
+        ++m_QuietFrames;
+    if (m_WaitingGroup == 0) return;
+    if (IsEnterGame() || CurrentState == PanelState::None || CurrentState == PanelState::Click)
+    {
+        // The run ended while it waited (a level began, or a pop-up's button stopped it).
+        m_WaitingGroup = 0;
+        m_PlayerPanelWaits = false;
+        return;
+    }
+    if (CurrentState != PanelState::Auto) return;
+    if (QuietForPopUp()) CheckPanelQueuePopup(std::exchange(m_WaitingGroup, 0));
+}
+
+void UGUIComponent::PutBackPopping(bool loading)
+{
+    if (!m_Popping) return;
+    PoppingEntry popping = std::move(*m_Popping);
+    m_Popping.reset();
+    if (loading) m_PutBack = popping.info.ComponentName;
+    if (!PanelConfig::IsIgnored(popping.info.ComponentName))
+        if (int& count = OpenQueuePanelCountDic[popping.group]; count > 0) --count;
+    Platform::Log::Info("Pop-up {0} put back behind the player's panel",
+                        UguiIHelp::GetUIEnumToString(popping.info.ComponentName));
+    m_WaitingGroup = popping.group;
+    AddQueuePanelData(popping.group, std::move(popping.info));
 }
 
 bool UGUIComponent::CanBePopNext(int group) const
@@ -128,6 +196,10 @@ void UGUIComponent::OnGuideStarted()
 void UGUIComponent::ResetQueueData()
 {
     lastGroup = 1;
+    m_WaitingGroup = 0;
+    m_PlayerPanelWaits = false;
+    m_Popping.reset();
+    m_PutBack.reset();
     RemovePanel();
     OpenQueuePanelCountDic.clear();
     CurrentState = PanelState::None;
@@ -136,6 +208,10 @@ void UGUIComponent::ResetQueueData()
 
 void UGUIComponent::ClearQueuePanel()
 {
+    m_WaitingGroup = 0;
+    m_PlayerPanelWaits = false;
+    m_Popping.reset();
+    m_PutBack.reset();
     QueuePanelMap.clear();
     OpenQueuePanelCountDic.clear();
     CurrentState = PanelState::None;

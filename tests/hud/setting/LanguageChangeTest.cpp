@@ -14,8 +14,12 @@ protected:
     void SetUp() override
     {
         FrameworkFixture::SetUp();
-        Orvik::LanguageChange::Instance().SetSteps(
-            {[this] { order.push_back("close"); }, [this] { order.push_back("reopen"); }});
+        Orvik::LanguageChange::Instance().SetSteps({[this]
+                                                    {
+                                                        order.push_back("close");
+                                                        return townOpen;
+                                                    },
+                                                    [this] { order.push_back("reopen"); }});
     }
     void TearDown() override
     {
@@ -28,6 +32,7 @@ protected:
             Root().Update(0.016f, 0.016f);
     }
     std::vector<std::string> order;
+    bool townOpen = true;
 };
 
 TEST_F(LanguageChangeTest, TheTownReopensOnlyOnceTheDictionaryReadHasEnded)
@@ -46,6 +51,16 @@ TEST_F(LanguageChangeTest, TheTownReopensOnlyOnceTheDictionaryReadHasEnded)
     Pump(30);
     EXPECT_EQ(order, (std::vector<std::string>{"close", "reopen"}));
     EXPECT_FALSE(Orvik::LanguageChange::Instance().IsWaiting());
+}
+
+TEST_F(LanguageChangeTest, ChosenOverTheOpeningComicTheTownIsNotOpened)
+{
+    Testing::LogCapture log;
+    townOpen = false; // the opening comic plays: the town's screen is not up
+    ASSERT_TRUE(Orvik::LanguageChange::Instance().ChangeLanguage(Platform::Language::German));
+    Pump(30);
+    EXPECT_EQ(order, std::vector<std::string>{"close"});
+    EXPECT_EQ(Root().Setting().GetString("Setting.Language"), "German");
 }
 
 TEST_F(LanguageChangeTest, AnUnknownLanguageChangesNothing)

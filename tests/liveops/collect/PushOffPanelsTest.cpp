@@ -6,6 +6,7 @@
 #include "config/Constant.h"
 #include "frame/core/Framework.h"
 #include "frame/timer/TimerMgr.h"
+#include "hud/HudEvents.h"
 #include "hud/town/TownHudHooks.h"
 #include "liveops/collect/CollectEvents.h"
 #include "liveops/collect/CollectInstall.h"
@@ -397,6 +398,36 @@ TEST_F(PushOffPanelsTest, TheTownButtonsBarAndGiftFollowTheCollectionAnimation)
     events.FireNow(nullptr, RefreshPushOffSliderEventArgs::Create(0, 1, 3, 0.1f));
     Play(0.2f);
     EXPECT_NEAR(width(), 96.0f, 0.01f) << "a released button no longer listens";
+    Engine().Destroy(node);
+}
+
+TEST_F(PushOffPanelsTest, TheTownButtonGoesWhenTheEventEndsAndTheColumnsAreLaidAgain)
+{
+    Tiers();
+    Paid(0, 2, 0);
+    const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Town/PushOffBtn.prefab");
+    ASSERT_NE(layout, nullptr);
+    Platform::SceneObject* node = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
+    TemplateRegistry::Instance().Attach(*node, "PushOffBtn");
+    std::unique_ptr<Hud::TownHostedButton> button = Hud::TownHostedButtons::Create("PushOffBtn");
+    ASSERT_NE(button, nullptr);
+    button->Init(node);
+    ASSERT_TRUE(node->ActiveSelf());
+    struct Counter
+    {
+        int laidAgain = 0;
+        void On(Platform::EventSender, const Platform::EventArgsBase&) { ++laidAgain; }
+    } counter;
+    Platform::EventComponent& events = *Framework::HasEvent();
+    events.Subscribe(ResetActivityBtnEventArgs::EventId, &counter, &Counter::On);
+    Run(1.5f);
+    EXPECT_EQ(counter.laidAgain, 0);
+    world.now = World::Utc("2024-01-07 23:50:00"); // the row's window ended at 23:46:40
+    Run(1.5f);
+    EXPECT_FALSE(node->ActiveSelf());
+    EXPECT_EQ(counter.laidAgain, 1) << "an ended event's button leaves no empty slot in its column";
+    events.UnsubscribeAll(&counter);
+    button->Release();
     Engine().Destroy(node);
 }
 

@@ -72,7 +72,13 @@ void MasterChefBtn::CheckMasterChef()
     MasterChefModel* m = Model();
     if (m == nullptr || !m->IsOpen())
     {
-        if (m_Node) m_Node->SetActive(false);
+        // A button that goes while shown lets the town re-lay its columns.
+        if (m_Node && m_Node->ActiveSelf())
+        {
+            m_Node->SetActive(false);
+            if (Platform::EventComponent* events = Framework::HasEvent())
+                events->Fire(nullptr, ResetActivityBtnEventArgs::Create());
+        }
         return;
     }
     if (!m_Subscribed)

@@ -1364,10 +1364,14 @@ private:
         }
         else
         {
-            if (const Placeholder* cached = PlaceholderImage(-1, fr, fg, fb, w, h, 0, labelled ? &label : nullptr))
+            // Whole pixels from edge to edge, each edge cut down: boxes laid side by side meet
+            // with no pixel between them (a corner and a size cut each would leave one).
+            const float left = std::floor(dst.x), top = std::floor(dst.y);
+            const float across = std::floor(dst.x + dst.w) - left, down = std::floor(dst.y + dst.h) - top;
+            if (const Placeholder* cached =
+                    PlaceholderImage(-1, fr, fg, fb, across, down, 0, labelled ? &label : nullptr))
             {
-                // Where the target would fill the rectangle: its corner cut down to whole pixels.
-                const SDL_FRect at{dst.x, dst.y, static_cast<float>(cached->w), static_cast<float>(cached->h)};
+                const SDL_FRect at{left, top, static_cast<float>(cached->w), static_cast<float>(cached->h)};
                 // Unfaded, the opaque box is copied without blending (the same pixels, a plain copy).
                 SDL_SetTextureBlendMode(cached->texture, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 Copy(cached->texture, 255, 255, 255, a, at, 0.0, SDL_FLIP_NONE);

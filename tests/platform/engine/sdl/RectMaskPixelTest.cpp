@@ -84,4 +84,19 @@ TEST_F(RectMaskPixelTest, NestedMasksIntersect)
     EXPECT_FALSE(Painted(420, 268));
 }
 
+// Darkness laid in pieces (the guide's mask) must not show light lines where pieces meet.
+TEST_F(RectMaskPixelTest, BoxesSideBySideLeaveNoPixelBetweenThem)
+{
+    for (const float shift : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
+    {
+        SCOPED_TRACE(shift);
+        SceneObject* left = Element("Left", canvas, {60.8f, 40}, {shift - 30.4f, 0}, true);
+        SceneObject* right = Element("Right", canvas, {60.8f, 40}, {shift + 30.4f, 0}, true);
+        Draw();
+        for (int x = 262; x < 378; ++x)
+            EXPECT_TRUE(Painted(x, 568)) << "column " << x;
+        engine->DestroyImmediate(left);
+        engine->DestroyImmediate(right);
+    }
+}
 } // namespace

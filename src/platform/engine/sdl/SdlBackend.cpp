@@ -1588,6 +1588,7 @@ private:
         if (auto it = m_Resized.find(key); it != m_Resized.end())
         {
             it->second.used = ++m_ResizedClock;
+            it->second.frame = m_DrawClock;
             return it->second.texture;
         }
         if (m_Resized.size() >= 1024) ClearResized();
@@ -1598,7 +1599,7 @@ private:
         if (sized == nullptr || SDL_SetRenderTarget(m_Renderer, sized) != 0)
         {
             if (sized) SDL_DestroyTexture(sized);
-            m_Resized.emplace(key, Sized{nullptr, 0, ++m_ResizedClock});
+            m_Resized.emplace(key, Sized{nullptr, 0, ++m_ResizedClock, m_DrawClock});
             return nullptr;
         }
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
@@ -1622,7 +1623,7 @@ private:
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
         SDL_SetTextureBlendMode(sized, mode);
         const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * ResizedBytesPerPixel;
-        m_Resized.emplace(key, Sized{sized, bytes, ++m_ResizedClock});
+        m_Resized.emplace(key, Sized{sized, bytes, ++m_ResizedClock, m_DrawClock});
         m_ResizedBytes += bytes;
         return sized;
     }
@@ -1667,7 +1668,9 @@ private:
                 if (held.hasAsset) shown.insert(held.asset);
         std::vector<std::map<std::string, Image, std::less<>>::iterator> drop;
         for (auto it = m_Textures.begin(); it != m_Textures.end(); ++it)
-            if (it->second.texture && it->second.used < m_DrawClock && !shown.contains(it->first)) drop.push_back(it);
+            // the frame's list is made before it begins: what it measured stays too
+            if (it->second.texture && it->second.used + 1 < m_DrawClock && !shown.contains(it->first))
+                drop.push_back(it);
         std::sort(drop.begin(), drop.end(),
                   [](const auto& a, const auto& b) { return a->second.used < b->second.used; });
         bool dropped = false;
@@ -1703,14 +1706,19 @@ private:
     }
 
     // Stretched copies dropped, the least recently drawn first, until they take at most
-    // `bytes`: one copy of a full-screen picture at a large size takes tens of megabytes.
+    // `bytes`: one copy of a full-screen picture at a large size takes tens of megabytes. The
+    // copies of the frame being drawn and of the one on screen stay, whatever they take: the
+    // panels over a large screen would otherwise be stretched again on every frame.
     void KeepResizedWithin(size_t bytes)
     {
         while (m_ResizedBytes > bytes && !m_Resized.empty())
         {
-            auto oldest = m_Resized.begin();
+            auto oldest = m_Resized.end();
             for (auto it = m_Resized.begin(); it != m_Resized.end(); ++it)
-                if (it->second.used < oldest->second.used) oldest = it;
+                if (it->second.frame + 1 < m_DrawClock &&
+                    (oldest == m_Resized.end() || it->second.used < oldest->second.used))
+                    oldest = it;
+            if (oldest == m_Resized.end()) break;
             if (oldest->second.texture) Destroy(oldest->second.texture);
             m_ResizedBytes -= std::min(m_ResizedBytes, oldest->second.bytes);
             m_Resized.erase(oldest);
@@ -2289,7 +2297,8 @@ private:
     {
         SDL_Texture* texture = nullptr; // null: none could be made
         size_t bytes = 0;
-        uint64_t used = 0; // the draw that last asked for it
+        uint64_t used = 0;  // the draw that last asked for it
+        uint64_t frame = 0; // and the frame it was in (m_DrawClock)
     };
     std::map<std::tuple<SDL_Texture*, int, int>, Sized> m_Resized; // image drawn at a size
     size_t m_ImageBytes = 0;                                       // of m_Textures, see KeepImagesWithin

@@ -2903,6 +2903,10 @@ public:
     {
         return m_Window != nullptr;
     }
+    PixelRect Presented() const
+    {
+        return m_Presented;
+    }
     // A frame the same as the one on screen is not presented: an idle window costs nothing.
     void Present() override
     {
@@ -2923,6 +2927,7 @@ public:
             ++m_DecoratedFrames;
         else
             m_DecoratedFrames = 0;
+        m_Presented = {};
         if (m_Draw && m_Draw->Unchanged() && !gui) return;
         if (!m_Surface)
         {
@@ -2933,6 +2938,7 @@ public:
         const PixelRect changed = m_Draw && !gui ? m_Draw->Changed() : PixelRect{0, 0, m_Surface->w, m_Surface->h};
         if (changed.w <= 0 || changed.h <= 0) return;
         SDL_Rect part{changed.x, changed.y, changed.w, changed.h};
+        m_Presented = changed;
         SDL_Surface* window = SDL_GetWindowSurface(m_Window);
         if (!window || SDL_BlitSurface(m_Surface, &part, window, &part) != 0 ||
             SDL_UpdateWindowSurfaceRects(m_Window, &part, 1) != 0)
@@ -3031,9 +3037,10 @@ private:
     bool m_GuiOnTarget = false;       // the target holds the debug windows over the scene
     uint64_t m_GuiLook = 0;           // GuiLook of the windows last drawn
     int m_StillFrames = 0;            // frames in a row the same as the one on screen
+    PixelRect m_Presented;            // the part the last Present sent to the window
     static constexpr int kStillWaitMs = 100;
     int m_DecoratedFrames = 0;                 // frames in a row that moved decorations at most
-    static constexpr int kDecorationRate = 12; // frames a second
+    static constexpr int kDecorationRate = 10; // frames a second: a still window's clocks' pace
     SDL_Renderer* m_Renderer = nullptr;
     std::unique_ptr<SdlRenderer> m_Draw;
     std::unique_ptr<SdlAudio> m_Audio;
@@ -3055,6 +3062,14 @@ std::optional<SdlFrameChange> LastSdlFrameChange(IRenderer* renderer)
     if (!sdl || !sdl->InWindow()) return std::nullopt;
     const PixelRect changed = sdl->Changed();
     return SdlFrameChange{sdl->Unchanged(), sdl->Calm(), sdl->Decorated(), changed.x, changed.y, changed.w, changed.h};
+}
+
+std::optional<SdlFrameChange> LastSdlPresent(IBackend& backend)
+{
+    auto* sdl = dynamic_cast<SdlBackend*>(&backend);
+    if (!sdl) return std::nullopt;
+    const PixelRect sent = sdl->Presented();
+    return SdlFrameChange{sent.w <= 0, false, false, sent.x, sent.y, sent.w, sent.h};
 }
 
 bool SetSdlCallLog(IRenderer* renderer, std::vector<SdlDrawCall>* log)

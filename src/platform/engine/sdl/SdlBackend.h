@@ -84,5 +84,8 @@ struct SdlFrameChange
 };
 // Empty for a renderer that draws no such window.
 std::optional<SdlFrameChange> LastSdlFrameChange(IRenderer* renderer);
+// The part of the screen a window drawn on the CPU last sent to the window (`unchanged`: none);
+// empty for another backend.
+std::optional<SdlFrameChange> LastSdlPresent(IBackend& backend);
 
 } // namespace Platform

@@ -428,3 +428,31 @@ TEST(SdlBackendTest, AWindowDrawsAgainOnlyWhatChanged)
         EXPECT_LT(change.y + change.h, static_cast<int>(below.y) - 40);
     }
 }
+
+// The debug windows' pass runs in every window: when it draws no window, a frame that moved a
+// small box still sends only the part around the box to the window, not the whole screen.
+TEST(SdlBackendTest, AGuiPassThatDrawsNoWindowLeavesTheFrameToItsChanges)
+{
+    const EngineConfig config = WindowConfig("orvik-engine-sdl-gui-");
+    const DataFolderGone gone{config.dataDir};
+    Engine engine(config, MakeSdlBackend(config));
+    if (!engine.Initialize()) GTEST_SKIP() << "no window on this machine";
+    if (!LastSdlFrameChange(engine.Renderer())) GTEST_SKIP() << "this window is not drawn on the CPU";
+    engine.AddGuiPass([] {});
+    SceneObject* box = engine.CreateObject("Box");
+    auto* sprite = box->AddComponent<SpriteRenderer>();
+    sprite->SetSprite("Assets/GameMain/Sprites/Missing/splash.png");
+    sprite->SetDrawSize(Vector2{0.2f, 0.2f});
+    engine.RunFrames(2);
+    for (int step = 1; step <= 3; ++step)
+    {
+        SCOPED_TRACE(step);
+        box->SetPosition({0.5f * static_cast<float>(step), 0.0f, 0.0f});
+        engine.RunFrames(1);
+        const SdlFrameChange change = *LastSdlPresent(engine.Backend());
+        EXPECT_FALSE(change.unchanged);
+        EXPECT_GT(change.w, 0);
+        EXPECT_LT(static_cast<int64_t>(change.w) * change.h,
+                  static_cast<int64_t>(engine.ScreenSize().x) * engine.ScreenSize().y / 4);
+    }
+}

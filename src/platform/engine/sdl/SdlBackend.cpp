@@ -508,17 +508,23 @@ public:
     {
         m_Unchanged = m_Matching && m_FrameCount == m_LastCount;
         m_Calm = m_Unchanged;
+        m_Decorated = false;
         if (Defers())
         {
             m_Matching = false;
             if (!m_Unchanged && m_Patchable)
             {
                 // In a window a frame that only moved something slightly waits until the motion
-                // is worth a frame: the target keeps the last one shown.
-                const Likeness like = Compare();
-                m_Calm = like != Likeness::Changed;
+                // is worth a frame: the target keeps the last one shown. Beside moving parts the
+                // slight motions keep the pose on screen until then, so that they do not widen
+                // every frame the parts make.
                 const double now = SteadySeconds();
+                m_ComparedAt = now;
+                const Likeness like = Compare(now - m_SlightAt < SlightWait);
+                m_Calm = like == Likeness::Slight || like == Likeness::Calm;
+                m_Decorated = like == Likeness::Parts;
                 if (like == Likeness::Slight && now - m_ShownAt < SlightWait) m_Unchanged = m_Held = true;
+                if (!m_Unchanged && m_SlightShown) m_SlightAt = now;
             }
             if (!m_Unchanged) DrawPlanned();
         }
@@ -536,6 +542,10 @@ public:
     {
         m_InWindow = window;
     }
+    bool InWindow() const
+    {
+        return m_InWindow;
+    }
     // What the frame just drawn changed on the target (the whole of it unless only a part).
     PixelRect Changed() const
     {
@@ -546,6 +556,12 @@ public:
     bool Calm() const
     {
         return m_Calm;
+    }
+    // The frame just ended changed moving parts (a skeleton's, an effect's) beside small motions
+    // and labels alone: the window may keep a decoration's pace.
+    bool Decorated() const
+    {
+        return m_Decorated;
     }
 
     // A window's last frame stays on screen until the window presents again: a frame the same
@@ -597,6 +613,7 @@ private:
         DrawItem item;
         std::string asset, text, font;
         bool hasAsset = false, hasText = false, hasFont = false;
+        double since = -1.0; // when this look was first drawn in a window (not compared)
         bool operator==(const HeldItem& o) const
         {
             const DrawItem &a = item, &b = o.item;
@@ -613,6 +630,7 @@ private:
     {
         Slight,  // only small motions: each item moved, turned or resized by under SlightPixels
         Calm,    // small motions and labels whose text alone changed
+        Parts,   // moving parts changed beside those
         Changed, // anything else
     };
     static constexpr float SlightPixels = 6.0f;
@@ -620,34 +638,90 @@ private:
     // moves its tips a few pixels a tenth of a second.
     static constexpr double SlightWait = 0.09;
 
-    Likeness Compare() const
+    // The items of the frame just ended beside those of the frame on the target, in order: the
+    // still items one to one, and between them the runs of moving parts (a skeleton's, an
+    // effect's), which come and go in number. `step(i0, i1, j0, j1, parts)` sees each still pair
+    // (i0, j0) and each pair of runs [i0, i1) and [j0, j1); false when the still items do not
+    // pair up.
+    template <class Step> bool Align(Step&& step) const
     {
-        if (m_FrameCount != m_LastCount) return Likeness::Changed;
-        Likeness like = Likeness::Slight;
-        for (size_t i = 0; i < m_FrameCount; ++i)
+        size_t i = 0, j = 0;
+        for (;;)
         {
-            const HeldItem &now = m_Frame[i], &was = m_Last[i];
-            if (now == was) continue;
-            if (!SameLook(now, was)) return Likeness::Changed;
-            const DrawItem &a = now.item, &b = was.item;
-            if (a.center == b.center && a.size == b.size && a.rotationDegrees == b.rotationDegrees)
-            {
-                if (now.text == was.text) return Likeness::Changed;
-                like = Likeness::Calm; // a label's text: a countdown ticking
-                continue;
-            }
-            if (now.text != was.text || a.moving || b.moving) return Likeness::Changed;
-            // how far any corner went: the centre's shift, half the size's change and the turn
-            // along the half diagonal
-            const float shift = std::hypot(a.center.x - b.center.x, a.center.y - b.center.y);
-            const float grow = 0.5f * std::hypot(a.size.x - b.size.x, a.size.y - b.size.y);
-            float turn = std::fabs(a.rotationDegrees - b.rotationDegrees);
-            turn = std::fmod(turn, 360.0f);
-            turn = std::min(turn, 360.0f - turn) * 3.14159265f / 180.0f;
-            const float reach = 0.5f * std::hypot(a.size.x, a.size.y) * turn;
-            if (!(shift + grow + reach < SlightPixels)) return Likeness::Changed;
+            const size_t i0 = i, j0 = j;
+            while (i < m_FrameCount && m_Frame[i].item.moving)
+                ++i;
+            while (j < m_LastCount && m_Last[j].item.moving)
+                ++j;
+            if (i > i0 || j > j0) step(i0, i, j0, j, true);
+            if (i == m_FrameCount || j == m_LastCount) return i == m_FrameCount && j == m_LastCount;
+            step(i, i + 1, j, j + 1, false);
+            ++i, ++j;
         }
-        return like;
+    }
+
+    // With `holdSlight` the items that moved slightly keep their pose on the target (the frame
+    // takes it back) unless nothing but slight motions changed.
+    Likeness Compare(bool holdSlight)
+    {
+        Likeness like = Likeness::Slight;
+        bool parts = false;
+        m_SlightHeld.clear();
+        const bool paired = Align(
+            [&](size_t i0, size_t i1, size_t j0, size_t j1, bool run)
+            {
+                if (like == Likeness::Changed) return;
+                if (run)
+                {
+                    parts = parts || i1 - i0 != j1 - j0 ||
+                            !std::equal(m_Frame.begin() + i0, m_Frame.begin() + i1, m_Last.begin() + j0);
+                    return;
+                }
+                const HeldItem &now = m_Frame[i0], &was = m_Last[j0];
+                if (now == was) return;
+                if (!SameLook(now, was))
+                {
+                    like = Likeness::Changed;
+                    return;
+                }
+                const DrawItem &a = now.item, &b = was.item;
+                if (a.center == b.center && a.size == b.size && a.rotationDegrees == b.rotationDegrees)
+                {
+                    if (now.text == was.text)
+                        like = Likeness::Changed;
+                    else
+                        like = Likeness::Calm; // a label's text: a countdown ticking
+                    return;
+                }
+                if (now.text != was.text)
+                {
+                    like = Likeness::Changed;
+                    return;
+                }
+                // how far any corner went: the centre's shift, half the size's change and the turn
+                // along the half diagonal
+                const float shift = std::hypot(a.center.x - b.center.x, a.center.y - b.center.y);
+                const float grow = 0.5f * std::hypot(a.size.x - b.size.x, a.size.y - b.size.y);
+                float turn = std::fabs(a.rotationDegrees - b.rotationDegrees);
+                turn = std::fmod(turn, 360.0f);
+                turn = std::min(turn, 360.0f - turn) * 3.14159265f / 180.0f;
+                const float reach = 0.5f * std::hypot(a.size.x, a.size.y) * turn;
+                // as fast as under SlightPixels a frame at 60 frames a second, however long it was held
+                const double since = was.since >= 0.0 ? was.since : m_ShownAt;
+                const float frames = static_cast<float>(std::max(1.0, (m_ComparedAt - since) * 60.0));
+                if (!(shift + grow + reach < SlightPixels * frames))
+                    like = Likeness::Changed;
+                else
+                    m_SlightHeld.push_back({i0, j0});
+            });
+        if (!paired) return Likeness::Changed;
+        if (like == Likeness::Changed) return like;
+        const bool others = parts || like == Likeness::Calm;
+        if (others && holdSlight)
+            for (const auto& [i, j] : m_SlightHeld)
+                m_Frame[i] = m_Last[j];
+        m_SlightShown = !m_SlightHeld.empty() && !(others && holdSlight);
+        return parts ? Likeness::Parts : like;
     }
 
     // Two items of the same thing: the same picture or font, colour, clip and alignment.
@@ -670,6 +744,7 @@ private:
         held.text.assign(item.text ? *item.text : std::string_view());
         held.font.assign(item.font ? *item.font : std::string_view());
         held.item.asset = held.item.text = held.item.font = nullptr;
+        held.since = -1.0;
     }
 
     DrawItem HeldAt(size_t i)
@@ -868,6 +943,8 @@ private:
         }
         std::swap(m_Shown, m_Footprints);
         m_ShownAt = SteadySeconds();
+        for (size_t i = 0; i < n; ++i)
+            if (m_Frame[i].since < 0.0) m_Frame[i].since = m_ShownAt;
     }
 
     static bool Overlap(const PixelRect& a, const PixelRect& b)
@@ -883,13 +960,20 @@ private:
         const PixelRect screen{0, 0, m_Target->w, m_Target->h};
         if (!m_Patchable || m_Shown.size() != m_LastCount) return screen;
         PixelRect patch{};
-        const size_t n = m_FrameCount, common = std::min(n, m_LastCount);
-        for (size_t i = 0; i < common; ++i)
-            if (!(m_Frame[i] == m_Last[i])) patch = Union(patch, Union(m_Footprints[i].bounds, m_Shown[i].bounds));
-        for (size_t i = common; i < n; ++i)
-            patch = Union(patch, m_Footprints[i].bounds);
-        for (size_t i = common; i < m_LastCount; ++i)
-            patch = Union(patch, m_Shown[i].bounds);
+        const size_t n = m_FrameCount;
+        const bool paired = Align(
+            [&](size_t i0, size_t i1, size_t j0, size_t j1, bool run)
+            {
+                if (!run && m_Frame[i0] == m_Last[j0]) return;
+                if (run && i1 - i0 == j1 - j0 &&
+                    std::equal(m_Frame.begin() + i0, m_Frame.begin() + i1, m_Last.begin() + j0))
+                    return;
+                for (size_t i = i0; i < i1; ++i)
+                    patch = Union(patch, m_Footprints[i].bounds);
+                for (size_t j = j0; j < j1; ++j)
+                    patch = Union(patch, m_Shown[j].bounds);
+            });
+        if (!paired) return screen;
         for (bool widened = patch.w > 0; widened;)
         {
             widened = false;
@@ -1508,6 +1592,7 @@ private:
         if (auto it = m_Resized.find(key); it != m_Resized.end())
         {
             it->second.used = ++m_ResizedClock;
+            it->second.frame = m_DrawClock;
             return it->second.texture;
         }
         if (m_Resized.size() >= 1024) ClearResized();
@@ -1518,7 +1603,7 @@ private:
         if (sized == nullptr || SDL_SetRenderTarget(m_Renderer, sized) != 0)
         {
             if (sized) SDL_DestroyTexture(sized);
-            m_Resized.emplace(key, Sized{nullptr, 0, ++m_ResizedClock});
+            m_Resized.emplace(key, Sized{nullptr, 0, ++m_ResizedClock, m_DrawClock});
             return nullptr;
         }
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
@@ -1542,7 +1627,7 @@ private:
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
         SDL_SetTextureBlendMode(sized, mode);
         const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * ResizedBytesPerPixel;
-        m_Resized.emplace(key, Sized{sized, bytes, ++m_ResizedClock});
+        m_Resized.emplace(key, Sized{sized, bytes, ++m_ResizedClock, m_DrawClock});
         m_ResizedBytes += bytes;
         return sized;
     }
@@ -1587,7 +1672,9 @@ private:
                 if (held.hasAsset) shown.insert(held.asset);
         std::vector<std::map<std::string, Image, std::less<>>::iterator> drop;
         for (auto it = m_Textures.begin(); it != m_Textures.end(); ++it)
-            if (it->second.texture && it->second.used < m_DrawClock && !shown.contains(it->first)) drop.push_back(it);
+            // the frame's list is made before it begins: what it measured stays too
+            if (it->second.texture && it->second.used + 1 < m_DrawClock && !shown.contains(it->first))
+                drop.push_back(it);
         std::sort(drop.begin(), drop.end(),
                   [](const auto& a, const auto& b) { return a->second.used < b->second.used; });
         bool dropped = false;
@@ -1623,14 +1710,19 @@ private:
     }
 
     // Stretched copies dropped, the least recently drawn first, until they take at most
-    // `bytes`: one copy of a full-screen picture at a large size takes tens of megabytes.
+    // `bytes`: one copy of a full-screen picture at a large size takes tens of megabytes. The
+    // copies of the frame being drawn and of the one on screen stay, whatever they take: the
+    // panels over a large screen would otherwise be stretched again on every frame.
     void KeepResizedWithin(size_t bytes)
     {
         while (m_ResizedBytes > bytes && !m_Resized.empty())
         {
-            auto oldest = m_Resized.begin();
+            auto oldest = m_Resized.end();
             for (auto it = m_Resized.begin(); it != m_Resized.end(); ++it)
-                if (it->second.used < oldest->second.used) oldest = it;
+                if (it->second.frame + 1 < m_DrawClock &&
+                    (oldest == m_Resized.end() || it->second.used < oldest->second.used))
+                    oldest = it;
+            if (oldest == m_Resized.end()) break;
             if (oldest->second.texture) Destroy(oldest->second.texture);
             m_ResizedBytes -= std::min(m_ResizedBytes, oldest->second.bytes);
             m_Resized.erase(oldest);
@@ -2209,7 +2301,8 @@ private:
     {
         SDL_Texture* texture = nullptr; // null: none could be made
         size_t bytes = 0;
-        uint64_t used = 0; // the draw that last asked for it
+        uint64_t used = 0;  // the draw that last asked for it
+        uint64_t frame = 0; // and the frame it was in (m_DrawClock)
     };
     std::map<std::tuple<SDL_Texture*, int, int>, Sized> m_Resized; // image drawn at a size
     size_t m_ImageBytes = 0;                                       // of m_Textures, see KeepImagesWithin
@@ -2236,17 +2329,22 @@ private:
     bool m_InPiece = false, m_FirstPiece = false;
     std::vector<HeldItem> m_Frame, m_Last; // this frame's items and the last's, see BeginFrame
     size_t m_FrameCount = 0, m_LastCount = 0;
-    std::vector<Footprint> m_Shown; // the measures of the frame on the target (m_Last once begun)
-    bool m_InWindow = false;        // see ShowInWindow
-    bool m_Patchable = false;       // the target holds the last frame: only what changed is drawn
-    bool m_Held = false;            // the frame just ended was held back: the target shows m_Last
-    bool m_Calm = false;            // see Calm
-    double m_ShownAt = 0.0;         // when the frame on the target was drawn
-    PixelRect m_Changed;            // see Changed
-    bool m_Matching = false;        // every item so far as in the last frame, none drawn yet
-    bool m_LastValid = false;       // the target holds the whole last frame
-    bool m_Keeps = false;           // a window's target: see KeepFrames
-    bool m_Unchanged = false;       // the frame just ended was the last one again, and not drawn
+    std::vector<Footprint> m_Shown;                      // the measures of the frame on the target (m_Last once begun)
+    bool m_InWindow = false;                             // see ShowInWindow
+    bool m_Patchable = false;                            // the target holds the last frame: only what changed is drawn
+    bool m_Held = false;                                 // the frame just ended was held back: the target shows m_Last
+    bool m_Calm = false;                                 // see Calm
+    bool m_Decorated = false;                            // see Decorated
+    double m_SlightAt = 0.0;                             // when slight motions were last shown
+    bool m_SlightShown = false;                          // the frame Compare saw shows its slight motions
+    double m_ComparedAt = 0.0;                           // when Compare looked
+    std::vector<std::pair<size_t, size_t>> m_SlightHeld; // the pairs Compare found slight
+    double m_ShownAt = 0.0;                              // when the frame on the target was drawn
+    PixelRect m_Changed;                                 // see Changed
+    bool m_Matching = false;                             // every item so far as in the last frame, none drawn yet
+    bool m_LastValid = false;                            // the target holds the whole last frame
+    bool m_Keeps = false;                                // a window's target: see KeepFrames
+    bool m_Unchanged = false;                            // the frame just ended was the last one again, and not drawn
     Color m_Clear;
     bool m_Clipped = false;
     PixelRect m_ClipRect;
@@ -2780,6 +2878,9 @@ public:
         ImGui::NewFrame();
         runPasses();
         ImGui::Render();
+        // No window drawn: the frame alone is on screen (the debug windows' pass runs in every
+        // window, open or not); windows that were there go as closed ones do (see Present).
+        if (m_Window && m_Draw && ImGui::GetDrawData()->TotalVtxCount == 0) return;
         if (m_Window && m_Draw)
         {
             m_GuiCalled = true;
@@ -2806,6 +2907,10 @@ public:
     {
         return m_Window != nullptr;
     }
+    PixelRect Presented() const
+    {
+        return m_Presented;
+    }
     // A frame the same as the one on screen is not presented: an idle window costs nothing.
     void Present() override
     {
@@ -2822,6 +2927,11 @@ public:
             ++m_StillFrames;
         else
             m_StillFrames = 0;
+        if (m_Draw && (m_Draw->Calm() || m_Draw->Decorated()) && !gui)
+            ++m_DecoratedFrames;
+        else
+            m_DecoratedFrames = 0;
+        m_Presented = {};
         if (m_Draw && m_Draw->Unchanged() && !gui) return;
         if (!m_Surface)
         {
@@ -2832,6 +2942,7 @@ public:
         const PixelRect changed = m_Draw && !gui ? m_Draw->Changed() : PixelRect{0, 0, m_Surface->w, m_Surface->h};
         if (changed.w <= 0 || changed.h <= 0) return;
         SDL_Rect part{changed.x, changed.y, changed.w, changed.h};
+        m_Presented = changed;
         SDL_Surface* window = SDL_GetWindowSurface(m_Window);
         if (!window || SDL_BlitSurface(m_Surface, &part, window, &part) != 0 ||
             SDL_UpdateWindowSurfaceRects(m_Window, &part, 1) != 0)
@@ -2873,9 +2984,18 @@ public:
             SDL_WaitEventTimeout(nullptr, kStillWaitMs);
             return;
         }
-        double target = frameStartSeconds + 1.0 / targetFrameRate;
+        // Only decorations moving for half a second (an effect looping, rays turning): they keep
+        // their own pace; any other change brings the full rate back.
+        const int rate =
+            m_DecoratedFrames >= targetFrameRate / 2 ? std::min(targetFrameRate, kDecorationRate) : targetFrameRate;
+        double target = frameStartSeconds + 1.0 / rate;
         double now = SteadySeconds();
-        if (target - now > 0.002) SDL_Delay(static_cast<Uint32>((target - now - 0.001) * 1000.0));
+        if (target - now <= 0.002) return;
+        const auto wait = static_cast<Uint32>((target - now - 0.001) * 1000.0);
+        if (rate < targetFrameRate)
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(wait)); // a tap is answered at once
+        else
+            SDL_Delay(wait);
     }
 
 private:
@@ -2921,7 +3041,10 @@ private:
     bool m_GuiOnTarget = false;       // the target holds the debug windows over the scene
     uint64_t m_GuiLook = 0;           // GuiLook of the windows last drawn
     int m_StillFrames = 0;            // frames in a row the same as the one on screen
+    PixelRect m_Presented;            // the part the last Present sent to the window
     static constexpr int kStillWaitMs = 100;
+    int m_DecoratedFrames = 0;                 // frames in a row that moved decorations at most
+    static constexpr int kDecorationRate = 10; // frames a second: a still window's clocks' pace
     SDL_Renderer* m_Renderer = nullptr;
     std::unique_ptr<SdlRenderer> m_Draw;
     std::unique_ptr<SdlAudio> m_Audio;
@@ -2935,6 +3058,22 @@ SDL_Renderer* SdlRendererOf(IRenderer* renderer)
 {
     auto* sdl = dynamic_cast<SdlRenderer*>(renderer);
     return sdl ? sdl->Sdl() : nullptr;
+}
+
+std::optional<SdlFrameChange> LastSdlFrameChange(IRenderer* renderer)
+{
+    auto* sdl = dynamic_cast<SdlRenderer*>(renderer);
+    if (!sdl || !sdl->InWindow()) return std::nullopt;
+    const PixelRect changed = sdl->Changed();
+    return SdlFrameChange{sdl->Unchanged(), sdl->Calm(), sdl->Decorated(), changed.x, changed.y, changed.w, changed.h};
+}
+
+std::optional<SdlFrameChange> LastSdlPresent(IBackend& backend)
+{
+    auto* sdl = dynamic_cast<SdlBackend*>(&backend);
+    if (!sdl) return std::nullopt;
+    const PixelRect sent = sdl->Presented();
+    return SdlFrameChange{sent.w <= 0, false, false, sent.x, sent.y, sent.w, sent.h};
 }
 
 bool SetSdlCallLog(IRenderer* renderer, std::vector<SdlDrawCall>* log)

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct SDL_Renderer;
@@ -72,5 +73,19 @@ SDL_Renderer* SdlRendererOf(IRenderer* renderer);
 // Keeps a copy of every drawing call in `log` from now on (null stops); false for a renderer
 // of another backend.
 bool SetSdlCallLog(IRenderer* renderer, std::vector<SdlDrawCall>* log);
+
+// What the last frame of a window drawn on the CPU did to it: nothing (`unchanged`: nothing is
+// presented), small motions and labels alone (`calm`), moving parts beside those (`decorated`),
+// and the part of the screen drawn again.
+struct SdlFrameChange
+{
+    bool unchanged = false, calm = false, decorated = false;
+    int x = 0, y = 0, w = 0, h = 0;
+};
+// Empty for a renderer that draws no such window.
+std::optional<SdlFrameChange> LastSdlFrameChange(IRenderer* renderer);
+// The part of the screen a window drawn on the CPU last sent to the window (`unchanged`: none);
+// empty for another backend.
+std::optional<SdlFrameChange> LastSdlPresent(IBackend& backend);
 
 } // namespace Platform

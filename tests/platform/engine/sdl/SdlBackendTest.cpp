@@ -357,3 +357,102 @@ TEST(SdlBackendTest, AWindowFeedsTypingAndItsKeysToTheFocusedField)
     EXPECT_EQ(ended, "h\xC3\xA9");
     EXPECT_FALSE(field->IsFocused());
 }
+
+// A window drawn on the CPU draws again only what changed: an unchanged frame presents
+// nothing, a ticking label only its own part, and moving parts that come and go in number
+// (an effect looping) neither the still items after them nor more than the window's slow pace.
+TEST(SdlBackendTest, AWindowDrawsAgainOnlyWhatChanged)
+{
+    const EngineConfig config = WindowConfig("orvik-engine-sdl-patch-");
+    const DataFolderGone gone{config.dataDir};
+    Engine engine(config, MakeSdlBackend(config));
+    if (!engine.Initialize()) GTEST_SKIP() << "no window on this machine";
+    IRenderer* renderer = engine.Renderer();
+    ASSERT_NE(renderer, nullptr);
+    if (!LastSdlFrameChange(renderer)) GTEST_SKIP() << "this window is not drawn on the CPU";
+    const Vector2Int screen = engine.ScreenSize();
+    const std::string box = "Assets/GameMain/Sprites/Missing/splash.png", font = "sans";
+    const Vector2 below{static_cast<float>(screen.x) * 0.5f, static_cast<float>(screen.y) - 100.0f};
+    // a label near the top, the parts of an effect, then a box near the bottom
+    const auto frame = [&](const std::string& label, int parts, float partsAt)
+    {
+        renderer->BeginFrame(screen, Color::Black());
+        DrawItem text;
+        text.kind = DrawItem::Kind::Text;
+        text.text = &label;
+        text.font = &font;
+        text.center = {100, 60};
+        text.size = {0, 30};
+        renderer->Draw(text);
+        for (int i = 0; i < parts; ++i)
+        {
+            DrawItem part;
+            part.asset = &box;
+            part.moving = true;
+            part.center = {60.0f + 40.0f * static_cast<float>(i), partsAt};
+            part.size = {20, 20};
+            renderer->Draw(part);
+        }
+        DrawItem still;
+        still.asset = &box;
+        still.center = below;
+        still.size = {80, 80};
+        renderer->Draw(still);
+        renderer->EndFrame();
+        return *LastSdlFrameChange(renderer);
+    };
+    struct Case
+    {
+        const char* what;
+        std::string label;
+        int parts;
+        float partsAt;
+        bool unchanged, calm, decorated;
+    };
+    const Case cases[] = {
+        {"the first frame", "10", 0, 0, false, false, false},   {"the same frame", "10", 0, 0, true, true, false},
+        {"the label ticks", "9", 0, 0, false, true, false},     {"parts come", "9", 3, 200, false, false, true},
+        {"more parts, moved", "9", 5, 230, false, false, true}, {"fewer parts, moved", "9", 2, 260, false, false, true},
+        {"the same again", "9", 2, 260, true, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const SdlFrameChange change = frame(c.label, c.parts, c.partsAt);
+        EXPECT_EQ(change.unchanged, c.unchanged);
+        EXPECT_EQ(change.calm, c.calm);
+        EXPECT_EQ(change.decorated, c.decorated);
+        if (c.unchanged || std::string(c.what) == "the first frame") continue;
+        // what was drawn again stays in the top part: the box below is not drawn again
+        EXPECT_GT(change.w, 0);
+        EXPECT_LT(change.y + change.h, static_cast<int>(below.y) - 40);
+    }
+}
+
+// The debug windows' pass runs in every window: when it draws no window, a frame that moved a
+// small box still sends only the part around the box to the window, not the whole screen.
+TEST(SdlBackendTest, AGuiPassThatDrawsNoWindowLeavesTheFrameToItsChanges)
+{
+    const EngineConfig config = WindowConfig("orvik-engine-sdl-gui-");
+    const DataFolderGone gone{config.dataDir};
+    Engine engine(config, MakeSdlBackend(config));
+    if (!engine.Initialize()) GTEST_SKIP() << "no window on this machine";
+    if (!LastSdlFrameChange(engine.Renderer())) GTEST_SKIP() << "this window is not drawn on the CPU";
+    engine.AddGuiPass([] {});
+    SceneObject* box = engine.CreateObject("Box");
+    auto* sprite = box->AddComponent<SpriteRenderer>();
+    sprite->SetSprite("Assets/GameMain/Sprites/Missing/splash.png");
+    sprite->SetDrawSize(Vector2{0.2f, 0.2f});
+    engine.RunFrames(2);
+    for (int step = 1; step <= 3; ++step)
+    {
+        SCOPED_TRACE(step);
+        box->SetPosition({0.5f * static_cast<float>(step), 0.0f, 0.0f});
+        engine.RunFrames(1);
+        const SdlFrameChange change = *LastSdlPresent(engine.Backend());
+        EXPECT_FALSE(change.unchanged);
+        EXPECT_GT(change.w, 0);
+        EXPECT_LT(static_cast<int64_t>(change.w) * change.h,
+                  static_cast<int64_t>(engine.ScreenSize().x) * engine.ScreenSize().y / 4);
+    }
+}

@@ -1170,7 +1170,7 @@ private:
         ArtInfo info;         // density and nine-slice insets from the art build
         bool counted = false; // a placeholder already listed for --stats
         uint64_t used = 0;    // the frame that last drew it, see KeepImagesWithin
-        size_t bytes = 0;     // its texels, and on the software target the copy kept beside them
+        size_t bytes = 0;     // its texels, twice when a copy is kept beside SDL's (see TextureOf)
         // A placeholder's look, worked out once from the path: the colour of its hash, the
         // file's base name as the label, and the shape that name picks.
         Uint8 r = 0, g = 0, b = 0;
@@ -1250,12 +1250,11 @@ private:
             {
                 image.info = InfoOf(artPath);
                 s = ShrunkForWindow(s, image.info);
-                image.texture = SDL_CreateTextureFromSurface(m_Renderer, s);
                 image.w = s->w;
                 image.h = s->h;
+                image.texture = TextureOf(s);
                 // Art is drawn sharper than it shows: smooth its scaling.
                 if (image.texture) SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
-                KeepPixels(image.texture, s);
             }
             else
                 Log::Warning("image {0} cannot be read ({1}); a placeholder is drawn", assetPath,
@@ -1264,7 +1263,8 @@ private:
         if (!image.texture) DescribePlaceholder(image, assetPath);
         image.used = m_DrawClock;
         if (image.texture)
-            image.bytes = static_cast<size_t>(image.w) * static_cast<size_t>(image.h) * 4 * (m_Target ? 2 : 1);
+            image.bytes =
+                static_cast<size_t>(image.w) * static_cast<size_t>(image.h) * 4 * (HeldOnce(image.texture) ? 1 : 2);
         m_ImageBytes += image.bytes;
         m_ImageLoaded = true;
         return m_Textures.emplace(assetPath, image).first->second;
@@ -1354,11 +1354,10 @@ private:
             s = converted;
         }
         TextTexture t;
-        t.texture = SDL_CreateTextureFromSurface(m_Renderer, s);
         t.w = s->w;
         t.h = s->h;
         t.wrapped = wrap > 0;
-        KeepPixels(t.texture, s);
+        t.texture = TextureOf(s);
         if (!t.texture) return nullptr;
         return &m_TextCache.emplace(key, t).first->second;
     }
@@ -1571,8 +1570,10 @@ private:
         if (label)
             DrawLabel(*label, middle, static_cast<float>(shape < 0 ? boxW : shapeW),
                       static_cast<float>(shape < 0 ? boxH : shapeH), 255);
-        ReadBackPixels(texture, made.w, made.h);
+        SDL_Texture* drawn = texture;
+        texture = ReadBackPixels(drawn, made.w, made.h);
         SDL_SetRenderTarget(m_Renderer, previous);
+        if (texture != drawn) SDL_DestroyTexture(drawn);
         m_Log = log;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         made.texture = texture;
@@ -1622,11 +1623,14 @@ private:
             SDL_RenderCopy(m_Renderer, image.texture, nullptr, &all);
         }
         SDL_SetTextureBlendMode(image.texture, mode);
-        ReadBackPixels(sized, w, h);
+        SDL_Texture* drawn = sized;
+        sized = ReadBackPixels(drawn, w, h);
         SDL_SetRenderTarget(m_Renderer, previous);
+        if (sized != drawn) SDL_DestroyTexture(drawn);
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
         SDL_SetTextureBlendMode(sized, mode);
-        const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * ResizedBytesPerPixel;
+        const size_t bytes =
+            static_cast<size_t>(w) * static_cast<size_t>(h) * ResizedBytesPerPixel * (HeldOnce(sized) ? 1 : 2);
         m_Resized.emplace(key, Sized{sized, bytes, ++m_ResizedClock, m_DrawClock});
         m_ResizedBytes += bytes;
         return sized;
@@ -2062,15 +2066,85 @@ private:
         m_Pixels[texture] = std::move(p);
     }
 
-    // The texels of the render target `texture` just drawn, kept as KeepPixels does.
-    void ReadBackPixels(SDL_Texture* texture, int w, int h)
+    // The software renderer keeps a streaming texture's texels where locking it points, so a
+    // surface over them is our copy too: a picture is held once, not as SDL's and ours.
+    // Null when no such texture can be made.
+    SDL_Texture* StreamingTexture(int w, int h, SDL_Surface*& over)
     {
-        if (!m_Target) return;
+        SDL_Texture* texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        void* texels = nullptr;
+        int pitch = 0;
+        if (texture && SDL_LockTexture(texture, nullptr, &texels, &pitch) == 0)
+        {
+            SDL_UnlockTexture(texture);
+            over = SDL_CreateRGBSurfaceWithFormatFrom(texels, w, h, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+            if (over) return texture;
+        }
+        if (texture) SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+
+    // Whether the texture's texels are held once, the surface we read being over SDL's own.
+    bool HeldOnce(SDL_Texture* texture) const
+    {
+        auto it = m_Pixels.find(texture);
+        return it != m_Pixels.end() && (it->second.surface->flags & SDL_PREALLOC) != 0;
+    }
+
+    // A texture of the surface's texels, which takes the surface (see KeepPixels).
+    SDL_Texture* TextureOf(SDL_Surface* s)
+    {
+        SDL_Surface* over = nullptr;
+        SDL_Texture* texture = m_Target && s->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(s)
+                                   ? StreamingTexture(s->w, s->h, over)
+                                   : nullptr;
+        if (!texture)
+        {
+            texture = SDL_CreateTextureFromSurface(m_Renderer, s);
+            KeepPixels(texture, s);
+            return texture;
+        }
+        for (int y = 0; y < s->h; ++y)
+            std::memcpy(static_cast<uint8_t*>(over->pixels) + static_cast<size_t>(y) * over->pitch,
+                        static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                        static_cast<size_t>(s->w) * 4);
+        // as SDL_CreateTextureFromSurface would set them
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        Uint8 r = 255, g = 255, b = 255, a = 255;
+        SDL_GetSurfaceBlendMode(s, &mode);
+        SDL_GetSurfaceColorMod(s, &r, &g, &b);
+        SDL_GetSurfaceAlphaMod(s, &a);
+        SDL_SetTextureBlendMode(texture, mode);
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+        SDL_FreeSurface(s);
+        KeepPixels(texture, over);
+        return texture;
+    }
+
+    // The texels of the render target `texture` just drawn, kept as KeepPixels does: on the
+    // software target in a streaming texture of their own, returned in place of the target
+    // (which the caller destroys once it no longer draws into it).
+    SDL_Texture* ReadBackPixels(SDL_Texture* texture, int w, int h)
+    {
+        if (!m_Target) return texture;
+        SDL_Surface* over = nullptr;
+        if (SDL_Texture* held = StreamingTexture(w, h, over))
+        {
+            if (SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, over->pixels, over->pitch) == 0)
+            {
+                KeepPixels(held, over);
+                return held;
+            }
+            SDL_FreeSurface(over);
+            SDL_DestroyTexture(held);
+        }
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         if (s && SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0)
             KeepPixels(texture, s);
         else if (s)
             SDL_FreeSurface(s);
+        return texture;
     }
 
     void Destroy(SDL_Texture* texture)
@@ -2308,13 +2382,13 @@ private:
     size_t m_ImageBytes = 0;                                       // of m_Textures, see KeepImagesWithin
     uint64_t m_DrawClock = 0;                                      // frames begun
     bool m_ImageLoaded = false;                                    // since the last KeepImagesWithin
-    static constexpr size_t ImageBudgetBytes = size_t{64} << 20;
+    static constexpr size_t ImageBudgetBytes = size_t{32} << 20;
     static constexpr float WindowArtZoom = 1.25f; // how much sharper than the screen a window keeps art
     size_t m_ResizedBytes = 0;
     uint64_t m_ResizedClock = 0;
-    // A texture and the texels kept beside it on the software target (see KeepPixels).
-    static constexpr size_t ResizedBytesPerPixel = 8;
-    static constexpr size_t ResizedBudgetBytes = size_t{48} << 20;
+    // A texture whose texels are held once (see TextureOf).
+    static constexpr size_t ResizedBytesPerPixel = 4;
+    static constexpr size_t ResizedBudgetBytes = size_t{24} << 20;
     std::unordered_map<std::string, Placeholder> m_Placeholders; // by look, see PlaceholderImage
     std::string m_Key; // scratch for the placeholder key, kept to avoid allocating per sprite
     std::unordered_map<SDL_Texture*, Pixels> m_Pixels; // software target only, see KeepPixels

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <set>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace Platform;
@@ -83,6 +85,62 @@ TEST_F(ArtDrawingTest, PicturesDroppedForTheBudgetComeBackTheSame)
             SCOPED_TRACE(large[i]);
             EXPECT_TRUE(draw(large[i]) == first[i]);
         }
+    EXPECT_TRUE(r.PlaceholderNames().empty()) << "every picture read from its file";
+}
+
+// Resident bytes of this process, with the heap's free pages given back first.
+size_t ResidentBytes()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// A PNG's texels from its header (width and height at bytes 16..23, big-endian).
+size_t PngTexelBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto word = [&](int at)
+    { return size_t{header[at]} << 24 | size_t{header[at + 1]} << 16 | size_t{header[at + 2]} << 8 | header[at + 3]; };
+    return word(16) * word(20) * 4;
+}
+
+TEST_F(ArtDrawingTest, ALoadedPictureIsHeldOnce)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's quarantine keeps freed blocks resident";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+    GTEST_SKIP() << "the sanitizer's quarantine keeps freed blocks resident";
+#endif
+#endif
+    // The texels the software target draws from are the texture's own, not a copy beside
+    // SDL's: loading large pictures costs their texels once (twice would be a second copy).
+    const std::vector<std::string> large = {
+        "Assets/GameMain/Map/Furniture/DecorationPrefab/RoomShell_001.png",
+        "Assets/GameMain/Map/Furniture/DecorationPrefab/RoomShell_002.png",
+    };
+    IRenderer& r = *engine->Renderer();
+    size_t texels = 0;
+    for (const std::string& asset : large)
+    {
+        auto file = engine->Assets().Resolve(asset);
+        ASSERT_TRUE(file) << asset;
+        texels += PngTexelBytes(*file);
+    }
+    ASSERT_GT(texels, size_t{8} << 20) << "pictures large enough to tell one copy from two";
+    const size_t before = ResidentBytes();
+    for (const std::string& asset : large)
+        ASSERT_TRUE(r.ImageSize(asset)) << asset;
+    const size_t after = ResidentBytes();
+    const size_t grown = after - std::min(before, after);
+    EXPECT_LT(grown, texels / 2 * 3) << "grew " << grown << " bytes for " << texels << " bytes of texels";
     EXPECT_TRUE(r.PlaceholderNames().empty()) << "every picture read from its file";
 }
 

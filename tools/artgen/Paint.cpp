@@ -1273,13 +1273,25 @@ cairo_pattern_t* GreyOf(cairo_t* cr, cairo_pattern_t* art, double w, double h)
     cairo_surface_flush(img);
     unsigned char* data = cairo_image_surface_get_data(img);
     const int stride = cairo_image_surface_get_stride(img);
+    auto lum = [](uint32_t px) { return ((px >> 16 & 255) * 77 + (px >> 8 & 255) * 150 + (px & 255) * 29) >> 8; };
+    // a dark piece (a piano, a stove) lifts further, so under its dust it still reads as grey, not black
+    uint64_t lumSum = 0, alphaSum = 0;
+    for (int y = 0; y < ih; ++y)
+        for (int x = 0; x < iw; ++x)
+        {
+            const uint32_t px = reinterpret_cast<uint32_t*>(data + y * stride)[x];
+            lumSum += lum(px);
+            alphaSum += px >> 24;
+        }
+    const uint32_t mean = alphaSum ? static_cast<uint32_t>(lumSum * 255 / alphaSum) : 255;
+    const uint32_t lift = mean * 5 / 8 < 72 ? 152 - mean * 5 / 8 : 80;
     for (int y = 0; y < ih; ++y)
         for (int x = 0; x < iw; ++x)
         {
             uint32_t& px = reinterpret_cast<uint32_t*>(data + y * stride)[x];
-            const uint32_t a = px >> 24, r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
+            const uint32_t a = px >> 24;
             // faded too: the darkest parts lift to a dusty grey
-            const uint32_t v = std::min(a, ((r * 77 + g * 150 + b * 29) >> 8) * 5 / 8 + a * 5 / 16);
+            const uint32_t v = std::min(a, lum(px) * 5 / 8 + (lift == 80 ? a * 5 / 16 : a * lift / 255));
             px = (a << 24) | (v << 16) | (v << 8) | v;
         }
     cairo_surface_mark_dirty(img);

@@ -1273,13 +1273,25 @@ cairo_pattern_t* GreyOf(cairo_t* cr, cairo_pattern_t* art, double w, double h)
     cairo_surface_flush(img);
     unsigned char* data = cairo_image_surface_get_data(img);
     const int stride = cairo_image_surface_get_stride(img);
+    auto lum = [](uint32_t px) { return ((px >> 16 & 255) * 77 + (px >> 8 & 255) * 150 + (px & 255) * 29) >> 8; };
+    // a dark piece (a piano, a stove) lifts further, so under its dust it still reads as grey, not black
+    uint64_t lumSum = 0, alphaSum = 0;
+    for (int y = 0; y < ih; ++y)
+        for (int x = 0; x < iw; ++x)
+        {
+            const uint32_t px = reinterpret_cast<uint32_t*>(data + y * stride)[x];
+            lumSum += lum(px);
+            alphaSum += px >> 24;
+        }
+    const uint32_t mean = alphaSum ? static_cast<uint32_t>(lumSum * 255 / alphaSum) : 255;
+    const uint32_t lift = mean * 5 / 8 < 72 ? 152 - mean * 5 / 8 : 80;
     for (int y = 0; y < ih; ++y)
         for (int x = 0; x < iw; ++x)
         {
             uint32_t& px = reinterpret_cast<uint32_t*>(data + y * stride)[x];
-            const uint32_t a = px >> 24, r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
+            const uint32_t a = px >> 24;
             // faded too: the darkest parts lift to a dusty grey
-            const uint32_t v = std::min(a, ((r * 77 + g * 150 + b * 29) >> 8) * 5 / 8 + a * 5 / 16);
+            const uint32_t v = std::min(a, lum(px) * 5 / 8 + (lift == 80 ? a * 5 / 16 : a * lift / 255));
             px = (a << 24) | (v << 16) | (v << 8) | v;
         }
     cairo_surface_mark_dirty(img);
@@ -1389,6 +1401,7 @@ void WornLook(cairo_t* cr, const Picture& p, cairo_pattern_t* art)
 }
 
 void CheeringFigure(cairo_t* cr, const Style& style, const nlohmann::json& look, bool jump);
+void Medallion(cairo_t* cr, const Style& style, const nlohmann::json& params, double cx, double cy, double r);
 
 bool PaintObject(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string& error)
 {
@@ -1409,7 +1422,13 @@ bool PaintObject(cairo_t* cr, const Style& style, const Picture& p, Insets&, std
         Shadow(cr, p.w / 2, p.h * 0.86, p.w * 0.36, p.h * 0.08, 0.45);
     cairo_push_group(cr);
     const double lift = Num(p.params, "lift", 0.42);
-    if (const auto look = p.params.find("look"); look != p.params.end() && look->is_object())
+    if (p.params.contains("look") && Str(p.params, "pose", "") == "head")
+    {
+        // a person's round portrait, as the race panel shows its players, in the glyph's place
+        const nlohmann::json face = {{"look", p.params["look"]}, {"color", Str(p.params, "face", "sky")}};
+        Medallion(cr, style, face, p.w / 2, p.h * (0.9 - lift), s * Num(p.params, "glyphScale", 0.72) * 0.42);
+    }
+    else if (const auto look = p.params.find("look"); look != p.params.end() && look->is_object())
     {
         // a person as the town's figure, cheering (or leaping, "pose": "jump"), as tall as a glyph
         const double k = s * Num(p.params, "glyphScale", 0.72) / 78;
@@ -2104,16 +2123,16 @@ bool PaintFigure(cairo_t* cr, const Style& style, const Picture& p, Insets&, std
     return true;
 }
 
-bool PaintPortrait(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+// A round portrait of radius r at (cx, cy): the figure's bust of "look" (or a glyph) on "color".
+void Medallion(cairo_t* cr, const Style& style, const nlohmann::json& params, double cx, double cy, double r)
 {
-    const double cx = p.w / 2, cy = p.h / 2, r = std::min(p.w, p.h) * 0.46;
-    const Rgba c = style.Color(Str(p.params, "color", "blue"));
+    const Rgba c = style.Color(Str(params, "color", "blue"));
     cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
     VerticalGradient(cr, cy - r, cy + r, c.Lighter(0.4), c);
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip_preserve(cr);
-    if (const auto look = p.params.find("look"); look != p.params.end() && look->is_object())
+    if (const auto look = params.find("look"); look != params.end() && look->is_object())
     {
         // the figure's bust, as the town shows the same person
         cairo_new_path(cr); // the clip's circle stays out of the parts' paths
@@ -2124,7 +2143,7 @@ bool PaintPortrait(cairo_t* cr, const Style& style, const Picture& p, Insets&, s
             FigurePart(cr, style, *look, part);
     }
     else
-        Glyph(cr, style, Str(p.params, "glyph", "\U0001F642"), cx, cy + r * 0.12, r * 1.55);
+        Glyph(cr, style, Str(params, "glyph", "\U0001F642"), cx, cy + r * 0.12, r * 1.55);
     cairo_restore(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_set_line_width(cr, r * 0.1);
@@ -2132,6 +2151,11 @@ bool PaintPortrait(cairo_t* cr, const Style& style, const Picture& p, Insets&, s
     SetColor(cr, style.outline);
     cairo_set_line_width(cr, style.outlineWidth);
     cairo_stroke(cr);
+}
+
+bool PaintPortrait(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+{
+    Medallion(cr, style, p.params, p.w / 2, p.h / 2, std::min(p.w, p.h) * 0.46);
     return true;
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Fails when the town's or the stories' recipes draw an emoji glyph: their furniture and people
-are painted (pieces and figures), so a glyph there is a piece or a person left unpainted. The
-few pictures that are neither (a cloud, a bird, the guide's finger...) are named below.
+"""Fails when the town's, the stories' or the start menu's backdrop recipes draw an
+emoji glyph: their houses, trees, furniture and people are painted (pieces and figures), so a glyph
+there is a piece or a person left unpainted. The few pictures that are neither (a cloud, a bird,
+the guide's finger...) are named below.
 
   no_furniture_glyphs.py <content>/art
 """
@@ -10,7 +11,7 @@ import json
 import os
 import sys
 
-FILES = ("30-town.json", "40-story.json")
+FILES = ("30-town.json", "40-story.json", "41-menu-backdrop.json")
 # rule patterns whose glyph is no furniture and no person
 NEITHER = {
     "Sprites/Task/task_301\\.png$",  # a speech bubble: the talk task

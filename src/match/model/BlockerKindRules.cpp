@@ -345,6 +345,7 @@ using CK = CommandKind;
 
 // ---- the kinds a level counts, in the rows' order
 const BlockerKindRules Box{.destroy = CK::DestroyBlockerBoxCommand,
+                           .hit = HitWay::LosesALevel,
                            .destroyMayBeReplaced = true,
                            .nearMissUnits = BlockerUnit,
                            .nearMissLevel = BlockerLevel,
@@ -355,6 +356,7 @@ const BlockerKindRules Box{.destroy = CK::DestroyBlockerBoxCommand,
                                Assets({}, EffigyAnim, {"BlockerBox"}, AllF(Numbered("Effect_xiangzi_posui_", 1, 5, 2)),
                                       {{"Sprites/Atlas/atlas_Box", Under(Numbered("box", 1, 5), "Box/")}})};
 const BlockerKindRules BoomBox{.destroy = CK::DestroyBoomBoxCommand,
+                               .hit = HitWay::LosesALevelAtOnce,
                                .nearMissUnits = BlockerUnit,
                                .nearMissLevel = BlockerLevel,
                                .planeTarget = BlockerAimed,
@@ -364,6 +366,7 @@ const BlockerKindRules BoomBox{.destroy = CK::DestroyBoomBoxCommand,
                                                 Fs({"Effect_baozhaxiangzi_yan", "Effect_baomihua_posui"}))};
 const BlockerKindRules SurfBoard{
     .destroy = CK::DestroySurfBoardCommand,
+    .hit = HitWay::Own,
     .nearMissUnits = BlockerUnit,
     .nearMissLevel = BigBlockerLevel,
     .planeTarget = BlockerAimed,
@@ -373,6 +376,7 @@ const BlockerKindRules SurfBoard{
     .assets = Assets({}, {}, {"SurfBoard"}, {},
                      {{"Sprites/Atlas/atlas_SurfBoard", Under({"SurfBoard_white", "SurfBoard_blue"}, "")}})};
 const BlockerKindRules Effigy{.destroy = CK::DestroyEffigyCommand,
+                              .hit = HitWay::Own,
                               .destroyMayBeReplaced = true,
                               .nearMissUnits = BlockerUnit,
                               .nearMissLevel = BlockerLevel,
@@ -382,6 +386,7 @@ const BlockerKindRules Effigy{.destroy = CK::DestroyEffigyCommand,
                               .assets = Assets({"effigy_1", "effigy_2", "effigy_3"}, EffigyAnim, {},
                                                Fs({"Effect_diaoxiang_posui_01", "Effect_diaoxiang_posui_02"}))};
 const BlockerKindRules Coconut{.destroy = CK::DestroyCanFallingBlockerCommand,
+                               .hit = HitWay::LosesALevel,
                                .destroyMayBeReplaced = true,
                                .nearMissUnits = LevelledUnit,
                                .nearMissLevel = LevelledLevel,
@@ -391,6 +396,7 @@ const BlockerKindRules Coconut{.destroy = CK::DestroyCanFallingBlockerCommand,
                                .assets = Assets({"coconut_01", "coconut_02"}, {}, {"Coconut"},
                                                 {"Coconut/Effect_yezi_posui_01", "Coconut/Effect_yezi_posui_02"})};
 const BlockerKindRules Conch{.destroy = CK::DestroyCanFallingBlockerCommand,
+                             .hit = HitWay::Own,
                              .destroyMayBeReplaced = true,
                              .nearMissUnits = LevelledUnit,
                              .nearMissLevel = LevelledLevel,
@@ -399,12 +405,14 @@ const BlockerKindRules Conch{.destroy = CK::DestroyCanFallingBlockerCommand,
                              .aim = {AnyLevel(P::A16)},
                              .assets = Assets({"Conch"}, {}, {"DoubleConch"}, {"Conch/Effect_hailuoke_posui"})};
 const BlockerKindRules MailBox{.destroy = CK::DestroyMailBoxCommand,
+                               .hit = HitWay::Own,
                                .nearMissUnits = CounterUnit<Match::MailBox>,
                                .nearMissLevel = OneHit,
                                .planeTarget = CounterAimed<Match::MailBox>,
                                .countedByFlight = true,
                                .assets = Assets({"mailBox", "mailBox_Stop"}, {}, {"IceBox"}, {})};
 const BlockerKindRules Jam{.destroy = CK::DestroyJamCommand,
+                           .hit = HitWay::Own,
                            .nearMissUnits = JamUnit,
                            .nearMissLevel = JamLevel,
                            .planeTarget = JamAimed,
@@ -412,6 +420,7 @@ const BlockerKindRules Jam{.destroy = CK::DestroyJamCommand,
                            .countedByFlight = true,
                            .assets = Assets({}, {}, {"Jam"}, {})};
 const BlockerKindRules Plate{.destroy = CK::DestroyPlateCommand,
+                             .hit = HitWay::Own,
                              .nearMissUnits = PlateUnit,
                              .nearMissLevel = PlateLevel,
                              .planeTarget = PieceAimed,
@@ -419,6 +428,7 @@ const BlockerKindRules Plate{.destroy = CK::DestroyPlateCommand,
                              .assets = Assets({"plateChess"}, {}, {"Plate"}, {})};
 const BlockerKindRules FishPole{
     .destroy = CK::DestroyFishPoleCommond,
+    .hit = HitWay::Own,
     .nearMissUnits = FishPoleUnit,
     .nearMissLevel = FishPoleLevel,
     .nearMissOneHitLevel = 2,
@@ -428,12 +438,14 @@ const BlockerKindRules FishPole{
         Assets({"fishPole"}, {}, {"FishPole_fish_collect", "FishPole_YG_XZ", "FishPole_YG_XZF", "gan_g", "gan_gd"},
                Fs({"Effect_yugan_posui"}))};
 const BlockerKindRules ColorBox{.destroy = CK::DestroyBlockerBoxCommand,
+                                .hit = HitWay::Own,
                                 .destroyMayBeReplaced = true,
                                 .nearMissUnits = BlockerUnit,
                                 .nearMissLevel = BlockerLevel,
                                 .planeTarget = PieceAimed,
                                 .assets = Assets({}, {"Common/CommonAnim"}, {"BlockerBox"}, ColorBoxParticles())};
 const BlockerKindRules JewelCase{.destroy = CK::DestroyJewelCaseCommand,
+                                 .hit = HitWay::Own,
                                  .destroyMayBeReplaced = true,
                                  .nearMissUnits = LevelledUnit,
                                  .nearMissLevel = LevelledLevel,
@@ -444,6 +456,7 @@ const BlockerKindRules JewelCase{.destroy = CK::DestroyJewelCaseCommand,
                                  .assets =
                                      Assets({}, {"Common/CommonAnim"}, {"JewelCase"}, Fs({"Effect_shoushihe_posui"}))};
 const BlockerKindRules Oven{.destroy = CK::DestroyOvenCommand,
+                            .hit = HitWay::Own,
                             .nearMissUnits = BlockerUnit,
                             .nearMissLevel = BigBlockerLevel,
                             .planeTarget = BlockerAimed,
@@ -455,6 +468,7 @@ const BlockerKindRules Oven{.destroy = CK::DestroyOvenCommand,
                                              AllF(Numbered("Effect_kaoxiang_posui_", 1, 5, 2)))};
 const BlockerKindRules WishBottle{
     .destroy = CK::DestroyWishBottleCommand,
+    .hit = HitWay::Own,
     .destroyMayBeReplaced = true,
     .nearMissUnits = NoUnits,
     .nearMissLevel = NotNear,
@@ -466,6 +480,7 @@ const BlockerKindRules WishBottle{
                {F("Effect_xuyuanping_shazi"), F("Effect_haixing_posui"), "Conch/Effect_hailuoke_posui",
                 F("Effect_hailuo_tuowei"), F("Effect_hailuo_light")})};
 const BlockerKindRules DoubleConch{.destroy = CK::DestroyCanFallingBlockerCommand,
+                                   .hit = HitWay::Own,
                                    .destroyMayBeReplaced = true,
                                    .nearMissUnits = DoubleConchUnit,
                                    .nearMissLevel = DoubleConchLevel,
@@ -475,6 +490,7 @@ const BlockerKindRules DoubleConch{.destroy = CK::DestroyCanFallingBlockerComman
                                                     {F("Effect_haixing_posui"), "Conch/Effect_hailuoke_posui"})};
 const BlockerKindRules SandTown{
     .destroy = CK::DestroySandTownCommand,
+    .hit = HitWay::Own,
     .nearMissUnits = NoUnits,
     .nearMissLevel = NotNear,
     .planeTarget = BlockerAimed,
@@ -487,6 +503,7 @@ const BlockerKindRules SandTown{
                          "Effect_shenseshazi_chuxian", "Effect_shenseshazi_posui"}),
                      {{"Sprites/Atlas/atlas_Sand", SandAtlas()}})};
 const BlockerKindRules Pony{.destroy = CK::DestroyCanFallingBlockerCommand,
+                            .hit = HitWay::Own,
                             .destroyMayBeReplaced = true,
                             .nearMissUnits = LevelledUnit,
                             .nearMissLevel = LevelledLevel,
@@ -497,6 +514,7 @@ const BlockerKindRules Pony{.destroy = CK::DestroyCanFallingBlockerCommand,
                                              AllF(Numbered("Effect_caihongxiaoma_posui_", 1, 3, 2)))};
 const BlockerKindRules Flower{
     .destroy = CK::DestroyFlowerCommand,
+    .hit = HitWay::Own,
     .destroyMayBeReplaced = true,
     .nearMissUnits = NoUnits,
     .nearMissLevel = NotNear,
@@ -508,6 +526,7 @@ const BlockerKindRules Flower{
                          "Effect_qianlvsecao_click", "Effect_qianlvsecao_posui"}),
                      {{"Sprites/Atlas/atlas_Grass", Masked("grass1_", "Grass/")}})};
 const BlockerKindRules Donut{.destroy = CK::DestroyDonutCommand,
+                             .hit = HitWay::Own,
                              .nearMissUnits = DonutUnit,
                              .nearMissLevel = DonutLevel,
                              .planeTarget = DonutAimed,
@@ -517,6 +536,7 @@ const BlockerKindRules Donut{.destroy = CK::DestroyDonutCommand,
                                               {{"Sprites/Atlas/atlas_Donut", Masked("donut_", "Donut/")}})};
 const BlockerKindRules Crab{
     .destroy = CK::DestroyCrabCommand,
+    .hit = HitWay::Own,
     .destroyMayBeReplaced = true,
     .nearMissUnits = BlockerUnit,
     .nearMissLevel = BlockerLevel,
@@ -527,6 +547,7 @@ const BlockerKindRules Crab{
     .assets = Assets({}, {}, {"BlockCrab"}, Fs({"Effect_pangxie_qipao", "Effect_pangxieshadongposui"}))};
 const BlockerKindRules CandleHolder{
     .destroy = CK::DestroyCandleHolderCommand,
+    .hit = HitWay::Own,
     .nearMissUnits = BlockerUnit,
     .nearMissLevel = CandleHolderLevel,
     .planeTarget = BlockerAimed,
@@ -537,6 +558,7 @@ const BlockerKindRules CandleHolder{
                      Fs({"Effect_lazhu_light_big", "Effect_lazhu_light_small", "Effect_lazhu_posui"}))};
 const BlockerKindRules Ore{
     .destroy = CK::DestroyCanFallingBlockerCommand,
+    .hit = HitWay::Own,
     .destroyMayBeReplaced = true,
     .nearMissUnits = LevelledUnit,
     .nearMissLevel = LevelledLevel,
@@ -546,6 +568,7 @@ const BlockerKindRules Ore{
     .aim = {At(1, P::A17), At(2, P::A1)},
     .assets = Assets({"ore_1"}, {}, {"Ore", "OreFly"}, Fs({"Effect_kuangshi_posui", "Effect_kuangshi_tuowei"}))};
 const BlockerKindRules PlateMaker{.destroy = CK::DestroyPlateMakerCommand,
+                                  .hit = HitWay::Own,
                                   .nearMissUnits = NoUnits,
                                   .nearMissLevel = NotNear,
                                   .planeTarget = BlockerAimed,
@@ -557,6 +580,7 @@ const BlockerKindRules PlateMaker{.destroy = CK::DestroyPlateMakerCommand,
                                                        "Effect_panzizhizaoji_tuowei", "Effect_panzizhizaoji_yan_01",
                                                        "Effect_panzizhizaoji_yan_02"}))};
 const BlockerKindRules Camera{.destroy = CK::DestroyCameraCommand,
+                              .hit = HitWay::Own,
                               .destroyMayBeReplaced = true,
                               .nearMissUnits = CounterUnit<BlockerCamera>,
                               .nearMissLevel = OneHit,
@@ -565,6 +589,7 @@ const BlockerKindRules Camera{.destroy = CK::DestroyCameraCommand,
                               .assets = Assets({}, {}, {"Camera"}, Fs({"Effect_camera_light"}))};
 const BlockerKindRules ButterflyBalloon{
     .destroy = CK::DestroyButterflyCommand,
+    .hit = HitWay::Own,
     .nearMissUnits = ButterflyBalloonUnit,
     .nearMissLevel = ButterflyBalloonLevel,
     .nearAtAnyCount = true,
@@ -574,6 +599,7 @@ const BlockerKindRules ButterflyBalloon{
     .assets = Assets({"butterflyBottom"}, {}, {"ButterflyBalloon"}, Fs({"Effect_hudieqiqiu_posui_01"}))};
 const BlockerKindRules ButterflyLightBox{
     .destroy = CK::DestroyLightBoxCommand,
+    .hit = HitWay::Own,
     .nearMissUnits = LightBoxUnit,
     .nearMissLevel = LightBoxLevel,
     .planeTarget = LightBoxAimed,
@@ -582,6 +608,7 @@ const BlockerKindRules ButterflyLightBox{
     .assets = Assets({}, {}, {"ButterflyLightBox"}, Fs({"Effect_ButterflyBox_Destroy"}))};
 const BlockerKindRules BabyElephant{
     .destroy = CK::DestroyBabyElephantCommand,
+    .hit = HitWay::Own,
     .nearMissUnits = LevelledUnit,
     .nearMissLevel = BabyElephantLevel,
     .planeTarget = BabyElephantAimed,
@@ -591,27 +618,31 @@ const BlockerKindRules BabyElephant{
     .assets = Assets({"BabyElephant1", "BabyElephant2"}, {}, {"BabyElephant", "ElephantFly"}, {})};
 
 // ---- the kinds no level counts
-const BlockerKindRules FishPoleOther{.destroy = CK::DestroyFishPoleCommond};
+const BlockerKindRules FishPoleOther{.destroy = CK::DestroyFishPoleCommond, .hit = HitWay::Own};
 const BlockerKindRules BlackBag{
     .destroy = CK::DestroyBlockerBlackBagCommand,
+    .hit = HitWay::Own,
     .levelPart = LP::Blocker,
     .aim = {Between(1, 2, P::A23), From(3, P::A9)},
     .assets = Assets({}, {}, {"BlackBagAfter", "BlackBagFront"},
                      Fs({"Effect_heipibao_light_01", "Effect_heipibao_light_02", "Effect_heipibao_tuowei"}))};
 const BlockerKindRules Shovel{
     .destroy = CK::ExplodingShovelCommand,
+    .hit = HitWay::Own,
     .assets = Assets({}, {}, {"Shovel"},
                      Join({Names{F("Effect_chuanglian_shouji")}, AllF(Numbered("Effect_tuituji_huoxing_", 1, 4, 2))}))};
-const BlockerKindRules OtherShovel{.destroy = CK::ExplodingShovelCommand};
-const BlockerKindRules OtherCandleHolder{.destroy = CK::DestroyCandleHolderCommand};
-const BlockerKindRules OtherButterflyLightBox{.destroy = CK::DestroyLightBoxCommand};
+const BlockerKindRules OtherShovel{.destroy = CK::ExplodingShovelCommand, .hit = HitWay::Own};
+const BlockerKindRules OtherCandleHolder{.destroy = CK::DestroyCandleHolderCommand, .hit = HitWay::Own};
+const BlockerKindRules OtherButterflyLightBox{.destroy = CK::DestroyLightBoxCommand, .hit = HitWay::Own};
 const BlockerKindRules LuckyEgg{.destroy = CK::DestroyLuckyEggCommond,
+                                .hit = HitWay::Own,
                                 .levelPart = LP::Level,
                                 .aim = {AnyLevel(P::A18)},
                                 .assets = Assets({"LuckyEgg_1", "LuckyEgg_2", "LuckyEgg_3"},
                                                  {"LuckyEgg/LuckyEgg", "Effigy/EffigyAnim"}, {"LuckyEgg"},
                                                  AllF(Numbered("Effec_caidan_posui_", 1, 3, 2)))};
 const BlockerKindRules Chain{.destroy = CK::DestroyChainCommand,
+                             .hit = HitWay::Own,
                              .assets = Assets({"Chain1", "Chain2"}, {}, {"Chain"}, Fs({"Effect_suolian_posui"}))};
 
 #define ORVIK_BLOCKER_RULES_GOAL_GOAL(Goal, number, icon) LevelTargetType::Goal

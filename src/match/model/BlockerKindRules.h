@@ -36,6 +36,18 @@ struct AimWeight
     TargetItemPriority::PlaneTargetPriority rule;
 };
 
+// How a kind takes a hit. A shared way is played by MatchCoverLogic from the entry: the piece
+// loses one level of its levelPart per match beside it, explosion on it or magnet beside it
+// (a shovel takes every level), and each hit queues its destroy command; a levelled piece's
+// hit names its goal.
+enum class HitWay : uint8_t
+{
+    Unsaid,            // the walking test refuses it
+    Own,               // a handler of its own in MatchCoverLogic
+    LosesALevel,       // the command plays after the hit
+    LosesALevelAtOnce, // the command plays as part of the explosion
+};
+
 struct BlockerKindRules
 {
     // Adds the cell to units when it is one unit of the kind's goal (a group counts once);
@@ -51,8 +63,9 @@ struct BlockerKindRules
     using OtherCell = bool (*)(const ItemData& item);
 
     CommandKind destroy = CommandKind::Unknown; // the command that takes the piece off the board
-    bool destroyMayBeReplaced = false;          // a replace may take the cell while that command runs
-    NearMissUnits nearMissUnits = nullptr;      // null exactly for a kind no level counts
+    HitWay hit = HitWay::Unsaid;
+    bool destroyMayBeReplaced = false;     // a replace may take the cell while that command runs
+    NearMissUnits nearMissUnits = nullptr; // null exactly for a kind no level counts
     NearMissLevel nearMissLevel = nullptr;
     int nearMissOneHitLevel = 1;       // the level a unit shows when one hit takes it
     bool nearAtAnyCount = false;       // its goal is near however many are left

@@ -86,3 +86,17 @@ TEST(BlockerKindRulesTest, AKindBuiltPlainlySaysWhereItsLevelSitsAndHowAPlaneWei
         }
     }
 }
+
+TEST(BlockerKindRulesTest, EveryKindSaysHowItTakesHits)
+{
+    for (const BlockerKinds::Row& row : BlockerKinds::Rows())
+    {
+        SCOPED_TRACE(row.name);
+        const BlockerKindRules& rules = *row.rules;
+        EXPECT_NE(rules.hit, HitWay::Unsaid) << "nothing says how it takes a hit";
+        if (rules.hit == HitWay::LosesALevel || rules.hit == HitWay::LosesALevelAtOnce)
+            EXPECT_NE(rules.levelPart, LevelPart::None) << "a shared hit with no level to lose";
+        if (rules.hit == HitWay::LosesALevelAtOnce)
+            EXPECT_EQ(rules.levelPart, LevelPart::Blocker) << "only a blocker's command plays with the explosion";
+    }
+}

@@ -291,6 +291,52 @@ bool OtherLightBoxCell(const ItemData& item)
     return item.ItemType() == ItemType::OtherButterflyLightBox && item.HasComponent<ThreeMult3Blocker>();
 }
 
+// ---- the weights a plane gives a kind, by its level
+using P = TargetItemPriority::PlaneTargetPriority;
+using LP = LevelPart;
+
+AimWeight At(int level, P rule)
+{
+    return {level, level, rule};
+}
+
+AimWeight Between(int from, int to, P rule)
+{
+    return {from, to, rule};
+}
+
+AimWeight From(int level, P rule)
+{
+    return {level, AimWeight::Top, rule};
+}
+
+AimWeight AnyLevel(P rule)
+{
+    return {AimWeight::Bottom, AimWeight::Top, rule};
+}
+
+// ---- the assets a level with the kind loads
+using namespace AssetNames;
+
+MatchDependRow Assets(Names sprites, Names animations, Names prefabs, Names particles,
+                      OrderedMap<std::string, SpriteMap> atlases = {})
+{
+    return MatchDependRow{std::move(sprites), std::move(animations), std::move(prefabs), std::move(particles),
+                          std::move(atlases)};
+}
+
+const Names EffigyAnim = {"Effigy/EffigyAnim"};
+
+// a colour box breaks in the colour it had, at each of its five levels
+Names ColorBoxParticles()
+{
+    Names particles;
+    for (int n = 1; n <= 5; ++n)
+        for (const char* colour : {"blue", "green", "purple", "red", "yellow"})
+            particles.push_back(fmt::format("Effect_xiangzi_posui_0{0}/Effect_xiangzi_posui_0{0}_{1}", n, colour));
+    return particles;
+}
+
 } // namespace
 
 namespace BlockerKinds
@@ -299,157 +345,305 @@ using CK = CommandKind;
 
 // ---- the kinds a level counts, in the rows' order
 const BlockerKindRules Box{.destroy = CK::DestroyBlockerBoxCommand,
+                           .hit = HitWay::LosesALevel,
                            .destroyMayBeReplaced = true,
                            .nearMissUnits = BlockerUnit,
                            .nearMissLevel = BlockerLevel,
-                           .planeTarget = BlockerAimed};
+                           .planeTarget = BlockerAimed,
+                           .levelPart = LP::Blocker,
+                           .aim = {At(1, P::A5), From(2, P::A8)},
+                           .assets =
+                               Assets({}, EffigyAnim, {"BlockerBox"}, AllF(Numbered("Effect_xiangzi_posui_", 1, 5, 2)),
+                                      {{"Sprites/Atlas/atlas_Box", Under(Numbered("box", 1, 5), "Box/")}})};
 const BlockerKindRules BoomBox{.destroy = CK::DestroyBoomBoxCommand,
+                               .hit = HitWay::LosesALevelAtOnce,
                                .nearMissUnits = BlockerUnit,
                                .nearMissLevel = BlockerLevel,
-                               .planeTarget = BlockerAimed};
-const BlockerKindRules SurfBoard{.destroy = CK::DestroySurfBoardCommand,
-                                 .nearMissUnits = BlockerUnit,
-                                 .nearMissLevel = BigBlockerLevel,
-                                 .planeTarget = BlockerAimed,
-                                 .otherCell = OtherBlockerCell<ItemType::OtherSurfBoard>};
+                               .planeTarget = BlockerAimed,
+                               .levelPart = LP::Blocker,
+                               .aim = {From(1, P::A5)},
+                               .assets = Assets({"BoomBox/boombox2"}, EffigyAnim, {"BlockerBoomBox"},
+                                                Fs({"Effect_baozhaxiangzi_yan", "Effect_baomihua_posui"}))};
+const BlockerKindRules SurfBoard{
+    .destroy = CK::DestroySurfBoardCommand,
+    .hit = HitWay::Own,
+    .nearMissUnits = BlockerUnit,
+    .nearMissLevel = BigBlockerLevel,
+    .planeTarget = BlockerAimed,
+    .otherCell = OtherBlockerCell<ItemType::OtherSurfBoard>,
+    .levelPart = LP::Blocker,
+    .aim = {At(1, P::A4), From(2, P::A6)},
+    .assets = Assets({}, {}, {"SurfBoard"}, {},
+                     {{"Sprites/Atlas/atlas_SurfBoard", Under({"SurfBoard_white", "SurfBoard_blue"}, "")}})};
 const BlockerKindRules Effigy{.destroy = CK::DestroyEffigyCommand,
+                              .hit = HitWay::Own,
                               .destroyMayBeReplaced = true,
                               .nearMissUnits = BlockerUnit,
                               .nearMissLevel = BlockerLevel,
-                              .planeTarget = BlockerAimed};
+                              .planeTarget = BlockerAimed,
+                              .levelPart = LP::Blocker,
+                              .aim = {At(1, P::A9), From(2, P::A12)},
+                              .assets = Assets({"effigy_1", "effigy_2", "effigy_3"}, EffigyAnim, {},
+                                               Fs({"Effect_diaoxiang_posui_01", "Effect_diaoxiang_posui_02"}))};
 const BlockerKindRules Coconut{.destroy = CK::DestroyCanFallingBlockerCommand,
+                               .hit = HitWay::LosesALevel,
                                .destroyMayBeReplaced = true,
                                .nearMissUnits = LevelledUnit,
                                .nearMissLevel = LevelledLevel,
-                               .planeTarget = LevelledAimed};
+                               .planeTarget = LevelledAimed,
+                               .levelPart = LP::Level,
+                               .aim = {AnyLevel(P::A17)},
+                               .assets = Assets({"coconut_01", "coconut_02"}, {}, {"Coconut"},
+                                                {"Coconut/Effect_yezi_posui_01", "Coconut/Effect_yezi_posui_02"})};
 const BlockerKindRules Conch{.destroy = CK::DestroyCanFallingBlockerCommand,
+                             .hit = HitWay::Own,
                              .destroyMayBeReplaced = true,
                              .nearMissUnits = LevelledUnit,
                              .nearMissLevel = LevelledLevel,
-                             .planeTarget = LevelledAimed};
+                             .planeTarget = LevelledAimed,
+                             .levelPart = LP::Level,
+                             .aim = {AnyLevel(P::A16)},
+                             .assets = Assets({"Conch"}, {}, {"DoubleConch"}, {"Conch/Effect_hailuoke_posui"})};
 const BlockerKindRules MailBox{.destroy = CK::DestroyMailBoxCommand,
+                               .hit = HitWay::Own,
                                .nearMissUnits = CounterUnit<Match::MailBox>,
                                .nearMissLevel = OneHit,
                                .planeTarget = CounterAimed<Match::MailBox>,
-                               .countedByFlight = true};
+                               .countedByFlight = true,
+                               .assets = Assets({"mailBox", "mailBox_Stop"}, {}, {"IceBox"}, {})};
 const BlockerKindRules Jam{.destroy = CK::DestroyJamCommand,
+                           .hit = HitWay::Own,
                            .nearMissUnits = JamUnit,
                            .nearMissLevel = JamLevel,
                            .planeTarget = JamAimed,
                            .otherCell = OtherBlockerCell<ItemType::OtherJam>,
-                           .countedByFlight = true};
+                           .countedByFlight = true,
+                           .assets = Assets({}, {}, {"Jam"}, {})};
 const BlockerKindRules Plate{.destroy = CK::DestroyPlateCommand,
+                             .hit = HitWay::Own,
                              .nearMissUnits = PlateUnit,
                              .nearMissLevel = PlateLevel,
                              .planeTarget = PieceAimed,
-                             .countedByFlight = true};
-const BlockerKindRules FishPole{.destroy = CK::DestroyFishPoleCommond,
-                                .nearMissUnits = FishPoleUnit,
-                                .nearMissLevel = FishPoleLevel,
-                                .nearMissOneHitLevel = 2,
-                                .planeTarget = PieceAimed,
-                                .countedByFlight = true};
+                             .countedByFlight = true,
+                             .assets = Assets({"plateChess"}, {}, {"Plate"}, {})};
+const BlockerKindRules FishPole{
+    .destroy = CK::DestroyFishPoleCommond,
+    .hit = HitWay::Own,
+    .nearMissUnits = FishPoleUnit,
+    .nearMissLevel = FishPoleLevel,
+    .nearMissOneHitLevel = 2,
+    .planeTarget = PieceAimed,
+    .countedByFlight = true,
+    .assets =
+        Assets({"fishPole"}, {}, {"FishPole_fish_collect", "FishPole_YG_XZ", "FishPole_YG_XZF", "gan_g", "gan_gd"},
+               Fs({"Effect_yugan_posui"}))};
 const BlockerKindRules ColorBox{.destroy = CK::DestroyBlockerBoxCommand,
+                                .hit = HitWay::Own,
                                 .destroyMayBeReplaced = true,
                                 .nearMissUnits = BlockerUnit,
                                 .nearMissLevel = BlockerLevel,
-                                .planeTarget = PieceAimed};
+                                .planeTarget = PieceAimed,
+                                .assets = Assets({}, {"Common/CommonAnim"}, {"BlockerBox"}, ColorBoxParticles())};
 const BlockerKindRules JewelCase{.destroy = CK::DestroyJewelCaseCommand,
+                                 .hit = HitWay::Own,
                                  .destroyMayBeReplaced = true,
                                  .nearMissUnits = LevelledUnit,
                                  .nearMissLevel = LevelledLevel,
                                  .planeTarget = PieceAimed,
-                                 .countedByFlight = true};
+                                 .countedByFlight = true,
+                                 .levelPart = LP::Level,
+                                 .aim = {AnyLevel(P::A22)},
+                                 .assets =
+                                     Assets({}, {"Common/CommonAnim"}, {"JewelCase"}, Fs({"Effect_shoushihe_posui"}))};
 const BlockerKindRules Oven{.destroy = CK::DestroyOvenCommand,
+                            .hit = HitWay::Own,
                             .nearMissUnits = BlockerUnit,
                             .nearMissLevel = BigBlockerLevel,
                             .planeTarget = BlockerAimed,
                             .otherCell = OtherBlockerCell<ItemType::OtherOven>,
-                            .countedByFlight = true};
-const BlockerKindRules WishBottle{.destroy = CK::DestroyWishBottleCommand,
-                                  .destroyMayBeReplaced = true,
-                                  .nearMissUnits = NoUnits,
-                                  .nearMissLevel = NotNear,
-                                  .planeTarget = PieceAimed};
+                            .countedByFlight = true,
+                            .levelPart = LP::Blocker,
+                            .aim = {At(1, P::A4), From(2, P::A6)},
+                            .assets = Assets(Numbered("oven_", 1, 5), {"Oven/kaoxiang_Click"}, {"Oven"},
+                                             AllF(Numbered("Effect_kaoxiang_posui_", 1, 5, 2)))};
+const BlockerKindRules WishBottle{
+    .destroy = CK::DestroyWishBottleCommand,
+    .hit = HitWay::Own,
+    .destroyMayBeReplaced = true,
+    .nearMissUnits = NoUnits,
+    .nearMissLevel = NotNear,
+    .planeTarget = PieceAimed,
+    .levelPart = LP::Blocker,
+    .aim = {AnyLevel(P::A21)},
+    .assets =
+        Assets({"wishBottle", "doubleConch", "Conch"}, {"DoubleConch/doubleConchAnim"}, {"wishBottle", "DoubleConch"},
+               {F("Effect_xuyuanping_shazi"), F("Effect_haixing_posui"), "Conch/Effect_hailuoke_posui",
+                F("Effect_hailuo_tuowei"), F("Effect_hailuo_light")})};
 const BlockerKindRules DoubleConch{.destroy = CK::DestroyCanFallingBlockerCommand,
+                                   .hit = HitWay::Own,
                                    .destroyMayBeReplaced = true,
                                    .nearMissUnits = DoubleConchUnit,
                                    .nearMissLevel = DoubleConchLevel,
-                                   .planeTarget = PieceAimed};
-const BlockerKindRules SandTown{.destroy = CK::DestroySandTownCommand,
-                                .nearMissUnits = NoUnits,
-                                .nearMissLevel = NotNear,
-                                .planeTarget = BlockerAimed,
-                                .otherCell = OtherBlockerCell<ItemType::OtherSandTown>};
+                                   .planeTarget = PieceAimed,
+                                   .assets = Assets({"doubleConch", "Conch"}, {"DoubleConch/doubleConchAnim"},
+                                                    {"DoubleConch"},
+                                                    {F("Effect_haixing_posui"), "Conch/Effect_hailuoke_posui"})};
+const BlockerKindRules SandTown{
+    .destroy = CK::DestroySandTownCommand,
+    .hit = HitWay::Own,
+    .nearMissUnits = NoUnits,
+    .nearMissLevel = NotNear,
+    .planeTarget = BlockerAimed,
+    .otherCell = OtherBlockerCell<ItemType::OtherSandTown>,
+    .levelPart = LP::Blocker,
+    .aim = {At(1, P::A24), From(2, P::A23)},
+    .assets = Assets(Numbered("sandTown_", 1, 5), {}, {"SandTown"},
+                     Fs({"Effect_shabao_posui_01", "Effect_shabao_posui_02", "Effect_shabao_posui_03",
+                         "Effect_shabao_posui_dianji", "Effect_shenseshazi_shazi", "Effect_qianseshazi_posui",
+                         "Effect_shenseshazi_chuxian", "Effect_shenseshazi_posui"}),
+                     {{"Sprites/Atlas/atlas_Sand", SandAtlas()}})};
 const BlockerKindRules Pony{.destroy = CK::DestroyCanFallingBlockerCommand,
+                            .hit = HitWay::Own,
                             .destroyMayBeReplaced = true,
                             .nearMissUnits = LevelledUnit,
                             .nearMissLevel = LevelledLevel,
-                            .planeTarget = LevelledAimed};
-const BlockerKindRules Flower{.destroy = CK::DestroyFlowerCommand,
-                              .destroyMayBeReplaced = true,
-                              .nearMissUnits = NoUnits,
-                              .nearMissLevel = NotNear,
-                              .planeTarget = LevelledAimed};
+                            .planeTarget = LevelledAimed,
+                            .levelPart = LP::Level,
+                            .aim = {At(1, P::A9), From(2, P::A12)},
+                            .assets = Assets({"Pony_1", "Pony_2", "Pony_3"}, {}, {"Pony"},
+                                             AllF(Numbered("Effect_caihongxiaoma_posui_", 1, 3, 2)))};
+const BlockerKindRules Flower{
+    .destroy = CK::DestroyFlowerCommand,
+    .hit = HitWay::Own,
+    .destroyMayBeReplaced = true,
+    .nearMissUnits = NoUnits,
+    .nearMissLevel = NotNear,
+    .planeTarget = LevelledAimed,
+    .levelPart = LP::Level,
+    .aim = {From(1, P::A23)},
+    .assets = Assets({}, EffigyAnim, {"Flower", "Grass"},
+                     Fs({"Effect_huapen_dianji_02", "Effect_huapen_posui_02", "Effect_huapen_posui_01",
+                         "Effect_qianlvsecao_click", "Effect_qianlvsecao_posui"}),
+                     {{"Sprites/Atlas/atlas_Grass", Masked("grass1_", "Grass/")}})};
 const BlockerKindRules Donut{.destroy = CK::DestroyDonutCommand,
+                             .hit = HitWay::Own,
                              .nearMissUnits = DonutUnit,
                              .nearMissLevel = DonutLevel,
                              .planeTarget = DonutAimed,
-                             .countedByFlight = true};
-const BlockerKindRules Crab{.destroy = CK::DestroyCrabCommand,
-                            .destroyMayBeReplaced = true,
-                            .nearMissUnits = BlockerUnit,
-                            .nearMissLevel = BlockerLevel,
-                            .planeTarget = BlockerAimed,
-                            .countedByFlight = true};
-const BlockerKindRules CandleHolder{.destroy = CK::DestroyCandleHolderCommand,
-                                    .nearMissUnits = BlockerUnit,
-                                    .nearMissLevel = CandleHolderLevel,
-                                    .planeTarget = BlockerAimed,
-                                    .otherCell = OtherBlockerCell<ItemType::OtherCandleHolder>};
-const BlockerKindRules Ore{.destroy = CK::DestroyCanFallingBlockerCommand,
-                           .destroyMayBeReplaced = true,
-                           .nearMissUnits = LevelledUnit,
-                           .nearMissLevel = LevelledLevel,
-                           .planeTarget = LevelledAimed,
-                           .countedByFlight = true};
+                             .countedByFlight = true,
+                             .assets = Assets({"donut"}, {"Donut/sway", "Donut/donutHit"}, {},
+                                              Fs({"Effect_tiantianquan_panzi"}),
+                                              {{"Sprites/Atlas/atlas_Donut", Masked("donut_", "Donut/")}})};
+const BlockerKindRules Crab{
+    .destroy = CK::DestroyCrabCommand,
+    .hit = HitWay::Own,
+    .destroyMayBeReplaced = true,
+    .nearMissUnits = BlockerUnit,
+    .nearMissLevel = BlockerLevel,
+    .planeTarget = BlockerAimed,
+    .countedByFlight = true,
+    .levelPart = LP::Blocker,
+    .aim = {At(1, P::A9), At(2, P::A5)},
+    .assets = Assets({}, {}, {"BlockCrab"}, Fs({"Effect_pangxie_qipao", "Effect_pangxieshadongposui"}))};
+const BlockerKindRules CandleHolder{
+    .destroy = CK::DestroyCandleHolderCommand,
+    .hit = HitWay::Own,
+    .nearMissUnits = BlockerUnit,
+    .nearMissLevel = CandleHolderLevel,
+    .planeTarget = BlockerAimed,
+    .otherCell = OtherBlockerCell<ItemType::OtherCandleHolder>,
+    .levelPart = LP::Blocker,
+    .aim = {At(1, P::A4), From(2, P::A6)},
+    .assets = Assets({}, {}, {"CandleHolder"},
+                     Fs({"Effect_lazhu_light_big", "Effect_lazhu_light_small", "Effect_lazhu_posui"}))};
+const BlockerKindRules Ore{
+    .destroy = CK::DestroyCanFallingBlockerCommand,
+    .hit = HitWay::Own,
+    .destroyMayBeReplaced = true,
+    .nearMissUnits = LevelledUnit,
+    .nearMissLevel = LevelledLevel,
+    .planeTarget = LevelledAimed,
+    .countedByFlight = true,
+    .levelPart = LP::Level,
+    .aim = {At(1, P::A17), At(2, P::A1)},
+    .assets = Assets({"ore_1"}, {}, {"Ore", "OreFly"}, Fs({"Effect_kuangshi_posui", "Effect_kuangshi_tuowei"}))};
 const BlockerKindRules PlateMaker{.destroy = CK::DestroyPlateMakerCommand,
+                                  .hit = HitWay::Own,
                                   .nearMissUnits = NoUnits,
                                   .nearMissLevel = NotNear,
                                   .planeTarget = BlockerAimed,
-                                  .otherCell = OtherBlockerCell<ItemType::OtherPlateMaker>};
+                                  .otherCell = OtherBlockerCell<ItemType::OtherPlateMaker>,
+                                  .levelPart = LP::Blocker,
+                                  .aim = {At(1, P::A24), From(2, P::A23)},
+                                  .assets = Assets({"plateChess"}, {"PlateMaker/plateScale"}, {"PlateMaker", "Plate"},
+                                                   Fs({"Effect_panzizhizaoji_posui_01", "Effect_panzizhizaoji_posui_02",
+                                                       "Effect_panzizhizaoji_tuowei", "Effect_panzizhizaoji_yan_01",
+                                                       "Effect_panzizhizaoji_yan_02"}))};
 const BlockerKindRules Camera{.destroy = CK::DestroyCameraCommand,
+                              .hit = HitWay::Own,
                               .destroyMayBeReplaced = true,
                               .nearMissUnits = CounterUnit<BlockerCamera>,
                               .nearMissLevel = OneHit,
                               .planeTarget = CounterAimed<BlockerCamera>,
-                              .countedByFlight = true};
-const BlockerKindRules ButterflyBalloon{.destroy = CK::DestroyButterflyCommand,
-                                        .nearMissUnits = ButterflyBalloonUnit,
-                                        .nearMissLevel = ButterflyBalloonLevel,
-                                        .nearAtAnyCount = true,
-                                        .planeTarget = BlockerAimed};
-const BlockerKindRules ButterflyLightBox{.destroy = CK::DestroyLightBoxCommand,
-                                         .nearMissUnits = LightBoxUnit,
-                                         .nearMissLevel = LightBoxLevel,
-                                         .planeTarget = LightBoxAimed,
-                                         .otherCell = OtherLightBoxCell,
-                                         .countedByFlight = true};
-const BlockerKindRules BabyElephant{.destroy = CK::DestroyBabyElephantCommand,
-                                    .nearMissUnits = LevelledUnit,
-                                    .nearMissLevel = BabyElephantLevel,
-                                    .planeTarget = BabyElephantAimed,
-                                    .countedByFlight = true};
+                              .countedByFlight = true,
+                              .assets = Assets({}, {}, {"Camera"}, Fs({"Effect_camera_light"}))};
+const BlockerKindRules ButterflyBalloon{
+    .destroy = CK::DestroyButterflyCommand,
+    .hit = HitWay::Own,
+    .nearMissUnits = ButterflyBalloonUnit,
+    .nearMissLevel = ButterflyBalloonLevel,
+    .nearAtAnyCount = true,
+    .planeTarget = BlockerAimed,
+    .levelPart = LP::Blocker,
+    .aim = {At(1, P::A14), At(2, P::A28), From(3, P::A25)},
+    .assets = Assets({"butterflyBottom"}, {}, {"ButterflyBalloon"}, Fs({"Effect_hudieqiqiu_posui_01"}))};
+const BlockerKindRules ButterflyLightBox{
+    .destroy = CK::DestroyLightBoxCommand,
+    .hit = HitWay::Own,
+    .nearMissUnits = LightBoxUnit,
+    .nearMissLevel = LightBoxLevel,
+    .planeTarget = LightBoxAimed,
+    .otherCell = OtherLightBoxCell,
+    .countedByFlight = true,
+    .assets = Assets({}, {}, {"ButterflyLightBox"}, Fs({"Effect_ButterflyBox_Destroy"}))};
+const BlockerKindRules BabyElephant{
+    .destroy = CK::DestroyBabyElephantCommand,
+    .hit = HitWay::Own,
+    .nearMissUnits = LevelledUnit,
+    .nearMissLevel = BabyElephantLevel,
+    .planeTarget = BabyElephantAimed,
+    .countedByFlight = true,
+    .levelPart = LP::Level,
+    .aim = {At(1, P::A9)},
+    .assets = Assets({"BabyElephant1", "BabyElephant2"}, {}, {"BabyElephant", "ElephantFly"}, {})};
 
 // ---- the kinds no level counts
-const BlockerKindRules FishPoleOther{.destroy = CK::DestroyFishPoleCommond};
-const BlockerKindRules BlackBag{.destroy = CK::DestroyBlockerBlackBagCommand};
-const BlockerKindRules Shovel{.destroy = CK::ExplodingShovelCommand};
-const BlockerKindRules OtherShovel{.destroy = CK::ExplodingShovelCommand};
-const BlockerKindRules OtherCandleHolder{.destroy = CK::DestroyCandleHolderCommand};
-const BlockerKindRules OtherButterflyLightBox{.destroy = CK::DestroyLightBoxCommand};
-const BlockerKindRules LuckyEgg{.destroy = CK::DestroyLuckyEggCommond};
-const BlockerKindRules Chain{.destroy = CK::DestroyChainCommand};
+const BlockerKindRules FishPoleOther{.destroy = CK::DestroyFishPoleCommond, .hit = HitWay::Own};
+const BlockerKindRules BlackBag{
+    .destroy = CK::DestroyBlockerBlackBagCommand,
+    .hit = HitWay::Own,
+    .levelPart = LP::Blocker,
+    .aim = {Between(1, 2, P::A23), From(3, P::A9)},
+    .assets = Assets({}, {}, {"BlackBagAfter", "BlackBagFront"},
+                     Fs({"Effect_heipibao_light_01", "Effect_heipibao_light_02", "Effect_heipibao_tuowei"}))};
+const BlockerKindRules Shovel{
+    .destroy = CK::ExplodingShovelCommand,
+    .hit = HitWay::Own,
+    .assets = Assets({}, {}, {"Shovel"},
+                     Join({Names{F("Effect_chuanglian_shouji")}, AllF(Numbered("Effect_tuituji_huoxing_", 1, 4, 2))}))};
+const BlockerKindRules OtherShovel{.destroy = CK::ExplodingShovelCommand, .hit = HitWay::Own};
+const BlockerKindRules OtherCandleHolder{.destroy = CK::DestroyCandleHolderCommand, .hit = HitWay::Own};
+const BlockerKindRules OtherButterflyLightBox{.destroy = CK::DestroyLightBoxCommand, .hit = HitWay::Own};
+const BlockerKindRules LuckyEgg{.destroy = CK::DestroyLuckyEggCommond,
+                                .hit = HitWay::Own,
+                                .levelPart = LP::Level,
+                                .aim = {AnyLevel(P::A18)},
+                                .assets = Assets({"LuckyEgg_1", "LuckyEgg_2", "LuckyEgg_3"},
+                                                 {"LuckyEgg/LuckyEgg", "Effigy/EffigyAnim"}, {"LuckyEgg"},
+                                                 AllF(Numbered("Effec_caidan_posui_", 1, 3, 2)))};
+const BlockerKindRules Chain{.destroy = CK::DestroyChainCommand,
+                             .hit = HitWay::Own,
+                             .assets = Assets({"Chain1", "Chain2"}, {}, {"Chain"}, Fs({"Effect_suolian_posui"}))};
 
 #define ORVIK_BLOCKER_RULES_GOAL_GOAL(Goal, number, icon) LevelTargetType::Goal
 #define ORVIK_BLOCKER_RULES_GOAL_NO_GOAL LevelTargetType::None

@@ -61,3 +61,42 @@ TEST(BlockerKindRulesTest, OnlyBlockerPiecesAndGoalsAreFound)
     EXPECT_EQ(BlockerKinds::OfGoal(LevelTargetType::Sand), nullptr);
     EXPECT_EQ(BlockerKinds::OfGoal(LevelTargetType::BaseRed), nullptr);
 }
+
+TEST(BlockerKindRulesTest, AKindBuiltPlainlySaysWhereItsLevelSitsAndHowAPlaneWeighsIt)
+{
+    using Constant::BlockerBuild;
+    for (const BlockerKinds::Row& row : BlockerKinds::Rows())
+    {
+        SCOPED_TRACE(row.name);
+        const BlockerKindRules& rules = *row.rules;
+        EXPECT_EQ(rules.levelPart == LevelPart::None, rules.aim.empty()) << "aiming weights without a level, or so";
+        for (const AimWeight& aim : rules.aim)
+            EXPECT_LE(aim.from, aim.to) << "an aiming weight for no level";
+        switch (Constant::BlockerBuildOfTile(row.tile))
+        {
+        case BlockerBuild::Level:
+        case BlockerBuild::LevelAtTile:
+            EXPECT_EQ(rules.levelPart, LevelPart::Blocker) << "a levelled blocker weighs by its Blocker's level";
+            break;
+        case BlockerBuild::Falling:
+            EXPECT_EQ(rules.levelPart, LevelPart::Level) << "a levelled piece weighs by its Level";
+            break;
+        case BlockerBuild::Own:
+            break;
+        }
+    }
+}
+
+TEST(BlockerKindRulesTest, EveryKindSaysHowItTakesHits)
+{
+    for (const BlockerKinds::Row& row : BlockerKinds::Rows())
+    {
+        SCOPED_TRACE(row.name);
+        const BlockerKindRules& rules = *row.rules;
+        EXPECT_NE(rules.hit, HitWay::Unsaid) << "nothing says how it takes a hit";
+        if (rules.hit == HitWay::LosesALevel || rules.hit == HitWay::LosesALevelAtOnce)
+            EXPECT_NE(rules.levelPart, LevelPart::None) << "a shared hit with no level to lose";
+        if (rules.hit == HitWay::LosesALevelAtOnce)
+            EXPECT_EQ(rules.levelPart, LevelPart::Blocker) << "only a blocker's command plays with the explosion";
+    }
+}

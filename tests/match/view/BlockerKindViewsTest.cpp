@@ -37,6 +37,8 @@ TEST(BlockerKindViewsTest, EveryKindIsDrawnWithArtALevelLoads)
             ASSERT_NE(art, nullptr) << "drawn with a kind that is not a blocker";
             EXPECT_EQ(BlockerKindViews::OfPiece(art->piece)->drawnWith, ItemType::None) << "drawn with a part";
         }
+        EXPECT_EQ(HasArt(row.rules->assets), art == &row)
+            << (art == &row ? "its entry names no assets" : "drawn with another kind, yet it names assets");
         const MatchDependRow* assets = FindInOrderedMap(depends, art->tile);
         ASSERT_NE(assets, nullptr) << "no level loads its art";
         EXPECT_TRUE(HasArt(*assets)) << "its asset row is empty";

@@ -88,18 +88,22 @@ bool isCanMagnet(BoardContext& context, const CommandPtr& commandBase, int index
 
 // ---------------------------------------------------------------- single-cell kinds
 
-bool MatchAndExplodeBoxAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
-                          int duration)
+bool HitSharedAt(ItemData& item, BoardContext& context, const CommandPtr& cmd, int duration, LevelPart part)
 {
-    return HitBlocker(item, context, ItemType::Box, matchCount, cmd, duration, CommandKind::DestroyBlockerBoxCommand,
-                      true);
-}
-
-bool MatchAndExplodeBoomBoxAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
-                              int duration)
-{
-    return HitBlocker(item, context, ItemType::BoomBox, matchCount, cmd, duration, CommandKind::DestroyBoomBoxCommand,
-                      true, true);
+    const BlockerKinds::Row* kind = BlockerKinds::OfPiece(item.ItemType());
+    if (kind == nullptr) return false;
+    const BlockerKindRules& rules = *kind->rules;
+    if (rules.levelPart != part || (rules.hit != HitWay::LosesALevel && rules.hit != HitWay::LosesALevelAtOnce))
+        return false;
+    const bool atOnce = rules.hit == HitWay::LosesALevelAtOnce;
+    if (part == LevelPart::Blocker)
+        return HitBlocker(item, context, kind->piece, 1, cmd, duration, rules.destroy, true, atOnce);
+    if (part == LevelPart::Level)
+    {
+        if (atOnce) return false; // a levelled piece's command always plays after the hit
+        return HitLevel(item, context, kind->piece, 1, cmd, duration, rules.destroy, kind->goal);
+    }
+    return false;
 }
 
 bool ExplodeEffigyAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
@@ -107,13 +111,6 @@ bool ExplodeEffigyAt(ItemData& item, BoardContext& context, int cell, int matchC
 {
     return HitBlocker(item, context, ItemType::Effigy, matchCount, cmd, duration, CommandKind::DestroyEffigyCommand,
                       false);
-}
-
-bool MatchAndExplodeCoconutAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
-                              int duration)
-{
-    return HitLevel(item, context, ItemType::Coconut, matchCount, cmd, duration,
-                    CommandKind::DestroyCanFallingBlockerCommand, LevelTargetType::Coconut);
 }
 
 bool MatchAndExplodeConchAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,

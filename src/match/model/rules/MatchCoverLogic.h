@@ -7,6 +7,7 @@
 // hit, or null for a match.
 
 #include "config/Constant.h"
+#include "match/model/BlockerKindRules.h"
 #include "match/model/BoardCommand.h"
 
 #include <vector>
@@ -49,15 +50,13 @@ bool MatchAndExplodeChainAt(BoardData& boardData, BoardContext& context, int Ite
 bool CanDestroyByHammer(BoardContext& context, int row, int col);
 bool isCanMagnet(BoardContext& context, const CommandPtr& commandBase, int index);
 
+// ---- the kinds whose entry names a shared way of taking hits (BlockerKindRules::hit) whose
+// level sits in `part`: one level off; false at once for any other piece ----
+bool HitSharedAt(ItemData& item, BoardContext& context, const CommandPtr& cmd, int duration, LevelPart part);
+
 // ---- single-cell kinds; each answers false at once for a piece of another kind ----
-bool MatchAndExplodeBoxAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
-                          int duration);
-bool MatchAndExplodeBoomBoxAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
-                              int duration);
 bool ExplodeEffigyAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
                      int duration);
-bool MatchAndExplodeCoconutAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
-                              int duration);
 bool MatchAndExplodeConchAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,
                             int duration);
 bool MatchAndExplodeLuckyEggAt(ItemData& item, BoardContext& context, int cell, int matchCount, const CommandPtr& cmd,

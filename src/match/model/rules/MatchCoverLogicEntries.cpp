@@ -51,10 +51,9 @@ void MatchBlockerAt(BoardContext& context, int aroundIndex, const GroupInfo& gro
         return;
     const int cell = aroundIndex;
     const CommandPtr none;
-    MatchAndExplodeBoomBoxAt(item, context, cell, 1, none, -1);
-    MatchAndExplodeBoxAt(item, context, cell, 1, none, -1);
+    HitSharedAt(item, context, none, -1, LevelPart::Blocker);
     MatchAndExplodeSurfBoardAt(item, context, cell, matchCount, none, -1);
-    MatchAndExplodeCoconutAt(item, context, cell, 1, none, -1);
+    HitSharedAt(item, context, none, -1, LevelPart::Level);
     MatchAndExplodeLuckyEggAt(item, context, cell, 1, none, -1);
     MatchAndExplodeConchAt(item, context, cell, matchCount, none, -1);
     MatchAndExplodeMailBoxAt(item, context, cell, 1, none);
@@ -114,7 +113,7 @@ bool HandleExplodingPriorityBase(BoardContext& context, int itemIndex, const Com
     bool answered = false;
     if (IsHitStatus(item.GetStatus(), true))
     {
-        answered |= MatchAndExplodeCoconutAt(item, context, cell, 1, none, d);
+        answered |= HitSharedAt(item, context, none, d, LevelPart::Level);
         answered |= MatchAndExplodeLuckyEggAt(item, context, cell, 1, none, d);
         answered |= MatchAndExplodeConchAt(item, context, cell, 1, none, d);
         answered |= MatchAndExplodeJewelCaseAt(item, context, cell, 1, none, d);
@@ -124,8 +123,7 @@ bool HandleExplodingPriorityBase(BoardContext& context, int itemIndex, const Com
         answered |= MatchAndExplodeOreAt(item, context, cell, 1, cmd, d);
         answered |= MatchAndExplodeBabyElephantAt(item, context, cell, 1, cmd, d);
     }
-    answered |= MatchAndExplodeBoomBoxAt(item, context, cell, 1, none, d);
-    answered |= MatchAndExplodeBoxAt(item, context, cell, 1, none, d);
+    answered |= HitSharedAt(item, context, none, d, LevelPart::Blocker);
     answered |= MatchAndExplodeSurfBoardAt(item, context, cell, 1, none, d);
     answered |= ExplodeEffigyAt(item, context, cell, 1, none, d);
     answered |= MatchAndExplodeMailBoxAt(item, context, cell, 1, none);
@@ -180,10 +178,9 @@ void ExploderAroundBlockerAt(BoardContext& context, int aroundIndex, BoardColorT
     const int cell = aroundIndex;
     const CommandPtr none;
     const CommandPtr& cmd = explodeCmd;
-    MatchAndExplodeBoomBoxAt(item, context, cell, 1, cmd, -1);
-    MatchAndExplodeBoxAt(item, context, cell, 1, cmd, -1);
+    HitSharedAt(item, context, cmd, -1, LevelPart::Blocker);
     MatchAndExplodeSurfBoardAt(item, context, cell, 1, none, -1);
-    MatchAndExplodeCoconutAt(item, context, cell, 1, cmd, -1);
+    HitSharedAt(item, context, cmd, -1, LevelPart::Level);
     MatchAndExplodeLuckyEggAt(item, context, cell, 1, cmd, -1);
     MatchAndExplodeConchAt(item, context, cell, 1, cmd, -1);
     MatchAndExplodeMailBoxAt(item, context, cell, 1, cmd);
@@ -234,10 +231,11 @@ void ShovelDestroyBlockerAt(BoardContext& context, int itemIndex, const CommandP
     ClearBlockerChain(context, cell, true);
 
     const ItemType type = item.ItemType();
-    if (type == ItemType::Box && item.HasComponent<Blocker>())
-        repeat(blockerLevel(&item), [&] { MatchAndExplodeBoxAt(item, context, cell, 1, cmd, -1); });
-    if (type == ItemType::BoomBox && item.HasComponent<Blocker>())
-        repeat(blockerLevel(&item), [&] { MatchAndExplodeBoomBoxAt(item, context, cell, 1, cmd, -1); });
+    const BlockerKinds::Row* kind = BlockerKinds::OfPiece(type);
+    const HitWay way = kind ? kind->rules->hit : HitWay::Own;
+    const bool shared = way == HitWay::LosesALevel || way == HitWay::LosesALevelAtOnce;
+    if (shared && kind->rules->levelPart == LevelPart::Blocker && item.HasComponent<Blocker>())
+        repeat(blockerLevel(&item), [&] { HitSharedAt(item, context, cmd, -1, LevelPart::Blocker); });
     if (type == ItemType::SurfBoard || type == ItemType::OtherSurfBoard)
     {
         const int origin = type == ItemType::SurfBoard ? cell : context.FindSurfBoardListKey(cell);
@@ -271,7 +269,8 @@ void ShovelDestroyBlockerAt(BoardContext& context, int itemIndex, const CommandP
     {
         const int n = level->ItemLevel;
         if (type == ItemType::Conch) repeat(n, [&] { MatchAndExplodeConchAt(item, context, cell, 1, cmd, -1); });
-        if (type == ItemType::Coconut) repeat(n, [&] { MatchAndExplodeCoconutAt(item, context, cell, 1, cmd, -1); });
+        if (shared && kind->rules->levelPart == LevelPart::Level)
+            repeat(n, [&] { HitSharedAt(item, context, cmd, -1, LevelPart::Level); });
         if (type == ItemType::LuckyEgg) repeat(n, [&] { MatchAndExplodeLuckyEggAt(item, context, cell, 1, cmd, -1); });
     }
     if (type == ItemType::DoubleConch)

@@ -1,5 +1,6 @@
 #include "match/model/rules/TargetItemPriority.h"
 
+#include "match/model/BlockerKindRules.h"
 #include "match/model/BoardContext.h"
 
 #include <algorithm>
@@ -43,6 +44,27 @@ struct Cell
     }
 };
 
+// The highest weight the kind's entry gives the cell's level; overriding picks the A1 ones,
+// which win over every other weight, else the others.
+int KindWeight(Cell& c, bool overriding)
+{
+    const BlockerKinds::Row* row = BlockerKinds::OfPiece(c.type());
+    if (row == nullptr) return 0;
+    const BlockerKindRules& rules = *row->rules;
+    int level = 0;
+    if (rules.levelPart == LevelPart::Blocker && c.blocker())
+        level = c.blockerLevel();
+    else if (rules.levelPart == LevelPart::Level && c.level())
+        level = c.itemLevel();
+    else
+        return 0;
+    int best = 0;
+    for (const AimWeight& aim : rules.aim)
+        if (level >= aim.from && level <= aim.to && (aim.rule == P::A1) == overriding)
+            best = std::max(best, W(aim.rule));
+    return best;
+}
+
 bool CountsForColourGoal(Cell& c)
 {
     static constexpr LevelTargetType Goals[] = {LevelTargetType::BaseBlue,  LevelTargetType::BaseBrown,
@@ -58,8 +80,7 @@ int CheckA1(Cell& c)
     const Louver* louver = c.board.GetComponent<Louver>();
     const MetalLouver* metal = c.board.GetComponent<MetalLouver>();
     if ((louver && louver->Level > 0) || (metal && metal->Level > 0)) return W(P::A1);
-    if (c.level() && c.type() == ItemType::Ore && c.itemLevel() == 2) return W(P::A1);
-    return 0;
+    return KindWeight(c, true);
 }
 
 int CheckA2AndA3(Cell& c)
@@ -74,44 +95,15 @@ int CheckA2AndA3(Cell& c)
 
 int CheckA4(Cell& c)
 {
-    const ItemType t = c.type();
-    if (c.blocker())
-    {
-        if ((t == ItemType::SurfBoard || t == ItemType::Oven || t == ItemType::CandleHolder) && c.blockerLevel() == 1)
-            return W(P::A4);
-        return 0;
-    }
+    if (c.blocker()) return 0;
     const FishPole* pole = c.item.GetComponent<FishPole>();
-    return (pole && t == ItemType::FishPole && pole->Level <= 2) ? W(P::A4) : 0;
+    return (pole && c.type() == ItemType::FishPole && pole->Level <= 2) ? W(P::A4) : 0;
 }
 
 int CheckA5(Cell& c)
 {
-    if (!c.blocker()) return 0;
-    const int l = c.blockerLevel();
     const ColorBox* box = c.item.GetComponent<ColorBox>();
-    switch (c.type())
-    {
-    case ItemType::Box:
-        return l == 1 ? W(P::A5) : 0;
-    case ItemType::BoomBox:
-        return l >= 1 ? W(P::A5) : 0;
-    case ItemType::ColorBox:
-        return (box && box->Level == 1) ? W(P::A5) : 0;
-    case ItemType::Crab:
-        return l == 2 ? W(P::A5) : 0;
-    default:
-        return 0;
-    }
-}
-
-int CheckA6(Cell& c)
-{
-    const ItemType t = c.type();
-    return (c.blocker() && (t == ItemType::SurfBoard || t == ItemType::Oven || t == ItemType::CandleHolder) &&
-            c.blockerLevel() >= 2)
-               ? W(P::A6)
-               : 0;
+    return (c.blocker() && c.type() == ItemType::ColorBox && box && box->Level == 1) ? W(P::A5) : 0;
 }
 
 int CheckA7(Cell& c)
@@ -124,22 +116,7 @@ int CheckA8(Cell& c)
 {
     if (!c.blocker()) return 0;
     const ColorBox* box = c.item.GetComponent<ColorBox>();
-    if (c.type() == ItemType::Box && c.blockerLevel() >= 2) return W(P::A8);
-    if (c.type() == ItemType::ColorBox && box && box->Level >= 2) return W(P::A8);
-    return 0;
-}
-
-int CheckA9(Cell& c)
-{
-    const ItemType t = c.type();
-    if (c.blocker())
-    {
-        const int l = c.blockerLevel();
-        if ((t == ItemType::Effigy || t == ItemType::Crab) && l == 1) return W(P::A9);
-        if (t == ItemType::BlackBag && l >= 3) return W(P::A9);
-    }
-    if (c.level() && (t == ItemType::Pony || t == ItemType::BabyElephant) && c.itemLevel() == 1) return W(P::A9);
-    return 0;
+    return (c.type() == ItemType::ColorBox && box && box->Level >= 2) ? W(P::A8) : 0;
 }
 
 int CheckA10(Cell& c)
@@ -152,13 +129,6 @@ int CheckA11(Cell& c)
 {
     if (c.item.HasComponent<MailBox>() && c.type() == ItemType::MailBox) return W(P::A11);
     if (c.item.HasComponent<BlockerCamera>() && c.type() == ItemType::Camera) return W(P::A11);
-    return 0;
-}
-
-int CheckA12(Cell& c)
-{
-    if (c.blocker() && c.type() == ItemType::Effigy && c.blockerLevel() > 1) return W(P::A12);
-    if (c.level() && c.type() == ItemType::Pony && c.itemLevel() > 1) return W(P::A12);
     return 0;
 }
 
@@ -180,7 +150,6 @@ int CheckA14(Cell& c)
     if (const GroupBlocker* g = c.item.GetComponent<GroupBlocker>();
         g && c.type() == ItemType::Donut && c.context.GetDonutGroupCount(g->Group) == 1)
         return W(P::A14);
-    if (c.blocker() && c.type() == ItemType::ButterflyBalloon && c.blockerLevel() == 1) return W(P::A14);
     return 0;
 }
 
@@ -193,22 +162,12 @@ int CheckA15(Cell& c)
 
 int CheckA16(Cell& c)
 {
-    if (c.level() && c.type() == ItemType::Conch) return W(P::A16);
-    if (c.item.HasComponent<DCreateBlocker>() && c.type() == ItemType::DoubleConch) return W(P::A16);
-    return 0;
-}
-
-int CheckA17(Cell& c)
-{
-    if (!c.level()) return 0;
-    if (c.type() == ItemType::Coconut) return W(P::A17);
-    if (c.type() == ItemType::Ore && c.itemLevel() == 1) return W(P::A17);
-    return 0;
+    return (c.item.HasComponent<DCreateBlocker>() && c.type() == ItemType::DoubleConch) ? W(P::A16) : 0;
 }
 
 int CheckA18(Cell& c)
 {
-    if (c.level()) return c.type() == ItemType::LuckyEgg ? W(P::A18) : 0;
+    if (c.level()) return 0; // a levelled piece weighs by its kind
     return (c.item.HasComponent<Color>() && c.isBase() && !CountsForColourGoal(c)) ? W(P::A18) : 0;
 }
 
@@ -218,42 +177,16 @@ int CheckA19(Cell& c)
                                                                                                          : 0;
 }
 
-int CheckA21(Cell& c)
-{
-    return (c.blocker() && c.type() == ItemType::WishBottle) ? W(P::A21) : 0;
-}
-
-int CheckA22(Cell& c)
-{
-    return (c.level() && c.type() == ItemType::JewelCase) ? W(P::A22) : 0;
-}
-
 int CheckA23(Cell& c)
 {
-    const ItemType t = c.type();
-    if (c.blocker())
-    {
-        const int l = c.blockerLevel();
-        if (t == ItemType::SandTown && l >= 2) return W(P::A23);
-        if (t == ItemType::BlackBag && (l == 1 || l == 2)) return W(P::A23);
-        if (t == ItemType::PlateMaker && l >= 2) return W(P::A23);
-    }
-    if (c.level() && t == ItemType::Flower && c.itemLevel() >= 1) return W(P::A23);
-    if (const ThreeMult3Blocker* box = c.item.GetComponent<ThreeMult3Blocker>();
-        box && t == ItemType::ButterflyLightBox && box->ItemLevel >= 2)
-        return W(P::A23);
-    return 0;
+    const ThreeMult3Blocker* box = c.item.GetComponent<ThreeMult3Blocker>();
+    return (box && c.type() == ItemType::ButterflyLightBox && box->ItemLevel >= 2) ? W(P::A23) : 0;
 }
 
 int CheckA24(Cell& c)
 {
-    const ItemType t = c.type();
-    if (c.blocker() && (t == ItemType::SandTown || t == ItemType::PlateMaker) && c.blockerLevel() == 1)
-        return W(P::A24);
-    if (const ThreeMult3Blocker* box = c.item.GetComponent<ThreeMult3Blocker>();
-        box && t == ItemType::ButterflyLightBox && box->ItemLevel == 1)
-        return W(P::A24);
-    return 0;
+    const ThreeMult3Blocker* box = c.item.GetComponent<ThreeMult3Blocker>();
+    return (box && c.type() == ItemType::ButterflyLightBox && box->ItemLevel == 1) ? W(P::A24) : 0;
 }
 
 int CheckA25(Cell& c)
@@ -261,7 +194,6 @@ int CheckA25(Cell& c)
     if (const GroupBlocker* g = c.item.GetComponent<GroupBlocker>();
         g && c.type() == ItemType::Donut && c.context.GetDonutGroupCount(g->Group) > 1)
         return W(P::A25);
-    if (c.blocker() && c.type() == ItemType::ButterflyBalloon && c.blockerLevel() > 2) return W(P::A25);
     return 0;
 }
 
@@ -277,11 +209,6 @@ int CheckA27(Cell& c)
     if (!c.item.HasComponent<Color>() || !c.isBase()) return 0;
     const auto dic = c.context.GetSortPriorityCurtain();
     return (!dic.IsEmpty() && dic.Contains(c.color()) && !c.board.HasComponent<CurtainBlocker>()) ? W(P::A27) : 0;
-}
-
-int CheckA28(Cell& c)
-{
-    return (c.blocker() && c.type() == ItemType::ButterflyBalloon && c.blockerLevel() == 2) ? W(P::A28) : 0;
 }
 
 LevelTargetType ColourGoal(Cell& c)
@@ -373,11 +300,10 @@ int GetTotalWeight(BoardContext& context, int index)
     if (item == nullptr || board == nullptr) return 0;
     Cell c{context, index, *item, *board};
     if (const int a1 = CheckA1(c); a1 != 0) return a1;
-    const int weights[] = {CheckA4(c),  CheckA5(c),  CheckA6(c),  CheckA7(c),     CheckA8(c),  CheckA9(c),
-                           CheckA10(c), CheckA11(c), CheckA12(c), CheckA13(c),    CheckA14(c), CheckA15(c),
-                           CheckA16(c), CheckA17(c), CheckA18(c), CheckA19(c),    0,           CheckA21(c),
-                           CheckA22(c), CheckA23(c), CheckA24(c), CheckA27(c),    CheckA26(c), CheckA25(c),
-                           CheckA28(c), CheckA29(c), CheckA30(c), CheckA2AndA3(c)};
+    const int weights[] = {KindWeight(c, false), CheckA4(c),  CheckA5(c),     CheckA7(c),  CheckA8(c),  CheckA10(c),
+                           CheckA11(c),          CheckA13(c), CheckA14(c),    CheckA15(c), CheckA16(c), CheckA18(c),
+                           CheckA19(c),          CheckA23(c), CheckA24(c),    CheckA27(c), CheckA26(c), CheckA25(c),
+                           CheckA29(c),          CheckA30(c), CheckA2AndA3(c)};
     return *std::max_element(std::begin(weights), std::end(weights));
 }
 

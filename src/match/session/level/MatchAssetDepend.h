@@ -1,12 +1,14 @@
 #pragma once
 // What a level's board can show, so that it can be loaded in one batch before the level
 // starts and released after it: the common match assets, the board's tile art by
-// difficulty, and the assets of each kind of tile content (MatchDepends, by tile type).
+// difficulty, and the assets of each kind of tile content (MatchDepends, by tile type: the
+// floors here, each blocker kind from its entry in match/model/BlockerKindRules.cpp).
 // Names here are asset names; the batch (the app frame's AssetsDepend) holds the
 // match-scene paths built from them.
 // Read-only tables, built once on first use.
 
 #include "frame/asset/AssetsLoadHelper.h"
+#include "match/model/AssetNames.h"
 #include "match/model/level/LevelDetailDefinition.h"
 
 #include <string>
@@ -14,17 +16,6 @@
 
 namespace Orvik
 {
-
-// The assets of one kind of tile content, by asset name.
-struct MatchDependRow
-{
-    std::vector<std::string> Sprites;
-    std::vector<std::string> Animations;
-    std::vector<std::string> Prefabs;
-    std::vector<std::string> Particles;
-    // Atlas name -> sprite name -> sprite asset name (a path below the match sprites).
-    OrderedMap<std::string, OrderedMap<std::string, std::string>> Atlases;
-};
 
 class MatchAssetDepend
 {

@@ -1,8 +1,8 @@
 #pragma once
 // How each blocker kind is drawn on the board's item layer, one entry per row of
 // config/BlockerKinds.h named by the row's piece (BlockerKindViews.cpp); a row without its
-// entry does not link. The kind's art is loaded by its tile's row in MatchAssetDepend.cpp, or
-// by the row of the kind it is drawn with.
+// entry does not link. The kind's art is named by its rules entry (BlockerKindRules.cpp), or
+// by the entry of the kind it is drawn with.
 
 #include "config/Constant.h"
 

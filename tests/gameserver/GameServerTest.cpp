@@ -1,5 +1,6 @@
 #include "gameserver/GameServer.h"
 
+#include "config/Constant.h"
 #include "config/constants/ConstantsHelp.h"
 #include "frame/util/Base64Helper.h"
 #include "gameserver/GameServerClient.h"
@@ -204,9 +205,9 @@ TEST(GameServerTest, ALevelSentBeforeTheGameReadsItsLevelsIsBookedWithItsCoins)
     }
 }
 
-// The stand-alone server caps a won level's coins by the level in its own file: the cells its
-// board lays, not the whole board (level 61 lays a few cells, level 7 all of them).
-TEST(GameServerTest, AWinsCoinsAreCappedByTheCellsTheLevelInItsFileLays)
+// The stand-alone server caps a won level's coins by the level in its own file: its difficulty's
+// win coins and the bonus cap, however many cells its board lays (level 61 a few, level 7 all).
+TEST(GameServerTest, AWinsCoinsAreCappedByWhatTheLevelInItsFileCanPay)
 {
     ASSERT_EQ(Orvik::LevelConfigModel::ConfigsCount(), 0);
     const std::filesystem::path levelFile =
@@ -238,6 +239,7 @@ TEST(GameServerTest, AWinsCoinsAreCappedByTheCellsTheLevelInItsFileLays)
         ASSERT_EQ(client.Begin(level), 0);
         ASSERT_EQ(client.End(level, 0), 0);
         EXPECT_EQ(client.Init().User->Coin - before, Orvik::LocalServer::WonLevelBonusMax(facts));
+        EXPECT_EQ(client.Init().User->Coin - before, Orvik::Constant::WonLevelCoinsMax((*detail.value)->difficulty));
     }
 }
 

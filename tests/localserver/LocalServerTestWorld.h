@@ -85,8 +85,15 @@ public:
     std::vector<MapskinRow> Mapskins() const override { return {{11, 1}, {12, 1}, {13, 1}, {21, 2}}; }
     std::vector<GoodsRow> Goods() const override
     {
-        return {{11001, 900, Cells("1005,1|3004,1")}, {11002, 200, Cells("3001,1")}, {11010, 150, Cells("3004,2")}};
+        return {{11001, 900, Cells("1005,1|3004,1")},
+                {11002, 200, Cells("3001,1")},
+                {11010, 150, Cells("3004,2")},
+                {11021, 300, Cells("3008,1"), 1},
+                {11022, 1200, Cells("3008,1|3001,2"), 2},
+                {11023, 1500, Cells("3008,1|3004,1"), 3}};
     }
+    // The hammer unlocks at level 8, the +5 at level 1.
+    std::vector<std::pair<int32_t, int32_t>> BoosterUnlocks() const override { return {{3004, 8}, {3008, 1}}; }
     std::vector<RewardvideoRow> Rewardvideos() const override
     {
         return {{1, Cells(""), 0}, {2, Cells("1001,50|2005,900|3004,1|1004,1"), 1, 2}};

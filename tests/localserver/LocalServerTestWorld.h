@@ -185,8 +185,8 @@ public:
     std::optional<int32_t> oneHourMatch;
     std::optional<int32_t> league;
     int32_t bonusCoin = 0;
-    // Easy, 20 moves: at most 10 + (20 + 50 + 99) * 5 = 855 bonus coins.
-    std::optional<LevelBonusFacts> levelFacts = LevelBonusFacts{0, 20};
+    // Normal difficulty, 20 moves: the tests' wins of 40 coins are within its cap (100 + the bonus cap).
+    std::optional<LevelBonusFacts> levelFacts = LevelBonusFacts{1, 20};
     int32_t bonusTaskCoin = 0;
     std::vector<int32_t> miniGameLevels = {9001};
     std::vector<std::pair<int32_t, int32_t>> miniGames; // (id, level); empty: no table read

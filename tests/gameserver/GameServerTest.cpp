@@ -195,12 +195,12 @@ TEST(GameServerTest, ALevelSentBeforeTheGameReadsItsLevelsIsBookedWithItsCoins)
         ASSERT_EQ(client.Login(), 0);
         Orvik::Communication::EndLevelRequestBean won;
         won.LevelId = 1;
-        won.Coin = 40;
+        won.Coin = 30; // within level 1's cap
         ASSERT_EQ(client.Begin(1), 0);
         ASSERT_EQ(client.Call("endLevel", Typed(won)).first, 0);
         const auto after = client.Init();
         EXPECT_EQ(after.BaseInfo->TopLevel, 1);
-        EXPECT_EQ(after.User->Coin >= 40, ownCopy);
+        EXPECT_EQ(after.User->Coin >= 30, ownCopy);
         EXPECT_EQ(logs.Contains(Platform::LogLevel::Error, "no level table holds level 1"), !ownCopy);
     }
 }

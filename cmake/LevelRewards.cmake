@@ -1,5 +1,5 @@
-# The coins of a won level (by difficulty) and of each special piece the bonus turns into coins
-# are rows of the Basic table (content/tables/Basic.txt, keys level_win_coin_* and
+# The coins of a won level (by difficulty), of each special piece the bonus turns into coins and
+# the most the bonus adds are rows of the Basic table (content/tables/Basic.txt, keys level_win_coin_* and
 # level_bonus_coin_*). The board, the client and both servers count them on their own, so the
 # rows are compiled into one generated header (gen/config/LevelRewardCoins.h) at configure
 # time; an edit of the table reconfigures. A missing or malformed row stops the configure.
@@ -16,7 +16,8 @@ set(reward_rows
   level_bonus_coin_plane BonusPlane
   level_bonus_coin_rowcol BonusRowCol
   level_bonus_coin_square BonusSquare
-  level_bonus_coin_magnet BonusMagnet)
+  level_bonus_coin_magnet BonusMagnet
+  level_bonus_coin_cap BonusCap)
 set(reward_body "")
 list(LENGTH reward_rows reward_count)
 math(EXPR reward_last "${reward_count} - 1")

@@ -1,6 +1,8 @@
 #include "app/AutoPlay.h"
 
+#include "config/Constant.h"
 #include "config/datatable/DataTableUtility.h"
+#include "config/datatable/rows/DRGoods.h"
 #include "config/datatable/rows/DRTask.h"
 #include "frame/core/Framework.h"
 #include "frame/time/WallClock.h"
@@ -8,11 +10,15 @@
 #include "liveops/collect/CollectInstall.h"
 #include "localserver/ServerModel.h"
 #include "localserver/TableServerWorld.h"
+#include "match/model/BoardContext.h"
+#include "match/model/events/MatchGameEventArgs.h"
+#include "match/session/MatchThreeGame.h"
 #include "match/session/procedure/LevelEntry.h"
 #include "match/session/runner/LevelRunner.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/framework/DataTableComponent.h"
 #include "platform/framework/EventComponent.h"
 #include "player/UserInfoModel.h"
 #include "player/login/LoginModel.h"
@@ -23,8 +29,10 @@
 
 #include <charconv>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace Orvik::App
 {
@@ -58,6 +66,24 @@ nlohmann::ordered_json Costs(const DRTask& task)
         for (const SingleArrayItemInfoRef& cell : *task.Item())
             costs.push_back({{"item", cell.itemId}, {"num", cell.num}});
     return costs;
+}
+
+// The n-th continue of one attempt (from 1): its goods row and price, the last row's from then on.
+struct ContinueOffer
+{
+    int32_t goodsId = 0;
+    int32_t price = 0;
+};
+std::optional<ContinueOffer> ContinueOfferAt(int n)
+{
+    Platform::DataTableComponent* store = Framework::HasDataTable();
+    const auto* table = store ? store->GetDataTable<DRGoods>() : nullptr;
+    if (table == nullptr) return std::nullopt;
+    const DRGoods* due = nullptr;
+    for (const DRGoods* row : table->GetAllDataRows())
+        if (row->Type() > 0 && row->Type() <= n && (due == nullptr || row->Type() > due->Type())) due = row;
+    if (due == nullptr) return std::nullopt;
+    return ContinueOffer{due->Id(), due->Coin()};
 }
 
 bool Affordable(const DRTask& task)
@@ -148,12 +174,22 @@ private:
             return;
         }
         run.botSeed = static_cast<uint32_t>(Match::DeveloperBotSeed(level) + 7919 * m_Attempt);
+        BuyContinuesWhileAffordable(run, level);
         const Match::LevelRunResult result = Match::RunLevel(detail, level, run);
         m_LastLevel = {{"autoplay", "level"},
                        {"level", level},
                        {"outcome", Match::OutcomeName(result.outcome)},
                        {"stepsUsed", result.stepsUsed}};
-        if (result.outcome != Match::LevelOutcome::Won || Framework::HasCommunication() == nullptr)
+        if (!m_Continues.empty())
+        {
+            nlohmann::ordered_json bought = nlohmann::ordered_json::array();
+            for (const ContinueOffer& offer : m_Continues)
+                bought.push_back({{"goods", offer.goodsId}, {"price", offer.price}});
+            m_LastLevel["continues"] = bought;
+        }
+        const bool won = result.outcome == Match::LevelOutcome::Won;
+        // A lost level is reported only when it bought continues: the server charges them.
+        if ((!won && m_Continues.empty()) || Framework::HasCommunication() == nullptr)
         {
             EndLevel(false);
             return;
@@ -166,8 +202,8 @@ private:
         begin.EnergyBuff = LocalServer::ServerModel::Instance().GetSpecialItemByID(2001, now) ? 1 : 0;
         Communication::EndLevelRequestBean request;
         request.LevelId = level;
-        request.State = 0;
-        request.Coin = result.bonusCoins; // the servers check it against the level's table
+        request.State = won ? 0 : 1;
+        request.Coin = won ? result.bonusCoins : 0; // the servers check it against the level's table
         // The record as a played level sends it: its time, an empty log, the wheel's day and a
         // list of event data (empty: these runs play no live event's part).
         request.Time = now;
@@ -182,22 +218,90 @@ private:
         };
         Communication::ProtocolFacade::BeginLevel(
             begin,
-            [this, request, refused](const Communication::BeginLevelResponseBean&)
+            [this, request, refused, won](const Communication::BeginLevelResponseBean&)
             {
-                Communication::ProtocolFacade::EndLevel(
-                    request, [this](const Communication::EndLevelResponseBean&) { EndLevel(true); }, refused);
+                SendContinues(
+                    0, request.LevelId,
+                    [this, request, refused, won]
+                    {
+                        Communication::ProtocolFacade::EndLevel(
+                            request, [this, won](const Communication::EndLevelResponseBean&) { EndLevel(true, won); },
+                            refused);
+                    },
+                    refused);
             },
             refused);
     }
 
-    void EndLevel(bool reported)
+    // At an out-of-moves the bot buys the continue due, as long as the wallet holds its price
+    // and a life is left to report a loss with (the server charges what a lost level bought too).
+    void BuyContinuesWhileAffordable(Match::LevelRunOptions& run, int level)
     {
-        if (reported)
+        m_Continues.clear();
+        m_WantContinue = false;
+        const LocalServer::ServerModel& server = LocalServer::ServerModel::Instance();
+        const int64_t now = WallClock::UnixMillisecondsNow();
+        const bool lifeLeft = level == 1 || server.GetSpecialItemByID(2001, now) ||
+                              (server.ServerUserInfoValue && server.ServerUserInfoValue->Energy >= 1);
+        if (!lifeLeft || Framework::HasCommunication() == nullptr) return;
+        m_Wallet = UserInfoModel::Instance().Coin;
+        run.prepareHelper = [this](Match::LevelHelperBridge& helper)
         {
-            TakeServerWallet();
-            ++m_Played;
+            helper.AnswerNoStepPanel = [this](int)
+            {
+                const std::optional<ContinueOffer> offer = ContinueOfferAt(static_cast<int>(m_Continues.size()) + 1);
+                if (!offer || offer->goodsId == 0 || m_Wallet < offer->price) return false;
+                m_Wallet -= offer->price;
+                m_Continues.push_back(*offer);
+                m_WantContinue = true;
+                return true;
+            };
+        };
+        run.onFrame = [this](Match::MatchThreeGame& game, int)
+        {
+            Match::BoardContext& board = game.Context();
+            if (!m_WantContinue || game.CurrentPeriodName() != "FailedPeriod" || !board.IsStepNotEnough()) return;
+            m_WantContinue = false;
+            board.Events()->FireNow(nullptr, MatchGameEventArgs::Create(
+                                                 static_cast<int>(MatchGameEventArgs::OperationType::AddStep), -1, -1));
+        };
+    }
+
+    // Each continue as the losing screen buys it: the goods, then the +5 used in the open level.
+    void SendContinues(size_t i, int32_t level, std::function<void()> done, std::function<void(int)> refused)
+    {
+        if (i >= m_Continues.size())
+        {
+            done();
+            return;
         }
+        Communication::BuyRequestBean buy;
+        buy.GoodsId = m_Continues[i].goodsId;
+        buy.Num = 1;
+        buy.Time = WallClock::UnixMillisecondsNow();
+        Communication::ProtocolFacade::Buy(
+            buy,
+            [this, i, level, done, refused](const Communication::BuyResponseBean&)
+            {
+                Communication::UseItemsRequestBean use;
+                use.LevelId = level;
+                use.Items = std::vector<int32_t>{Constant::RebirthGift};
+                use.Time = WallClock::UnixMillisecondsNow();
+                Communication::ProtocolFacade::UseItems(
+                    use,
+                    [this, i, level, done, refused](const Communication::UseItemsResponseBean&)
+                    { SendContinues(i + 1, level, done, refused); },
+                    refused);
+            },
+            refused);
+    }
+
+    void EndLevel(bool reported, bool won = false)
+    {
+        if (reported) TakeServerWallet();
+        if (reported && won) ++m_Played;
         m_LastLevel["reported"] = reported;
+        m_LastLevel["coins"] = UserInfoModel::Instance().Coin;
         m_LastLevel["taskCoins"] = UserInfoModel::Instance().TaskCoin;
         m_LastLevel["topLevel"] = UserInfoModel::Instance().TopLevel;
         Print(m_LastLevel);
@@ -351,6 +455,9 @@ private:
     int m_Chapter = 0;
     int m_Split = 0;
     nlohmann::ordered_json m_LastLevel;
+    std::vector<ContinueOffer> m_Continues; // bought in the level just played
+    bool m_WantContinue = false;
+    int64_t m_Wallet = 0;
     std::vector<std::pair<int32_t, int32_t>> m_ShownTasks;    // (task, its chapter) shown as finished
     std::vector<std::pair<int32_t, int32_t>> m_ShownChapters; // (chapter, split) shown as claimed
 };

@@ -9,6 +9,7 @@
 #include "config/LevelRewardCoins.h"
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -366,6 +367,21 @@ inline int GetRewardCoinNum(PassLeveLRewardType type)
     if (const int32_t* coins = FindInOrderedMap(RewardCoinNum(), type)) return *coins;
     Platform::Log::Error("No such reward type; it has to be added by hand");
     return 0;
+}
+
+// A won level pays its difficulty's coins and what its bonus brings, but the bonus adds at most
+// BonusCap: moves left are worth something without a short level outpaying a hard one. The
+// board, the client and both servers book a win by this one rule.
+inline int32_t WonLevelCoinsMax(int difficulty)
+{
+    if (difficulty < 0 || difficulty > 2) return LevelRewardCoins::BonusCap;
+    return GetRewardCoinNum(static_cast<PassLeveLRewardType>(difficulty)) + LevelRewardCoins::BonusCap;
+}
+
+// The coins a won level pays for the total its board counted (win coins and bonus together).
+inline int32_t CapWonLevelCoins(int difficulty, int32_t counted)
+{
+    return counted < 0 ? 0 : std::min(counted, WonLevelCoinsMax(difficulty));
 }
 
 // How the board's tile factory makes a blocker's piece from its tile (BlockerKinds.h).

@@ -72,6 +72,7 @@ public:
         return m_World.RaceStageRewards(stage);
     }
     std::optional<int32_t> RaceStageGoal(int32_t stage) const override { return m_World.RaceStageGoal(stage); }
+    std::vector<std::pair<int32_t, int32_t>> BoosterUnlocks() const override { return m_World.BoosterUnlocks(); }
     std::vector<std::string> BlockedWords() const override { return m_World.BlockedWords(); }
     std::vector<LocalServer::ActivityRow> Activities() const override { return m_World.Activities(); }
     std::vector<LocalServer::LevelactivityrewardsRow> Levelactivityrewards() const override

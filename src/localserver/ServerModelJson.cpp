@@ -457,6 +457,7 @@ ojson ToJson(const ServerUserActionInfo& p)
     {
         ojson open{{"LevelId", p.OpenLevel->LevelId}, {"Spent", p.OpenLevel->Spent}};
         if (p.OpenLevel->AddedMoves != 0) open["AddedMoves"] = p.OpenLevel->AddedMoves;
+        if (p.OpenLevel->Continues != 0) open["Continues"] = p.OpenLevel->Continues;
         j["OpenLevel"] = std::move(open);
     }
     return j;
@@ -600,6 +601,7 @@ void FromJson(const json& j, ServerUserActionInfo& p)
             ReadInt(*open, "LevelId", level.LevelId);
             ReadIntList(*open, "Spent", level.Spent);
             ReadInt(*open, "AddedMoves", level.AddedMoves);
+            ReadInt(*open, "Continues", level.Continues);
             p.OpenLevel = std::move(level);
         }
         catch (const ServerModelJsonError& error)

@@ -203,13 +203,14 @@ struct ServerAdvertDay
 };
 
 // The level a beginLevel opened and no endLevel has closed yet, with the boosters the server
-// took for it (one id per unit), so a give-back returns no more than was taken, and the moves
-// it gained while open, which its win's coins may count.
+// took for it (one id per unit), so a give-back returns no more than was taken, the moves it
+// gained while open, and the continues bought for coins in it, which price the next one.
 struct ServerOpenLevel
 {
     int32_t LevelId = 0;
     std::vector<int32_t> Spent;
     int32_t AddedMoves = 0;
+    int32_t Continues = 0;
     bool operator==(const ServerOpenLevel&) const = default;
 };
 // The moves an open level gains: a +5 item used, the losing screen's video, and a purchase made

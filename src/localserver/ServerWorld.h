@@ -53,6 +53,7 @@ struct GoodsRow
     int32_t Id = 0;
     int32_t Coin = 0;
     ItemCells Item;
+    int32_t Type = 0; // 1 to 5: the continue offered at that out-of-moves of one attempt; 0 other goods
 };
 struct RewardvideoRow
 {
@@ -148,6 +149,8 @@ public:
     virtual std::optional<ItemCells> RaceStageRewards(int32_t stage) const = 0;
     // Sailingmatch.Level of the race stage: the wins in a row that win it; none without a row.
     virtual std::optional<int32_t> RaceStageGoal(int32_t) const { return std::nullopt; }
+    // Levellimit: (item, level) of each booster the game unlocks at a level; empty without a table.
+    virtual std::vector<std::pair<int32_t, int32_t>> BoosterUnlocks() const { return {}; }
     virtual std::vector<std::string> BlockedWords() const = 0; // Sensitivewordenglish.English
     virtual std::vector<ActivityRow> Activities() const = 0;   // of this platform
     virtual std::vector<LevelactivityrewardsRow> Levelactivityrewards() const = 0;

@@ -13,6 +13,7 @@
 #include "config/datatable/rows/DRIslandpass.h"
 #include "config/datatable/rows/DRItem.h"
 #include "config/datatable/rows/DRLevelactivityrewards.h"
+#include "config/datatable/rows/DRLevellimit.h"
 #include "config/datatable/rows/DRMapskin.h"
 #include "config/datatable/rows/DRMinigame.h"
 #include "config/datatable/rows/DRPhoto.h"
@@ -139,7 +140,7 @@ std::vector<GoodsRow> TableServerWorld::Goods() const
 {
     std::vector<GoodsRow> rows;
     for (const DRGoods* r : Rows<DRGoods>())
-        rows.push_back({r->Id(), r->Coin(), Cells(r->Item())});
+        rows.push_back({r->Id(), r->Coin(), Cells(r->Item()), r->Type()});
     return rows;
 }
 
@@ -170,6 +171,15 @@ std::optional<ItemCells> TableServerWorld::RaceStageRewards(int32_t stage) const
     for (const DRSailingmatch* r : Rows<DRSailingmatch>())
         if (r->Period() == stage) return Cells(r->Rewards());
     return std::nullopt;
+}
+
+// The table the game unlocks its boosters by (the A/B variants are stand-ins of it).
+std::vector<std::pair<int32_t, int32_t>> TableServerWorld::BoosterUnlocks() const
+{
+    std::vector<std::pair<int32_t, int32_t>> rows;
+    for (const DRLevellimit* r : Rows<DRLevellimit>())
+        rows.emplace_back(r->Id(), r->Level());
+    return rows;
 }
 
 std::optional<int32_t> TableServerWorld::RaceStageGoal(int32_t stage) const

@@ -24,6 +24,7 @@ public:
     std::optional<ItemCells> SignRewards(int32_t day) const override;
     std::optional<ItemCells> RaceStageRewards(int32_t stage) const override;
     std::optional<int32_t> RaceStageGoal(int32_t stage) const override;
+    std::vector<std::pair<int32_t, int32_t>> BoosterUnlocks() const override;
     // The server's own product list: the shipped catalogue, never the downloaded copy the
     // player's folder holds, so an edited cache can not change what a purchase grants.
     std::optional<ItemCells> ShopClaimItems(int32_t shopId) const override;

@@ -5,7 +5,6 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Orvik::LocalServer
 {
@@ -25,21 +24,9 @@ LevelBonusFacts LevelBonusFactsOf(const LevelDetailDefinition& detail)
     return LevelBonusFacts{detail.difficulty, detail.numStep, 0, Match::LaidCellCount(detail.tiles)};
 }
 
-// In the bonus each move left turns into a special, and every special on the board explodes
-// for its coins: one per move the level could have left and one per cell the board lays, each
-// at the richest kind's coins.
 int32_t WonLevelBonusMax(const LevelBonusFacts& facts)
 {
-    using Constant::PassLeveLRewardType;
-    const int32_t difficulty = std::clamp(facts.difficulty, 0, 2);
-    const int32_t base = Constant::GetRewardCoinNum(static_cast<PassLeveLRewardType>(difficulty));
-    int32_t richest = 0;
-    for (PassLeveLRewardType kind : {PassLeveLRewardType::PlaneExploder, PassLeveLRewardType::RowColExploder,
-                                     PassLeveLRewardType::SquareExploder, PassLeveLRewardType::MagnetExploder})
-        richest = std::max(richest, Constant::GetRewardCoinNum(kind));
-    const int64_t specials = static_cast<int64_t>(std::clamp(facts.numStep, 0, 10000)) +
-                             std::clamp(facts.addedMoves, 0, 10000) + CountedCells(facts);
-    return static_cast<int32_t>(std::min<int64_t>(base + specials * richest, std::numeric_limits<int32_t>::max()));
+    return Constant::WonLevelCoinsMax(std::clamp(facts.difficulty, 0, 2));
 }
 
 int32_t WonLevelBoardPiecesMax(const LevelBonusFacts& facts)

@@ -1,8 +1,8 @@
 #pragma once
-// The one rule both game servers book a won level's bonus coins by: the client's count, at
-// most what the level could pay by its own table: the difficulty's win coins and the richest
-// exploder's coins for each move it could have left (the table's moves and those added while
-// it was open) and for each cell its board lays (the specials already on the board explode too).
+// The one rule both game servers book a won level's coins by: the client's count, at most what
+// the level can pay by its own table (its difficulty's win coins and the capped bonus,
+// Constant::WonLevelCoinsMax). The board pieces of the weekly board are capped by the moves the
+// level could have left and the cells its board lays.
 
 #include <cstdint>
 #include <optional>
@@ -16,7 +16,7 @@ namespace Orvik::LocalServer
 {
 struct LevelBonusFacts
 {
-    int32_t difficulty = 0; // 0 easy, 1 normal, 2 hard
+    int32_t difficulty = 0; // 0 easy, 1 normal, 2 hard: the win's coins
     int32_t numStep = 0;    // the moves the level gives
     int32_t addedMoves = 0; // moves added while it was open (+5 items, videos, purchases)
     int32_t laidCells = -1; // the cells its board lays; below 0: unknown, the whole board

@@ -517,7 +517,7 @@ std::vector<std::optional<RewardRef>> Claim(int32_t item, int32_t count)
     return {RewardRef{item, count, 0}};
 }
 
-// The first chapter's first stage: tasks 101, 102 and 103 cost 5, 7 and 10 task coins (103 also
+// The first chapter's first stage: tasks 101, 102 and 103 cost 5 task coins each (103 also
 // 100 coins); the stage pays 200 coins once all three are done, whatever the claim names. Won
 // levels from `level` on bring the task coins.
 std::vector<Row> ChapterRows(int32_t level)
@@ -534,8 +534,8 @@ std::vector<Row> ChapterRows(int32_t level)
     for (Row& row : WonLevels(level, 3)) // for their task coins
         rows.push_back(std::move(row));
     for (Row row : {
-             Pays("the stage's second task", "finishTask", task(102), 0, {{1002, -7}}),
-             Pays("its third", "finishTask", task(103), 0, {{1002, -10}, {1001, -100}}),
+             Pays("the stage's second task", "finishTask", task(102), 0, {{1002, -5}}),
+             Pays("its third", "finishTask", task(103), 0, {{1002, -5}, {1001, -100}}),
              Pays("the done stage pays its table row, not the claim", "chapterReward", Typed(greedy), 0, {{1001, 200}}),
              Pays("the next stage's tasks are not done: it pays nothing", "chapterReward", Typed(greedy),
                   Codes::LogicError, {}),
@@ -787,7 +787,7 @@ std::vector<Row> Table(int64_t player)
     EndLevelRequestBean won;
     won.LevelId = 1;
     won.State = 0;
-    won.Coin = 50;
+    won.Coin = 50; // level 1 books at most 10 + the bonus cap: 35
     EndLevelRequestBean ahead = won;
     ahead.LevelId = 5;
     BeginLevelRequestBean begin;
@@ -802,12 +802,12 @@ std::vector<Row> Table(int64_t player)
         {"a won level books its bonus and task coins", "endLevel", Typed(won), 0,
          [](const json& s)
          {
-             EXPECT_EQ(Coins(s), 1050);
+             EXPECT_EQ(Coins(s), 1035);
              EXPECT_EQ(s["ServerUserInfo"].value("TaskCoin", -1), 5);
              EXPECT_EQ(s["ServerBaseInfo"].value("TopLevel", -1), 1);
          }},
         {"a level ahead is refused", "endLevel", Typed(ahead), Codes::LogicError,
-         [](const json& s) { EXPECT_EQ(Coins(s), 1050); }},
+         [](const json& s) { EXPECT_EQ(Coins(s), 1035); }},
         {"coins instead of an offer the server never saw are refused", "wheelSpin",
          Typed(WheelSpinRequestBean{{},
                                     0,
@@ -817,9 +817,9 @@ std::vector<Row> Table(int64_t player)
                                     std::vector<std::optional<RewardRef>>{RewardRef{1001, 30, 0}},
                                     0,
                                     8}),
-         Codes::LogicError, [](const json& s) { EXPECT_EQ(Coins(s), 1050); }},
+         Codes::LogicError, [](const json& s) { EXPECT_EQ(Coins(s), 1035); }},
         {"gifted lives no bag of this server holds are refused", "exchangeEnergy", Typed(lives), Codes::LogicError,
-         [](const json& s) { EXPECT_EQ(Coins(s), 1050); }, Ledger{}},
+         [](const json& s) { EXPECT_EQ(Coins(s), 1035); }, Ledger{}},
         {"the league is joined", "islandLeagueBegin", Typed(IslandLeagueBeginRequestBean{}), 0,
          [](const json& s) { EXPECT_TRUE(s["ServerUserInfo"]["IslandLeagueDataRef"].is_string()); }},
         {"no gift codes", "giftCode", Typed(GiftCodeRequestBean{}), Codes::ConfigError, nullptr, Ledger{}},
@@ -842,7 +842,7 @@ void RunTable(GameServerClient& client, const std::function<std::string(int64_t 
     ASSERT_EQ(client.Login(), 0);
     std::vector<Row> rows = Table(client.playerId);
     // Each group's coins follow the ones before it.
-    auto coins = std::make_shared<int32_t>(1050);
+    auto coins = std::make_shared<int32_t>(1035);
     const auto add = [&rows](std::vector<Row> group)
     {
         for (Row& row : group)

@@ -1,5 +1,6 @@
 #include "gameserver/GameServer.h"
 
+#include "config/Constant.h"
 #include "config/constants/ConstantsHelp.h"
 #include "frame/util/Base64Helper.h"
 #include "gameserver/GameServerClient.h"
@@ -194,19 +195,19 @@ TEST(GameServerTest, ALevelSentBeforeTheGameReadsItsLevelsIsBookedWithItsCoins)
         ASSERT_EQ(client.Login(), 0);
         Orvik::Communication::EndLevelRequestBean won;
         won.LevelId = 1;
-        won.Coin = 40;
+        won.Coin = 30; // within level 1's cap
         ASSERT_EQ(client.Begin(1), 0);
         ASSERT_EQ(client.Call("endLevel", Typed(won)).first, 0);
         const auto after = client.Init();
         EXPECT_EQ(after.BaseInfo->TopLevel, 1);
-        EXPECT_EQ(after.User->Coin >= 40, ownCopy);
+        EXPECT_EQ(after.User->Coin >= 30, ownCopy);
         EXPECT_EQ(logs.Contains(Platform::LogLevel::Error, "no level table holds level 1"), !ownCopy);
     }
 }
 
-// The stand-alone server caps a won level's coins by the level in its own file: the cells its
-// board lays, not the whole board (level 61 lays a few cells, level 7 all of them).
-TEST(GameServerTest, AWinsCoinsAreCappedByTheCellsTheLevelInItsFileLays)
+// The stand-alone server caps a won level's coins by the level in its own file: its difficulty's
+// win coins and the bonus cap, however many cells its board lays (level 61 a few, level 7 all).
+TEST(GameServerTest, AWinsCoinsAreCappedByWhatTheLevelInItsFileCanPay)
 {
     ASSERT_EQ(Orvik::LevelConfigModel::ConfigsCount(), 0);
     const std::filesystem::path levelFile =
@@ -238,6 +239,7 @@ TEST(GameServerTest, AWinsCoinsAreCappedByTheCellsTheLevelInItsFileLays)
         ASSERT_EQ(client.Begin(level), 0);
         ASSERT_EQ(client.End(level, 0), 0);
         EXPECT_EQ(client.Init().User->Coin - before, Orvik::LocalServer::WonLevelBonusMax(facts));
+        EXPECT_EQ(client.Init().User->Coin - before, Orvik::Constant::WonLevelCoinsMax((*detail.value)->difficulty));
     }
 }
 

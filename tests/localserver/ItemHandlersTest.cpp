@@ -48,6 +48,75 @@ INSTANTIATE_TEST_SUITE_P(Cases, BuyTest,
                                          BuyCase{"NumBelowOneRefused", 11002, 0, 1000, 110, 1000, 1, {}}),
                          [](const testing::TestParamInfo<BuyCase>& info) { return std::string(info.param.name); });
 
+// The continues of one open level are priced by their count there, whichever offer the client
+// names: 300, then 1200, then 1500 from then on; with no level open the named offer is sold.
+TEST(ContinuePriceTest, EachContinueOfOneAttemptCostsMoreThanTheLast)
+{
+    struct Case
+    {
+        const char* name;
+        bool open;
+        std::vector<int32_t> asked;
+        std::vector<int32_t> paid;
+        int32_t heldRow; // the +5 moves and gifts come from the rows charged
+        int32_t held3001;
+    };
+    const Case cases[] = {
+        {"one", true, {11021}, {300}, 1, 0},
+        {"rising", true, {11021, 11022, 11023}, {300, 1200, 1500}, 3, 2},
+        {"the first offer named again", true, {11021, 11021}, {300, 1200}, 2, 2},
+        {"a dearer offer named first", true, {11023}, {300}, 1, 0},
+        {"past the last row", true, {11021, 11022, 11023, 11023}, {300, 1200, 1500, 1500}, 4, 2},
+        {"no level open", false, {11022, 11022}, {1200, 1200}, 2, 4},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LocalServerRig rig;
+        rig.User().Coin = 10000;
+        if (!rig.model.ServerUserActionInfo) rig.model.ServerUserActionInfo.emplace();
+        if (c.open) rig.model.ServerUserActionInfo->OpenLevel = ServerOpenLevel{12, {}};
+        for (size_t i = 0; i < c.asked.size(); ++i)
+        {
+            const int32_t before = rig.User().Coin;
+            ASSERT_TRUE(rig.Run("buy", Comm::BuyRequestBean{{}, c.asked[i], 1, 0, 0}).success);
+            EXPECT_EQ(before - rig.User().Coin, c.paid[i]) << "continue " << i + 1;
+        }
+        EXPECT_EQ(rig.Count(3008), c.heldRow);
+        EXPECT_EQ(std::max(rig.Count(3001), 0), c.held3001);
+        if (c.open)
+            EXPECT_EQ(rig.model.ServerUserActionInfo->OpenLevel->Continues, static_cast<int32_t>(c.asked.size()));
+    }
+}
+
+// The count starts again with the next attempt's begin, and a wallet short of the due price buys
+// nothing and counts nothing.
+TEST(ContinuePriceTest, TheNextAttemptStartsAtTheFirstPriceAndAShortWalletCountsNothing)
+{
+    LocalServerRig rig;
+    rig.world.levelFacts = LevelBonusFacts{0, 20};
+    rig.User().Coin = 1400;
+    rig.User().Energy = 3;
+    rig.User().UTime = Now;
+    rig.model.ServerBaseInfoValue->TopLevel = 11;
+    Comm::BeginLevelRequestBean begin;
+    begin.LevelId = 12;
+    ASSERT_TRUE(rig.Run("beginLevel", begin).success);
+    ASSERT_TRUE(rig.Run("buy", Comm::BuyRequestBean{{}, 11021, 1, 0, 0}).success);
+    EXPECT_EQ(rig.User().Coin, 1100);
+    const MessageAnswer short_ = rig.Run("buy", Comm::BuyRequestBean{{}, 11021, 1, 0, 0});
+    EXPECT_FALSE(short_.success) << "the second costs 1200";
+    EXPECT_EQ(rig.User().Coin, 1100);
+    EXPECT_EQ(rig.model.ServerUserActionInfo->OpenLevel->Continues, 1);
+    Comm::EndLevelRequestBean lost;
+    lost.LevelId = 12;
+    lost.State = 1;
+    ASSERT_TRUE(rig.Run("endLevel", lost).success);
+    ASSERT_TRUE(rig.Run("beginLevel", begin).success);
+    ASSERT_TRUE(rig.Run("buy", Comm::BuyRequestBean{{}, 11021, 1, 0, 0}).success);
+    EXPECT_EQ(rig.User().Coin, 800) << "a new attempt's first continue is the cheapest again";
+}
+
 struct UseCase
 {
     const char* name;

@@ -362,8 +362,7 @@ class WonLevelBonusTest : public testing::TestWithParam<BonusCase>
 };
 
 // Both servers book the request's count against the level's own table: no more than its
-// difficulty's win coins and the richest special's coins for each move it could have left and
-// each cell its board lays.
+// difficulty's win coins and the bonus cap.
 TEST_P(WonLevelBonusTest, TheClaimIsBookedWithinWhatTheLevelAllows)
 {
     const BonusCase& c = GetParam();
@@ -382,28 +381,82 @@ TEST_P(WonLevelBonusTest, TheClaimIsBookedWithinWhatTheLevelAllows)
     EXPECT_EQ(rig.model.ServerBaseInfoValue->TopLevel, 12) << "the level is won whatever its bonus";
 }
 
-// The cap: win coins, and the richest special (5) for each move the level could have left and
-// each cell its board lays (all 99 where the facts do not say).
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WonLevelBonusTest,
-    testing::Values(BonusCase{"AsCounted", 64, LevelBonusFacts{0, 20}, 64},
-                    BonusCase{"EasyAtMost", 100000, LevelBonusFacts{0, 20}, 10 + (20 + 99) * 5},
-                    BonusCase{"HardAtMost", 100000, LevelBonusFacts{2, 30}, 150 + (30 + 99) * 5},
-                    BonusCase{"FewCellsAtMost", 100000, LevelBonusFacts{0, 20, 0, 12}, 10 + (20 + 12) * 5},
-                    BonusCase{"FewCellsAsCounted", 170, LevelBonusFacts{0, 20, 0, 12}, 170},
-                    BonusCase{"Negative", -5, LevelBonusFacts{0, 20}, 0}, BonusCase{"NoTable", 64, std::nullopt, 0}),
-    [](const testing::TestParamInfo<BonusCase>& info) { return std::string(info.param.name); });
+// The cap: the difficulty's win coins (10, 100, 150) and the bonus cap, whatever the moves and
+// cells the level has.
+constexpr int32_t Cap = Orvik::Constant::LevelRewardCoins::BonusCap;
+INSTANTIATE_TEST_SUITE_P(Cases, WonLevelBonusTest,
+                         testing::Values(BonusCase{"AsCounted", 10 + Cap - 1, LevelBonusFacts{0, 20}, 10 + Cap - 1},
+                                         BonusCase{"EasyAtMost", 100000, LevelBonusFacts{0, 20}, 10 + Cap},
+                                         BonusCase{"NormalAtMost", 100000, LevelBonusFacts{1, 20}, 100 + Cap},
+                                         BonusCase{"HardAtMost", 100000, LevelBonusFacts{2, 30}, 150 + Cap},
+                                         BonusCase{"FewCellsAtMost", 100000, LevelBonusFacts{0, 20, 0, 12}, 10 + Cap},
+                                         BonusCase{"ManyMovesAtMost", 100000, LevelBonusFacts{0, 90, 40}, 10 + Cap},
+                                         BonusCase{"Negative", -5, LevelBonusFacts{0, 20}, 0},
+                                         BonusCase{"NoTable", 64, std::nullopt, 0}),
+                         [](const testing::TestParamInfo<BonusCase>& info) { return std::string(info.param.name); });
 
-TEST(WonLevelBonusRuleTest, TheMaximumGrowsWithDifficultyAndMoves)
+// A booster's first one comes with the win that opens its unlock level, once: winning level 7
+// gives the hammer that unlocks at level 8; a loss, another level's win or a league level gives none.
+TEST(BoosterUnlockTest, TheWinThatOpensABoostersLevelGivesTheFirstOne)
 {
-    EXPECT_EQ(WonLevelBonusMax({0, 0}), 10 + 99 * 5);
-    EXPECT_EQ(WonLevelBonusMax({1, 10}), 100 + (10 + 99) * 5);
-    EXPECT_EQ(WonLevelBonusMax({0, 25, 10}), 10 + (35 + 99) * 5) << "moves added while the level was open count";
+    struct Case
+    {
+        const char* name;
+        int32_t topLevel;
+        int32_t state;
+        int32_t expectHammers;
+    };
+    const Case cases[] = {
+        {"level 7 won", 6, 0, 1}, {"level 7 lost", 6, 1, 0}, {"level 6 won", 5, 0, 0}, {"level 8 won", 7, 0, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LocalServerRig rig;
+        rig.world.levelFacts = LevelBonusFacts{0, 20};
+        rig.model.ServerBaseInfoValue->TopLevel = c.topLevel;
+        rig.User().Energy = 3;
+        rig.User().UTime = Now;
+        Comm::EndLevelRequestBean end;
+        end.LevelId = c.topLevel + 1;
+        end.State = c.state;
+        ASSERT_TRUE(rig.EndOpenLevel(end).success);
+        EXPECT_EQ(std::max(rig.Count(3004), 0), c.expectHammers);
+        EXPECT_LE(rig.Count(3008), 0) << "the +5 is open from the start: none is given";
+    }
+}
+
+TEST(WonLevelBonusRuleTest, TheMaximumIsTheWinCoinsAndTheBonusCap)
+{
+    EXPECT_EQ(WonLevelBonusMax({0, 0}), 10 + Cap);
+    EXPECT_EQ(WonLevelBonusMax({1, 10}), 100 + Cap);
+    EXPECT_EQ(WonLevelBonusMax({2, 10}), 150 + Cap);
+    EXPECT_EQ(WonLevelBonusMax({0, 25, 10}), WonLevelBonusMax({0, 0})) << "moves added while open raise nothing";
     EXPECT_EQ(WonLevelBonusMax({9, -4}), WonLevelBonusMax({2, 0})) << "out-of-range facts are clamped";
-    EXPECT_EQ(WonLevelBonusMax({0, 20, 0, 30}), 10 + (20 + 30) * 5) << "only the cells the board lays count";
-    EXPECT_EQ(WonLevelBonusMax({0, 20, 0, 500}), WonLevelBonusMax({0, 20})) << "no more cells than the board has";
-    EXPECT_EQ(WonLevelBonusMax({0, 20, 0, -3}), WonLevelBonusMax({0, 20})) << "unknown cells: the whole board";
+    EXPECT_EQ(WonLevelBonusMax({0, 20, 0, 30}), WonLevelBonusMax({0, 20})) << "nor do the cells the board lays";
+    EXPECT_EQ(WonLevelBonusMax(*std::optional<LevelBonusFacts>(LevelBonusFacts{1})),
+              Orvik::Constant::WonLevelCoinsMax(1))
+        << "the servers and the board share one rule";
     EXPECT_EQ(WonLevelBoardPiecesMax({0, 20, 0, 30}), 2 * (20 + 50 + 30));
+}
+
+// The board's total, as the level hands it over: below the cap as counted, above it the cap.
+TEST(WonLevelBonusRuleTest, TheBoardsTotalIsCappedAsTheServersCapIt)
+{
+    const struct
+    {
+        int difficulty;
+        int32_t counted;
+        int32_t paid;
+    } cases[] = {{0, 10, 10},
+                 {0, 10 + Cap, 10 + Cap},
+                 {0, 500, 10 + Cap},
+                 {1, 100 + Cap + 1, 100 + Cap},
+                 {2, 170, std::min(170, 150 + Cap)},
+                 {2, -3, 0},
+                 {7, 999, Cap}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Orvik::Constant::CapWonLevelCoins(c.difficulty, c.counted), c.paid)
+            << c.difficulty << " " << c.counted;
 }
 
 // A table entry's facts count the cells its board lays: each cell one of its tile groups lists,
@@ -449,13 +502,13 @@ TEST(WonLevelBonusRuleTest, TheFactsCountTheCellsTheLevelLays)
         EXPECT_EQ(facts.numStep, 25);
         EXPECT_EQ(facts.addedMoves, 0);
         EXPECT_EQ(facts.laidCells, c.laidCells);
-        EXPECT_EQ(WonLevelBonusMax(facts), 100 + (25 + c.laidCells) * 5);
+        EXPECT_EQ(WonLevelBonusMax(facts), 100 + Cap);
     }
 }
 
-// What the open level gained raises its win's cap: five moves for each +5 item used, two for the
-// losing screen's video; a +5 item used with no level open raises nothing.
-TEST(WonLevelBonusRuleTest, MovesGainedWhileOpenRaiseTheCap)
+// What the open level gained (five moves for each +5 item used, two for the losing screen's
+// video) does not raise its win's cap: the moves-left bonus is capped whatever was bought.
+TEST(WonLevelBonusRuleTest, MovesGainedWhileOpenDoNotRaiseTheCap)
 {
     struct Case
     {
@@ -463,13 +516,12 @@ TEST(WonLevelBonusRuleTest, MovesGainedWhileOpenRaiseTheCap)
         int32_t itemsUsed; // +5 items used
         int32_t videos;    // the losing screen's videos watched
         bool openFirst;    // the level is begun before they are used
-        int32_t addedMoves;
     };
-    const Case cases[] = {{"nothing gained", 0, 0, true, 0},
-                          {"two +5 items", 2, 0, true, 10},
-                          {"a video", 0, 1, true, 2},
-                          {"an item and a video", 1, 1, true, 7},
-                          {"an item used before the begin", 1, 0, false, 0}};
+    const Case cases[] = {{"nothing gained", 0, 0, true},
+                          {"two +5 items", 2, 0, true},
+                          {"a video", 0, 1, true},
+                          {"an item and a video", 1, 1, true},
+                          {"an item used before the begin", 1, 0, false}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -501,7 +553,7 @@ TEST(WonLevelBonusRuleTest, MovesGainedWhileOpenRaiseTheCap)
         won.LevelId = 12;
         won.Coin = 100000;
         ASSERT_TRUE(rig.Run("endLevel", won).success);
-        EXPECT_EQ(rig.User().Coin - before, 10 + (20 + c.addedMoves + 99) * 5);
+        EXPECT_EQ(rig.User().Coin - before, 10 + Cap);
     }
 }
 

@@ -85,8 +85,15 @@ public:
     std::vector<MapskinRow> Mapskins() const override { return {{11, 1}, {12, 1}, {13, 1}, {21, 2}}; }
     std::vector<GoodsRow> Goods() const override
     {
-        return {{11001, 900, Cells("1005,1|3004,1")}, {11002, 200, Cells("3001,1")}, {11010, 150, Cells("3004,2")}};
+        return {{11001, 900, Cells("1005,1|3004,1")},
+                {11002, 200, Cells("3001,1")},
+                {11010, 150, Cells("3004,2")},
+                {11021, 300, Cells("3008,1"), 1},
+                {11022, 1200, Cells("3008,1|3001,2"), 2},
+                {11023, 1500, Cells("3008,1|3004,1"), 3}};
     }
+    // The hammer unlocks at level 8, the +5 at level 1.
+    std::vector<std::pair<int32_t, int32_t>> BoosterUnlocks() const override { return {{3004, 8}, {3008, 1}}; }
     std::vector<RewardvideoRow> Rewardvideos() const override
     {
         return {{1, Cells(""), 0}, {2, Cells("1001,50|2005,900|3004,1|1004,1"), 1, 2}};
@@ -178,8 +185,8 @@ public:
     std::optional<int32_t> oneHourMatch;
     std::optional<int32_t> league;
     int32_t bonusCoin = 0;
-    // Easy, 20 moves: at most 10 + (20 + 50 + 99) * 5 = 855 bonus coins.
-    std::optional<LevelBonusFacts> levelFacts = LevelBonusFacts{0, 20};
+    // Normal difficulty, 20 moves: the tests' wins of 40 coins are within its cap (100 + the bonus cap).
+    std::optional<LevelBonusFacts> levelFacts = LevelBonusFacts{1, 20};
     int32_t bonusTaskCoin = 0;
     std::vector<int32_t> miniGameLevels = {9001};
     std::vector<std::pair<int32_t, int32_t>> miniGames; // (id, level); empty: no table read

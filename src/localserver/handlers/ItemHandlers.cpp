@@ -2,6 +2,7 @@
 
 #include "config/Constant.h"
 #include "localserver/handlers/ProfileHandlers.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <limits>
@@ -11,23 +12,56 @@ namespace Orvik::LocalServer
 {
 using namespace Communication;
 
+namespace
+{
+// A continue bought in an open level is the one its count there is due: the first at the first
+// offer's price, each next one dearer (the last row's price from then on), whichever row the
+// client names.
+std::optional<GoodsRow> DueContinue(const std::vector<GoodsRow>& rows, const GoodsRow& asked,
+                                    const ServerOpenLevel& open)
+{
+    int32_t last = 0;
+    for (const GoodsRow& row : rows)
+        last = std::max(last, row.Type);
+    const int32_t due = std::min(open.Continues + 1, last);
+    for (const GoodsRow& row : rows)
+        if (row.Type == due)
+        {
+            if (row.Id != asked.Id)
+                Platform::Log::Warning("buyItem: level {0} asks for continue {1}, its continue {2} is due: {3} at {4}",
+                                       open.LevelId, asked.Id, open.Continues + 1, row.Id, row.Coin);
+            return row;
+        }
+    return std::nullopt;
+}
+} // namespace
+
 // Priced and checked against the local wallet, the one that is charged; goods the table
 // does not know are refused.
 MessageAnswer C2X_BuyPropItem::Answer(const BuyRequestBean& request, MessageContext& context)
 {
     if (request.Num < 1 || request.GoodsId == 0) return MessageAnswer::Failure(Code(eMessageCode::LogicError));
+    const std::vector<GoodsRow> rows = context.world.Goods();
     std::optional<GoodsRow> goods;
-    for (GoodsRow& row : context.world.Goods())
+    for (const GoodsRow& row : rows)
         if (row.Id == request.GoodsId)
         {
-            goods = std::move(row);
+            goods = row;
             break;
         }
     if (!goods) return MessageAnswer::Failure(Code(eMessageCode::ConfigError));
     ServerModel& model = context.model;
     ServerUserInfo& user = UserPart(model);
     ItemPart(model);
+    std::optional<ServerOpenLevel>& open = ActionPart(model).OpenLevel;
+    const bool continued = goods->Type > 0 && open.has_value();
+    if (continued)
+    {
+        goods = DueContinue(rows, *goods, *open);
+        if (!goods) return MessageAnswer::Failure(Code(eMessageCode::ConfigError));
+    }
     if (goods->Coin < 0 || user.Coin < goods->Coin) return MessageAnswer::Failure(Code(eMessageCode::COIN_NOT_ENOUGH));
+    if (continued) ++open->Continues;
     for (const SingleArrayItemInfoRef& cell : goods->Item)
     {
         if (cell.itemId == 1005)

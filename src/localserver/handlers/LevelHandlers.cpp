@@ -170,6 +170,21 @@ bool PayMiniGameOnce(int32_t levelId, MessageContext& context)
 }
 } // namespace
 
+namespace
+{
+// A booster's first one comes with the win that opens the level it unlocks at, so its guide there
+// has one to use. The win is booked once, so each is given once.
+void GiveUnlockedBoosters(int32_t nextLevel, MessageContext& context)
+{
+    for (const auto& [item, level] : context.world.BoosterUnlocks())
+    {
+        if (level != nextLevel || level < 2 || !context.world.ItemType(item)) continue;
+        context.model.AddCommonItem({item, 1});
+        Platform::Log::Info("endLevel: booster {0} unlocks at level {1}; the first one is given", item, level);
+    }
+}
+} // namespace
+
 MessageAnswer C2X_EndLevel::Answer(const EndLevelRequestBean& request, MessageContext& context)
 {
     ServerModel& model = context.model;
@@ -224,7 +239,10 @@ MessageAnswer C2X_EndLevel::Answer(const EndLevelRequestBean& request, MessageCo
             CreditLeagueCups(*model.ServerUserInfoValue, request.IslandLeagueAddNum);
         }
         else if (!IsLeagueLevel(request.LevelId, model, context.world, now))
+        {
             BasePart(model).TopLevel = request.LevelId;
+            GiveUnlockedBoosters(request.LevelId + 1, context);
+        }
         AddClamped(user.TaskCoin, context.world.BonusTaskCoin());
         if (!unlimited) user.Energy = std::min(user.Energy + 1, max);
         // Both servers book the client's count, checked against the level's table.

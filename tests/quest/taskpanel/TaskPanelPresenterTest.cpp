@@ -61,11 +61,11 @@ TEST_F(TaskPanelPresenterTest, AFailedFinishFreesThePanelAndRestoresTheCounter)
 TEST_F(TaskPanelPresenterTest, ASuccessfulFinishStartsTheStoryAndFreesTheLatch)
 {
     Login(1, 0, {101});
-    UserInfoModel::Instance().TaskCoin = 7;
+    UserInfoModel::Instance().TaskCoin = 5;
     Open();
     panel->BtnClick(102);
     Pump(85);
-    EXPECT_EQ(panel->ShownTaskCoins(), 0); // a cost of 7 lands whole: the last coin takes the rest
+    EXPECT_EQ(panel->ShownTaskCoins(), 0); // a cost of 5 lands whole: the last coin takes the rest
     Pump(60);
     ASSERT_EQ(finishRequests.size(), 1u);
     EXPECT_EQ(UserInfoModel::Instance().TaskCoin, 0);

@@ -40,13 +40,14 @@ TEST_F(TaskPanelTabsTest, RolesAndPhotosInTheirOrderUnlockWithTheirTask)
 {
     Login(1, 0, {101});
     const auto roles = Tabs::RoleRows();
-    ASSERT_EQ(roles.size(), 3u);
+    ASSERT_EQ(roles.size(), 6u); // a card for every speaker
     EXPECT_EQ(roles[0]->Id(), 1);
     EXPECT_TRUE(Tabs::IsUnlockedByTask(roles[0]->TaskId()));
     EXPECT_FALSE(Tabs::IsUnlockedByTask(roles[1]->TaskId()));
     const auto photos = Tabs::PhotoRows();
-    ASSERT_EQ(photos.size(), 3u);
+    ASSERT_EQ(photos.size(), 5u); // a story photo for every chapter
     EXPECT_EQ(photos[2]->PhotoOrder(), 3);
+    EXPECT_EQ(photos[4]->PhotoOrder(), 5);
 }
 
 TEST_F(TaskPanelTabsTest, DramaBarCountsTowardsTheNextCutscene)

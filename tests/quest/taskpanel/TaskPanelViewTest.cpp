@@ -185,7 +185,7 @@ TEST_F(TaskPanelViewTest, TheCurrentMiniGameHasItsCellAfterTheTasks)
     EXPECT_NE(cell->CookDesInfo->Text(), "");
 }
 
-// A task that takes two costs shows both on its button (task 103 takes 10 stars and 100
+// A task that takes two costs shows both on its button (task 103 takes 5 stars and 100
 // coins; its button used to show only the stars).
 TEST_F(TaskPanelViewTest, ATaskButtonShowsEveryCostItTakes)
 {
@@ -196,7 +196,7 @@ TEST_F(TaskPanelViewTest, ATaskButtonShowsEveryCostItTakes)
     for (Platform::SceneObject* row : Rows())
         if (row->Name() == "Task.Name.103") two = row->GetComponent<GameMain::UGUI::TaskItemPrefab>();
     ASSERT_NE(two, nullptr);
-    EXPECT_EQ(two->goldNum->Text(), "10");
+    EXPECT_EQ(two->goldNum->Text(), "5");
     ASSERT_NE(two->coinNum, nullptr);
     EXPECT_TRUE(Active(two->coin));
     EXPECT_TRUE(Active(two->coinNum));
@@ -375,15 +375,17 @@ TEST_F(TaskPanelViewTest, RolesShowTheirLockAndTheSelectedProfile)
     TaskPanelPresenter* panel = OpenPanel();
     ASSERT_NE(panel, nullptr);
     Platform::SceneObject* list = View()->RoleList->Object();
-    ASSERT_EQ(list->ChildCount(), 3);
+    ASSERT_EQ(list->ChildCount(), 6);
     struct Case
     {
         const char* name;
         bool unlocked, red;
     };
-    // role 1 (task 101) never shows its own red point; role 3 waits for task 201
-    const Case cases[] = {{"Role.Name.1", true, false}, {"Role.Name.3", true, true}, {"Role.Name.4", false, false}};
-    for (int i = 0; i < 3; ++i)
+    // role 1 (task 101) never shows its own red point; role 3 waits for task 201; Leo's card
+    // (task 102) is open, Ivy's (203) and Tom's (501) wait
+    const Case cases[] = {{"Role.Name.1", true, false}, {"Role.Name.3", true, true},   {"Role.Name.4", false, false},
+                          {"Role.Name.2", true, false}, {"Role.Name.5", false, false}, {"Role.Name.6", false, false}};
+    for (int i = 0; i < 6; ++i)
     {
         auto* item = Binder<GameMain::UGUI::RoleItemPrefab>(list, i);
         ASSERT_NE(item, nullptr);
@@ -427,9 +429,9 @@ TEST_F(TaskPanelViewTest, PicturesShowOnTheStandAndALockedOneIsOnlyRemembered)
     TaskPanelPresenter* panel = OpenPanel();
     ASSERT_NE(panel, nullptr);
     Platform::SceneObject* list = View()->PhotoContent->Object();
-    ASSERT_EQ(list->ChildCount(), 3);
-    const bool unlocked[] = {true, false, false}; // tasks 102, 104, 203
-    for (int i = 0; i < 3; ++i)
+    ASSERT_EQ(list->ChildCount(), 5);
+    const bool unlocked[] = {true, false, false, false, false}; // tasks 102, 104, 203, 405, 503
+    for (int i = 0; i < 5; ++i)
     {
         auto* item = Binder<GameMain::UGUI::PhotoItemPrefab>(list, i);
         EXPECT_EQ(list->Child(i)->Name(), "photo" + std::to_string(i + 1));

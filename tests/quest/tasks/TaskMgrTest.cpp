@@ -82,7 +82,7 @@ TEST_F(TaskMgrTest, RedPointsCountWhatTaskCoinsPayInTurn)
         int want;
     };
     const Case cases[] = {
-        {1, {}, 4, 0}, {1, {}, 5, 1}, {1, {101}, 6, 0}, {1, {101}, 7, 1}, {1, {101, 102}, 10, 1}, {2, {}, 100, 1},
+        {1, {}, 4, 0}, {1, {}, 5, 1}, {1, {101}, 4, 0}, {1, {101}, 5, 1}, {1, {101, 102}, 10, 1}, {2, {}, 100, 1},
     };
     for (const Case& c : cases)
     {

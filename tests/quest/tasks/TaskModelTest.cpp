@@ -60,13 +60,13 @@ TEST_F(TaskModelTest, FinishSendsTheUnlockListsOfTheTask)
     };
     const Case cases[] = {
         {1, 0, {}, 101, {102}, {1}, {}, {1}},
-        {1, 0, {101}, 102, {103}, {}, {1}, {}},
+        {1, 0, {101}, 102, {103}, {4}, {1}, {}},  // Leo's card
         {1, 0, {101, 102}, 103, {}, {}, {}, {2}}, // 104 is in the next split
         {1, 1, {101, 102, 103}, 104, {105}, {2}, {2}, {}},
         {1, 1, {101, 102, 103, 104}, 105, {106}, {}, {}, {3}},
         {1, 1, {101, 102, 103, 104, 105, 106, 107}, 108, {}, {}, {}, {}}, // the chapter's last
         {2, 0, {}, 201, {202, 301}, {3}, {}, {4}},                        // 302 was announced at login
-        {2, 0, {201, 202}, 203, {204}, {}, {3}, {5}},
+        {2, 0, {201, 202}, 203, {204}, {5}, {3}, {5}},                    // Ivy's card
     };
     for (const Case& c : cases)
     {
@@ -101,13 +101,13 @@ TEST_F(TaskModelTest, ASuccessfulFinishPaysMarksAndPublishesOnce)
     Model().SendFinish(103);
     EXPECT_EQ(Model().m_TaskStatus, Ids({101, 102, 103}));
     EXPECT_EQ(Model().Tasks, Ids({103}));
-    EXPECT_EQ(User().TaskCoin, 20);
+    EXPECT_EQ(User().TaskCoin, 25);
     EXPECT_EQ(User().Coin, 400);
     EXPECT_TRUE(User().GetBotInList(static_cast<int>(BotType::DramaBot), 2));
     EXPECT_TRUE(User().GetBotInList(static_cast<int>(BotType::TriviaBot), 2));
     // a repeated answer changes nothing
     Model().SendFinish(103);
-    EXPECT_EQ(User().TaskCoin, 20);
+    EXPECT_EQ(User().TaskCoin, 25);
     Pump();
     const auto finished = events.All<TaskFinishEventArg>();
     ASSERT_EQ(finished.size(), 1u);

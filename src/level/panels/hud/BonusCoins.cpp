@@ -62,6 +62,7 @@ float CoinLegSeconds(float fromX, float fromY, float toX, float toY)
 void BonusCoinCounter::Start(int difficulty)
 {
     m_Shown = m_Total = BaseBonusCoins(difficulty);
+    m_Max = Constant::WonLevelCoinsMax(difficulty);
     m_InFlight = 0;
 }
 
@@ -69,6 +70,7 @@ void BonusCoinCounter::CountCoin()
 {
     if (m_InFlight <= 0) return; // a coin that was skipped never counts
     --m_InFlight;
+    if (m_Total >= m_Max) return; // the bonus is full: what is shown is what the win pays
     ++m_Shown;
     ++m_Total;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The HUD's side of the bonus phase: the base bonus and banner skin by difficulty, the fan
 // of coins that leave an exploding special, and the bonus counter. The counter's total is
-// the base plus every coin counted, so what the level sends equals what the player saw
-// once all coins have landed.
+// the base plus every coin counted up to the win's most, so what the level sends equals what
+// the player saw once all coins have landed.
 
 #include <string>
 #include <vector>
@@ -30,7 +30,7 @@ public:
     void Start(int difficulty);
     // A special explosion sends n coins: they are in flight until counted or skipped.
     void Launch(int n) { m_InFlight += n > 0 ? n : 0; }
-    // One coin arrived: shown and total grow by one.
+    // One coin arrived: shown and total grow by one, until the win's most is reached.
     void CountCoin();
     // Skip: coins in the air are dropped and the counter shows the total.
     void Skip();
@@ -42,6 +42,7 @@ public:
 private:
     int m_Shown = 0;
     int m_Total = 0;
+    int m_Max = 0;
     int m_InFlight = 0;
 };
 

@@ -178,6 +178,7 @@ void BonusPeriod::OnUpdate(PeriodFsm&, float, float)
         if (!context.IsBonusState) break;
         if (context.NumStep < 1) context.ClearStep();
         context.IsBonusState = false;
+        context.BonusRewardCoinNum = Constant::CapWonLevelCoins(context.Difficulty, context.BonusRewardCoinNum);
         s.helper.SetBonusCoinAndTask(context.BonusRewardCoinNum, s.helper.GetPassLevelStar());
         Fire(&context,
              MatchGameEventArgs::Create(static_cast<int>(MatchGameEventArgs::OperationType::PassLevel), -1, -1));

@@ -1,5 +1,7 @@
 #include "level/panels/hud/BonusCoins.h"
 
+#include "config/Constant.h"
+
 #include <gtest/gtest.h>
 
 namespace Orvik::Level
@@ -56,6 +58,23 @@ TEST(BonusCoins, TotalIsTheBasePlusTheCoinsCounted)
         counter.CountCoin();
     EXPECT_EQ(counter.Shown(), 15);
     EXPECT_EQ(counter.BonusRewardCoinNum(), 15);
+}
+
+// The counter stops at what the win pays: the base and the bonus cap; later coins land unseen.
+TEST(BonusCoins, TheCounterStopsAtTheWinsMost)
+{
+    for (const int difficulty : {0, 1, 2})
+    {
+        SCOPED_TRACE(difficulty);
+        BonusCoinCounter counter;
+        counter.Start(difficulty);
+        counter.Launch(500);
+        for (int i = 0; i < 500; ++i)
+            counter.CountCoin();
+        EXPECT_EQ(counter.BonusRewardCoinNum(), Constant::WonLevelCoinsMax(difficulty));
+        EXPECT_EQ(counter.Shown(), counter.BonusRewardCoinNum());
+        EXPECT_EQ(counter.InFlight(), 0);
+    }
 }
 
 TEST(BonusCoins, SkipDropsCoinsInTheAirAndShowsTheTotal)

@@ -162,3 +162,29 @@ TEST(BoughtMovesTest, PlaybackAddsTheMovesThePlayerBought)
 }
 } // namespace
 } // namespace Orvik::Match
+
+namespace Orvik::Match
+{
+namespace
+{
+// A level won with many moves left hands over no more than its win coins and the bonus cap,
+// however many specials its bonus show sets off.
+TEST(WonLevelCoinsTest, TheBonusHandedOverStopsAtTheCap)
+{
+    const auto levels = SessionTesting::ShippedLevels();
+    for (const int difficulty : {0, 2})
+    {
+        SCOPED_TRACE(difficulty);
+        auto level = std::make_shared<LevelDetailDefinition>(*levels[0]);
+        level->numStep = 60; // the bonus turns the moves left into specials
+        level->difficulty = difficulty;
+        LevelRunOptions options;
+        options.bot = true;
+        const LevelRunResult won = RunLevel(level, 1, options);
+        ASSERT_EQ(won.outcome, LevelOutcome::Won);
+        EXPECT_GT(won.stepsLeft, 20);
+        EXPECT_EQ(won.bonusCoins, Constant::WonLevelCoinsMax(difficulty));
+    }
+}
+} // namespace
+} // namespace Orvik::Match

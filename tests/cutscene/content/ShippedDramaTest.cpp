@@ -1,16 +1,21 @@
 // The compiled cutscene scripts and decoder fixtures as the game reads them.
 
 #include "DramaJson.h"
+#include "cutscene/format/ActorActionData.h"
 #include "cutscene/format/DialogActionData.h"
 #include "cutscene/format/DramaDataCodec.h"
 #include "cutscene/format/FurnitureActionData.h"
 #include "cutscene/format/OtherActionData.h"
 #include "cutscene/runner/CinemaCmdBase.h"
+#include "town/map/MapFileCodec.h"
+#include "town/map/TownEntity.h"
+#include "town/path/PathRoot.h"
 
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -298,6 +303,50 @@ TEST(DramaJsonTest, DumpAndCompileAgree)
     auto again = DramaJson::FromJson(dumped, error);
     ASSERT_TRUE(again) << error;
     EXPECT_EQ(DramaDataCodec::Encode(*again, true), bytes);
+}
+
+// A story's walk ends on a free cell of the town that the walker can reach from where it stands.
+TEST(ShippedDramaTest, EveryWalkEndsOnAReachableFreeCell)
+{
+    using namespace Orvik::Town;
+    auto grid = MapFileCodec::DecodeMapGridInfo(
+        ReadFile(std::string(ORVIK_TEST_CONTENT_DIR) + "/Assets/GameMain/Map/Config/MapGrid.bytes"));
+    ASSERT_TRUE(grid) << grid.error;
+    PathRoot& root = PathRoot::Instance();
+    ASSERT_TRUE(
+        root.Initial(Platform::BoundsInt{{-6, -6}, {grid.value->MapGrids.Length0, grid.value->MapGrids.Length1}},
+                     TownTileLayout::Origin, TownTileLayout::CellSize, Platform::GridLayout::Isometric, *grid.value));
+    for (const StoryRow& row : StoryRows())
+    {
+        SCOPED_TRACE(row.resId);
+        auto decoded = DramaDataCodec::Decode(
+            ReadFile(std::string(ORVIK_TEST_CONTENT_DIR) + "/Assets/GameMain/DramaData/" + row.resId + ".bytes"));
+        ASSERT_TRUE(decoded) << decoded.error;
+        std::map<std::string, Platform::Vector3> at;
+        for (const auto& role : *decoded.value->rolesData)
+            at[role->strRoleUid] = role->roleDefaultPos;
+        for (const auto& action : *decoded.value->dramaDataActions)
+        {
+            if (action->dramaType == eDramaType::ActorCreate)
+            {
+                const auto& create = static_cast<const ActorCreateEventData&>(*action->extension);
+                at[create.ActorUId] = create.ActorPosV3;
+            }
+            if (action->dramaType != eDramaType::ActorMove) continue;
+            const auto& move = static_cast<const ActorMoveActionData&>(*action->extension);
+            ASSERT_TRUE(at.count(move.ActorUId)) << move.ActorUId;
+            const PathNode* start = root.GetNode(at[move.ActorUId]);
+            ASSERT_NE(start, nullptr) << move.ActorUId;
+            EXPECT_FALSE(start->bObstacle) << move.ActorUId << " starts on cell " << start->nX << "," << start->nY;
+            const Platform::Vector3 to{move.ActorPosV2.x, move.ActorPosV2.y, 0.0f};
+            const PathNode* end = root.GetNode(to);
+            ASSERT_NE(end, nullptr) << move.ActorUId;
+            EXPECT_FALSE(end->bObstacle) << move.ActorUId << " ends on cell " << end->nX << "," << end->nY;
+            EXPECT_TRUE(root.FindWay(at[move.ActorUId], to).has_value()) << move.ActorUId;
+            at[move.ActorUId] = to;
+        }
+    }
+    root.Clear();
 }
 
 } // namespace

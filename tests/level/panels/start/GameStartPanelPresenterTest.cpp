@@ -88,6 +88,32 @@ TEST_F(GameStartPanelPresenterTest, DifficultyDressesTheTipsAndTheMultiplier)
     }
 }
 
+// A hard level's multiplier card is drawn on the panel's frame, not floating beside it.
+TEST_F(GameStartPanelPresenterTest, TheMultiplierCardLiesOnThePanel)
+{
+    difficulty = 1;
+    GameStartPanelPresenter* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* v = View(panel);
+    ASSERT_TRUE(Shown(v->DoubleSpine));
+    // The drawn panel: its title bar over its main frame.
+    Platform::SceneObject* top = v->UIObj->FindDeep("_TopFrame");
+    Platform::SceneObject* main = v->UIObj->FindDeep("_MainFrame");
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(main, nullptr);
+    const auto upper = top->GetComponent<Platform::RectTransform>()->WorldCorners();
+    const auto lower = main->GetComponent<Platform::RectTransform>()->WorldCorners();
+    for (Platform::SceneObject* part : {v->DoubleSpine->Object()->Find("bg"), v->Reward->Object(), v->Gold->Object()})
+    {
+        ASSERT_NE(part, nullptr);
+        const auto box = part->GetComponent<Platform::RectTransform>()->WorldCorners();
+        EXPECT_GE(box[0].x, upper[0].x) << part->Name();
+        EXPECT_GE(box[0].y, lower[0].y) << part->Name();
+        EXPECT_LE(box[2].x, upper[2].x) << part->Name();
+        EXPECT_LE(box[2].y, upper[2].y) << part->Name();
+    }
+}
+
 TEST_F(GameStartPanelPresenterTest, TheMultiplierBuffShowsItsClockUntilItsWindowEnds)
 {
     difficulty = 2;

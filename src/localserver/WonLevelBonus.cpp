@@ -10,9 +10,6 @@ namespace Orvik::LocalServer
 {
 namespace
 {
-// Moves bought on the losing screen come on top of the level's own.
-constexpr int32_t BoughtMovesAllowance = 50;
-
 int32_t CountedCells(const LevelBonusFacts& facts)
 {
     return facts.laidCells < 0 ? Match::BoardCellCount : std::min(facts.laidCells, Match::BoardCellCount);
@@ -31,8 +28,9 @@ int32_t WonLevelBonusMax(const LevelBonusFacts& facts)
 
 int32_t WonLevelBoardPiecesMax(const LevelBonusFacts& facts)
 {
-    const int64_t specials =
-        static_cast<int64_t>(std::clamp(facts.numStep, 0, 10000)) + BoughtMovesAllowance + CountedCells(facts);
+    // The moves the level gives and those the server counted it gaining while open.
+    const int64_t specials = static_cast<int64_t>(std::clamp(facts.numStep, 0, 10000)) +
+                             std::clamp(facts.addedMoves, 0, 10000) + CountedCells(facts);
     return static_cast<int32_t>(2 * specials);
 }
 

@@ -320,7 +320,7 @@ TEST(EndLevelTest, AWonLevelBooksTheBoardsPiecesUpToItsTable)
         EXPECT_EQ(ActionPart(rig.model).BoardRounds,
                   c.boardOpen && c.state == 0 ? expected : std::vector<ServerBoardRound>{});
     }
-    EXPECT_EQ(most, 2 * (20 + 50 + Orvik::Match::BoardCellCount));
+    EXPECT_EQ(most, 2 * (20 + Orvik::Match::BoardCellCount)); // no moves gained while it was open
 
     // A new round's count starts beside the round before it; older rounds are let go.
     LocalServerRig rig;
@@ -436,7 +436,8 @@ TEST(WonLevelBonusRuleTest, TheMaximumIsTheWinCoinsAndTheBonusCap)
     EXPECT_EQ(WonLevelBonusMax(*std::optional<LevelBonusFacts>(LevelBonusFacts{1})),
               Orvik::Constant::WonLevelCoinsMax(1))
         << "the servers and the board share one rule";
-    EXPECT_EQ(WonLevelBoardPiecesMax({0, 20, 0, 30}), 2 * (20 + 50 + 30));
+    EXPECT_EQ(WonLevelBoardPiecesMax({0, 20, 0, 30}), 2 * (20 + 30)) << "no moves assumed bought";
+    EXPECT_EQ(WonLevelBoardPiecesMax({0, 20, 7, 30}), 2 * (20 + 7 + 30)) << "the moves it gained while open count";
 }
 
 // The board's total, as the level hands it over: below the cap as counted, above it the cap.

@@ -269,8 +269,7 @@ MessageAnswer C2X_EndLevel::Answer(const EndLevelRequestBean& request, MessageCo
                 rounds.push_back({cycle, 0});
                 round = rounds.end() - 1;
             }
-            AddClamped(round->Pieces, WonLevelBoardPieces(request.LevelId, request.PegTop,
-                                                          context.world.WonLevelFacts(request.LevelId)));
+            AddClamped(round->Pieces, WonLevelBoardPieces(request.LevelId, request.PegTop, facts));
         }
         SetMatchPassData(request.ActivityData, context);
         SetTurnPlateData(request.Day, request.IncrSpinNum, request.State, context);

@@ -1,3 +1,8 @@
+// The cutscene's furniture behaviours. Sections, in order (search for the first name):
+// the shared helpers (anonymous namespace), FurnitureSpineBehaviorBase, FurnitureSpineEventBehavior,
+// FurnitureSpineChangeActionBehavior (a style chosen in the story), FurnitureSpineActionBehavior,
+// FurnitureFadeActionBehavior, FurnitureCommonAnimationActionBehavior,
+// FurniturePngChangeActionBehavior, FurnitureCommonBornBehavior.
 #include "cutscene/behaviour/FurnitureBehaviors.h"
 
 #include "cutscene/behaviour/BehaviourMath.h"

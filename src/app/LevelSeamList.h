@@ -1,6 +1,6 @@
 #pragma once
 // The level's own seam slots that no other composition fills, and the check-list entries of
-// the level's seam tables (see docs/ARCHITECTURE.md, "Seams between layers").
+// the level's seam tables (see src/app/README.md, "Seams").
 
 #include "level/result/FailPanelSeams.h"
 #include "match/session/level/LevelConfigModel.h"

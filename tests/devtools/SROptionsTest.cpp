@@ -186,8 +186,11 @@ TEST_F(SROptionsTest, AddItemGrantsByKindOnlyForWholeNumbers)
         bool serverGrant;
     };
     const Case cases[] = {
-        {"1003", "50", 60, 0, true},  {"3001", "2", 10, 2, true},   {"abc", "2", 10, 0, false},
-        {"3001", "2x", 10, 0, false}, {" 3001", "2", 10, 0, false},
+        {.type = "1003", .count = "50", .diamonds = 60, .boosters = 0, .serverGrant = true},
+        {.type = "3001", .count = "2", .diamonds = 10, .boosters = 2, .serverGrant = true},
+        {.type = "abc", .count = "2", .diamonds = 10, .boosters = 0, .serverGrant = false},
+        {.type = "3001", .count = "2x", .diamonds = 10, .boosters = 0, .serverGrant = false},
+        {.type = " 3001", .count = "2", .diamonds = 10, .boosters = 0, .serverGrant = false},
     };
     for (const Case& c : cases)
     {

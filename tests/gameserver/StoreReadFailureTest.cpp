@@ -56,12 +56,12 @@ TEST(StoreReadFailureTest, ARequestWhoseReadFailsIsRefusedAndItsRetryIsGrantedOn
     // The batch reads its account, then a kept answer (a replay) or the state (on the snapshot,
     // then again inside the writer's transaction).
     const Case cases[] = {
-        {"account", AccountRead, 0, 1, false},
-        {"account of a replay", AccountRead, 0, 1, true},
-        {"kept answer of a replay", AnswerRead, 0, 1, true},
-        {"state on the snapshot", StateRead, 0, 1, false},
-        {"state in the transaction", StateRead, 1, 1, false},
-        {"state on both", StateRead, 0, 2, false},
+        {.name = "account", .read = AccountRead, .skip = 0, .times = 1, .replay = false},
+        {.name = "account of a replay", .read = AccountRead, .skip = 0, .times = 1, .replay = true},
+        {.name = "kept answer of a replay", .read = AnswerRead, .skip = 0, .times = 1, .replay = true},
+        {.name = "state on the snapshot", .read = StateRead, .skip = 0, .times = 1, .replay = false},
+        {.name = "state in the transaction", .read = StateRead, .skip = 1, .times = 1, .replay = false},
+        {.name = "state on both", .read = StateRead, .skip = 0, .times = 2, .replay = false},
     };
     for (const bool inMemory : {true, false})
         for (const Case& c : cases)

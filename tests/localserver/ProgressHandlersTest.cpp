@@ -152,13 +152,33 @@ TEST(SignRewardTest, DaysOutOfTurnAndClocksSetBackAreRefusedWithNothingChanged)
         int code; // -1: paid
     };
     const Case cases[] = {
-        {"FirstEverClaim", 0, 0, 1, Now, -1},
-        {"AfterDaySevenARoundStarts", 7, Now - 24 * Hour, 1, Now, -1},
-        {"MissedDayStillTakesTheNext", 3, Now - 72 * Hour, 4, Now, -1},
-        {"SkippingAhead", 3, Now - 24 * Hour, 6, Now, 110},
-        {"ReplayingADay", 3, Now - 24 * Hour, 3, Now, 110},
-        {"ClockSetBack", 3, Now + 48 * Hour, 4, Now, 110},
-        {"NoDayZero", 0, 0, 0, Now, 110},
+        {.name = "FirstEverClaim", .storedDay = 0, .lastClaimAt = 0, .askedDay = 1, .at = Now, .code = -1},
+        {.name = "AfterDaySevenARoundStarts",
+         .storedDay = 7,
+         .lastClaimAt = Now - 24 * Hour,
+         .askedDay = 1,
+         .at = Now,
+         .code = -1},
+        {.name = "MissedDayStillTakesTheNext",
+         .storedDay = 3,
+         .lastClaimAt = Now - 72 * Hour,
+         .askedDay = 4,
+         .at = Now,
+         .code = -1},
+        {.name = "SkippingAhead",
+         .storedDay = 3,
+         .lastClaimAt = Now - 24 * Hour,
+         .askedDay = 6,
+         .at = Now,
+         .code = 110},
+        {.name = "ReplayingADay",
+         .storedDay = 3,
+         .lastClaimAt = Now - 24 * Hour,
+         .askedDay = 3,
+         .at = Now,
+         .code = 110},
+        {.name = "ClockSetBack", .storedDay = 3, .lastClaimAt = Now + 48 * Hour, .askedDay = 4, .at = Now, .code = 110},
+        {.name = "NoDayZero", .storedDay = 0, .lastClaimAt = 0, .askedDay = 0, .at = Now, .code = 110},
     };
     for (const Case& c : cases)
     {
@@ -256,16 +276,17 @@ TEST(MiniGameTest, FollowsTheTableOpenedThenEndedOnce)
         bool success;
         int32_t after; // the stored status of the id afterwards; -1: not listed
     };
-    const Case cases[] = {{"an id the table does not hold", -1, 99, 0, false, -1},
-                          {"opened", -1, 7, 0, true, 0},
-                          {"opened again", 0, 7, 0, true, 0},
-                          {"completed", 0, 7, 2, true, 2},
-                          {"skipped", 0, 7, 1, true, 1},
-                          {"ended before it was opened", -1, 7, 2, false, -1},
-                          {"completed again", 2, 7, 2, false, 2},
-                          {"skipped after it was completed", 2, 7, 1, false, 2},
-                          {"a played game stays played", 2, 7, 0, true, 2},
-                          {"a status of no game", 0, 7, 5, false, 0}};
+    const Case cases[] = {
+        {.name = "an id the table does not hold", .stored = -1, .id = 99, .status = 0, .success = false, .after = -1},
+        {.name = "opened", .stored = -1, .id = 7, .status = 0, .success = true, .after = 0},
+        {.name = "opened again", .stored = 0, .id = 7, .status = 0, .success = true, .after = 0},
+        {.name = "completed", .stored = 0, .id = 7, .status = 2, .success = true, .after = 2},
+        {.name = "skipped", .stored = 0, .id = 7, .status = 1, .success = true, .after = 1},
+        {.name = "ended before it was opened", .stored = -1, .id = 7, .status = 2, .success = false, .after = -1},
+        {.name = "completed again", .stored = 2, .id = 7, .status = 2, .success = false, .after = 2},
+        {.name = "skipped after it was completed", .stored = 2, .id = 7, .status = 1, .success = false, .after = 2},
+        {.name = "a played game stays played", .stored = 2, .id = 7, .status = 0, .success = true, .after = 2},
+        {.name = "a status of no game", .stored = 0, .id = 7, .status = 5, .success = false, .after = 0}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -326,11 +347,13 @@ TEST(ClearBot, AWatchedCutsceneLeavesTheStoredTriviaList)
     EXPECT_FALSE(rig.User().Bot->TriviaBot.has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ClearBotTest,
-                         testing::Values(BotCase{"FirstOccurrence", 1, 12, -1, {12, 30}},
-                                         BotCase{"NotThere", 1, 99, -1, {12, 12, 30}},
-                                         BotCase{"OtherList", 0, 12, -1, {12, 12, 30}},
-                                         BotCase{"AbsentListRefused", 2, 12, 110, {12, 12, 30}},
-                                         BotCase{"OtherTypeAnswered", 5, 12, -1, {12, 12, 30}}),
-                         [](const testing::TestParamInfo<BotCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClearBotTest,
+    testing::Values(
+        BotCase{.name = "FirstOccurrence", .type = 1, .botId = 12, .expectCode = -1, .expectPhoto = {12, 30}},
+        BotCase{.name = "NotThere", .type = 1, .botId = 99, .expectCode = -1, .expectPhoto = {12, 12, 30}},
+        BotCase{.name = "OtherList", .type = 0, .botId = 12, .expectCode = -1, .expectPhoto = {12, 12, 30}},
+        BotCase{.name = "AbsentListRefused", .type = 2, .botId = 12, .expectCode = 110, .expectPhoto = {12, 12, 30}},
+        BotCase{.name = "OtherTypeAnswered", .type = 5, .botId = 12, .expectCode = -1, .expectPhoto = {12, 12, 30}}),
+    [](const testing::TestParamInfo<BotCase>& info) { return std::string(info.param.name); });
 } // namespace

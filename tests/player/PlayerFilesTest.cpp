@@ -177,11 +177,26 @@ TEST_P(DailyReadTest, ReadCache)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DailyReadTest,
-                         ::testing::Values(DailyReadCase{"Valid", "DailyCache_valid.dat", true, 23, "2026/06/15"},
-                                           DailyReadCase{"OtherEnvironment", "DailyCache_other_env.dat", true, 7,
-                                                         "2026/06/14"},
-                                           DailyReadCase{"Corrupt", "DailyCache_corrupt.dat", false, 0, ""},
-                                           DailyReadCase{"WrongTypes", "DailyCache_wrong_types.dat", false, 0, ""}),
+                         ::testing::Values(DailyReadCase{.name = "Valid",
+                                                         .fixture = "DailyCache_valid.dat",
+                                                         .read = true,
+                                                         .showSignLevel = 23,
+                                                         .time = "2026/06/15"},
+                                           DailyReadCase{.name = "OtherEnvironment",
+                                                         .fixture = "DailyCache_other_env.dat",
+                                                         .read = true,
+                                                         .showSignLevel = 7,
+                                                         .time = "2026/06/14"},
+                                           DailyReadCase{.name = "Corrupt",
+                                                         .fixture = "DailyCache_corrupt.dat",
+                                                         .read = false,
+                                                         .showSignLevel = 0,
+                                                         .time = ""},
+                                           DailyReadCase{.name = "WrongTypes",
+                                                         .fixture = "DailyCache_wrong_types.dat",
+                                                         .read = false,
+                                                         .showSignLevel = 0,
+                                                         .time = ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DailyModelTest, TwoAccountsKeepTheirOwnRecords)

@@ -57,19 +57,52 @@ TEST_P(BuffStackTest, AddBuffStacksOnlyTheTimeLeft)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BuffStackTest,
-    ::testing::Values(StackCase{"NewItem", 2002, {}, 600, {{0, 600}}},
-                      StackCase{"RunningWindowGrows", 2001, {{0, 600}}, 1800, {{0, 2400}}},
-                      StackCase{"UsedPartIsNotAddedAgain", 2001, {{-1000, 600}}, 1800, {{0, 2400}}},
-                      StackCase{
-                          "LaterWindowStaysApart", 2001, {{0, 600}, {3600, 4200}}, 1800, {{0, 2400}, {3600, 4200}}},
-                      StackCase{"LaterWindowJoins", 2001, {{0, 600}, {3600, 4200}}, 3600, {{0, 4800}}},
-                      StackCase{"FutureWindowJoinsWhole", 2003, {{100, 700}}, 300, {{0, 900}}},
-                      // The lives-cap raise and the name styles are not cut by the refresh: only what
-                      // is left of their windows counts, and ended windows add nothing.
-                      StackCase{"CapRaiseAddsOnlyWhatIsLeft", 2006, {{-7200, 3600}}, 10800, {{0, 14400}}},
-                      StackCase{"CapRaiseEndedWindowAddsNothing", 2006, {{-7200, -3600}}, 600, {{0, 600}}},
-                      StackCase{"NameStyleAddsOnlyWhatIsLeft", 5001, {{-600, 600}}, 600, {{0, 1200}}},
-                      StackCase{"NameStyleEndedWindowDropped", 6001, {{-900, -300}, {-100, 100}}, 100, {{0, 200}}}),
+    ::testing::Values(
+        StackCase{.name = "NewItem", .id = 2002, .held = {}, .addSeconds = 600, .expected = {{0, 600}}},
+        StackCase{
+            .name = "RunningWindowGrows", .id = 2001, .held = {{0, 600}}, .addSeconds = 1800, .expected = {{0, 2400}}},
+        StackCase{.name = "UsedPartIsNotAddedAgain",
+                  .id = 2001,
+                  .held = {{-1000, 600}},
+                  .addSeconds = 1800,
+                  .expected = {{0, 2400}}},
+        StackCase{.name = "LaterWindowStaysApart",
+                  .id = 2001,
+                  .held = {{0, 600}, {3600, 4200}},
+                  .addSeconds = 1800,
+                  .expected = {{0, 2400}, {3600, 4200}}},
+        StackCase{.name = "LaterWindowJoins",
+                  .id = 2001,
+                  .held = {{0, 600}, {3600, 4200}},
+                  .addSeconds = 3600,
+                  .expected = {{0, 4800}}},
+        StackCase{.name = "FutureWindowJoinsWhole",
+                  .id = 2003,
+                  .held = {{100, 700}},
+                  .addSeconds = 300,
+                  .expected = {{0, 900}}},
+        // The lives-cap raise and the name styles are not cut by the refresh: only what
+        // is left of their windows counts, and ended windows add nothing.
+        StackCase{.name = "CapRaiseAddsOnlyWhatIsLeft",
+                  .id = 2006,
+                  .held = {{-7200, 3600}},
+                  .addSeconds = 10800,
+                  .expected = {{0, 14400}}},
+        StackCase{.name = "CapRaiseEndedWindowAddsNothing",
+                  .id = 2006,
+                  .held = {{-7200, -3600}},
+                  .addSeconds = 600,
+                  .expected = {{0, 600}}},
+        StackCase{.name = "NameStyleAddsOnlyWhatIsLeft",
+                  .id = 5001,
+                  .held = {{-600, 600}},
+                  .addSeconds = 600,
+                  .expected = {{0, 1200}}},
+        StackCase{.name = "NameStyleEndedWindowDropped",
+                  .id = 6001,
+                  .held = {{-900, -300}, {-100, 100}},
+                  .addSeconds = 100,
+                  .expected = {{0, 200}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class ItemModelTest : public PlayerFixture
@@ -192,12 +225,18 @@ TEST_P(LocalPropTest, SetPropInfo)
     EXPECT_EQ(local.Props, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LocalPropTest,
-                         ::testing::Values(LocalPropCase{"EmptyTakesIt", {}, {3005, 2}, false, {{3005, 2}}},
-                                           LocalPropCase{"AddGrows", {{3005, 1}}, {3005, 2}, false, {{3005, 3}}},
-                                           LocalPropCase{"UseSets", {{3005, 1}}, {3005, 2}, true, {{3005, 2}}},
-                                           LocalPropCase{
-                                               "OtherIdAppends", {{3004, 1}}, {3005, 2}, true, {{3004, 1}, {3005, 2}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, LocalPropTest,
+    ::testing::Values(
+        LocalPropCase{.name = "EmptyTakesIt", .held = {}, .set = {3005, 2}, .isUse = false, .expected = {{3005, 2}}},
+        LocalPropCase{
+            .name = "AddGrows", .held = {{3005, 1}}, .set = {3005, 2}, .isUse = false, .expected = {{3005, 3}}},
+        LocalPropCase{.name = "UseSets", .held = {{3005, 1}}, .set = {3005, 2}, .isUse = true, .expected = {{3005, 2}}},
+        LocalPropCase{.name = "OtherIdAppends",
+                      .held = {{3004, 1}},
+                      .set = {3005, 2},
+                      .isUse = true,
+                      .expected = {{3004, 1}, {3005, 2}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 } // namespace
 } // namespace Orvik

@@ -192,11 +192,21 @@ TEST_F(TownShopButtonsTest, TheIceGiftButtonShowsOnlyInsideAnOpenUnboughtWindow)
         const char* text;
     };
     const Case cases[] = {
-        {"no win recorded", 9, -1, false, false, ""},
-        {"top level still at the condition", 8, 10, false, false, ""},
-        {"inside the window", 9, 3600 + 59, false, true, "00:59:01"},
-        {"window over", 9, 7200, false, false, ""},
-        {"bought", 9, 10, true, false, ""},
+        {.name = "no win recorded", .topLevel = 9, .wonAgoSeconds = -1, .bought = false, .shown = false, .text = ""},
+        {.name = "top level still at the condition",
+         .topLevel = 8,
+         .wonAgoSeconds = 10,
+         .bought = false,
+         .shown = false,
+         .text = ""},
+        {.name = "inside the window",
+         .topLevel = 9,
+         .wonAgoSeconds = 3600 + 59,
+         .bought = false,
+         .shown = true,
+         .text = "00:59:01"},
+        {.name = "window over", .topLevel = 9, .wonAgoSeconds = 7200, .bought = false, .shown = false, .text = ""},
+        {.name = "bought", .topLevel = 9, .wonAgoSeconds = 10, .bought = true, .shown = false, .text = ""},
     };
     for (const Case& c : cases)
     {

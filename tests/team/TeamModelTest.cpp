@@ -111,9 +111,13 @@ TEST_F(TeamModelTest, SystemNoticesChangeTheMembersButTwoKindsNeverBecomeChatLin
         bool kick;
     };
     const Case cases[] = {
-        {APPOINT, 1, 2, true, false}, {UNDO_MANAGE, 1, 2, false, false}, {APPOINT_LEADER, 1, 2, false, false},
-        {ENTER, 7, 3, true, false},   {ENTER, 7, 3, true, false},        {KICKED, 42, 3, true, true},
-        {LEAVE, 7, 2, true, false},
+        {.type = APPOINT, .subject = 1, .members = 2, .line = true, .kick = false},
+        {.type = UNDO_MANAGE, .subject = 1, .members = 2, .line = false, .kick = false},
+        {.type = APPOINT_LEADER, .subject = 1, .members = 2, .line = false, .kick = false},
+        {.type = ENTER, .subject = 7, .members = 3, .line = true, .kick = false},
+        {.type = ENTER, .subject = 7, .members = 3, .line = true, .kick = false},
+        {.type = KICKED, .subject = 42, .members = 3, .line = true, .kick = true},
+        {.type = LEAVE, .subject = 7, .members = 2, .line = true, .kick = false},
     };
     size_t lines = 0;
     for (const Case& c : cases)

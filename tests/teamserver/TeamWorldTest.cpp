@@ -137,14 +137,26 @@ TEST_F(TeamWorldTest, CreatingChargesThePriceOnceAndOnlyForATeamMade)
         std::vector<int64_t> chargedSoFar;
     };
     const Case cases[] = {
-        {"refused by the rules: never asked to pay", 4, CreateRequest("ab", "", "ClubBadge_01"), false, {}},
-        {"short balance: no team", 5, CreateRequest("Poor", "", "ClubBadge_01"), false, {5}},
-        {"paid", 4, CreateRequest("Fresh", "", "ClubBadge_01"), true, {5, 4}},
-        {"the same request again: in a team, no second charge",
-         4,
-         CreateRequest("Fresh2", "", "ClubBadge_01"),
-         false,
-         {5, 4}},
+        {.name = "refused by the rules: never asked to pay",
+         .uid = 4,
+         .request = CreateRequest("ab", "", "ClubBadge_01"),
+         .created = false,
+         .chargedSoFar = {}},
+        {.name = "short balance: no team",
+         .uid = 5,
+         .request = CreateRequest("Poor", "", "ClubBadge_01"),
+         .created = false,
+         .chargedSoFar = {5}},
+        {.name = "paid",
+         .uid = 4,
+         .request = CreateRequest("Fresh", "", "ClubBadge_01"),
+         .created = true,
+         .chargedSoFar = {5, 4}},
+        {.name = "the same request again: in a team, no second charge",
+         .uid = 4,
+         .request = CreateRequest("Fresh2", "", "ClubBadge_01"),
+         .created = false,
+         .chargedSoFar = {5, 4}},
     };
     for (const Case& c : cases)
     {
@@ -220,14 +232,26 @@ TEST_F(TeamWorldTest, RolesDecideWhoManagesWhom)
         uint32_t result;
     };
     const Case cases[] = {
-        {"member cannot kick", 3, 2, KICK_OUT, EnumMsg::UNKNOWN},
-        {"co-leader cannot appoint", 2, 3, APPOINT_MANAGER, EnumMsg::UNKNOWN},
-        {"co-leader limit reached", 1, 3, APPOINT_MANAGER, EnumMsg::UNKNOWN},
-        {"co-leader cannot kick the leader", 2, 1, KICK_OUT, EnumMsg::UNKNOWN},
-        {"leader demotes", 1, 2, UNDO_MANAGER, EnumMsg::SUCCESS},
-        {"leader appoints", 1, 3, APPOINT_MANAGER, EnumMsg::SUCCESS},
-        {"co-leader kicks a member", 3, 2, KICK_OUT, EnumMsg::SUCCESS},
-        {"someone of another team", 1, 9, KICK_OUT, EnumMsg::UNKNOWN},
+        {.name = "member cannot kick", .actor = 3, .target = 2, .type = KICK_OUT, .result = EnumMsg::UNKNOWN},
+        {.name = "co-leader cannot appoint",
+         .actor = 2,
+         .target = 3,
+         .type = APPOINT_MANAGER,
+         .result = EnumMsg::UNKNOWN},
+        {.name = "co-leader limit reached",
+         .actor = 1,
+         .target = 3,
+         .type = APPOINT_MANAGER,
+         .result = EnumMsg::UNKNOWN},
+        {.name = "co-leader cannot kick the leader",
+         .actor = 2,
+         .target = 1,
+         .type = KICK_OUT,
+         .result = EnumMsg::UNKNOWN},
+        {.name = "leader demotes", .actor = 1, .target = 2, .type = UNDO_MANAGER, .result = EnumMsg::SUCCESS},
+        {.name = "leader appoints", .actor = 1, .target = 3, .type = APPOINT_MANAGER, .result = EnumMsg::SUCCESS},
+        {.name = "co-leader kicks a member", .actor = 3, .target = 2, .type = KICK_OUT, .result = EnumMsg::SUCCESS},
+        {.name = "someone of another team", .actor = 1, .target = 9, .type = KICK_OUT, .result = EnumMsg::UNKNOWN},
     };
     for (const Case& c : cases)
     {

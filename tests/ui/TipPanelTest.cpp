@@ -198,10 +198,30 @@ TEST_F(TipPanelTest, ThePointerStandsOnTheBoxsEdgeTowardItsTarget)
         bool up; // the target lies above the box
     };
     const Case cases[] = {
-        {"race, target above the centre", Edge::Right, {150, 250, 0}, {0, -110, 0}, {0, 180, 0}, true},
-        {"race, target below the centre", Edge::Right, {150, -250, 0}, {0, -110, 0}, {0, 180, 0}, false},
-        {"one-hour box", Edge::None, {-120, 300, 0}, {-21, -87, 0}, {}, true},
-        {"pushed off the top", Edge::None, {0, 460, 0}, {0, 90, 0}, {}, true},
+        {.name = "race, target above the centre",
+         .edge = Edge::Right,
+         .target = {150, 250, 0},
+         .offset = {0, -110, 0},
+         .bottomOffset = {0, 180, 0},
+         .up = true},
+        {.name = "race, target below the centre",
+         .edge = Edge::Right,
+         .target = {150, -250, 0},
+         .offset = {0, -110, 0},
+         .bottomOffset = {0, 180, 0},
+         .up = false},
+        {.name = "one-hour box",
+         .edge = Edge::None,
+         .target = {-120, 300, 0},
+         .offset = {-21, -87, 0},
+         .bottomOffset = {},
+         .up = true},
+        {.name = "pushed off the top",
+         .edge = Edge::None,
+         .target = {0, 460, 0},
+         .offset = {0, 90, 0},
+         .bottomOffset = {},
+         .up = true},
     };
     for (const Case& c : cases)
     {

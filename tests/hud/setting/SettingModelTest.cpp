@@ -60,14 +60,30 @@ TEST_F(SettingModelTest, TheRedDotShowsOnlyForAnOwnedTaskHeadNotSeenYet)
         bool dot;
     };
     const Case cases[] = {
-        {"nothing owned", {}, {"101"}, {}, false},
-        {"only the defaults", {"head1", "head2", "1", "2"}, {"101"}, {}, false},
-        {"owned, unlocked, not seen", {"head5"}, {"101"}, {}, true},
-        {"a bare number stands for the head", {"5"}, {"101"}, {}, true},
-        {"seen", {"5"}, {"101"}, {"head5"}, false},
-        {"still locked", {"head6"}, {"101"}, {}, false},
-        {"always-open head never raises it", {"head7", "head3"}, {}, {}, false},
-        {"any entry raises it", {"head1", "head6", "head7"}, {"102"}, {}, true},
+        {.name = "nothing owned", .owned = {}, .finishedTasks = {"101"}, .seen = {}, .dot = false},
+        {.name = "only the defaults",
+         .owned = {"head1", "head2", "1", "2"},
+         .finishedTasks = {"101"},
+         .seen = {},
+         .dot = false},
+        {.name = "owned, unlocked, not seen", .owned = {"head5"}, .finishedTasks = {"101"}, .seen = {}, .dot = true},
+        {.name = "a bare number stands for the head",
+         .owned = {"5"},
+         .finishedTasks = {"101"},
+         .seen = {},
+         .dot = true},
+        {.name = "seen", .owned = {"5"}, .finishedTasks = {"101"}, .seen = {"head5"}, .dot = false},
+        {.name = "still locked", .owned = {"head6"}, .finishedTasks = {"101"}, .seen = {}, .dot = false},
+        {.name = "always-open head never raises it",
+         .owned = {"head7", "head3"},
+         .finishedTasks = {},
+         .seen = {},
+         .dot = false},
+        {.name = "any entry raises it",
+         .owned = {"head1", "head6", "head7"},
+         .finishedTasks = {"102"},
+         .seen = {},
+         .dot = true},
     };
     for (const Case& c : cases)
     {

@@ -20,13 +20,13 @@ TEST(TownHudRules, CounterTextsAtTheirThresholds)
         bool taskSized;
     };
     const Case cases[] = {
-        {0, "0", false, "0", false},
-        {9999, "9999", false, "9999", false},
-        {10000, "10000", true, "10000", true},
-        {99999999, "99999999", true, "99999999", true},
-        {100000000, "100M+", false, "100M+", false},
-        {250000000, "100M+", false, "100M+", false},
-        {-5, "-5", false, "-5", false},
+        {.n = 0, .gold = "0", .goldSized = false, .task = "0", .taskSized = false},
+        {.n = 9999, .gold = "9999", .goldSized = false, .task = "9999", .taskSized = false},
+        {.n = 10000, .gold = "10000", .goldSized = true, .task = "10000", .taskSized = true},
+        {.n = 99999999, .gold = "99999999", .goldSized = true, .task = "99999999", .taskSized = true},
+        {.n = 100000000, .gold = "100M+", .goldSized = false, .task = "100M+", .taskSized = false},
+        {.n = 250000000, .gold = "100M+", .goldSized = false, .task = "100M+", .taskSized = false},
+        {.n = -5, .gold = "-5", .goldSized = false, .task = "-5", .taskSized = false},
     };
     for (const Case& c : cases)
     {

@@ -497,10 +497,20 @@ TEST_F(PushOffPanelsTest, TheFlyingGiftWearsThePictureOfTheTierInProgress)
         float iconX;
         const char* num;
     };
-    for (const Case& c :
-         {Case{"1001,50", 1, false, gift7, 0, "50"},
-          Case{"2002,0,7200", 5, false, UIHelp::GetItemImageUrlById(2002), 4, ""},
-          Case{"3004,2", 2, false, UIHelp::GetItemImageUrlById(3004), 0, "X2"}, Case{"1001,5", 3, true, gift7, 0, ""}})
+    for (const Case& c : {Case{.reward = "1001,50", .type = 1, .box = false, .icon = gift7, .iconX = 0, .num = "50"},
+                          Case{.reward = "2002,0,7200",
+                          .type = 5,
+                          .box = false,
+                          .icon = UIHelp::GetItemImageUrlById(2002),
+                          .iconX = 4,
+                          .num = ""},
+                          Case{.reward = "3004,2",
+                          .type = 2,
+                          .box = false,
+                          .icon = UIHelp::GetItemImageUrlById(3004),
+                          .iconX = 0,
+                          .num = "X2"},
+                          Case{.reward = "1001,5", .type = 3, .box = true, .icon = gift7, .iconX = 0, .num = ""}})
     {
         SCOPED_TRACE(c.reward);
         model->SetRows({{1, 1, 1, {Cell(c.reward)}, c.type, 4, 3, 7}, {2, 1, 2, {Cell("1001,20")}, 1, 4, 8, 0}});

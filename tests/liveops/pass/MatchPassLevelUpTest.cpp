@@ -69,11 +69,23 @@ TEST(MatchPassLevelUp, StillStatesAsTable)
     MatchPassLevelUpInput across = Input(40, 40, 5, 5, 0, 0, false);
     across.acrossCycle = true;
     const Case cases[] = {
-        {"more keys in the same level", Input(40, 43, 5, 5, 2, 5, false), 0.5f, "5/10", -1},
-        {"nothing new", Input(45, 45, 5, 5, 5, 5, false), 0.5f, "5/10", -1},
-        {"free past the free track, nothing new", Input(900, 900, 31, 31, 0, 0, false), 1.0f, "62/62", -1},
-        {"VIP at the top, nothing new", Input(2000, 2000, 81, 81, 0, 0, true), 0.0f, "0/0", -1},
-        {"new season not closed", across, 0.0f, "0/10", 1},
+        {.name = "more keys in the same level",
+         .in = Input(40, 43, 5, 5, 2, 5, false),
+         .slider = 0.5f,
+         .text = "5/10",
+         .num = -1},
+        {.name = "nothing new", .in = Input(45, 45, 5, 5, 5, 5, false), .slider = 0.5f, .text = "5/10", .num = -1},
+        {.name = "free past the free track, nothing new",
+         .in = Input(900, 900, 31, 31, 0, 0, false),
+         .slider = 1.0f,
+         .text = "62/62",
+         .num = -1},
+        {.name = "VIP at the top, nothing new",
+         .in = Input(2000, 2000, 81, 81, 0, 0, true),
+         .slider = 0.0f,
+         .text = "0/0",
+         .num = -1},
+        {.name = "new season not closed", .in = across, .slider = 0.0f, .text = "0/10", .num = 1},
     };
     for (const Case& c : cases)
     {

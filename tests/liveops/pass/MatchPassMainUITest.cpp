@@ -573,9 +573,11 @@ TEST_F(MatchPassMainUITest, RewardRowsDrawTheirRewardsByKind)
         float up;        // the icon's lift
         float scale;     // the free icon's scale
     };
-    for (const Case& c : {Case{0, "X2", false, false, 0.0f, 1.0f}, Case{1, "", true, false, 20.0f, 1.0f},
-                          Case{2, "50", false, false, 0.0f, 1.0f}, Case{3, "", true, true, 20.0f, 1.0f},
-                          Case{4, "X2", false, false, 0.0f, 1.3f}})
+    for (const Case& c : {Case{.row = 0, .num = "X2", .timed = false, .mark = false, .up = 0.0f, .scale = 1.0f},
+                          Case{.row = 1, .num = "", .timed = true, .mark = false, .up = 20.0f, .scale = 1.0f},
+                          Case{.row = 2, .num = "50", .timed = false, .mark = false, .up = 0.0f, .scale = 1.0f},
+                          Case{.row = 3, .num = "", .timed = true, .mark = true, .up = 20.0f, .scale = 1.0f},
+                          Case{.row = 4, .num = "X2", .timed = false, .mark = false, .up = 0.0f, .scale = 1.3f}})
     {
         SCOPED_TRACE(c.row);
         MatchSmallPrefab* r = Row(panel, c.row);

@@ -82,10 +82,18 @@ TEST(DestroyPlateMakerCommandTest, ChoosesFromThePriorityGroupsInOrder)
         size_t chosen;
     };
     const Case cases[] = {
-        {"first group full", {2, 3, 11, 12}, {18, 19}, {2, 3, 11, 12}, 3},
-        {"first group short", {2}, {18, 19, 20}, {2, 18, 19, 20}, 3},
-        {"only the second group", {}, {18, 19, 20, 21}, {18, 19, 20, 21}, 3},
-        {"a cell listed twice", {2, 2}, {}, {2}, 1},
+        {.name = "first group full",
+         .first = {2, 3, 11, 12},
+         .second = {18, 19},
+         .allowed = {2, 3, 11, 12},
+         .chosen = 3},
+        {.name = "first group short", .first = {2}, .second = {18, 19, 20}, .allowed = {2, 18, 19, 20}, .chosen = 3},
+        {.name = "only the second group",
+         .first = {},
+         .second = {18, 19, 20, 21},
+         .allowed = {18, 19, 20, 21},
+         .chosen = 3},
+        {.name = "a cell listed twice", .first = {2, 2}, .second = {}, .allowed = {2}, .chosen = 1},
     };
     for (const Case& c : cases)
     {

@@ -303,9 +303,12 @@ TEST(LevelDataCodecTest, NilListsStayApartFromEmptyOnesWhenWrittenBack)
         bool hasTiles;
     };
     const Case cases[] = {
-        {"nil colours", "c0", "90", false, true},   {"empty colours", "90", "90", true, true},
-        {"one colour", "91 01", "90", true, true},  {"nil tiles", "91 01", "c0", true, false},
-        {"empty tiles", "91 01", "90", true, true}, {"both nil", "c0", "c0", false, false},
+        {.name = "nil colours", .colorsHex = "c0", .tilesHex = "90", .hasColors = false, .hasTiles = true},
+        {.name = "empty colours", .colorsHex = "90", .tilesHex = "90", .hasColors = true, .hasTiles = true},
+        {.name = "one colour", .colorsHex = "91 01", .tilesHex = "90", .hasColors = true, .hasTiles = true},
+        {.name = "nil tiles", .colorsHex = "91 01", .tilesHex = "c0", .hasColors = true, .hasTiles = false},
+        {.name = "empty tiles", .colorsHex = "91 01", .tilesHex = "90", .hasColors = true, .hasTiles = true},
+        {.name = "both nil", .colorsHex = "c0", .tilesHex = "c0", .hasColors = false, .hasTiles = false},
     };
     for (const Case& c : cases)
     {

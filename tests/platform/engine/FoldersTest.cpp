@@ -757,11 +757,16 @@ TEST(ReadFileUpToTest, ReadsUpToTheLimitAndRefusesPastIt)
         bool read;
         const char* why; // a part of the reason
     };
-    const Case cases[] = {{"the size", dir / "ten", 10, true, ""},
-                          {"a byte too long", dir / "ten", 9, false, "is longer than 9 bytes"},
-                          {"a stream", "/dev/zero", 1024 * 1024, false, "is longer than 1048576 bytes"},
-                          {"missing", dir / "none", 10, false, "cannot open"},
-                          {"a folder", dir, 10, false, "cannot open"}};
+    const Case cases[] = {
+        {.name = "the size", .path = dir / "ten", .limit = 10, .read = true, .why = ""},
+        {.name = "a byte too long", .path = dir / "ten", .limit = 9, .read = false, .why = "is longer than 9 bytes"},
+        {.name = "a stream",
+         .path = "/dev/zero",
+         .limit = 1024 * 1024,
+         .read = false,
+         .why = "is longer than 1048576 bytes"},
+        {.name = "missing", .path = dir / "none", .limit = 10, .read = false, .why = "cannot open"},
+        {.name = "a folder", .path = dir, .limit = 10, .read = false, .why = "cannot open"}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

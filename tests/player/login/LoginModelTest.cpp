@@ -47,9 +47,9 @@ TEST_F(LoginModelTest, FixturesReadAsTheirEnvironmentAllows)
         bool refused; // named in the log and kept aside
     };
     const Case cases[] = {
-        {"LoginCache_valid.dat", 2, true, 77, false},
-        {"LoginCache_otherenv.dat", 1, false, 0, false},
-        {"LoginCache_corrupt.dat", 0, false, 0, true},
+        {.file = "LoginCache_valid.dat", .entries = 2, .found = true, .playerId = 77, .refused = false},
+        {.file = "LoginCache_otherenv.dat", .entries = 1, .found = false, .playerId = 0, .refused = false},
+        {.file = "LoginCache_corrupt.dat", .entries = 0, .found = false, .playerId = 0, .refused = true},
     };
     for (const Case& c : cases)
     {

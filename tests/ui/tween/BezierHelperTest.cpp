@@ -23,12 +23,16 @@ TEST(BezierHelperTest, SampleCountsFollowTheSinglePrecisionRunningSum)
         Vector2 last;
     };
     const Case cases[] = {
-        {"step 0.1 stops short of the end", three, 0.1f, 10u, BezierHelper::bezier_interpolation_func(0.9f, three)},
-        {"step 0.01", three, 0.01f, 101u, {}},
-        {"one point", {{7, 8, 9}}, 0.1f, 1u, {7, 8}},
-        {"no point", {}, 0.1f, 1u, {0, 0}},
-        {"step 0 is refused", three, 0.0f, 1u, {0, 0}},
-        {"negative step is refused", three, -0.5f, 1u, {0, 0}},
+        {.name = "step 0.1 stops short of the end",
+         .points = three,
+         .step = 0.1f,
+         .count = 10u,
+         .last = BezierHelper::bezier_interpolation_func(0.9f, three)},
+        {.name = "step 0.01", .points = three, .step = 0.01f, .count = 101u, .last = {}},
+        {.name = "one point", .points = {{7, 8, 9}}, .step = 0.1f, .count = 1u, .last = {7, 8}},
+        {.name = "no point", .points = {}, .step = 0.1f, .count = 1u, .last = {0, 0}},
+        {.name = "step 0 is refused", .points = three, .step = 0.0f, .count = 1u, .last = {0, 0}},
+        {.name = "negative step is refused", .points = three, .step = -0.5f, .count = 1u, .last = {0, 0}},
     };
     for (const Case& c : cases)
     {

@@ -28,9 +28,11 @@ TEST(GamePropItemRules, StateFollowsLockAndCount)
     };
     // Hammer 3004 is row 3 of the shipped rows: unlocked from level 3.
     const Case cases[] = {
-        {true, false, 2, 5, PropButtonState::Locked},   {true, false, 3, 5, PropButtonState::Owned},
-        {true, false, 3, 0, PropButtonState::NoneLeft}, {true, true, 1, 0, PropButtonState::NoneLeft},
-        {false, false, 1, 2, PropButtonState::Owned},
+        {.gameScene = true, .debugUnlock = false, .topLevel = 2, .owned = 5, .expected = PropButtonState::Locked},
+        {.gameScene = true, .debugUnlock = false, .topLevel = 3, .owned = 5, .expected = PropButtonState::Owned},
+        {.gameScene = true, .debugUnlock = false, .topLevel = 3, .owned = 0, .expected = PropButtonState::NoneLeft},
+        {.gameScene = true, .debugUnlock = true, .topLevel = 1, .owned = 0, .expected = PropButtonState::NoneLeft},
+        {.gameScene = false, .debugUnlock = false, .topLevel = 1, .owned = 2, .expected = PropButtonState::Owned},
     };
     for (const Case& c : cases)
     {

@@ -21,10 +21,34 @@ TEST(PropMaskRules, DressByArmedBooster)
         bool darkening;
     };
     const Case cases[] = {
-        {3004, true, 0, false, 0, "Level/Hammer", true},
-        {3005, true, 0, false, 1, "Level/Dart", true},
-        {3006, true, 0, false, 2, "Level/Glove", true},
-        {3007, true, 0.8f, true, 3, "Level/Refresh", false},
+        {.usePropId = 3004,
+         .found = true,
+         .alpha = 0,
+         .refresh = false,
+         .sibling = 0,
+         .animation = "Level/Hammer",
+         .darkening = true},
+        {.usePropId = 3005,
+         .found = true,
+         .alpha = 0,
+         .refresh = false,
+         .sibling = 1,
+         .animation = "Level/Dart",
+         .darkening = true},
+        {.usePropId = 3006,
+         .found = true,
+         .alpha = 0,
+         .refresh = false,
+         .sibling = 2,
+         .animation = "Level/Glove",
+         .darkening = true},
+        {.usePropId = 3007,
+         .found = true,
+         .alpha = 0.8f,
+         .refresh = true,
+         .sibling = 3,
+         .animation = "Level/Refresh",
+         .darkening = false},
     };
     for (const Case& c : cases)
     {

@@ -106,8 +106,11 @@ TEST(CrabStrip, PrizesAndBarByCount)
         const char* anim;
     };
     const Case cases[] = {
-        {0, "   ", "0/3", false, "idle_0"}, {1, " M ", "1/3", false, "idle_1"}, {2, " LR", "2/3", false, "idle_1"},
-        {3, "RML", "3/3", true, "idle_1"},  {5, "RML", "3/3", true, "idle_1"},
+        {.count = 0, .props = "   ", .percent = "0/3", .slider1 = false, .anim = "idle_0"},
+        {.count = 1, .props = " M ", .percent = "1/3", .slider1 = false, .anim = "idle_1"},
+        {.count = 2, .props = " LR", .percent = "2/3", .slider1 = false, .anim = "idle_1"},
+        {.count = 3, .props = "RML", .percent = "3/3", .slider1 = true, .anim = "idle_1"},
+        {.count = 5, .props = "RML", .percent = "3/3", .slider1 = true, .anim = "idle_1"},
     };
     for (const Case& c : cases)
     {

@@ -110,9 +110,11 @@ TEST(GameStartRules, PlayWithoutLivesOpensTheNoLivesPanel)
         StartPlayDecision expected;
     };
     const Case cases[] = {
-        {true, 0, false, false, StartPlayDecision::NoLives},     {true, 0, true, false, StartPlayDecision::Send},
-        {true, 1, false, false, StartPlayDecision::Send},        {false, 0, false, false, StartPlayDecision::Send},
-        {true, 5, false, true, StartPlayDecision::ResourceWait},
+        {.game = true, .energy = 0, .unlimited = false, .waiting = false, .expected = StartPlayDecision::NoLives},
+        {.game = true, .energy = 0, .unlimited = true, .waiting = false, .expected = StartPlayDecision::Send},
+        {.game = true, .energy = 1, .unlimited = false, .waiting = false, .expected = StartPlayDecision::Send},
+        {.game = false, .energy = 0, .unlimited = false, .waiting = false, .expected = StartPlayDecision::Send},
+        {.game = true, .energy = 5, .unlimited = false, .waiting = true, .expected = StartPlayDecision::ResourceWait},
     };
     for (const Case& c : cases)
     {

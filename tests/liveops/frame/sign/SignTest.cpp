@@ -38,9 +38,19 @@ TEST(SignRulesTest, OfferedDayAndClaimedDays)
         int lastShownClaimed; // days 1..this show as claimed
     };
     const Case cases[] = {
-        {"NeverClaimed", 0, false, 1, 0},           {"DaySevenOnAnEarlierDateStartsARound", 7, false, 1, 0},
-        {"ClaimedTodayKeepsItsDay", 3, true, 3, 3}, {"DayThreeYesterdayOffersFour", 3, false, 4, 3},
-        {"DaySevenToday", 7, true, 7, 7},
+        {.name = "NeverClaimed", .signDay = 0, .claimedToday = false, .offered = 1, .lastShownClaimed = 0},
+        {.name = "DaySevenOnAnEarlierDateStartsARound",
+         .signDay = 7,
+         .claimedToday = false,
+         .offered = 1,
+         .lastShownClaimed = 0},
+        {.name = "ClaimedTodayKeepsItsDay", .signDay = 3, .claimedToday = true, .offered = 3, .lastShownClaimed = 3},
+        {.name = "DayThreeYesterdayOffersFour",
+         .signDay = 3,
+         .claimedToday = false,
+         .offered = 4,
+         .lastShownClaimed = 3},
+        {.name = "DaySevenToday", .signDay = 7, .claimedToday = true, .offered = 7, .lastShownClaimed = 7},
     };
     for (const Case& c : cases)
     {

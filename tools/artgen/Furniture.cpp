@@ -485,11 +485,8 @@ Solid MakeRod(V3 a, V3 b, double width, const std::string& color)
 
 Solid MakeGlow(double x, double y, double z, double r, const std::string& color)
 {
-    Solid s;
+    Solid s = MakeBall(x, y, z, r, color); // placed as a ball, drawn as light
     s.kind = Solid::Glow;
-    s.at = {x, y, z};
-    s.r = r;
-    s.color = color;
     return s;
 }
 

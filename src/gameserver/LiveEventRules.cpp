@@ -1,5 +1,6 @@
 #include "gameserver/LiveEventRules.h"
 
+#include "config/RivalHeads.h"
 #include "gameserver/GameServerCodes.h"
 #include "gameserver/GameServerStore.h"
 #include "gameserver/RaceRewardRule.h"
@@ -80,7 +81,7 @@ std::vector<RankUserDataRef> RankRows(const ServerModel& model, int32_t playerSc
         RankUserDataRef rival;
         rival.PlayerId = RivalId(i);
         rival.Name = RivalNames[static_cast<size_t>(i)];
-        rival.Head = "head" + std::to_string(i + 1);
+        rival.Head = RivalHeads::Of(i, self.Head.value_or(""));
         rival.Score = RivalScore(i, beginMs, nowMs);
         rival.UpdateTime = nowMs;
         rival.DataType = 1;

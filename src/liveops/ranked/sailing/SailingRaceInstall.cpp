@@ -1,3 +1,4 @@
+#include "config/RivalHeads.h"
 #include "frame/core/Framework.h"
 #include "frame/settings/PlayerSettingComponent.h"
 #include "hud/town/TownHudHooks.h"
@@ -89,7 +90,7 @@ void PrepareSailingRacePreview(const std::vector<int>& scores, bool over, bool j
         r.PlayerId = i == 0 ? uid : 1000 + static_cast<int64_t>(i);
         r.Name = i == 0 ? own : rivals[i - 1];
         // rivals wear the heads the game server gives them
-        if (i > 0) r.Head = "head" + std::to_string(i);
+        if (i > 0) r.Head = RivalHeads::Of(static_cast<int>(i) - 1, UserInfoModel::Instance().Head);
         r.Score = scores[i];
         r.UpdateTime = 1;
         rows.push_back(r);

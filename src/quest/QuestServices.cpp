@@ -88,7 +88,9 @@ void InstallQuestServices()
     DataTableUtility::SetChapterSplitProvider([] { return TaskModel::Instance()._mSplitId; });
 
     Town::TownSeams town = Town::TownSeams::Current();
-    town.isTaskFinished = [](int32_t taskId) { return TaskModel::Instance().GetTaskVbFinish(taskId); };
+    // The condition's answer: a task of an earlier chapter is done too, so a room an earlier
+    // chapter opened stays open (the task model lists only the current chapter's tasks).
+    town.isTaskFinished = [](int32_t taskId) { return TaskLevelConditionBase::CheckTaskId(taskId); };
     town.chapterId = [] { return TaskModel::Instance().m_ChapterId; };
     Town::TownSeams::Install(std::move(town));
 

@@ -36,12 +36,12 @@ TEST_F(TaskConditionTest, TaskIsDoneByChapterOrFinishOrPending)
     {
         EXPECT_EQ(ConditionMgr::Instance().CheckTask(c.task), c.want) << c.task;
         EXPECT_EQ(TaskLevelConditionBase::CheckText(std::to_string(c.task)), c.want) << c.task;
+        // the town reads the same answers: a room an earlier chapter opened stays open
+        EXPECT_EQ(Town::TownSeams::IsTaskFinished(c.task), c.want) << c.task;
     }
     // the last argument names the task: operator 3 and parameter 105
     auto args = ConditionHelp::GetConditionData({2, {"3", "105"}});
     EXPECT_TRUE(ConditionMgr::Instance().CheckCondition(ConditionEnum::Task, args.get()));
-    // the town reads the same answers
-    EXPECT_TRUE(Town::TownSeams::IsTaskFinished(201));
     EXPECT_EQ(Town::TownSeams::ChapterId(), 2);
 }
 

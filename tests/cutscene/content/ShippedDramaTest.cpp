@@ -11,6 +11,7 @@
 #include "town/map/TownEntity.h"
 #include "town/path/PathRoot.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -50,6 +51,25 @@ std::set<int> Ids(const std::string& text)
     while (std::getline(in, part, '|'))
         if (!part.empty()) out.insert(std::stoi(part));
     return out;
+}
+
+// A shipped table's rows, each cell after the leading empty one.
+std::vector<std::vector<std::string>> TableRows(const std::string& name)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::stringstream in(ReadFile(std::string(ORVIK_TEST_SOURCE_CONTENT_DIR) + "/tables/" + name + ".txt"));
+    std::string line;
+    while (std::getline(in, line))
+    {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cells;
+        std::stringstream cellsIn(line.substr(1));
+        std::string cell;
+        while (std::getline(cellsIn, cell, '\t'))
+            cells.push_back(cell);
+        rows.push_back(std::move(cells));
+    }
+    return rows;
 }
 
 std::vector<StoryRow> StoryRows()
@@ -162,6 +182,40 @@ TEST(ShippedDramaTest, StoryExtrasAreWhereTheyBelong)
     ASSERT_TRUE(png);
     EXPECT_EQ(png->FurnitureId, 21);
     EXPECT_EQ(png->FurniturePngType, 1);
+}
+
+// A room a task opens lights up in that task's story, so the player sees it open.
+TEST(ShippedDramaTest, EveryRoomATaskOpensLightsUpInThatTasksStory)
+{
+    std::map<std::string, std::string> storyOfTask, resOfStory;
+    for (const auto& cells : TableRows("Task"))
+        if (cells.size() > 10) storyOfTask[cells[0]] = cells[10];
+    for (const auto& cells : TableRows("Story"))
+        if (cells.size() > 1) resOfStory[cells[0]] = cells[1];
+    int opened = 0;
+    for (const auto& cells : TableRows("Roomunlock"))
+    {
+        ASSERT_GE(cells.size(), 3u);
+        std::string open = cells[1];
+        std::transform(open.begin(), open.end(), open.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (open == "true") continue;
+        SCOPED_TRACE("room " + cells[0] + ", task " + cells[2]);
+        ASSERT_TRUE(storyOfTask.count(cells[2]) && resOfStory.count(storyOfTask[cells[2]]));
+        const std::string resId = resOfStory[storyOfTask[cells[2]]];
+        auto d = DramaDataCodec::Decode(
+            ReadFile(std::string(ORVIK_TEST_CONTENT_DIR) + "/Assets/GameMain/DramaData/" + resId + ".bytes"));
+        ASSERT_TRUE(d) << resId;
+        bool lit = false;
+        for (const auto& action : *d.value->dramaDataActions)
+            if (action->dramaType == eDramaType::RoomUnlock)
+            {
+                const auto& unlock = static_cast<const RoomUnlockEventData&>(*action->extension);
+                lit |= unlock.UnlockType == std::stoi(cells[0]) && unlock.AnimationTime > 0.0f;
+            }
+        EXPECT_TRUE(lit) << resId;
+        ++opened;
+    }
+    EXPECT_EQ(opened, 4); // the garden, the kitchen, the attic and the library
 }
 
 TEST(ShippedDramaTest, CoverageScriptHoldsEveryUsableType)

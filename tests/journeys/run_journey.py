@@ -10,6 +10,9 @@ another (a restart is a second run), and the checks read the last run's dump and
              "args": ["--clock", "..."],  more options, if any
                                           ("{here}" stands for the journey's folder)
              "bot_board": false,          leave out --bot-board (an --autoplay run plays its own boards)
+             "level_patch": "NoMatchStrip",   the game server offers that level file of --levels (compiled
+                                          from tests/journeys/levels/) as a level patch before the
+                                          run; its levels replace the shipped ones of their LevelId
              "language": "ChineseSimplified",   the language the settings store before the run, as a
                                           player's choice there (it wins over the device's)
              "server_setup": ["UPDATE player_state SET ..."],   SQL run on the game server's store
@@ -911,6 +914,30 @@ def text_outside(lines, label, node):
     return []
 
 
+def offer_level_patch(args, data, name):
+    """Puts the level file `name` of --levels where the game server offers level patches
+    ("LevelPatches/<app version>/<rv>.txt", Base64 text) for the game's version, one rv above
+    any there; the reason it could not, if any."""
+    if not args.levels:
+        return "a level patch needs --levels"
+    try:
+        with open(os.path.join(args.levels, name + ".bytes"), "rb") as f:
+            levels = f.read()
+        info = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "Assets", "GameMain",
+                            "Configs", "BuildInfo.json")
+        with open(info, encoding="utf-8-sig") as f:
+            major, minor = json.load(f)["GameVersion"].split(".")[:2]
+    except (OSError, ValueError, KeyError) as e:
+        return "no level patch {0}: {1}".format(name, e)
+    # the protocol's version number the client sends: major * 10000 + minor
+    folder = os.path.join(data, "GameServer", "LevelPatches", str(int(major) * 10000 + int(minor)))
+    os.makedirs(folder, exist_ok=True)
+    rvs = [int(n[:-4]) for n in os.listdir(folder) if n.endswith(".txt") and n[:-4].isdigit()]
+    with open(os.path.join(folder, "{0}.txt".format(max(rvs, default=0) + 1)), "w", encoding="ascii") as f:
+        f.write(base64.b64encode(levels).decode("ascii"))
+    return None
+
+
 def set_language(data, language):
     """Stores the language setting in the data folder, as the settings screen does."""
     path = os.path.join(data, "Settings.json")
@@ -932,6 +959,7 @@ def main():
     parser.add_argument("--timeout", type=int, default=280)
     parser.add_argument("--orvik-server", help="the game server program, for runs marked online")
     parser.add_argument("--openings", help="a folder where runs keep their data for journeys that begin alike")
+    parser.add_argument("--levels", help="the folder of the level files compiled from tests/journeys/levels/")
     args = parser.parse_args()
 
     with open(args.journey, encoding="utf-8") as f:
@@ -987,6 +1015,11 @@ def main():
                 break
         if run.get("language"):
             set_language(data, run["language"])
+        if run.get("level_patch"):
+            problem = offer_level_patch(args, data, run["level_patch"])
+            if problem:
+                failures.append("run {0}: {1}".format(number, problem))
+                break
         if run.get("server_setup"):
             db = os.path.join(data, "GameServer", "GameServer.db")
             try:

@@ -73,9 +73,9 @@ TEST(ShippedLevelsTest, MainLevelsFormAProgression)
         EXPECT_EQ(a[i].detail->difficulty, want);
         if (i > 0 && a[i - 1].detail->difficulty == 2) EXPECT_EQ(a[i].detail->difficulty, 0);
         EXPECT_FALSE(a[i].detail->targets.empty());
-        // Each attempt draws its own board; only the preset puzzles (the field without producers,
-        // the strip that runs dry) fix one.
-        EXPECT_EQ(a[i].detail->seed != 0, i + 1 == 51 || i + 1 == 61) << "seed " << a[i].detail->seed;
+        // Each attempt draws its own board; only the preset puzzle (the field without producers)
+        // fixes one.
+        EXPECT_EQ(a[i].detail->seed != 0, i + 1 == 51) << "seed " << a[i].detail->seed;
     }
     // The first level teaches the basics: one red goal.
     ASSERT_EQ(a[0].detail->targets.size(), 1u);

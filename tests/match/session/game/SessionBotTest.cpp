@@ -34,9 +34,9 @@ TEST(SessionBotTest, BotPlaysShippedLevelsToAnOutcome)
         uint64_t chain;
     };
     static constexpr File Files[] = {
-        {"levelConfigA", 0x55220fcae16a9d92ull},
-        {"levelConfigB", 0xdfb6262c8626eaf5ull},
-        {"levelConfigC", 0x7ae7515553535cd4ull},
+        {"levelConfigA", 0xdd2f3cd5f593d45cull},
+        {"levelConfigB", 0x1f61dce7bf7289dcull},
+        {"levelConfigC", 0x3701422aa7200004ull},
         {"levelConfigMax", 0x59fa5db3e8d4b6deull},
     };
     for (const File& file : Files)

@@ -206,7 +206,7 @@ TEST(GameServerTest, ALevelSentBeforeTheGameReadsItsLevelsIsBookedWithItsCoins)
 }
 
 // The stand-alone server caps a won level's coins by the level in its own file: its difficulty's
-// win coins and the bonus cap, however many cells its board lays (level 61 a few, level 7 all).
+// win coins and the bonus cap, however many cells its board lays (level 51 a few, level 7 all).
 TEST(GameServerTest, AWinsCoinsAreCappedByWhatTheLevelInItsFileCanPay)
 {
     ASSERT_EQ(Orvik::LevelConfigModel::ConfigsCount(), 0);
@@ -216,14 +216,14 @@ TEST(GameServerTest, AWinsCoinsAreCappedByWhatTheLevelInItsFileCanPay)
     ASSERT_TRUE(Platform::ReadWholeFile(levelFile, bytes));
     const auto levels = Orvik::LevelDataCodec::DecodeLevelFile(bytes);
     ASSERT_TRUE(levels.Ok());
-    for (const int level : {7, 61})
+    for (const int level : {7, 51})
     {
         SCOPED_TRACE(level);
         ASSERT_GE(levels.value->size(), static_cast<size_t>(level));
         const auto detail = Orvik::LevelDataCodec::DecodeLevelDetail(*(*levels.value)[level - 1].detailRaw);
         ASSERT_TRUE(detail.Ok());
         const Orvik::LocalServer::LevelBonusFacts facts = Orvik::LocalServer::LevelBonusFactsOf(**detail.value);
-        if (level == 61) EXPECT_LT(facts.laidCells, 20);
+        if (level == 51) EXPECT_LT(facts.laidCells, 20);
         OpenSettings settings;
         settings.inMemory = true;
         settings.env = "test";

@@ -121,6 +121,11 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"actors_in_room": "1"},             in every dump that draws the room (a world line of kind
                                           "room") and a story's actor, the actor's centre lies in
                                           the room's rectangle; some dump draws both
+     {"world_lit": "furniture", "ids": ["72"], "dark_run": 2, "by": 1.1},  each of those world
+                                          objects, in the last dump that lists it drawn, covers a
+                                          part of the run's last frame that many times as bright as
+                                          the part it covers on the dark run's last frame (a room
+                                          that lit up between the two)
      {"world_once": "furniture"},         in no dump is one id of that kind listed twice with one
                                           look (a piece shown doubled); some dump lists one
      {"world_look": "furniture", "ids": ["11"], "look": "repaired", "on_screen": true},  the last
@@ -1245,6 +1250,24 @@ def main():
             failures.extend(actors_outside_room(lines, check["actors_in_room"]))
         elif "world_once" in check:
             failures.extend(shown_twice(lines, check["world_once"]))
+        elif "world_lit" in check:
+            dark = check["dark_run"]
+            if not 1 <= dark <= len(outs):
+                failures.append("check {0}: run {1} did not finish".format(json.dumps(check), dark))
+                continue
+            for id in check["ids"]:
+                levels = []
+                for run_lines, run_picture in ((read_dump(dumps[dark - 1]), shots[dark - 1]), (lines, picture)):
+                    listed = [l for l in world_lines(run_lines, check["world_lit"]) if l["id"] == id and drawn(l)]
+                    levels.append(mean_brightness(run_picture, listed[-1]["rect"])
+                                  if listed and os.path.exists(run_picture) else None)
+                if None in levels:
+                    failures.append("{0} {1} is not dumped drawn on both runs' last frames".format(
+                        check["world_lit"], id))
+                elif levels[1] < check.get("by", 1.1) * levels[0]:
+                    failures.append("{0} {1} (brightness {2:.0f}) is not {3} times as bright as on run {4} "
+                                    "({5:.0f})".format(check["world_lit"], id, levels[1], check.get("by", 1.1), dark,
+                                                       levels[0]))
         elif "world_look" in check:
             failures.extend(wrong_looks(lines, picture, check))
         elif "text_inside" in check:

@@ -173,6 +173,10 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           (the rectangle its pictures cover) lies inside the screen
      {"world_covers_screen": "backdrop"},  the last dumped world object of that kind covers the
                                           whole screen
+     {"world_cells": "SandTown 4,1", "cells": [2, 2], "within": 0.1},  every dump that draws the
+                                          world object of that id and the board draws it over that
+                                          many of the board's cells across and down (the board's
+                                          rectangle is its 9 by 11 cells), within that share; one does
    each check reads the last run's dump, output and screenshot, or those of the run it names
    ("run": 2); server checks read the store at the end, or with "store": "run" as that run left it;
    "known_fault": "why a check fails today (the test is marked to fail until it is mended)"}
@@ -488,6 +492,26 @@ def wrong_looks(lines, picture, check):
             if not (0 <= x <= width and 0 <= y <= height):
                 problems.append("frame {0}: {1} {2} at {3} is off the screen".format(
                     last, check["world_look"], i, l["rect"]))
+    return problems
+
+
+def wrong_cells(lines, ident, cells, within):
+    """Each dump that draws the world object of that id over other than `cells` of the board's
+    cells (across, down), the board being 9 by 11 cells; one line when no dump draws both."""
+    boards = {l["frame"]: l["rect"] for l in world_lines(lines, "board") if drawn(l)}
+    problems, seen = [], 0
+    for l in lines:
+        if l.get("event") != "world" or l.get("id") != ident or not drawn(l) or l["frame"] not in boards:
+            continue
+        seen += 1
+        board = boards[l["frame"]]
+        across, down = l["rect"][2] * 9 / board[2], l["rect"][3] * 11 / board[3]
+        if abs(across - cells[0]) > within * cells[0] or abs(down - cells[1]) > within * cells[1]:
+            problems.append("frame {0}: {1} is drawn over {2:.2f} by {3:.2f} cells, not {4} by {5}".format(
+                l["frame"], ident, across, down, cells[0], cells[1]))
+            break
+    if not seen:
+        problems.append("no dump draws {0} and the board".format(ident))
     return problems
 
 
@@ -1214,6 +1238,8 @@ def main():
             failures.extend(shown_twice(lines, check["world_once"]))
         elif "world_look" in check:
             failures.extend(wrong_looks(lines, picture, check))
+        elif "world_cells" in check:
+            failures.extend(wrong_cells(lines, check["world_cells"], check["cells"], check.get("within", 0.1)))
         elif "text_inside" in check:
             failures.extend(text_outside(lines, check["text_inside"], check["node"]))
         elif "text_near" in check:

@@ -11,6 +11,7 @@
 #include "match/session/runner/LevelBot.h"
 #include "match/session/runner/LevelRunner.h"
 #include "platform/core/Log.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Render.h"
@@ -35,6 +36,7 @@ namespace
 {
 constexpr const char* kAimingOverlayMask = "PropMaskPanel/Panel/_mask";
 bool g_BotBoard = false;
+bool g_TapsOnly = false;              // --board-by-taps: the boards hear the pointer, no bot plays them
 int g_LoseBoard = 0;                  // the board of the run (1 for the first) played to be lost; 0: none
 Platform::Engine* g_Engine = nullptr; // borrowed: the engine outlives the wiring
 bool g_Wired = false;
@@ -141,6 +143,19 @@ Match::MatchThreeGame* PlayerBoard()
     if (auto* level = dynamic_cast<Match::ProcedureGame*>(current)) return level->CurrentGame();
     if (auto* mini = dynamic_cast<Match::ProcedureMiniGame*>(current)) return mini->CurrentGame();
     return nullptr;
+}
+
+// A cell's centre in screen pixels (origin bottom-left): the board's cell layout in the local
+// space of "Game", through the main camera.
+std::optional<Platform::Vector2> CellOnScreen(Platform::Engine& engine, Match::Int2 cell)
+{
+    Platform::Camera* camera = Platform::Camera::Main(engine);
+    Platform::SceneObject* board = engine.Find("Game");
+    if (camera == nullptr || board == nullptr) return std::nullopt;
+    const float x = Match::BoardContext::GetViewOffsetX() - 4.0f + static_cast<float>(cell.y);
+    const float y = Match::BoardContext::GetViewOffsetY() + 5.0f - static_cast<float>(cell.x);
+    const Platform::Vector3 screen = camera->WorldToScreenPoint(board->TransformPoint({x, y, 0.0f}));
+    return Platform::Vector2{screen.x, screen.y};
 }
 
 // The same bot as the headless runs; its gestures on the session's pointer are turned into
@@ -273,18 +288,7 @@ private:
         return true;
     }
 
-    // A cell's centre in screen pixels (origin bottom-left): the board's cell layout in the
-    // local space of "Game", through the main camera.
-    std::optional<Platform::Vector2> CellOnScreen(Match::Int2 cell) const
-    {
-        Platform::Camera* camera = Platform::Camera::Main(m_Engine);
-        Platform::SceneObject* board = m_Engine.Find("Game");
-        if (camera == nullptr || board == nullptr) return std::nullopt;
-        const float x = Match::BoardContext::GetViewOffsetX() - 4.0f + static_cast<float>(cell.y);
-        const float y = Match::BoardContext::GetViewOffsetY() + 5.0f - static_cast<float>(cell.x);
-        const Platform::Vector3 screen = camera->WorldToScreenPoint(board->TransformPoint({x, y, 0.0f}));
-        return Platform::Vector2{screen.x, screen.y};
-    }
+    std::optional<Platform::Vector2> CellOnScreen(Match::Int2 cell) const { return App::CellOnScreen(m_Engine, cell); }
 
     Platform::Engine& m_Engine;
     Match::MatchThreeGame* m_Game = nullptr;
@@ -305,6 +309,12 @@ bool ParseDriveOption(const std::vector<std::string>& args, size_t& i, std::stri
     if (args[i] == "--bot-board")
     {
         g_BotBoard = true;
+        return true;
+    }
+    if (args[i] == "--board-by-taps")
+    {
+        g_BotBoard = true;
+        g_TapsOnly = true;
         return true;
     }
     if (args[i] != "--bot-board-lose") return false;
@@ -349,6 +359,16 @@ void WireDrive(Platform::Engine& engine)
     g_Wired = true;
     g_Engine = &engine;
     if (engine.Dump().IsOpen()) engine.AddInputSource(std::make_unique<PanelWatch>());
-    if (g_BotBoard) engine.AddInputSource(std::make_unique<BoardBotInput>(engine));
+    if (g_BotBoard && !g_TapsOnly) engine.AddInputSource(std::make_unique<BoardBotInput>(engine));
+    // A script's tap on a board cell lands where the player's board draws that cell.
+    Platform::ScriptedInputSeams seams;
+    seams.cellOnScreen = [&engine](int row, int column) -> std::optional<Platform::Vector2>
+    {
+        if (PlayerBoard() == nullptr || !Match::BoardContext::IsCoordInRange(row, column)) return std::nullopt;
+        return CellOnScreen(engine, Match::Int2(row, column));
+    };
+    Platform::ScriptedInputSource::InstallSeams(std::move(seams));
+    Platform::SeamAudit::RegisterTable([]() -> const Platform::ScriptedInputSeams&
+                                       { return Platform::ScriptedInputSource::Seams(); });
 }
 } // namespace Orvik::App

@@ -15,8 +15,9 @@ class Engine;
 namespace Orvik::App
 {
 // "--bot-board", and "--bot-board-lose N" (the bot too, but the run's Nth board is played to be
-// lost, for the fail chain); true when args[i] is one of the options here (error set when its
-// value is bad).
+// lost, for the fail chain), and "--board-by-taps" (the boards take the pointer as under
+// --bot-board, but no bot plays them: only the script's taps); true when args[i] is one of the
+// options here (error set when its value is bad).
 bool ParseDriveOption(const std::vector<std::string>& args, size_t& i, std::string& error);
 bool BotBoard();
 // Panel open and close lines into --ui-dump, and the board bot's input.

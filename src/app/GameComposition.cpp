@@ -209,7 +209,7 @@ bool ParseOptions(const Platform::EngineConfig& config, Platform::FrameworkSetti
     // The autoplay runs its own boards; a board bot beside it would wait on a Play never tapped.
     if (run.autoPlay > 0 && Orvik::App::BotBoard())
     {
-        error = "--autoplay plays its own boards and does not go with --bot-board or --bot-board-lose";
+        error = "--autoplay plays its own boards and does not go with --bot-board, --bot-board-lose or --board-by-taps";
         return false;
     }
     run.cutscene = options.cutscene;

@@ -181,6 +181,15 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           (the rectangle its pictures cover) lies inside the screen
      {"world_covers_screen": "backdrop"},  the last dumped world object of that kind covers the
                                           whole screen
+     {"curtain_card": "DramaLoadingUI(Clone)/BkImage", "text": "Mia's...", "covered": 0.05},  in every
+                                          dump that draws the curtain picture (path suffix) hiding more
+                                          than that share of the screen (a round hole's picture hides
+                                          what lies outside the circle in its square, any other its
+                                          rectangle), the text shows; some dump draws the curtain
+     {"world_cells": "SandTown 4,1", "cells": [2, 2], "within": 0.1},  every dump that draws the
+                                          world object of that id and the board draws it over that
+                                          many of the board's cells across and down (the board's
+                                          rectangle is its 9 by 11 cells), within that share; one does
    each check reads the last run's dump, output and screenshot, or those of the run it names
    ("run": 2); server checks read the store at the end, or with "store": "run" as that run left it;
    "known_fault": "why a check fails today (the test is marked to fail until it is mended)"}
@@ -496,6 +505,61 @@ def wrong_looks(lines, picture, check):
             if not (0 <= x <= width and 0 <= y <= height):
                 problems.append("frame {0}: {1} {2} at {3} is off the screen".format(
                     last, check["world_look"], i, l["rect"]))
+    return problems
+
+
+def hidden_share(rect, hole, width, height):
+    """The share of the screen a curtain picture hides: outside the circle in its square for a
+    round hole's picture, else its rectangle (sampled every 4 pixels)."""
+    x, y, w, h = rect
+    cx, cy, r = x + w / 2, y + h / 2, min(w, h) / 2
+    hidden = total = 0
+    for py in range(0, height, 4):
+        for px in range(0, width, 4):
+            total += 1
+            inside = x <= px < x + w and y <= py < y + h
+            hidden += inside and (not hole or (px - cx) ** 2 + (py - cy) ** 2 > r * r)
+    return hidden / total if total else 0.0
+
+
+def bare_curtain(lines, name, text, covered, width, height):
+    """Each dump whose curtain picture hides more than `covered` of the screen without the text
+    (the first one only); one line when no dump draws the curtain."""
+    dumps = {}
+    for l in lines:
+        if l.get("event") in ("picture", "node"):
+            dumps.setdefault((l["frame"], l["reason"]), []).append(l)
+    seen = 0
+    for (frame, _), here in sorted(dumps.items()):
+        for p in dumped_pictures(here, name):
+            if not drawn(p) or p.get("alpha", 1) <= 0:
+                continue
+            seen += 1
+            share = hidden_share(p["rect"], "Circle" in p.get("sprite", ""), width, height)
+            shown = any(l["event"] == "node" and text in l.get("text", "") for l in here)
+            if share > covered and not shown:
+                return ["frame {0}: the curtain hides {1:.0%} of the screen and \"{2}\" is not shown".format(
+                    frame, share, text)]
+    return [] if seen else ["no dump draws the curtain {0}".format(name)]
+
+
+def wrong_cells(lines, ident, cells, within):
+    """Each dump that draws the world object of that id over other than `cells` of the board's
+    cells (across, down), the board being 9 by 11 cells; one line when no dump draws both."""
+    boards = {l["frame"]: l["rect"] for l in world_lines(lines, "board") if drawn(l)}
+    problems, seen = [], 0
+    for l in lines:
+        if l.get("event") != "world" or l.get("id") != ident or not drawn(l) or l["frame"] not in boards:
+            continue
+        seen += 1
+        board = boards[l["frame"]]
+        across, down = l["rect"][2] * 9 / board[2], l["rect"][3] * 11 / board[3]
+        if abs(across - cells[0]) > within * cells[0] or abs(down - cells[1]) > within * cells[1]:
+            problems.append("frame {0}: {1} is drawn over {2:.2f} by {3:.2f} cells, not {4} by {5}".format(
+                l["frame"], ident, across, down, cells[0], cells[1]))
+            break
+    if not seen:
+        problems.append("no dump draws {0} and the board".format(ident))
     return problems
 
 
@@ -1270,6 +1334,13 @@ def main():
                                                        levels[0]))
         elif "world_look" in check:
             failures.extend(wrong_looks(lines, picture, check))
+        elif "curtain_card" in check:
+            width, height = screen_size(picture, "the curtain", failures)
+            if width is not None:
+                failures.extend(bare_curtain(lines, check["curtain_card"], check["text"], check.get("covered", 0.05),
+                                             width, height))
+        elif "world_cells" in check:
+            failures.extend(wrong_cells(lines, check["world_cells"], check["cells"], check.get("within", 0.1)))
         elif "text_inside" in check:
             failures.extend(text_outside(lines, check["text_inside"], check["node"]))
         elif "text_near" in check:

@@ -15,7 +15,18 @@ namespace Platform
 namespace
 {
 int64_t g_ScriptedPressFrame = -1;
+ScriptedInputSeams g_ScriptSeams;
 } // namespace
+
+void ScriptedInputSource::InstallSeams(ScriptedInputSeams seams)
+{
+    g_ScriptSeams = std::move(seams);
+}
+
+const ScriptedInputSeams& ScriptedInputSource::Seams()
+{
+    return g_ScriptSeams;
+}
 
 int64_t ScriptedPress::LastFrame()
 {
@@ -187,6 +198,19 @@ bool ParseStep(const nlohmann::json& j, ScriptedInputSource::Step& step, std::st
             return false;
         }
     }
+    else if (auto cell = j.find("tapcell"); cell != j.end())
+    {
+        if (!cell->is_array() || cell->size() != 2 || !(*cell)[0].is_number_integer() ||
+            !(*cell)[1].is_number_integer())
+        {
+            error = "a tapcell step needs [row, column]";
+            return false;
+        }
+        step.kind = Kind::TapCell;
+        step.row = (*cell)[0].get<int>();
+        step.column = (*cell)[1].get<int>();
+        step.node = fmt::format("cell {0},{1}", step.row, step.column);
+    }
     else if (j.contains("dump"))
         step.kind = Kind::Dump;
     else if (auto t = j.find("type"); t != j.end() && t->is_string() && *t == "text")
@@ -211,7 +235,7 @@ bool ParseStep(const nlohmann::json& j, ScriptedInputSource::Step& step, std::st
     }
     else
     {
-        error = "neither a frame event nor a step (tap, wait, longpress, drag, text, key, dump)";
+        error = "neither a frame event nor a step (tap, wait, longpress, drag, tapcell, text, key, dump)";
         return false;
     }
     if (!Frames(j, "within", step.within, error) || !Frames(j, "frames", step.frames, error) ||
@@ -424,7 +448,8 @@ void ScriptedInputSource::RunSteps(int64_t frame, int screenHeight, Input& input
     // A press of this step is held: let it go when due.
     if (m_ReleaseAt >= 0)
     {
-        if (step.kind == Step::Kind::Tap || step.kind == Step::Kind::LongPress) g_ScriptedPressFrame = frame;
+        if (step.kind == Step::Kind::Tap || step.kind == Step::Kind::LongPress || step.kind == Step::Kind::TapCell)
+            g_ScriptedPressFrame = frame;
         if (step.kind == Step::Kind::Drag && m_ReleaseAt > m_PressFrom)
         {
             const float t = static_cast<float>(std::min(frame, m_ReleaseAt) - m_PressFrom) /
@@ -472,6 +497,7 @@ void ScriptedInputSource::RunSteps(int64_t frame, int screenHeight, Input& input
         EndStep(frame);
         return;
     }
+    if (step.kind == Kind::TapCell) return TapCell(step, frame, waited, screenHeight, input);
     std::optional<UiNode> found = step.kind == Kind::Tap ? UiInspect::FindTappable(*m_Engine, step.node)
                                                          : UiInspect::FindShown(*m_Engine, step.node);
     const float w = static_cast<float>(m_Engine->ScreenSize().x), h = static_cast<float>(screenHeight);
@@ -560,6 +586,37 @@ void ScriptedInputSource::RunSteps(int64_t frame, int screenHeight, Input& input
     }
     Log::Error("input script line {0}: step {1} timed out: \"{2}\" {3} after {4} frames{5}", step.line, step.source,
                step.node, why, step.within, detail);
+    m_Failed = true;
+    m_Engine->RequestQuit();
+}
+
+// A board cell has no node to hit-test: it is tapped where the game says it lies, down and
+// up in place, as the board and an aiming overlay over it both take a tap.
+void ScriptedInputSource::TapCell(const Step& step, int64_t frame, int64_t waited, int screenHeight, Input& input)
+{
+    const std::optional<Vector2> at = SEAM(g_ScriptSeams, cellOnScreen).Or(std::nullopt, step.row, step.column);
+    const float w = static_cast<float>(m_Engine->ScreenSize().x), h = static_cast<float>(screenHeight);
+    const bool onScreen = at && at->x >= 0.0f && at->y >= 0.0f && at->x < w && at->y < h;
+    m_ReadyFrames = onScreen ? m_ReadyFrames + 1 : 0;
+    if (m_ReadyFrames > 0) g_ScriptedPressFrame = frame;
+    if (m_ReadyFrames > step.settle)
+    {
+        m_PressAt = *at;
+        Press(input, m_PressAt);
+        m_ReleaseAt = frame + 2;
+        return;
+    }
+    if (waited - step.delay < step.within) return;
+    const char* why = at ? "lies off the screen" : "is on no board shown";
+    if (step.optional)
+    {
+        Log::Warning("input script line {0}: optional step {1} skipped: {2} {3} after {4} frames", step.line,
+                     step.source, step.node, why, step.within);
+        EndStep(frame);
+        return;
+    }
+    Log::Error("input script line {0}: step {1} timed out: {2} {3} after {4} frames", step.line, step.source, step.node,
+               why, step.within);
     m_Failed = true;
     m_Engine->RequestQuit();
 }

@@ -5,9 +5,11 @@
 // conversions use this). The scripted input file gives positions with the origin at the
 // top-left, as on a screenshot; the source turns them round.
 
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Math.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,15 +129,30 @@ public:
 //                                 interface node or a world object by scene path
 //   {"drag":"<node>","frames":N}  drags from the screen's centre over N frames (60) by as far
 //                                 as the node lies from it, so a dragged map brings it there
+//   {"tapcell":[R,C],"within":N}  taps the board's cell at row R, column C (row 0 the top) once
+//                                 it has lain on the screen for "settle" frames running; where
+//                                 a cell lies is the game's to say (ScriptedInputSeams)
 //   {"type":"text","text":"..."}, {"type":"key","key":"..."}, {"dump":true}
 // Nodes are named as UiInspect finds them (path, path suffix, "text:..."). Any step takes
 // "optional":true (a step that times out is skipped), "delay":N (frames to let pass
 // before it starts) and "clearing":["<node>",...] (while it waits, any of these that stays
 // reachable is tapped: the close buttons of pop-ups that may come on the way). A required step that times out is an
 // error naming it, and ends the run. Broken lines are logged and skipped.
+#define SCRIPTED_INPUT_SEAMS(X)                                                                                        \
+    X(cellOnScreen, std::optional<Vector2>(int row, int column)) /* none while no board is shown */
+// What a script's steps ask of the game above the engine.
+struct ScriptedInputSeams
+{
+    SEAM_TABLE(ScriptedInputSeams, SCRIPTED_INPUT_SEAMS)
+};
+
 class ScriptedInputSource final : public IInputSource
 {
 public:
+    // The game fills these once at start (shared by every script source).
+    static void InstallSeams(ScriptedInputSeams seams);
+    static const ScriptedInputSeams& Seams();
+
     struct Step
     {
         enum class Kind : int32_t
@@ -147,8 +164,11 @@ public:
             Key = 4,
             Dump = 5,
             Drag = 6,
+            TapCell = 7,
         } kind = Kind::Wait;
-        std::string node;
+        std::string node; // TapCell: "cell R,C", for the log
+        int row = 0;      // TapCell
+        int column = 0;   // TapCell
         int64_t within = 600;
         int64_t frames = 60; // LongPress, Drag: frames held
         int64_t delay = 0;
@@ -194,6 +214,7 @@ public:
 
 private:
     void RunSteps(int64_t frame, int screenHeight, Input& input);
+    void TapCell(const Step& step, int64_t frame, int64_t waited, int screenHeight, Input& input);
     void EndStep(int64_t frame);
 
     std::vector<Event> m_Events; // sorted by frame, file order kept within a frame

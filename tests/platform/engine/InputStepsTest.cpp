@@ -117,6 +117,51 @@ TEST_F(InputStepsTest, ACoveredNodeIsWaitedForThenSkippedOrFailed)
     EXPECT_TRUE(engine->IsQuitRequested());
 }
 
+// A board cell has no node: the step taps where the game says the cell lies, and waits (then
+// fails) while it lies nowhere on the screen.
+TEST_F(InputStepsTest, ACellIsTappedWhereTheGameSaysItLies)
+{
+    engine->RunFrames(1);
+    const auto button = UiInspect::FindTappable(*engine, "_BuyBtn");
+    ASSERT_TRUE(button);
+    ScriptedInputSeams seams;
+    seams.cellOnScreen = [at = button->centre](int row, int column) -> std::optional<Vector2>
+    {
+        if (row == 4 && column == 1) return at;
+        if (row == 5 && column == 1) return Vector2{-50.0f, 10.0f}; // off the screen
+        return std::nullopt;
+    };
+    ScriptedInputSource::InstallSeams(std::move(seams));
+    const struct
+    {
+        const char* script;
+        size_t steps;
+    } cases[] = {
+        {"{\"tapcell\":[4,1]}\n", 1},
+        {"{\"tapcell\":[9,9],\"within\":5,\"optional\":true}\n{\"tapcell\":[4,1]}\n", 2},
+        {"{\"tapcell\":[5,1],\"within\":5,\"optional\":true}\n{\"tapcell\":[4,1]}\n", 2},
+        {"{\"tapcell\":[4]}\n{\"tapcell\":[4,1]}\n", 1}, // a broken step is skipped
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.script);
+        buys = 0;
+        ScriptedInputSource* script = Script(c.script);
+        engine->RunFrames(40);
+        EXPECT_EQ(buys, 1);
+        EXPECT_EQ(script->StepsDone(), c.steps);
+        EXPECT_FALSE(script->Failed());
+    }
+    // A required cell off the screen ends the run.
+    buys = 0;
+    ScriptedInputSource* script = Script("{\"tapcell\":[5,1],\"within\":5}\n");
+    engine->RunFrames(20);
+    EXPECT_EQ(buys, 0);
+    EXPECT_TRUE(script->Failed());
+    EXPECT_TRUE(engine->IsQuitRequested());
+    ScriptedInputSource::InstallSeams({});
+}
+
 TEST_F(InputStepsTest, ATapWaitsUntilItsNodeStaysReachable)
 {
     // A pop-up chain bares the button for a frame between two panels: no tap then.

@@ -1,3 +1,4 @@
+#include "town/map/MapDefine.h"
 #include "town/map/MapFileCodec.h"
 #include "town/map/TownEntity.h"
 #include "town/path/PathRoot.h"
@@ -65,6 +66,31 @@ TEST_F(ShippedMapTest, HasTheTownsExtentFurnitureAndWalls)
           "RoomShell_003", "RoomShell_005", "RoomShell_006", "RoomShell_007"})
         EXPECT_TRUE(walls.count(name)) << name;
     EXPECT_EQ(walls.size(), info.WallDatas.size()); // names key the wall table
+}
+
+// A piece that takes its partner's place once its task is paid (the yard stall built up into
+// the kiosk) stands on the partner's spot, and before its task shows nothing there over the
+// partner: the repair the player paid for is still where it was, grown into the new piece.
+TEST_F(ShippedMapTest, APieceThatReplacesItsPartnerStandsOnThePartnersSpot)
+{
+    auto find = [&](int32_t id) -> const MapFurnitureData*
+    {
+        for (const MapFurnitureData& f : info.FurnitureDatas)
+            if (f.FurnitureItemId == id) return &f;
+        return nullptr;
+    };
+    ASSERT_FALSE(MapDefine::FurnitureMutexMap.empty());
+    for (const auto& [replaced, replacing] : MapDefine::FurnitureMutexMap)
+    {
+        SCOPED_TRACE(std::to_string(replaced) + " by " + std::to_string(replacing));
+        const MapFurnitureData* old = find(replaced);
+        const MapFurnitureData* grown = find(replacing);
+        ASSERT_NE(old, nullptr);
+        ASSERT_NE(grown, nullptr);
+        EXPECT_EQ(grown->FurnitureItemPosV3, old->FurnitureItemPosV3);
+        EXPECT_EQ(grown->FurnitureCenterPosV3, old->FurnitureCenterPosV3);
+        EXPECT_EQ(grown->FurnitureBreakPrefab, "");
+    }
 }
 
 TEST_F(ShippedMapTest, EveryPointStandsOnTheGridAndReachesEveryOther)

@@ -7,6 +7,7 @@
 #include "match/view/ViewAssets.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/WorldDumpMark.h"
 
 #include <algorithm>
 #include <string>
@@ -56,6 +57,11 @@ BlockerSandTownView::BlockerSandTownView(const ItemData& itemData, SceneObject* 
     m_Obj = root->Id();
     const std::string stage = "sandTown_" + std::to_string(ClickArt(m_Blood));
     m_sandTown = ViewAssets::NewSprite(stage, root, ViewAssets::Sprite(stage), "Base", 55)->Id();
+    // checked from outside: the castle by its top-left cell, its look the stage picture shown
+    auto* mark = root->AddComponent<Platform::WorldDumpMark>();
+    mark->kind = "blocker";
+    mark->id = "SandTown " + std::to_string(itemData.Coord().x) + "," + std::to_string(itemData.Coord().y);
+    mark->look = stage;
     SceneObject* click = ViewAssets::Instantiate(ViewAssets::Template("SandTown"), root);
     click->SetLocalPosition({0, -1.015f, 0});
     if (auto* skeleton = ViewAssets::SkeletonOf(click))
@@ -121,8 +127,10 @@ void BlockerSandTownView::PlayDestroy(int originLevel, int matchCount)
     m_Blood = originLevel - matchCount;
     if (m_Blood > 0)
     {
-        if (auto* sprite = StageSprite())
-            sprite->SetSprite(ViewAssets::Sprite("sandTown_" + std::to_string(ClickArt(m_Blood))));
+        const std::string stage = "sandTown_" + std::to_string(ClickArt(m_Blood));
+        if (auto* sprite = StageSprite()) sprite->SetSprite(ViewAssets::Sprite(stage));
+        if (SceneObject* root = GetView())
+            if (auto* mark = root->GetComponent<Platform::WorldDumpMark>()) mark->look = stage;
         ViewAssets::PlaySound(SoundId::SandTownDestroy);
     }
     SceneObject* root = GetView();

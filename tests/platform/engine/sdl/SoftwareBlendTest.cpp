@@ -596,6 +596,38 @@ TEST(SoftwareBlendTest, ATurnedCopyCutToItsShowingTexelsGivesTheSameBytes)
         }
 }
 
+TEST(SoftwareBlendTest, ATurnedCopysKeptTexelsGiveTheSameBytesAsTurningItAgain)
+{
+    // blended with and without the clear texels' reach, and copied over
+    struct Way
+    {
+        bool blend, withReach;
+    };
+    const Way ways[] = {{true, true}, {true, false}, {false, false}};
+    for (const ClippedTurn& c : ClippedTurns)
+        for (const Rgba& tint : Tints)
+            for (const Way& way : ways)
+            {
+                const TurnCase& t = c.turn;
+                SCOPED_TRACE(testing::Message() << t.degrees << " at " << c.area.x << "," << c.area.y << " alpha "
+                                                << tint.a << " blend " << way.blend << " reach " << way.withReach);
+                std::vector<uint32_t> source = RaysTexels(t.sourceW, t.sourceH, 18);
+                const PixelBuffer s{reinterpret_cast<uint8_t*>(source.data()), t.sourceW, t.sourceH, t.sourceW * 4};
+                const ClearReach reach = ClearReach::Of(s);
+                const ClearReach* r = way.withReach ? &reach : nullptr;
+                const auto [tr, tg, tb, ta] = tint;
+                const std::vector<uint32_t> before = Noise(size_t(t.screenW) * t.screenH);
+                std::vector<uint32_t> turned = before, kept = before;
+                const PixelBuffer a{reinterpret_cast<uint8_t*>(turned.data()), t.screenW, t.screenH, t.screenW * 4};
+                const PixelBuffer b{reinterpret_cast<uint8_t*>(kept.data()), t.screenW, t.screenH, t.screenW * 4};
+                BlendTurned(a, c.area, s, PlaceOf(t), uint8_t(tr), uint8_t(tg), uint8_t(tb), uint8_t(ta), way.blend, r);
+                TurnedTexels texels;
+                TurnTexels(c.area, s, PlaceOf(t), way.blend, r, texels);
+                BlendTurnedTexels(b, texels, uint8_t(tr), uint8_t(tg), uint8_t(tb), uint8_t(ta), way.blend);
+                EXPECT_EQ(turned, kept);
+            }
+}
+
 TEST(SoftwareBlendTest, AnUnturnedCopyDrawnAsTurnedGivesTheBlendsBytes)
 {
     // Not turned and on whole pixels, each pixel takes the texel a plain copy gives it: rows of

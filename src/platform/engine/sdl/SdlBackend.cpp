@@ -592,6 +592,10 @@ public:
         else
             Diverge();
     }
+    SdlKeptBytes Kept() const
+    {
+        return {m_ResizedBytes, m_TurnedBytes};
+    }
     // The target no longer holds the last frame (drawn over, or a window exposed).
     void ForgetLastFrame()
     {
@@ -1590,6 +1594,9 @@ private:
         if ((w == image.w && h == image.h) || w < 1 || h < 1 || w > LargestResizedSide || h > LargestResizedSide ||
             m_NoPlaceholderImages)
             return nullptr;
+        // A picture of one colour is drawn as a fill at any size: a copy would only hold that
+        // colour again (a guide's dark mask stretched past the screen's edges held 55 MB).
+        if (auto it = m_Pixels.find(image.texture); it != m_Pixels.end() && it->second.uniform) return nullptr;
         const std::tuple<SDL_Texture*, int, int> key{image.texture, w, h};
         if (auto it = m_Resized.find(key); it != m_Resized.end())
         {
@@ -3229,6 +3236,13 @@ SDL_Renderer* SdlRendererOf(IRenderer* renderer)
 {
     auto* sdl = dynamic_cast<SdlRenderer*>(renderer);
     return sdl ? sdl->Sdl() : nullptr;
+}
+
+std::optional<SdlKeptBytes> KeptSdlBytes(IRenderer* renderer)
+{
+    auto* sdl = dynamic_cast<SdlRenderer*>(renderer);
+    if (!sdl) return std::nullopt;
+    return sdl->Kept();
 }
 
 std::optional<SdlFrameChange> LastSdlFrameChange(IRenderer* renderer)

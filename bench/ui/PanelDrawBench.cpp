@@ -205,6 +205,11 @@ int main(int argc, char** argv)
         bool saved = false;
         if (scene.error.empty())
         {
+            // as the changed frames are timed: after two others, so that what is kept from frame
+            // to frame (turned pictures) is drawn
+            Bench::ChangingFrame changing(*scene.engine->Renderer());
+            scene.engine->DrawFrameTo(changing);
+            scene.engine->DrawFrameTo(changing);
             scene.engine->DrawFrameTo(*scene.engine->Renderer());
             saved = scene.engine->Renderer()->SaveScreenshot(screenshot);
         }

@@ -465,6 +465,23 @@ private:
         Vector2 min, max; // world rectangle
     };
     std::vector<DrawMask> m_DrawMasks;
+    size_t m_DrawCanvasLast = 0; // in m_DrawCanvasPlaces: renderers come in runs on one canvas
+    // The steps of RenderDrawList, in the order it takes them.
+    struct DrawLook;
+    struct DrawSource;
+    void GatherDrawCameras(const Camera* only);
+    void GatherSpriteMasks(IRenderer& target);
+    bool LookOf(IRenderer& target, Platform::Renderer& renderer, DrawLook& look); // false: shows nothing
+    const DrawMask* MaskClipOf(const Platform::Renderer& renderer) const;
+    const CanvasPlace& CanvasPlaceOf(const Canvas& canvas);
+    void Place(const DrawSource& source, DrawItem& item, Vector2 pixels, Vector3 world, float rotationDegrees,
+               int orderOffset, bool fillsRect);
+    void PlaceOnCanvas(const DrawSource& source, DrawItem& item, Vector2 pixels, Vector3 world, SortKey key,
+                       bool fillsRect);
+    void PlaceInWorld(const DrawSource& source, DrawItem& item, Vector2 pixels, Vector3 world, SortKey key);
+    void PlaceParts(IRenderer& target, const DrawSource& source, const DrawLook& look);
+    void PushDrawItem(const DrawItem& item, SortKey key, const Platform::Renderer& source);
+    void SubmitDrawList(IRenderer& target);
 
     double m_FrameStart = 0.0;
     bool m_Initialized = false;

@@ -34,6 +34,11 @@ const std::string* TemplatePartOf(const std::string& templateArt, const std::str
     if (it == made.end()) it = made.emplace(std::move(key), TemplatePartPicture(templateArt, art)).first;
     return &it->second;
 }
+
+float Ratio(float a, float b)
+{
+    return std::fabs(b) > 1e-12f ? a / b : a;
+}
 } // namespace
 
 // [drawing] -----------------------------------------------------------------------------------
@@ -103,14 +108,66 @@ void Engine::RunGuiPasses()
     std::erase_if(m_GuiPasses, [](const auto& p) { return !p.second; });
 }
 
+// What a renderer shows this frame before it is placed: one picture or text with its tint and
+// size in image pixels, or (composite) the moving parts left in m_DrawParts.
+struct Engine::DrawLook
+{
+    DrawItem item;
+    Vector2 pixels{100.0f, 100.0f};
+    const std::string* templateArt = nullptr; // a skeleton's picture, which its parts are cut from
+    bool composite = false;
+};
+
+// What the placing of each of a renderer's pictures reads of it, read once for all its parts.
+struct Engine::DrawSource
+{
+    Platform::Renderer* renderer;
+    const SceneObject* object;
+    const SpriteRenderer* sprite;
+    const Canvas* canvas; // the canvas it is drawn on (not a world-space one), or none
+    Vector3 scale;
+    const DrawMask* clip; // the sprite mask it shows inside, or none
+};
+
 // World renderers are drawn once per enabled camera that sees their layer, cameras by
 // depth; a canvas with the camera that draws it, else over all of them. With `only`, that
 // camera alone and no canvas.
 void Engine::RenderDrawList(IRenderer& target, const Camera* only)
 {
-    IRenderer* renderer = &target;
-    const float screenW = static_cast<float>(m_Screen.x);
-    const float screenH = static_cast<float>(m_Screen.y);
+    GatherDrawCameras(only);
+    m_DrawList.clear();
+    m_DrawKeys.clear();
+    m_DrawSources.clear();
+    m_DrawRanksStale = true;
+    m_DrawCanvasPlaces.clear();
+    m_DrawCanvasLast = 0;
+    GatherSpriteMasks(target);
+    for (Platform::Renderer* r : m_Renderers)
+    {
+        if (!r || !r->IsActiveAndEnabled()) continue;
+        DrawLook look;
+        if (!LookOf(target, *r, look)) continue;
+        SceneObject& o = *r->Object();
+        if (r->m_DrawCanvasAt != m_SceneChanges)
+            r->m_DrawCanvas = o.GetComponentInParent<Canvas>(), r->m_DrawCanvasAt = m_SceneChanges;
+        const Canvas* canvas = r->m_DrawCanvas;
+        const bool onCanvas = canvas && canvas->RenderMode() != CanvasRenderMode::WorldSpace;
+        if (onCanvas && only != nullptr) continue;
+        const auto* sprite =
+            r->Kind() == Platform::Renderer::DrawnAs::Sprite ? static_cast<SpriteRenderer*>(r) : nullptr;
+        const DrawSource source{r, &o, sprite, onCanvas ? canvas : nullptr, o.LossyScale(), MaskClipOf(*r)};
+        if (look.composite)
+            PlaceParts(target, source, look);
+        else
+            Place(source, look.item, look.pixels, o.Position(), o.EulerAngles().z, 0, true);
+    }
+    SortDrawKeys();
+    SubmitDrawList(target);
+}
+
+// The enabled cameras by depth (or `only`), and what placing reads of each.
+void Engine::GatherDrawCameras(const Camera* only)
+{
     if (only != nullptr)
         m_DrawCameras.assign(1, const_cast<Camera*>(only));
     else
@@ -127,7 +184,7 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
     }
     std::stable_sort(m_DrawCameras.begin(), m_DrawCameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-    const int cameraCount = static_cast<int>(m_DrawCameras.size());
+    const float screenH = static_cast<float>(m_Screen.y);
     m_DrawViews.clear();
     for (const Camera* c : m_DrawCameras)
     {
@@ -135,41 +192,11 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
         const float unitPixels = screenH / (2.0f * ortho);
         m_DrawViews.push_back({c->Map(), c->CullingMask(), unitPixels, unitPixels / 100.0f});
     }
-    // Without a camera the world is seen as by one at the origin of size 5.
-    const float unitPixelsBare = screenH / (2.0f * 5.0f), toScreenBare = unitPixelsBare / 100.0f;
-    auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
-    m_DrawList.clear();
-    m_DrawKeys.clear();
-    m_DrawSources.clear();
-    m_DrawRanksStale = true;
-    m_DrawCanvasPlaces.clear();
-    // A canvas draws with the camera its outermost canvas names (screen space with a camera),
-    // at that camera's place, and over every camera without one; it sorts on its own sorting
-    // layer or the nearest one named around it.
-    size_t lastPlace = 0;
-    auto canvasPlace = [&](const Canvas& canvas) -> const CanvasPlace&
-    {
-        // Renderers come in runs on the same canvas.
-        if (lastPlace < m_DrawCanvasPlaces.size() && m_DrawCanvasPlaces[lastPlace].canvas == &canvas)
-            return m_DrawCanvasPlaces[lastPlace];
-        for (lastPlace = 0; lastPlace < m_DrawCanvasPlaces.size(); ++lastPlace)
-            if (m_DrawCanvasPlaces[lastPlace].canvas == &canvas) return m_DrawCanvasPlaces[lastPlace];
-        std::optional<int> layer;
-        const Canvas* outermost = &canvas;
-        for (const SceneObject* at = canvas.Object(); at != nullptr; at = at->Parent())
-            if (const auto* c = at->GetComponent<Canvas>())
-            {
-                if (!layer) layer = c->OwnSortingLayerId();
-                outermost = c;
-            }
-        int group = cameraCount + 1;
-        if (outermost->RenderMode() == CanvasRenderMode::ScreenSpaceCamera)
-            if (const Camera* camera = outermost->WorldCamera())
-                if (auto it = std::find(m_DrawCameras.begin(), m_DrawCameras.end(), camera); it != m_DrawCameras.end())
-                    group = static_cast<int>(it - m_DrawCameras.begin());
-        return m_DrawCanvasPlaces.emplace_back(CanvasPlace{&canvas, group, layer.value_or(0), canvas.ScaleFactor()});
-    };
-    // Sprite masks with a custom range, as world rectangles (the art's size and pivot).
+}
+
+// Sprite masks with a custom range, as world rectangles (the art's size and pivot).
+void Engine::GatherSpriteMasks(IRenderer& target)
+{
     m_DrawMasks.clear();
     for (Platform::Renderer* r : m_Renderers)
     {
@@ -178,7 +205,7 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
         if (!mask->IsActiveAndEnabled() || !mask->IsCustomRangeActive()) continue;
         const SceneObject& mo = *mask->Object();
         Vector2 pixels{100.0f, 100.0f};
-        if (auto image = renderer->ImageSize(mask->Sprite())) pixels = *image;
+        if (auto image = target.ImageSize(mask->Sprite())) pixels = *image;
         Vector2 pivot{0.5f, 0.5f};
         if (const AssetManifestEntry* e = m_Manifest.Find(mask->Sprite()); e && e->pivot) pivot = *e->pivot;
         const Vector3 at = mo.Position();
@@ -192,269 +219,324 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
         m.max = {m.min.x + size.x, m.min.y + size.y};
         m_DrawMasks.push_back(m);
     }
+}
+
+// A sprite, text, effect or skeleton's look, faded by its canvas groups; false when it shows
+// nothing (no picture, no text, an effect between bursts, wholly faded).
+bool Engine::LookOf(IRenderer& target, Platform::Renderer& r, DrawLook& look)
+{
+    SceneObject& o = *r.Object();
+    using DrawnAs = Platform::Renderer::DrawnAs;
+    const DrawnAs drawn = r.Kind();
     const bool counting = !m_Config.statsPath.empty();
-    for (Platform::Renderer* r : m_Renderers)
+    DrawItem& item = look.item;
+    Color color = Color::White();
+    if (auto* s = drawn == DrawnAs::Sprite ? static_cast<SpriteRenderer*>(&r) : nullptr)
     {
-        if (!r || !r->IsActiveAndEnabled()) continue;
-        SceneObject& o = *r->Object();
-        using DrawnAs = Platform::Renderer::DrawnAs;
-        const DrawnAs drawn = r->Kind();
-        auto* sprite = drawn == DrawnAs::Sprite ? static_cast<SpriteRenderer*>(r) : nullptr;
-        auto* skeleton = drawn == DrawnAs::Skeleton ? static_cast<SkeletonAnimation*>(r) : nullptr;
-        DrawItem item;
-        Color color = Color::White();
-        Vector2 pixels{100.0f, 100.0f};
-        // Skeletons and particle effects with data draw as several moving parts.
-        const std::string* templateArt = nullptr;
-        bool composite = false;
-        if (auto* s = sprite)
+        if (s->Sprite().empty()) return false;
+        item.kind = DrawItem::Kind::Sprite;
+        item.asset = &s->Sprite();
+        color = s->GetColor();
+        if (auto size = s->DrawSize())
+            look.pixels = *size * 100.0f;
+        else if (auto image = target.ImageSize(s->Sprite()))
+            look.pixels = *image;
+        if (s->FlipX()) look.pixels.x = -look.pixels.x;
+        if (s->FlipY()) look.pixels.y = -look.pixels.y;
+    }
+    else if (auto* t = drawn == DrawnAs::Text ? static_cast<TextLabel*>(&r) : nullptr)
+    {
+        if (t->Text().empty()) return false;
+        item.kind = DrawItem::Kind::Text;
+        item.text = &t->Text();
+        item.font = &t->Font();
+        item.alignment = t->Alignment();
+        color = t->GetColor();
+        look.pixels = {0.0f, static_cast<float>(t->FontSize())};
+    }
+    else if (auto* ps = drawn == DrawnAs::Particles ? static_cast<ParticleSystem*>(&r) : nullptr)
+    {
+        // Particle effects with data draw as several moving parts.
+        if (ps->Recipe())
         {
-            if (s->Sprite().empty()) continue;
-            item.kind = DrawItem::Kind::Sprite;
-            item.asset = &s->Sprite();
-            color = s->GetColor();
-            if (auto size = s->DrawSize())
-                pixels = *size * 100.0f;
-            else if (auto image = renderer->ImageSize(s->Sprite()))
-                pixels = *image;
-            if (s->FlipX()) pixels.x = -pixels.x;
-            if (s->FlipY()) pixels.y = -pixels.y;
-        }
-        else if (auto* t = drawn == DrawnAs::Text ? static_cast<TextLabel*>(r) : nullptr)
-        {
-            if (t->Text().empty()) continue;
-            item.kind = DrawItem::Kind::Text;
-            item.text = &t->Text();
-            item.font = &t->Font();
-            item.alignment = t->Alignment();
-            color = t->GetColor();
-            pixels = {0.0f, static_cast<float>(t->FontSize())};
-        }
-        else if (auto* ps = drawn == DrawnAs::Particles ? static_cast<ParticleSystem*>(r) : nullptr)
-        {
-            if (ps->Recipe())
-            {
-                ps->Particles(m_DrawParts);
-                if (m_DrawParts.empty()) continue;
-                composite = true;
-                if (counting) m_DrawnParticles.emplace(ps->RecipeName().empty() ? o.Name() : ps->RecipeName());
-            }
-            else
-            {
-                const float p = ps->BurstProgress();
-                if (p < 0.0f) continue;
-                if (counting) m_StillTemplates.emplace(ps->RecipeName().empty() ? o.Name() : ps->RecipeName());
-                item.asset = &ps->PlaceholderAsset();
-                const float grow = 40.0f + 80.0f * p; // image pixels: 0.4 to 1.2 units across
-                pixels = {grow, grow};
-                color = Color{1.0f, 1.0f, 1.0f, 0.7f * (1.0f - p)};
-            }
-            item.kind = DrawItem::Kind::Sprite;
-        }
-        else if (auto* k = skeleton)
-        {
-            if (k->DataAsset().empty()) continue;
-            item.kind = DrawItem::Kind::Sprite;
-            color = k->GetColor();
-            // A skin drawn on its own shows its picture; otherwise the data's one picture stands for every skin.
-            const std::string& skinned = k->SkinPicture();
-            std::optional<Vector2> image;
-            if (!skinned.empty()) image = renderer->ImageSize(skinned);
-            item.asset = image ? &skinned : &k->DataAsset();
-            if (k->Data())
-            {
-                k->Pose(m_DrawParts);
-                templateArt = item.asset;
-                composite = true;
-                if (counting) m_DrawnSkeletons.emplace(k->DataAsset());
-                if (m_DrawParts.empty()) continue;
-            }
-            else
-            {
-                if (counting) m_StillTemplates.emplace(k->DataAsset());
-                if (!image) image = renderer->ImageSize(k->DataAsset());
-                if (image) pixels = *image;
-            }
+            ps->Particles(m_DrawParts);
+            if (m_DrawParts.empty()) return false;
+            look.composite = true;
+            if (counting) m_DrawnParticles.emplace(ps->RecipeName().empty() ? o.Name() : ps->RecipeName());
         }
         else
-            continue;
-        // Canvas groups fade whole branches of interface elements.
-        if (CanvasGroup::LiveCount() > 0) color.a *= CanvasGroup::EffectiveAlpha(o);
-        if (color.a <= 0.0f) continue;
-        item.color = color;
-        // Visible inside a mask: the first mask of its sorting layer whose range holds its order.
-        const DrawMask* clip = nullptr;
-        SpriteMaskInteraction interaction = SpriteMaskInteraction::None;
-        if (sprite)
-            interaction = sprite->MaskInteraction();
-        else if (skeleton)
-            interaction = skeleton->MaskInteraction();
-        if (interaction == SpriteMaskInteraction::VisibleInsideMask)
-            for (const DrawMask& m : m_DrawMasks)
-                if (m.layer == r->SortingLayerId() && r->SortingOrder() > m.back && r->SortingOrder() <= m.front)
-                {
-                    clip = &m;
-                    break;
-                }
-
-        if (r->m_DrawCanvasAt != m_SceneChanges)
-            r->m_DrawCanvas = o.GetComponentInParent<Canvas>(), r->m_DrawCanvasAt = m_SceneChanges;
-        const Canvas* canvas = r->m_DrawCanvas;
-        const bool onCanvas = canvas && canvas->RenderMode() != CanvasRenderMode::WorldSpace;
-        if (onCanvas && only != nullptr) continue;
-        const Vector3 scale = o.LossyScale();
-        const float objectTurn = o.EulerAngles().z;
-        // Places one picture of the renderer: at a world point, its size in image pixels.
-        auto place =
-            [&](DrawItem& item, Vector2 pixels, Vector3 world, float rotationDegrees, int orderOffset, bool fillsRect)
         {
-            item.rotationDegrees = -rotationDegrees;
-            SortKey key{0, r->SortingLayerId(), r->SortingOrder() + orderOffset, 0, 0, 0, r->m_Serial, 0};
-            if (onCanvas)
-            {
-                const SceneObject& co = *canvas->Object();
-                const CanvasPlace& at = canvasPlace(*canvas);
-                const float factor = at.factor;
-                const Vector3 local = co.InverseTransformPoint(world);
-                const Vector3 cs = co.LossyScale();
-                if (const auto* rt = o.GetComponent<RectTransform>();
-                    rt && fillsRect && item.kind == DrawItem::Kind::Sprite && !(sprite && sprite->DrawSize()))
-                {
-                    // A sprite on a laid-out element fills its rectangle.
-                    Rect rect = rt->GetRect();
-                    pixels = {pixels.x < 0 ? -rect.width : rect.width, pixels.y < 0 ? -rect.height : rect.height};
-                    Vector3 centre = o.TransformPoint({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0});
-                    Vector3 lc = co.InverseTransformPoint(centre);
-                    item.center = {screenW * 0.5f + lc.x * factor, screenH * 0.5f - lc.y * factor};
-                }
-                else
-                {
-                    item.center = {screenW * 0.5f + local.x * factor, screenH * 0.5f - local.y * factor};
-                    // UI text wraps at the width of its rectangle, as UI labels do by default.
-                    if (rt && item.kind == DrawItem::Kind::Text)
-                    {
-                        // Left- and right-aligned lines start at their rectangle's edge, wherever its pivot.
-                        if (item.alignment != TextAlignment::Center)
-                        {
-                            const Rect rect = rt->GetRect();
-                            const float edge = item.alignment == TextAlignment::Left ? rect.x : rect.x + rect.width;
-                            const Vector3 lc = co.InverseTransformPoint(o.TransformPoint({edge, 0, 0}));
-                            item.center.x = screenW * 0.5f + lc.x * factor;
-                        }
-                        item.wrapWidth = std::max(0.0f, rt->GetRect().width * div(scale.x, cs.x) * factor);
-                        item.boxHeight = std::max(0.0f, rt->GetRect().height * div(scale.y, cs.y) * factor);
-                    }
-                }
-                item.size = {pixels.x * div(scale.x, cs.x) * factor, pixels.y * div(scale.y, cs.y) * factor};
-                // Rectangle masks above the element clip it; wholly masked sprites are left out.
-                if (RectMask2D::LiveCount() > 0 &&
-                    RectMask2D::ScreenClip(o, co, factor, {screenW, screenH}, item.clipMin, item.clipMax))
-                {
-                    if (item.clipMax.x <= item.clipMin.x || item.clipMax.y <= item.clipMin.y) return;
-                    if (item.kind == DrawItem::Kind::Sprite)
-                    {
-                        const float reach = 0.5f * std::sqrt(item.size.x * item.size.x + item.size.y * item.size.y);
-                        if (item.center.x + reach < item.clipMin.x || item.center.x - reach > item.clipMax.x ||
-                            item.center.y + reach < item.clipMin.y || item.center.y - reach > item.clipMax.y)
-                            return;
-                    }
-                    item.clipped = true;
-                }
-                key.innerLayer = key.layer;
-                key.innerOrder = key.order;
-                key.onCanvas = 1;
-                key.group = at.group;
-                key.layer = at.layer;
-                key.order = canvas->SortingOrder();
-                key.item = m_DrawList.size();
-                m_DrawList.push_back(item);
-                m_DrawKeys.push_back(key);
-                m_DrawSources.push_back(r);
-                return;
-            }
-            const uint32_t layerBit = 1u << o.Layer();
-            for (int ci = 0; ci < std::max(cameraCount, 1); ++ci)
-            {
-                const DrawView* view = cameraCount > 0 ? &m_DrawViews[static_cast<size_t>(ci)] : nullptr;
-                if (view && !(view->cullingMask & layerBit)) continue;
-                const float unitPixels = view ? view->unitPixels : unitPixelsBare;
-                const Camera::Mapping* map = view ? &view->map : nullptr;
-                const Vector3 sp =
-                    map ? map->Screen(world)
-                        : Vector3{screenW * 0.5f + world.x * unitPixels, screenH * 0.5f + world.y * unitPixels, 0};
-                item.center = {sp.x, screenH - sp.y};
-                const float toScreen = view ? view->toScreen : toScreenBare; // image pixels are 1/100 unit
-                item.size = {pixels.x * scale.x * toScreen, pixels.y * scale.y * toScreen};
-                // A sprite wholly off the screen is left out: the backend would clip all of it.
-                if (item.kind == DrawItem::Kind::Sprite)
-                {
-                    const float reach = 0.5f * std::sqrt(item.size.x * item.size.x + item.size.y * item.size.y);
-                    if (item.center.x + reach < 0.0f || item.center.x - reach > screenW ||
-                        item.center.y + reach < 0.0f || item.center.y - reach > screenH)
-                        continue;
-                }
-                item.clipped = clip != nullptr;
-                if (clip)
-                {
-                    auto toPixels = [&](float x, float y)
-                    {
-                        const Vector3 p =
-                            map ? map->Screen({x, y, world.z})
-                                : Vector3{screenW * 0.5f + x * unitPixels, screenH * 0.5f + y * unitPixels, 0};
-                        return Vector2{p.x, screenH - p.y};
-                    };
-                    const Vector2 a = toPixels(clip->min.x, clip->min.y), b = toPixels(clip->max.x, clip->max.y);
-                    item.clipMin = {std::min(a.x, b.x), std::min(a.y, b.y)};
-                    item.clipMax = {std::max(a.x, b.x), std::max(a.y, b.y)};
-                }
-                key.group = ci;
-                key.item = m_DrawList.size();
-                m_DrawList.push_back(item);
-                m_DrawKeys.push_back(key);
-                m_DrawSources.push_back(r);
-            }
-        };
-        if (!composite)
-        {
-            place(item, pixels, o.Position(), objectTurn, 0, true);
-            continue;
+            const float p = ps->BurstProgress();
+            if (p < 0.0f) return false;
+            if (counting) m_StillTemplates.emplace(ps->RecipeName().empty() ? o.Name() : ps->RecipeName());
+            item.asset = &ps->PlaceholderAsset();
+            const float grow = 40.0f + 80.0f * p; // image pixels: 0.4 to 1.2 units across
+            look.pixels = {grow, grow};
+            color = Color{1.0f, 1.0f, 1.0f, 0.7f * (1.0f - p)};
         }
-        // Skeleton space is in image pixels: object units under a screen canvas, 1/100 in the world.
-        const float k = onCanvas ? 1.0f : 0.01f;
-        // A skeleton on a laid-out element stands in its rectangle's centre, and the template's
-        // picture fills the rectangle, as the still picture did.
-        Vector2 origin;
-        std::optional<Vector2> templateSize;
-        if (const auto* rt = onCanvas && templateArt ? o.GetComponent<RectTransform>() : nullptr)
+        item.kind = DrawItem::Kind::Sprite;
+    }
+    else if (auto* k = drawn == DrawnAs::Skeleton ? static_cast<SkeletonAnimation*>(&r) : nullptr)
+    {
+        if (k->DataAsset().empty()) return false;
+        item.kind = DrawItem::Kind::Sprite;
+        color = k->GetColor();
+        // A skin drawn on its own shows its picture; otherwise the data's one picture stands for every skin.
+        const std::string& skinned = k->SkinPicture();
+        std::optional<Vector2> image;
+        if (!skinned.empty()) image = target.ImageSize(skinned);
+        item.asset = image ? &skinned : &k->DataAsset();
+        if (k->Data())
         {
-            const Rect rect = rt->GetRect();
-            origin = {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
-            if (rect.width > 0.0f && rect.height > 0.0f) templateSize = Vector2{rect.width, rect.height};
+            // Skeletons with data draw as several moving parts.
+            k->Pose(m_DrawParts);
+            look.templateArt = item.asset;
+            look.composite = true;
+            if (counting) m_DrawnSkeletons.emplace(k->DataAsset());
+            if (m_DrawParts.empty()) return false;
         }
-        item.moving = true;
-        for (const MotionPart& part : m_DrawParts)
+        else
         {
-            DrawItem p = item;
-            const bool ownPicture = *part.art == TemplateArt && templateArt;
-            const std::string* partArt = templateArt ? TemplatePartOf(*templateArt, *part.art) : nullptr;
-            p.asset = ownPicture ? templateArt : partArt ? partArt : part.art;
-            Vector2 size = part.size;
-            if (ownPicture && templateSize && (size.x <= 0.0f || size.y <= 0.0f)) size = *templateSize;
-            if (size.x <= 0.0f || size.y <= 0.0f)
-            {
-                const auto image = renderer->ImageSize(*p.asset);
-                const Vector2 own = image ? *image : Vector2{100.0f, 100.0f};
-                if (size.x <= 0.0f) size.x = own.x;
-                if (size.y <= 0.0f) size.y = own.y;
-            }
-            size = {size.x * part.scale.x, size.y * part.scale.y};
-            p.color = {color.r * part.color.r, color.g * part.color.g, color.b * part.color.b, color.a * part.color.a};
-            if (p.color.a <= 0.0f) continue;
-            const Vector3 world = o.TransformPoint({origin.x + part.at.x * k, origin.y + part.at.y * k, 0.0f});
-            place(p, size, world, objectTurn + part.rotation, part.order, false);
+            if (counting) m_StillTemplates.emplace(k->DataAsset());
+            if (!image) image = target.ImageSize(k->DataAsset());
+            if (image) look.pixels = *image;
         }
     }
-    SortDrawKeys();
+    else
+        return false;
+    // Canvas groups fade whole branches of interface elements.
+    if (CanvasGroup::LiveCount() > 0) color.a *= CanvasGroup::EffectiveAlpha(o);
+    if (color.a <= 0.0f) return false;
+    item.color = color;
+    return true;
+}
+
+// Visible inside a mask: the first mask of its sorting layer whose range holds its order.
+const Engine::DrawMask* Engine::MaskClipOf(const Platform::Renderer& r) const
+{
+    SpriteMaskInteraction interaction = SpriteMaskInteraction::None;
+    if (r.Kind() == Platform::Renderer::DrawnAs::Sprite)
+        interaction = static_cast<const SpriteRenderer&>(r).MaskInteraction();
+    else if (r.Kind() == Platform::Renderer::DrawnAs::Skeleton)
+        interaction = static_cast<const SkeletonAnimation&>(r).MaskInteraction();
+    if (interaction != SpriteMaskInteraction::VisibleInsideMask) return nullptr;
+    for (const DrawMask& m : m_DrawMasks)
+        if (m.layer == r.SortingLayerId() && r.SortingOrder() > m.back && r.SortingOrder() <= m.front) return &m;
+    return nullptr;
+}
+
+// A canvas draws with the camera its outermost canvas names (screen space with a camera),
+// at that camera's place, and over every camera without one; it sorts on its own sorting
+// layer or the nearest one named around it.
+const Engine::CanvasPlace& Engine::CanvasPlaceOf(const Canvas& canvas)
+{
+    // Renderers come in runs on the same canvas.
+    size_t& last = m_DrawCanvasLast;
+    if (last < m_DrawCanvasPlaces.size() && m_DrawCanvasPlaces[last].canvas == &canvas) return m_DrawCanvasPlaces[last];
+    for (last = 0; last < m_DrawCanvasPlaces.size(); ++last)
+        if (m_DrawCanvasPlaces[last].canvas == &canvas) return m_DrawCanvasPlaces[last];
+    std::optional<int> layer;
+    const Canvas* outermost = &canvas;
+    for (const SceneObject* at = canvas.Object(); at != nullptr; at = at->Parent())
+        if (const auto* c = at->GetComponent<Canvas>())
+        {
+            if (!layer) layer = c->OwnSortingLayerId();
+            outermost = c;
+        }
+    int group = static_cast<int>(m_DrawCameras.size()) + 1;
+    if (outermost->RenderMode() == CanvasRenderMode::ScreenSpaceCamera)
+        if (const Camera* camera = outermost->WorldCamera())
+            if (auto it = std::find(m_DrawCameras.begin(), m_DrawCameras.end(), camera); it != m_DrawCameras.end())
+                group = static_cast<int>(it - m_DrawCameras.begin());
+    return m_DrawCanvasPlaces.emplace_back(CanvasPlace{&canvas, group, layer.value_or(0), canvas.ScaleFactor()});
+}
+
+// Places one picture of a renderer: at a world point, its size in image pixels.
+void Engine::Place(const DrawSource& source, DrawItem& item, Vector2 pixels, Vector3 world, float rotationDegrees,
+                   int orderOffset, bool fillsRect)
+{
+    const Platform::Renderer& r = *source.renderer;
+    item.rotationDegrees = -rotationDegrees;
+    const SortKey key{0, r.SortingLayerId(), r.SortingOrder() + orderOffset, 0, 0, 0, r.m_Serial, 0};
+    if (source.canvas)
+        PlaceOnCanvas(source, item, pixels, world, key, fillsRect);
+    else
+        PlaceInWorld(source, item, pixels, world, key);
+}
+
+// On a canvas: its place and size in the canvas's scale, clipped by rectangle masks above it,
+// sorted as a piece of the canvas.
+void Engine::PlaceOnCanvas(const DrawSource& source, DrawItem& item, Vector2 pixels, Vector3 world, SortKey key,
+                           bool fillsRect)
+{
+    const float screenW = static_cast<float>(m_Screen.x);
+    const float screenH = static_cast<float>(m_Screen.y);
+    const SceneObject& o = *source.object;
+    const Canvas& canvas = *source.canvas;
+    const Vector3 scale = source.scale;
+    const SceneObject& co = *canvas.Object();
+    const CanvasPlace& at = CanvasPlaceOf(canvas);
+    const float factor = at.factor;
+    const Vector3 local = co.InverseTransformPoint(world);
+    const Vector3 cs = co.LossyScale();
+    if (const auto* rt = o.GetComponent<RectTransform>();
+        rt && fillsRect && item.kind == DrawItem::Kind::Sprite && !(source.sprite && source.sprite->DrawSize()))
+    {
+        // A sprite on a laid-out element fills its rectangle.
+        Rect rect = rt->GetRect();
+        pixels = {pixels.x < 0 ? -rect.width : rect.width, pixels.y < 0 ? -rect.height : rect.height};
+        Vector3 centre = o.TransformPoint({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0});
+        Vector3 lc = co.InverseTransformPoint(centre);
+        item.center = {screenW * 0.5f + lc.x * factor, screenH * 0.5f - lc.y * factor};
+    }
+    else
+    {
+        item.center = {screenW * 0.5f + local.x * factor, screenH * 0.5f - local.y * factor};
+        // UI text wraps at the width of its rectangle, as UI labels do by default.
+        if (rt && item.kind == DrawItem::Kind::Text)
+        {
+            // Left- and right-aligned lines start at their rectangle's edge, wherever its pivot.
+            if (item.alignment != TextAlignment::Center)
+            {
+                const Rect rect = rt->GetRect();
+                const float edge = item.alignment == TextAlignment::Left ? rect.x : rect.x + rect.width;
+                const Vector3 lc = co.InverseTransformPoint(o.TransformPoint({edge, 0, 0}));
+                item.center.x = screenW * 0.5f + lc.x * factor;
+            }
+            item.wrapWidth = std::max(0.0f, rt->GetRect().width * Ratio(scale.x, cs.x) * factor);
+            item.boxHeight = std::max(0.0f, rt->GetRect().height * Ratio(scale.y, cs.y) * factor);
+        }
+    }
+    item.size = {pixels.x * Ratio(scale.x, cs.x) * factor, pixels.y * Ratio(scale.y, cs.y) * factor};
+    // Rectangle masks above the element clip it; wholly masked sprites are left out.
+    if (RectMask2D::LiveCount() > 0 &&
+        RectMask2D::ScreenClip(o, co, factor, {screenW, screenH}, item.clipMin, item.clipMax))
+    {
+        if (item.clipMax.x <= item.clipMin.x || item.clipMax.y <= item.clipMin.y) return;
+        if (item.kind == DrawItem::Kind::Sprite)
+        {
+            const float reach = 0.5f * std::sqrt(item.size.x * item.size.x + item.size.y * item.size.y);
+            if (item.center.x + reach < item.clipMin.x || item.center.x - reach > item.clipMax.x ||
+                item.center.y + reach < item.clipMin.y || item.center.y - reach > item.clipMax.y)
+                return;
+        }
+        item.clipped = true;
+    }
+    key.innerLayer = key.layer;
+    key.innerOrder = key.order;
+    key.onCanvas = 1;
+    key.group = at.group;
+    key.layer = at.layer;
+    key.order = canvas.SortingOrder();
+    PushDrawItem(item, key, *source.renderer);
+}
+
+// In the world: once for each camera that sees its layer (or as by a bare one), left out
+// where wholly off the screen, clipped by its sprite mask.
+void Engine::PlaceInWorld(const DrawSource& source, DrawItem& item, Vector2 pixels, Vector3 world, SortKey key)
+{
+    const float screenW = static_cast<float>(m_Screen.x);
+    const float screenH = static_cast<float>(m_Screen.y);
+    // Without a camera the world is seen as by one at the origin of size 5.
+    const float unitPixelsBare = screenH / (2.0f * 5.0f), toScreenBare = unitPixelsBare / 100.0f;
+    const int cameraCount = static_cast<int>(m_DrawCameras.size());
+    const DrawMask* clip = source.clip;
+    const Vector3 scale = source.scale;
+    const uint32_t layerBit = 1u << source.object->Layer();
+    for (int ci = 0; ci < std::max(cameraCount, 1); ++ci)
+    {
+        const DrawView* view = cameraCount > 0 ? &m_DrawViews[static_cast<size_t>(ci)] : nullptr;
+        if (view && !(view->cullingMask & layerBit)) continue;
+        const float unitPixels = view ? view->unitPixels : unitPixelsBare;
+        const Camera::Mapping* map = view ? &view->map : nullptr;
+        const Vector3 sp =
+            map ? map->Screen(world)
+                : Vector3{screenW * 0.5f + world.x * unitPixels, screenH * 0.5f + world.y * unitPixels, 0};
+        item.center = {sp.x, screenH - sp.y};
+        const float toScreen = view ? view->toScreen : toScreenBare; // image pixels are 1/100 unit
+        item.size = {pixels.x * scale.x * toScreen, pixels.y * scale.y * toScreen};
+        // A sprite wholly off the screen is left out: the backend would clip all of it.
+        if (item.kind == DrawItem::Kind::Sprite)
+        {
+            const float reach = 0.5f * std::sqrt(item.size.x * item.size.x + item.size.y * item.size.y);
+            if (item.center.x + reach < 0.0f || item.center.x - reach > screenW || item.center.y + reach < 0.0f ||
+                item.center.y - reach > screenH)
+                continue;
+        }
+        item.clipped = clip != nullptr;
+        if (clip)
+        {
+            auto toPixels = [&](float x, float y)
+            {
+                const Vector3 p = map ? map->Screen({x, y, world.z})
+                                      : Vector3{screenW * 0.5f + x * unitPixels, screenH * 0.5f + y * unitPixels, 0};
+                return Vector2{p.x, screenH - p.y};
+            };
+            const Vector2 a = toPixels(clip->min.x, clip->min.y), b = toPixels(clip->max.x, clip->max.y);
+            item.clipMin = {std::min(a.x, b.x), std::min(a.y, b.y)};
+            item.clipMax = {std::max(a.x, b.x), std::max(a.y, b.y)};
+        }
+        key.group = ci;
+        PushDrawItem(item, key, *source.renderer);
+    }
+}
+
+// A skeleton's or effect's moving parts, each placed as a picture of its own.
+void Engine::PlaceParts(IRenderer& target, const DrawSource& source, const DrawLook& look)
+{
+    const SceneObject& o = *source.object;
+    const bool onCanvas = source.canvas != nullptr;
+    const std::string* templateArt = look.templateArt;
+    const Color color = look.item.color;
+    // Skeleton space is in image pixels: object units under a screen canvas, 1/100 in the world.
+    const float k = onCanvas ? 1.0f : 0.01f;
+    // A skeleton on a laid-out element stands in its rectangle's centre, and the template's
+    // picture fills the rectangle, as the still picture did.
+    Vector2 origin;
+    std::optional<Vector2> templateSize;
+    if (const auto* rt = onCanvas && templateArt ? o.GetComponent<RectTransform>() : nullptr)
+    {
+        const Rect rect = rt->GetRect();
+        origin = {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+        if (rect.width > 0.0f && rect.height > 0.0f) templateSize = Vector2{rect.width, rect.height};
+    }
+    DrawItem item = look.item;
+    item.moving = true;
+    const float objectTurn = o.EulerAngles().z;
+    for (const MotionPart& part : m_DrawParts)
+    {
+        DrawItem p = item;
+        const bool ownPicture = *part.art == TemplateArt && templateArt;
+        const std::string* partArt = templateArt ? TemplatePartOf(*templateArt, *part.art) : nullptr;
+        p.asset = ownPicture ? templateArt : partArt ? partArt : part.art;
+        Vector2 size = part.size;
+        if (ownPicture && templateSize && (size.x <= 0.0f || size.y <= 0.0f)) size = *templateSize;
+        if (size.x <= 0.0f || size.y <= 0.0f)
+        {
+            const auto image = target.ImageSize(*p.asset);
+            const Vector2 own = image ? *image : Vector2{100.0f, 100.0f};
+            if (size.x <= 0.0f) size.x = own.x;
+            if (size.y <= 0.0f) size.y = own.y;
+        }
+        size = {size.x * part.scale.x, size.y * part.scale.y};
+        p.color = {color.r * part.color.r, color.g * part.color.g, color.b * part.color.b, color.a * part.color.a};
+        if (p.color.a <= 0.0f) continue;
+        const Vector3 world = o.TransformPoint({origin.x + part.at.x * k, origin.y + part.at.y * k, 0.0f});
+        Place(source, p, size, world, objectTurn + part.rotation, part.order, false);
+    }
+}
+
+void Engine::PushDrawItem(const DrawItem& item, SortKey key, const Platform::Renderer& source)
+{
+    key.item = m_DrawList.size();
+    m_DrawList.push_back(item);
+    m_DrawKeys.push_back(key);
+    m_DrawSources.push_back(&source);
+}
+
+// The frame cleared in the first solid-colour or sky camera's colour, then the items in order.
+void Engine::SubmitDrawList(IRenderer& target)
+{
     Color clear{0.1f, 0.1f, 0.12f, 1.0f};
     for (const Camera* c : m_DrawCameras)
         if (c->ClearFlags() == CameraClearFlags::SolidColor || c->ClearFlags() == CameraClearFlags::Skybox)
@@ -463,10 +545,10 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
             break;
         }
     clear.a = 1.0f;
-    renderer->BeginFrame(m_Screen, clear);
+    target.BeginFrame(m_Screen, clear);
     for (const SortKey& k : m_DrawKeys)
-        renderer->Draw(m_DrawList[k.item]);
-    renderer->EndFrame();
+        target.Draw(m_DrawList[k.item]);
+    target.EndFrame();
 }
 
 void Engine::SortDrawKeys()

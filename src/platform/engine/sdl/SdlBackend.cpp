@@ -470,6 +470,7 @@ public:
     void BeginFrame(Vector2Int screen, Color clear) override
     {
         ++m_DrawClock;
+        if (!m_Turning.empty()) ForgetOldTurns();
         // tried again only after a picture was loaded: what the screen shows is never dropped
         if (m_ImageBytes > ImageBudgetBytes && std::exchange(m_ImageLoaded, false) && m_Log == nullptr)
             KeepImagesWithin(ImageBudgetBytes / 4 * 3);
@@ -590,6 +591,10 @@ public:
             DrawPlanned();
         else
             Diverge();
+    }
+    SdlKeptBytes Kept() const
+    {
+        return {m_ResizedBytes, m_TurnedBytes};
     }
     // The target no longer holds the last frame (drawn over, or a window exposed).
     void ForgetLastFrame()
@@ -1589,6 +1594,9 @@ private:
         if ((w == image.w && h == image.h) || w < 1 || h < 1 || w > LargestResizedSide || h > LargestResizedSide ||
             m_NoPlaceholderImages)
             return nullptr;
+        // A picture of one colour is drawn as a fill at any size: a copy would only hold that
+        // colour again (a guide's dark mask stretched past the screen's edges held 55 MB).
+        if (auto it = m_Pixels.find(image.texture); it != m_Pixels.end() && it->second.uniform) return nullptr;
         const std::tuple<SDL_Texture*, int, int> key{image.texture, w, h};
         if (auto it = m_Resized.find(key); it != m_Resized.end())
         {
@@ -1998,6 +2006,18 @@ private:
         TexelRuns runs;
         ClearReach reach;
         bool copied = false, turned = false;
+        // Its turned copies of the last frames, by place: one drawn at the same place in two
+        // frames keeps its texels from then on (see KeptTurn).
+        struct Turn
+        {
+            TurnedPlace place;
+            PixelRect area;
+            bool blend = false;
+            uint64_t used = 0; // the frame it was last drawn in (m_DrawClock)
+            bool kept = false; // `texels` made
+            TurnedTexels texels;
+        };
+        std::vector<Turn> turns;
     };
 
     // The rectangle of opaque texels grown from the picture's middle as far as each side stays
@@ -2062,7 +2082,8 @@ private:
         }
         p.opaque = alpha == 0xFFu;
         if (!p.opaque && !p.uniform) p.middle = OpaqueMiddle(s);
-        if (auto it = m_Pixels.find(texture); it != m_Pixels.end()) SDL_FreeSurface(it->second.surface);
+        if (auto it = m_Pixels.find(texture); it != m_Pixels.end())
+            SDL_FreeSurface(it->second.surface), ForgetTurns(it->second);
         m_Pixels[texture] = std::move(p);
     }
 
@@ -2152,6 +2173,7 @@ private:
         if (auto it = m_Pixels.find(texture); it != m_Pixels.end())
         {
             SDL_FreeSurface(it->second.surface);
+            ForgetTurns(it->second);
             m_Pixels.erase(it);
         }
         SDL_DestroyTexture(texture);
@@ -2324,9 +2346,86 @@ private:
             if (p.turned) p.reach = ClearReach::Of(source);
             p.turned = true;
         }
-        BlendTurned(target, area, source, place, r, g, b, a, blend, p.reach.reach.empty() ? nullptr : &p.reach);
+        const ClearReach* reach = p.reach.reach.empty() ? nullptr : &p.reach;
+        if (const TurnedTexels* kept = KeptTurn(texture, p, area, source, place, blend, reach))
+            BlendTurnedTexels(target, *kept, r, g, b, a, blend);
+        else
+            BlendTurned(target, area, source, place, r, g, b, a, blend, reach);
         if (SDL_MUSTLOCK(m_Target)) SDL_UnlockSurface(m_Target);
         return true;
+    }
+
+    // A turned copy at a place it was drawn at in an earlier frame, still kept: its texels, made
+    // now at its second frame, so that a picture turning every frame costs nothing more. Null
+    // when it is to be turned afresh.
+    const TurnedTexels* KeptTurn(SDL_Texture* texture, Pixels& p, const PixelRect& area, const PixelBuffer& source,
+                                 const TurnedPlace& place, bool blend, const ClearReach* reach)
+    {
+        const auto same = [&](const Pixels::Turn& t)
+        {
+            const TurnedPlace& q = t.place;
+            return t.blend == blend && t.area.x == area.x && t.area.y == area.y && t.area.w == area.w &&
+                   t.area.h == area.h && q.originX == place.originX && q.originY == place.originY &&
+                   q.acrossX == place.acrossX && q.acrossY == place.acrossY && q.downX == place.downX &&
+                   q.downY == place.downY;
+        };
+        auto it = std::find_if(p.turns.begin(), p.turns.end(), same);
+        if (it == p.turns.end())
+        {
+            // A new place takes the room of the one drawn longest ago.
+            if (p.turns.size() < KeptTurnsEach)
+                p.turns.emplace_back();
+            else
+                std::iter_swap(std::min_element(p.turns.begin(), p.turns.end(),
+                                                [](const auto& a, const auto& b) { return a.used < b.used; }),
+                               p.turns.end() - 1);
+            Pixels::Turn& t = p.turns.back();
+            if (t.kept) m_TurnedBytes -= t.texels.Bytes();
+            t.place = place, t.area = area, t.blend = blend, t.used = m_DrawClock, t.kept = false;
+            m_Turning.insert(texture);
+            return nullptr;
+        }
+        if (it->used == m_DrawClock && !it->kept) return nullptr; // twice in one frame is not a frame later
+        it->used = m_DrawClock;
+        if (!it->kept)
+        {
+            const size_t bytes = static_cast<size_t>(area.w) * static_cast<size_t>(area.h) * sizeof(uint32_t);
+            if (m_TurnedBytes + bytes > TurnedBudgetBytes) return nullptr;
+            TurnTexels(area, source, place, blend, reach, it->texels);
+            it->kept = true;
+            m_TurnedBytes += it->texels.Bytes();
+        }
+        return &it->texels;
+    }
+
+    void ForgetTurns(Pixels& p)
+    {
+        for (const Pixels::Turn& t : p.turns)
+            if (t.kept) m_TurnedBytes -= t.texels.Bytes();
+        p.turns.clear();
+    }
+
+    // Turned copies not drawn in the last frame or the one before let their texels go.
+    void ForgetOldTurns()
+    {
+        for (auto t = m_Turning.begin(); t != m_Turning.end();)
+        {
+            auto it = m_Pixels.find(*t);
+            if (it == m_Pixels.end())
+            {
+                t = m_Turning.erase(t);
+                continue;
+            }
+            auto& turns = it->second.turns;
+            std::erase_if(turns,
+                          [&](Pixels::Turn& turn)
+                          {
+                              if (turn.used + 2 > m_DrawClock) return false;
+                              if (turn.kept) m_TurnedBytes -= turn.texels.Bytes();
+                              return true;
+                          });
+            t = turns.empty() ? m_Turning.erase(t) : std::next(t);
+        }
     }
 
     // An unblended fill leaves the fill's own alpha in the target, as a plain copy would.
@@ -2392,7 +2491,12 @@ private:
     std::unordered_map<std::string, Placeholder> m_Placeholders; // by look, see PlaceholderImage
     std::string m_Key; // scratch for the placeholder key, kept to avoid allocating per sprite
     std::unordered_map<SDL_Texture*, Pixels> m_Pixels; // software target only, see KeepPixels
-    SDL_Surface* m_Stretch = nullptr;                  // scratch for a stretched copy, see Stretch
+    // The pictures with turned copies kept (see KeptTurn), and the bytes their texels hold.
+    std::unordered_set<SDL_Texture*> m_Turning;
+    size_t m_TurnedBytes = 0;
+    static constexpr size_t KeptTurnsEach = 4;                    // places kept for each picture
+    static constexpr size_t TurnedBudgetBytes = size_t{48} << 20; // two screens at 1440x2560 and more
+    SDL_Surface* m_Stretch = nullptr;                             // scratch for a stretched copy, see Stretch
     // DrawPlanned's measures and parts, kept to avoid allocating per frame
     std::vector<Footprint> m_Footprints;
     std::vector<PixelRect> m_Covers, m_Parts, m_Pieces, m_Scratch;
@@ -3132,6 +3236,13 @@ SDL_Renderer* SdlRendererOf(IRenderer* renderer)
 {
     auto* sdl = dynamic_cast<SdlRenderer*>(renderer);
     return sdl ? sdl->Sdl() : nullptr;
+}
+
+std::optional<SdlKeptBytes> KeptSdlBytes(IRenderer* renderer)
+{
+    auto* sdl = dynamic_cast<SdlRenderer*>(renderer);
+    if (!sdl) return std::nullopt;
+    return sdl->Kept();
 }
 
 std::optional<SdlFrameChange> LastSdlFrameChange(IRenderer* renderer)

@@ -9,6 +9,7 @@
 #include "platform/engine/Backend.h"
 #include "platform/engine/EngineConfig.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -67,6 +68,14 @@ void RenderTurnedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Ve
 // larger than it; SDL's software renderer stretches a larger one on every draw, and one that
 // hangs over the screen's edge into a surface it makes and frees each time.
 constexpr int LargestResizedSide = 4096;
+
+// What a renderer of this backend keeps for drawing, in bytes: pictures stretched once to the
+// size they are drawn at, and turned copies' texels; empty for another renderer.
+struct SdlKeptBytes
+{
+    size_t resized = 0, turned = 0;
+};
+std::optional<SdlKeptBytes> KeptSdlBytes(IRenderer* renderer);
 
 // The SDL renderer behind a renderer of this backend; null for any other renderer.
 SDL_Renderer* SdlRendererOf(IRenderer* renderer);

@@ -714,40 +714,41 @@ ClearReach ClearReach::Of(const PixelBuffer& source)
     return out;
 }
 
-ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& area, const PixelBuffer& source,
-                                    const TurnedPlace& place, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend,
-                                    const ClearReach* reach)
+namespace
 {
-    if (area.w <= 0 || area.h <= 0 || source.w <= 0 || source.h <= 0) return;
-    if (blend && a == 0) return;
+// A turned copy's covered pixels in one row and the texel position at the first, in 32.32
+// fixed point.
+struct TurnedSpan
+{
+    int x0 = 0, x1 = -1;
+    int64_t u = 0, v = 0;
+};
+
+// The rows of a turned copy over `area` and the step from pixel to pixel over the source;
+// false when nothing of it shows. `reach` as BlendTurned reads it.
+bool TurnedRows(const PixelRect& area, const PixelBuffer& source, const TurnedPlace& place, const ClearReach* reach,
+                int64_t& stepUOut, int64_t& stepVOut, std::vector<TurnedSpan>& spans)
+{
     // A pixel's centre q maps to the source's (u, v) in [0, 1)^2 through the inverse of the
     // parallelogram's edges; both are linear along a row.
     const double ox = place.originX, oy = place.originY;
     const double ax = place.acrossX, ay = place.acrossY, dx = place.downX, dy = place.downY;
     const double det = ax * dy - ay * dx;
-    if (std::fabs(det) < 1e-9) return; // turned edge-on: nothing of it shows
+    if (std::fabs(det) < 1e-9) return false; // turned edge-on: nothing of it shows
     const double uB = dy / det, vB = -ay / det;
-    const Modulation mod(r, g, b, a);
     constexpr double One = 4294967296.0; // texel positions in 32.32 fixed point
     const auto inside = [](double f) { return f >= 0.0 && f < 1.0; };
     const int64_t stepU = std::llround(uB * source.w * One), stepV = std::llround(vB * source.h * One);
-    if (!blend || reach == nullptr || reach->w != source.w || reach->h != source.h) reach = nullptr;
-    if (reach != nullptr && reach->radius < 0) return; // nothing of it shows
+    if (reach != nullptr && reach->radius < 0) return false; // nothing of it shows
     // Rows are cut to the radius (see spanOf) where it leaves the picture's corners out.
     const double radius = reach != nullptr ? reach->radius + 1.0 : 0.0, du = stepU / One, dv = stepV / One;
     const double moves = du * du + dv * dv;
     const bool toRadius =
         reach != nullptr && moves > 0.0 && radius * radius < (source.w * source.w + source.h * source.h) / 4.0;
     const double perMove = toRadius ? 1.0 / moves : 0.0;
-    // A row's covered pixels and the texel position at the first, in 32.32 fixed point.
-    struct Span
-    {
-        int x0 = 0, x1 = -1;
-        int64_t u = 0, v = 0;
-    };
     const auto spanOf = [&](int row)
     {
-        Span span;
+        TurnedSpan span;
         const double qy = area.y + row + 0.5 - oy;
         const double uA = (-ox * dy - qy * dx) / det, vA = (ax * qy + ay * ox) / det;
         // The centres x + 0.5 where 0 <= u < 1 and 0 <= v < 1.
@@ -804,6 +805,34 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
         span.x1 = span.x0 + to, span.x0 += from;
         return span;
     };
+    // the spans first: their divisions overlap each other better than the rows' reads
+    spans.resize(static_cast<size_t>(area.h));
+    for (int row = 0; row < area.h; ++row)
+        spans[static_cast<size_t>(row)] = spanOf(row);
+    stepUOut = stepU, stepVOut = stepV;
+    return true;
+}
+
+// A blend's reach as a turned copy reads it: none for a copy that replaces, or one made for another picture.
+const ClearReach* ReachFor(const PixelBuffer& source, bool blend, const ClearReach* reach)
+{
+    return !blend || reach == nullptr || reach->w != source.w || reach->h != source.h ? nullptr : reach;
+}
+} // namespace
+
+ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& area, const PixelBuffer& source,
+                                    const TurnedPlace& place, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend,
+                                    const ClearReach* reach)
+{
+    if (area.w <= 0 || area.h <= 0 || source.w <= 0 || source.h <= 0) return;
+    if (blend && a == 0) return;
+    reach = ReachFor(source, blend, reach);
+    int64_t stepU = 0, stepV = 0;
+    // kept from call to call: a frame turns several pictures
+    thread_local std::vector<TurnedSpan> spans;
+    if (!TurnedRows(area, source, place, reach, stepU, stepV, spans)) return;
+    const Modulation mod(r, g, b, a);
+    constexpr double One = 4294967296.0; // texel positions in 32.32 fixed point
     const double longest = static_cast<double>(std::max(std::llabs(stepU), std::llabs(stepV)));
     // the gathered texels' byte offsets are 32-bit
     const bool smallSource = static_cast<int64_t>(source.h) * source.pitch < (int64_t{1} << 31);
@@ -829,13 +858,9 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
     uint32_t texels[Chunk];
     // Row by row: the target is read in order, and the source lines a row reads are the ones
     // the row above read, near enough to stay in the cache.
-    // the spans first: their divisions overlap each other better than the rows' reads
-    std::vector<Span> spans(static_cast<size_t>(area.h));
-    for (int row = 0; row < area.h; ++row)
-        spans[static_cast<size_t>(row)] = spanOf(row);
     for (int row = 0; row < area.h; ++row)
     {
-        const Span& span = spans[static_cast<size_t>(row)];
+        const TurnedSpan& span = spans[static_cast<size_t>(row)];
         for (int bx = std::max(area.x, span.x0); bx <= span.x1; bx += Chunk)
         {
             const int x0 = bx, x1 = std::min(span.x1, bx + Chunk - 1);
@@ -884,6 +909,57 @@ ORVIK_BLEND_CLONES void BlendTurned(const PixelBuffer& target, const PixelRect& 
         }
     }
 }
+
+void TurnTexels(const PixelRect& area, const PixelBuffer& source, const TurnedPlace& place, bool blend,
+                const ClearReach* reach, TurnedTexels& out)
+{
+    out.area = area;
+    out.rows.clear();
+    out.texels.clear();
+    if (area.w <= 0 || area.h <= 0 || source.w <= 0 || source.h <= 0) return;
+    int64_t stepU = 0, stepV = 0;
+    thread_local std::vector<TurnedSpan> spans;
+    if (!TurnedRows(area, source, place, ReachFor(source, blend, reach), stepU, stepV, spans)) return;
+    out.rows.resize(static_cast<size_t>(area.h));
+    size_t count = 0;
+    for (int row = 0; row < area.h; ++row)
+    {
+        const TurnedSpan& span = spans[static_cast<size_t>(row)];
+        TurnedTexels::Row& to = out.rows[static_cast<size_t>(row)];
+        to = {std::max(area.x, span.x0), span.x1, count};
+        count += static_cast<size_t>(std::max(0, to.x1 + 1 - to.x0));
+    }
+    out.texels.resize(count);
+    for (int row = 0; row < area.h; ++row)
+    {
+        const TurnedSpan& span = spans[static_cast<size_t>(row)];
+        const TurnedTexels::Row& to = out.rows[static_cast<size_t>(row)];
+        uint32_t* t = out.texels.data() + to.at;
+        // the positions BlendTurned sums, clamped where a row's end leaves the source
+        int64_t su = span.u + stepU * (to.x0 - span.x0), sv = span.v + stepV * (to.x0 - span.x0);
+        for (int x = to.x0; x <= to.x1; ++x, su += stepU, sv += stepV)
+        {
+            const int tx = static_cast<int>(std::clamp<int64_t>(su >> 32, 0, source.w - 1));
+            const int ty = static_cast<int>(std::clamp<int64_t>(sv >> 32, 0, source.h - 1));
+            *t++ = Row(source, ty)[tx];
+        }
+    }
+}
+
+ORVIK_BLEND_CLONES void BlendTurnedTexels(const PixelBuffer& target, const TurnedTexels& turned, uint8_t r, uint8_t g,
+                                          uint8_t b, uint8_t a, bool blend)
+{
+    if (blend && a == 0) return;
+    const Modulation mod(r, g, b, a);
+    for (size_t row = 0; row < turned.rows.size(); ++row)
+    {
+        const TurnedTexels::Row& at = turned.rows[row];
+        if (at.x1 < at.x0) continue;
+        Put(turned.texels.data() + at.at, Row(target, turned.area.y + static_cast<int>(row)) + at.x0, at.x1 + 1 - at.x0,
+            mod, blend);
+    }
+}
+
 void ShrinkAveraged(const PixelBuffer& source, const PixelBuffer& target)
 {
     if (source.w <= 0 || source.h <= 0 || target.w <= 0 || target.h <= 0) return;

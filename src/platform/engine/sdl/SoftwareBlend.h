@@ -100,6 +100,27 @@ struct ClearReach
 // (ClearReach::Of): the same pixels, found faster.
 void BlendTurned(const PixelBuffer& target, const PixelRect& area, const PixelBuffer& source, const TurnedPlace& place,
                  uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend, const ClearReach* reach = nullptr);
+// A turned copy's texels pixel by pixel over its area, as BlendTurned takes them: the same copy
+// at the same place again (rays standing still while something else on screen changed) blends
+// these rows instead of finding each texel again, the same pixels.
+struct TurnedTexels
+{
+    struct Row
+    {
+        int x0 = 0, x1 = -1; // the covered pixels
+        size_t at = 0;       // the first one's texel in `texels`
+    };
+    PixelRect area;
+    std::vector<Row> rows; // by row of the area
+    std::vector<uint32_t> texels;
+    size_t Bytes() const { return texels.capacity() * sizeof(uint32_t) + rows.capacity() * sizeof(Row); }
+};
+// The texels BlendTurned with these arguments would take, into `out` (its room kept).
+void TurnTexels(const PixelRect& area, const PixelBuffer& source, const TurnedPlace& place, bool blend,
+                const ClearReach* reach, TurnedTexels& out);
+// Those texels modulated and blended (or copied) as BlendTurned would: the same bytes.
+void BlendTurnedTexels(const PixelBuffer& target, const TurnedTexels& turned, uint8_t r, uint8_t g, uint8_t b,
+                       uint8_t a, bool blend);
 // `source` shrunk into `target` (smaller or the same size on each side): each target pixel
 // the average of the source texels its area covers, weighted by their alpha so that clear
 // texels lend no colour to an edge.

@@ -596,6 +596,110 @@ TEST(SoftwareBlendTest, ATurnedCopyCutToItsShowingTexelsGivesTheSameBytes)
         }
 }
 
+TEST(SoftwareBlendTest, ATurnedCopysKeptTexelsGiveTheSameBytesAsTurningItAgain)
+{
+    // blended with and without the clear texels' reach, and copied over
+    struct Way
+    {
+        bool blend, withReach;
+    };
+    const Way ways[] = {{true, true}, {true, false}, {false, false}};
+    for (const ClippedTurn& c : ClippedTurns)
+        for (const Rgba& tint : Tints)
+            for (const Way& way : ways)
+            {
+                const TurnCase& t = c.turn;
+                SCOPED_TRACE(testing::Message() << t.degrees << " at " << c.area.x << "," << c.area.y << " alpha "
+                                                << tint.a << " blend " << way.blend << " reach " << way.withReach);
+                std::vector<uint32_t> source = RaysTexels(t.sourceW, t.sourceH, 18);
+                const PixelBuffer s{reinterpret_cast<uint8_t*>(source.data()), t.sourceW, t.sourceH, t.sourceW * 4};
+                const ClearReach reach = ClearReach::Of(s);
+                const ClearReach* r = way.withReach ? &reach : nullptr;
+                const auto [tr, tg, tb, ta] = tint;
+                const std::vector<uint32_t> before = Noise(size_t(t.screenW) * t.screenH);
+                std::vector<uint32_t> turned = before, kept = before;
+                const PixelBuffer a{reinterpret_cast<uint8_t*>(turned.data()), t.screenW, t.screenH, t.screenW * 4};
+                const PixelBuffer b{reinterpret_cast<uint8_t*>(kept.data()), t.screenW, t.screenH, t.screenW * 4};
+                BlendTurned(a, c.area, s, PlaceOf(t), uint8_t(tr), uint8_t(tg), uint8_t(tb), uint8_t(ta), way.blend, r);
+                TurnedTexels texels;
+                TurnTexels(c.area, s, PlaceOf(t), way.blend, r, texels);
+                BlendTurnedTexels(b, texels, uint8_t(tr), uint8_t(tg), uint8_t(tb), uint8_t(ta), way.blend);
+                EXPECT_EQ(turned, kept);
+            }
+}
+
+TEST(SoftwareBlendTest, APictureOfOneColourStretchedPastTheScreenKeepsNoCopy)
+{
+    // A guide's dark mask, an 8 x 8 picture of one colour, drawn four times the screen's size:
+    // a fill, as its stretched copy would draw; a picture of many colours keeps its copy.
+    const std::string mask = "Assets/GameMain/Sprites/Guide/GuideMaskDk.png";
+    const std::string ribbon = "Assets/GameMain/UI/UguiSprite/Won/Ribbon.png";
+    for (const std::string& art : {mask, ribbon})
+        if (!std::filesystem::is_regular_file(std::filesystem::path(ORVIK_GENERATED_CONTENT_DIR) / art))
+            GTEST_SKIP() << "the art build has not drawn " << art;
+    Screen screen;
+    ASSERT_TRUE(screen.engine->Initialize());
+    IRenderer& renderer = *screen.engine->Renderer();
+    const auto draw = [&](const std::string& art, Vector2 size)
+    {
+        renderer.BeginFrame({640, 1136}, Color::White());
+        DrawItem item;
+        item.asset = &art;
+        item.center = {320, 568};
+        item.size = size;
+        item.color = Color::White();
+        renderer.Draw(item);
+        renderer.EndFrame();
+    };
+    draw(mask, {8, 8}); // read at its own size first
+    draw(mask, {1280, 2272});
+    ASSERT_TRUE(KeptSdlBytes(&renderer).has_value());
+    EXPECT_EQ(KeptSdlBytes(&renderer)->resized, 0u);
+    std::vector<uint8_t> middle;
+    ASSERT_TRUE(renderer.ReadPixels(320, 568, 1, 1, middle));
+    EXPECT_EQ(middle, (std::vector<uint8_t>{75, 75, 75, 255})); // black at 180 over white
+    draw(ribbon, {300, 80});
+    EXPECT_GT(KeptSdlBytes(&renderer)->resized, 0u);
+    screen.engine->Shutdown();
+}
+
+TEST(SoftwareBlendTest, ATurnedPictureKeepsItsTexelsWhileDrawnAtOnePlaceAndLetsThemGoAfter)
+{
+    const std::string rays = "Assets/GameMain/UI/UguiSprite/Won/Rays.png";
+    if (!std::filesystem::is_regular_file(std::filesystem::path(ORVIK_GENERATED_CONTENT_DIR) / rays))
+        GTEST_SKIP() << "the art build has not drawn " << rays;
+    Screen screen;
+    ASSERT_TRUE(screen.engine->Initialize());
+    IRenderer& renderer = *screen.engine->Renderer();
+    const auto draw = [&](float degrees, Color clear)
+    {
+        renderer.BeginFrame({640, 1136}, clear);
+        DrawItem item;
+        item.asset = &rays;
+        item.center = {320, 568};
+        item.size = {600, 600};
+        item.rotationDegrees = degrees;
+        item.color = {1, 1, 1, 0.8f};
+        renderer.Draw(item);
+        renderer.EndFrame();
+    };
+    const auto turned = [&] { return KeptSdlBytes(&renderer)->turned; };
+    draw(30, Color::Black());
+    EXPECT_EQ(turned(), 0u); // once: turned afresh
+    std::vector<uint8_t> once;
+    ASSERT_TRUE(renderer.ReadPixels(0, 0, 640, 1136, once));
+    draw(30, Color::White()); // a frame later at the same place, over another clear colour
+    draw(30, Color::Black());
+    EXPECT_GT(turned(), 0u);
+    std::vector<uint8_t> kept;
+    ASSERT_TRUE(renderer.ReadPixels(0, 0, 640, 1136, kept));
+    EXPECT_EQ(kept, once);
+    for (float degrees : {31.0f, 32.0f, 33.0f}) // turning every frame
+        draw(degrees, Color::Black());
+    EXPECT_EQ(turned(), 0u);
+    screen.engine->Shutdown();
+}
+
 TEST(SoftwareBlendTest, AnUnturnedCopyDrawnAsTurnedGivesTheBlendsBytes)
 {
     // Not turned and on whole pixels, each pixel takes the texel a plain copy gives it: rows of

@@ -45,7 +45,8 @@ inline constexpr int32_t MaxTile = 99;
 inline constexpr float BoardOffsetX = -4.0f;
 inline constexpr float BoardOffsetY = 5.0f;
 
-// A tile type that is not in the map carries no extension record.
+// A tile type that is not in the map carries no extension record, except a blocker built from
+// its level (GetTileExtensionType).
 inline const OrderedMap<BoardTileType, TileExtensionType>& TileExtensionTypeMap()
 {
     using T = BoardTileType;
@@ -69,29 +70,16 @@ inline const OrderedMap<BoardTileType, TileExtensionType>& TileExtensionTypeMap(
         {T::ButterflyLightBox, E::TilePropertyButterFlyLightBox},
         {T::OtherButterflyLightBox, E::TilePropertyButterFlyLightBox},
         {T::LuckyEgg, E::TilePropertyLuckyEgg},
-        {T::Box, E::TilePropertyExtBlocker},
-        {T::BoomBox, E::TilePropertyExtBlocker},
         {T::SurfBoard, E::TilePropertyExtBlocker},
-        {T::Effigy, E::TilePropertyExtBlocker},
         {T::Sand, E::TilePropertyExtBlocker},
-        {T::Coconut, E::TilePropertyExtBlocker},
-        {T::Conch, E::TilePropertyExtBlocker},
-        {T::JewelCase, E::TilePropertyExtBlocker},
         {T::Oven, E::TilePropertyExtBlocker},
-        {T::WishBottle, E::TilePropertyExtBlocker},
         {T::DoubleConch, E::TilePropertyExtBlocker},
         {T::SandTown, E::TilePropertyExtBlocker},
-        {T::Pony, E::TilePropertyExtBlocker},
-        {T::BlackBag, E::TilePropertyExtBlocker},
-        {T::Flower, E::TilePropertyExtBlocker},
         {T::Donut, E::TilePropertyExtBlocker},
         {T::Crab, E::TilePropertyExtBlocker},
         {T::CandleHolder, E::TilePropertyExtBlocker},
-        {T::Ore, E::TilePropertyExtBlocker},
         {T::PlateMaker, E::TilePropertyExtBlocker},
         {T::Camera, E::TilePropertyExtBlocker},
-        {T::ButterflyBalloon, E::TilePropertyExtBlocker},
-        {T::BabyElephant, E::TilePropertyExtBlocker},
         {T::Chain, E::TilePropertyExtBlocker},
     };
     return map;
@@ -99,8 +87,10 @@ inline const OrderedMap<BoardTileType, TileExtensionType>& TileExtensionTypeMap(
 
 inline TileExtensionType GetTileExtensionType(BoardTileType type)
 {
-    const TileExtensionType* ext = FindInOrderedMap(TileExtensionTypeMap(), type);
-    return ext ? *ext : TileExtensionType::None;
+    if (const TileExtensionType* ext = FindInOrderedMap(TileExtensionTypeMap(), type)) return *ext;
+    // a blocker the factory builds from its tile's level (its row in BlockerKinds.h) carries it
+    return BlockerBuildOfTile(type) == BlockerBuild::Own ? TileExtensionType::None
+                                                         : TileExtensionType::TilePropertyExtBlocker;
 }
 } // namespace Level
 

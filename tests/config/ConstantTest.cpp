@@ -67,6 +67,23 @@ TEST(ConstantTest, ProducerConversions)
     EXPECT_EQ(std::string(Setting::SoundGroupMuted), "Setting.{0}Muted");
 }
 
+// A blocker the factory builds from its tile's level finds that level in the level file, with no
+// line of its own in the extension map.
+TEST(ConstantTest, ABlockerBuiltFromItsLevelCarriesItInTheLevelFile)
+{
+#define ORVIK_TEST_BLOCKER_TILE(Tile, tile, Item, item, goal, build) BoardTileType::Tile,
+    for (BoardTileType tile : {ORVIK_BLOCKER_KINDS(ORVIK_TEST_BLOCKER_TILE)})
+    {
+        SCOPED_TRACE(static_cast<int>(tile));
+        if (BlockerBuildOfTile(tile) != BlockerBuild::Own)
+            EXPECT_EQ(Level::GetTileExtensionType(tile), TileExtensionType::TilePropertyExtBlocker);
+    }
+#undef ORVIK_TEST_BLOCKER_TILE
+    EXPECT_EQ(Level::GetTileExtensionType(BoardTileType::Effigy), TileExtensionType::TilePropertyExtBlocker);
+    EXPECT_EQ(Level::GetTileExtensionType(BoardTileType::Jam), TileExtensionType::TilePropertyExtJam);
+    EXPECT_EQ(Level::GetTileExtensionType(BoardTileType::MailBox), TileExtensionType::None);
+}
+
 TEST(ConstantTest, LayersMatchTheEngine)
 {
     for (std::string_view name : SortingLayer::LayerNames)

@@ -88,8 +88,8 @@ bool PassLevelPanelPresenter::checkAdvertisementOpen()
     const int top = LevelPanels::Seams().TopLevel();
     if (!PassLevelRules::MantissaAllows(mantissa, top - 1))
     {
-        Platform::Log::Info("checkAdvertisementOpen: UserInfoModel.Instance.TopLevel: {0}, mantissa ：{1} , "
-                            "level_win_video_level_mantissa no ",
+        Platform::Log::Info("checkAdvertisementOpen: UserInfoModel.Instance.TopLevel: {0}, mantissa: {1}, "
+                            "level_win_video_level_mantissa no",
                             top, mantissa);
         return false;
     }

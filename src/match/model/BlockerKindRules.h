@@ -75,9 +75,9 @@ struct BlockerKindRules
     // the weights a plane gives it by the level in levelPart (a piece without that part weighs
     // nothing here); A1 among them overrides every other weight of the cell
     LevelPart levelPart = LevelPart::None;
-    std::vector<AimWeight> aim;
+    std::vector<AimWeight> aim = {};
     // what a level with it loads; empty for a kind drawn with another kind's art
-    MatchDependRow assets;
+    MatchDependRow assets = {};
 };
 
 namespace BlockerKinds

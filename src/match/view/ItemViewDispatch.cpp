@@ -42,7 +42,7 @@ void ItemView::PlayBlockerDestroy(int originLevel, int matchCount, int currentTa
     if (!view) return;
     const VC c = view->Class();
     // The candle holder's last frame asks for its final loop through here as well.
-    if (IsOneOf(c, {VC::BlockerBoxView, VC::BoomBoxView, VC::BlockerSurfBoardView, VC::BlockerEffigyView,
+    if (IsOneOf(c, {VC::BlockerBoxView, VC::BoomBoxView, VC::BlockerSurfBoardView, VC::BlockerLevelledView,
                     VC::BlockerColorBoxView, VC::BlockerJewelCaseView, VC::BlockerOvenView, VC::BlockerWishBottle,
                     VC::BlockerSandTownView, VC::BlockerPonyView, VC::BlockerShovelView, VC::BlockerCrabView,
                     VC::BlockerDonutView, VC::BlockerOreView, VC::BlockerPlateMakerView, VC::BlockerButterflyView,
@@ -218,7 +218,7 @@ void ItemView::PlaySingleClickAnim(const ItemData& item, BoardContext& context)
         PlayDonutAnim(*view, context);
     else if (c == VC::BlockerOreView)
         view->PlayClickAnim(true);
-    else if (IsOneOf(c, {VC::BlockerEffigyView,
+    else if (IsOneOf(c, {VC::BlockerLevelledView,
                          VC::BlockerCoconutView,
                          VC::BlockerConchView,
                          VC::BlockerBoxView,

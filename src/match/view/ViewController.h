@@ -45,12 +45,12 @@ enum class ViewClass : int32_t
     BlockerCrabView,
     BlockerDonutView,
     BlockerDoubleConch,
-    BlockerEffigyView,
     BlockerFishPoleOtherView,
     BlockerFishPoleView,
     BlockerFlowerView,
     BlockerJamView,
     BlockerJewelCaseView,
+    BlockerLevelledView, // every plain kind
     BlockerLuckyEggView,
     BlockerMailBoxView,
     BlockerOreView,

@@ -1,11 +1,10 @@
 #include "match/commands/blockers/DestroyBlockerBoxCommand.h"
 
 #include "match/commands/CommandUtil.h"
+#include "match/model/BlockerKindRules.h"
 
 namespace Orvik::Match
 {
-
-using Constant::LevelTargetType;
 
 DestroyBlockerBoxCommand::DestroyBlockerBoxCommand(int index, int count, int level, int duration)
     : BlockerHitCommand(index, count, level, duration)
@@ -15,10 +14,9 @@ DestroyBlockerBoxCommand::DestroyBlockerBoxCommand(int index, int count, int lev
 void DestroyBlockerBoxCommand::OnStart(BoardContext& context, ItemData& item)
 {
     if (!IsLastHit()) return;
-    if (item.ItemType() == Constant::ItemType::ColorBox)
-        context.ReduceTargetCount(LevelTargetType::ColorBox, 1);
-    else if (item.ItemType() == Constant::ItemType::Box)
-        context.ReduceTargetCount(LevelTargetType::BlockerBox, 1);
+    if (const BlockerKinds::Row* kind = BlockerKinds::OfPiece(item.ItemType());
+        kind && kind->goal != Constant::LevelTargetType::None)
+        context.ReduceTargetCount(kind->goal, 1);
 }
 
 } // namespace Orvik::Match

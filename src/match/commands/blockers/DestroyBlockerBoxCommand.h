@@ -1,5 +1,6 @@
 #pragma once
-// A hit on a box or a colour box. Destroy list.
+// A hit on a levelled blocker that has no command of its own (a box, a colour box, a plain
+// kind); its last hit counts towards the goal of the kind's row. Destroy list.
 
 #include "match/commands/blockers/BlockerHitCommand.h"
 

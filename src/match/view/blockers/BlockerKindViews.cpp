@@ -1,9 +1,12 @@
 // One entry per blocker kind: the view that draws its piece and the part of the piece it
-// draws (a piece without that part gets no view).
+// draws (a piece without that part gets no view), or, for a plain kind, the look the shared
+// levelled view draws it with (Plain).
 #include "match/view/blockers/BlockerKindViews.h"
 
+#include "match/model/AssetNames.h"
 #include "match/model/BoardContext.h"
 #include "match/model/components/BlockerComponents.h"
+#include "match/view/blockers/BlockerLevelledView.h"
 #include "match/view/blockers/BlockerViews.h"
 
 namespace Orvik::Match
@@ -35,6 +38,19 @@ template <class View> ViewPtr Always(const ItemData& item, SceneObject* root, Bo
     return std::make_unique<View>(item, root);
 }
 
+ViewPtr LevelledView(const ItemData& item, SceneObject* root, BoardContext*, BoardContext&)
+{
+    const BlockerKindView* kind = BlockerKindViews::OfPiece(item.ItemType());
+    if (kind == nullptr || !item.HasComponent<Blocker>()) return nullptr;
+    return std::make_unique<BlockerLevelledView>(item, root, kind->levelled);
+}
+
+// a plain kind: a levelled blocker the shared view draws, one sprite per level
+BlockerKindView Plain(LevelledLook look)
+{
+    return BlockerKindView{.make = LevelledView, .levelled = std::move(look)};
+}
+
 ViewPtr FishPoleOtherView(const ItemData& item, SceneObject* root, BoardContext* context, BoardContext&)
 {
     return std::make_unique<BlockerFishPoleOtherView>(item, root, context);
@@ -55,7 +71,14 @@ using L = Match::Level;
 const BlockerKindView Box{Drawn<Blocker, BlockerBoxView>};
 const BlockerKindView BoomBox{Drawn<Blocker, BoomBoxView>};
 const BlockerKindView SurfBoard{Drawn<Blocker, BlockerSurfBoardView>};
-const BlockerKindView Effigy{Drawn<Blocker, BlockerEffigyView>};
+const BlockerKindView Effigy = Plain({.sprite = "effigy_",
+                                      .order = 80,
+                                      .animator = "Effigy/EffigyAnim",
+                                      .tapState = "Ani_diaoxiang_dianji",
+                                      .crackEffect = AssetNames::F("Effect_diaoxiang_posui_01"),
+                                      .breakEffect = AssetNames::F("Effect_diaoxiang_posui_02"),
+                                      .tapSound = SoundId::EffigyHit,
+                                      .hitSound = SoundId::EffigyDestroy});
 const BlockerKindView Coconut{Drawn<L, BlockerCoconutView>};
 const BlockerKindView Conch{Drawn<L, BlockerConchView>};
 const BlockerKindView MailBox{Drawn<Blocker, BlockerMailBoxView>};

@@ -61,6 +61,7 @@ BlockerSpriteView::BlockerSpriteView(BlockerLook look, int row, int col, int lev
 
 std::string BlockerSpriteView::SpritePath(int level) const
 {
+    if (!m_Look.levelSprite.empty()) return ViewAssets::Sprite(m_Look.levelSprite + std::to_string(std::max(level, 1)));
     return ViewAssets::Sprite(m_Look.folder + "/" + m_Look.stem + std::to_string(std::max(level, 1)));
 }
 

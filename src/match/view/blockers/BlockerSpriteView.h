@@ -2,9 +2,9 @@
 // The common drawing of the blocker and cover views: a root object at the cell centre
 // (the centre of the block for 2x2 and 3x3 blockers) with the blocker's sprite for its
 // level and a count label, a tap punch, a hit that shows the remaining level, and a
-// shrink-and-remove when the last level goes. Each blocker kind is its own class (its
-// Class() tells the cell view's dispatch which it is); the views with more to show
-// override the steps they change.
+// shrink-and-remove when the last level goes. Each blocker kind with a view of its own is its
+// own class (its Class() tells the cell view's dispatch which it is), the plain kinds share
+// BlockerLevelledView; the views with more to show override the steps they change.
 
 #include "match/view/ViewController.h"
 #include "platform/engine/SceneObjectId.h"
@@ -22,7 +22,8 @@ struct BlockerLook
 {
     std::string folder; // sprite folder and name stem: "Box" + "box" -> "Box/box{level}"
     std::string stem;
-    int cells = 1; // 1, 2 (2x2) or 3 (3x3)
+    std::string levelSprite; // when set, a level's sprite is this and the level: "effigy_" -> "effigy_2"
+    int cells = 1;           // 1, 2 (2x2) or 3 (3x3)
     std::string layer = "Base";
     int order = 20;
     int clickSound = 0; // 0: none

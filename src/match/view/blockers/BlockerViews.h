@@ -1,6 +1,7 @@
 #pragma once
-// Every blocker and cover view, one class per kind, each in its own header. They share
-// the drawing of BlockerSpriteView (sprite "<Folder>/<stem><level>", a count, tap and hit
+// Every blocker and cover view, each in its own header: one class per kind with a view of its
+// own, and BlockerLevelledView, which draws every plain kind from the look in its entry. They
+// share the drawing of BlockerSpriteView (sprite "<Folder>/<stem><level>", a count, tap and hit
 // animations); what a kind adds is declared with it.
 
 #include "match/view/blockers/BlockerBabyElephantView.h"
@@ -18,12 +19,12 @@
 #include "match/view/blockers/BlockerCurtainView.h"
 #include "match/view/blockers/BlockerDonutView.h"
 #include "match/view/blockers/BlockerDoubleConch.h"
-#include "match/view/blockers/BlockerEffigyView.h"
 #include "match/view/blockers/BlockerFishPoleOtherView.h"
 #include "match/view/blockers/BlockerFishPoleView.h"
 #include "match/view/blockers/BlockerFlowerView.h"
 #include "match/view/blockers/BlockerJamView.h"
 #include "match/view/blockers/BlockerJewelCaseView.h"
+#include "match/view/blockers/BlockerLevelledView.h"
 #include "match/view/blockers/BlockerLouverView.h"
 #include "match/view/blockers/BlockerLuckyEggView.h"
 #include "match/view/blockers/BlockerMailBoxView.h"

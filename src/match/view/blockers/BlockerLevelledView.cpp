@@ -1,4 +1,4 @@
-#include "match/view/blockers/BlockerEffigyView.h"
+#include "match/view/blockers/BlockerLevelledView.h"
 
 #include "match/model/ItemData.h"
 #include "match/view/ViewAssets.h"
@@ -11,65 +11,57 @@ using Platform::SceneObject;
 
 namespace
 {
-BlockerLook EffigyLook(int level)
+BlockerLook SpriteLook(const LevelledLook& levelled, int level)
 {
     BlockerLook look;
-    look.folder = "Effigy";
-    look.stem = "effigy";
+    look.stem = levelled.sprite;
+    look.levelSprite = levelled.sprite;
     look.showCount = false;
     look.spriteOnRoot = true;
-    look.order = level + 80;
+    look.order = levelled.order + level;
     return look;
-}
-
-std::string EffigySprite(int level)
-{
-    return ViewAssets::Sprite("effigy_" + std::to_string(level));
 }
 } // namespace
 
-BlockerEffigyView::BlockerEffigyView(const ItemData& itemData, SceneObject* viewRoot)
-    : BlockerSpriteView(EffigyLook(BlockerLevelOf(itemData)), itemData.Coord().x, itemData.Coord().y,
-                        BlockerLevelOf(itemData), viewRoot)
+BlockerLevelledView::BlockerLevelledView(const ItemData& itemData, SceneObject* viewRoot, LevelledLook look)
+    : BlockerSpriteView(SpriteLook(look, BlockerLevelOf(itemData)), itemData.Coord().x, itemData.Coord().y,
+                        BlockerLevelOf(itemData), viewRoot),
+      m_Levelled(std::move(look))
 {
     SceneObject* obj = GetView();
     obj->SetName(std::to_string(itemData.Coord().y) + "_" + std::to_string(itemData.Coord().x));
-    if (auto* sprite = ViewAssets::SpriteOf(ViewAssets::Resolve(staticView))) sprite->SetSprite(EffigySprite(blood));
     auto* animator = obj->AddComponent<Platform::Animator>();
-    animator->SetController(ViewAssets::Controller("Effigy/EffigyAnim"));
+    animator->SetController(ViewAssets::Controller(m_Levelled.animator));
     animator->SetSpeed(0.0f);
 }
 
-std::string BlockerEffigyView::ShownSprite() const
+std::string BlockerLevelledView::ShownSprite() const
 {
     auto* sprite = ViewAssets::SpriteOf(ViewAssets::Resolve(staticView));
     return sprite ? sprite->Sprite() : std::string();
 }
 
-void BlockerEffigyView::PlayClickAnim()
+void BlockerLevelledView::PlayClickAnim()
 {
-    ViewAssets::PlaySound(SoundId::EffigyHit);
+    ViewAssets::PlaySound(m_Levelled.tapSound);
     if (SceneObject* obj = GetView())
         if (auto* animator = obj->GetComponent<Platform::Animator>())
         {
             animator->SetSpeed(1.0f);
-            animator->Play("Ani_diaoxiang_dianji", -1, 0.0f);
+            animator->Play(m_Levelled.tapState, -1, 0.0f);
         }
 }
 
-void BlockerEffigyView::PlayDestroy(int originLevel, int matchCount)
+void BlockerLevelledView::PlayDestroy(int originLevel, int matchCount)
 {
     SceneObject* obj = GetView();
     const int remaining = originLevel - matchCount;
-    const char* particle = originLevel > 1 ? "Effect_diaoxiang_posui_01/Effect_diaoxiang_posui_01"
-                                           : "Effect_diaoxiang_posui_02/Effect_diaoxiang_posui_02";
+    const std::string& particle = originLevel > 1 ? m_Levelled.crackEffect : m_Levelled.breakEffect;
     if (remaining > 0)
     {
         blood = remaining;
         Show(remaining);
-        if (auto* sprite = ViewAssets::SpriteOf(ViewAssets::Resolve(staticView)))
-            sprite->SetSprite(EffigySprite(remaining));
-        ViewAssets::PlaySound(SoundId::EffigyDestroy);
+        ViewAssets::PlaySound(m_Levelled.hitSound);
     }
     if (obj && obj->Parent())
     {
@@ -85,7 +77,7 @@ void BlockerEffigyView::PlayDestroy(int originLevel, int matchCount)
         blood = 0;
         if (obj) ViewAssets::GetEngine().Tweens().Kill(obj->Id(), false);
         ViewAssets::DestroyNow(obj);
-        ViewAssets::PlaySound(SoundId::EffigyDestroy);
+        ViewAssets::PlaySound(m_Levelled.hitSound);
     }
     auto list = particleList;
     ViewAssets::AfterSeconds(1.0f,
@@ -96,14 +88,6 @@ void BlockerEffigyView::PlayDestroy(int originLevel, int matchCount)
                                      ViewAssets::DestroyNow(ViewAssets::Resolve(id));
                                  list->clear();
                              });
-}
-
-void BlockerEffigyView::PlayParticle(int originLevel, int matchCount)
-{
-    if (originLevel - matchCount >= 1) return;
-    for (Platform::SceneObjectId id : *particleList)
-        ViewAssets::DestroyNow(ViewAssets::Resolve(id));
-    particleList->clear();
 }
 
 } // namespace Orvik::Match

@@ -372,24 +372,29 @@ void GuideMgr::DoGuide(const GuideListItemData& guide)
         Platform::Log::Info("Guide {0} does not start over a story", id);
         return;
     }
-    // A guide on the board waits until the board rests: shown while pieces still fall, it
-    // would point at cells that change under it.
+    // A guide waits until its screen shows: a guide on the board until the board rests (shown
+    // while pieces still fall, it would point at cells that change under it), every guide until
+    // the loading curtain has gone (it spoke over the sky before the town).
     const bool onBoard =
         std::any_of(guide.GuideListDataItems.begin(), guide.GuideListDataItems.end(),
                     [](const GuideDataItem& step)
                     { return !step.GuideBoard.CanClickPos.empty() || !step.GuideBoard.ShowPos.empty(); });
-    if (onBoard && SEAM(hooks, boardStill).Ready() && !hooks.boardStill())
+    auto hidden = [onBoard]
+    {
+        const GuideMgrHooks& h = HookSlot();
+        return SEAM(h, curtainShown).Or(false) || (onBoard && SEAM(h, boardStill).Ready() && !h.boardStill());
+    };
+    if (hidden())
     {
         if (m_Waiting == id) return;
         m_Waiting = id;
-        Platform::Log::Info("Guide {0} waits until the board rests", id);
+        Platform::Log::Info("Guide {0} waits until its screen shows", id);
         auto handle = std::make_shared<RoutineHandle>(0);
         *handle = TimerMgr::LoopFrames(
-            [this, handle, id]
+            [this, handle, id, hidden]
             {
-                const GuideMgrHooks& h = HookSlot();
                 if (m_Waiting != id) return TimerMgr::Stop(*handle);
-                if (SEAM(h, boardStill).Ready() && !h.boardStill()) return;
+                if (hidden()) return;
                 TimerMgr::Stop(*handle);
                 m_Waiting = -1;
                 if (const GuideListItemData* waiting = GetDataById(id)) DoGuide(*waiting);

@@ -372,29 +372,24 @@ void GuideMgr::DoGuide(const GuideListItemData& guide)
         Platform::Log::Info("Guide {0} does not start over a story", id);
         return;
     }
-    // A guide waits until its screen shows: a guide on the board until the board rests (shown
-    // while pieces still fall, it would point at cells that change under it), every guide until
-    // the loading curtain has gone (it spoke over the sky before the town).
+    // A guide on the board waits until the board rests: shown while pieces still fall, it
+    // would point at cells that change under it.
     const bool onBoard =
         std::any_of(guide.GuideListDataItems.begin(), guide.GuideListDataItems.end(),
                     [](const GuideDataItem& step)
                     { return !step.GuideBoard.CanClickPos.empty() || !step.GuideBoard.ShowPos.empty(); });
-    auto hidden = [onBoard]
-    {
-        const GuideMgrHooks& h = HookSlot();
-        return SEAM(h, curtainShown).Or(false) || (onBoard && SEAM(h, boardStill).Ready() && !h.boardStill());
-    };
-    if (hidden())
+    if (onBoard && SEAM(hooks, boardStill).Ready() && !hooks.boardStill())
     {
         if (m_Waiting == id) return;
         m_Waiting = id;
-        Platform::Log::Info("Guide {0} waits until its screen shows", id);
+        Platform::Log::Info("Guide {0} waits until the board rests", id);
         auto handle = std::make_shared<RoutineHandle>(0);
         *handle = TimerMgr::LoopFrames(
-            [this, handle, id, hidden]
+            [this, handle, id]
             {
+                const GuideMgrHooks& h = HookSlot();
                 if (m_Waiting != id) return TimerMgr::Stop(*handle);
-                if (hidden()) return;
+                if (SEAM(h, boardStill).Ready() && !h.boardStill()) return;
                 TimerMgr::Stop(*handle);
                 m_Waiting = -1;
                 if (const GuideListItemData* waiting = GetDataById(id)) DoGuide(*waiting);

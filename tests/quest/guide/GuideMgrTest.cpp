@@ -127,24 +127,6 @@ TEST_F(GuideMgrTest, ABoardGuideWaitsUntilTheBoardRests)
     EXPECT_EQ(Mgr().CurrentIndex(), 2);
 }
 
-// A guide triggered while the loading curtain between scenes is up waits until it has gone: the
-// town's first guide spoke over the sky before the town.
-TEST_F(GuideMgrTest, AGuideWaitsUntilTheLoadingCurtainHasGone)
-{
-    inLevel = false;
-    bool curtain = true;
-    GuideMgrHooks hooks = GuideMgr::Hooks();
-    hooks.curtainShown = [&curtain] { return curtain; };
-    GuideMgr::SetHooks(hooks);
-    LoadGuides();
-    Fire(GameStartEventArgs::Create());
-    Frame(30);
-    EXPECT_FALSE(Mgr().IsGuide());
-    curtain = false;
-    Frame(3);
-    EXPECT_EQ(Mgr().CurrentIndex(), 2) << "the trigger fired under the curtain is kept";
-}
-
 // A trigger that fires while a story is asked for or plays starts nothing (the guide would show
 // over the story); the guide starts at the same trigger's next event once the story is over.
 TEST_F(GuideMgrTest, NoGuideStartsOverAStory)

@@ -159,6 +159,22 @@ TEST_F(UpdateScreensTest, TheUpdateWindowsBarFillsFromTheLeftByTheShareDownloade
     Frames(2);
 }
 
+// So does the download panel's bar (its fill grew from the middle).
+TEST_F(UpdateScreensTest, TheDownloadPanelsBarFillsFromTheLeftByTheShareDownloaded)
+{
+    ASSERT_NE(OpenDownloading(0.4f), nullptr);
+    Frames(2);
+    std::optional<Platform::UiPicture> track, fill;
+    for (const Platform::UiPicture& p : Platform::UiInspect::ShownPictures(Engine()))
+    {
+        if (p.path.ends_with("/_DownSlider")) track = p;
+        if (p.path.ends_with("_DownSlider/Fill Area/Fill")) fill = p;
+    }
+    ASSERT_TRUE(track.has_value() && fill.has_value());
+    EXPECT_NEAR(fill->screen.x, track->screen.x, 1.0f) << "the fill starts at the track's left edge";
+    EXPECT_NEAR(fill->screen.width, track->screen.width * 0.4f, 2.0f);
+}
+
 TEST_F(UpdateScreensTest, TheTownDownloadButtonShowsWhileTheDownloadRuns)
 {
     UpdateManager& update = UpdateManager::Instance();

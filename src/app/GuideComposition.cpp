@@ -11,6 +11,7 @@
 #include "frame/core/ModuleComponent.h"
 #include "frame/guide/GuideEvents.h"
 #include "frame/guide/GuideRunTime.h"
+#include "frame/loading/SceneLoadingUtility.h"
 #include "level/LevelHelperBridge.h"
 #include "level/UGUILevelScreens.h"
 #include "level/result/FailPanelSeams.h"
@@ -191,6 +192,7 @@ void WireGuides(Platform::Engine& engine, bool levelRun)
         Match::MatchThreeGame* game = level != nullptr ? level->CurrentGame() : nullptr;
         return game == nullptr || game->CurrentPeriodName() == "IdlePeriod";
     };
+    hooks.curtainShown = [] { return SceneLoadingUtility::CurtainShown(); };
     hooks.currentPanelName = []() -> std::optional<std::string>
     {
         UGUIComponent* ui = Framework::HasUGUI();

@@ -218,7 +218,9 @@ void ViewHelp::CreateUIEffect(Platform::SceneObject* wrapper, const std::string&
         if (alive.expired() || holder == nullptr || holder->IsDestroyRequested()) return;
         Platform::SceneObject* effect = engine->CreateObject(name, holder);
         effect->AddComponent<Platform::ParticleSystem>();
-        const float s = static_cast<float>(size);
+        // The effects' parts are sized in image pixels, and on a canvas an image pixel is a
+        // canvas unit: size 100 draws the effect at its own size.
+        const float s = static_cast<float>(size) / 100.0f;
         effect->SetLocalScale({s, s, s});
         effect->SetLocalPosition({0, 0, 0});
         effect->SetLocalRotation(Platform::Quaternion::Identity());

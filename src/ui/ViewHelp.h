@@ -125,7 +125,8 @@ public:
     static void PlayTextAnim(Platform::RichText* text);
 
     // [effects] Loads "Assets/GameMain/Particle/<name>.prefab" and makes it under wrapper, on the
-    // layer "Window", sorted at baseOrder above its panel. Not recorded: Release leaves it.
+    // layer "Window", sorted at baseOrder above its panel, at size percent of its own size. Not
+    // recorded: Release leaves it.
     void CreateUIEffect(Platform::SceneObject* wrapper, const std::string& name,
                         std::function<void(Platform::SceneObject*)> callBack, int baseOrder, int size);
 

@@ -55,6 +55,30 @@ TEST_F(LayoutArtTest, TheWonPanelsIconsNameTheirPictures)
     for (const auto& c : cases)
         EXPECT_EQ(SpriteOf(c.layout, c.node), c.sprite) << c.layout << " " << c.node;
 }
+// The league's start window carries its title on a ribbon and shows the league's cup between its texts.
+TEST_F(LayoutArtTest, TheLeagueStartWindowShowsItsCupUnderARibbon)
+{
+    const std::string start = "Assets/GameMain/UI/UguiGen/FullLevel/FullLevelStart.prefab";
+    EXPECT_EQ(SpriteOf(start, "_Panel/Ribbon"), "Assets/GameMain/UI/UguiSprite/Won/Ribbon.png");
+    EXPECT_EQ(SpriteOf(start, "_Panel/Badge"), "Assets/GameMain/UI/UguiSprite/FullLevel/FullLevelStartBadge.png");
+}
+
+// The language buttons span most of their list's width, so each name reads at a glance.
+TEST_F(LayoutArtTest, TheLanguageButtonsSpanTheirList)
+{
+    const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Setting/LanguagePanel.prefab");
+    ASSERT_NE(layout, nullptr);
+    int buttons = 0;
+    ForEachUILayoutNode(layout->root,
+                        [&](const UILayoutNode& node, const std::string& path)
+                        {
+                            if (path.rfind("Prefab/", 0) != 0 || path.find('/', 7) != std::string::npos) return;
+                            ++buttons;
+                            EXPECT_GE(node.size[0], 320.0f) << path << " in a list 486 wide";
+                        });
+    EXPECT_EQ(buttons, 4) << "the language button and the three greyed ones";
+}
+
 // The coin button's tap area is no white box behind its coin.
 TEST_F(LayoutArtTest, TheCoinButtonsTapAreaDrawsNothing)
 {

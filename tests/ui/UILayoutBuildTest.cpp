@@ -44,6 +44,15 @@ TEST_F(UILayoutBuildTest, AnInputTakesItsLimitAndShowsItsTextAndPlaceholderOnIts
     EXPECT_TRUE(box->Find("_Hint")->ActiveSelf());
 }
 
+TEST_F(UILayoutBuildTest, APictureThatTakesNoTapsIsNoRaycastTarget)
+{
+    Platform::SceneObject* root = Build(R"({"format": 1, "kind": "template", "name": "Box", "root": {"name": "Box",
+        "children": [{"name": "Glow", "kind": "image", "taps": false}, {"name": "Plate", "kind": "image"}]}})");
+    ASSERT_NE(root, nullptr);
+    EXPECT_FALSE(root->Find("Glow")->GetComponent<Platform::SpriteRenderer>()->RaycastTarget());
+    EXPECT_TRUE(root->Find("Plate")->GetComponent<Platform::SpriteRenderer>()->RaycastTarget());
+}
+
 TEST_F(UILayoutBuildTest, ACurvedTextCarriesItsCurveAndOthersNone)
 {
     Platform::SceneObject* root = Build(R"({"format": 1, "kind": "template", "name": "Box", "root": {"name": "Box",

@@ -215,14 +215,16 @@ TEST_F(ViewHelpTest, AUIEffectSortsAboveItsPanelOnTheWindowLayer)
     Platform::SceneObject* wrapper = Engine().CreateObject("Wrapper");
     Platform::SceneObject* made = nullptr;
     help.CreateUIEffect(
-        wrapper, "Effect_shouji_common", [&](Platform::SceneObject* o) { made = o; }, 320, 2);
+        wrapper, "Effect_shouji_common", [&](Platform::SceneObject* o) { made = o; }, 320, 200);
     Pump();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->Parent(), wrapper);
     EXPECT_EQ(made->Layer(), Platform::Layers::NameToLayer("Window"));
     EXPECT_EQ(made->GetComponent<UIDepth>()->order, 320);
     EXPECT_FALSE(made->GetComponent<UIDepth>()->isUI);
-    EXPECT_EQ(made->LocalScale().x, 2.0f);
+    // Size 200 is twice the effect's own size: its parts are in image pixels, a canvas unit each
+    // (a scale of 200 drew a trail of 34-pixel dots over the whole screen).
+    EXPECT_FLOAT_EQ(made->LocalScale().x, 2.0f);
 }
 
 TEST_F(ViewHelpTest, CountdownsOfAPastEndReadAsZero)

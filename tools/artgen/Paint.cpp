@@ -2968,8 +2968,17 @@ bool PaintCake(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
     }
     if (part == "cook")
     {
-        // the cook: a face under a baker's hat (the font draws no joined cook glyph)
-        Glyph(cr, style, Str(p.params, "glyph", "\U0001F9D1"), p.w / 2, p.h * 0.7, p.h * 0.56);
+        // the cook: the figures' own bust (shoulders, arms and head) under a baker's hat
+        static const nlohmann::json cook = {
+            {"skin", "#f2cfae"}, {"hair", "#6b4226"}, {"cut", "short"}, {"shirt", "#f4f4f4"}};
+        const auto look = p.params.find("look");
+        const double k = p.h * 0.25 / 14; // the figure's head (radius 14 at 50, 29) a quarter of the height
+        cairo_save(cr);
+        cairo_translate(cr, p.w / 2 - 50 * k, p.h * 0.66 - 29 * k);
+        cairo_scale(cr, k, k);
+        for (const char* piece : {"torso", "armL", "armR", "head"})
+            FigurePart(cr, style, look != p.params.end() && look->is_object() ? *look : cook, piece);
+        cairo_restore(cr);
         const double cx = p.w / 2, band = p.h * 0.4, r = p.w * 0.14;
         for (const double dx : {-0.9, 0.0, 0.9})
             cairo_arc(cr, cx + dx * r, band - r * (dx == 0.0 ? 1.1 : 0.7), r, 0, 2 * Pi);

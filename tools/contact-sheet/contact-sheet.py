@@ -8,8 +8,8 @@ on a fresh data folder whose stored language setting picks the language.
                    --layouts content/Assets/GameMain/UI/UguiGen --work DIR --out sheet.png
                    [--sizes 540x960,640x1136] [--languages en,zh] [--only menu,town,...] [--jobs 3]
 
-The flights into an event's town button are shot on an event day for a player raised to
-level 30 (see EVENT_PANELS); the panels a player reaches by play are played to from the town (see
+The flights into an event's town button and the endless treasure's window are shot on an
+event day for a player raised to level 30 (see EVENT_PANELS); the panels a player reaches by play are played to from the town (see
 PLAY_PANELS); overlays are shot in the flow that shows them, over what they cover (see
 FLOW_SHOTS). A shot whose run fails is shown as a grey "missing" box and listed
 on standard error; the exit status is 1 when any did.
@@ -79,7 +79,7 @@ def room_steps(shell):
 # player at level 30 (a level and the town played, then the game server's store raised), and
 # every run stands on an event day.
 EVENT_CLOCK = "2027-01-18T06:00:00Z"
-EVENT_PANELS = {"MasterChefAni", "OneHourMatchAnimPanel", "SailingRaceAnimPanel"}
+EVENT_PANELS = {"MasterChefAni", "OneHourMatchAnimPanel", "SailingRaceAnimPanel", "ContinuousBoxesPanel"}
 EVENT_PLAYER = "UPDATE player_state SET state = json_set(state, '$.ServerBaseInfo.TopLevel', 30)"
 LEAGUE_PANELS = {"MaxPassLevelPanel", "FullLevelFlyCup"}
 LEAGUE_PLAYER = "UPDATE player_state SET state = json_set(state, '$.ServerBaseInfo.TopLevel', 90)"

@@ -69,6 +69,8 @@ public:
     static void MenuLoadingInit(Platform::SceneObject* menuBgGo);
     static void MenuLoadingDes();
     static bool IsOpenLoading() { return isOpenLoading; }
+    // The curtain is on the screen: closing, closed or opening again.
+    static bool CurtainShown() { return bgGo != nullptr; }
     // y of the curtain picture for a screen: (540 / a - 1239) * 0.01, a capped at 0.5625.
     static float CurtainY(int screenWidth, int screenHeight);
     // Drops every curtain object and handler (end of a test or of the process).

@@ -758,7 +758,7 @@ void TownMainUIPresenter::CreateRedPointEffect()
                                const int layer = Platform::Layers::NameToLayer("UI");
                                if (layer >= 0) effect->SetLayerRecursively(layer);
                                effect->SetLocalPosition({0.0f, 0.0f, 0.0f});
-                               effect->SetLocalScale({50.0f, 50.0f, 50.0f});
+                               effect->SetLocalScale({0.5f, 0.5f, 0.5f});
                                m_RedPointEffect = effect->Id();
                            });
 }

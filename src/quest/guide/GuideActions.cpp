@@ -234,7 +234,7 @@ void TextGuideAction::Do()
     const Platform::Vector2 pixels = textRenderer->PreferredSize();
     if (auto* backdrop = bubble->GetComponent<Platform::SpriteRenderer>())
         backdrop->SetDrawSize(BubbleSize({pixels.x / 100.0f, pixels.y / 100.0f}));
-    if (HasText(_textGuideData.GuideRoot)) Update(); // kept on the screen now that its size is known
+    Update(); // kept on the screen now that its size is known
 }
 
 Platform::Vector2 TextGuideAction::BubbleSize(Platform::Vector2 textSize)
@@ -252,11 +252,10 @@ void TextGuideAction::Place()
     Platform::SceneObject* bubble = Resolve(m_Obj);
     if (bubble == nullptr) return;
     if (!HasText(_textGuideData.GuideRoot))
-    {
         bubble->SetLocalPosition({_textGuideData.TextPos.x, _textGuideData.TextPos.y, 0.0f});
-        return;
-    }
-    // Like the pointer: at its target from the first frame the target shows, hidden till then.
+    // Like the pointer: at its target from the first frame the target shows, hidden till then;
+    // and hidden while the loading curtain between scenes is up (it spoke over the sky before
+    // the town showed).
     if (!m_Following)
     {
         GuideRunTime::Hub().Register(this, HubTag, [this] { Update(); });
@@ -268,10 +267,17 @@ void TextGuideAction::Place()
 void TextGuideAction::Update()
 {
     Platform::SceneObject* bubble = Resolve(m_Obj);
-    if (bubble == nullptr || !HasText(_textGuideData.GuideRoot)) return;
+    if (bubble == nullptr) return;
+    const bool curtain = SEAM(GuideMgr::Hooks(), curtainShown).Or(false);
+    if (!HasText(_textGuideData.GuideRoot))
+    {
+        if (bubble->ActiveSelf() == curtain) bubble->SetActive(!curtain);
+        return;
+    }
     Platform::SceneObject* anchor = GuideScene::FindAnchor(*_textGuideData.GuideRoot);
-    if (bubble->ActiveSelf() != (anchor != nullptr)) bubble->SetActive(anchor != nullptr);
-    if (anchor == nullptr) return;
+    const bool shown = anchor != nullptr && !curtain;
+    if (bubble->ActiveSelf() != shown) bubble->SetActive(shown);
+    if (!shown) return;
     if (const std::optional<Platform::Vector3> at = GuideLayerPoint(*anchor, _textGuideData.TextPos))
         bubble->SetPosition(*at);
     else

@@ -47,6 +47,8 @@ class GuideList;
     X(now, double())                                                                                                   \
     /* The board waits for the player (no board, or one that rests); none: always. */                                  \
     X(boardStill, bool())                                                                                              \
+    /* The loading curtain between scenes is on the screen; none: never. */                                            \
+    X(curtainShown, bool())                                                                                            \
     /* A story is asked for or plays; none: never. */                                                                  \
     X(storyShowing, bool())
 // What the manager asks of the rest of the game, filled by the composition root and listed for

@@ -222,10 +222,10 @@ bool ReadNode(const Json& json, UILayoutNode& node, const std::string& where, in
         error = where + ": a node is not an object";
         return false;
     }
-    static const std::set<std::string> known = {"name",     "kind",     "active",      "rect",        "color",
-                                                "sprite",   "text",     "textKey",     "fontSize",    "align",
-                                                "template", "children", "wrap",        "minFontSize", "layout",
-                                                "fitter",   "element",  "fixedSprite", "input",       "curve"};
+    static const std::set<std::string> known = {"name",  "kind",        "active",   "rect",   "color",    "sprite",
+                                                "text",  "textKey",     "fontSize", "align",  "template", "children",
+                                                "wrap",  "minFontSize", "layout",   "fitter", "element",  "fixedSprite",
+                                                "input", "curve",       "taps"};
     for (const auto& [key, value] : json.items())
         if (!known.count(key))
         {
@@ -344,6 +344,16 @@ bool ReadNode(const Json& json, UILayoutNode& node, const std::string& where, in
         (node.sprite.empty() || (node.kind != UILayoutKind::Image && node.kind != UILayoutKind::Button)))
     {
         error = at + ": a fixed sprite is the sprite of an image or button";
+        return false;
+    }
+    if (!ReadBool(json, "taps", node.taps))
+    {
+        error = at + ": \"taps\" is not true or false";
+        return false;
+    }
+    if (json.contains("taps") && node.kind != UILayoutKind::Image)
+    {
+        error = at + ": \"taps\" belongs to an image (a button always takes taps)";
         return false;
     }
     if (!ReadBool(json, "wrap", node.wrap))

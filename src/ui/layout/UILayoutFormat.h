@@ -92,6 +92,7 @@ struct UILayoutNode
     std::array<float, 4> color{1.0f, 1.0f, 1.0f, 1.0f};
     std::string sprite;           // asset path; empty draws a plain colour box (PlainSprite)
     bool fixedSprite = false;     // the generated class puts `sprite` from the sprite cache on it when it binds
+    bool taps = true;             // images: false lets a tap through to what lies under the picture
     std::string text;             // literal text
     std::string textKey;          // localisation key; wins over text when both are given
     int fontSize = 26;            // the type scale's body step when the layout names none

@@ -178,6 +178,7 @@ Platform::SceneObject* UILayoutLibrary::BuildNode(Platform::Engine& engine, cons
         auto* image = object->AddComponent<Platform::SpriteRenderer>();
         image->SetSprite(node.sprite.empty() ? std::string(PlainSprite) : node.sprite);
         image->SetColor(color);
+        image->SetRaycastTarget(node.taps);
         if (node.kind == UILayoutKind::Button)
         {
             auto* button = object->AddComponent<Platform::Button>();

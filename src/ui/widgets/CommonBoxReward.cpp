@@ -295,7 +295,7 @@ void CommonBoxReward::GiftPlay(const std::string& eventName)
     Platform::SceneObject* burst = place->GetEngine().CreateObject("Effect_baoxiang_open", place);
     burst->AddComponent<Platform::ParticleSystem>();
     burst->SetLocalPosition({0, 0, 0});
-    burst->SetLocalScale({100, 100, 100});
+    // scale 1 draws it at its own size: its parts are in image pixels, a canvas unit each
     burst->SetLayerRecursively(std::max(0, Platform::Layers::NameToLayer("Window")));
     auto* depth = burst->AddComponent<UIDepth>();
     depth->isUI = false;

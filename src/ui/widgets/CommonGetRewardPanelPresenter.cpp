@@ -300,7 +300,7 @@ void CommonGetRewardPanelPresenter::Tailing(const Platform::Vector3& world, int 
     depth->isUI = false;
     depth->order = _order + above;
     effect->SetPosition(world);
-    effect->SetLocalScale({100, 100, 100});
+    // scale 1 draws it at its own size: its parts are in image pixels, a canvas unit each
     effect->SetLayerRecursively(Platform::Layers::NameToLayer("Window"));
 }
 

@@ -312,7 +312,7 @@ TEST_F(TownMainUITest, AClaimableChapterRewardLoopsTheRedDotUntilItIsClaimed)
     Platform::SceneObject* effect = town->RedPointEffect();
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->Parent(), town->View()->imgGift->Object());
-    EXPECT_FLOAT_EQ(effect->LocalScale().x, 50.0f);
+    EXPECT_FLOAT_EQ(effect->LocalScale().x, 0.5f) << "half its own size, as its parts are in canvas units";
     const UIDepth* depth = effect->GetComponent<UIDepth>();
     ASSERT_NE(depth, nullptr);
     EXPECT_FALSE(depth->isUI);

@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/UiDump.h"
 #include "ui/UIFixture.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
@@ -132,6 +133,46 @@ TEST_F(UpdateScreensTest, TheDownloadPanelTradesItsBarForContinueWhenTheDownload
     view->Btn->ClickBtn->Press();
     Frames(2);
     EXPECT_FALSE(UI().IsOpenView(UIName::ResourceUpdatePanel));
+}
+
+// The update window draws its bar: a track, and a fill from the track's left edge as long as
+// the share downloaded.
+TEST_F(UpdateScreensTest, TheUpdateWindowsBarFillsFromTheLeftByTheShareDownloaded)
+{
+    UpdateManager& update = UpdateManager::Instance();
+    update.TotalLength = 1000;
+    update.CurrentLength = 250;
+    update.SetProgress(0.25f);
+    Open(UIName::UpdateUI);
+    Frames(2);
+    std::optional<Platform::UiPicture> track, fill;
+    for (const Platform::UiPicture& p : Platform::UiInspect::ShownPictures(Engine()))
+    {
+        if (p.path.ends_with("_AssetSlider/Back")) track = p;
+        if (p.path.ends_with("_AssetSlider/Fill Area/Fill")) fill = p;
+    }
+    ASSERT_TRUE(track.has_value()) << "no track is drawn";
+    ASSERT_TRUE(fill.has_value()) << "no fill is drawn";
+    EXPECT_NEAR(fill->screen.x, track->screen.x, 1.0f) << "the fill starts at the track's left edge";
+    EXPECT_NEAR(fill->screen.width, track->screen.width * 0.25f, 2.0f);
+    UI().Close(UIName::UpdateUI);
+    Frames(2);
+}
+
+// So does the download panel's bar (its fill grew from the middle).
+TEST_F(UpdateScreensTest, TheDownloadPanelsBarFillsFromTheLeftByTheShareDownloaded)
+{
+    ASSERT_NE(OpenDownloading(0.4f), nullptr);
+    Frames(2);
+    std::optional<Platform::UiPicture> track, fill;
+    for (const Platform::UiPicture& p : Platform::UiInspect::ShownPictures(Engine()))
+    {
+        if (p.path.ends_with("/_DownSlider")) track = p;
+        if (p.path.ends_with("_DownSlider/Fill Area/Fill")) fill = p;
+    }
+    ASSERT_TRUE(track.has_value() && fill.has_value());
+    EXPECT_NEAR(fill->screen.x, track->screen.x, 1.0f) << "the fill starts at the track's left edge";
+    EXPECT_NEAR(fill->screen.width, track->screen.width * 0.4f, 2.0f);
 }
 
 TEST_F(UpdateScreensTest, TheTownDownloadButtonShowsWhileTheDownloadRuns)

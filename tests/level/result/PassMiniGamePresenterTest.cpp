@@ -3,6 +3,7 @@
 #include "level/panels/LevelScreenFixture.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Render.h"
+#include "platform/engine/UiDump.h"
 #include "ui/generated/UIViews.h"
 
 namespace Orvik::Level
@@ -73,6 +74,30 @@ TEST_F(PassMiniGamePresenterTest, ShowsTheRewardAndLeavesOnceByTheSceneType)
         EXPECT_EQ(std::count(log.begin(), log.end(), c.leave), 1) << c.game;
         EXPECT_EQ(std::count(log.begin(), log.end(), "clear"), 1);
     }
+}
+
+// The rays shine on something: the finished cake stands at their centre, inside their middle third.
+TEST_F(PassMiniGamePresenterTest, TheRaysShineOnTheFinishedCake)
+{
+    Open(UIName::PassMiniGame);
+    Wait();
+    std::optional<Platform::UiPicture> rays;
+    std::vector<Platform::UiPicture> shown = Platform::UiInspect::ShownPictures(Engine());
+    for (const Platform::UiPicture& p : shown)
+        if (p.sprite.find("Won/Rays.png") != std::string::npos) rays = p;
+    ASSERT_TRUE(rays.has_value());
+    const float cx = rays->screen.x + rays->screen.width / 2, cy = rays->screen.y + rays->screen.height / 2;
+    const Platform::UiPicture* centre = nullptr;
+    for (const Platform::UiPicture& p : shown)
+    {
+        if (&p == &*rays || p.sprite.find("Won/Rays.png") != std::string::npos || p.alpha < 0.5f) continue;
+        const float px = p.screen.x + p.screen.width / 2, py = p.screen.y + p.screen.height / 2;
+        if (std::abs(px - cx) < rays->screen.width / 6 && std::abs(py - cy) < rays->screen.height / 6 &&
+            p.screen.width > rays->screen.width / 4 && p.screen.width < rays->screen.width)
+            centre = &p;
+    }
+    ASSERT_NE(centre, nullptr) << "nothing stands at the rays' centre";
+    EXPECT_NE(centre->sprite.find("Cooking/"), std::string::npos) << centre->path << " shows " << centre->sprite;
 }
 
 } // namespace

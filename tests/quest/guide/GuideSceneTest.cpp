@@ -9,6 +9,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/UiDump.h"
 #include "quest/guide/GuideActions.h"
+#include "quest/guide/GuideMgr.h"
 #include "quest/guide/MaskGuideAction.h"
 #include "support/LogCapture.h"
 #include "support/TempPath.h"
@@ -254,6 +255,30 @@ TEST_F(GuideSceneTest, ABubbleIsSizedToItsText)
     EXPECT_GT(size->x, 1.0f); // wider than the template's unit square
     EXPECT_LT(size->y, 1.0f);
     step.Finish();
+}
+// The bubble waits behind the loading curtain: hidden while the curtain between scenes is up,
+// shown the frame it has gone (the town's first guide spoke over the sky before the town).
+TEST_F(GuideSceneTest, ABubbleHidesWhileTheLoadingCurtainIsUp)
+{
+    bool curtain = true;
+    const GuideMgrHooks saved = GuideMgr::Hooks();
+    GuideMgrHooks hooks = saved;
+    hooks.curtainShown = [&curtain] { return curtain; };
+    GuideMgr::SetHooks(hooks);
+    TextGuideData record;
+    record.TextContent = "This is your town";
+    TextGuideAction step(record);
+    step.Do();
+    Platform::SceneObject* bubble = step.Bubble();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_FALSE(bubble->ActiveSelf()) << "shown over the curtain";
+    GuideRunTime::Hub().Tick();
+    EXPECT_FALSE(bubble->ActiveSelf());
+    curtain = false;
+    GuideRunTime::Hub().Tick();
+    EXPECT_TRUE(bubble->ActiveSelf()) << "the curtain has gone";
+    step.Finish();
+    GuideMgr::SetHooks(saved);
 }
 } // namespace
 } // namespace Orvik

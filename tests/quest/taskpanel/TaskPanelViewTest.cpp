@@ -418,7 +418,7 @@ TEST_F(TaskPanelViewTest, TabRedPointsGlow)
     ASSERT_EQ(View()->RoleRed->Object()->ChildCount(), 1);
     Platform::SceneObject* glow = View()->RoleRed->Object()->Child(0);
     EXPECT_EQ(glow->Name(), TaskPanelPresenter::RedPointGlow);
-    EXPECT_FLOAT_EQ(glow->LocalScale().x, 30.0f);
+    EXPECT_FLOAT_EQ(glow->LocalScale().x, 0.3f) << "size 30: three tenths of its own size";
     EXPECT_EQ(glow->LocalPosition(), (Platform::Vector3{0.5f, 2.5f, 0}));
     EXPECT_EQ(View()->PhotoRed->Object()->ChildCount(), 0);
 }

@@ -238,8 +238,6 @@ void OneHourMatchHeartPresenter::Init(const std::any& data)
         UIDepth* depth = uiView->Hert->Object()->GetOrAddComponent<UIDepth>();
         depth->order = order + 3;
         depth->Apply();
-        // The icon sits on the mask's centre, drawn above it; the tap there is the mask's.
-        uiView->Hert->SetRaycastTarget(false);
     }
     UIHelp->SetTimeOut([title2] { ViewHelp::PlayTextAnim(title2); }, Title2Delay);
     std::weak_ptr<bool> alive = m_Alive;

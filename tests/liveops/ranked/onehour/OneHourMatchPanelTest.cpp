@@ -152,7 +152,8 @@ TEST_F(OneHourMatchPanelTest, TheLivesPopUpShowsAndGrantsTheRestOfTheMatch)
     EXPECT_EQ(view->Time->Text(), ViewHelp::GetTimeBySecondToHOrM(1800));
 }
 
-// The lives icon lies on the mask's centre: a tap there reaches the mask.
+// The lives icon lies on the mask's centre: a tap there reaches the mask, and so does a tap on
+// any picture the pop-up draws around it (the rays, the ribbon, the time's pill).
 TEST_F(OneHourMatchPanelTest, ATapOnTheLivesIconReachesTheMask)
 {
     now = Begin + 30 * 60 * 1000;
@@ -165,6 +166,16 @@ TEST_F(OneHourMatchPanelTest, ATapOnTheLivesIconReachesTheMask)
     const std::optional<Platform::UiNode> mask = Platform::UiInspect::FindTappable(Engine(), "OneHourMatchHeart/_Mask");
     ASSERT_TRUE(mask.has_value());
     EXPECT_TRUE(mask->Reachable()) << "a tap there reaches " << (mask->hit ? mask->hit->Path() : "nothing");
+    int pictures = 0;
+    for (const Platform::UiPicture& picture : Platform::UiInspect::ShownPictures(Engine()))
+    {
+        if (picture.path.find("OneHourMatchHeart/Panel/") == std::string::npos) continue;
+        ++pictures;
+        const Platform::Vector2 centre{picture.screen.x + picture.screen.width / 2,
+                                       float(Engine().ScreenSize().y) - (picture.screen.y + picture.screen.height / 2)};
+        EXPECT_EQ(Engine().Pointer().TapTargetAt(centre), mask->object) << picture.path << " takes the tap";
+    }
+    EXPECT_GE(pictures, 4) << "the icon, its rays, the title's ribbon and the time's pill";
 }
 
 TEST_F(OneHourMatchPanelTest, TheTapFadesTheTextsAndFliesTheLivesHomeBeforeGranting)

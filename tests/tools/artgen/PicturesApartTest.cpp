@@ -1,5 +1,8 @@
-// Each level of a blocker the board shows as its own picture reads as its own: no two levels of one
-// blocker are the same picture, nor differ by a few stray pixels.
+// Pictures that stand for different things read apart: no two levels of one blocker the board
+// shows, and no two player avatars (their faces, inside the coloured disc), are the same picture
+// or differ by a few stray pixels.
+
+#include "config/RivalHeads.h"
 
 #include <cairo.h>
 #include <cstdlib>
@@ -13,34 +16,42 @@ namespace
 {
 using Png = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
-Png Load(const std::string& sprite)
+Png Load(const std::string& folder, const std::string& sprite)
 {
     const std::filesystem::path file =
-        std::filesystem::path(ORVIK_GENERATED_CONTENT_DIR) / "Assets/GameMain/MatchRuntime/Sprites" / (sprite + ".png");
+        std::filesystem::path(ORVIK_GENERATED_CONTENT_DIR) / "Assets/GameMain" / folder / (sprite + ".png");
     Png png(cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy);
     if (cairo_surface_status(png.get()) != CAIRO_STATUS_SUCCESS) png.reset();
     return png;
 }
 
-// The share of pixels whose colour or cover differs plainly between two pictures of one size.
-double ShareDiffering(cairo_surface_t* a, cairo_surface_t* b)
+// A part of a picture, in shares of its width and height from the top left.
+struct Area
+{
+    double left = 0.0, top = 0.0, right = 1.0, bottom = 1.0;
+};
+
+// The share of pixels of the area whose colour or cover differs plainly between two pictures of
+// one size.
+double ShareDiffering(cairo_surface_t* a, cairo_surface_t* b, Area area = {})
 {
     const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
     if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) return 1.0;
+    const int x0 = int(area.left * w), x1 = int(area.right * w), y0 = int(area.top * h), y1 = int(area.bottom * h);
     cairo_surface_flush(a);
     cairo_surface_flush(b);
     const int sa = cairo_image_surface_get_stride(a), sb = cairo_image_surface_get_stride(b);
     const unsigned char *da = cairo_image_surface_get_data(a), *db = cairo_image_surface_get_data(b);
     long differing = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
             for (int c = 0; c < 4; ++c)
                 if (std::abs(int(da[y * sa + x * 4 + c]) - int(db[y * sb + x * 4 + c])) > 32)
                 {
                     ++differing;
                     break;
                 }
-    return double(differing) / (double(w) * h);
+    return double(differing) / (double(x1 - x0) * (y1 - y0));
 }
 
 struct Family
@@ -79,7 +90,7 @@ TEST_P(BlockerStatesTest, EveryLevelIsItsOwnPicture)
     std::vector<Png> pictures;
     for (const std::string& s : family.states)
     {
-        pictures.push_back(Load(s));
+        pictures.push_back(Load("MatchRuntime/Sprites", s));
         ASSERT_TRUE(pictures.back()) << family.blocker << ": no picture " << s << " in the built content";
     }
     for (size_t i = 0; i < pictures.size(); ++i)
@@ -96,4 +107,21 @@ INSTANTIATE_TEST_SUITE_P(Board, BlockerStatesTest, ::testing::ValuesIn(Families(
                                  name += *c == ' ' ? '_' : *c;
                              return name;
                          });
+// The avatars a player picks from and rivals wear: each face its own. The disc behind differs by
+// colour alone, so only the middle, where the hair and the face are, is compared.
+TEST(AvatarHeadsTest, EveryHeadIsItsOwnFace)
+{
+    constexpr int Count = Orvik::RivalHeads::AvatarCount;
+    constexpr Area Face{0.3, 0.12, 0.7, 0.6};
+    std::vector<Png> heads;
+    for (int i = 1; i <= Count; ++i)
+    {
+        heads.push_back(Load("Sprites/Avatar", "head" + std::to_string(i)));
+        ASSERT_TRUE(heads.back()) << "no picture head" << i << " in the built content";
+    }
+    for (int i = 0; i < Count; ++i)
+        for (int k = i + 1; k < Count; ++k)
+            EXPECT_GT(ShareDiffering(heads[i].get(), heads[k].get(), Face), 0.15)
+                << "head" << i + 1 << " and head" << k + 1 << " wear the same face";
+}
 } // namespace

@@ -317,5 +317,7 @@ void Decompose()
     Drama::UninstallCutsceneServices();
     Orvik::Quest::UninstallQuestServices();
     Orvik::App::UnwireLogin();
+    // A composition after this one (a restart) lists its own tables, not these, whose owners are gone.
+    Platform::SeamAudit::Clear();
 }
 } // namespace Orvik::App

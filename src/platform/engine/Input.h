@@ -127,6 +127,9 @@ public:
 //                                 interface node or a world object by scene path
 //   {"drag":"<node>","frames":N}  drags from the screen's centre over N frames (60) by as far
 //                                 as the node lies from it, so a dragged map brings it there
+//   {"tap_at":[X,Y]}               the pointer moves to the screen point (top-left origin, as
+//                                 the frame events), down there two frames later, up two after:
+//                                 a tap on what no node names (a debug window)
 //   {"type":"text","text":"..."}, {"type":"key","key":"..."}, {"dump":true}
 // Nodes are named as UiInspect finds them (path, path suffix, "text:..."). Any step takes
 // "optional":true (a step that times out is skipped), "delay":N (frames to let pass
@@ -147,6 +150,7 @@ public:
             Key = 4,
             Dump = 5,
             Drag = 6,
+            TapAt = 7,
         } kind = Kind::Wait;
         std::string node;
         int64_t within = 600;
@@ -157,6 +161,7 @@ public:
         bool optional = false;
         std::string text;                 // Text
         KeyCode key = KeyCode::Backspace; // Key
+        Vector2 at;                       // TapAt: top-left origin
         size_t line = 0;
         std::string source; // the line as written, for the log
     };

@@ -20,6 +20,7 @@
 #include "cutscene/CutsceneServices.h"
 #include "frame/app/AppRoot.h"
 #include "frame/sound/CustomSoundComponent.h"
+#include "hud/setting/LanguageChange.h"
 #include "level/LevelHelperBridge.h"
 #include "level/LevelHelperPool.h"
 #include "platform/core/Log.h"
@@ -313,6 +314,7 @@ void Decompose()
     Orvik::App::PrintEventsAtExit();
     Orvik::App::UnwireGuides();
     Orvik::App::ShutdownTeam();
+    Orvik::LanguageChange::Instance().Reset();
     Orvik::AppRoot::Uninstall();
     Drama::UninstallCutsceneServices();
     Orvik::Quest::UninstallQuestServices();

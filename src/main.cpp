@@ -106,9 +106,21 @@ int main(int argc, char** argv)
             stdout,
             engine.GetFolders().persistentData.string())); // leaves <data>/Replay/<stamp>.txt
     }
-    Orvik::App::Compose(engine, settings);
-    // Every seam the composition root should have filled; asserting builds stop on a gap.
-    Platform::SeamAudit::Check("start-up");
+    const auto compose = [&engine, &settings]
+    {
+        Orvik::App::Compose(engine, settings);
+        // Every seam the composition root should have filled; asserting builds stop on a gap.
+        Platform::SeamAudit::Check("start-up");
+    };
+    compose();
+    // A restart (the developer's language window) starts the game over in this process: the
+    // old composition goes with its scenes, a new one builds the start scene again.
+    engine.SetRestartHook(
+        [&compose]
+        {
+            Orvik::App::Decompose();
+            compose();
+        });
     int code = engine.Run();
     // A headless run is read by scripts: a start-up that stopped on an error is a failure.
     if (config->headless) code = Orvik::StartupFailure::HeadlessExitCode(code, stderr);

@@ -10,14 +10,12 @@
 #include "devtools/ReplayPanelPresenter.h"
 #include "devtools/SROptions.h"
 #include "frame/core/Framework.h"
-#include "hud/setting/LanguageChange.h"
 #include "level/LevelHelperBridge.h"
 #include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/BaseComponent.h"
-#include "platform/framework/LocalizationComponent.h"
 #include "player/PlayerSeams.h"
 #include "player/UserInfoModel.h"
 #include "player/login/LoginModel.h"
@@ -158,13 +156,9 @@ void AddDebugger(Platform::Engine& engine, Platform::SceneObject& root, CustomCo
     sources.white = [] { return UserInfoModel::Instance().White; };
     g_Debugger->SetSources(std::move(sources));
     if (openAtStart) g_Debugger->OpenAtStart();
-    g_Debugger->AddWindow(std::make_unique<ChangeLanguageDebuggerWindow>(
-        []
-        {
-            // Every text again in the chosen language, as a restart would load them.
-            if (Platform::LocalizationComponent* localization = Framework::HasLocalization())
-                LanguageChange::Instance().ChangeLanguage(localization->GetLanguage());
-        }));
+    // The framework shuts down with a restart: the game starts over from its first scene and
+    // start-up reads the stored language, so every text is loaded again in it.
+    g_Debugger->AddWindow(std::make_unique<ChangeLanguageDebuggerWindow>([&engine] { engine.RequestRestart(); }));
     engine.SetGuiSetup(&DebuggerComponent::LoadGuiFonts);
 #else
     (void)engine;

@@ -20,6 +20,7 @@
 #include "cutscene/CutsceneServices.h"
 #include "frame/app/AppRoot.h"
 #include "frame/sound/CustomSoundComponent.h"
+#include "hud/setting/LanguageChange.h"
 #include "level/LevelHelperBridge.h"
 #include "level/LevelHelperPool.h"
 #include "platform/core/Log.h"
@@ -313,9 +314,12 @@ void Decompose()
     Orvik::App::PrintEventsAtExit();
     Orvik::App::UnwireGuides();
     Orvik::App::ShutdownTeam();
+    Orvik::LanguageChange::Instance().Reset();
     Orvik::AppRoot::Uninstall();
     Drama::UninstallCutsceneServices();
     Orvik::Quest::UninstallQuestServices();
     Orvik::App::UnwireLogin();
+    // A composition after this one (a restart) lists its own tables, not these, whose owners are gone.
+    Platform::SeamAudit::Clear();
 }
 } // namespace Orvik::App

@@ -17,6 +17,7 @@
 #include "player/PlayerSeams.h"
 #include "ui/core/PopWindowInfo.h"
 
+#include <atomic>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -105,13 +106,12 @@ namespace
 PlayerSeams& GetPlayerSeams()
 {
     static PlayerSeams seams;
-    // Listed once, at the table's first use: every slot is the composition root's to fill.
-    static const bool listed = []
+    // Listed at the table's first use in each composition: every slot is the composition root's to fill.
+    static std::atomic<uint64_t> listedIn{0};
+    if (const uint64_t now = Platform::SeamAudit::Generation(); listedIn.exchange(now) != now)
     {
         Platform::SeamAudit::RegisterTable([]() -> const PlayerSeams& { return seams; });
-        return true;
-    }();
-    (void)listed;
+    }
     return seams;
 }
 

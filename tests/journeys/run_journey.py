@@ -70,6 +70,9 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           suffix) shows the text, and not the other
      {"node_text": "_TaskGoldBtn", "equals_server": "SELECT ..."},  ... shows exactly the value
                                           the server's store gives (what the device shows is stored)
+     {"node_texts": "_LanguageContent/_OtherBtn(Clone)/_ClickBtn", "equal": ["A", "B"]},  the nodes
+                                          of that path suffix (copies of one template) in the last dump
+                                          that shows any, in dump order, show exactly these texts
      {"node_top": "_SettingBtn", "at_least": 10, "at_most": 60},  the last dumped node (path
                                           suffix) starts that many pixels below the screen's top
      {"labels_arch": "_Title/_Title(Clone)(Clone)"},  the labels of that path in its last dump, in
@@ -1379,6 +1382,15 @@ def main():
                     value = server_value(store, check["equals_server"], failures)
                     if value is not None and text != str(value):
                         failures.append("node {0} shows \"{1}\"; the server stored {2}".format(name, text, value))
+        elif "node_texts" in check:
+            name = check["node_texts"]
+            nodes = dumped_nodes(lines, name)
+            if not nodes:
+                failures.append("node {0} was never dumped".format(name))
+            else:
+                texts = [n.get("text", "") for n in nodes if n["frame"] == nodes[-1]["frame"]]
+                if texts != check["equal"]:
+                    failures.append("the nodes {0} show {1}, not {2}".format(name, texts, check["equal"]))
         elif "node_top" in check:
             name = check["node_top"]
             nodes = dumped_nodes(lines, name)

@@ -6,18 +6,19 @@
 #include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 
+#include <atomic>
+
 namespace Orvik
 {
 RemoteConfigEnvironment& RemoteConfigEnvironment::Current()
 {
     static RemoteConfigEnvironment s_Environment;
-    // Listed at first use; every provider is the composition root's to fill.
-    static const bool listed = []
+    // Listed at first use in each composition; every provider is the composition root's to fill.
+    static std::atomic<uint64_t> listedIn{0};
+    if (const uint64_t now = Platform::SeamAudit::Generation(); listedIn.exchange(now) != now)
     {
         Platform::SeamAudit::RegisterTable([]() -> const RemoteConfigEnvironment& { return s_Environment; });
-        return true;
-    }();
-    (void)listed;
+    }
     return s_Environment;
 }
 

@@ -66,6 +66,14 @@ bool LanguageChange::ChangeLanguage(Platform::Language language)
     return true;
 }
 
+void LanguageChange::Reset()
+{
+    if (m_Events != nullptr && m_Events == Framework::HasEvent()) Subscribe(false);
+    m_Events = nullptr;
+    m_Waiting = false;
+    m_Steps = {};
+}
+
 void LanguageChange::OnLoadDictionarySuccess(Platform::EventSender, const Platform::EventArgsBase& e)
 {
     if (static_cast<const Platform::LoadDictionarySuccessEventArgs&>(e).UserData != &ChangeToken) return;

@@ -29,6 +29,9 @@ public:
     // True when the change started (the dictionary read is out).
     bool ChangeLanguage(Platform::Language language);
     bool IsWaiting() const { return m_Waiting; }
+    // The game goes (a restart): a change still waiting for its read ends unfinished, since the
+    // read's events go with the framework; the next composition sets its own steps.
+    void Reset();
 
     void OnLoadDictionarySuccess(Platform::EventSender sender, const Platform::EventArgsBase& e);
     void OnLoadDictionaryFailure(Platform::EventSender sender, const Platform::EventArgsBase& e);

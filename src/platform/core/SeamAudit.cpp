@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <set>
@@ -210,8 +211,19 @@ int SeamAudit::Check(const char* when)
     return static_cast<int>(empty.size());
 }
 
+namespace
+{
+std::atomic<uint64_t> s_Generation{1};
+} // namespace
+
+uint64_t SeamAudit::Generation()
+{
+    return s_Generation.load(std::memory_order_relaxed);
+}
+
 void SeamAudit::Clear()
 {
+    s_Generation.fetch_add(1, std::memory_order_relaxed);
     std::lock_guard lock(Reg().mutex);
     Reg().listers.clear();
     Reg().instances.clear();

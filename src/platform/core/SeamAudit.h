@@ -75,6 +75,9 @@ public:
     // returns how many; in asserting builds a non-empty list stops the process once it is logged.
     static int Check(const char* when);
     static void Clear(); // tests and Decompose
+    // Counts the clears: a table listed at its first use lists itself again once this moved
+    // (a composition after a restart lists it anew).
+    static uint64_t Generation();
     // The stop of asserting builds can be switched off (tests that look at the list).
     static void SetStopOnEmpty(bool stop);
 };

@@ -135,9 +135,12 @@ bool Engine::Initialize()
 int Engine::Run()
 {
     if (!Initialize()) return 1;
-    while (Tick())
+    do
     {
-    }
+        while (Tick())
+        {
+        }
+    } while (!m_QuitRequested && m_RestartRequested && Restart());
     Shutdown();
     // A scripted run whose required step could not be done failed.
     return m_InputSource && m_InputSource->Failed() ? 1 : 0;
@@ -163,6 +166,23 @@ void Engine::Shutdown()
     for (size_t i = 0; i < m_Components.size(); ++i)
         if (Component* c = m_Components[i]; c && !c->m_Destroyed && c->m_Awoken)
             Guarded("OnApplicationQuit", *c, [&] { c->OnApplicationQuit(); });
+    DestroyAllObjects();
+    m_Backend->Audio().StopAll();
+    if (!m_Config.statsPath.empty()) WriteStats();
+    m_Backend->Shutdown();
+    if (m_Folders.persistentIsTemporary)
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_Folders.persistentData, ec);
+    }
+    DurableSaves::Release(); // the last frame's saves reach the disk before the lock goes
+    DurableSaves::Close();
+    m_DataFolderLock.Release(); // every save of this run is done
+    s_Current = previous;
+}
+
+void Engine::DestroyAllObjects()
+{
     m_Tweens.KillAll(false);
     // Scenes youngest first, the persistent scene last, then templates.
     for (size_t s = m_Scenes.size(); s-- > 0;)
@@ -184,18 +204,46 @@ void Engine::Shutdown()
     CompactComponents();
     m_RetiredComponents.clear();
     m_RetiredObjects.clear();
-    m_Backend->Audio().StopAll();
-    if (!m_Config.statsPath.empty()) WriteStats();
-    m_Backend->Shutdown();
-    if (m_Folders.persistentIsTemporary)
+}
+
+bool Engine::RequestRestart()
+{
+    if (!m_RestartHook)
     {
-        std::error_code ec;
-        std::filesystem::remove_all(m_Folders.persistentData, ec);
+        Log::Warning("a restart was asked for, but this run cannot start over; restart the game yourself");
+        return false;
     }
-    DurableSaves::Release(); // the last frame's saves reach the disk before the lock goes
-    DurableSaves::Close();
-    m_DataFolderLock.Release(); // every save of this run is done
+    m_RestartRequested = true;
+    return true;
+}
+
+bool Engine::Restart()
+{
+    m_RestartRequested = false;
+    CHECK_OR_RETURN(m_Initialized && !m_ShutDown && !m_InFrame && m_RestartHook, false,
+                    "a restart outside the running game's frames; ignored");
+    Engine* previous = s_Current;
+    s_Current = this;
+    Log::Info("restart: every scene is torn down and the game starts over from its start scene");
+    DestroyAllObjects();
+    // What the game added goes with it: it adds its sources, posts and screenshots again.
+    m_ExtraSources.clear();
+    {
+        std::lock_guard lock(m_PostMutex);
+        m_Posted.clear();
+    }
+    m_DestroyQueue.clear();
+    m_DelayedDestroys.clear();
+    m_TriggerPairs.clear();
+    m_Backend->Audio().StopAll();
+    m_Scenes.erase(m_Scenes.begin() + 1, m_Scenes.end()); // the persistent scene stays, empty
+    NoteSceneChanged();
+    m_RestartHook();
+    m_StartScene = LoadScene(m_Config.startSceneName);
+    m_ActiveScene = m_StartScene;
+    m_FrameStart = SteadySeconds();
     s_Current = previous;
+    return true;
 }
 
 void Engine::LoadMotion()
@@ -267,7 +315,7 @@ void Engine::WriteStats()
 bool Engine::Tick()
 {
     if (!m_Initialized && !Initialize()) return false;
-    if (m_QuitRequested || m_ShutDown) return false;
+    if (m_QuitRequested || m_ShutDown || m_RestartRequested) return false;
     CHECK_OR_RETURN(!m_InFrame, true, "Tick called from inside a frame; ignored");
     Engine* previous = s_Current;
     s_Current = this;
@@ -322,7 +370,7 @@ bool Engine::Tick()
     if (last) m_QuitRequested = true;
     if (!m_Config.headless && !m_QuitRequested) m_Backend->WaitForNextFrame(now, m_Clock.TargetFrameRate());
     s_Current = previous ? previous : this;
-    return !m_QuitRequested;
+    return !m_QuitRequested && !m_RestartRequested;
 }
 
 void Engine::RunStarts()

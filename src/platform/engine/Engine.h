@@ -99,6 +99,18 @@ public:
     void LoadMotion();
     void RequestQuit() { m_QuitRequested = true; }
     bool IsQuitRequested() const { return m_QuitRequested; }
+    // What the game does between tearing its scenes down and building the start scene again
+    // (it composes itself anew); without one the engine offers no restart.
+    void SetRestartHook(std::function<void()> hook) { m_RestartHook = std::move(hook); }
+    // The game starts over from its start scene once this frame has ended: Run tears every
+    // object down and builds the start scene again, in this process, with the clock, the
+    // input script, the window, the preferences and the data folder kept. False (logged)
+    // without a restart hook.
+    bool RequestRestart();
+    bool IsRestartRequested() const { return m_RestartRequested; }
+    // The restart itself, between frames (Run calls it; tests may too). False when the engine
+    // is not running or has no hook.
+    bool Restart();
     bool IsInitialized() const { return m_Initialized; }
     // Runs frames until n have run or quit (tests).
     void RunFrames(int n);
@@ -288,6 +300,7 @@ private:
     SceneObject* NewObject(std::string name, SceneObject* parent, bool asTemplate);
     SceneObject* CloneTree(const SceneObject& original, SceneObject* parent, bool isRoot);
     void DestroyNow(SceneObject* object);
+    void DestroyAllObjects(); // scenes youngest first, the persistent scene last, then templates
     void ReleaseSlot(SceneObject* object);
     void AddRoot(SceneObject* object, SceneHandle scene);
     void RemoveRoot(SceneObject* object);
@@ -487,6 +500,8 @@ private:
     bool m_Initialized = false;
     bool m_ShutDown = false;
     bool m_QuitRequested = false;
+    bool m_RestartRequested = false;
+    std::function<void()> m_RestartHook;
     bool m_InFrame = false;
     Engine* m_PreviousCurrent = nullptr;
 };

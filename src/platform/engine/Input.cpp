@@ -7,6 +7,7 @@
 #include "platform/engine/UiDump.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -211,6 +212,18 @@ bool ParseStep(const nlohmann::json& j, ScriptedInputSource::Step& step, std::st
         step.column = (*cell)[1].get<int>();
         step.node = fmt::format("cell {0},{1}", step.row, step.column);
     }
+    else if (auto at = j.find("tap_at"); at != j.end())
+    {
+        if (!at->is_array() || at->size() != 2 || !(*at)[0].is_number() || !(*at)[1].is_number() ||
+            std::abs((*at)[0].get<double>()) > MaxScriptCoordinate ||
+            std::abs((*at)[1].get<double>()) > MaxScriptCoordinate)
+        {
+            error = "\"tap_at\" needs a point [x, y]";
+            return false;
+        }
+        step.kind = Kind::TapAt;
+        step.at = {(*at)[0].get<float>(), (*at)[1].get<float>()};
+    }
     else if (j.contains("dump"))
         step.kind = Kind::Dump;
     else if (auto t = j.find("type"); t != j.end() && t->is_string() && *t == "text")
@@ -235,7 +248,7 @@ bool ParseStep(const nlohmann::json& j, ScriptedInputSource::Step& step, std::st
     }
     else
     {
-        error = "neither a frame event nor a step (tap, wait, longpress, drag, tapcell, text, key, dump)";
+        error = "neither a frame event nor a step (tap, wait, longpress, drag, tapcell, tap_at, text, key, dump)";
         return false;
     }
     if (!Frames(j, "within", step.within, error) || !Frames(j, "frames", step.frames, error) ||
@@ -487,6 +500,17 @@ void ScriptedInputSource::RunSteps(int64_t frame, int screenHeight, Input& input
         if (m_Engine != nullptr) m_Engine->Dump().Request("script");
         EndStep(frame);
         return;
+    case Kind::TapAt:
+    {
+        // Over the point first, as a pointer comes: a debug window lights what it is over.
+        const Vector2 at{step.at.x, static_cast<float>(screenHeight) - step.at.y};
+        if (waited == step.delay) input.FeedMouseMove(at);
+        if (waited < step.delay + 2) return;
+        m_PressAt = at;
+        Press(input, m_PressAt);
+        m_ReleaseAt = frame + 2;
+        return;
+    }
     default:
         break;
     }

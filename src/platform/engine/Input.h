@@ -132,6 +132,9 @@ public:
 //   {"tapcell":[R,C],"within":N}  taps the board's cell at row R, column C (row 0 the top) once
 //                                 it has lain on the screen for "settle" frames running; where
 //                                 a cell lies is the game's to say (ScriptedInputSeams)
+//   {"tap_at":[X,Y]}               the pointer moves to the screen point (top-left origin, as
+//                                 the frame events), down there two frames later, up two after:
+//                                 a tap on what no node names (a debug window)
 //   {"type":"text","text":"..."}, {"type":"key","key":"..."}, {"dump":true}
 // Nodes are named as UiInspect finds them (path, path suffix, "text:..."). Any step takes
 // "optional":true (a step that times out is skipped), "delay":N (frames to let pass
@@ -165,6 +168,7 @@ public:
             Dump = 5,
             Drag = 6,
             TapCell = 7,
+            TapAt = 8,
         } kind = Kind::Wait;
         std::string node; // TapCell: "cell R,C", for the log
         int row = 0;      // TapCell
@@ -177,6 +181,7 @@ public:
         bool optional = false;
         std::string text;                 // Text
         KeyCode key = KeyCode::Backspace; // Key
+        Vector2 at;                       // TapAt: top-left origin
         size_t line = 0;
         std::string source; // the line as written, for the log
     };

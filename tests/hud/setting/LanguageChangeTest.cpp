@@ -63,6 +63,24 @@ TEST_F(LanguageChangeTest, ChosenOverTheOpeningComicTheTownIsNotOpened)
     EXPECT_EQ(Root().Setting().GetString("Setting.Language"), "German");
 }
 
+TEST_F(LanguageChangeTest, AChangeCutShortByARestartDoesNotHoldTheNextOne)
+{
+    ASSERT_TRUE(Orvik::LanguageChange::Instance().ChangeLanguage(Platform::Language::French));
+    ASSERT_TRUE(Orvik::LanguageChange::Instance().IsWaiting());
+    Orvik::LanguageChange::Instance().Reset(); // the game goes before the read has ended
+    EXPECT_FALSE(Orvik::LanguageChange::Instance().IsWaiting());
+    Orvik::LanguageChange::Instance().SetSteps({[this]
+                                                {
+                                                    order.push_back("close");
+                                                    return townOpen;
+                                                },
+                                                [this] { order.push_back("reopen"); }});
+    EXPECT_TRUE(Orvik::LanguageChange::Instance().ChangeLanguage(Platform::Language::German));
+    Pump(30);
+    EXPECT_EQ(order, (std::vector<std::string>{"close", "reopen"})) << "only the new change reopens the town";
+    EXPECT_EQ(Root().Setting().GetString("Setting.Language"), "German");
+}
+
 TEST_F(LanguageChangeTest, AnUnknownLanguageChangesNothing)
 {
     Testing::LogCapture log;

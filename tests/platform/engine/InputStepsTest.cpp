@@ -234,6 +234,23 @@ TEST_F(InputStepsTest, ADragMovesFromTheCentreAwayFromItsNode)
     EXPECT_FALSE(script->Failed());
 }
 
+TEST_F(InputStepsTest, ATapAtAPointComesOverItThenPressesThere)
+{
+    // Buy stands at the screen's centre; a broken point is skipped, the next step still runs.
+    const Vector2Int screen = engine->ScreenSize();
+    ScriptedInputSource* script = Script("{\"tap_at\":[1]}\n{\"tap_at\":[" + std::to_string(screen.x / 2) + "," +
+                                         std::to_string(screen.y / 2) + "],\"delay\":3}\n");
+    ASSERT_EQ(script->Steps().size(), 1u);
+    engine->RunFrames(4);
+    EXPECT_NEAR(engine->GetInput().PointerPosition().y, screen.y / 2.0f, 1.0f) << "over the point first";
+    EXPECT_FALSE(engine->GetInput().PointerHeld());
+    EXPECT_EQ(buys, 0);
+    engine->RunFrames(10);
+    EXPECT_EQ(buys, 1);
+    EXPECT_EQ(script->StepsDone(), 1u);
+    EXPECT_FALSE(script->Failed());
+}
+
 TEST_F(InputStepsTest, TheDumpSaysWhatATapAtEachNodeReaches)
 {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "orvik-ui-dump-test.jsonl";

@@ -758,7 +758,9 @@ void TownMainUIPresenter::CreateRedPointEffect()
                                const int layer = Platform::Layers::NameToLayer("UI");
                                if (layer >= 0) effect->SetLayerRecursively(layer);
                                effect->SetLocalPosition({0.0f, 0.0f, 0.0f});
-                               effect->SetLocalScale({50.0f, 50.0f, 50.0f});
+                               // A panel draws an effect's parts in its own pixels: at its own size
+                               // the glow rings the gift (50 times it filled the town).
+                               effect->SetLocalScale({1.0f, 1.0f, 1.0f});
                                m_RedPointEffect = effect->Id();
                            });
 }

@@ -303,6 +303,22 @@ TEST_F(TownMainUITest, TheCoinButtonOpensTheShopAndReportsIt)
     Analytics::ResetForTests();
 }
 
+TEST_F(TownMainUITest, TheRedDotGlowIsDrawnAtTheGiftsScale)
+{
+    // A panel draws an effect's parts in its own pixels; a glow scaled 50 times filled the town
+    // screen with its confetti once chapter 3's last story ended.
+    chapterReward = true;
+    TownMainUIPresenter* town = OpenTown();
+    ASSERT_NE(town, nullptr);
+    Frames(3);
+    Platform::SceneObject* effect = town->RedPointEffect();
+    ASSERT_NE(effect, nullptr);
+    const Platform::Vector3 gift = town->View()->imgGift->Object()->LossyScale();
+    const Platform::Vector3 glow = effect->LossyScale();
+    EXPECT_FLOAT_EQ(glow.x, gift.x);
+    EXPECT_FLOAT_EQ(glow.y, gift.y);
+}
+
 TEST_F(TownMainUITest, AClaimableChapterRewardLoopsTheRedDotUntilItIsClaimed)
 {
     chapterReward = true;
@@ -312,7 +328,6 @@ TEST_F(TownMainUITest, AClaimableChapterRewardLoopsTheRedDotUntilItIsClaimed)
     Platform::SceneObject* effect = town->RedPointEffect();
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->Parent(), town->View()->imgGift->Object());
-    EXPECT_FLOAT_EQ(effect->LocalScale().x, 50.0f);
     const UIDepth* depth = effect->GetComponent<UIDepth>();
     ASSERT_NE(depth, nullptr);
     EXPECT_FALSE(depth->isUI);

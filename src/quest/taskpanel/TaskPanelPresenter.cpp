@@ -643,7 +643,8 @@ void TaskPanelPresenter::CreateEffect(Platform::SceneObject* anchor)
     int order = 0;
     if (uiView != nullptr && uiView->GetObject() != nullptr)
         if (auto* depth = uiView->GetObject()->GetComponent<UIDepth>()) order = depth->order;
-    UIHelp->CreateUIEffect(anchor, TrailEffect, {}, order + 100, 100);
+    // At its own size: the panel draws its parts in its pixels (100 times washed the whole panel).
+    UIHelp->CreateUIEffect(anchor, TrailEffect, {}, order + 100, 1);
 }
 
 std::optional<int> TaskPanelPresenter::ChooseCatchUpDrama()

@@ -157,6 +157,10 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           dumped label of that name (bar_width times as wide) is
                                           filled with the hue (degrees; a third of its height at
                                           least) up to the share of its width (within 0.1)
+     {"node_hue": "_BottomUI/_PlayBtn", "hue": [90, 150], "share": 0.5},  on the run's last frame
+                                          at least that share of the last dumped node's (path suffix)
+                                          rectangle shows the hue (degrees): the button is seen, not
+                                          drawn over
      {"race_lanes": "_UpObj/destination", "target": 3, "rank": "_SailingRaceBtn/_Btn"},  in the
                                           last dump of the race's lanes: each boat whose streak mark
                                           (none: 0) is short of the target stands left of the finish
@@ -230,6 +234,17 @@ def png_colours(path, limit=2):
     return len(seen)
 
 
+def hue_at(pixel):
+    """The hue (degrees) of an RGB pixel, None for a dark or grey one."""
+    r, g, b = (v / 255 for v in pixel)
+    top, low = max(r, g, b), min(r, g, b)
+    if top < 0.35 or top - low < 0.35 * top:
+        return None
+    span = top - low
+    sector = (g - b) / span % 6 if top == r else (b - r) / span + 2 if top == g else (r - g) / span + 4
+    return sector * 60
+
+
 def bar_fill_share(path, rect, bar_width, hue):
     """How far from its left edge the bar around the label's rectangle shows the hue, as a share
     of the bar's width (0 when no column of it does); None when the bar lies off the picture."""
@@ -243,17 +258,27 @@ def bar_fill_share(path, rect, bar_width, hue):
     for column in range(int(left), int(right)):
         shown = 0
         for line in rows:
-            r, g, b = (v / 255 for v in line[column * channels:column * channels + 3])
-            top, low = max(r, g, b), min(r, g, b)
-            if top < 0.35 or top - low < 0.35 * top:  # dark or grey: the track, text
-                continue
-            span = top - low
-            sector = (g - b) / span % 6 if top == r else (b - r) / span + 2 if top == g else (r - g) / span + 4
-            shown += hue[0] <= sector * 60 <= hue[1]
+            at = hue_at(line[column * channels:column * channels + 3])  # None: the track, text
+            shown += at is not None and hue[0] <= at <= hue[1]
         # a fill spans the bar's height; a mark or a letter of that hue does not
         if shown * 3 >= len(rows):
             filled = column + 1 - left
     return filled / (right - left)
+
+
+def hue_share(path, rect, hue):
+    """The share of the rectangle of the PNG showing a hue in the range; None when it lies off it."""
+    width, height, channels, lines = png_lines(path)
+    x, y, w, h = (int(v) for v in rect)
+    if w <= 0 or h <= 0 or x < 0 or y < 0 or x + w > width or y + h > height:
+        return None
+    shown = 0
+    for number, line in enumerate(lines):
+        if y <= number < y + h:
+            for c in range(x, x + w):
+                at = hue_at(line[c * channels:c * channels + 3])
+                shown += at is not None and hue[0] <= at <= hue[1]
+    return shown / (w * h)
 
 
 def mean_brightness(path, rect):
@@ -1580,6 +1605,21 @@ def main():
                 elif abs(share - check["share"]) > 0.1:
                     failures.append("the bar around {0} is filled to {1:.2f} of its width, not {2}".format(
                         name, share, check["share"]))
+        elif "node_hue" in check:
+            name = check["node_hue"]
+            nodes = dumped_nodes(lines, name)
+            if not nodes:
+                failures.append("node {0} was never dumped".format(name))
+            elif not os.path.exists(picture):
+                failures.append("no screenshot was saved")
+            else:
+                share = hue_share(picture, nodes[-1]["rect"], check["hue"])
+                if share is None:
+                    failures.append("{0} lies off the screenshot".format(name))
+                elif share < check["share"]:
+                    failures.append("{0} shows its hue {1} over {2:.2f} of its rectangle on the last frame, "
+                                    "not {3} (something drawn over it)".format(name, check["hue"], share,
+                                                                              check["share"]))
         elif "inside_screen" in check:
             name = check["inside_screen"]
             shown = [l for l in lines if l.get("event") in ("node", "picture") and

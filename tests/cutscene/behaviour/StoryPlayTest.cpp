@@ -173,5 +173,34 @@ TEST_F(StoryPlayTest, EveryShippedStoryChangesItsDieAndBornPieces)
         }
     }
 }
+TEST_F(StoryPlayTest, EveryShippedStoryGivesTheTownItsFramingBack)
+{
+    // However a story zooms, shakes or turns the camera, the town comes back at its own zoom,
+    // looking straight at the map from where it stood.
+    const float townSize = DramaHelper::CaleCameraDefaultSize();
+    for (const StoryRow& row : StoryRows())
+    {
+        SCOPED_TRACE(row.resId);
+        for (int id : row.die)
+            if (!furniture.count(id)) MakeFurniture(id);
+        for (int id : row.born)
+            if (!furniture.count(id)) MakeFurniture(id);
+        camera->SetOrthographicSize(townSize);
+        const Platform::Vector3 before = cameraObject->Position();
+        const Platform::Vector3 turn = cameraObject->EulerAngles();
+        Runner().OnPlayInitial(row.resId, 1, 1);
+        int frames = 0;
+        do
+        {
+            Frame();
+        } while (Runner().CinemaRunState() != eCinemaRunState::None && ++frames < 60 * 180);
+        ASSERT_EQ(Runner().CinemaRunState(), eCinemaRunState::None);
+        EXPECT_FLOAT_EQ(camera->OrthographicSize(), townSize);
+        EXPECT_FLOAT_EQ(cameraObject->Position().z, before.z);
+        EXPECT_FLOAT_EQ(cameraObject->EulerAngles().x, turn.x);
+        EXPECT_FLOAT_EQ(cameraObject->EulerAngles().y, turn.y);
+        EXPECT_FLOAT_EQ(cameraObject->EulerAngles().z, turn.z);
+    }
+}
 } // namespace
 } // namespace Testing

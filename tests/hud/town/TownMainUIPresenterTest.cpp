@@ -303,6 +303,23 @@ TEST_F(TownMainUITest, TheCoinButtonOpensTheShopAndReportsIt)
     Analytics::ResetForTests();
 }
 
+TEST_F(TownMainUITest, TheRedDotGlowIsDrawnAtTheGiftsScale)
+{
+    // A panel draws an effect's parts in its own pixels; a glow scaled 50 times filled the town
+    // screen with its confetti once chapter 3's last story ended.
+    chapterReward = true;
+    TownMainUIPresenter* town = OpenTown();
+    ASSERT_NE(town, nullptr);
+    Frames(3);
+    Platform::SceneObject* effect = town->RedPointEffect();
+    ASSERT_NE(effect, nullptr);
+    const Platform::Vector3 gift = town->View()->imgGift->Object()->LossyScale();
+    const Platform::Vector3 glow = effect->LossyScale();
+    // Half the gift's scale: the effect's parts are in canvas units.
+    EXPECT_FLOAT_EQ(glow.x, 0.5f * gift.x);
+    EXPECT_FLOAT_EQ(glow.y, 0.5f * gift.y);
+}
+
 TEST_F(TownMainUITest, AClaimableChapterRewardLoopsTheRedDotUntilItIsClaimed)
 {
     chapterReward = true;

@@ -139,10 +139,21 @@ int BandWorkers::HelpersForThisProcess()
     return std::clamp(cores, 1, 4) - 1;
 }
 
-void BandWorkers::Work(const std::function<void(int)>& job, int bands)
+void BandWorkers::Work(uint64_t round, const std::function<void(int)>& job, int bands)
 {
-    for (int band = m_Next.fetch_add(1); band < bands; band = m_Next.fetch_add(1))
-        job(band);
+    // A band is taken only in its own round: a helper waking late finds its round over and
+    // takes nothing of the next one with the last one's job.
+    for (uint64_t at = m_Next.load(); at >> 32 == round && static_cast<int>(at & 0xFFFFFFFFu) < bands;)
+    {
+        if (!m_Next.compare_exchange_weak(at, at + 1)) continue;
+        job(static_cast<int>(at & 0xFFFFFFFFu));
+        if (m_Left.fetch_sub(1) == 1)
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Done.notify_one();
+        }
+        at = m_Next.load();
+    }
 }
 
 void BandWorkers::Run(int bands, const std::function<void(int)>& job)
@@ -153,19 +164,21 @@ void BandWorkers::Run(int bands, const std::function<void(int)>& job)
             job(band);
         return;
     }
+    uint64_t round = 0;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
+        round = ++m_Round & 0xFFFFFFFFu;
         m_Job = &job;
         m_Bands = bands;
-        m_Next.store(0);
-        m_Busy = m_Threads.size();
-        ++m_Round;
+        m_Left.store(bands);
+        m_Next.store(round << 32);
     }
     m_Start.notify_all();
-    Work(job, bands);
+    // The caller lays bands too and waits only for those a helper is still laying, not for
+    // helpers that have not woken (a loaded machine may leave them waiting a while).
+    Work(round, job, bands);
     std::unique_lock<std::mutex> lock(m_Mutex);
-    m_Done.wait(lock, [this] { return m_Busy == 0; });
-    m_Job = nullptr;
+    m_Done.wait(lock, [this] { return m_Left.load() == 0; });
 }
 
 void BandWorkers::Loop()
@@ -180,9 +193,8 @@ void BandWorkers::Loop()
         const std::function<void(int)>* job = m_Job;
         const int bands = m_Bands;
         lock.unlock();
-        Work(*job, bands);
+        Work(seen & 0xFFFFFFFFu, *job, bands);
         lock.lock();
-        if (--m_Busy == 0) m_Done.notify_one();
     }
 }
 
@@ -199,7 +211,7 @@ void LayBlends(const BlendList& list, const PixelBuffer& target, BandWorkers* wo
         return;
     }
     // a few bands a thread, so that one busy band does not hold the rest waiting
-    const int bands = std::clamp(target.h / MinBandRows, 1, threads * 4);
+    const int bands = std::clamp(target.h / MinBandRows, 1, threads * 8);
     workers->Run(bands,
                  [&](int band)
                  {

@@ -85,16 +85,16 @@ public:
 
 private:
     void Loop();
-    void Work(const std::function<void(int)>& job, int bands);
+    void Work(uint64_t round, const std::function<void(int)>& job, int bands);
     std::vector<std::thread> m_Threads;
     std::mutex m_Mutex;
     std::condition_variable m_Start, m_Done;
     const std::function<void(int)>* m_Job = nullptr;
     int m_Bands = 0;
-    size_t m_Busy = 0;
     uint64_t m_Round = 0;
     bool m_Stop = false;
-    std::atomic<int> m_Next{0};
+    std::atomic<uint64_t> m_Next{0}; // the round in the high half, the next band in the low
+    std::atomic<int> m_Left{0};      // bands not yet laid
 };
 
 // The list laid over the target: in bands over the workers when given and the blends cover

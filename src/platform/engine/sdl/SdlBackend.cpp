@@ -12,6 +12,7 @@
 #include "platform/engine/LineBreak.h"
 #include "platform/engine/PlaceholderShape.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/sdl/BandedBlend.h"
 #include "platform/engine/sdl/SoftwareBlend.h"
 
 #include <SDL.h>
@@ -32,6 +33,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <tuple>
 #include <unordered_map>
@@ -921,6 +923,7 @@ private:
                                 f.cover);
         }
         m_PartsOf[n] = visible(screen); // the clear
+        m_Planning = true;
         StartFrame(m_PartsOf[n]);
         for (size_t i = 0; i < n; ++i)
         {
@@ -946,6 +949,8 @@ private:
             }
             m_InPiece = false;
         }
+        m_Planning = false;
+        Settle();
         std::swap(m_Shown, m_Footprints);
         m_ShownAt = SteadySeconds();
         for (size_t i = 0; i < n; ++i)
@@ -1029,11 +1034,9 @@ private:
         }
         if (m_Fills.size() < 2) return 0;
         SDL_RenderFlush(m_Renderer); // what SDL holds is drawn first, in order
-        if (SDL_MUSTLOCK(m_Target)) SDL_LockSurface(m_Target);
-        const PixelBuffer target{static_cast<uint8_t*>(m_Target->pixels), m_Target->w, m_Target->h, m_Target->pitch};
         for (size_t j = first; j < last; ++j)
-            BlendFills(target, m_Parts[j], m_Fills.data(), static_cast<int>(m_Fills.size()));
-        if (SDL_MUSTLOCK(m_Target)) SDL_UnlockSurface(m_Target);
+            m_Blends.Fills(m_Parts[j], m_Fills.data(), static_cast<int>(m_Fills.size()));
+        if (!m_Planning) Settle();
         return k - i;
     }
 
@@ -1054,11 +1057,29 @@ private:
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
         if (first == last) return;
         SDL_RenderFlush(m_Renderer);
+        for (size_t k = first; k < last; ++k)
+            m_Blends.Fill(m_Parts[k], ToByte(m_Clear.r), ToByte(m_Clear.g), ToByte(m_Clear.b), 255);
+        if (!m_Planning) Settle();
+    }
+
+    // The blends recorded since the last settling laid onto the target, in bands over the
+    // workers on a large screen: before SDL draws onto it, before what they read may go, and
+    // at the end of a frame.
+    void Settle()
+    {
+        if (m_Blends.Empty()) return;
+        if (m_Workers == nullptr && !m_WorkersTried &&
+            static_cast<int64_t>(m_Target->w) * m_Target->h >= BandedScreenPixels)
+        {
+            m_WorkersTried = true;
+            if (const int helpers = BandWorkers::HelpersForThisProcess(); helpers > 0)
+                m_Workers = std::make_unique<BandWorkers>(helpers);
+        }
         if (SDL_MUSTLOCK(m_Target)) SDL_LockSurface(m_Target);
         const PixelBuffer target{static_cast<uint8_t*>(m_Target->pixels), m_Target->w, m_Target->h, m_Target->pitch};
-        for (size_t k = first; k < last; ++k)
-            BlendFill(target, m_Parts[k], ToByte(m_Clear.r), ToByte(m_Clear.g), ToByte(m_Clear.b), 255);
+        LayBlends(m_Blends, target, m_Workers.get());
         if (SDL_MUSTLOCK(m_Target)) SDL_UnlockSurface(m_Target);
+        m_Blends.Clear();
     }
 
     void TrimCaches()
@@ -1870,6 +1891,7 @@ private:
             return;
         }
         if (m_InPiece && !m_FirstPiece) return; // SDL draws it whole, once
+        Settle();
         SDL_SetTextureColorMod(texture, r, g, b);
         SDL_SetTextureAlphaMod(texture, a);
         const bool faded = a < 255 && ModeOf(texture) == SDL_BLENDMODE_NONE;
@@ -1925,6 +1947,7 @@ private:
             return;
         }
         if (m_InPiece && !m_FirstPiece) return;
+        Settle();
         SDL_SetRenderDrawColor(m_Renderer, r, g, b, a);
         if (op == SdlDrawCall::Op::Fill)
             SDL_RenderFillRectF(m_Renderer, &dst);
@@ -1967,6 +1990,7 @@ private:
             return;
         }
         if (m_InPiece && !m_FirstPiece) return;
+        Settle();
         // One call per triangle: SDL's software renderer fills some right-angled triangles
         // given together as rectangles.
         m_Vertices.clear();
@@ -2170,6 +2194,7 @@ private:
 
     void Destroy(SDL_Texture* texture)
     {
+        Settle(); // blends waiting may read its pixels
         if (auto it = m_Pixels.find(texture); it != m_Pixels.end())
         {
             SDL_FreeSurface(it->second.surface);
@@ -2229,32 +2254,27 @@ private:
         }
         if (!InPiece(area)) return true;
         SDL_RenderFlush(m_Renderer); // what SDL holds is drawn first, in order
-        if (SDL_MUSTLOCK(m_Target)) SDL_LockSurface(m_Target);
-        const PixelBuffer target{static_cast<uint8_t*>(m_Target->pixels), m_Target->w, m_Target->h, m_Target->pitch};
         if (p.uniform)
         {
             if (mode == SDL_BLENDMODE_NONE)
-                BlendFill(target, area, fr, fg, fb, 255), FixAlpha(area, fa);
+                m_Blends.Fill(area, fr, fg, fb, 255), m_Blends.Alpha(area, fa);
             else
-                BlendFill(target, area, fr, fg, fb, fa);
+                m_Blends.Fill(area, fr, fg, fb, fa);
         }
         else
         {
+            if (stretched) Settle(); // the scratch surface is stretched into again
             SDL_Surface* from = stretched ? Stretch(p.surface, rect.w, rect.h) : p.surface;
-            if (from == nullptr)
-            {
-                if (SDL_MUSTLOCK(m_Target)) SDL_UnlockSurface(m_Target);
-                return false;
-            }
+            if (from == nullptr) return false;
             const PixelBuffer source{static_cast<uint8_t*>(from->pixels), rect.w, rect.h, from->pitch};
             if (blend && !stretched && !p.opaque && p.runs.Empty())
             {
                 if (p.copied) p.runs = TexelRuns::Of(source);
                 p.copied = true;
             }
-            BlendCopy(target, area, source, rect.x, rect.y, r, g, b, a, blend, stretched ? nullptr : &p.runs);
+            m_Blends.Copy(area, source, rect.x, rect.y, r, g, b, a, blend, stretched ? nullptr : &p.runs);
         }
-        if (SDL_MUSTLOCK(m_Target)) SDL_UnlockSurface(m_Target);
+        if (!m_Planning) Settle();
         return true;
     }
 
@@ -2330,8 +2350,6 @@ private:
         }
         if (!InPiece(area)) return true;
         SDL_RenderFlush(m_Renderer); // what SDL holds is drawn first, in order
-        if (SDL_MUSTLOCK(m_Target)) SDL_LockSurface(m_Target);
-        const PixelBuffer target{static_cast<uint8_t*>(m_Target->pixels), m_Target->w, m_Target->h, m_Target->pitch};
         const PixelBuffer source{static_cast<uint8_t*>(p.surface->pixels), p.surface->w, p.surface->h,
                                  p.surface->pitch};
         const TurnedPlace place{origin->position.x,
@@ -2348,10 +2366,10 @@ private:
         }
         const ClearReach* reach = p.reach.reach.empty() ? nullptr : &p.reach;
         if (const TurnedTexels* kept = KeptTurn(texture, p, area, source, place, blend, reach))
-            BlendTurnedTexels(target, *kept, r, g, b, a, blend);
+            m_Blends.Texels(*kept, r, g, b, a, blend);
         else
-            BlendTurned(target, area, source, place, r, g, b, a, blend, reach);
-        if (SDL_MUSTLOCK(m_Target)) SDL_UnlockSurface(m_Target);
+            m_Blends.Turned(area, source, place, r, g, b, a, blend, reach);
+        if (!m_Planning) Settle();
         return true;
     }
 
@@ -2372,6 +2390,7 @@ private:
         auto it = std::find_if(p.turns.begin(), p.turns.end(), same);
         if (it == p.turns.end())
         {
+            Settle(); // blends waiting may read the kept texels moved or dropped here
             // A new place takes the room of the one drawn longest ago.
             if (p.turns.size() < KeptTurnsEach)
                 p.turns.emplace_back();
@@ -2425,18 +2444,6 @@ private:
                               return true;
                           });
             t = turns.empty() ? m_Turning.erase(t) : std::next(t);
-        }
-    }
-
-    // An unblended fill leaves the fill's own alpha in the target, as a plain copy would.
-    void FixAlpha(const PixelRect& area, uint8_t a)
-    {
-        if (a == 255) return;
-        for (int row = 0; row < area.h; ++row)
-        {
-            auto* px = static_cast<uint8_t*>(m_Target->pixels) + (area.y + row) * m_Target->pitch + area.x * 4;
-            for (int i = 0; i < area.w; ++i)
-                px[i * 4 + 3] = a;
         }
     }
 
@@ -2494,7 +2501,14 @@ private:
     // The pictures with turned copies kept (see KeptTurn), and the bytes their texels hold.
     std::unordered_set<SDL_Texture*> m_Turning;
     size_t m_TurnedBytes = 0;
-    static constexpr size_t KeptTurnsEach = 4;                    // places kept for each picture
+    // The software target's blends are laid in bands on a few threads from this size on (a
+    // phone's full HD); below it the frame is cheap enough on one.
+    static constexpr int64_t BandedScreenPixels = int64_t{1000} * 1000;
+    BlendList m_Blends;                     // recorded, not yet laid (see Settle)
+    std::unique_ptr<BandWorkers> m_Workers; // made at the first large frame, when there are cores for it
+    bool m_WorkersTried = false;
+    bool m_Planning = false;                   // DrawPlanned is drawing: blends wait for the frame's end
+    static constexpr size_t KeptTurnsEach = 4; // places kept for each picture
     static constexpr size_t TurnedBudgetBytes = size_t{48} << 20; // two screens at 1440x2560 and more
     SDL_Surface* m_Stretch = nullptr;                             // scratch for a stretched copy, see Stretch
     // DrawPlanned's measures and parts, kept to avoid allocating per frame

@@ -947,11 +947,14 @@ void TurnTexels(const PixelRect& area, const PixelBuffer& source, const TurnedPl
 }
 
 ORVIK_BLEND_CLONES void BlendTurnedTexels(const PixelBuffer& target, const TurnedTexels& turned, uint8_t r, uint8_t g,
-                                          uint8_t b, uint8_t a, bool blend)
+                                          uint8_t b, uint8_t a, bool blend, int y0, int y1)
 {
     if (blend && a == 0) return;
     const Modulation mod(r, g, b, a);
-    for (size_t row = 0; row < turned.rows.size(); ++row)
+    const int64_t top = turned.area.y, count = static_cast<int64_t>(turned.rows.size());
+    const size_t from = static_cast<size_t>(std::clamp<int64_t>(int64_t{y0} - top, 0, count));
+    const size_t to = static_cast<size_t>(std::clamp<int64_t>(int64_t{y1} - top, 0, count));
+    for (size_t row = from; row < to; ++row)
     {
         const TurnedTexels::Row& at = turned.rows[row];
         if (at.x1 < at.x0) continue;

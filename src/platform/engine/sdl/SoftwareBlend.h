@@ -5,6 +5,7 @@
 // plain colour laid over the screen (a dim mask). Results match SDL's blend within one step
 // per channel: out = src * srcA + dst * (1 - srcA), outA = srcA + dstA * (1 - srcA).
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -118,9 +119,10 @@ struct TurnedTexels
 // The texels BlendTurned with these arguments would take, into `out` (its room kept).
 void TurnTexels(const PixelRect& area, const PixelBuffer& source, const TurnedPlace& place, bool blend,
                 const ClearReach* reach, TurnedTexels& out);
-// Those texels modulated and blended (or copied) as BlendTurned would: the same bytes.
+// Those texels modulated and blended (or copied) as BlendTurned would: the same bytes. Only
+// target rows y0 to y1 - 1 change.
 void BlendTurnedTexels(const PixelBuffer& target, const TurnedTexels& turned, uint8_t r, uint8_t g, uint8_t b,
-                       uint8_t a, bool blend);
+                       uint8_t a, bool blend, int y0 = INT_MIN, int y1 = INT_MAX);
 // `source` shrunk into `target` (smaller or the same size on each side): each target pixel
 // the average of the source texels its area covers, weighted by their alpha so that clear
 // texels lend no colour to an edge.

@@ -11,7 +11,14 @@
 #include "app/StoreProcess.h"
 #include "app/TeamComposition.h"
 #include "config/BuiltinDataComponent.h"
+#include "config/ConstantKeys.h"
+#include "config/datatable/DataTableUtility.h"
+#include "config/datatable/rows/DRLocalnotification.h"
+#include "frame/analytics/Analytics.h"
 #include "frame/asset/AssetUtility.h"
+#include "frame/core/Framework.h"
+#include "frame/settings/PlayerSettingComponent.h"
+#include "frame/time/WallClock.h"
 #include "hud/mail/MailModel.h"
 #include "hud/mail/MailSettingPanels.h"
 #include "liveops/pass/MatchPassMainUIPresenter.h"
@@ -25,6 +32,7 @@
 #include "platform/framework/EventComponent.h"
 #include "player/PlayerEvents.h"
 #include "player/UserInfoModel.h"
+#include "player/sdk/SDKAccount.h"
 #include "player/sdk/editor/SDKAccount.h"
 #include "shop/PurchasePanels.h"
 #include "shop/notices/LocalNoticeComponent.h"
@@ -38,11 +46,49 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Orvik::App
 {
 namespace
 {
+// The reminders' rows (platform 1 is the desktop's), the clocks, the player's setting, the
+// account SDK's flag and the analytics event of a game opened from a reminder.
+LocalNoticePushControl::Sources NoticeSources()
+{
+    LocalNoticePushControl::Sources s;
+    s.rows = []() -> std::optional<std::vector<NoticeRow>>
+    {
+        auto rows = DataTableUtility::GetAllLocalnotificationConfig();
+        if (!rows) return std::nullopt;
+        std::vector<NoticeRow> out;
+        for (const DRLocalnotification* row : *rows)
+        {
+            if (row == nullptr) continue;
+            out.push_back(NoticeRow{row->Id(), row->Notification_title(), row->Notification_content(), row->Switch(),
+                                    row->Active_condition(), row->Period(), row->Platform(), row->Date(), row->Time(),
+                                    row->Content()});
+        }
+        return out;
+    };
+    s.now = [] { return WallClock::Now(); };
+    s.fullTimeMs = [] { return UserInfoModel::Instance().GetFullTime(); };
+    s.notificationsOff = []
+    {
+        const PlayerSettingComponent* settings = Framework::HasPlayerSetting();
+        return settings != nullptr && settings->GetBool(Constant::Setting::NotificationVolume, false);
+    };
+    s.openGamePoint = [] { return SDKAccount::HasInstance() && SDKAccount::Instance().GetOpenGamePointStatus(); };
+    s.track = [](const std::string& push, const std::string& type, const std::string& ios)
+    {
+        AnalyticsProperties p = {{"g_open_push", push}};
+        if (!type.empty()) p["g_open_type"] = type;
+        if (!ios.empty()) p["g_push_ios"] = ios;
+        Analytics::Track("g_opengame", p);
+    };
+    return s;
+}
+
 // The store this run pays at: --store URL, or for --fake-pay a store process of its own that
 // answers so. "pro" never takes test payments. Without a store nothing can be bought.
 void WireStore(const Platform::Engine& engine, const RunOptions& run)
@@ -176,6 +222,7 @@ void ComposeComponents(Platform::Engine& engine, Platform::SceneObject& root, Or
         });
     // The town camera lives for the process; it finds the town scene's "Main Camera".
     custom.Camera = root.AddComponent<Orvik::CameraComponent>();
+    Orvik::LocalNoticeComponent::SetSources(NoticeSources());
     custom.LocalNotice = root.AddComponent<Orvik::LocalNoticeComponent>();
     Orvik::App::AddDebugger(engine, root, custom, run.debugPanel);
     Orvik::App::WireDrive(engine);

@@ -30,7 +30,9 @@ namespace Hud
 class MenuPresenter;
 }
 
-// How the menu behaves in this run (set by the composition).
+// How the menu behaves in this run (set by the composition). Not a seam table: a value of the
+// run's options; quit is empty only in a test that ends nothing, and the login manager is the
+// real login, which a test replaces through autoLogin and manualLogin.
 struct MenuOptions
 {
     bool headless = false;

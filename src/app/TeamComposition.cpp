@@ -1,5 +1,7 @@
 #include "app/TeamComposition.h"
 
+#include "config/ErrorCodeDesc.h"
+#include "frame/core/Framework.h"
 #include "frame/core/ModelComponent.h"
 #include "gameserver/GameServerStore.h"
 #include "gameserver/OpenGameServer.h"
@@ -165,6 +167,11 @@ void InstallTeam(Platform::SceneObject& root, CustomComponents& custom, const st
         TellDevicePlayer();
         TellProfile();
     };
+    sources.uid = [] { return UserInfoModel::Instance().Uid; };
+    sources.sessionKey = [] { return LoginModel::Instance().GetSk(); };
+    sources.address = [] { return UIHelp::GetValueFromBasic("socket_ip"); };
+    sources.showTip = [](const std::string& key) { ErrorCodeDesc::Instance().ShowTip(key); };
+    sources.channel = [] { return Framework::HasCustomNetwork(); };
     TeamServerRequest::Instance().SetSources(std::move(sources));
 
     Hud::TownHudHooks town = Hud::TownHudHooks::Current();
@@ -175,7 +182,7 @@ void InstallTeam(Platform::SceneObject& root, CustomComponents& custom, const st
     };
     Hud::TownHudHooks::Set(std::move(town));
 
-    // The team client's and the team model's sources (their own defaults read the player).
+    // The team client's and the team model's sources.
     Platform::SeamAudit::RegisterTable([]() -> const TeamServerRequest::Sources&
                                        { return TeamServerRequest::Instance().CurrentSources(); });
     Platform::SeamAudit::RegisterTable([]() -> const TeamModel::Sources&

@@ -1,12 +1,19 @@
 #include "app/TeamScreensComposition.h"
 
+#include "config/datatable/rows/DRNamestyle.h"
+#include "frame/condition/ConditionMgr.h"
 #include "frame/core/Framework.h"
+#include "frame/time/WallClock.h"
 #include "hud/town/TownMainUIPresenter.h"
 #include "level/panels/LevelScreenServices.h"
 #include "liveops/frame/ActivitySeams.h"
+#include "net/protocol/ProtocolFacade.h"
+#include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/EventComponent.h"
+#include "player/NameStyleModel.h"
 #include "player/PlayerEvents.h"
+#include "player/UserInfoModel.h"
 #include "player/login/LoginServices.h"
 #include "team/TeamEvents.h"
 #include "team/TeamModel.h"
@@ -49,6 +56,65 @@ void FillBag(Platform::EventSender, const Platform::EventArgsBase& base)
     }
     EnergyBag::EnergyBagModel::Instance().InitData(names, e.LifeBagReqTime);
 }
+constexpr int TeamConditionId = 44;
+constexpr int32_t LivesItemId = 1004;
+
+TeamModel::Sources TeamModelSources()
+{
+    TeamModel::Sources sources;
+    sources.uid = [] { return UserInfoModel::Instance().Uid; };
+    sources.nickName = [] { return UserInfoModel::Instance().NickName; };
+    sources.head = [] { return UserInfoModel::Instance().Head; };
+    sources.topLevel = [] { return UserInfoModel::Instance().TopLevel; };
+    sources.nameStyleItemId = [](int32_t type) -> std::string
+    {
+        const NameStyleModel& styles = NameStyleModel::Instance();
+        const DRNamestyle* row = type == 1   ? styles.GetFrameDRNamestyle()
+                                 : type == 2 ? styles.GetNameStyleDRNamestyle()
+                                             : styles.getNameTagDRNamestyle();
+        return row != nullptr ? std::to_string(row->ItemId()) : std::string("0");
+    };
+    sources.open = [] { return ConditionMgr::Instance().CheckTableDataCondition(TeamConditionId); };
+    sources.nowSeconds = [] { return WallClock::UnixMillisecondsNow() / 1000; };
+    return sources;
+}
+
+std::vector<std::string> Names(const Communication::TextArray& names)
+{
+    std::vector<std::string> out;
+    if (names)
+        for (const std::optional<std::string>& name : *names)
+            out.push_back(name.value_or(std::string()));
+    return out;
+}
+
+EnergyBag::EnergyBagModel::Sources EnergyBagSources()
+{
+    EnergyBag::EnergyBagModel::Sources s;
+    s.energy = [] { return UserInfoModel::Instance().Energy; };
+    s.energyMax = [] { return UserInfoModel::Instance().GetEnergyMax(); };
+    s.addLives = [](int32_t count)
+    {
+        UserInfoModel::Instance().AddResById(LivesItemId, count);
+        if (Platform::EventComponent* events = Framework::HasEvent())
+            events->Fire(&EnergyBag::EnergyBagModel::Instance(), UpdateUserEnergyEventArgs::Create());
+    };
+    s.nowMs = [] { return WallClock::UnixMillisecondsNow(); };
+    s.getEnergyBag = [](std::function<void(std::vector<std::string>)> done)
+    {
+        ProtocolFacade::GetEnergyBag(
+            {}, [done](const Communication::GetEnergyBagResponseBean& answer) { done(Names(answer.Name)); },
+            [](int) {});
+    };
+    s.exchangeEnergy = [](std::vector<int32_t> index, std::function<void()> done, std::function<void()> failed)
+    {
+        Communication::ExchangeEnergyRequestBean request;
+        request.Index = std::move(index);
+        ProtocolFacade::ExchangeEnergy(
+            request, [done](const Communication::ExchangeEnergyResponseBean&) { done(); }, [failed](int) { failed(); });
+    };
+    return s;
+}
 } // namespace
 
 void WireTeamScreens()
@@ -70,14 +136,18 @@ void WireTeamScreens()
         if (Hud::TownMainUIPresenter* town = TownScreen()) town->ShowTownMainUI();
     };
 
+    // The team model reads the player's figures, the team switch and the wall clock.
+    TeamModel::Instance().SetSources(TeamModelSources());
     // The bag keeps the time of the last life request; the team model counts down from it.
     EnergyBag::EnergyBagModel& bag = EnergyBag::EnergyBagModel::Instance();
-    bag.SetSources({});
+    bag.SetSources(EnergyBagSources());
     TeamModel::LifeClock clock;
     clock.setRequestTime = [](int64_t ms) { EnergyBag::EnergyBagModel::Instance().SetRequestTime(ms); };
     clock.updateRequestTime = [] { EnergyBag::EnergyBagModel::Instance().UpdateRequestTime(); };
     clock.getLastRequestTime = [] { return EnergyBag::EnergyBagModel::Instance().GetLastRequestTime(); };
     TeamModel::Instance().SetLifeClock(std::move(clock));
+    Platform::SeamAudit::RegisterTable([]() -> const TeamModel::LifeClock&
+                                       { return TeamModel::Instance().CurrentLifeClock(); });
     Level::LevelScreenServices& level = Level::GetLevelScreenServices();
     level.lifeBagCount = [] { return static_cast<int>(EnergyBag::EnergyBagModel::Instance().GetLiftCount()); };
     level.useLifeBag = [] { EnergyBag::EnergyBagModel::Instance().UseLife(); };

@@ -171,6 +171,8 @@ GameServer::GameServer(std::unique_ptr<GameServerStore> store, std::unique_ptr<I
 
 int64_t GameServer::Now() const
 {
+    // Not a seam: an option of the server's value, set by a test that fixes the time; the
+    // system clock is the real answer, not a stand-in.
     if (clock) return clock();
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();

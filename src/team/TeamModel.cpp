@@ -1,16 +1,12 @@
 #include "team/TeamModel.h"
 
-#include "config/datatable/rows/DRNamestyle.h"
 #include "frame/analytics/Analytics.h"
-#include "frame/condition/ConditionMgr.h"
 #include "frame/core/Framework.h"
-#include "frame/time/WallClock.h"
 #include "frame/timer/TimerMgr.h"
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
+#include "platform/core/StandInSlot.h"
 #include "platform/framework/DataTableComponent.h"
-#include "player/NameStyleModel.h"
-#include "player/UserInfoModel.h"
 #include "team/SensitiveFilter.h"
 #include "team/TeamEvents.h"
 
@@ -23,8 +19,6 @@ using Orvik::TeamServerRequest;
 
 namespace
 {
-constexpr int TeamConditionId = 44;
-
 Platform::EventComponent* Events()
 {
     return Orvik::Framework::HasEvent();
@@ -60,23 +54,16 @@ void TeamModel::SetLifeClock(LifeClock clock)
 
 void TeamModel::SetSources(Sources sources)
 {
-    using Orvik::UserInfoModel;
-    if (!sources.uid) sources.uid = [] { return UserInfoModel::Instance().Uid; };
-    if (!sources.nickName) sources.nickName = [] { return UserInfoModel::Instance().NickName; };
-    if (!sources.head) sources.head = [] { return UserInfoModel::Instance().Head; };
-    if (!sources.topLevel) sources.topLevel = [] { return UserInfoModel::Instance().TopLevel; };
-    if (!sources.nameStyleItemId)
-        sources.nameStyleItemId = [](int32_t type) -> std::string
-        {
-            const Orvik::NameStyleModel& styles = Orvik::NameStyleModel::Instance();
-            const Orvik::DRNamestyle* row = type == 1   ? styles.GetFrameDRNamestyle()
-                                            : type == 2 ? styles.GetNameStyleDRNamestyle()
-                                                        : styles.getNameTagDRNamestyle();
-            return row != nullptr ? std::to_string(row->ItemId()) : std::string("0");
-        };
-    if (!sources.open)
-        sources.open = [] { return Orvik::ConditionMgr::Instance().CheckTableDataCondition(TeamConditionId); };
-    if (!sources.nowSeconds) sources.nowSeconds = [] { return Orvik::WallClock::UnixMillisecondsNow() / 1000; };
+    // The composition root reads the player; a slot it left stands in with nobody's figures.
+    using Platform::StandInIfEmpty;
+    constexpr const char* why = "no player wired: the team model reads empty figures";
+    StandInIfEmpty(sources.uid, "TeamModel::Sources.uid", why);
+    StandInIfEmpty(sources.nickName, "TeamModel::Sources.nickName", why);
+    StandInIfEmpty(sources.head, "TeamModel::Sources.head", why);
+    StandInIfEmpty(sources.topLevel, "TeamModel::Sources.topLevel", why);
+    StandInIfEmpty(sources.nameStyleItemId, "TeamModel::Sources.nameStyleItemId", why);
+    StandInIfEmpty(sources.open, "TeamModel::Sources.open", why);
+    StandInIfEmpty(sources.nowSeconds, "TeamModel::Sources.nowSeconds", why);
     m_Sources = std::move(sources);
 }
 
@@ -417,7 +404,7 @@ void TeamModel::SetRequestTime(uint64_t lastLifeTime)
     const int64_t seconds = lastLifeTime > Latest ? 0 : static_cast<int64_t>(lastLifeTime);
     if (lastLifeTime > Latest)
         Platform::Log::Error("TeamModel: last life request time {0} is out of range", lastLifeTime);
-    if (m_LifeClock.setRequestTime)
+    if (SEAM(m_LifeClock, setRequestTime).Ready())
         m_LifeClock.setRequestTime(seconds * 1000);
     else
         m_LastLifeTime = seconds;
@@ -425,7 +412,7 @@ void TeamModel::SetRequestTime(uint64_t lastLifeTime)
 
 void TeamModel::UpdateRequestTime()
 {
-    if (m_LifeClock.updateRequestTime)
+    if (SEAM(m_LifeClock, updateRequestTime).Ready())
         m_LifeClock.updateRequestTime();
     else
         m_LastLifeTime = NowSeconds();
@@ -433,7 +420,7 @@ void TeamModel::UpdateRequestTime()
 
 int64_t TeamModel::GetLastRequestTime() const
 {
-    const int64_t last = m_LifeClock.getLastRequestTime ? m_LifeClock.getLastRequestTime() : m_LastLifeTime;
+    const int64_t last = SEAM(m_LifeClock, getLastRequestTime).Or(m_LastLifeTime);
     auto* self = const_cast<TeamModel*>(this); // the Teamconfig map fills on first use
     const int64_t countdown = self->ConfigNumber(TeamConfig::LifeCountDown, 0);
     return last + countdown - NowSeconds();

@@ -42,17 +42,21 @@ public:
     };
     static constexpr float ChatStepSeconds = 0.4f;
 
-    // The bag of lives keeps the time of the last life request; until it is wired the model
-    // keeps the value itself. The enter-team answer carries it in Unix seconds (the team
-    // server's unit); the bag takes Unix milliseconds and answers in seconds.
+    // The bag of lives keeps the time of the last life request (the composition root wires it);
+    // a slot left empty logs once and the model keeps the value itself. The enter-team answer
+    // carries it in Unix seconds (the team server's unit); the bag takes Unix milliseconds and
+    // answers in seconds.
+#define TEAM_LIFE_CLOCK(X)                                                                                             \
+    X(setRequestTime, void(int64_t lastLifeTimeMs)) /* from the enter-team answer */                                   \
+    X(updateRequestTime, void())                    /* a request was accepted: now */                                  \
+    X(getLastRequestTime, int64_t())                /* Unix seconds */
+
     struct LifeClock
     {
-        std::function<void(int64_t lastLifeTimeMs)> setRequestTime; // from the enter-team answer
-        std::function<void()> updateRequestTime;                    // a request was accepted: now
-        std::function<int64_t()> getLastRequestTime;                // Unix seconds
+        SEAM_TABLE(TeamModel::LifeClock, TEAM_LIFE_CLOCK)
     };
-    // What the model reads of the player and the world; defaults read the user model, the name
-    // styles, the condition registry and the clock.
+    // What the model reads of the player and the world; the composition root reads the user
+    // model, the name styles, the condition registry and the clock (an empty slot stands in).
 #define TEAM_MODEL_SOURCES(X)                                                                                          \
     X(uid, int64_t())                                                                                                  \
     X(nickName, std::string())                                                                                         \
@@ -67,6 +71,10 @@ public:
         SEAM_TABLE(TeamModel::Sources, TEAM_MODEL_SOURCES)
     };
     void SetLifeClock(LifeClock clock);
+    const LifeClock& CurrentLifeClock() const
+    {
+        return m_LifeClock;
+    }
     void SetSources(Sources sources);
     const Sources& CurrentSources() const
     {

@@ -1,17 +1,14 @@
 #include "team/TeamServerRequest.h"
 
-#include "config/ErrorCodeDesc.h"
 #include "frame/core/Framework.h"
 #include "frame/time/WallClock.h"
 #include "frame/timer/TimerMgr.h"
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
+#include "platform/core/StandInSlot.h"
 #include "platform/framework/EventComponent.h"
-#include "player/UserInfoModel.h"
-#include "player/login/LoginModel.h"
 #include "team/TeamEvents.h"
 #include "team/TeamModel.h"
-#include "ui/util/UIHelp.h"
 
 #include <charconv>
 
@@ -45,12 +42,16 @@ TeamServerRequest::TeamServerRequest()
 
 void TeamServerRequest::SetSources(Sources sources)
 {
-    if (!sources.uid) sources.uid = [] { return UserInfoModel::Instance().Uid; };
-    if (!sources.sessionKey) sources.sessionKey = [] { return LoginModel::Instance().GetSk(); };
-    if (!sources.address) sources.address = [] { return UIHelp::GetValueFromBasic("socket_ip"); };
-    if (!sources.port) sources.port = [] { return UIHelp::GetValueFromBasic("socket_port"); };
-    if (!sources.showTip) sources.showTip = [](const std::string& key) { ErrorCodeDesc::Instance().ShowTip(key); };
-    if (!sources.channel) sources.channel = [] { return Framework::HasCustomNetwork(); };
+    // The composition root fills the player, the address and the channel; a slot it left
+    // stands in empty (no channel: nothing connects).
+    using Platform::StandInIfEmpty;
+    constexpr const char* why = "not wired: the team client has nothing to connect with";
+    StandInIfEmpty(sources.uid, "TeamServerRequest::Sources.uid", why);
+    StandInIfEmpty(sources.sessionKey, "TeamServerRequest::Sources.sessionKey", why);
+    StandInIfEmpty(sources.address, "TeamServerRequest::Sources.address", why);
+    StandInIfEmpty(sources.port, "TeamServerRequest::Sources.port", why);
+    StandInIfEmpty(sources.showTip, "TeamServerRequest::Sources.showTip", why);
+    StandInIfEmpty(sources.channel, "TeamServerRequest::Sources.channel", why);
     m_Sources = std::move(sources);
 }
 

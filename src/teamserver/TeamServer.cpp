@@ -65,6 +65,7 @@ struct TeamServer::Impl
     void SaveNow();
     int64_t Now() const
     {
+        // Not a seam: an option a test sets to fix the time; the system clock is the real answer.
         if (options.nowSeconds) return options.nowSeconds();
         return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();

@@ -64,6 +64,8 @@ DramaLoadingUI::Frame DramaLoadingUI::Sample(float t) const
     return f;
 }
 
+// Not seams: the caller's callbacks for this one call; a caller that has no use for an event
+// leaves it empty.
 void DramaLoadingUI::Advance(float t, const Events& events)
 {
     if (m_Done) return;

@@ -24,7 +24,12 @@ struct State
 State& S()
 {
     static State state;
-    if (!state.sdk) state.sdk = std::make_unique<LocalAnalyticsSdk>();
+    if (!state.sdk)
+    {
+        // The desktop has no analytics service: the local one keeps the events in memory.
+        Platform::LogStandInOnce("Analytics.sdk", "no analytics service on the desktop: events stay in memory");
+        state.sdk = std::make_unique<LocalAnalyticsSdk>();
+    }
     return state;
 }
 

@@ -12,6 +12,12 @@ std::filesystem::path& RecordFile()
     static std::filesystem::path s_File;
     return s_File;
 }
+
+LocalNoticePushControl::Sources& Sources()
+{
+    static LocalNoticePushControl::Sources s_Sources;
+    return s_Sources;
+}
 } // namespace
 
 LocalNoticeCenter::LocalNoticeCenter(std::unique_ptr<INoticePlatform> platform, LocalNoticePushControl::Sources sources)
@@ -43,9 +49,14 @@ void LocalNoticeComponent::SetRecordFile(std::filesystem::path file)
     RecordFile() = std::move(file);
 }
 
+void LocalNoticeComponent::SetSources(LocalNoticePushControl::Sources sources)
+{
+    Sources() = std::move(sources);
+}
+
 void LocalNoticeComponent::Start()
 {
-    m_Center = std::make_unique<LocalNoticeCenter>(std::make_unique<RecordingNoticePlatform>(RecordFile()));
+    m_Center = std::make_unique<LocalNoticeCenter>(std::make_unique<RecordingNoticePlatform>(RecordFile()), Sources());
     m_Center->Initial();
 }
 

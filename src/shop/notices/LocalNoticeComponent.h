@@ -37,6 +37,8 @@ class LocalNoticeComponent final : public Platform::Component
 public:
     // Where the desktop service writes its schedule (empty: in memory only). Set before start.
     static void SetRecordFile(std::filesystem::path file);
+    // What the scheduler reads (the composition root fills it). Set before start.
+    static void SetSources(LocalNoticePushControl::Sources sources);
 
     void Start() override;
     void Update() override;

@@ -1,17 +1,11 @@
 #include "shop/notices/LocalNoticePushControl.h"
 
-#include "config/ConstantKeys.h"
-#include "config/datatable/DataTableUtility.h"
-#include "config/datatable/rows/DRLocalnotification.h"
-#include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
-#include "frame/settings/PlayerSettingComponent.h"
 #include "frame/time/WallClock.h"
 #include "platform/core/Log.h"
+#include "platform/core/StandInSlot.h"
 #include "platform/framework/EventComponent.h"
 #include "player/PlayerEvents.h"
-#include "player/UserInfoModel.h"
-#include "player/sdk/SDKAccount.h"
 
 #include <charconv>
 
@@ -57,20 +51,6 @@ int32_t SecondsBetween(const DateTime& from, const DateTime& to)
     return static_cast<int32_t>(std::clamp<int64_t>(seconds, INT32_MIN, INT32_MAX));
 }
 
-std::optional<std::vector<NoticeRow>> TableRows()
-{
-    auto rows = DataTableUtility::GetAllLocalnotificationConfig();
-    if (!rows) return std::nullopt;
-    std::vector<NoticeRow> out;
-    for (const DRLocalnotification* row : *rows)
-    {
-        if (row == nullptr) continue;
-        out.push_back(NoticeRow{row->Id(), row->Notification_title(), row->Notification_content(), row->Switch(),
-                                row->Active_condition(), row->Period(), row->Platform(), row->Date(), row->Time(),
-                                row->Content()});
-    }
-    return out;
-}
 } // namespace
 
 LocalNoticePushControl::LocalNoticePushControl(INoticePlatform& platform) : LocalNoticePushControl(platform, Sources{})
@@ -80,26 +60,16 @@ LocalNoticePushControl::LocalNoticePushControl(INoticePlatform& platform) : Loca
 LocalNoticePushControl::LocalNoticePushControl(INoticePlatform& platform, Sources sources)
     : m_Platform(platform), m_Sources(std::move(sources))
 {
-    if (!m_Sources.rows) m_Sources.rows = TableRows;
-    if (!m_Sources.now) m_Sources.now = [] { return WallClock::Now(); };
-    if (!m_Sources.fullTimeMs) m_Sources.fullTimeMs = [] { return UserInfoModel::Instance().GetFullTime(); };
-    if (!m_Sources.notificationsOff)
-        m_Sources.notificationsOff = []
-        {
-            const PlayerSettingComponent* settings = Framework::HasPlayerSetting();
-            return settings != nullptr && settings->GetBool(Constant::Setting::NotificationVolume, false);
-        };
-    if (!m_Sources.openGamePoint)
-        m_Sources.openGamePoint = []
-        { return SDKAccount::HasInstance() && SDKAccount::Instance().GetOpenGamePointStatus(); };
-    if (!m_Sources.track)
-        m_Sources.track = [](const std::string& push, const std::string& type, const std::string& ios)
-        {
-            AnalyticsProperties p = {{"g_open_push", push}};
-            if (!type.empty()) p["g_open_type"] = type;
-            if (!ios.empty()) p["g_push_ios"] = ios;
-            Analytics::Track("g_opengame", p);
-        };
+    // The composition root reads the table, the clocks, the setting and the SDK; a slot it left
+    // stands in empty (no rows: nothing is scheduled).
+    using Platform::StandInIfEmpty;
+    constexpr const char* why = "not wired: no reminders are scheduled from it";
+    StandInIfEmpty(m_Sources.rows, "LocalNoticePushControl::Sources.rows", why);
+    StandInIfEmpty(m_Sources.now, "LocalNoticePushControl::Sources.now", why);
+    StandInIfEmpty(m_Sources.fullTimeMs, "LocalNoticePushControl::Sources.fullTimeMs", why);
+    StandInIfEmpty(m_Sources.notificationsOff, "LocalNoticePushControl::Sources.notificationsOff", why);
+    StandInIfEmpty(m_Sources.openGamePoint, "LocalNoticePushControl::Sources.openGamePoint", why);
+    StandInIfEmpty(m_Sources.track, "LocalNoticePushControl::Sources.track", why);
 }
 
 LocalNoticePushControl::~LocalNoticePushControl()

@@ -37,12 +37,12 @@ class LocalNoticePushControl
 public:
 #define LOCAL_NOTICE_SOURCES(X)                                                                                        \
     X(rows, std::optional<std::vector<NoticeRow>>()) /* The rows of platform 1; none while the table is not loaded.    \
-                                                        Default: the data table. */                                    \
-    X(now, DateTime())                               /* local time; default the wall clock */                          \
-    X(fullTimeMs, int64_t())                         /* ms until the lives are full; default the user model */         \
-    X(notificationsOff, bool())                      /* default the per-player setting */                              \
-    X(openGamePoint, bool())                         /* default the account SDK's flag */                              \
-    X(track, void(const std::string&, const std::string&, const std::string&)) /* default analytics */
+                                                        The root reads the data table. */                              \
+    X(now, DateTime())                               /* local time (the root: the wall clock) */                       \
+    X(fullTimeMs, int64_t())                         /* ms until the lives are full (the user model) */                \
+    X(notificationsOff, bool())                      /* the per-player setting */                                      \
+    X(openGamePoint, bool())                         /* the account SDK's flag */                                      \
+    X(track, void(const std::string&, const std::string&, const std::string&)) /* analytics */
 
     struct Sources
     {

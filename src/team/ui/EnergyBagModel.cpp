@@ -3,12 +3,10 @@
 #include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
 #include "frame/settings/PlayerSettingComponent.h"
-#include "frame/time/WallClock.h"
-#include "net/protocol/ProtocolFacade.h"
 #include "platform/core/Log.h"
+#include "platform/core/StandInSlot.h"
 #include "platform/framework/EventComponent.h"
 #include "player/PlayerEvents.h"
-#include "player/UserInfoModel.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,56 +15,17 @@
 
 namespace Orvik::EnergyBag
 {
-namespace
-{
-constexpr int32_t LivesItemId = 1004;
-
-std::vector<std::string> Copy(const Communication::TextArray& names)
-{
-    std::vector<std::string> out;
-    if (names)
-        for (const std::optional<std::string>& name : *names)
-            out.push_back(name.value_or(std::string()));
-    return out;
-}
-
-EnergyBagModel::Sources Defaults()
-{
-    EnergyBagModel::Sources s;
-    s.energy = [] { return UserInfoModel::Instance().Energy; };
-    s.energyMax = [] { return UserInfoModel::Instance().GetEnergyMax(); };
-    s.addLives = [](int32_t count)
-    {
-        UserInfoModel::Instance().AddResById(LivesItemId, count);
-        if (Platform::EventComponent* events = Framework::HasEvent())
-            events->Fire(&EnergyBagModel::Instance(), UpdateUserEnergyEventArgs::Create());
-    };
-    s.nowMs = [] { return WallClock::UnixMillisecondsNow(); };
-    s.getEnergyBag = [](std::function<void(std::vector<std::string>)> done)
-    {
-        ProtocolFacade::GetEnergyBag(
-            {}, [done](const Communication::GetEnergyBagResponseBean& answer) { done(Copy(answer.Name)); }, [](int) {});
-    };
-    s.exchangeEnergy = [](std::vector<int32_t> index, std::function<void()> done, std::function<void()> failed)
-    {
-        Communication::ExchangeEnergyRequestBean request;
-        request.Index = std::move(index);
-        ProtocolFacade::ExchangeEnergy(
-            request, [done](const Communication::ExchangeEnergyResponseBean&) { done(); }, [failed](int) { failed(); });
-    };
-    return s;
-}
-} // namespace
-
 void EnergyBagModel::SetSources(Sources sources)
 {
-    const Sources d = Defaults();
-    if (!sources.energy) sources.energy = d.energy;
-    if (!sources.energyMax) sources.energyMax = d.energyMax;
-    if (!sources.addLives) sources.addLives = d.addLives;
-    if (!sources.nowMs) sources.nowMs = d.nowMs;
-    if (!sources.getEnergyBag) sources.getEnergyBag = d.getEnergyBag;
-    if (!sources.exchangeEnergy) sources.exchangeEnergy = d.exchangeEnergy;
+    // The composition root reads the player and the game server; a slot it left stands in.
+    using Platform::StandInIfEmpty;
+    constexpr const char* why = "not wired: the bag reads no lives and asks no server";
+    StandInIfEmpty(sources.energy, "EnergyBagModel::Sources.energy", why);
+    StandInIfEmpty(sources.energyMax, "EnergyBagModel::Sources.energyMax", why);
+    StandInIfEmpty(sources.addLives, "EnergyBagModel::Sources.addLives", why);
+    StandInIfEmpty(sources.nowMs, "EnergyBagModel::Sources.nowMs", why);
+    StandInIfEmpty(sources.getEnergyBag, "EnergyBagModel::Sources.getEnergyBag", why);
+    StandInIfEmpty(sources.exchangeEnergy, "EnergyBagModel::Sources.exchangeEnergy", why);
     m_Sources = std::move(sources);
 }
 

@@ -23,6 +23,7 @@
 #include "team/TeamModel.h"
 #include "team/TeamText.h"
 #include "team/ui/TeamChatRows.h"
+#include "team/ui/TeamPlayerSources.h"
 #include "team/ui/UIChatLoopScrollView.h"
 #include "ui/UIFixture.h"
 #include "ui/ViewHelp.h"
@@ -147,6 +148,7 @@ protected:
     {
         UIFixture::SetUp();
         RegisterTeamPanels();
+        ::Testing::ReadPlayerIntoTeam();
         UserInfoModel::Instance().Uid = 7;
         UILoopScrollView::SetTemplateLoader([this](int32_t name, std::function<void(Platform::SceneObject*)> done)
                                             { help.LoadPrefab(static_cast<UguiIPrefabName>(name), std::move(done)); });

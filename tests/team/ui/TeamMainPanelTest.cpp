@@ -15,6 +15,7 @@
 #include "team/TeamModel.h"
 #include "team/ui/TeamChat.h"
 #include "team/ui/TeamMainPanelPresenter.h"
+#include "team/ui/TeamPlayerSources.h"
 #include "ui/UIFixture.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/UGUIComponent.h"
@@ -36,6 +37,7 @@ protected:
     {
         UIFixture::SetUp();
         RegisterTeamPanels();
+        ::Testing::ReadPlayerIntoTeam();
         UILoopScrollView::SetTemplateLoader([this](int32_t name, std::function<void(Platform::SceneObject*)> done)
                                             { help.LoadPrefab(static_cast<UguiIPrefabName>(name), std::move(done)); });
         ErrorCodeDescPanels panels;

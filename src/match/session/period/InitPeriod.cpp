@@ -37,6 +37,8 @@ void InitPeriod::OnEnter(PeriodFsm& fsm)
     MatchSystem::KeptSnapshot(context);
     s.presentation.InitView(context);
     RankPlateMouths();
+    // Not a seam: the session's own callback in the refs it hands its periods; a period built
+    // without a session (a test's) has no idle loop to start.
     if (s.startButterflyLoop) s.startButterflyLoop();
     RoundBlockerSystem::InitState();
 }

@@ -72,14 +72,14 @@ void FillInHouseAnswers(LevelProcedureHooks& hooks)
     if (!hooks.makeHelper)
         hooks.makeHelper = StandIn("LevelProcedureHooks.makeHelper", "the plain level bridge",
                                    [](ReplayExecutor& replay) { return std::make_unique<LevelHelperBridge>(replay); });
-    const auto headlessBoard = [](const char* name)
+    const auto headlessStandIn = [](const char* name)
     {
         return StandIn(name, "the board is not drawn",
                        [](BoardContext& context) -> std::unique_ptr<IBoardView>
                        { return std::make_unique<HeadlessBoardView>(context); });
     };
-    if (!hooks.makeView) hooks.makeView = headlessBoard("LevelProcedureHooks.makeView");
-    if (!hooks.makeMiniGameView) hooks.makeMiniGameView = headlessBoard("LevelProcedureHooks.makeMiniGameView");
+    if (!hooks.makeView) hooks.makeView = headlessStandIn("LevelProcedureHooks.makeView");
+    if (!hooks.makeMiniGameView) hooks.makeMiniGameView = headlessStandIn("LevelProcedureHooks.makeMiniGameView");
     if (!hooks.feedPointer)
         hooks.feedPointer =
             StandIn("LevelProcedureHooks.feedPointer", "no engine input: the bot's pointer", [](SessionPointer&) {});

@@ -46,6 +46,7 @@ LevelRunResult Play(std::shared_ptr<const LevelDetailDefinition> level, int leve
     LevelHelperBridge helper(recorder);
     helper.MatchGameType = MatchSceneType::TestMatch;
     helper.LevelNumber = levelId;
+    // Not seams: options of one run, the caller's own hooks (a playback, a bench's frame count).
     if (options.prepareHelper) options.prepareHelper(helper); // a playback then reads its record
     MatchThreeGameServices services;
     services.events = &bus;

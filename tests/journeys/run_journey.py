@@ -108,8 +108,7 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           some dump shows it
      {"text_near": "Tap here", "node": "_TaskBtn", "within": 150},  each dump that shows the text
                                           (a guide's bubble) has it within that many pixels of the
-                                          node's or picture's rectangle in the same dump (and some
-                                          dump shows it)
+                                          node's rectangle in the same dump (and some dump shows it)
      {"actors_placed": 3, "within": 80},  a story's actors (the dump's world lines of kind "actor"):
                                           at least that many are drawn in some dump, every one drawn
                                           stands on the screen, and each stands within that many
@@ -1352,8 +1351,7 @@ def main():
             if not shown:
                 failures.append("no dumped node shows \"{0}\"".format(check["text_near"]))
             for l in shown:
-                targets = [n for n in lines if n.get("event") in ("node", "picture") and n["frame"] == l["frame"]
-                           and path_suffix(n["path"], check["node"])]
+                targets = [n for n in dumped_nodes(lines, check["node"]) if n["frame"] == l["frame"]]
                 if not targets:
                     failures.append("frame {0} shows \"{1}\" without {2} on the screen".format(
                         l["frame"], check["text_near"], check["node"]))

@@ -79,9 +79,8 @@ TEST_F(LayoutArtTest, TheLanguageButtonsSpanTheirList)
     EXPECT_EQ(buttons, 4) << "the language button and the three greyed ones";
 }
 
-// The language in use has a tick ready for its button, and each greyed entry wears a lock, so
-// grey reads as not available.
-TEST_F(LayoutArtTest, TheLanguageListMarksTheLanguageInUseAndLocksTheGreyEntries)
+// Each greyed language entry wears a lock, so grey reads as not available.
+TEST_F(LayoutArtTest, TheLanguageListLocksItsGreyEntries)
 {
     const std::string panel = "Assets/GameMain/UI/UguiGen/Setting/LanguagePanel.prefab";
     const std::string lock = "Assets/GameMain/UI/UguiSprite/CommonIcons/LevelLock.png";
@@ -89,7 +88,6 @@ TEST_F(LayoutArtTest, TheLanguageListMarksTheLanguageInUseAndLocksTheGreyEntries
     {
         std::string node, sprite;
     } cases[] = {
-        {"Panel/Bg/ContentBg/CurrentMark", "Assets/GameMain/UI/UguiSprite/Setting/LanguageCurrent.png"},
         {"Prefab/_GrayChineseBtn/Lock", lock},
         {"Prefab/_GrayJanpaneseBtn/Lock", lock},
         {"Prefab/_GrayKoreanBtn/Lock", lock},

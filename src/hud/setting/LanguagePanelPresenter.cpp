@@ -3,15 +3,12 @@
 #include "config/datatable/rows/DRMultilingual.h"
 #include "frame/analytics/Analytics.h"
 #include "frame/analytics/AnalyticsGuard.h"
-#include "frame/core/Framework.h"
 #include "hud/mail/HudPanelHelp.h"
 #include "hud/setting/LanguageChange.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/framework/DataTableComponent.h"
-#include "platform/framework/LocalizationComponent.h"
 #include "ui/core/TemplateRegistry.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
@@ -53,14 +50,10 @@ void LanguagePanelPresenter::Init(const std::any& data)
     Platform::SceneObject* content = uiView->LanguageContent != nullptr ? uiView->LanguageContent->Object() : nullptr;
     if (content == nullptr || uiView->OtherBtn == nullptr) return;
     Platform::Engine& engine = content->GetEngine();
-    // without a localisation no button is marked
-    const bool known = Framework::HasLocalization() != nullptr;
-    const Platform::Language current = known ? Framework::Localization().GetLanguage() : Platform::Language::English;
     if (table != nullptr)
         for (const DRMultilingual* row : table->GetAllDataRows())
         {
-            const std::optional<Platform::Language> value = Platform::LanguageFromInt(row->Muti_id());
-            if (!value)
+            if (!Platform::LanguageFromInt(row->Muti_id()))
             {
                 Platform::Log::Error("LanguagePanel: Multilingual row {0} names language {1}, which is not known; "
                                      "the row is left out",
@@ -80,27 +73,9 @@ void LanguagePanelPresenter::Init(const std::any& data)
             const int language = row->Muti_id();
             if (button != nullptr)
                 Wire(button, Localized(row->Muti_key()), [this, language] { ChangeLanguage(language); });
-            if (known && *value == current) MarkCurrent(*copy);
         }
     for (Platform::RectTransform* grey : {uiView->GrayChineseBtn, uiView->GrayJanpaneseBtn, uiView->GrayKoreanBtn})
         if (grey != nullptr) grey->Object()->SetParent(content, false);
-}
-
-void LanguagePanelPresenter::MarkCurrent(Platform::SceneObject& button)
-{
-    // The tick waits beside the list and moves onto the button of the language in use.
-    Platform::SceneObject* mark = nullptr;
-    for (Platform::SceneObject* o = uiView->LanguageContent->Object(); o != nullptr && mark == nullptr; o = o->Parent())
-        mark = o->Find("CurrentMark");
-    if (mark == nullptr)
-    {
-        Platform::Log::Error("LanguagePanel: no CurrentMark in the layout; the language in use is not marked");
-        return;
-    }
-    const Platform::Vector3 at = mark->LocalPosition();
-    mark->SetParent(&button, false);
-    mark->SetLocalPosition(at);
-    mark->SetActive(true);
 }
 
 void LanguagePanelPresenter::ChangeLanguage(int language)

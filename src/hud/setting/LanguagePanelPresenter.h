@@ -1,16 +1,10 @@
 #pragma once
 // The language picker: one button per Multilingual row (table order), then the three greyed
-// entries, which do nothing and wear a lock; the language in use wears a tick. A button starts
-// the run-time language change.
+// entries, which do nothing and wear a lock. A button starts the run-time language change.
 
 #include "ui/core/PresenterBase.h"
 
 #include <vector>
-
-namespace Platform
-{
-class SceneObject;
-}
 
 namespace Orvik
 {
@@ -30,7 +24,6 @@ public:
     void ChangeLanguage(int language);
 
 private:
-    void MarkCurrent(Platform::SceneObject& button);
     GameMain::UGUI::LanguagePanel* uiView = nullptr;
     std::vector<int> _drMultilinguals; // Muti_id of each row, in table order
 };

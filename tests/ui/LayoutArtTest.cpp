@@ -79,6 +79,23 @@ TEST_F(LayoutArtTest, TheLanguageButtonsSpanTheirList)
     EXPECT_EQ(buttons, 4) << "the language button and the three greyed ones";
 }
 
+// Each greyed language entry wears a lock, so grey reads as not available.
+TEST_F(LayoutArtTest, TheLanguageListLocksItsGreyEntries)
+{
+    const std::string panel = "Assets/GameMain/UI/UguiGen/Setting/LanguagePanel.prefab";
+    const std::string lock = "Assets/GameMain/UI/UguiSprite/CommonIcons/LevelLock.png";
+    const struct
+    {
+        std::string node, sprite;
+    } cases[] = {
+        {"Prefab/_GrayChineseBtn/Lock", lock},
+        {"Prefab/_GrayJanpaneseBtn/Lock", lock},
+        {"Prefab/_GrayKoreanBtn/Lock", lock},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpriteOf(panel, c.node), c.sprite) << c.node;
+}
+
 // The coin button's tap area is no white box behind its coin.
 TEST_F(LayoutArtTest, TheCoinButtonsTapAreaDrawsNothing)
 {

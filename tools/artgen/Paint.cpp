@@ -1145,6 +1145,18 @@ bool PaintIcon(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
                 cairo_arc(cr, cx, cy, h * 0.35, 0, 2 * Pi);
                 cairo_close_path(cr);
             }
+            else if (symbol == "hide") // an eye struck through
+            {
+                cairo_move_to(cr, cx - h * 0.85, cy);
+                cairo_curve_to(cr, cx - h * 0.4, cy - h * 0.65, cx + h * 0.4, cy - h * 0.65, cx + h * 0.85, cy);
+                cairo_curve_to(cr, cx + h * 0.4, cy + h * 0.65, cx - h * 0.4, cy + h * 0.65, cx - h * 0.85, cy);
+                cairo_close_path(cr);
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, cx, cy, h * 0.2, 0, 2 * Pi);
+                cairo_close_path(cr);
+                cairo_move_to(cr, cx - h * 0.75, cy + h * 0.75);
+                cairo_line_to(cr, cx + h * 0.75, cy - h * 0.75);
+            }
             cairo_stroke(cr);
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The language picker: one button per Multilingual row (table order), then the three greyed
-// entries, which do nothing. A button starts the run-time language change.
+// entries, which do nothing and wear a lock. A button starts the run-time language change.
 
 #include "ui/core/PresenterBase.h"
 

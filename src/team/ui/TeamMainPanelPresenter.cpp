@@ -474,6 +474,13 @@ void TeamMainPanelPresenter::ShowTeamList(const std::vector<::Team>& teams)
             Bind(item->moveBg, [this, team] { ViewTeam(team); });
         });
     list->ShowList(static_cast<int>(teams.size()));
+    // An empty list says so: no team server answering reads as nothing offered yet.
+    if (Platform::SceneObject* empty = view->Find("EmptyTip"))
+    {
+        if (auto* label = empty->GetComponent<Platform::TextLabel>())
+            label->SetText(Localized(isrec ? "Team.Tip.No_teams" : "Team.Pop_3"));
+        empty->SetActive(teams.empty());
+    }
 }
 
 void TeamMainPanelPresenter::SearchBtnClick()

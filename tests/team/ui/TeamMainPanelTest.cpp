@@ -359,6 +359,25 @@ namespace Orvik::GameMain::UGUI
 {
 namespace
 {
+TEST_F(TeamMainPanelTest, AnEmptyJoinListSaysSoAndAListedTeamHidesTheLine)
+{
+    TeamModel::Instance().Initial();
+    TeamMainPanelPresenter* window = OpenWithoutTeam();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->JoinTab(), nullptr);
+    Platform::SceneObject* empty = window->JoinTab()->Object()->FindDeep("EmptyTip");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->ActiveInHierarchy()) << "no team offered: the list says so";
+    EXPECT_EQ(empty->GetComponent<Platform::TextLabel>()->Text(), Hud::Localized("Team.Tip.No_teams"));
+
+    auto push = std::make_shared<::NtfRecommendTeam>();
+    push->add_list()->set_teamid(3);
+    FireNow(NtfRecommendTeamEventArgs::Create(push));
+    Frames(5);
+    ASSERT_EQ(TeamModel::Instance().GetRecTeams().size(), 1u);
+    EXPECT_FALSE(empty->ActiveSelf()) << "a listed team hides the line";
+}
+
 TEST_F(TeamMainPanelTest, ARecommendedTeamsCellWearsItsTeamsBadge)
 {
     const std::string url = "Assets/GameMain/Sprites/ClubBadge/ClubBadge_05.png";

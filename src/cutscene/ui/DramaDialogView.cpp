@@ -16,9 +16,7 @@ namespace Orvik
 namespace
 {
 constexpr float SlideTime = DramaDialogUI::m_AnimTime;
-// A listener recedes by its smaller size and a light grey; a darker grey turned light skin and
-// brown hair into another figure's (Mia listening read as a dark-skinned woman).
-const Platform::Color Dimmed{0.8470588f, 0.8470588f, 0.8470588f, 1.0f}; // 216/255
+const Platform::Color Dimmed{0.5764706f, 0.5764706f, 0.5764706f, 1.0f}; // 147/255
 
 std::string TemplatePath()
 {

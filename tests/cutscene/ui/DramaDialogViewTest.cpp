@@ -71,8 +71,7 @@ TEST_F(DramaDialogViewTest, DrawsWhatTheScreenSaysAndATapReachesIt)
     EXPECT_TRUE(left->ActiveSelf());
     EXPECT_FLOAT_EQ(left->LocalScale().x, -1.0f); // the speaker, mirrored on the left
     EXPECT_FLOAT_EQ(right->LocalScale().x, 0.7f);
-    EXPECT_NEAR(right->GetComponent<Platform::SpriteRenderer>()->GetColor().r, 216.0f / 255.0f,
-                1e-4);                                  // dimmed, still the same figure
+    EXPECT_NEAR(right->GetComponent<Platform::SpriteRenderer>()->GetColor().r, 147.0f / 255.0f, 1e-4);
     EXPECT_TRUE(root->Find("Bottom/1")->ActiveSelf());  // the speaker's name plate
     EXPECT_FALSE(root->Find("Bottom/3")->ActiveSelf()); // none for the others
     EXPECT_EQ(root->Find("Bottom/Mask/TextDialog")->GetComponent<Platform::TextLabel>()->Text(), "Hello");

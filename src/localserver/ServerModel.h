@@ -124,6 +124,8 @@ public:
     // sell.
     std::optional<std::string> BookOrder(int32_t productRowId, ServerWorld& world, int64_t nowMs, int64_t playerId,
                                          const std::string& storeOrder);
+    // Takes the open chain's next chest when it is a bought one of shopId; false otherwise.
+    bool OpenBoughtChest(int32_t shopId, ServerWorld& world);
     // True when an order was booked on the store's order storeOrder before.
     bool HasStoreOrder(const std::string& storeOrder) const;
     // Takes the goods of a booked order back once (a failed or cancelled payment); false for

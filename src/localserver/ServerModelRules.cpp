@@ -320,6 +320,42 @@ bool ServerModel::HasStoreOrder(const std::string& storeOrder) const
                        [&storeOrder](const ServerPaidOrder& o) { return o.StoreOrder == storeOrder; });
 }
 
+// A paid order of the product of the open chain's next chest takes that chest here, whether the
+// device's chest panel saw the result or the order was settled at a later start: the chain moves
+// once, and the panel's own take of it afterwards changes nothing.
+bool ServerModel::OpenBoughtChest(int32_t shopId, ServerWorld& world)
+{
+    const int32_t open = world.OpenActivityId(ActivityEnum::ContinuousBox);
+    const auto chests = open != 0 ? world.EndlessChests() : std::nullopt;
+    if (!chests) return false;
+    Communication::EndlessTreasureDataRef record;
+    try
+    {
+        record = ServerActivity::GetDataById<Communication::EndlessTreasureDataRef>(*this, open)
+                     .value_or(Communication::EndlessTreasureDataRef{});
+    }
+    catch (const ServerActivityDecodeError& e)
+    {
+        Platform::Log::Error("ServerModel: the chain record of {0} does not read ({1}); no chest is opened", open,
+                             e.what());
+        return false;
+    }
+    // Taken so far: the record, or the chests paid here (a chain without a stored entry keeps no
+    // record).
+    std::vector<ServerPaidChest>& paid = ServerUserActionInfo->PaidChests;
+    int32_t taken = record.Index;
+    for (const ServerPaidChest& c : paid)
+        if (c.ActivityId == open) taken = std::max(taken, c.Index);
+    const auto next = chests->find({open, taken + 1});
+    if (next == chests->end() || next->second.ChestType == 0 || next->second.ChestShopId != shopId) return false;
+    record.Index = taken + 1;
+    paid.push_back({open, 0, record.Index});
+    ServerActivity::SetDataById(*this, open, record);
+    Platform::Log::Info("ServerModel: the order of product {0} opened chest {1} of chain {2}", shopId, record.Index,
+                        open);
+    return true;
+}
+
 std::optional<std::string> ServerModel::BookOrder(int32_t productRowId, ServerWorld& world, int64_t nowMs,
                                                   int64_t playerId, const std::string& storeOrder)
 {
@@ -357,6 +393,7 @@ std::optional<std::string> ServerModel::BookOrder(int32_t productRowId, ServerWo
             ServerActivity::SetDataById(*this, pass, record);
         }
     }
+    order.OpensChest = OpenBoughtChest(*shopId, world);
     orders.push_back(order);
     if (ServerUserActionInfo->OpenLevel) ServerUserActionInfo->OpenLevel->AddedMoves += MovesPerPurchase;
     return order.Id;

@@ -192,6 +192,18 @@ std::vector<Row> WheelRows(const std::shared_ptr<int32_t>& base)
     };
 }
 
+// The last chest of the chain the server took (its paid chests; the chain's record needs the
+// event's entry, which this table's player never asked for); -1 without one.
+int32_t TakenChest(const json& state, int32_t chain)
+{
+    const json& paid = state["ServerUserActionInfo"]["PaidChests"];
+    int32_t taken = -1;
+    if (paid.is_array())
+        for (const json& c : paid)
+            if (c.value("ActivityId", 0) == chain) taken = std::max(taken, c.value("Index", -1));
+    return taken;
+}
+
 // The open chain of the shipped chests (activity 3 or 4, whose first chests are alike); 0 when
 // neither is open now and for the next minutes.
 int32_t OpenChain()
@@ -220,6 +232,7 @@ std::vector<Row> ChestRows(int32_t chain, const std::shared_ptr<int32_t>& base, 
     bought.Rewards = std::vector<std::optional<RewardRef>>{RewardRef{3004, 1, 0}, RewardRef{1001, 80, 0}};
     EndlessTreasureRequestBean taken = bought;
     taken.Rewards.reset();
+    const OrderRequestBean chestOrder = Testing::PaidOrder(player, 14, "ST-chest-2");
     const auto coins = [base](int32_t more)
     { return [base, more](const json& s) { EXPECT_EQ(Coins(s), *base + more); }; };
     return {
@@ -235,13 +248,28 @@ std::vector<Row> ChestRows(int32_t chain, const std::shared_ptr<int32_t>& base, 
         {"a chest pays once", "endlessTreasure", Typed(chest), Codes::LogicError, coins(50)},
         {"a bought chest without its order stays closed", "endlessTreasure", Typed(bought), Codes::LogicError,
          coins(50)},
-        {"the chest's product is ordered", "order", Typed(Testing::PaidOrder(player, 14)), 0, coins(850)},
-        {"the bought chest moves the chain on its order", "endlessTreasure", Typed(taken), 0,
-         [base](const json& s)
+        {"the chest's paid order takes the chest", "order", Typed(chestOrder), 0,
+         [base, chain](const json& s)
+         {
+             EXPECT_EQ(Coins(s), *base + 850);
+             EXPECT_EQ(TakenChest(s, chain), 2);
+             EXPECT_TRUE(s["ServerUserActionInfo"]["PaidOrders"][1].value("OpensChest", false));
+         }},
+        {"the same order settled at a later start changes nothing", "order", Typed(chestOrder),
+         Codes::OrderGrantedBefore,
+         [base, chain](const json& s)
+         {
+             EXPECT_EQ(Coins(s), *base + 850);
+             EXPECT_EQ(TakenChest(s, chain), 2);
+             EXPECT_EQ(s["ServerUserActionInfo"]["PaidOrders"].size(), 2u);
+         }},
+        {"the panel's take after its order changes nothing", "endlessTreasure", Typed(taken), 0,
+         [base, chain](const json& s)
          {
              EXPECT_EQ(Coins(s), *base + 850);
              EXPECT_EQ(ItemCount(s, 3004), 0);
-             EXPECT_TRUE(s["ServerUserActionInfo"]["PaidOrders"][1].value("OpensChest", false));
+             EXPECT_EQ(TakenChest(s, chain), 2);
+             EXPECT_EQ(s["ServerUserActionInfo"]["PaidChests"].size(), 2u);
          }},
         {"its contents are not paid again", "endlessTreasure", Typed(bought), Codes::LogicError,
          [base](const json& s)

@@ -9,6 +9,7 @@
 #include "gameserver/OpenGameServer.h"
 #include "gameserver/SqliteLibrary.h"
 #include "gameserver/StoredItemCharge.h"
+#include "localserver/ServerActivity.h"
 #include "localserver/ServerWorld.h"
 #include "localserver/WonLevelBonus.h"
 #include "match/session/level/LevelConfigModel.h"
@@ -1316,6 +1317,45 @@ TEST(GameServerTest, TheLiveEventsOpenByTheServersClock)
         chest.ActivityId = c.open;
         EXPECT_EQ(client.Call("endlessTreasure", Typed(chest)).first, 0) << c.now;
     }
+}
+
+// The stored index of chain 4 in the login's answer; -1 without a record.
+int32_t ChainFourIndex(const Orvik::Communication::InitResponseBean& init)
+{
+    if (!init.ActivityInfo) return -1;
+    for (const auto& a : *init.ActivityInfo)
+        if (a && a->Id == 4 && a->Data)
+            return Orvik::LocalServer::ServerActivity::Decode<Orvik::Communication::EndlessTreasureDataRef>(*a->Data)
+                .Index;
+    return -1;
+}
+
+// A chest bought while the store's result was unknown is settled at a later start by the same
+// order: the order takes the next chest (chest 2 after the free chest 1), the same order settled
+// again changes nothing, and the goods are paid once.
+TEST(GameServerTest, ASettledChestOrderMovesTheChainOnce)
+{
+    auto server = MemoryServer();
+    GameServerClient client(*server);
+    client.Register("device-1");
+    ASSERT_EQ(client.Login(), 0);
+    const int32_t coins = client.Init().User->Coin;
+    Orvik::Communication::EndlessTreasureRequestBean free;
+    free.Index = 1;
+    free.Rewards =
+        std::vector<std::optional<Orvik::Communication::RewardRef>>{Orvik::Communication::RewardRef{1001, 50, 0}};
+    free.ActivityId = 4;
+    ASSERT_EQ(client.Call("endlessTreasure", Typed(free)).first, 0);
+    const auto order = Testing::PaidOrder(client.playerId, 14, "ST-settled-chest");
+    ASSERT_EQ(client.Call("order", Typed(order)).first, 0);
+    const Orvik::Communication::InitResponseBean settled = client.Init();
+    EXPECT_EQ(ChainFourIndex(settled), 2);
+    EXPECT_EQ(settled.User->Coin, coins + 50 + 800);
+
+    EXPECT_EQ(client.Call("order", Typed(order)).first, Codes::OrderGrantedBefore);
+    const Orvik::Communication::InitResponseBean again = client.Init();
+    EXPECT_EQ(ChainFourIndex(again), 2);
+    EXPECT_EQ(again.User->Coin, coins + 50 + 800);
 }
 
 // A bought chest of the shipped chain (activity 4, open at the server's T0; chest 2, product 141

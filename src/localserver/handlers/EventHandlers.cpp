@@ -187,7 +187,16 @@ std::optional<MessageAnswer> TakeBoughtChest(const EndlessTreasureRequestBean& r
             .value_or(EndlessTreasureDataRef{});
     const auto sameChest = [&](const ServerPaidChest& c)
     { return c.ActivityId == request.ActivityId && c.Index == request.Index; };
-    if (std::any_of(action.PaidChests.begin(), action.PaidChests.end(), sameChest) || record.Index >= request.Index)
+    const bool takenBefore =
+        std::any_of(action.PaidChests.begin(), action.PaidChests.end(), sameChest) || record.Index >= request.Index;
+    if (takenBefore && (!request.Rewards || request.Rewards->empty()))
+    {
+        // Its order took it when it was booked; the panel's own take after the result asks nothing.
+        Platform::Log::Info("endlessTreasure: bought chest {0} of activity {1} was taken on its order", request.Index,
+                            request.ActivityId);
+        return MessageAnswer::Success(EndlessTreasureResponseBean{});
+    }
+    if (takenBefore)
     {
         Platform::Log::Warning("endlessTreasure: bought chest {0} of activity {1} was taken before; nothing paid",
                                request.Index, request.ActivityId);

@@ -6,6 +6,7 @@
 
 #include "CollectFixture.h"
 #include "liveops/collect/remark/RemarkLedger.h"
+#include "player/PurchaseEvents.h"
 #include "player/UserInfoModel.h"
 
 namespace Orvik::Test
@@ -198,6 +199,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, PaidChestTest,
                          testing::Values(PurchaseCase{141, 0, true}, PurchaseCase{141, 1, false},
                                          PurchaseCase{141, 2, false}, PurchaseCase{142, 0, false},
                                          PurchaseCase{7141, 0, false}));
+
+// An order settled at a later start (no purchase waits on the device) took the next chest on the
+// server when it is a bought one of that product; anything else leaves the chain.
+struct SettledCase
+{
+    int32_t productKey;
+    PayResult result;
+    bool pending;
+    int index;
+};
+class SettledChestTest : public ContinuousBoxModelTest, public testing::WithParamInterface<SettledCase>
+{
+};
+TEST_P(SettledChestTest, APaidResultOfTheNextChestsProductShowsItTaken)
+{
+    SetIndex(1);
+    if (GetParam().pending) ASSERT_TRUE(model.BeginPurchase(model.GetContinuousBoxesData().second.front()));
+    auto result = BuyShopItemEventArgs::Create(GetParam().productKey, GetParam().result);
+    model.OnSettledPurchase({}, *result);
+    EXPECT_EQ(model.CurrentIndex(), GetParam().index);
+    model.OnSettledPurchase({}, *result); // the next chest is free: a second result takes nothing
+    EXPECT_EQ(model.CurrentIndex(), GetParam().index);
+    EXPECT_TRUE(grants.empty()); // the order delivered its goods itself
+}
+INSTANTIATE_TEST_SUITE_P(Cases, SettledChestTest,
+                         testing::Values(SettledCase{141, PayResult::Success, false, 2},
+                                         SettledCase{142, PayResult::Success, false, 1},
+                                         SettledCase{141, PayResult::Unknown, false, 1},
+                                         SettledCase{141, PayResult::Success, true, 1}));
 
 TEST_F(ContinuousBoxModelTest, ResultForAnotherProductLeavesThePurchaseWaiting)
 {

@@ -8,6 +8,7 @@
 #include "liveops/frame/UserInfoActivity.h"
 #include "platform/core/Log.h"
 #include "platform/framework/DataTableComponent.h"
+#include "player/PurchaseEvents.h"
 #include "player/UserInfoModel.h"
 #include "ui/generated/UIName.h"
 
@@ -76,7 +77,27 @@ void ContinuousBoxModel::Initial(const std::vector<Communication::ActivityInfoRe
             _eventendlesstreasures[row.ActivityId].push_back(row);
     isNeedShowRemarkPanel = false;
     _pending.reset();
+    // Subscribed at login, before any chest panel: a result the panel waits for finds the
+    // purchase pending here and is left to the panel.
+    SubscribeEvent(BuyShopItemEventArgs::EventId, this, &ContinuousBoxModel::OnSettledPurchase);
     InitReMarkData();
+}
+
+void ContinuousBoxModel::OnSettledPurchase(Platform::EventSender, const Platform::EventArgsBase& e)
+{
+    const auto& buy = static_cast<const BuyShopItemEventArgs&>(e);
+    if (buy.result != PayResult::Success || _pending) return;
+    const int id = GetActivityId();
+    const std::vector<TreasureChest>* chests = id != 0 ? Chests(id) : nullptr;
+    if (chests == nullptr) return;
+    const int next = CurrentIndex() + 1;
+    const auto chest =
+        std::find_if(chests->begin(), chests->end(), [next](const TreasureChest& c) { return c.ChestOrder == next; });
+    if (chest == chests->end() || chest->ChestType == 0) return;
+    const std::optional<CollectShopProduct> product = Collect::ShopProduct(chest->ChestShopId);
+    if (!product || product->shopId != buy.id) return;
+    Platform::Log::Info("treasure chest {0} was taken by its settled order of product {1}", next, buy.id);
+    ReflushEndlessTreasure(next);
 }
 
 void ContinuousBoxModel::Clear()

@@ -69,6 +69,9 @@ public:
     // unknown). The chest is taken only for a paid result of the pending chest's shop id; the
     // purchase has delivered the goods itself. True when the chest was taken.
     bool OnPurchaseResult(int32_t productKey, int code);
+    // A paid result no chest waits for (an order settled at a later start): the server's order
+    // took the next chest when it is a bought one of that product, so the device shows it taken.
+    void OnSettledPurchase(Platform::EventSender sender, const Platform::EventArgsBase& e);
     // The remark text the purchase carries.
     std::string RemarkJson(const TreasureChest& chest, int64_t reqTimeMs) const;
 

@@ -726,7 +726,10 @@ TEST_F(WheelPanelTest, TheTownButtonsStageBarMovesFromTheLastWonLevelToNowAndFla
         }
         Run(1.1f);
         EXPECT_NEAR(width(), 88.0f * c.to, 0.01f);
-        EXPECT_EQ(prefab->SpinPassSlider->Object()->Find("Effect_TurnPlate_Btn") != nullptr, c.flash);
+        Platform::SceneObject* flash = prefab->SpinPassSlider->Object()->Find("Effect_TurnPlate_Btn");
+        EXPECT_EQ(flash != nullptr, c.flash);
+        // The flash stays round the town button.
+        if (flash != nullptr) ExpectEffectFits(*flash->GetComponent<Platform::ParticleSystem>(), DrawnSize(*node));
         button->Release();
         Engine().Destroy(node);
         ActivityMgr::DestroyInstance();

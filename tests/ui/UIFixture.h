@@ -29,6 +29,15 @@ protected:
               std::function<void()> callBack = {}, std::any data = {});
     void Settle(int maxFrames = 10);
     void EngineFrames(int n);
+    // The widest an effect on a canvas is drawn over its life, in its canvas's units: the
+    // shipped recipe's particles (loaded into the effect's engine when it has none), or the
+    // still burst's 120 px, by the effect's scale against its canvas's.
+    static Platform::Vector2 EffectDrawnSize(Platform::ParticleSystem& effect);
+    // An element's rectangle in its canvas's units.
+    static Platform::Vector2 DrawnSize(const Platform::SceneObject& element);
+    // An effect is drawn at most twice the size of what it decorates: it may spill round it,
+    // not wash the panel out.
+    static void ExpectEffectFits(Platform::ParticleSystem& effect, Platform::Vector2 decorated);
     // The headless screen is 640x1136; a fixture may ask for another size before SetUp.
     Platform::Vector2Int screenSize = Platform::HeadlessBackend::ScreenPixels;
 

@@ -351,6 +351,7 @@ public:
     }
     static constexpr float BarSeconds = 2.0f;
     static constexpr const char* FullEffect = "Effect_TurnPlate_Btn";
+    static constexpr float FullEffectScale = 0.25f;
 
 private:
     void OnRefresh(Platform::EventSender, const Platform::EventArgsBase&)
@@ -455,7 +456,9 @@ private:
                 // A stage just filled: the bar flashes.
                 Platform::SceneObject* effect = engine.CreateObject(FullEffect, o);
                 effect->AddComponent<Platform::ParticleSystem>();
-                effect->SetLocalScale({80.0f, 80.0f, 80.0f});
+                // On a canvas its parts are the button's own pixels: at a quarter of its own
+                // size the flash stays round the button.
+                effect->SetLocalScale({FullEffectScale, FullEffectScale, FullEffectScale});
                 effect->SetLayerRecursively(std::max(0, Platform::Layers::NameToLayer("Window")));
                 engine.Destroy(effect, 1.0f);
             });

@@ -594,8 +594,18 @@ TEST_F(WheelPanelTest, ARandomSlotRisesToTheCentreAndCastsABeamToEachCompanionBe
     Run(0.25f);
     int hit = 0;
     for (int c : companions)
-        if (EffectUnder(SlotIcon(c), TurnPlatePanelPresenter::BeamHitEffect) != nullptr) ++hit;
+        if (Platform::SceneObject* glow = EffectUnder(SlotIcon(c), TurnPlatePanelPresenter::BeamHitEffect))
+        {
+            ++hit;
+            ExpectEffectFits(*glow->GetComponent<Platform::ParticleSystem>(), DrawnSize(*SlotIcon(c)));
+        }
     EXPECT_EQ(hit, 2) << "each of the two companions lights up as its beam arrives";
+    // The beams stay on the disc.
+    int beams = 0;
+    for (Platform::SceneObject* beam : icon->Children())
+        if (beam->Name() == TurnPlatePanelPresenter::BeamEffect && !beam->IsDestroyRequested() && ++beams > 0)
+            ExpectEffectFits(*beam->GetComponent<Platform::ParticleSystem>(), DrawnSize(*view->Plate->Object()));
+    EXPECT_EQ(beams, 2);
     EXPECT_FALSE(RewardShown());
     Run(0.6f);
     EXPECT_EQ(EffectUnder(icon, TurnPlatePanelPresenter::BeamEffect), nullptr) << "the beams go after 0.7 s";
@@ -726,7 +736,10 @@ TEST_F(WheelPanelTest, TheTownButtonsStageBarMovesFromTheLastWonLevelToNowAndFla
         }
         Run(1.1f);
         EXPECT_NEAR(width(), 88.0f * c.to, 0.01f);
-        EXPECT_EQ(prefab->SpinPassSlider->Object()->Find("Effect_TurnPlate_Btn") != nullptr, c.flash);
+        Platform::SceneObject* flash = prefab->SpinPassSlider->Object()->Find("Effect_TurnPlate_Btn");
+        EXPECT_EQ(flash != nullptr, c.flash);
+        // The flash stays round the town button.
+        if (flash != nullptr) ExpectEffectFits(*flash->GetComponent<Platform::ParticleSystem>(), DrawnSize(*node));
         button->Release();
         Engine().Destroy(node);
         ActivityMgr::DestroyInstance();
@@ -926,9 +939,13 @@ TEST_F(WheelPanelTest, AStageMarkReachedSinceTheLastOpeningGlowsAndSendsASparkTo
     Run(0.1f);
     ASSERT_NE(AnimatorOf(view->Progress1), nullptr);
     EXPECT_EQ(AnimatorOf(view->Progress1)->CurrentState().name, "An_TurnPlate_SliderIcon");
-    EXPECT_NE(EffectUnder(view->Progress1->Object(), TurnPlatePanelPresenter::SliderEffect), nullptr);
+    Platform::SceneObject* glow = EffectUnder(view->Progress1->Object(), TurnPlatePanelPresenter::SliderEffect);
+    ASSERT_NE(glow, nullptr);
     Platform::SceneObject* spark = EffectUnder(view->Progress1->Object(), TurnPlatePanelPresenter::SliderIconEffect);
     ASSERT_NE(spark, nullptr);
+    // The mark's glow and its spark stay round the mark.
+    for (Platform::SceneObject* effect : {glow, spark})
+        ExpectEffectFits(*effect->GetComponent<Platform::ParticleSystem>(), DrawnSize(*view->Progress1->Object()));
     Run(0.55f);
     EXPECT_LT(Platform::Vector3::Distance(spark->Position(), view->SpinBtn->Object()->Position()), 0.01f);
     ASSERT_NE(AnimatorOf(view->SpinBtn), nullptr);

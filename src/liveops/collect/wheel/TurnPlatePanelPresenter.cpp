@@ -748,12 +748,13 @@ void TurnPlatePanelPresenter::DrawBeam(int companion)
                beam->SetEulerAngles({0.0f, 0.0f, towards});
                beam->GetEngine()
                    .Tweens()
-                   .Scale(beam, Platform::Vector3{-100.0f, 40.0f, 100.0f}, 0.2f)
+                   .Scale(beam, Platform::Vector3{-BeamScale, 0.4f * BeamScale, 1.0f}, 0.2f)
                    .SetEase(Platform::Ease::InBack)
                    .OnComplete(
                        [this, alive, target]
                        {
-                           if (!alive.expired() && target != nullptr) Effect(target, BeamHitEffect, 100.0f, 0.6f);
+                           if (!alive.expired() && target != nullptr)
+                               Effect(target, BeamHitEffect, SlotGlowScale, 0.6f);
                        });
            });
     if (icon != nullptr)
@@ -879,9 +880,9 @@ void TurnPlatePanelPresenter::PlaySliderIconAnim(float v)
     markAnimator->SetEnabled(true);
     markAnimator->Play(SliderIconState);
     // The mark glows and a spark flies from it to the spin button, which then bounces.
-    Effect(marks[mark]->Object(), SliderEffect, 100.0f, 0.0f);
+    Effect(marks[mark]->Object(), SliderEffect, MarkGlowScale, 0.0f);
     std::weak_ptr<bool> alive = m_Alive;
-    Effect(marks[mark]->Object(), SliderIconEffect, 70.0f, 0.0f,
+    Effect(marks[mark]->Object(), SliderIconEffect, MarkGlowScale, 0.0f,
            [this, alive](Platform::SceneObject* spark)
            {
                if (alive.expired() || uiView->SpinBtn == nullptr) return;

@@ -79,6 +79,11 @@ private:
     void PlayRandomRewardAnim();
     void DrawBeam(int companion);
     void ShowSlotView(int index, bool shown);
+    // On a canvas an effect's parts are the panel's own pixels: scale 1 is the effect's own size
+    // (some 600 across), so the glows round a slot or a mark are made at a small part of it.
+    static constexpr float SlotGlowScale = 0.15f;
+    static constexpr float MarkGlowScale = 0.07f;
+    static constexpr float BeamScale = 0.36f; // from the doubled icon at the centre to a slot
     void Effect(Platform::SceneObject* anchor, const char* name, float scale, float lifetime,
                 std::function<void(Platform::SceneObject*)> placed = {});
     void InitLights();

@@ -328,7 +328,7 @@ private:
                                  {
                                      if (auto a = alive.lock(); !a || !*a || uiView == nullptr) return;
                                      badge->SetActive(false);
-                                     CreateEffect(ObjectOf(uiView->DoubleNum), 150.0f, 3);
+                                     CreateEffect(ObjectOf(uiView->DoubleNum), DoubledBurstSize, 3);
                                      SetLabel(uiView->DoubleNum, "X" + std::to_string(m_Count));
                                      SetLabel(uiView->Num, "");
                                  });
@@ -398,7 +398,7 @@ private:
                              it->SetActive(false);
                              if (Platform::SceneObject* e = ObjectOf(uiView->Effect)) e->SetActive(false);
                              it->SetPosition(_targetPos->Position());
-                             CreateEffect(_targetPos, 100.0f, 6);
+                             CreateEffect(_targetPos, LandedBurstSize, 6);
                              Close();
                          });
         fly.SetEase(Platform::Ease::OutQuint);
@@ -406,19 +406,22 @@ private:
     }
 
     // A burst under the parent, sorted `offset` above the panel; it goes by itself.
-    void CreateEffect(Platform::SceneObject* parent, float scale, int offset)
+    // Percent of the burst's own size (some 600 across): round the count, round the town button.
+    static constexpr int DoubledBurstSize = 15;
+    static constexpr int LandedBurstSize = 25;
+
+    void CreateEffect(Platform::SceneObject* parent, int size, int offset)
     {
         if (UIHelp == nullptr || parent == nullptr) return;
         UIHelp->CreateUIEffect(
             parent, "Effect_shouji_common/Effect_shouji_common",
-            [scale](Platform::SceneObject* effect)
+            [](Platform::SceneObject* effect)
             {
                 if (effect == nullptr) return;
                 effect->SetLocalPosition({0.0f, 0.0f, 0.0f});
-                effect->SetLocalScale({scale, scale, scale});
                 effect->GetEngine().Destroy(effect, 1.0f);
             },
-            Order() + offset, static_cast<int>(scale));
+            Order() + offset, size);
     }
 
     static void SetLabel(Platform::TextLabel* label, std::string text)

@@ -337,7 +337,9 @@ void MasterChefMainPresenter::SetPlayerState()
     Platform::SceneObject* under = podium && icons[m_Rank - 1] != nullptr ? icons[m_Rank - 1]->Object() : nullptr;
     if (under != nullptr) effect->SetParent(under, false);
     effect->SetActive(under != nullptr);
-    effect->SetLocalScale({50.0f, 50.0f, 50.0f});
+    // On a canvas the glow's parts are the panel's own pixels: at 0.08 of its own size it stays
+    // round the podium's icon.
+    effect->SetLocalScale({SelectScale, SelectScale, SelectScale});
     effect->SetLocalPosition({0, 0, 0});
     const UIDepth* root = uiView->UIObj ? uiView->UIObj->GetComponent<UIDepth>() : nullptr;
     auto* depth = effect->GetOrAddComponent<UIDepth>();

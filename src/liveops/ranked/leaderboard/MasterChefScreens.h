@@ -65,6 +65,7 @@ public:
     void SetPlayerState();
     Platform::SceneObject* SelectEffect() const;
     static constexpr const char* SelectParticle = "Effect_MasterChef_Partical/Effect_MasterChef";
+    static constexpr float SelectScale = 0.08f;
     // Where the reward box lands: the landing point, 100 forward.
     Platform::Vector3 BoxLandingPos() const;
     // The list's lower edge stands this much higher while the result bar shows.

@@ -251,7 +251,7 @@ void OneHourMatchHeartPresenter::Init(const std::any& data)
                 {
                     if (!alive.expired() && effect != nullptr) m_Effects.push_back(effect->Id());
                 },
-                order + 2, 200);
+                order + 2, SparkleSize);
         },
         ParticleDelay);
     // The pop-up's own mask takes the tap (a press, not a click).
@@ -306,7 +306,9 @@ void OneHourMatchHeartPresenter::Landed()
             Platform::SceneObject* effect = point->GetEngine().CreateObject("Effect_shouji_common", point);
             effect->AddComponent<Platform::ParticleSystem>();
             effect->SetPosition(_balanceBtnPosition);
-            effect->SetLocalScale({100.0f, 100.0f, 100.0f});
+            // On a canvas the burst's parts are the panel's own pixels: at a fifth of its own
+            // size it stays round the landed icon.
+            effect->SetLocalScale({LandedBurstScale, LandedBurstScale, LandedBurstScale});
             effect->SetLayerRecursively(std::max(0, Platform::Layers::NameToLayer("Window")));
             UIDepth* depth = effect->GetOrAddComponent<UIDepth>();
             depth->isUI = false;

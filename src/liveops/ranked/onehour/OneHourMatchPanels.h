@@ -59,7 +59,9 @@ public:
     static constexpr float FadeSeconds = 0.2f;   // each of the three fades
     static constexpr float FlySeconds = 0.8f;    // the lives icon to the town's lives
     static constexpr float FlyScale = 0.4f;
-    static constexpr int CloseFrames = 10; // after the landing
+    static constexpr int SparkleSize = 50;          // percent of the effect's own size: round the icon
+    static constexpr float LandedBurstScale = 0.2f; // round the icon landed at FlyScale
+    static constexpr int CloseFrames = 10;          // after the landing
 
     void SetView(ViewBase* view) override;
     void Init(const std::any& data) override;

@@ -61,6 +61,15 @@ protected:
         return p ? dynamic_cast<GameMain::UGUI::MasterChefAni*>(p->BaseView) : nullptr;
     }
     bool Shown() { return Framework::UGUI().IsOpenView(UIName::MasterChefAni); }
+    // The pieces' burst under `o`, when there is one.
+    static Platform::ParticleSystem* BurstUnder(Platform::SceneObject* o)
+    {
+        if (o == nullptr) return nullptr;
+        for (Platform::SceneObject* child : o->Children())
+            if (child->Name() == "Effect_shouji_common/Effect_shouji_common" && !child->IsDestroyRequested())
+                return child->GetComponent<Platform::ParticleSystem>();
+        return nullptr;
+    }
     // Frames until the panel closed (at most `seconds`); the frames it took.
     int RunToClose(float seconds)
     {
@@ -123,6 +132,10 @@ TEST_F(MasterChefAniTest, ADoubledGainReadsHalfThenTheFullCountBeforeTheFlight)
     EXPECT_FALSE(v->DoubleImage->Object()->ActiveSelf());
     EXPECT_EQ(v->DoubleNum->Text(), "X9");
     EXPECT_EQ(v->Num->Text(), "");
+    // The doubling's burst stays round the count.
+    Platform::ParticleSystem* burst = BurstUnder(v->DoubleNum->Object());
+    ASSERT_NE(burst, nullptr);
+    ExpectEffectFits(*burst, DrawnSize(*v->DoubleNum->Object()));
     Frames(8); // still before 8/9: the item waits at the start
     EXPECT_NEAR(item->Position().x, start.x, 1e-3f);
     EXPECT_NEAR(item->Position().y, start.y, 1e-3f);

@@ -425,7 +425,7 @@ TEST_F(MasterChefMainListTest, TheGlowSitsUnderThePlayersPodiumPlaceOnly)
         if (c.place != 0)
         {
             EXPECT_EQ(glow->Parent(), icons[c.place - 1]->Object());
-            EXPECT_FLOAT_EQ(glow->LocalScale().x, 50.0f);
+            ExpectEffectFits(*glow->GetComponent<Platform::ParticleSystem>(), DrawnSize(*icons[c.place - 1]->Object()));
             const auto* root = view->UIObj->GetComponent<UIDepth>();
             EXPECT_EQ(glow->GetComponent<UIDepth>()->order, (root ? root->order : 0) + 1);
             EXPECT_FALSE(glow->GetComponent<UIDepth>()->isUI);

@@ -3,6 +3,8 @@
 
 #include "../../../ui/UIFixture.h"
 #include "config/datatable/DataRowRegistry.h"
+#include "frame/asset/AssetCaches.h"
+#include "frame/asset/AssetUtility.h"
 #include "frame/util/UIEvent.h"
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/frame/ActivityMgr.h"
@@ -198,6 +200,9 @@ TEST_F(OneHourMatchPanelTest, TheTapFadesTheTextsAndFliesTheLivesHomeBeforeGrant
             Engine().RunFrames(1);
         }
     };
+    static Platform::Asset burst("burst", Platform::AssetKind::Object, {}, {});
+    GameObjectCacheManager::Instance().AddGameObject(
+        AssetUtility::GetParticleAsset(OneHourMatchHeartPresenter::_tailing), &burst);
     frames(57); // the sparkle comes at 0.9 s
     EXPECT_EQ(heart->Effects().size(), 1u);
     EXPECT_EQ(heart->BalanceBtnPosition(), (Platform::Vector3{0, 0, 0})) << "no town screen: the origin";
@@ -217,6 +222,13 @@ TEST_F(OneHourMatchPanelTest, TheTapFadesTheTextsAndFliesTheLivesHomeBeforeGrant
     EXPECT_TRUE(heart->Granted());
     EXPECT_NEAR(hert->Position().x, 0.0f, 0.01f);
     EXPECT_NEAR(hert->LocalScale().x, 0.4f, 0.01f);
+    // The sparkle and the landing burst stay round the lives icon, at full size and landed.
+    ASSERT_EQ(heart->Effects().size(), 2u);
+    const Platform::Vector2 icon = DrawnSize(*hert);
+    const Platform::Vector2 sizes[] = {icon / 0.4f, icon};
+    for (size_t i = 0; i < 2; ++i)
+        if (Platform::SceneObject* effect = Engine().Resolve(heart->Effects()[i]))
+            ExpectEffectFits(*effect->GetComponent<Platform::ParticleSystem>(), sizes[i]);
     frames(12);
     Settle();
     EXPECT_EQ(UI().GetUIPresenter<OneHourMatchHeartPresenter>(UIName::OneHourMatchHeart), nullptr);

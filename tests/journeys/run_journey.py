@@ -266,6 +266,19 @@ def bar_fill_share(path, rect, bar_width, hue):
     return filled / (right - left)
 
 
+def last_rect_on_screenshot(lines, name, picture, failures):
+    """The node's last dumped rectangle, when it was dumped and the screenshot saved; else None,
+    with the failure said."""
+    nodes = dumped_nodes(lines, name)
+    if not nodes:
+        failures.append("node {0} was never dumped".format(name))
+        return None
+    if not os.path.exists(picture):
+        failures.append("no screenshot was saved")
+        return None
+    return nodes[-1]["rect"]
+
+
 def hue_share(path, rect, hue):
     """The share of the rectangle of the PNG showing a hue in the range; None when it lies off it."""
     width, height, channels, lines = png_lines(path)
@@ -1593,13 +1606,9 @@ def main():
             failures.extend(misplaced_pointer(lines, check))
         elif "bar_fill" in check:
             name = check["bar_fill"]
-            nodes = dumped_nodes(lines, name)
-            if not nodes:
-                failures.append("node {0} was never dumped".format(name))
-            elif not os.path.exists(picture):
-                failures.append("no screenshot was saved")
-            else:
-                share = bar_fill_share(picture, nodes[-1]["rect"], check.get("bar_width", 3), check["hue"])
+            rect = last_rect_on_screenshot(lines, name, picture, failures)
+            if rect is not None:
+                share = bar_fill_share(picture, rect, check.get("bar_width", 3), check["hue"])
                 if share is None:
                     failures.append("the bar around {0} lies off the screenshot".format(name))
                 elif abs(share - check["share"]) > 0.1:
@@ -1607,13 +1616,9 @@ def main():
                         name, share, check["share"]))
         elif "node_hue" in check:
             name = check["node_hue"]
-            nodes = dumped_nodes(lines, name)
-            if not nodes:
-                failures.append("node {0} was never dumped".format(name))
-            elif not os.path.exists(picture):
-                failures.append("no screenshot was saved")
-            else:
-                share = hue_share(picture, nodes[-1]["rect"], check["hue"])
+            rect = last_rect_on_screenshot(lines, name, picture, failures)
+            if rect is not None:
+                share = hue_share(picture, rect, check["hue"])
                 if share is None:
                     failures.append("{0} lies off the screenshot".format(name))
                 elif share < check["share"]:

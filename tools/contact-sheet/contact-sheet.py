@@ -167,7 +167,10 @@ FLOW_SHOTS = {
          "settle": 240}] + held("PropMaskPanel/Panel/_TextCard/_PropTitle", 10), None),
     "SceneLoadingMask": ((), None, ["--town"], LEVEL_START + held("SceneLoadingMask/Blocker", 40), None),
     "PushOffAnimPanel": (BEFORE_PLAYER, EVENT_PLAYER, ["--bot-board", "--clock", EVENT_CLOCK], PLAY_STEPS + LEVEL_START + [
-        {"wait": "Game", "within": 3000}, {"tap": "PassLevelPanel/_Panel/_ExitBtn", "within": 9000}] +
+        {"wait": "Game", "within": 3000},
+        # the bot may run out of moves on level 31: it plays on once with the player's coins
+        {"tap": "PassLevelPanel/_Panel/_ExitBtn", "within": 9000,
+         "clearing": ["AddStepPanel/Panel/_panel/_MainFrame/_PlayOnBtn"]}] +
         held("PushOffAnimPanel/_Panel/_Mask", 50), None),
     "DramaSkipUI": ((["--level", "1"],), None, ["--town"], TASK_STORY + held(STORY_STEPS[0]["wait"], 60), None),
     "TipPanelUI": ((), None, ["--panel", "SailingRacePanel"], held("TipPanelUI/Panel/TipPanel", 30), None),

@@ -255,11 +255,23 @@ TEST(GameServerTest, LevelRequestsItCannotApplyAreRefusedWithTheirCode)
         int code;
     };
     const Case cases[] = {
-        {"a level ahead", {}, 3, {}, Codes::LevelMismatch},
-        {"an older level", {{"levelUpdate", {"6"}}}, 5, {}, Codes::LevelMismatch}, // 1 and 2: mini-games too
-        {"a booster not held", {}, 1, {3001}, Codes::PropNotEnough},
-        {"one held, two listed", {{"addItem", {"3001", "1"}}}, 1, {3001, 3001}, Codes::PropNotEnough},
-        {"two held, two listed", {{"addItem", {"3001", "2"}}}, 1, {3001, 3001}, 0},
+        {.name = "a level ahead", .setup = {}, .level = 3, .boosters = {}, .code = Codes::LevelMismatch},
+        {.name = "an older level",
+         .setup = {{"levelUpdate", {"6"}}},
+         .level = 5, // 1 and 2: mini-games too
+         .boosters = {},
+         .code = Codes::LevelMismatch},
+        {.name = "a booster not held", .setup = {}, .level = 1, .boosters = {3001}, .code = Codes::PropNotEnough},
+        {.name = "one held, two listed",
+         .setup = {{"addItem", {"3001", "1"}}},
+         .level = 1,
+         .boosters = {3001, 3001},
+         .code = Codes::PropNotEnough},
+        {.name = "two held, two listed",
+         .setup = {{"addItem", {"3001", "2"}}},
+         .level = 1,
+         .boosters = {3001, 3001},
+         .code = 0},
     };
     for (const Case& c : cases)
     {
@@ -767,10 +779,10 @@ TEST(GameServerStoreTest, OnlyASessionThatChangedTheStoreTakesABackup)
         bool removeBackupFirst;
         bool backupTaken;
     } sessions[] = {
-        {"the first, writing", true, false, true},
-        {"reading only", false, false, false},
-        {"writing again", true, false, true},
-        {"reading only, no backup left", false, true, true},
+        {.name = "the first, writing", .writes = true, .removeBackupFirst = false, .backupTaken = true},
+        {.name = "reading only", .writes = false, .removeBackupFirst = false, .backupTaken = false},
+        {.name = "writing again", .writes = true, .removeBackupFirst = false, .backupTaken = true},
+        {.name = "reading only, no backup left", .writes = false, .removeBackupFirst = true, .backupTaken = true},
     };
     int64_t player = 0;
     for (const Session& session : sessions)

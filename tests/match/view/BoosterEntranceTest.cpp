@@ -43,11 +43,11 @@ TEST_F(BoosterEntranceTest, EachSpecialEntersOverItsCellAndEndsOnce)
         float scaleZ;
     };
     const Case cases[] = {
-        {0, "FirstPropsPlane", 0.014f, -0.47f, 0.0f},
-        {1, "FirstRow", 0, -0.516f, 1.0f},
-        {2, "FirstCol", 0, -0.516f, 1.0f},
-        {3, "FirstSquare", 0, 0, 1.0f},
-        {4, "FirstPropsBird", 0, -0.512f, 1.0f},
+        {.col = 0, .templateName = "FirstPropsPlane", .dx = 0.014f, .dy = -0.47f, .scaleZ = 0.0f},
+        {.col = 1, .templateName = "FirstRow", .dx = 0, .dy = -0.516f, .scaleZ = 1.0f},
+        {.col = 2, .templateName = "FirstCol", .dx = 0, .dy = -0.516f, .scaleZ = 1.0f},
+        {.col = 3, .templateName = "FirstSquare", .dx = 0, .dy = 0, .scaleZ = 1.0f},
+        {.col = 4, .templateName = "FirstPropsBird", .dx = 0, .dy = -0.512f, .scaleZ = 1.0f},
     };
     for (const Case& c : cases)
     {

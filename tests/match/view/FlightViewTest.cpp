@@ -167,9 +167,18 @@ TEST_F(FlightViewTest, ACollectMoveWobblesBeforeItArrivesAndIsGoneAfterItsFade)
     // arrives at 0.55 s and is gone at 0.8 s; without the hop 0.1 s earlier each. A bare
     // object has no fade and goes right after the pop, 0.1 s sooner.
     const Case cases[] = {
-        {"hop, sprite", true, true, {27, 48, 48, 33}},
-        {"no hop, sprite", false, true, {24, 45, 45, 30}},
-        {"hop, bare object", true, false, {27, 42, 42, 33}},
+        {.name = "hop, sprite",
+         .hop = true,
+         .sprite = true,
+         .expected = {.wobble = 27, .success = 48, .gone = 48, .arrived = 33}},
+        {.name = "no hop, sprite",
+         .hop = false,
+         .sprite = true,
+         .expected = {.wobble = 24, .success = 45, .gone = 45, .arrived = 30}},
+        {.name = "hop, bare object",
+         .hop = true,
+         .sprite = false,
+         .expected = {.wobble = 27, .success = 42, .gone = 42, .arrived = 33}},
     };
     for (const Case& c : cases)
     {

@@ -171,8 +171,12 @@ TEST(SessionPointerTest, BoardLocalPointsMapToTheNearestCell)
         int row, col;
     };
     const Case cases[] = {
-        {-4.0f, 5.0f, 0.0f, 0.0f, 0, 0}, {4.0f, -5.0f, 0.0f, 0.0f, 10, 8}, {-3.6f, 4.6f, 0.0f, 0.0f, 0, 0},
-        {-3.4f, 4.4f, 0.0f, 0.0f, 1, 1}, {0.5f, -0.5f, 0.5f, -0.5f, 5, 4}, {-5.0f, 6.0f, 0.0f, 0.0f, -1, -1},
+        {.x = -4.0f, .y = 5.0f, .ox = 0.0f, .oy = 0.0f, .row = 0, .col = 0},
+        {.x = 4.0f, .y = -5.0f, .ox = 0.0f, .oy = 0.0f, .row = 10, .col = 8},
+        {.x = -3.6f, .y = 4.6f, .ox = 0.0f, .oy = 0.0f, .row = 0, .col = 0},
+        {.x = -3.4f, .y = 4.4f, .ox = 0.0f, .oy = 0.0f, .row = 1, .col = 1},
+        {.x = 0.5f, .y = -0.5f, .ox = 0.5f, .oy = -0.5f, .row = 5, .col = 4},
+        {.x = -5.0f, .y = 6.0f, .ox = 0.0f, .oy = 0.0f, .row = -1, .col = -1},
     };
     for (const auto& c : cases)
     {

@@ -342,10 +342,30 @@ TEST(DrawListTest, RenderersVisibleInsideAMaskAreClippedToTheMaskOfTheirLayerAnd
         float left, top; // pixels
     };
     const Case cases[] = {
-        {"inside_first", 2, SpriteMaskInteraction::VisibleInsideMask, true, 320.0f, 568.0f - 113.6f},
-        {"inside_second", 13, SpriteMaskInteraction::VisibleInsideMask, true, 320.0f + 1.5f * 113.6f, 568.0f - 56.8f},
-        {"order_at_back", 10, SpriteMaskInteraction::VisibleInsideMask, false, 0, 0},
-        {"no_interaction", 2, SpriteMaskInteraction::None, false, 0, 0},
+        {.name = "inside_first",
+         .order = 2,
+         .interaction = SpriteMaskInteraction::VisibleInsideMask,
+         .clipped = true,
+         .left = 320.0f,
+         .top = 568.0f - 113.6f},
+        {.name = "inside_second",
+         .order = 13,
+         .interaction = SpriteMaskInteraction::VisibleInsideMask,
+         .clipped = true,
+         .left = 320.0f + 1.5f * 113.6f,
+         .top = 568.0f - 56.8f},
+        {.name = "order_at_back",
+         .order = 10,
+         .interaction = SpriteMaskInteraction::VisibleInsideMask,
+         .clipped = false,
+         .left = 0,
+         .top = 0},
+        {.name = "no_interaction",
+         .order = 2,
+         .interaction = SpriteMaskInteraction::None,
+         .clipped = false,
+         .left = 0,
+         .top = 0},
     };
     for (const Case& c : cases)
     {
@@ -383,13 +403,16 @@ TEST(DrawListTest, CanvasGroupsMultiplyTheAlphaOfEverythingBelowThem)
     auto* innerGroup = inner->AddComponent<CanvasGroup>();
     struct Case
     {
-        float outer, inner;
+        float outer, inner; // the two groups' alphas
         bool ignoreParents;
         float deepAlpha; // negative: not drawn
     };
     const Case cases[] = {
-        {1.0f, 1.0f, false, 0.8f}, {0.5f, 1.0f, false, 0.4f},  {0.5f, 0.5f, false, 0.2f},
-        {0.5f, 0.5f, true, 0.4f},  {0.0f, 1.0f, false, -1.0f},
+        {.outer = 1.0f, .inner = 1.0f, .ignoreParents = false, .deepAlpha = 0.8f},
+        {.outer = 0.5f, .inner = 1.0f, .ignoreParents = false, .deepAlpha = 0.4f},
+        {.outer = 0.5f, .inner = 0.5f, .ignoreParents = false, .deepAlpha = 0.2f},
+        {.outer = 0.5f, .inner = 0.5f, .ignoreParents = true, .deepAlpha = 0.4f},
+        {.outer = 0.0f, .inner = 1.0f, .ignoreParents = false, .deepAlpha = -1.0f},
     };
     for (const Case& c : cases)
     {

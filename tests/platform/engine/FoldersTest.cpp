@@ -656,31 +656,51 @@ TEST(SaveRecordTest, TheNewestWholeOfTheTwoFilesIsTheRecord)
     struct Case
     {
         const char* name;
-        std::optional<std::string> one, other;
+        std::optional<std::string> inFirstFile, inOtherFile;
         const char* taken; // none: no record
-        int file;
+        int takenFile;     // 0: the first file, 1: the other
     } cases[] = {
-        {"both whole, the other newer", encoded(5, "five"), encoded(6, "six"), "six", 1},
-        {"both whole, the first newer", encoded(8, "eight"), encoded(7, "seven"), "eight", 0},
-        {"the newer cut off", encoded(5, "five"), cut, "five", 0},
-        {"only the other", std::nullopt, encoded(3, "three"), "three", 1},
-        {"the first format", first, std::nullopt, "first format", 0},
-        {"neither reads", cut, cut, nullptr, 0},
-        {"none", std::nullopt, std::nullopt, nullptr, 0},
+        {.name = "both whole, the other newer",
+         .inFirstFile = encoded(5, "five"),
+         .inOtherFile = encoded(6, "six"),
+         .taken = "six",
+         .takenFile = 1},
+        {.name = "both whole, the first newer",
+         .inFirstFile = encoded(8, "eight"),
+         .inOtherFile = encoded(7, "seven"),
+         .taken = "eight",
+         .takenFile = 0},
+        {.name = "the newer cut off",
+         .inFirstFile = encoded(5, "five"),
+         .inOtherFile = cut,
+         .taken = "five",
+         .takenFile = 0},
+        {.name = "only the other",
+         .inFirstFile = std::nullopt,
+         .inOtherFile = encoded(3, "three"),
+         .taken = "three",
+         .takenFile = 1},
+        {.name = "the first format",
+         .inFirstFile = first,
+         .inOtherFile = std::nullopt,
+         .taken = "first format",
+         .takenFile = 0},
+        {.name = "neither reads", .inFirstFile = cut, .inOtherFile = cut, .taken = nullptr, .takenFile = 0},
+        {.name = "none", .inFirstFile = std::nullopt, .inOtherFile = std::nullopt, .taken = nullptr, .takenFile = 0},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         fs::remove(dir / SaveRecord::FileName);
         fs::remove(dir / SaveRecord::OtherFileName);
-        if (c.one) ASSERT_TRUE(WriteFileAtomic(dir / SaveRecord::FileName, *c.one));
-        if (c.other) ASSERT_TRUE(WriteFileAtomic(dir / SaveRecord::OtherFileName, *c.other));
+        if (c.inFirstFile) ASSERT_TRUE(WriteFileAtomic(dir / SaveRecord::FileName, *c.inFirstFile));
+        if (c.inOtherFile) ASSERT_TRUE(WriteFileAtomic(dir / SaveRecord::OtherFileName, *c.inOtherFile));
         std::string why;
         const std::optional<SaveRecord::Newest> newest = SaveRecord::ReadNewest(dir, &why);
         ASSERT_EQ(newest.has_value(), c.taken != nullptr) << why;
         if (!newest) continue;
         EXPECT_EQ(BytesOf(newest->record, "A.json"), c.taken);
-        EXPECT_EQ(newest->file, c.file);
+        EXPECT_EQ(newest->file, c.takenFile);
     }
     fs::remove_all(dir);
 }

@@ -110,21 +110,40 @@ TEST(TeamChatRowsTest, SystemLinesShowOnlyTheNamesAndNeverTheirMarkup)
         const char* name;
         std::string sentence;
         ::SysMessageType type;
-        std::string sender, op;
+        std::string sender, operatorName;
         std::string systemText;
     };
     const Case cases[] = {
-        {"joined", "{0} joined the team", ::ENTER, "Ann", "", "Ann joined the team"},
-        {"kicked", "{0} was kicked out by {1}!", ::KICKED, "Bob", "Cy", "Bob was kicked out by Cy!"},
-        {"markup in a name", "{0} left the team", ::LEAVE, Markup, "",
-         TeamText::EscapeRichText(Markup) + " left the team"},
-        {"markup in the operator's name", "{0} out by {1}", ::KICKED, "Dee", Markup,
-         "Dee out by " + TeamText::EscapeRichText(Markup)},
+        {.name = "joined",
+         .sentence = "{0} joined the team",
+         .type = ::ENTER,
+         .sender = "Ann",
+         .operatorName = "",
+         .systemText = "Ann joined the team"},
+        {.name = "kicked",
+         .sentence = "{0} was kicked out by {1}!",
+         .type = ::KICKED,
+         .sender = "Bob",
+         .operatorName = "Cy",
+         .systemText = "Bob was kicked out by Cy!"},
+        {.name = "markup in a name",
+         .sentence = "{0} left the team",
+         .type = ::LEAVE,
+         .sender = Markup,
+         .operatorName = "",
+         .systemText = TeamText::EscapeRichText(Markup) + " left the team"},
+        {.name = "markup in the operator's name",
+         .sentence = "{0} out by {1}",
+         .type = ::KICKED,
+         .sender = "Dee",
+         .operatorName = Markup,
+         .systemText = "Dee out by " + TeamText::EscapeRichText(Markup)},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const TeamChatRows::SystemLine line = TeamChatRows::ComposeSystemLine(c.sentence, c.type, c.sender, c.op);
+        const TeamChatRows::SystemLine line =
+            TeamChatRows::ComposeSystemLine(c.sentence, c.type, c.sender, c.operatorName);
         EXPECT_EQ(line.systemText, c.systemText);
         EXPECT_TRUE(Inert(line.systemText));
         // The name label's only tags are the transparent runs around the sentence's own words.

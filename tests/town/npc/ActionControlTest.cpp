@@ -116,9 +116,15 @@ TEST_F(ActionControlTest, WeightlessRowsAndTypesAreNeverDrawn)
         int draw;     // -1: every draw at its low end, -2: at its high end
         int expected; // 0: none
     } cases[] = {
-        {{1, 2}, -1, 1}, {{1, 2}, -2, 1}, // row 2 weighs 0
-        {{4, 3}, -1, 3}, {{4, 3}, -2, 3}, // type 2 weighs 0 in all, so only type 3 is drawn
-        {{4, 5}, -1, 0}, {{}, -2, 0},     // nothing playable
+        // row 2 weighs 0
+        {.rows = {1, 2}, .draw = -1, .expected = 1},
+        {.rows = {1, 2}, .draw = -2, .expected = 1},
+        // type 2 weighs 0 in all, so only type 3 is drawn
+        {.rows = {4, 3}, .draw = -1, .expected = 3},
+        {.rows = {4, 3}, .draw = -2, .expected = 3},
+        // nothing playable
+        {.rows = {4, 5}, .draw = -1, .expected = 0},
+        {.rows = {}, .draw = -2, .expected = 0},
     };
     for (const Case& c : cases)
     {

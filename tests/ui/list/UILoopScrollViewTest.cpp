@@ -371,9 +371,13 @@ TEST_F(UILoopScrollViewTest, IndexPositionsForThePinnedOwnRow)
         float expected;
     };
     const Case cases[] = {
-        {3, AnimType::Top, 300},      {19, AnimType::Top, 1600},   {3, AnimType::Middle, 150},
-        {1, AnimType::Bottom, 0},     {10, AnimType::Bottom, 700}, {19, AnimType::Bottom, 1600},
-        {18, AnimType::Bottom, 1500},
+        {.index = 3, .align = AnimType::Top, .expected = 300},
+        {.index = 19, .align = AnimType::Top, .expected = 1600},
+        {.index = 3, .align = AnimType::Middle, .expected = 150},
+        {.index = 1, .align = AnimType::Bottom, .expected = 0},
+        {.index = 10, .align = AnimType::Bottom, .expected = 700},
+        {.index = 19, .align = AnimType::Bottom, .expected = 1600},
+        {.index = 18, .align = AnimType::Bottom, .expected = 1500},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(list->GetIndexPos(c.index, c.align), c.expected) << c.index;

@@ -113,12 +113,12 @@ TEST(GameServerTest, RegistrationRefusesFormsItCannotRead)
         std::string body;
     };
     const Case cases[] = {
-        {"no info field", "other=1"},
-        {"not Base64", "info=%%%"},
-        {"not JSON", "info=" + Orvik::Base64Helper::Encode("not json")},
-        {"no key", "info=" + Orvik::Base64Helper::Encode(R"({"ts":""})")},
-        {"empty key", "info=" + Orvik::Base64Helper::Encode(R"({"sk":""})")},
-        {"key not text", "info=" + Orvik::Base64Helper::Encode(R"({"sk":5})")},
+        {.name = "no info field", .body = "other=1"},
+        {.name = "not Base64", .body = "info=%%%"},
+        {.name = "not JSON", .body = "info=" + Orvik::Base64Helper::Encode("not json")},
+        {.name = "no key", .body = "info=" + Orvik::Base64Helper::Encode(R"({"ts":""})")},
+        {.name = "empty key", .body = "info=" + Orvik::Base64Helper::Encode(R"({"sk":""})")},
+        {.name = "key not text", .body = "info=" + Orvik::Base64Helper::Encode(R"({"sk":5})")},
     };
     auto server = MemoryServer();
     for (const Case& c : cases)
@@ -622,8 +622,10 @@ TEST(GameServerTest, AFailedRequestCommitsNothing)
         int code;
     };
     const Case cases[] = {
-        {"useItems", Typed(Orvik::Communication::UseItemsRequestBean{}), Codes::LogicError},
-        {"beginLevel", Typed(Orvik::Communication::BeginLevelRequestBean{}), Codes::LogicError},
+        {.method = "useItems", .data = Typed(Orvik::Communication::UseItemsRequestBean{}), .code = Codes::LogicError},
+        {.method = "beginLevel",
+         .data = Typed(Orvik::Communication::BeginLevelRequestBean{}),
+         .code = Codes::LogicError},
     };
     for (const Case& c : cases)
     {
@@ -891,22 +893,31 @@ TEST(GameServerStoreTest, AStoreThatDoesNotReadIsSetAsideAndItsBackupComesBack)
         bool backup;
         bool logKept = false; // the damage with the session's log beside the database
     } cases[] = {
-        {"cut inside its first page, its log beside it",
-         [](const std::string& p) { std::filesystem::resize_file(p, 2048); }, true, true},
-        {"cut to half",
-         [](const std::string& p) { std::filesystem::resize_file(p, std::filesystem::file_size(p) / 2); }, true},
-        {"cut to nothing", [](const std::string& p) { std::filesystem::resize_file(p, 0); }, true},
-        {"overwritten with text", [](const std::string& p) { std::ofstream(p) << std::string(9000, 'x'); }, true},
-        {"its first page garbled",
-         [](const std::string& p)
+        {.name = "cut inside its first page, its log beside it",
+         .damage = [](const std::string& p) { std::filesystem::resize_file(p, 2048); },
+         .backup = true,
+         .logKept = true},
+        {.name = "cut to half",
+         .damage = [](const std::string& p) { std::filesystem::resize_file(p, std::filesystem::file_size(p) / 2); },
+         .backup = true},
+        {.name = "cut to nothing",
+         .damage = [](const std::string& p) { std::filesystem::resize_file(p, 0); },
+         .backup = true},
+        {.name = "overwritten with text",
+         .damage = [](const std::string& p) { std::ofstream(p) << std::string(9000, 'x'); },
+         .backup = true},
+        {.name = "its first page garbled",
+         .damage =
+             [](const std::string& p)
          {
              std::fstream file(p, std::ios::in | std::ios::out | std::ios::binary);
              file.seekp(0);
              file << std::string(200, '\x7f');
          },
-         true},
-        {"cut to half without a backup",
-         [](const std::string& p) { std::filesystem::resize_file(p, std::filesystem::file_size(p) / 2); }, false},
+         .backup = true},
+        {.name = "cut to half without a backup",
+         .damage = [](const std::string& p) { std::filesystem::resize_file(p, std::filesystem::file_size(p) / 2); },
+         .backup = false},
     };
     for (const Case& c : cases)
     {
@@ -1182,14 +1193,26 @@ TEST(GameServerTest, TheOtherAddressesAreAnsweredWithoutLeavingTheMachine)
         int status;
     };
     const Case cases[] = {
-        {false, "/config/constant?appVersion=10002&version=1&uid=1&pack=pack&area=HK&ct=3", "", 304},
-        {false, "/config/shop?appVersion=10002&version=0&uid=1&area=HK&ct=3", "", 304},
-        {false, "/newAdConfig?area=HK&av=1&channel=x&ct=3&package=p&uid=1&force=0", "", 304},
-        {true, "/adLog", "{}", 200},
-        {true, "/abTest", R"({"uid":1,"regionId":2,"groups":[3],"abTestIds":[4]})", 200},
-        {true, "/abTest", "not json", 400},
-        {false, "/nothing-here", "", 404},
-        {true, "/protocol?uid=1", "not a batch", 400},
+        {.post = false,
+         .target = "/config/constant?appVersion=10002&version=1&uid=1&pack=pack&area=HK&ct=3",
+         .body = "",
+         .status = 304},
+        {.post = false,
+         .target = "/config/shop?appVersion=10002&version=0&uid=1&area=HK&ct=3",
+         .body = "",
+         .status = 304},
+        {.post = false,
+         .target = "/newAdConfig?area=HK&av=1&channel=x&ct=3&package=p&uid=1&force=0",
+         .body = "",
+         .status = 304},
+        {.post = true, .target = "/adLog", .body = "{}", .status = 200},
+        {.post = true,
+         .target = "/abTest",
+         .body = R"({"uid":1,"regionId":2,"groups":[3],"abTestIds":[4]})",
+         .status = 200},
+        {.post = true, .target = "/abTest", .body = "not json", .status = 400},
+        {.post = false, .target = "/nothing-here", .body = "", .status = 404},
+        {.post = true, .target = "/protocol?uid=1", .body = "not a batch", .status = 400},
     };
     for (const Case& c : cases)
     {

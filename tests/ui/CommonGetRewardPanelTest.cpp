@@ -241,8 +241,8 @@ TEST_F(CommonGetRewardPanelTest, AGrantedAdvertDoublesTheOnlyRewardAndHoldsTheCl
         std::string count;
     };
     const Case cases[] = {
-        {"a count", 3, 0, "X6"},
-        {"a duration", 1, 1800, ViewHelp::GetTimeBySecondToHOrM(3600)},
+        {.name = "a count", .num = 3, .seconds = 0, .count = "X6"},
+        {.name = "a duration", .num = 1, .seconds = 1800, .count = ViewHelp::GetTimeBySecondToHOrM(3600)},
     };
     for (const Case& c : cases)
     {

@@ -46,10 +46,13 @@ TEST_F(CommonPopWindowTest, ButtonsByCountAndLayoutByIcon)
         std::string icon;
         bool continueShown, textOnly;
     };
-    const Case cases[] = {{1, "", true, true},
-                          {0, "", false, true},
-                          {2, "Assets/GameMain/UI/UguiSprite/CommonIcons/Gift.png", false, false},
-                          {7, "x.png", false, false}};
+    const Case cases[] = {{.count = 1, .icon = "", .continueShown = true, .textOnly = true},
+                          {.count = 0, .icon = "", .continueShown = false, .textOnly = true},
+                          {.count = 2,
+                           .icon = "Assets/GameMain/UI/UguiSprite/CommonIcons/Gift.png",
+                           .continueShown = false,
+                           .textOnly = false},
+                          {.count = 7, .icon = "x.png", .continueShown = false, .textOnly = false}};
     for (const Case& c : cases)
     {
         CommonPopWindow* view = Box(Info(c.count, c.icon));

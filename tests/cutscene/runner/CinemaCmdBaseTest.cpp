@@ -161,11 +161,20 @@ TEST(CinemaCmdBaseTest, QueriesReadTheRecordKind)
         return std::unique_ptr<BehaviorDataBase>(std::move(record));
     };
     Case cases[] = {
-        {"dialogue", make(std::make_unique<DialogTextEventData>(), 2.0f), true, 0.0f},
-        {"dialogue end", make(std::make_unique<DialogTextEndEventData>(), 2.0f), true, 0.0f},
-        {"dialogue start", make(std::make_unique<DialogTextStartEventData>(), 2.0f), false, 0.0f},
-        {"jump marker", make(std::make_unique<JumpEventData>(), 12.0f), false, 12.0f},
-        {"jump marker at zero reads as none", make(std::make_unique<JumpEventData>(), 0.0f), false, 0.0f},
+        {.name = "dialogue", .data = make(std::make_unique<DialogTextEventData>(), 2.0f), .dialog = true, .jump = 0.0f},
+        {.name = "dialogue end",
+         .data = make(std::make_unique<DialogTextEndEventData>(), 2.0f),
+         .dialog = true,
+         .jump = 0.0f},
+        {.name = "dialogue start",
+         .data = make(std::make_unique<DialogTextStartEventData>(), 2.0f),
+         .dialog = false,
+         .jump = 0.0f},
+        {.name = "jump marker", .data = make(std::make_unique<JumpEventData>(), 12.0f), .dialog = false, .jump = 12.0f},
+        {.name = "jump marker at zero reads as none",
+         .data = make(std::make_unique<JumpEventData>(), 0.0f),
+         .dialog = false,
+         .jump = 0.0f},
     };
     for (Case& c : cases)
     {

@@ -52,7 +52,8 @@ TEST(NormalDestroyCommandTest, EmptiesTheCellInTheStepAfterItsCountdown)
         int duration, delay;
         int expectedSteps, animStep;
     };
-    const Case cases[] = {{"default", -1, -1, 11, 1}, {"delayed", 20, 5, 21, 6}};
+    const Case cases[] = {{.name = "default", .duration = -1, .delay = -1, .expectedSteps = 11, .animStep = 1},
+                          {.name = "delayed", .duration = 20, .delay = 5, .expectedSteps = 21, .animStep = 6}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

@@ -257,10 +257,10 @@ TEST(UsePropCommandTest, EveryPropReportsWithTheBoardAsSender)
         std::function<CommandPtr()> make;
     };
     const Case cases[] = {
-        {"hammer", [] { return std::make_shared<UseHammerCommand>(1); }},
-        {"darts", [] { return std::make_shared<UseDartsCommand>(1); }},
-        {"fist", [] { return std::make_shared<UseFistCommand>(1); }},
-        {"shuffle", [] { return std::make_shared<UseRefreshCommand>(); }},
+        {.name = "hammer", .make = [] { return std::make_shared<UseHammerCommand>(1); }},
+        {.name = "darts", .make = [] { return std::make_shared<UseDartsCommand>(1); }},
+        {.name = "fist", .make = [] { return std::make_shared<UseFistCommand>(1); }},
+        {.name = "shuffle", .make = [] { return std::make_shared<UseRefreshCommand>(); }},
     };
     for (const Case& c : cases)
     {

@@ -23,8 +23,8 @@ TEST(SeededRandomTest, BoundedDrawsReproduceTheKnownSequences)
         std::vector<int> expected;
     };
     const Case cases[] = {
-        {0, 100, {72, 81, 76, 55, 20, 55, 90, 44, 97, 27}},
-        {1, 6, {1, 0, 2, 4, 3, 2, 2, 5, 0, 3}},
+        {.seed = 0, .max = 100, .expected = {72, 81, 76, 55, 20, 55, 90, 44, 97, 27}},
+        {.seed = 1, .max = 6, .expected = {1, 0, 2, 4, 3, 2, 2, 5, 0, 3}},
     };
     for (const Case& c : cases)
     {

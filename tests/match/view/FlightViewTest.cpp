@@ -302,29 +302,39 @@ TEST_F(FlightViewTest, GoalObjectsOfBlockersLandAsTheirCountersAreRedrawnDrawnOr
     oreFrom.y += 0.04f;
     const Vector3 icon = host.GetTargetUIPos(Constant::LevelTargetType::None);
     const Case cases[] = {
-        {"oven", Constant::LevelTargetType::Oven, "obj",
-         [](BoardContext& b)
+        {.name = "oven",
+         .goal = Constant::LevelTargetType::Oven,
+         .object = "obj",
+         .make =
+             [](BoardContext& b)
          {
              b.GetItem(10)->SetItemType(Constant::ItemType::Oven);
              return std::make_shared<DestroyOvenCommand>(10, 1, 1, -1);
          },
          // The chicken leaves in the command's third frame.
-         3 + CommandClips::FramesOf(CollectFlyTime::CommonEnd(CollectFlyTime::Common(ovenCentre, icon), true)) - 1},
-        {"plate", Constant::LevelTargetType::Plate, "front",
-         [](BoardContext& b)
+         .counted =
+             3 + CommandClips::FramesOf(CollectFlyTime::CommonEnd(CollectFlyTime::Common(ovenCentre, icon), true)) - 1},
+        {.name = "plate",
+         .goal = Constant::LevelTargetType::Plate,
+         .object = "front",
+         .make =
+             [](BoardContext& b)
          {
              b.GetItem(10)->AddStatus(ItemStatusType::Destroy);
              return std::make_shared<DestroyPlateCommand>(10);
          },
          // The plate leaves in the command's End frame, its 26th.
-         26 + CommandClips::FramesOf(CollectFlyTime::CommonEnd(CollectFlyTime::Common(plateFrom, icon), true)) - 1},
-        {"ore", Constant::LevelTargetType::Ore, "OreFly",
-         [](BoardContext& b)
+         .counted =
+             26 + CommandClips::FramesOf(CollectFlyTime::CommonEnd(CollectFlyTime::Common(plateFrom, icon), true)) - 1},
+        {.name = "ore",
+         .goal = Constant::LevelTargetType::Ore,
+         .object = "OreFly",
+         .make = [](BoardContext& b)
          { return std::make_shared<DestroyCanFallingBlockerCommand>(10, 1, 1, Constant::LevelTargetType::Ore, -1); },
-         1 +
-             CommandClips::FramesOf(DestroyCanFallingBlockerCommand::OreAppearSeconds +
-                                    CollectFlyTime::CommonEnd(CollectFlyTime::Common(oreFrom, icon), false)) -
-             1},
+         .counted = 1 +
+                    CommandClips::FramesOf(DestroyCanFallingBlockerCommand::OreAppearSeconds +
+                                           CollectFlyTime::CommonEnd(CollectFlyTime::Common(oreFrom, icon), false)) -
+                    1},
     };
     for (const Case& c : cases)
     {
@@ -366,8 +376,10 @@ TEST_F(FlightViewTest, APlainPieceFlightShowsItsSpriteAndLandsAsItsCommandEnds)
         std::string sprite;
     };
     const Case cases[] = {
-        {"destroyed piece", false, Constant::GetTargetImg(Constant::LevelTargetType::BaseRed)},
-        {"replaced piece", true, "Base_1"},
+        {.name = "destroyed piece",
+         .replaced = false,
+         .sprite = Constant::GetTargetImg(Constant::LevelTargetType::BaseRed)},
+        {.name = "replaced piece", .replaced = true, .sprite = "Base_1"},
     };
     GoalIconHost host;
     for (const Case& c : cases)

@@ -139,9 +139,11 @@ TEST_F(PlaneViewsTest, CarriedSpecialsBringTheirParts)
         std::vector<std::string> sprites; // in objList order; "" for the plane and the glow
     };
     const Case cases[] = {
-        {Constant::ExploderType::Row, {"", "exploder_1_shadow", "exploder_2", "exploder_2_shadow"}},
-        {Constant::ExploderType::Column, {"", "exploder_1_shadow", "exploder_3", "exploder_3_shadow"}},
-        {Constant::ExploderType::Square, {"", "exploder_1_shadow", "exploder_4", "", "exploder_4_shadow"}},
+        {.type = Constant::ExploderType::Row, .sprites = {"", "exploder_1_shadow", "exploder_2", "exploder_2_shadow"}},
+        {.type = Constant::ExploderType::Column,
+         .sprites = {"", "exploder_1_shadow", "exploder_3", "exploder_3_shadow"}},
+        {.type = Constant::ExploderType::Square,
+         .sprites = {"", "exploder_1_shadow", "exploder_4", "", "exploder_4_shadow"}},
     };
     for (const Case& c : cases)
     {

@@ -119,12 +119,12 @@ TEST_F(ProtocolEnvelopeTest, UnreadableEnvelopesGiveNoneWithAReason)
         const char* name;
         std::string bytes;
     } cases[] = {
-        {"unregistered method", std::string("\x92\x90\x91\x93\xa3zzz\x00\x90", 10)},
-        {"truncated", std::string("\x92\x95\x01", 3)},
-        {"not an array", std::string("\xa3xyz", 4)},
-        {"wrong field type", std::string("\x92\x91\xa1x\x90", 5)},
-        {"nil body of an unregistered method", std::string("\x92\x90\x92\xc0\x93\xa3zzz\x00\x90", 12)},
-        {"empty", std::string()},
+        {.name = "unregistered method", .bytes = std::string("\x92\x90\x91\x93\xa3zzz\x00\x90", 10)},
+        {.name = "truncated", .bytes = std::string("\x92\x95\x01", 3)},
+        {.name = "not an array", .bytes = std::string("\xa3xyz", 4)},
+        {.name = "wrong field type", .bytes = std::string("\x92\x91\xa1x\x90", 5)},
+        {.name = "nil body of an unregistered method", .bytes = std::string("\x92\x90\x92\xc0\x93\xa3zzz\x00\x90", 12)},
+        {.name = "empty", .bytes = std::string()},
     };
     for (const Case& c : cases)
     {
@@ -173,8 +173,11 @@ TEST(RequestNumberTest, NextNumberWrapsWithoutOverflowAndSkipsZero)
         int32_t from;
         int32_t want;
     };
-    const Case cases[] = {
-        {0, 1}, {1, 2}, {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}, {-2, -1}, {-1, 1}};
+    const Case cases[] = {{.from = 0, .want = 1},
+                          {.from = 1, .want = 2},
+                          {.from = std::numeric_limits<int32_t>::max(), .want = std::numeric_limits<int32_t>::min()},
+                          {.from = -2, .want = -1},
+                          {.from = -1, .want = 1}};
     for (const Case& c : cases)
         EXPECT_EQ(Orvik::NextRequestNumber(c.from), c.want) << c.from;
 }

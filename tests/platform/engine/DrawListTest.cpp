@@ -289,11 +289,23 @@ TEST(DrawListTest, ASkeletonShowsItsSkinsOwnPictureAndElseItsDataPicture)
         float width;
     };
     const Case cases[] = {
-        {"Fx/Waiter.prefab", "1", "Fx/Waiter.skin-1.png", 140}, // the skin has a picture of its own
-        {"Fx/Waiter.prefab", "2", "Fx/Waiter.prefab", 100},     // it has none: the data's picture
-        {"Fx/Waiter.prefab", "", "Fx/Waiter.prefab", 100},      // no skin
-        {"Fx/Waiter.prefab", "../1", "Fx/Waiter.prefab", 100},  // no file name can be made of it
-        {"Fx/Plain", "1", "Fx/Plain", 100},                     // data without an extension, no skin picture
+        {.data = "Fx/Waiter.prefab",
+         .skin = "1",
+         .drawn = "Fx/Waiter.skin-1.png",
+         .width = 140}, // the skin has a picture of its own
+        {.data = "Fx/Waiter.prefab",
+         .skin = "2",
+         .drawn = "Fx/Waiter.prefab",
+         .width = 100}, // it has none: the data's picture
+        {.data = "Fx/Waiter.prefab", .skin = "", .drawn = "Fx/Waiter.prefab", .width = 100}, // no skin
+        {.data = "Fx/Waiter.prefab",
+         .skin = "../1",
+         .drawn = "Fx/Waiter.prefab",
+         .width = 100}, // no file name can be made of it
+        {.data = "Fx/Plain",
+         .skin = "1",
+         .drawn = "Fx/Plain",
+         .width = 100}, // data without an extension, no skin picture
     };
     float firstScale = 0.0f;
     for (const Case& c : cases)
@@ -712,58 +724,95 @@ TEST(DrawListTest, WhatTheWalkKeepsDrawsAsAFreshWalkAfterEveryChange)
         std::function<void(Engine&, WalkScene&)> apply;
     };
     const Change changes[] = {
-        {"nothing", false, [](Engine&, WalkScene&) {}},
-        {"a parent moved", true,
-         [](Engine&, WalkScene& s) {
-             s.world->SetLocalPosition({-1, 2, 0});
-         }},
-        {"a parent turned", true,
-         [](Engine&, WalkScene& s) {
-             s.world->SetLocalEulerAngles({0, 0, -70});
-         }},
-        {"a panel scaled", true,
-         [](Engine&, WalkScene& s) {
-             s.panel->SetLocalScale({0.5f, 2, 1});
-         }},
-        {"a group faded", true, [](Engine&, WalkScene& s) { s.panelGroup->SetAlpha(0.5f); }},
-        {"an inner group faded", true, [](Engine&, WalkScene& s) { s.innerGroup->SetAlpha(0.3f); }},
-        {"an inner group ignores its parents", true,
-         [](Engine&, WalkScene& s) { s.innerGroup->SetIgnoreParentGroups(true); }},
-        {"a group switched off", true, [](Engine&, WalkScene& s) { s.innerGroup->SetEnabled(false); }},
-        {"a group added", true,
-         [](Engine&, WalkScene& s) { s.icon->Object()->AddComponent<CanvasGroup>()->SetAlpha(0.6f); }},
-        {"a group removed", true,
-         [](Engine&, WalkScene& s)
+        {.name = "nothing", .shows = false, .apply = [](Engine&, WalkScene&) {}},
+        {.name = "a parent moved",
+         .shows = true,
+         .apply =
+             [](Engine&, WalkScene& s) {
+                 s.world->SetLocalPosition({-1, 2, 0});
+             }},
+        {.name = "a parent turned",
+         .shows = true,
+         .apply =
+             [](Engine&, WalkScene& s) {
+                 s.world->SetLocalEulerAngles({0, 0, -70});
+             }},
+        {.name = "a panel scaled",
+         .shows = true,
+         .apply =
+             [](Engine&, WalkScene& s) {
+                 s.panel->SetLocalScale({0.5f, 2, 1});
+             }},
+        {.name = "a group faded", .shows = true, .apply = [](Engine&, WalkScene& s) { s.panelGroup->SetAlpha(0.5f); }},
+        {.name = "an inner group faded",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s) { s.innerGroup->SetAlpha(0.3f); }},
+        {.name = "an inner group ignores its parents",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s) { s.innerGroup->SetIgnoreParentGroups(true); }},
+        {.name = "a group switched off",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s) { s.innerGroup->SetEnabled(false); }},
+        {.name = "a group added",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s) { s.icon->Object()->AddComponent<CanvasGroup>()->SetAlpha(0.6f); }},
+        {.name = "a group removed",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s)
          { s.icon->Object()->RemoveComponent(s.icon->Object()->GetComponent<CanvasGroup>()); }},
-        {"a world sprite moved onto the canvas", true,
-         [](Engine&, WalkScene& s) { s.tree->Object()->SetParent(s.panel, false); }},
-        {"it moved back, world place kept", true,
-         [](Engine&, WalkScene& s) { s.tree->Object()->SetParent(s.world, true); }},
-        {"an order changed", true, [](Engine&, WalkScene& s) { s.frame->SetSortingOrder(5); }},
+        {.name = "a world sprite moved onto the canvas",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s) { s.tree->Object()->SetParent(s.panel, false); }},
+        {.name = "it moved back, world place kept",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s) { s.tree->Object()->SetParent(s.world, true); }},
+        {.name = "an order changed",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s) { s.frame->SetSortingOrder(5); }},
         // the sibling order only places a renderer added to a built branch
-        {"a sibling moved first", false, [](Engine&, WalkScene& s) { s.inner->SetAsFirstSibling(); }},
-        {"a branch switched off", true, [](Engine&, WalkScene& s) { s.inner->SetActive(false); }},
-        {"and on", true, [](Engine&, WalkScene& s) { s.inner->SetActive(true); }},
-        {"a camera below another", true, [](Engine&, WalkScene& s) { s.sideCamera->SetDepth(-1); }},
-        {"a camera switched off", true, [](Engine&, WalkScene& s) { s.sideCamera->SetEnabled(false); }},
-        {"and on", true, [](Engine&, WalkScene& s) { s.sideCamera->SetEnabled(true); }},
-        {"a camera added", true,
-         [](Engine& e, WalkScene& s)
+        {.name = "a sibling moved first",
+         .shows = false,
+         .apply = [](Engine&, WalkScene& s) { s.inner->SetAsFirstSibling(); }},
+        {.name = "a branch switched off",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s) { s.inner->SetActive(false); }},
+        {.name = "and on", .shows = true, .apply = [](Engine&, WalkScene& s) { s.inner->SetActive(true); }},
+        {.name = "a camera below another",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s) { s.sideCamera->SetDepth(-1); }},
+        {.name = "a camera switched off",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s) { s.sideCamera->SetEnabled(false); }},
+        {.name = "and on", .shows = true, .apply = [](Engine&, WalkScene& s) { s.sideCamera->SetEnabled(true); }},
+        {.name = "a camera added",
+         .shows = true,
+         .apply =
+             [](Engine& e, WalkScene& s)
          {
              s.camera3 = e.CreateObject("Third");
              s.camera3->AddComponent<Camera>()->SetOrthographicSize(3);
          }},
-        {"a camera moved", true,
-         [](Engine&, WalkScene& s) {
-             s.camera3->SetLocalPosition({0.5f, 0, -10});
-         }},
-        {"a camera gone", true, [](Engine& e, WalkScene& s) { e.DestroyImmediate(s.camera3); }},
-        {"a canvas's camera gone", true, [](Engine& e, WalkScene& s) { e.DestroyImmediate(s.sideCamera->Object()); }},
-        {"a canvas nested", true, [](Engine&, WalkScene& s) { s.inner->AddComponent<Canvas>()->SetSortingOrder(3); }},
-        {"the main camera turned", true,
-         [](Engine&, WalkScene& s) {
-             s.mainCamera->Object()->SetLocalEulerAngles({0, 0, 10});
-         }},
+        {.name = "a camera moved",
+         .shows = true,
+         .apply =
+             [](Engine&, WalkScene& s) {
+                 s.camera3->SetLocalPosition({0.5f, 0, -10});
+             }},
+        {.name = "a camera gone",
+         .shows = true,
+         .apply = [](Engine& e, WalkScene& s) { e.DestroyImmediate(s.camera3); }},
+        {.name = "a canvas's camera gone",
+         .shows = true,
+         .apply = [](Engine& e, WalkScene& s) { e.DestroyImmediate(s.sideCamera->Object()); }},
+        {.name = "a canvas nested",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s) { s.inner->AddComponent<Canvas>()->SetSortingOrder(3); }},
+        {.name = "the main camera turned",
+         .shows = true,
+         .apply =
+             [](Engine&, WalkScene& s) {
+                 s.mainCamera->Object()->SetLocalEulerAngles({0, 0, 10});
+             }},
     };
     RecordingEngine kept;
     WalkScene scene = BuildWalkScene(*kept.engine);

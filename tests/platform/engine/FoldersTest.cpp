@@ -36,19 +36,19 @@ TEST(AssetPathResolverTest, ConfinesPathsUnderTheRoots)
         bool safe;
     };
     const Case cases[] = {
-        {"Assets/GameMain/DataTables/Item.bytes", true},
-        {"AppConfig.json", true},
-        {"", false},
-        {"../secret", false},
-        {"Assets/../../etc/passwd", false},
-        {"Assets/..", false},
-        {"/etc/passwd", false},
-        {"Assets\\GameMain\\x.png", false},
-        {"C:/Windows/x", false},
-        {"C:x", false},
-        {"Assets//x", false},
-        {"Assets/./x", false},
-        {"Assets/x\n", false},
+        {.path = "Assets/GameMain/DataTables/Item.bytes", .safe = true},
+        {.path = "AppConfig.json", .safe = true},
+        {.path = "", .safe = false},
+        {.path = "../secret", .safe = false},
+        {.path = "Assets/../../etc/passwd", .safe = false},
+        {.path = "Assets/..", .safe = false},
+        {.path = "/etc/passwd", .safe = false},
+        {.path = "Assets\\GameMain\\x.png", .safe = false},
+        {.path = "C:/Windows/x", .safe = false},
+        {.path = "C:x", .safe = false},
+        {.path = "Assets//x", .safe = false},
+        {.path = "Assets/./x", .safe = false},
+        {.path = "Assets/x\n", .safe = false},
     };
     for (const Case& c : cases)
     {
@@ -255,17 +255,22 @@ TEST(WriteFileAtomicTest, TheSameBytesAgainLeaveTheFileAsItIs)
         unsigned mode;
     };
     const std::vector<Case> cases = {
-        {"other bytes of the same length", [] {}, "kEpt", 0666},
-        {"a longer file", [] {}, "kEpt and more", 0666},
-        {"wider permissions than asked", [&] { fs::permissions(file, fs::perms(0644)); }, "kEpt and more", 0600},
-        {"a link to a file of the same bytes",
-         [&]
+        {.name = "other bytes of the same length", .before = [] {}, .bytes = "kEpt", .mode = 0666},
+        {.name = "a longer file", .before = [] {}, .bytes = "kEpt and more", .mode = 0666},
+        {.name = "wider permissions than asked",
+         .before = [&] { fs::permissions(file, fs::perms(0644)); },
+         .bytes = "kEpt and more",
+         .mode = 0600},
+        {.name = "a link to a file of the same bytes",
+         .before =
+             [&]
          {
              ASSERT_TRUE(WriteFileAtomic(dir / "Other.json", "linked"));
              fs::remove(file);
              fs::create_symlink(dir / "Other.json", file);
          },
-         "linked", 0666},
+         .bytes = "linked",
+         .mode = 0666},
     };
     for (const Case& c : cases)
     {
@@ -749,15 +754,15 @@ TEST(WriteFileAtomicTest, TemporaryNamesAreRecognised)
         bool temporary;
     };
     const Case cases[] = {
-        {"Settings.json.1234.0.tmp", true},
-        {"a.17.99.tmp", true},
-        {"Settings.json.tmp", false},
-        {"Settings.json", false},
-        {".1.2.tmp", false},
-        {"x.1.tmp", false},
-        {"x.1a.2.tmp", false},
-        {"x.1.2.tmpx", false},
-        {"1.2.tmp", false},
+        {.name = "Settings.json.1234.0.tmp", .temporary = true},
+        {.name = "a.17.99.tmp", .temporary = true},
+        {.name = "Settings.json.tmp", .temporary = false},
+        {.name = "Settings.json", .temporary = false},
+        {.name = ".1.2.tmp", .temporary = false},
+        {.name = "x.1.tmp", .temporary = false},
+        {.name = "x.1a.2.tmp", .temporary = false},
+        {.name = "x.1.2.tmpx", .temporary = false},
+        {.name = "1.2.tmp", .temporary = false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsAtomicWriteTemporary(c.name), c.temporary) << c.name;

@@ -87,11 +87,11 @@ TEST(TeamChatRowsTest, RowAndBackgroundHeightsByKind)
         float measured, slot, background;
     };
     const Case cases[] = {
-        {::CHAT, 30.0f, 30.0f + 68.259995f, 30.0f + 60.26f},
-        {::SYS, 26.0f, 44.0f, 41.0f},
-        {::LIFE, 99.0f, 125.0f, 125.0f},
-        {::APPLY, 0.0f, 125.0f, 125.0f},
-        {static_cast<::MessageType>(9), 40.0f, 0.0f, 0.0f},
+        {.type = ::CHAT, .measured = 30.0f, .slot = 30.0f + 68.259995f, .background = 30.0f + 60.26f},
+        {.type = ::SYS, .measured = 26.0f, .slot = 44.0f, .background = 41.0f},
+        {.type = ::LIFE, .measured = 99.0f, .slot = 125.0f, .background = 125.0f},
+        {.type = ::APPLY, .measured = 0.0f, .slot = 125.0f, .background = 125.0f},
+        {.type = static_cast<::MessageType>(9), .measured = 40.0f, .slot = 0.0f, .background = 0.0f},
     };
     for (const Case& c : cases)
     {

@@ -142,7 +142,11 @@ TEST_F(ActionControlTest, FacingComesFromTheRangeOrTheWholeTurn)
     {
         const char* text;
         int low, high;
-    } cases[] = {{"-30|30", -30, 30}, {"5|5", 5, 5}, {"1|2|3", 0, 360}, {"", 0, 360}, {"x|4", 0, 360}};
+    } cases[] = {{.text = "-30|30", .low = -30, .high = 30},
+                 {.text = "5|5", .low = 5, .high = 5},
+                 {.text = "1|2|3", .low = 0, .high = 360},
+                 {.text = "", .low = 0, .high = 360},
+                 {.text = "x|4", .low = 0, .high = 360}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.text);
@@ -182,9 +186,9 @@ TEST_F(ActionControlTest, OnlySupportersGiveWayAfterTheirSixthAction)
         bool visible;
         int givesWayAfter; // completed actions before the character leaves; 0: never
     } cases[] = {
-        {2, true, false, 6},  // out of view: removed at once
-        {1, true, false, 0},  // a lead stays
-        {2, false, false, 0}, // nobody waits
+        {.role = 2, .waiting = true, .visible = false, .givesWayAfter = 6},  // out of view: removed at once
+        {.role = 1, .waiting = true, .visible = false, .givesWayAfter = 0},  // a lead stays
+        {.role = 2, .waiting = false, .visible = false, .givesWayAfter = 0}, // nobody waits
     };
     for (const Case& c : cases)
     {

@@ -150,10 +150,10 @@ TEST(PathRootTest, FurnitureMarksItsCellsByState)
         std::vector<Platform::Vector2Int> blocked;
     };
     const Case cases[] = {
-        {"born uses the normal cells", 11, eFurnitureType::Born, {{1, 1}, {2, 1}}},
-        {"die uses the broken cells", 11, eFurnitureType::Die, {{3, 2}}},
-        {"other kinds change nothing", 11, eFurnitureType::None, {}},
-        {"unknown furniture changes nothing", 12, eFurnitureType::Born, {}},
+        {.name = "born uses the normal cells", .id = 11, .type = eFurnitureType::Born, .blocked = {{1, 1}, {2, 1}}},
+        {.name = "die uses the broken cells", .id = 11, .type = eFurnitureType::Die, .blocked = {{3, 2}}},
+        {.name = "other kinds change nothing", .id = 11, .type = eFurnitureType::None, .blocked = {}},
+        {.name = "unknown furniture changes nothing", .id = 12, .type = eFurnitureType::Born, .blocked = {}},
     };
     for (const Case& c : cases)
     {

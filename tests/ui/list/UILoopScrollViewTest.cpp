@@ -139,8 +139,12 @@ TEST(LoopScrollGeometryTest, ArrowsAndAlignedOffsets)
         float p, excess;
         bool first, end;
     };
-    const Case cases[] = {{0.5f, 9, false, false}, {0.95f, 100, false, true}, {0.9f, 100, false, true},
-                          {0.5f, 100, true, true}, {0.1f, 100, true, false},  {0.0f, 100, true, false}};
+    const Case cases[] = {{.p = 0.5f, .excess = 9, .first = false, .end = false},
+                          {.p = 0.95f, .excess = 100, .first = false, .end = true},
+                          {.p = 0.9f, .excess = 100, .first = false, .end = true},
+                          {.p = 0.5f, .excess = 100, .first = true, .end = true},
+                          {.p = 0.1f, .excess = 100, .first = true, .end = false},
+                          {.p = 0.0f, .excess = 100, .first = true, .end = false}};
     for (const Case& c : cases)
     {
         bool first = true, end = true;

@@ -25,14 +25,14 @@ TEST(SwapItemLogicTest, PairTypesAreSymmetric)
     {
         E a, b, pair;
     };
-    const Case cases[] = {{E::Row, E::Column, E::RowCol},
-                          {E::Column, E::Column, E::RowCol},
-                          {E::Row, E::Row, E::RowCol},
-                          {E::Plane, E::Square, E::SquarePlane},
-                          {E::Magnet, E::Magnet, E::MagnetMagnet},
-                          {E::Square, E::Column, E::RowColSquare},
-                          {E::Magnet, E::Row, E::RowMagnet},
-                          {E::Plane, E::PlaneByMagnet, E::None}};
+    const Case cases[] = {{.a = E::Row, .b = E::Column, .pair = E::RowCol},
+                          {.a = E::Column, .b = E::Column, .pair = E::RowCol},
+                          {.a = E::Row, .b = E::Row, .pair = E::RowCol},
+                          {.a = E::Plane, .b = E::Square, .pair = E::SquarePlane},
+                          {.a = E::Magnet, .b = E::Magnet, .pair = E::MagnetMagnet},
+                          {.a = E::Square, .b = E::Column, .pair = E::RowColSquare},
+                          {.a = E::Magnet, .b = E::Row, .pair = E::RowMagnet},
+                          {.a = E::Plane, .b = E::PlaneByMagnet, .pair = E::None}};
     for (const Case& c : cases)
     {
         EXPECT_EQ(SwapItemLogic::GetPairType(c.a, c.b), c.pair);

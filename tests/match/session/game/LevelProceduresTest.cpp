@@ -233,8 +233,8 @@ TEST_F(LevelProceduresTest, DebugButtonsShownByLevelKind)
         std::vector<std::string> hidden;
     };
     const std::vector<Case> cases = {
-        {false, {"Retry", "Reload", "Show Index", "Show XY"}, {}},
-        {true, {"Retry", "Show Index", "Show XY"}, {"Reload"}},
+        {.replay = false, .shown = {"Retry", "Reload", "Show Index", "Show XY"}, .hidden = {}},
+        {.replay = true, .shown = {"Retry", "Show Index", "Show XY"}, .hidden = {"Reload"}},
     };
     LevelConfigModel::SetLevelTestConfig(levels[0]);
     Register();

@@ -1043,7 +1043,8 @@ TEST(SoftwareBlendTest, ABackdropCoveringATallScreenIsStretchedOnceAndLooksAsSdl
     {
         int width, height;
     };
-    const Case cases[] = {{1080, 1920}, {1440, 2560}, {1536, 2048}};
+    const Case cases[] = {
+        {.width = 1080, .height = 1920}, {.width = 1440, .height = 2560}, {.width = 1536, .height = 2048}};
     SDL_Surface* picture = IMG_Load(file.c_str());
     ASSERT_NE(picture, nullptr) << IMG_GetError();
     for (const Case& c : cases)

@@ -16,14 +16,14 @@ TEST(RichTextTags, RecognisedTagsAreStrippedAndOthersShownAsWritten)
         const char* plain;
     };
     const Case cases[] = {
-        {"<b>Gold</b> x<size=40>3</size>", "Gold x3"},
-        {"<color=#FF0000>red</color> and <color=\"#00FF0080\">half</color>", "red and half"},
-        {"<color=yellow>y</color>", "y"},
-        {"a<unknown>b", "a<unknown>b"},
-        {"5 < 6 > 4", "5 < 6 > 4"},
-        {"<color=#GG0000>x</color>", "<color=#GG0000>x"},
-        {"<size=-3>x", "<size=-3>x"},
-        {"<b", "<b"},
+        {.rich = "<b>Gold</b> x<size=40>3</size>", .plain = "Gold x3"},
+        {.rich = "<color=#FF0000>red</color> and <color=\"#00FF0080\">half</color>", .plain = "red and half"},
+        {.rich = "<color=yellow>y</color>", .plain = "y"},
+        {.rich = "a<unknown>b", .plain = "a<unknown>b"},
+        {.rich = "5 < 6 > 4", .plain = "5 < 6 > 4"},
+        {.rich = "<color=#GG0000>x</color>", .plain = "<color=#GG0000>x"},
+        {.rich = "<size=-3>x", .plain = "<size=-3>x"},
+        {.rich = "<b", .plain = "<b"},
     };
     for (const Case& c : cases)
     {

@@ -101,8 +101,10 @@ TEST(ClientRefreshRuleTest, TheLifeCountIsThePlayersBagWhereTheWorldKeepsOne)
         std::optional<int64_t> uid;
         int32_t lives;
     };
-    for (const Case& c : {Case{"two lives wait", true, 42, 2}, Case{"an empty bag", true, 7, 0},
-                          Case{"no bag beside this server", false, 42, 0}, Case{"no user part", true, std::nullopt, 0}})
+    for (const Case& c : {Case{.what = "two lives wait", .keeps = true, .uid = 42, .lives = 2},
+                          Case{.what = "an empty bag", .keeps = true, .uid = 7, .lives = 0},
+                          Case{.what = "no bag beside this server", .keeps = false, .uid = 42, .lives = 0},
+                          Case{.what = "no user part", .keeps = true, .uid = std::nullopt, .lives = 0}})
     {
         BagWorld world;
         world.keeps = c.keeps;

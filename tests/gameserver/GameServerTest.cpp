@@ -370,9 +370,9 @@ TEST(GameServerTest, TheShippedConstantsGoToEveryClientThatLacksTheirVersion)
         const char* target;
         int status;
     };
-    for (const Case& c : {Case{"/config/constant?appVersion=10002&version=0&pack=pack", 200},
-                          Case{"/config/constant?appVersion=10002&version=7&pack=pack", 200},
-                          Case{"/config/constant?appVersion=10002&version=1&pack=pack", 304}})
+    for (const Case& c : {Case{.target = "/config/constant?appVersion=10002&version=0&pack=pack", .status = 200},
+                          Case{.target = "/config/constant?appVersion=10002&version=7&pack=pack", .status = 200},
+                          Case{.target = "/config/constant?appVersion=10002&version=1&pack=pack", .status = 304}})
     {
         SCOPED_TRACE(c.target);
         const HttpReply reply = server->Handle({false, c.target, "", ""});
@@ -402,7 +402,8 @@ TEST(GameServerTest, GmIsRefusedInProductionAndAnsweredElsewhere)
         const char* env;
         int code;
     };
-    for (const Case& c : {Case{"pro", Codes::GmRefused}, Case{"pre", 0}, Case{"test", 0}, Case{"dev", 0}})
+    for (const Case& c : {Case{.env = "pro", .code = Codes::GmRefused}, Case{.env = "pre", .code = 0},
+                          Case{.env = "test", .code = 0}, Case{.env = "dev", .code = 0}})
     {
         SCOPED_TRACE(c.env);
         auto server = MemoryServer(c.env);

@@ -196,7 +196,9 @@ TEST_F(CommonGetRewardPanelTest, TheDoubleButtonHidesAfterTheAdvertAndTellsTheCa
         bool hasAd, granted;
         std::vector<bool> told;
     };
-    for (const Case& c : {Case{false, false, {false}}, Case{true, true, {true}}, Case{true, false, {false}}})
+    for (const Case& c :
+         {Case{.hasAd = false, .granted = false, .told = {false}}, Case{.hasAd = true, .granted = true, .told = {true}},
+          Case{.hasAd = true, .granted = false, .told = {false}}})
     {
         GetRewardSeams seams;
         if (c.hasAd)
@@ -300,7 +302,7 @@ TEST_F(CommonGetRewardPanelTest, ManyRewardsLeaveTheClaimButtonAndTitleClear)
     const auto boxOf = [](const Platform::SceneObject& o)
     {
         const auto c = o.GetComponent<Platform::RectTransform>()->WorldCorners();
-        return Box{c[0].x, c[0].y, c[2].x, c[2].y};
+        return Box{.left = c[0].x, .bottom = c[0].y, .right = c[2].x, .top = c[2].y};
     };
     const auto overlaps = [](const Box& a, const Box& b)
     {

@@ -121,8 +121,10 @@ TEST(MergeExploderCommandTest, HoldsTheSpecialAtOnceAndReleasesTheCellAtTheEnd)
         ExploderType type;
         int sound;
     };
-    for (const Case& c : {Case{ExploderType::Magnet, 24}, Case{ExploderType::Row, 20}, Case{ExploderType::Column, 20},
-                          Case{ExploderType::Plane, 18}, Case{ExploderType::Square, 22}})
+    for (const Case& c :
+         {Case{.type = ExploderType::Magnet, .sound = 24}, Case{.type = ExploderType::Row, .sound = 20},
+          Case{.type = ExploderType::Column, .sound = 20}, Case{.type = ExploderType::Plane, .sound = 18},
+          Case{.type = ExploderType::Square, .sound = 22}})
     {
         SCOPED_TRACE(static_cast<int>(c.type));
         CommandsFixture f("R");

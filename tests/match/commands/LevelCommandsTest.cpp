@@ -42,8 +42,9 @@ TEST(BonusFireCommandTest, ConvertsOnePiecePerMoveEveryTenFramesAndEndsAfterward
         int moves;
         int conversions;
     };
-    for (const Case& c : {Case{"enough pieces", "R Y B G R Y", 3, 3}, Case{"fewer pieces", "R Y box1", 4, 2},
-                          Case{"no moves", "R Y B", 0, 0}})
+    for (const Case& c : {Case{.name = "enough pieces", .grid = "R Y B G R Y", .moves = 3, .conversions = 3},
+                          Case{.name = "fewer pieces", .grid = "R Y box1", .moves = 4, .conversions = 2},
+                          Case{.name = "no moves", .grid = "R Y B", .moves = 0, .conversions = 0}})
     {
         SCOPED_TRACE(c.name);
         BoardFixtureOptions options;

@@ -134,8 +134,8 @@ TEST_F(BoosterEntranceTest, DrawnEntranceEndsInTheHeadlessFrame)
         int col;
         ExploderType type;
     };
-    for (const Case& c : {Case{0, ExploderType::Square}, Case{1, ExploderType::Row}, Case{2, ExploderType::Magnet},
-                          Case{3, ExploderType::Plane}})
+    for (const Case& c : {Case{.col = 0, .type = ExploderType::Square}, Case{.col = 1, .type = ExploderType::Row},
+                          Case{.col = 2, .type = ExploderType::Magnet}, Case{.col = 3, .type = ExploderType::Plane}})
     {
         SCOPED_TRACE(static_cast<int>(c.type));
         int drawnEnd = -1, headlessEnd = -1, frame = 0;

@@ -120,8 +120,11 @@ TEST_F(FlightViewTest, CollectCurvesBendByTheCellTheObjectLeft)
         int row, col;
         Vector3 offset;
     };
-    for (const Offset& c : {Offset{2, 8, {0, 1.2f, 0}}, Offset{10, 8, {0, 1.2f, 0}}, Offset{5, 2, {-1.7f, 1.978f, 0}},
-                            Offset{3, 5, {-0.3f, 1.5f, 0}}, Offset{4, 5, {-1.0f, 1.5f, 0}}})
+    for (const Offset& c :
+         {Offset{.row = 2, .col = 8, .offset = {0, 1.2f, 0}}, Offset{.row = 10, .col = 8, .offset = {0, 1.2f, 0}},
+          Offset{.row = 5, .col = 2, .offset = {-1.7f, 1.978f, 0}},
+          Offset{.row = 3, .col = 5, .offset = {-0.3f, 1.5f, 0}},
+          Offset{.row = 4, .col = 5, .offset = {-1.0f, 1.5f, 0}}})
     {
         SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
         const Vector3 got = BoardEffect::NormalChessControlOffset(Int2(c.row, c.col));

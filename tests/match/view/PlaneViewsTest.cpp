@@ -262,7 +262,8 @@ TEST_F(PlaneCommandViewTest, PlaneFollowsTheFlightAndGoesBackToThePool)
         const char* name;
         int kind; // 0 single, 1 pair, 2 carrying
     };
-    for (const Case& c : {Case{"single", 0}, Case{"pair", 1}, Case{"carrying", 2}})
+    for (const Case& c :
+         {Case{.name = "single", .kind = 0}, Case{.name = "pair", .kind = 1}, Case{.name = "carrying", .kind = 2}})
     {
         SCOPED_TRACE(c.name);
         const size_t before = BoardEffectPool::Instance().HandedOutCount();

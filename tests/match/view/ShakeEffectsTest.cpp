@@ -194,8 +194,8 @@ TEST_F(ShakeEffectsTest, JoltsPushAlongTheirAxisAndSnapBack)
         void (*play)(SceneObject*);
         int axis;
     };
-    for (const Case& c :
-         {Case{"darts", &BoardEffect::PlayViewActionByDarts, 0}, Case{"fist", &BoardEffect::PlayViewActionByFist, 1}})
+    for (const Case& c : {Case{.name = "darts", .play = &BoardEffect::PlayViewActionByDarts, .axis = 0},
+                          Case{.name = "fist", .play = &BoardEffect::PlayViewActionByFist, .axis = 1}})
     {
         SCOPED_TRACE(c.name);
         c.play(root);

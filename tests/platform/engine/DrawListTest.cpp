@@ -454,7 +454,8 @@ TEST(DrawListTest, AlignedUiTextStartsAtItsRectangleEdge)
         float x;
     };
     for (const Case& c :
-         {Case{TextAlignment::Left, 120.0f}, Case{TextAlignment::Center, 320.0f}, Case{TextAlignment::Right, 520.0f}})
+         {Case{.alignment = TextAlignment::Left, .x = 120.0f}, Case{.alignment = TextAlignment::Center, .x = 320.0f},
+          Case{.alignment = TextAlignment::Right, .x = 520.0f}})
     {
         RecordingEngine recording;
         Engine& engine = *recording.engine;
@@ -540,7 +541,7 @@ TEST(DrawListTest, AFiguresTurnedLimbKeepsItsFootprint)
         bool torso;
         float x0, x1;
     };
-    for (const Case& c : {Case{true, -0.5f, 0.5f}, Case{false, -0.7f, 0.3f}})
+    for (const Case& c : {Case{.torso = true, .x0 = -0.5f, .x1 = 0.5f}, Case{.torso = false, .x0 = -0.7f, .x1 = 0.3f}})
     {
         SCOPED_TRACE(c.torso);
         RecordingEngine recording;

@@ -554,14 +554,18 @@ std::vector<int> Repeated(std::vector<int> cells, int times, std::vector<int> ta
 
 INSTANTIATE_TEST_SUITE_P(
     CheckPoints, ColorEqualMapsTest,
-    ::testing::Values(
-        CheckPointCase{"Empty", {}, {}},
-        CheckPointCase{"OutOfRangeAndUnmatchableOnly", {-1, 99, 500, I(1, 3), I(5, 5)}, {}},
-        CheckPointCase{"ColourOnlyAtTheLastOfALongList",
-                       Repeated({I(0, 0), I(1, 0), -4}, 400, {I(1, 2)}),
-                       {BoardColorType::Red, BoardColorType::Blue}},
-        CheckPointCase{"EveryColourEarlyThenRepeats",
-                       Repeated({I(0, 0), I(0, 1), I(0, 2), I(0, 3), I(1, 3)}, 250),
-                       {BoardColorType::Red, BoardColorType::Yellow, BoardColorType::Blue, BoardColorType::Green}},
-        CheckPointCase{"UnmatchablePurpleNeverExamined", Repeated({I(1, 3), I(0, 1)}, 300), {BoardColorType::Yellow}}),
+    ::testing::Values(CheckPointCase{.name = "Empty", .checkPoints = {}, .examined = {}},
+                      CheckPointCase{.name = "OutOfRangeAndUnmatchableOnly",
+                                     .checkPoints = {-1, 99, 500, I(1, 3), I(5, 5)},
+                                     .examined = {}},
+                      CheckPointCase{.name = "ColourOnlyAtTheLastOfALongList",
+                                     .checkPoints = Repeated({I(0, 0), I(1, 0), -4}, 400, {I(1, 2)}),
+                                     .examined = {BoardColorType::Red, BoardColorType::Blue}},
+                      CheckPointCase{.name = "EveryColourEarlyThenRepeats",
+                                     .checkPoints = Repeated({I(0, 0), I(0, 1), I(0, 2), I(0, 3), I(1, 3)}, 250),
+                                     .examined = {BoardColorType::Red, BoardColorType::Yellow, BoardColorType::Blue,
+                                                  BoardColorType::Green}},
+                      CheckPointCase{.name = "UnmatchablePurpleNeverExamined",
+                                     .checkPoints = Repeated({I(1, 3), I(0, 1)}, 300),
+                                     .examined = {BoardColorType::Yellow}}),
     [](const ::testing::TestParamInfo<CheckPointCase>& info) { return std::string(info.param.name); });

@@ -413,7 +413,8 @@ TEST_F(LevelProceduresTest, MiniGameWithoutItsLevelBuildsNothing)
     LevelProcedureHooks hooks;
     hooks.curMiniGameLevelId = [&current] { return current; };
     Register(std::move(hooks));
-    for (const Case& c : {Case{std::nullopt, "No mini-game is running"}, Case{404, "Mini-game level 404 is not in"}})
+    for (const Case& c : {Case{.levelId = std::nullopt, .message = "No mini-game is running"},
+                          Case{.levelId = 404, .message = "Mini-game level 404 is not in"}})
     {
         current = c.levelId;
         ProcedureMiniGame* mini = Enter<ProcedureMiniGame>();

@@ -244,8 +244,11 @@ TEST(SdlBackendTest, PlaceholderShapesKeepTheirColourTurnAndFade)
         int filledX, filledY, emptyX, emptyY; // a point inside, near the tip; one past the base
     };
     // Clockwise on screen: a quarter turn points the tip right; other angles turn the image.
-    for (const Case& c : {Case{0, 0, -30, 0, 40}, Case{90, 30, 0, -40, 0}, Case{-270, 30, 0, -40, 0},
-                          Case{180, 0, 30, 0, -40}, Case{93, 30, 0, -40, 0}})
+    for (const Case& c : {Case{.degrees = 0, .filledX = 0, .filledY = -30, .emptyX = 0, .emptyY = 40},
+                          Case{.degrees = 90, .filledX = 30, .filledY = 0, .emptyX = -40, .emptyY = 0},
+                          Case{.degrees = -270, .filledX = 30, .filledY = 0, .emptyX = -40, .emptyY = 0},
+                          Case{.degrees = 180, .filledX = 0, .filledY = 30, .emptyX = 0, .emptyY = -40},
+                          Case{.degrees = 93, .filledX = 30, .filledY = 0, .emptyX = -40, .emptyY = 0}})
     {
         SCOPED_TRACE(c.degrees);
         const Rgb inside = PlaceholderPixel(renderer, asset, c.degrees, white, c.filledX, c.filledY);

@@ -23,8 +23,18 @@ class RaceWorld final : public LocalServer::NullServerWorld
 public:
     std::vector<LocalServer::ActivityRow> Activities() const override
     {
-        return {{9, static_cast<int32_t>(ActivityEnum::SailingMatch), Start, 100, 1, 80},
-                {5, static_cast<int32_t>(ActivityEnum::MasterChef), Start, 100, 1, 20}};
+        return {{.Id = 9,
+                 .Type = static_cast<int32_t>(ActivityEnum::SailingMatch),
+                 .StartUtcMs = Start,
+                 .Period = 100,
+                 .Switch = 1,
+                 .Activity_time = 80},
+                {.Id = 5,
+                 .Type = static_cast<int32_t>(ActivityEnum::MasterChef),
+                 .StartUtcMs = Start,
+                 .Period = 100,
+                 .Switch = 1,
+                 .Activity_time = 20}};
     }
 };
 

@@ -480,9 +480,26 @@ TEST(DrawListTest, ASkeletonWithDataDrawsItsSlotsInOrderAndAnEffectItsParticles)
     RecordingRenderer& rec = *recording.renderer;
     SkeletonData data;
     data.templates = {"Fx/Duo.prefab"};
-    data.bones = {{"root", -1, 0, 0, 0, 1, 1}, {"arm", 0, 100, 0, 0, 1, 1}};
-    data.slots = {{"body", 0, std::string(TemplateArt), 0, 0, 0, 0, 0, Color::White()},
-                  {"hand", 1, "Fx/hand.png", 20, 20, 0, 0, 0, Color::White()}};
+    data.bones = {{.name = "root", .parent = -1, .x = 0, .y = 0, .rotation = 0, .scaleX = 1, .scaleY = 1},
+                  {.name = "arm", .parent = 0, .x = 100, .y = 0, .rotation = 0, .scaleX = 1, .scaleY = 1}};
+    data.slots = {{.name = "body",
+                   .bone = 0,
+                   .art = std::string(TemplateArt),
+                   .width = 0,
+                   .height = 0,
+                   .x = 0,
+                   .y = 0,
+                   .rotation = 0,
+                   .color = Color::White()},
+                  {.name = "hand",
+                   .bone = 1,
+                   .art = "Fx/hand.png",
+                   .width = 20,
+                   .height = 20,
+                   .x = 0,
+                   .y = 0,
+                   .rotation = 0,
+                   .color = Color::White()}};
     engine.Motion().Add(data);
     engine.Motion().Add(OneBurst("Assets/GameMain/Particle/Fx/Effect_pop.prefab", "Fx/dot.png", 3));
 
@@ -515,9 +532,26 @@ TEST(DrawListTest, ASkeletonsTemplatePartsDrawTheTemplatesOwnPartPictures)
     Engine& engine = *recording.engine;
     SkeletonData data;
     data.templates = {"Roles/ann.prefab", "Roles/bob.prefab"};
-    data.bones = {{"root", -1, 0, 0, 0, 1, 1}, {"arm", 0, 40, 0, 0, 1, 1}};
-    data.slots = {{"torso", 0, std::string(TemplatePartArt) + "torso", 50, 80, 0, 0, 0, Color::White()},
-                  {"arm", 1, std::string(TemplatePartArt) + "arm", 20, 60, 0, 0, 0, Color::White()}};
+    data.bones = {{.name = "root", .parent = -1, .x = 0, .y = 0, .rotation = 0, .scaleX = 1, .scaleY = 1},
+                  {.name = "arm", .parent = 0, .x = 40, .y = 0, .rotation = 0, .scaleX = 1, .scaleY = 1}};
+    data.slots = {{.name = "torso",
+                   .bone = 0,
+                   .art = std::string(TemplatePartArt) + "torso",
+                   .width = 50,
+                   .height = 80,
+                   .x = 0,
+                   .y = 0,
+                   .rotation = 0,
+                   .color = Color::White()},
+                  {.name = "arm",
+                   .bone = 1,
+                   .art = std::string(TemplatePartArt) + "arm",
+                   .width = 20,
+                   .height = 60,
+                   .x = 0,
+                   .y = 0,
+                   .rotation = 0,
+                   .color = Color::White()}};
     engine.Motion().Add(data);
     engine.CreateObject("ann")->AddComponent<SkeletonAnimation>()->SetDataAsset("Roles/ann.prefab");
     engine.CreateObject("bob")->AddComponent<SkeletonAnimation>()->SetDataAsset("Roles/bob.prefab");
@@ -549,11 +583,27 @@ TEST(DrawListTest, AFiguresTurnedLimbKeepsItsFootprint)
         SkeletonData data;
         data.templates = {"Roles/ann.prefab"};
         // The shoulder 20 px left of the canvas centre, the arm turned a quarter round it.
-        data.bones = {{"root", -1, 0, 0, 0, 1, 1}, {"arm", 0, -20, 0, 90, 1, 1}};
+        data.bones = {{.name = "root", .parent = -1, .x = 0, .y = 0, .rotation = 0, .scaleX = 1, .scaleY = 1},
+                      {.name = "arm", .parent = 0, .x = -20, .y = 0, .rotation = 90, .scaleX = 1, .scaleY = 1}};
         if (c.torso)
-            data.slots.push_back(
-                {"torso", 0, std::string(TemplatePartArt) + "torso", 100, 100, 0, 0, 0, Color::White()});
-        data.slots.push_back({"arm", 1, std::string(TemplatePartArt) + "arm", 100, 100, 20, 0, 0, Color::White()});
+            data.slots.push_back({.name = "torso",
+                                  .bone = 0,
+                                  .art = std::string(TemplatePartArt) + "torso",
+                                  .width = 100,
+                                  .height = 100,
+                                  .x = 0,
+                                  .y = 0,
+                                  .rotation = 0,
+                                  .color = Color::White()});
+        data.slots.push_back({.name = "arm",
+                              .bone = 1,
+                              .art = std::string(TemplatePartArt) + "arm",
+                              .width = 100,
+                              .height = 100,
+                              .x = 20,
+                              .y = 0,
+                              .rotation = 0,
+                              .color = Color::White()});
         engine.Motion().Add(data);
         SceneObject* ann = engine.CreateObject("ann");
         ann->AddComponent<SkeletonAnimation>()->SetDataAsset("Roles/ann.prefab");
@@ -578,8 +628,16 @@ TEST(DrawListTest, StatsCountMovingSkeletonsAndEffectsAndTheTemplatesDrawnStill)
         ASSERT_TRUE(engine.Initialize());
         SkeletonData data;
         data.templates = {"Fx/Moving.prefab"};
-        data.bones = {{"root", -1, 0, 0, 0, 1, 1}};
-        data.slots = {{"body", 0, std::string(TemplateArt), 0, 0, 0, 0, 0, Color::White()}};
+        data.bones = {{.name = "root", .parent = -1, .x = 0, .y = 0, .rotation = 0, .scaleX = 1, .scaleY = 1}};
+        data.slots = {{.name = "body",
+                       .bone = 0,
+                       .art = std::string(TemplateArt),
+                       .width = 0,
+                       .height = 0,
+                       .x = 0,
+                       .y = 0,
+                       .rotation = 0,
+                       .color = Color::White()}};
         engine.Motion().Add(data);
         engine.CreateObject("a")->AddComponent<SkeletonAnimation>()->SetDataAsset("Fx/Moving.prefab");
         engine.CreateObject("b")->AddComponent<SkeletonAnimation>()->SetDataAsset("Fx/Still.prefab");

@@ -33,7 +33,7 @@ std::string Pack(const std::function<void(msgpack::packer<msgpack::sbuffer>&)>& 
 TEST(MapFileCodecTest, WritesExactBytes)
 {
     MapRoomPointInfo points;
-    points.RoomPoints.push_back({1001, 520, -340, 2});
+    points.RoomPoints.push_back({.PointConfigId = 1001, .PointPosX = 520, .PointPosY = -340, .RoomId = 2});
     EXPECT_EQ(Hex(MapFileCodec::EncodeMapRoomPointInfo(points)), "919194cd03e9cd0208d1feac02");
 
     MapGridInfo grid;
@@ -53,11 +53,25 @@ TEST(MapFileCodecTest, WritesExactBytes)
 TEST(MapFileCodecTest, RoundTripsEveryField)
 {
     MapInfo info;
-    info.FurnitureDatas.push_back(
-        {515, "house_roof", "", "house_roof_Break", "house_roof_Other", {-3.5f, 2.25f, 0}, {-10.0f, -11.5f, 1}});
-    info.FurnitureDatas.push_back({9, "lobby_rug", "lobby_rug_Normal", "lobby_rug_Break", "", {}, {}});
-    info.WallDatas.push_back({"Floor_Room001", -4.5f, 7.0f, {-4.5f, 7.0f, 0}});
-    info.TileData = {-2, 38, 1, 31};
+    info.FurnitureDatas.push_back({.FurnitureItemId = 515,
+                                   .FurnitureName = "house_roof",
+                                   .FurnitureNormalPrefab = "",
+                                   .FurnitureBreakPrefab = "house_roof_Break",
+                                   .FurnitureOtherPrefab = "house_roof_Other",
+                                   .FurnitureItemPosV3 = {-3.5f, 2.25f, 0},
+                                   .FurnitureCenterPosV3 = {-10.0f, -11.5f, 1}});
+    info.FurnitureDatas.push_back({.FurnitureItemId = 9,
+                                   .FurnitureName = "lobby_rug",
+                                   .FurnitureNormalPrefab = "lobby_rug_Normal",
+                                   .FurnitureBreakPrefab = "lobby_rug_Break",
+                                   .FurnitureOtherPrefab = "",
+                                   .FurnitureItemPosV3 = {},
+                                   .FurnitureCenterPosV3 = {}});
+    info.WallDatas.push_back({.WallItemPrefabName = "Floor_Room001",
+                              .WallItemPosX = -4.5f,
+                              .WallItemPosY = 7.0f,
+                              .WallItemPosV3 = {-4.5f, 7.0f, 0}});
+    info.TileData = {.TileMapMinX = -2, .TileMapMaxX = 38, .TileMapMinY = 1, .TileMapMaxY = 31};
     const auto info2 = MapFileCodec::DecodeMapInfo(MapFileCodec::EncodeMapInfo(info));
     ASSERT_TRUE(info2) << info2.error;
     EXPECT_EQ(*info2.value, info);
@@ -78,7 +92,8 @@ TEST(MapFileCodecTest, RoundTripsEveryField)
     EXPECT_EQ(MapFileCodec::EncodeMapGridInfo(*grid2.value), bytes);
 
     MapRoomPointInfo points;
-    points.RoomPoints = {{1001, 520, -340, 2}, {1901, -1, 0, -3}};
+    points.RoomPoints = {{.PointConfigId = 1001, .PointPosX = 520, .PointPosY = -340, .RoomId = 2},
+                         {.PointConfigId = 1901, .PointPosX = -1, .PointPosY = 0, .RoomId = -3}};
     const auto points2 = MapFileCodec::DecodeMapRoomPointInfo(MapFileCodec::EncodeMapRoomPointInfo(points));
     ASSERT_TRUE(points2);
     EXPECT_EQ(*points2.value, points);

@@ -136,21 +136,21 @@ TEST(LoopScrollGeometryTest, ArrowsAndAlignedOffsets)
 {
     struct Case
     {
-        float p, excess;
-        bool first, end;
+        float position, excess; // the normalised scroll position, the length hidden beyond the view
+        bool firstArrow, endArrow;
     };
-    const Case cases[] = {{.p = 0.5f, .excess = 9, .first = false, .end = false},
-                          {.p = 0.95f, .excess = 100, .first = false, .end = true},
-                          {.p = 0.9f, .excess = 100, .first = false, .end = true},
-                          {.p = 0.5f, .excess = 100, .first = true, .end = true},
-                          {.p = 0.1f, .excess = 100, .first = true, .end = false},
-                          {.p = 0.0f, .excess = 100, .first = true, .end = false}};
+    const Case cases[] = {{.position = 0.5f, .excess = 9, .firstArrow = false, .endArrow = false},
+                          {.position = 0.95f, .excess = 100, .firstArrow = false, .endArrow = true},
+                          {.position = 0.9f, .excess = 100, .firstArrow = false, .endArrow = true},
+                          {.position = 0.5f, .excess = 100, .firstArrow = true, .endArrow = true},
+                          {.position = 0.1f, .excess = 100, .firstArrow = true, .endArrow = false},
+                          {.position = 0.0f, .excess = 100, .firstArrow = true, .endArrow = false}};
     for (const Case& c : cases)
     {
         bool first = true, end = true;
-        LoopScrollGeometry::ArrowStates(c.p, c.excess, first, end);
-        EXPECT_EQ(first, c.first) << c.p << " " << c.excess;
-        EXPECT_EQ(end, c.end) << c.p << " " << c.excess;
+        LoopScrollGeometry::ArrowStates(c.position, c.excess, first, end);
+        EXPECT_EQ(first, c.firstArrow) << c.position << " " << c.excess;
+        EXPECT_EQ(end, c.endArrow) << c.position << " " << c.excess;
     }
     EXPECT_FLOAT_EQ(LoopScrollGeometry::AlignedOffset(500, AnimType::Middle, 400, 100, 1000), 350);
     EXPECT_FLOAT_EQ(LoopScrollGeometry::AlignedOffset(500, AnimType::Bottom, 400, 100, 1000), 200);

@@ -10,7 +10,7 @@ namespace
 struct EaseCase
 {
     const char* name;
-    double (*f)(double);
+    double (*ease)(double);
     bool inOut;
     double atOne; // value at t = 1
 };
@@ -36,8 +36,8 @@ const EaseCase Eases[] = {
     EASE(EaseOutQuint, false),
     EASE(EaseInOutQuint, true),
     EASE(EaseInExpo, false),
-    {.name = "EaseOutExpo", .f = &EaseTypeUtility::EaseOutExpo, .inOut = false, .atOne = 0.99609375},
-    {.name = "EaseInOutExpo", .f = &EaseTypeUtility::EaseInOutExpo, .inOut = true, .atOne = 0.998046875},
+    {.name = "EaseOutExpo", .ease = &EaseTypeUtility::EaseOutExpo, .inOut = false, .atOne = 0.99609375},
+    {.name = "EaseInOutExpo", .ease = &EaseTypeUtility::EaseInOutExpo, .inOut = true, .atOne = 0.998046875},
     EASE(EaseInCirc, false),
     EASE(EaseOutCirc, false),
     EASE(EaseInOutCirc, true),
@@ -59,9 +59,9 @@ TEST(EaseTypeUtilityTest, EveryEaseStartsAtZeroEndsAtItsEndAndInOutMeetsAtHalf)
     for (const EaseCase& c : Eases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_NEAR(c.f(0.0), 0.0, 1e-12);
-        EXPECT_NEAR(c.f(1.0), c.atOne, 1e-12);
-        if (c.inOut) EXPECT_NEAR(c.f(0.5), 0.5, 1e-12);
+        EXPECT_NEAR(c.ease(0.0), 0.0, 1e-12);
+        EXPECT_NEAR(c.ease(1.0), c.atOne, 1e-12);
+        if (c.inOut) EXPECT_NEAR(c.ease(0.5), 0.5, 1e-12);
     }
 }
 

@@ -167,22 +167,22 @@ TEST(SessionPointerTest, BoardLocalPointsMapToTheNearestCell)
 {
     struct Case
     {
-        float x, y, ox, oy;
+        float localX, localY, offsetX, offsetY;
         int row, col;
     };
     const Case cases[] = {
-        {.x = -4.0f, .y = 5.0f, .ox = 0.0f, .oy = 0.0f, .row = 0, .col = 0},
-        {.x = 4.0f, .y = -5.0f, .ox = 0.0f, .oy = 0.0f, .row = 10, .col = 8},
-        {.x = -3.6f, .y = 4.6f, .ox = 0.0f, .oy = 0.0f, .row = 0, .col = 0},
-        {.x = -3.4f, .y = 4.4f, .ox = 0.0f, .oy = 0.0f, .row = 1, .col = 1},
-        {.x = 0.5f, .y = -0.5f, .ox = 0.5f, .oy = -0.5f, .row = 5, .col = 4},
-        {.x = -5.0f, .y = 6.0f, .ox = 0.0f, .oy = 0.0f, .row = -1, .col = -1},
+        {.localX = -4.0f, .localY = 5.0f, .offsetX = 0.0f, .offsetY = 0.0f, .row = 0, .col = 0},
+        {.localX = 4.0f, .localY = -5.0f, .offsetX = 0.0f, .offsetY = 0.0f, .row = 10, .col = 8},
+        {.localX = -3.6f, .localY = 4.6f, .offsetX = 0.0f, .offsetY = 0.0f, .row = 0, .col = 0},
+        {.localX = -3.4f, .localY = 4.4f, .offsetX = 0.0f, .offsetY = 0.0f, .row = 1, .col = 1},
+        {.localX = 0.5f, .localY = -0.5f, .offsetX = 0.5f, .offsetY = -0.5f, .row = 5, .col = 4},
+        {.localX = -5.0f, .localY = 6.0f, .offsetX = 0.0f, .offsetY = 0.0f, .row = -1, .col = -1},
     };
     for (const auto& c : cases)
     {
-        const Int2 cell = SessionPointer::CellFromBoardLocal(c.x, c.y, c.ox, c.oy);
-        EXPECT_EQ(cell.x, c.row) << c.x << "," << c.y;
-        EXPECT_EQ(cell.y, c.col) << c.x << "," << c.y;
+        const Int2 cell = SessionPointer::CellFromBoardLocal(c.localX, c.localY, c.offsetX, c.offsetY);
+        EXPECT_EQ(cell.x, c.row) << c.localX << "," << c.localY;
+        EXPECT_EQ(cell.y, c.col) << c.localX << "," << c.localY;
     }
 }
 

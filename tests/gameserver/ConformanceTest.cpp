@@ -46,7 +46,7 @@ struct Row
     const char* name;
     const char* method;
     Orvik::TypedRequest request;
-    int code; // the answer's code, 0 when done
+    int code;                                     // the answer's code, 0 when done
     std::function<void(const json& state)> check; // the stored state afterwards
     // When given, the stored balances change by exactly this, every other balance not at all.
     std::optional<Ledger> paid = std::nullopt;

@@ -23,8 +23,18 @@ class RaceWorld final : public LocalServer::NullServerWorld
 public:
     std::vector<LocalServer::ActivityRow> Activities() const override
     {
-        return {{9, static_cast<int32_t>(ActivityEnum::SailingMatch), Start, 100, 1, 80},
-                {5, static_cast<int32_t>(ActivityEnum::MasterChef), Start, 100, 1, 20}};
+        return {{.Id = 9,
+                 .Type = static_cast<int32_t>(ActivityEnum::SailingMatch),
+                 .StartUtcMs = Start,
+                 .Period = 100,
+                 .Switch = 1,
+                 .Activity_time = 80},
+                {.Id = 5,
+                 .Type = static_cast<int32_t>(ActivityEnum::MasterChef),
+                 .StartUtcMs = Start,
+                 .Period = 100,
+                 .Switch = 1,
+                 .Activity_time = 20}};
     }
 };
 
@@ -101,8 +111,10 @@ TEST(ClientRefreshRuleTest, TheLifeCountIsThePlayersBagWhereTheWorldKeepsOne)
         std::optional<int64_t> uid;
         int32_t lives;
     };
-    for (const Case& c : {Case{"two lives wait", true, 42, 2}, Case{"an empty bag", true, 7, 0},
-                          Case{"no bag beside this server", false, 42, 0}, Case{"no user part", true, std::nullopt, 0}})
+    for (const Case& c : {Case{.what = "two lives wait", .keeps = true, .uid = 42, .lives = 2},
+                          Case{.what = "an empty bag", .keeps = true, .uid = 7, .lives = 0},
+                          Case{.what = "no bag beside this server", .keeps = false, .uid = 42, .lives = 0},
+                          Case{.what = "no user part", .keeps = true, .uid = std::nullopt, .lives = 0}})
     {
         BagWorld world;
         world.keeps = c.keeps;

@@ -46,7 +46,7 @@ struct Row
     const char* name;
     const char* method;
     Orvik::TypedRequest request;
-    int code;
+    int code;                                     // the answer's code, 0 when done
     std::function<void(const json& state)> check; // the stored state afterwards
     // When given, the stored balances change by exactly this, every other balance not at all.
     std::optional<Ledger> paid = std::nullopt;
@@ -58,13 +58,18 @@ struct Row
 Row Pays(const char* name, const char* method, Orvik::TypedRequest request, int code, Ledger paid,
          std::optional<int64_t> clockMs = std::nullopt)
 {
-    return Row{name, method, std::move(request), code, nullptr, std::move(paid), clockMs};
+    return Row{.name = name,
+               .method = method,
+               .request = std::move(request),
+               .code = code,
+               .paid = std::move(paid),
+               .clockMs = clockMs};
 }
 
 // A step the rows after it need, answered 0.
 Row Step(const char* name, const char* method, Orvik::TypedRequest request)
 {
-    return Row{name, method, std::move(request), 0, nullptr};
+    return Row{.name = name, .method = method, .request = std::move(request), .code = 0};
 }
 
 Ledger Balances(const json& state)
@@ -167,24 +172,57 @@ std::vector<Row> WheelRows(const std::shared_ptr<int32_t>& base)
     EndLevelRequestBean won;
     won.LevelId = 2;
     return {
-        {"the events are opened", "init", Typed(InitRequestBean{}), 0, [](const json& s) {}},
-        {"the next level begins", "beginLevel", Typed(begin), 0, [](const json& s) {}},
-        {"a won level stores the wheel's day", "endLevel", Typed(won), 0, [base](const json& s) { *base = Coins(s); }},
-        {"an ordinary spin with none left is refused", "wheelSpin", spin(0, slot0, std::vector<int32_t>{1}, 50),
-         Codes::LogicError, [base](const json& s) { EXPECT_EQ(Coins(s), *base); }},
-        {"coins instead of an offer no spin hit are refused", "wheelSpin", spin(2, std::nullopt, std::nullopt, 30),
-         Codes::LogicError, [base](const json& s) { EXPECT_EQ(Coins(s), *base); }},
-        {"an advert spin pays its slot", "wheelSpin", spin(1, slot0, std::vector<int32_t>{1}, 50), 0,
-         [base](const json& s) { EXPECT_EQ(Coins(s), *base + 50); }},
-        {"its win doubles once", "wheelSpin", spin(1, slot0, std::vector<int32_t>{1}, 50), 0,
-         [base](const json& s) { EXPECT_EQ(Coins(s), *base + 100); }},
-        {"a second doubling is refused", "wheelSpin", spin(1, slot0, std::vector<int32_t>{1}, 50), Codes::LogicError,
-         [base](const json& s) { EXPECT_EQ(Coins(s), *base + 100); }},
-        {"the day's second advert spin pays", "wheelSpin", spin(1, slot0, std::vector<int32_t>{2}, 80), 0,
-         [base](const json& s) { EXPECT_EQ(Coins(s), *base + 180); }},
-        {"a third advert spin of the day is refused", "wheelSpin", spin(1, slot0, std::vector<int32_t>{3}, 120),
-         Codes::LogicError,
-         [base](const json& s)
+        {.name = "the events are opened",
+         .method = "init",
+         .request = Typed(InitRequestBean{}),
+         .code = 0,
+         .check = [](const json& s) {}},
+        {.name = "the next level begins",
+         .method = "beginLevel",
+         .request = Typed(begin),
+         .code = 0,
+         .check = [](const json& s) {}},
+        {.name = "a won level stores the wheel's day",
+         .method = "endLevel",
+         .request = Typed(won),
+         .code = 0,
+         .check = [base](const json& s) { *base = Coins(s); }},
+        {.name = "an ordinary spin with none left is refused",
+         .method = "wheelSpin",
+         .request = spin(0, slot0, std::vector<int32_t>{1}, 50),
+         .code = Codes::LogicError,
+         .check = [base](const json& s) { EXPECT_EQ(Coins(s), *base); }},
+        {.name = "coins instead of an offer no spin hit are refused",
+         .method = "wheelSpin",
+         .request = spin(2, std::nullopt, std::nullopt, 30),
+         .code = Codes::LogicError,
+         .check = [base](const json& s) { EXPECT_EQ(Coins(s), *base); }},
+        {.name = "an advert spin pays its slot",
+         .method = "wheelSpin",
+         .request = spin(1, slot0, std::vector<int32_t>{1}, 50),
+         .code = 0,
+         .check = [base](const json& s) { EXPECT_EQ(Coins(s), *base + 50); }},
+        {.name = "its win doubles once",
+         .method = "wheelSpin",
+         .request = spin(1, slot0, std::vector<int32_t>{1}, 50),
+         .code = 0,
+         .check = [base](const json& s) { EXPECT_EQ(Coins(s), *base + 100); }},
+        {.name = "a second doubling is refused",
+         .method = "wheelSpin",
+         .request = spin(1, slot0, std::vector<int32_t>{1}, 50),
+         .code = Codes::LogicError,
+         .check = [base](const json& s) { EXPECT_EQ(Coins(s), *base + 100); }},
+        {.name = "the day's second advert spin pays",
+         .method = "wheelSpin",
+         .request = spin(1, slot0, std::vector<int32_t>{2}, 80),
+         .code = 0,
+         .check = [base](const json& s) { EXPECT_EQ(Coins(s), *base + 180); }},
+        {.name = "a third advert spin of the day is refused",
+         .method = "wheelSpin",
+         .request = spin(1, slot0, std::vector<int32_t>{3}, 120),
+         .code = Codes::LogicError,
+         .check =
+             [base](const json& s)
          {
              EXPECT_EQ(Coins(s), *base + 180);
              *base = Coins(s);
@@ -236,43 +274,76 @@ std::vector<Row> ChestRows(int32_t chain, const std::shared_ptr<int32_t>& base, 
     const auto coins = [base](int32_t more)
     { return [base, more](const json& s) { EXPECT_EQ(Coins(s), *base + more); }; };
     return {
-        {"a chest naming more than its table row is refused", "endlessTreasure", Typed(greedyChest), Codes::LogicError,
-         coins(0)},
-        {"a chest of the chain that is not open is refused", "endlessTreasure", Typed(otherChain), Codes::LogicError,
-         [base](const json& s)
+        {.name = "a chest naming more than its table row is refused",
+         .method = "endlessTreasure",
+         .request = Typed(greedyChest),
+         .code = Codes::LogicError,
+         .check = coins(0)},
+        {.name = "a chest of the chain that is not open is refused",
+         .method = "endlessTreasure",
+         .request = Typed(otherChain),
+         .code = Codes::LogicError,
+         .check =
+             [base](const json& s)
          {
              EXPECT_EQ(Coins(s), *base);
              EXPECT_FALSE(s["ServerUserActionInfo"].contains("PaidChests"));
          }},
-        {"a free chest pays its table row", "endlessTreasure", Typed(chest), 0, coins(50)},
-        {"a chest pays once", "endlessTreasure", Typed(chest), Codes::LogicError, coins(50)},
-        {"a bought chest without its order stays closed", "endlessTreasure", Typed(bought), Codes::LogicError,
-         coins(50)},
-        {"the chest's paid order takes the chest", "order", Typed(chestOrder), 0,
-         [base, chain](const json& s)
+        {.name = "a free chest pays its table row",
+         .method = "endlessTreasure",
+         .request = Typed(chest),
+         .code = 0,
+         .check = coins(50)},
+        {.name = "a chest pays once",
+         .method = "endlessTreasure",
+         .request = Typed(chest),
+         .code = Codes::LogicError,
+         .check = coins(50)},
+        {.name = "a bought chest without its order stays closed",
+         .method = "endlessTreasure",
+         .request = Typed(bought),
+         .code = Codes::LogicError,
+         .check = coins(50)},
+        {.name = "the chest's paid order takes the chest",
+         .method = "order",
+         .request = Typed(chestOrder),
+         .code = 0,
+         .check =
+             [base, chain](const json& s)
          {
              EXPECT_EQ(Coins(s), *base + 850);
              EXPECT_EQ(TakenChest(s, chain), 2);
              EXPECT_TRUE(s["ServerUserActionInfo"]["PaidOrders"][1].value("OpensChest", false));
          }},
-        {"the same order settled at a later start changes nothing", "order", Typed(chestOrder),
-         Codes::OrderGrantedBefore,
-         [base, chain](const json& s)
+        {.name = "the same order settled at a later start changes nothing",
+         .method = "order",
+         .request = Typed(chestOrder),
+         .code = Codes::OrderGrantedBefore,
+         .check =
+             [base, chain](const json& s)
          {
              EXPECT_EQ(Coins(s), *base + 850);
              EXPECT_EQ(TakenChest(s, chain), 2);
              EXPECT_EQ(s["ServerUserActionInfo"]["PaidOrders"].size(), 2u);
          }},
-        {"the panel's take after its order changes nothing", "endlessTreasure", Typed(taken), 0,
-         [base, chain](const json& s)
+        {.name = "the panel's take after its order changes nothing",
+         .method = "endlessTreasure",
+         .request = Typed(taken),
+         .code = 0,
+         .check =
+             [base, chain](const json& s)
          {
              EXPECT_EQ(Coins(s), *base + 850);
              EXPECT_EQ(ItemCount(s, 3004), 0);
              EXPECT_EQ(TakenChest(s, chain), 2);
              EXPECT_EQ(s["ServerUserActionInfo"]["PaidChests"].size(), 2u);
          }},
-        {"its contents are not paid again", "endlessTreasure", Typed(bought), Codes::LogicError,
-         [base](const json& s)
+        {.name = "its contents are not paid again",
+         .method = "endlessTreasure",
+         .request = Typed(bought),
+         .code = Codes::LogicError,
+         .check =
+             [base](const json& s)
          {
              EXPECT_EQ(Coins(s), *base + 850);
              EXPECT_EQ(ItemCount(s, 3004), 0);
@@ -310,18 +381,49 @@ std::vector<Row> MiniGameRows(const std::shared_ptr<int32_t>& base)
         };
     };
     return {
-        {"a mini-game the table does not hold is refused", "miniGame", status(99, 0), Codes::LogicError,
-         [](const json& s) { EXPECT_EQ(MiniGameStatus(s, 99), -1); }},
-        {"a mini-game never opened does not end", "miniGame", status(1, 2), Codes::LogicError, game(0, -1)},
-        {"a mini-game is opened", "miniGame", status(1, 0), 0, game(0, 0)},
-        {"a status the table does not know is refused", "miniGame", status(1, 7), Codes::LogicError, game(0, 0)},
-        {"its level begins", "beginLevel", Typed(begin), 0, game(0, 0)},
-        {"its won level pays its coins", "endLevel", Typed(won), 0, game(50, 0)},
-        {"its level pays once", "endLevel", Typed(won), Codes::LogicError, game(50, 0)},
-        {"it is completed", "miniGame", status(1, 2), 0, game(50, 2)},
-        {"a completed game does not end again", "miniGame", status(1, 1), Codes::LogicError, game(50, 2)},
-        {"a played game is not opened again", "miniGame", status(1, 0), 0,
-         [base](const json& s)
+        {.name = "a mini-game the table does not hold is refused",
+         .method = "miniGame",
+         .request = status(99, 0),
+         .code = Codes::LogicError,
+         .check = [](const json& s) { EXPECT_EQ(MiniGameStatus(s, 99), -1); }},
+        {.name = "a mini-game never opened does not end",
+         .method = "miniGame",
+         .request = status(1, 2),
+         .code = Codes::LogicError,
+         .check = game(0, -1)},
+        {.name = "a mini-game is opened",
+         .method = "miniGame",
+         .request = status(1, 0),
+         .code = 0,
+         .check = game(0, 0)},
+        {.name = "a status the table does not know is refused",
+         .method = "miniGame",
+         .request = status(1, 7),
+         .code = Codes::LogicError,
+         .check = game(0, 0)},
+        {.name = "its level begins", .method = "beginLevel", .request = Typed(begin), .code = 0, .check = game(0, 0)},
+        {.name = "its won level pays its coins",
+         .method = "endLevel",
+         .request = Typed(won),
+         .code = 0,
+         .check = game(50, 0)},
+        {.name = "its level pays once",
+         .method = "endLevel",
+         .request = Typed(won),
+         .code = Codes::LogicError,
+         .check = game(50, 0)},
+        {.name = "it is completed", .method = "miniGame", .request = status(1, 2), .code = 0, .check = game(50, 2)},
+        {.name = "a completed game does not end again",
+         .method = "miniGame",
+         .request = status(1, 1),
+         .code = Codes::LogicError,
+         .check = game(50, 2)},
+        {.name = "a played game is not opened again",
+         .method = "miniGame",
+         .request = status(1, 0),
+         .code = 0,
+         .check =
+             [base](const json& s)
          {
              EXPECT_EQ(Coins(s), *base + 50);
              EXPECT_EQ(MiniGameStatus(s, 1), 2);
@@ -363,20 +465,43 @@ std::vector<Row> BoardRows(int32_t cycle, int32_t nextLevel, int64_t uid)
     const auto stored = [uid](int32_t own)
     { return [uid, own](const json& s) { EXPECT_EQ(OwnBoardScore(s, uid), own); }; };
     return {
-        {"the next level begins", "beginLevel", Typed(begin), 0, [](const json& s) {}},
-        {"a won level books its board pieces", "endLevel", Typed(won), 0,
-         [cycle](const json& s)
+        {.name = "the next level begins",
+         .method = "beginLevel",
+         .request = Typed(begin),
+         .code = 0,
+         .check = [](const json& s) {}},
+        {.name = "a won level books its board pieces",
+         .method = "endLevel",
+         .request = Typed(won),
+         .code = 0,
+         .check =
+             [cycle](const json& s)
          {
              const json& rounds = s["ServerUserActionInfo"]["BoardRounds"];
              ASSERT_TRUE(rounds.is_array() && rounds.size() == 1u);
              EXPECT_EQ(rounds[0].value("Cycle", 0), cycle);
              EXPECT_EQ(rounds[0].value("Pieces", 0), 12);
          }},
-        {"the board keeps no more of the player's score than the won level brought", "updateLeaderboard", board(5000),
-         0, stored(12)},
-        {"a score with no level won since stays where it was", "updateLeaderboard", board(20), 0, stored(12)},
-        {"a lower score is taken", "updateLeaderboard", board(10), 0, stored(10)},
-        {"and the round's pieces stay booked", "updateLeaderboard", board(13), 0, stored(12)},
+        {.name = "the board keeps no more of the player's score than the won level brought",
+         .method = "updateLeaderboard",
+         .request = board(5000),
+         .code = 0,
+         .check = stored(12)},
+        {.name = "a score with no level won since stays where it was",
+         .method = "updateLeaderboard",
+         .request = board(20),
+         .code = 0,
+         .check = stored(12)},
+        {.name = "a lower score is taken",
+         .method = "updateLeaderboard",
+         .request = board(10),
+         .code = 0,
+         .check = stored(10)},
+        {.name = "and the round's pieces stay booked",
+         .method = "updateLeaderboard",
+         .request = board(13),
+         .code = 0,
+         .check = stored(12)},
     };
 }
 
@@ -454,11 +579,23 @@ std::vector<Row> AdvertRows(const std::shared_ptr<int32_t>& base)
     { return [base, more](const json& s) { EXPECT_EQ(Coins(s), *base + more); }; };
     const auto view = Typed(AdvertRewardRequestBean{{}, 2, {}});
     return {
-        {"an offer's first view pays its row", "advertReward", view, 0, coins(50)},
-        {"its second view", "advertReward", view, 0, coins(100)},
-        {"its third view, the row's count", "advertReward", view, 0, coins(150)},
-        {"a view past the row's count is refused", "advertReward", view, Codes::LogicError,
-         [base](const json& s)
+        {.name = "an offer's first view pays its row",
+         .method = "advertReward",
+         .request = view,
+         .code = 0,
+         .check = coins(50)},
+        {.name = "its second view", .method = "advertReward", .request = view, .code = 0, .check = coins(100)},
+        {.name = "its third view, the row's count",
+         .method = "advertReward",
+         .request = view,
+         .code = 0,
+         .check = coins(150)},
+        {.name = "a view past the row's count is refused",
+         .method = "advertReward",
+         .request = view,
+         .code = Codes::LogicError,
+         .check =
+             [base](const json& s)
          {
              EXPECT_EQ(Coins(s), *base + 150);
              *base = Coins(s);
@@ -487,23 +624,43 @@ std::vector<Row> RebackRows(int32_t level, const std::shared_ptr<int32_t>& base)
     const auto held = [before](int32_t more)
     { return [before, more](const json& s) { EXPECT_EQ(ItemCount(s, 3001), *before + more); }; };
     return {
-        {"a booster is bought", "buy", Typed(BuyRequestBean{{}, 11002, 1, 0, 0}), 0,
-         [base, before](const json& s)
+        {.name = "a booster is bought",
+         .method = "buy",
+         .request = Typed(BuyRequestBean{{}, 11002, 1, 0, 0}),
+         .code = 0,
+         .check =
+             [base, before](const json& s)
          {
              *before = ItemCount(s, 3001) - 1;
              EXPECT_GE(*before, 0);
              *base = Coins(s);
          }},
-        {"the level begins with it", "beginLevel", Typed(begin), 0, held(0)},
-        {"a give-back returns no more than the begin took", "rebackItems", Typed(twice), 0, held(1)},
-        {"it comes back once", "rebackItems", Typed(twice), Codes::LogicError, held(1)},
-        {"ids the item table does not hold are refused", "rebackItems", Typed(unknown), Codes::LogicError,
-         [](const json& s)
+        {.name = "the level begins with it",
+         .method = "beginLevel",
+         .request = Typed(begin),
+         .code = 0,
+         .check = held(0)},
+        {.name = "a give-back returns no more than the begin took",
+         .method = "rebackItems",
+         .request = Typed(twice),
+         .code = 0,
+         .check = held(1)},
+        {.name = "it comes back once",
+         .method = "rebackItems",
+         .request = Typed(twice),
+         .code = Codes::LogicError,
+         .check = held(1)},
+        {.name = "ids the item table does not hold are refused",
+         .method = "rebackItems",
+         .request = Typed(unknown),
+         .code = Codes::LogicError,
+         .check =
+             [](const json& s)
          {
              EXPECT_EQ(ItemCount(s, 999999), 0);
              EXPECT_EQ(ItemCount(s, -5), 0);
          }},
-        {"the level is given up", "endLevel", Typed(givenUp), 0, held(1)},
+        {.name = "the level is given up", .method = "endLevel", .request = Typed(givenUp), .code = 0, .check = held(1)},
     };
 }
 
@@ -526,17 +683,32 @@ std::vector<Row> EndRows(int32_t level, const std::shared_ptr<int32_t>& base)
         };
     };
     return {
-        {"a level's end with no begin is refused", "endLevel", Typed(won), Codes::LogicError, unpaid(level - 1)},
-        {"the level begins", "beginLevel", Typed(begin), 0, unpaid(level - 1)},
-        {"its end pays", "endLevel", Typed(won), 0,
-         [base, level](const json& s)
+        {.name = "a level's end with no begin is refused",
+         .method = "endLevel",
+         .request = Typed(won),
+         .code = Codes::LogicError,
+         .check = unpaid(level - 1)},
+        {.name = "the level begins",
+         .method = "beginLevel",
+         .request = Typed(begin),
+         .code = 0,
+         .check = unpaid(level - 1)},
+        {.name = "its end pays",
+         .method = "endLevel",
+         .request = Typed(won),
+         .code = 0,
+         .check =
+             [base, level](const json& s)
          {
              EXPECT_EQ(Coins(s), *base + 100);
              EXPECT_EQ(s["ServerBaseInfo"].value("TopLevel", -1), level);
              *base = Coins(s);
          }},
-        {"the next level's end with no begin of its own is refused", "endLevel", Typed(next), Codes::LogicError,
-         unpaid(level)},
+        {.name = "the next level's end with no begin of its own is refused",
+         .method = "endLevel",
+         .request = Typed(next),
+         .code = Codes::LogicError,
+         .check = unpaid(level)},
     };
 }
 
@@ -786,27 +958,52 @@ std::vector<Row> ReceiptRows(int64_t player)
     OrderRequestBean otherProduct = Testing::PaidOrder(player, 7);
     otherProduct.ShopId = 1;
     return {
-        {"an order without a receipt is refused", "order", Typed(none), Codes::ReceiptRefused,
-         [](const json& s) { EXPECT_EQ(Coins(s), 0); }},
-        {"a forged receipt is refused", "order", Typed(forged), Codes::ReceiptRefused,
-         [](const json& s) { EXPECT_EQ(Coins(s), 0); }},
-        {"an altered receipt is refused", "order", Typed(altered), Codes::ReceiptRefused,
-         [](const json& s) { EXPECT_EQ(Coins(s), 0); }},
-        {"another player's receipt is refused", "order", Typed(foreign), Codes::ReceiptRefused,
-         [](const json& s) { EXPECT_EQ(Coins(s), 0); }},
-        {"a receipt of another product is refused", "order", Typed(otherProduct), Codes::ReceiptRefused,
-         [](const json& s) { EXPECT_EQ(Coins(s), 0); }},
-        {"a valid receipt books its goods", "order", Typed(granted), 0,
-         [](const json& s)
+        {.name = "an order without a receipt is refused",
+         .method = "order",
+         .request = Typed(none),
+         .code = Codes::ReceiptRefused,
+         .check = [](const json& s) { EXPECT_EQ(Coins(s), 0); }},
+        {.name = "a forged receipt is refused",
+         .method = "order",
+         .request = Typed(forged),
+         .code = Codes::ReceiptRefused,
+         .check = [](const json& s) { EXPECT_EQ(Coins(s), 0); }},
+        {.name = "an altered receipt is refused",
+         .method = "order",
+         .request = Typed(altered),
+         .code = Codes::ReceiptRefused,
+         .check = [](const json& s) { EXPECT_EQ(Coins(s), 0); }},
+        {.name = "another player's receipt is refused",
+         .method = "order",
+         .request = Typed(foreign),
+         .code = Codes::ReceiptRefused,
+         .check = [](const json& s) { EXPECT_EQ(Coins(s), 0); }},
+        {.name = "a receipt of another product is refused",
+         .method = "order",
+         .request = Typed(otherProduct),
+         .code = Codes::ReceiptRefused,
+         .check = [](const json& s) { EXPECT_EQ(Coins(s), 0); }},
+        {.name = "a valid receipt books its goods",
+         .method = "order",
+         .request = Typed(granted),
+         .code = 0,
+         .check =
+             [](const json& s)
          {
              EXPECT_EQ(Coins(s), 1000);
              ASSERT_EQ(s["ServerUserActionInfo"]["PaidOrders"].size(), 1u);
              EXPECT_EQ(s["ServerUserActionInfo"]["PaidOrders"][0].value("StoreOrder", ""), "ST-receipt-once");
          }},
-        {"the same receipt again is answered as granted before and grants nothing", "order", Typed(granted),
-         Codes::OrderGrantedBefore, unchanged},
-        {"a take-back of an order never granted takes nothing", "payFailed",
-         Typed(PayFailedRequestBean{{}, std::string("ST-receipt-once")}), 0, unchanged},
+        {.name = "the same receipt again is answered as granted before and grants nothing",
+         .method = "order",
+         .request = Typed(granted),
+         .code = Codes::OrderGrantedBefore,
+         .check = unchanged},
+        {.name = "a take-back of an order never granted takes nothing",
+         .method = "payFailed",
+         .request = Typed(PayFailedRequestBean{{}, std::string("ST-receipt-once")}),
+         .code = 0,
+         .check = unchanged},
     };
 }
 
@@ -824,35 +1021,66 @@ std::vector<Row> Table(int64_t player)
     lives.Index = std::vector<int32_t>{0, 1};
     std::vector<Row> rows = ReceiptRows(player);
     std::vector<Row> rest = {
-        {"an unsold product is refused", "order", Typed(Testing::PaidOrder(player, 999)), Codes::ConfigError,
-         [](const json& s) { EXPECT_EQ(Coins(s), 1000); }},
-        {"a level begins", "beginLevel", Typed(begin), 0, [](const json& s) {}},
-        {"a won level books its bonus and task coins", "endLevel", Typed(won), 0,
-         [](const json& s)
+        {.name = "an unsold product is refused",
+         .method = "order",
+         .request = Typed(Testing::PaidOrder(player, 999)),
+         .code = Codes::ConfigError,
+         .check = [](const json& s) { EXPECT_EQ(Coins(s), 1000); }},
+        {.name = "a level begins",
+         .method = "beginLevel",
+         .request = Typed(begin),
+         .code = 0,
+         .check = [](const json& s) {}},
+        {.name = "a won level books its bonus and task coins",
+         .method = "endLevel",
+         .request = Typed(won),
+         .code = 0,
+         .check =
+             [](const json& s)
          {
              EXPECT_EQ(Coins(s), 1035);
              EXPECT_EQ(s["ServerUserInfo"].value("TaskCoin", -1), 5);
              EXPECT_EQ(s["ServerBaseInfo"].value("TopLevel", -1), 1);
          }},
-        {"a level ahead is refused", "endLevel", Typed(ahead), Codes::LogicError,
-         [](const json& s) { EXPECT_EQ(Coins(s), 1035); }},
-        {"coins instead of an offer the server never saw are refused", "wheelSpin",
-         Typed(WheelSpinRequestBean{{},
-                                    0,
-                                    2,
-                                    std::nullopt,
-                                    std::nullopt,
-                                    std::vector<std::optional<RewardRef>>{RewardRef{1001, 30, 0}},
-                                    0,
-                                    8}),
-         Codes::LogicError, [](const json& s) { EXPECT_EQ(Coins(s), 1035); }},
-        {"gifted lives no bag of this server holds are refused", "exchangeEnergy", Typed(lives), Codes::LogicError,
-         [](const json& s) { EXPECT_EQ(Coins(s), 1035); }, Ledger{}},
-        {"the league is joined", "islandLeagueBegin", Typed(IslandLeagueBeginRequestBean{}), 0,
-         [](const json& s) { EXPECT_TRUE(s["ServerUserInfo"]["IslandLeagueDataRef"].is_string()); }},
-        {"no gift codes", "giftCode", Typed(GiftCodeRequestBean{}), Codes::ConfigError, nullptr, Ledger{}},
-        {"a race of a stale round", "winStreakBegin", Typed(WinStreakBeginRequestBean{{}, 9, 1, 1}), Codes::LogicError,
-         [](const json& s) {}},
+        {.name = "a level ahead is refused",
+         .method = "endLevel",
+         .request = Typed(ahead),
+         .code = Codes::LogicError,
+         .check = [](const json& s) { EXPECT_EQ(Coins(s), 1035); }},
+        {.name = "coins instead of an offer the server never saw are refused",
+         .method = "wheelSpin",
+         .request = Typed(WheelSpinRequestBean{{},
+                                               0,
+                                               2,
+                                               std::nullopt,
+                                               std::nullopt,
+                                               std::vector<std::optional<RewardRef>>{RewardRef{1001, 30, 0}},
+                                               0,
+                                               8}),
+         .code = Codes::LogicError,
+         .check = [](const json& s) { EXPECT_EQ(Coins(s), 1035); }},
+        {.name = "gifted lives no bag of this server holds are refused",
+         .method = "exchangeEnergy",
+         .request = Typed(lives),
+         .code = Codes::LogicError,
+         .check = [](const json& s) { EXPECT_EQ(Coins(s), 1035); },
+         .paid = Ledger{}},
+        {.name = "the league is joined",
+         .method = "islandLeagueBegin",
+         .request = Typed(IslandLeagueBeginRequestBean{}),
+         .code = 0,
+         .check = [](const json& s) { EXPECT_TRUE(s["ServerUserInfo"]["IslandLeagueDataRef"].is_string()); }},
+        {.name = "no gift codes",
+         .method = "giftCode",
+         .request = Typed(GiftCodeRequestBean{}),
+         .code = Codes::ConfigError,
+         .check = nullptr,
+         .paid = Ledger{}},
+        {.name = "a race of a stale round",
+         .method = "winStreakBegin",
+         .request = Typed(WinStreakBeginRequestBean{{}, 9, 1, 1}),
+         .code = Codes::LogicError,
+         .check = [](const json& s) {}},
     };
     for (Row& row : rest)
         rows.push_back(std::move(row));

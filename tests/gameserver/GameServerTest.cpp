@@ -113,12 +113,12 @@ TEST(GameServerTest, RegistrationRefusesFormsItCannotRead)
         std::string body;
     };
     const Case cases[] = {
-        {"no info field", "other=1"},
-        {"not Base64", "info=%%%"},
-        {"not JSON", "info=" + Orvik::Base64Helper::Encode("not json")},
-        {"no key", "info=" + Orvik::Base64Helper::Encode(R"({"ts":""})")},
-        {"empty key", "info=" + Orvik::Base64Helper::Encode(R"({"sk":""})")},
-        {"key not text", "info=" + Orvik::Base64Helper::Encode(R"({"sk":5})")},
+        {.name = "no info field", .body = "other=1"},
+        {.name = "not Base64", .body = "info=%%%"},
+        {.name = "not JSON", .body = "info=" + Orvik::Base64Helper::Encode("not json")},
+        {.name = "no key", .body = "info=" + Orvik::Base64Helper::Encode(R"({"ts":""})")},
+        {.name = "empty key", .body = "info=" + Orvik::Base64Helper::Encode(R"({"sk":""})")},
+        {.name = "key not text", .body = "info=" + Orvik::Base64Helper::Encode(R"({"sk":5})")},
     };
     auto server = MemoryServer();
     for (const Case& c : cases)
@@ -255,11 +255,23 @@ TEST(GameServerTest, LevelRequestsItCannotApplyAreRefusedWithTheirCode)
         int code;
     };
     const Case cases[] = {
-        {"a level ahead", {}, 3, {}, Codes::LevelMismatch},
-        {"an older level", {{"levelUpdate", {"6"}}}, 5, {}, Codes::LevelMismatch}, // 1 and 2: mini-games too
-        {"a booster not held", {}, 1, {3001}, Codes::PropNotEnough},
-        {"one held, two listed", {{"addItem", {"3001", "1"}}}, 1, {3001, 3001}, Codes::PropNotEnough},
-        {"two held, two listed", {{"addItem", {"3001", "2"}}}, 1, {3001, 3001}, 0},
+        {.name = "a level ahead", .setup = {}, .level = 3, .boosters = {}, .code = Codes::LevelMismatch},
+        {.name = "an older level",
+         .setup = {{"levelUpdate", {"6"}}},
+         .level = 5, // 1 and 2: mini-games too
+         .boosters = {},
+         .code = Codes::LevelMismatch},
+        {.name = "a booster not held", .setup = {}, .level = 1, .boosters = {3001}, .code = Codes::PropNotEnough},
+        {.name = "one held, two listed",
+         .setup = {{"addItem", {"3001", "1"}}},
+         .level = 1,
+         .boosters = {3001, 3001},
+         .code = Codes::PropNotEnough},
+        {.name = "two held, two listed",
+         .setup = {{"addItem", {"3001", "2"}}},
+         .level = 1,
+         .boosters = {3001, 3001},
+         .code = 0},
     };
     for (const Case& c : cases)
     {
@@ -358,9 +370,9 @@ TEST(GameServerTest, TheShippedConstantsGoToEveryClientThatLacksTheirVersion)
         const char* target;
         int status;
     };
-    for (const Case& c : {Case{"/config/constant?appVersion=10002&version=0&pack=pack", 200},
-                          Case{"/config/constant?appVersion=10002&version=7&pack=pack", 200},
-                          Case{"/config/constant?appVersion=10002&version=1&pack=pack", 304}})
+    for (const Case& c : {Case{.target = "/config/constant?appVersion=10002&version=0&pack=pack", .status = 200},
+                          Case{.target = "/config/constant?appVersion=10002&version=7&pack=pack", .status = 200},
+                          Case{.target = "/config/constant?appVersion=10002&version=1&pack=pack", .status = 304}})
     {
         SCOPED_TRACE(c.target);
         const HttpReply reply = server->Handle({false, c.target, "", ""});
@@ -390,7 +402,8 @@ TEST(GameServerTest, GmIsRefusedInProductionAndAnsweredElsewhere)
         const char* env;
         int code;
     };
-    for (const Case& c : {Case{"pro", Codes::GmRefused}, Case{"pre", 0}, Case{"test", 0}, Case{"dev", 0}})
+    for (const Case& c : {Case{.env = "pro", .code = Codes::GmRefused}, Case{.env = "pre", .code = 0},
+                          Case{.env = "test", .code = 0}, Case{.env = "dev", .code = 0}})
     {
         SCOPED_TRACE(c.env);
         auto server = MemoryServer(c.env);
@@ -610,8 +623,10 @@ TEST(GameServerTest, AFailedRequestCommitsNothing)
         int code;
     };
     const Case cases[] = {
-        {"useItems", Typed(Orvik::Communication::UseItemsRequestBean{}), Codes::LogicError},
-        {"beginLevel", Typed(Orvik::Communication::BeginLevelRequestBean{}), Codes::LogicError},
+        {.method = "useItems", .data = Typed(Orvik::Communication::UseItemsRequestBean{}), .code = Codes::LogicError},
+        {.method = "beginLevel",
+         .data = Typed(Orvik::Communication::BeginLevelRequestBean{}),
+         .code = Codes::LogicError},
     };
     for (const Case& c : cases)
     {
@@ -767,10 +782,10 @@ TEST(GameServerStoreTest, OnlyASessionThatChangedTheStoreTakesABackup)
         bool removeBackupFirst;
         bool backupTaken;
     } sessions[] = {
-        {"the first, writing", true, false, true},
-        {"reading only", false, false, false},
-        {"writing again", true, false, true},
-        {"reading only, no backup left", false, true, true},
+        {.name = "the first, writing", .writes = true, .removeBackupFirst = false, .backupTaken = true},
+        {.name = "reading only", .writes = false, .removeBackupFirst = false, .backupTaken = false},
+        {.name = "writing again", .writes = true, .removeBackupFirst = false, .backupTaken = true},
+        {.name = "reading only, no backup left", .writes = false, .removeBackupFirst = true, .backupTaken = true},
     };
     int64_t player = 0;
     for (const Session& session : sessions)
@@ -879,22 +894,31 @@ TEST(GameServerStoreTest, AStoreThatDoesNotReadIsSetAsideAndItsBackupComesBack)
         bool backup;
         bool logKept = false; // the damage with the session's log beside the database
     } cases[] = {
-        {"cut inside its first page, its log beside it",
-         [](const std::string& p) { std::filesystem::resize_file(p, 2048); }, true, true},
-        {"cut to half",
-         [](const std::string& p) { std::filesystem::resize_file(p, std::filesystem::file_size(p) / 2); }, true},
-        {"cut to nothing", [](const std::string& p) { std::filesystem::resize_file(p, 0); }, true},
-        {"overwritten with text", [](const std::string& p) { std::ofstream(p) << std::string(9000, 'x'); }, true},
-        {"its first page garbled",
-         [](const std::string& p)
+        {.name = "cut inside its first page, its log beside it",
+         .damage = [](const std::string& p) { std::filesystem::resize_file(p, 2048); },
+         .backup = true,
+         .logKept = true},
+        {.name = "cut to half",
+         .damage = [](const std::string& p) { std::filesystem::resize_file(p, std::filesystem::file_size(p) / 2); },
+         .backup = true},
+        {.name = "cut to nothing",
+         .damage = [](const std::string& p) { std::filesystem::resize_file(p, 0); },
+         .backup = true},
+        {.name = "overwritten with text",
+         .damage = [](const std::string& p) { std::ofstream(p) << std::string(9000, 'x'); },
+         .backup = true},
+        {.name = "its first page garbled",
+         .damage =
+             [](const std::string& p)
          {
              std::fstream file(p, std::ios::in | std::ios::out | std::ios::binary);
              file.seekp(0);
              file << std::string(200, '\x7f');
          },
-         true},
-        {"cut to half without a backup",
-         [](const std::string& p) { std::filesystem::resize_file(p, std::filesystem::file_size(p) / 2); }, false},
+         .backup = true},
+        {.name = "cut to half without a backup",
+         .damage = [](const std::string& p) { std::filesystem::resize_file(p, std::filesystem::file_size(p) / 2); },
+         .backup = false},
     };
     for (const Case& c : cases)
     {
@@ -1170,14 +1194,26 @@ TEST(GameServerTest, TheOtherAddressesAreAnsweredWithoutLeavingTheMachine)
         int status;
     };
     const Case cases[] = {
-        {false, "/config/constant?appVersion=10002&version=1&uid=1&pack=pack&area=HK&ct=3", "", 304},
-        {false, "/config/shop?appVersion=10002&version=0&uid=1&area=HK&ct=3", "", 304},
-        {false, "/newAdConfig?area=HK&av=1&channel=x&ct=3&package=p&uid=1&force=0", "", 304},
-        {true, "/adLog", "{}", 200},
-        {true, "/abTest", R"({"uid":1,"regionId":2,"groups":[3],"abTestIds":[4]})", 200},
-        {true, "/abTest", "not json", 400},
-        {false, "/nothing-here", "", 404},
-        {true, "/protocol?uid=1", "not a batch", 400},
+        {.post = false,
+         .target = "/config/constant?appVersion=10002&version=1&uid=1&pack=pack&area=HK&ct=3",
+         .body = "",
+         .status = 304},
+        {.post = false,
+         .target = "/config/shop?appVersion=10002&version=0&uid=1&area=HK&ct=3",
+         .body = "",
+         .status = 304},
+        {.post = false,
+         .target = "/newAdConfig?area=HK&av=1&channel=x&ct=3&package=p&uid=1&force=0",
+         .body = "",
+         .status = 304},
+        {.post = true, .target = "/adLog", .body = "{}", .status = 200},
+        {.post = true,
+         .target = "/abTest",
+         .body = R"({"uid":1,"regionId":2,"groups":[3],"abTestIds":[4]})",
+         .status = 200},
+        {.post = true, .target = "/abTest", .body = "not json", .status = 400},
+        {.post = false, .target = "/nothing-here", .body = "", .status = 404},
+        {.post = true, .target = "/protocol?uid=1", .body = "not a batch", .status = 400},
     };
     for (const Case& c : cases)
     {

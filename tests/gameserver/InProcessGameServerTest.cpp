@@ -98,14 +98,16 @@ TEST(InProcessGameServerTest, OriginsAreComparedWithTheDefaultPortWrittenOut)
         std::string target;
     };
     const Case cases[] = {
-        {"https://game.example.invalid/", "https://game.example.invalid:443", "/"},
-        {"HTTPS://Game.Example.Invalid:443/protocol?uid=3", "https://game.example.invalid:443", "/protocol?uid=3"},
-        {"http://127.0.0.1:9000/regist", "http://127.0.0.1:9000", "/regist"},
-        {"http://127.0.0.1?x=1", "http://127.0.0.1:80", "/?x=1"},
-        {"http://[::1]/a#frag", "http://[::1]:80", "/a"},
-        {"ftp://host/x", std::nullopt, "/x"},
-        {"https://user@host/x", std::nullopt, "/x"},
-        {"no scheme", std::nullopt, "/"},
+        {.url = "https://game.example.invalid/", .origin = "https://game.example.invalid:443", .target = "/"},
+        {.url = "HTTPS://Game.Example.Invalid:443/protocol?uid=3",
+         .origin = "https://game.example.invalid:443",
+         .target = "/protocol?uid=3"},
+        {.url = "http://127.0.0.1:9000/regist", .origin = "http://127.0.0.1:9000", .target = "/regist"},
+        {.url = "http://127.0.0.1?x=1", .origin = "http://127.0.0.1:80", .target = "/?x=1"},
+        {.url = "http://[::1]/a#frag", .origin = "http://[::1]:80", .target = "/a"},
+        {.url = "ftp://host/x", .origin = std::nullopt, .target = "/x"},
+        {.url = "https://user@host/x", .origin = std::nullopt, .target = "/x"},
+        {.url = "no scheme", .origin = std::nullopt, .target = "/"},
     };
     for (const Case& c : cases)
     {

@@ -53,14 +53,18 @@ TEST(RaceRewardRuleTest, TheStagesRowIsPaidAndNothingElse)
         bool paid;
     };
     const Case cases[] = {
-        {"the row's own list", 1, table, true},
-        {"no list (the server's row decides)", 1, std::nullopt, true},
-        {"more coins than the row", 1, std::vector<std::optional<RewardRef>>{RewardRef{1001, 100000, 0}}, false},
-        {"the row's rewards twice", 1,
-         std::vector<std::optional<RewardRef>>{RewardRef{1001, 100, 0}, RewardRef{2001, 0, 600}, RewardRef{3004, 1, 0},
-                                               RewardRef{3004, 1, 0}},
-         false},
-        {"a stage without a row", 2, table, false},
+        {.name = "the row's own list", .stage = 1, .claim = table, .paid = true},
+        {.name = "no list (the server's row decides)", .stage = 1, .claim = std::nullopt, .paid = true},
+        {.name = "more coins than the row",
+         .stage = 1,
+         .claim = std::vector<std::optional<RewardRef>>{RewardRef{1001, 100000, 0}},
+         .paid = false},
+        {.name = "the row's rewards twice",
+         .stage = 1,
+         .claim = std::vector<std::optional<RewardRef>>{RewardRef{1001, 100, 0}, RewardRef{2001, 0, 600},
+                                                        RewardRef{3004, 1, 0}, RewardRef{3004, 1, 0}},
+         .paid = false},
+        {.name = "a stage without a row", .stage = 2, .claim = table, .paid = false},
     };
     for (const Case& c : cases)
     {

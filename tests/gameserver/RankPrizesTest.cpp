@@ -122,10 +122,12 @@ protected:
     std::unique_ptr<GameServerClient> client;
 };
 
-INSTANTIATE_TEST_SUITE_P(Matches, OneHourPrizeTest,
-                         testing::Values(Case{"first after the hour", 9, HourMs + 60'000, true},
-                                         Case{"first, but the hour still runs", 9, HourMs / 2, false},
-                                         Case{"behind the rivals after the hour", 1, HourMs + 60'000, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Matches, OneHourPrizeTest,
+    testing::Values(
+        Case{.what = "first after the hour", .score = 9, .endAfterMs = HourMs + 60'000, .paid = true},
+        Case{.what = "first, but the hour still runs", .score = 9, .endAfterMs = HourMs / 2, .paid = false},
+        Case{.what = "behind the rivals after the hour", .score = 1, .endAfterMs = HourMs + 60'000, .paid = false}));
 
 // The league's rank prize: the rank's row once the week is over, nothing for a round ended early.
 TEST_F(LeaguePrizeTest, TheLeaguePaysTheFinalRanksRowOnceTheRoundIsOver)

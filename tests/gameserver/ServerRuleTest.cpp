@@ -19,22 +19,22 @@ struct RuleCase
 TEST(ServerRuleTest, EachMethodFindsItsRule)
 {
     const RuleCase cases[] = {
-        {"order", ServerRule::Order},
-        {"payFailed", ServerRule::PayFailed},
-        {"mailList", ServerRule::Mail},
-        {"mailDetail", ServerRule::Mail},
-        {"winStreakUsersGet", ServerRule::Race},
-        {"oneHourMatchRank", ServerRule::OneHour},
-        {"islandLeagueEnd", ServerRule::League},
-        {"endlessTreasure", ServerRule::ChestOrder},
-        {"init", ServerRule::StoredMiniGames},
-        {"endLevel", ServerRule::CountedLevelEnd},
-        {"giftCode", ServerRule::NotSold},
-        {"buy", ServerRule::NoServerRule},
+        {.method = "order", .rule = ServerRule::Order},
+        {.method = "payFailed", .rule = ServerRule::PayFailed},
+        {.method = "mailList", .rule = ServerRule::Mail},
+        {.method = "mailDetail", .rule = ServerRule::Mail},
+        {.method = "winStreakUsersGet", .rule = ServerRule::Race},
+        {.method = "oneHourMatchRank", .rule = ServerRule::OneHour},
+        {.method = "islandLeagueEnd", .rule = ServerRule::League},
+        {.method = "endlessTreasure", .rule = ServerRule::ChestOrder},
+        {.method = "init", .rule = ServerRule::StoredMiniGames},
+        {.method = "endLevel", .rule = ServerRule::CountedLevelEnd},
+        {.method = "giftCode", .rule = ServerRule::NotSold},
+        {.method = "buy", .rule = ServerRule::NoServerRule},
         // Not listed: no rule of the game server's own, whatever it looks like.
-        {"winStreak", ServerRule::NoServerRule},
-        {"", ServerRule::NoServerRule},
-        {"Order", ServerRule::NoServerRule},
+        {.method = "winStreak", .rule = ServerRule::NoServerRule},
+        {.method = "", .rule = ServerRule::NoServerRule},
+        {.method = "Order", .rule = ServerRule::NoServerRule},
     };
     for (const RuleCase& c : cases)
         EXPECT_EQ(ServerRuleOf(c.method), c.rule) << c.method;

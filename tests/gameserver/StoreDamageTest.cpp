@@ -81,12 +81,13 @@ TEST(StoreDamageTest, EveryDamagedStoreFileGivesTheSamePlayerBack)
         std::function<void(const std::filesystem::path&)> apply;
     };
     const Damage damages[] = {
-        {"emptied", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 0); }},
-        {"cut", [](const std::filesystem::path& f)
+        {.name = "emptied", .apply = [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 0); }},
+        {.name = "cut",
+         .apply = [](const std::filesystem::path& f)
          { std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2 + 100); }},
-        {"overwritten in the middle", [](const std::filesystem::path& f) { Garble(f, 'x', false); }},
-        {"zeroed", [](const std::filesystem::path& f) { Garble(f, '\0', true); }},
-        {"removed", [](const std::filesystem::path& f) { std::filesystem::remove(f); }},
+        {.name = "overwritten in the middle", .apply = [](const std::filesystem::path& f) { Garble(f, 'x', false); }},
+        {.name = "zeroed", .apply = [](const std::filesystem::path& f) { Garble(f, '\0', true); }},
+        {.name = "removed", .apply = [](const std::filesystem::path& f) { std::filesystem::remove(f); }},
     };
     const char* const files[] = {"GameServer.db", "GameServer.db-wal", "GameServer.db.backup"};
     struct Store

@@ -190,7 +190,8 @@ TEST_F(TeamModelTest, TheLastLifeRequestOfTheEnterAnswerKeepsItsCountdownInTheBa
         std::string sent;
         int64_t handedMs, bagSeconds;
     };
-    const Case cases[] = {{std::to_string(now - 10), (now - 10) * 1000, now - 10}, {"18446744073709551615", 0, 0}};
+    const Case cases[] = {{.sent = std::to_string(now - 10), .handedMs = (now - 10) * 1000, .bagSeconds = now - 10},
+                          {.sent = "18446744073709551615", .handedMs = 0, .bagSeconds = 0}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.sent);

@@ -180,7 +180,7 @@ TEST_F(TeamServerRequestTest, RefusalsShowTheirTipAndApplyIsNeverSilent)
         const char* tip;
     };
     // level 5 below 40; a team that does not exist
-    const Case cases[] = {{6, "error_code_300115"}, {99, "error_code_300123"}};
+    const Case cases[] = {{.team = 6, .tip = "error_code_300115"}, {.team = 99, .tip = "error_code_300123"}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.tip);

@@ -196,7 +196,9 @@ TEST_F(CommonGetRewardPanelTest, TheDoubleButtonHidesAfterTheAdvertAndTellsTheCa
         bool hasAd, granted;
         std::vector<bool> told;
     };
-    for (const Case& c : {Case{false, false, {false}}, Case{true, true, {true}}, Case{true, false, {false}}})
+    for (const Case& c :
+         {Case{.hasAd = false, .granted = false, .told = {false}}, Case{.hasAd = true, .granted = true, .told = {true}},
+          Case{.hasAd = true, .granted = false, .told = {false}}})
     {
         GetRewardSeams seams;
         if (c.hasAd)
@@ -241,8 +243,8 @@ TEST_F(CommonGetRewardPanelTest, AGrantedAdvertDoublesTheOnlyRewardAndHoldsTheCl
         std::string count;
     };
     const Case cases[] = {
-        {"a count", 3, 0, "X6"},
-        {"a duration", 1, 1800, ViewHelp::GetTimeBySecondToHOrM(3600)},
+        {.name = "a count", .num = 3, .seconds = 0, .count = "X6"},
+        {.name = "a duration", .num = 1, .seconds = 1800, .count = ViewHelp::GetTimeBySecondToHOrM(3600)},
     };
     for (const Case& c : cases)
     {
@@ -300,7 +302,7 @@ TEST_F(CommonGetRewardPanelTest, ManyRewardsLeaveTheClaimButtonAndTitleClear)
     const auto boxOf = [](const Platform::SceneObject& o)
     {
         const auto c = o.GetComponent<Platform::RectTransform>()->WorldCorners();
-        return Box{c[0].x, c[0].y, c[2].x, c[2].y};
+        return Box{.left = c[0].x, .bottom = c[0].y, .right = c[2].x, .top = c[2].y};
     };
     const auto overlaps = [](const Box& a, const Box& b)
     {

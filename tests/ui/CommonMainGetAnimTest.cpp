@@ -84,7 +84,8 @@ TEST_F(CommonMainGetAnimTest, TheImageFamilyQueuesByIconCount)
         size_t icons;
         bool doubled;
     };
-    for (const Case c : {Case{6, 1u, true}, Case{4, 4u, false}})
+    for (const Case c :
+         {Case{.single = 6, .icons = 1u, .doubled = true}, Case{.single = 4, .icons = 4u, .doubled = false}})
     {
         SCOPED_TRACE(c.single);
         lastAt.clear();

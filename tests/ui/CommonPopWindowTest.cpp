@@ -46,10 +46,13 @@ TEST_F(CommonPopWindowTest, ButtonsByCountAndLayoutByIcon)
         std::string icon;
         bool continueShown, textOnly;
     };
-    const Case cases[] = {{1, "", true, true},
-                          {0, "", false, true},
-                          {2, "Assets/GameMain/UI/UguiSprite/CommonIcons/Gift.png", false, false},
-                          {7, "x.png", false, false}};
+    const Case cases[] = {{.count = 1, .icon = "", .continueShown = true, .textOnly = true},
+                          {.count = 0, .icon = "", .continueShown = false, .textOnly = true},
+                          {.count = 2,
+                           .icon = "Assets/GameMain/UI/UguiSprite/CommonIcons/Gift.png",
+                           .continueShown = false,
+                           .textOnly = false},
+                          {.count = 7, .icon = "x.png", .continueShown = false, .textOnly = false}};
     for (const Case& c : cases)
     {
         CommonPopWindow* view = Box(Info(c.count, c.icon));
@@ -166,7 +169,8 @@ TEST_F(CommonPopWindowTest, HeadlessPlacementOfTheBox)
     EXPECT_LT(BoundsOf(*view->YesBtn->Object()).right, BoundsOf(*view->NoBtn->Object()).left) << "Yes left of No";
     EXPECT_TRUE(Inside(BoundsOf(*view->Title->Object()), top));
     EXPECT_GT((top.bottom + top.top) / 2, (main.bottom + main.top) / 2) << "the title bar sits above the body";
-    EXPECT_TRUE(Inside(BoundsOf(*view->Close->Object()), Box2{top.left, top.bottom, top.right + 40, top.top + 40}));
+    EXPECT_TRUE(Inside(BoundsOf(*view->Close->Object()),
+                       Box2{.left = top.left, .bottom = top.bottom, .right = top.right + 40, .top = top.top + 40}));
     const Box2 screen = BoundsOf(*view->UIObj->Find("Mask"));
     EXPECT_TRUE(Inside(panel, screen)) << "the mask covers the box";
 }

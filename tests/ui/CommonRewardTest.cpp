@@ -170,16 +170,22 @@ TEST_F(CommonRewardTest, ATapOnARewardOrTheCentreClaims)
 
 TEST(CommonRewardTextTest, CoinTexts)
 {
-    const std::tuple<int64_t, std::string, bool> cases[] = {{9999, "9999", false},
-                                                            {10000, "10000", true},
-                                                            {99999999, "99999999", true},
-                                                            {100000000, "100M+", false},
-                                                            {5000000000LL, "100M+", false}};
-    for (const auto& [coins, text, sized] : cases)
+    struct Case
     {
-        bool autoSize = !sized;
-        EXPECT_EQ(CommonRewardPresenter::CoinText(coins, autoSize), text);
-        EXPECT_EQ(autoSize, sized) << coins;
+        int64_t coins;
+        std::string text;
+        bool autoSize; // as the call leaves it, from the opposite
+    };
+    const Case cases[] = {{.coins = 9999, .text = "9999", .autoSize = false},
+                          {.coins = 10000, .text = "10000", .autoSize = true},
+                          {.coins = 99999999, .text = "99999999", .autoSize = true},
+                          {.coins = 100000000, .text = "100M+", .autoSize = false},
+                          {.coins = 5000000000LL, .text = "100M+", .autoSize = false}};
+    for (const Case& c : cases)
+    {
+        bool autoSize = !c.autoSize;
+        EXPECT_EQ(CommonRewardPresenter::CoinText(c.coins, autoSize), c.text);
+        EXPECT_EQ(autoSize, c.autoSize) << c.coins;
     }
 }
 } // namespace

@@ -56,16 +56,18 @@ TEST_F(GeneratedBindersTest, ButtonsPutTheirColourSpriteFromTheSpriteCacheOnThei
         std::string sprite;
     };
     const Case cases[] = {
-        {"YellowBtnNoFH_96", "_ClickBtn", std::string(Btns) + "noframe75%blue_btn.png"},
-        {"BlueBtnNoFH_96", "_ClickBtn", std::string(Btns) + "noframe75%yellow_btn.png"},
-        {"YellowBtnNoFH_128", "_ClickBtn", std::string(Btns) + "noframe100%yellow_btn.png"},
-        {"BlueBtnNoFH_128", "_ClickBtn", std::string(Btns) + "noframe100%blue_btn.png"},
-        {"BlueBtnTriangle", "_ClickBtn", std::string(Btns) + "level_purple_btn.png"},
-        {"RedBtnCrc_S", "_ClickBtn", std::string(Btns) + "setting_red_btn.png"},
-        {"GreenBtnFH_74", "_ClickBtn", std::string(Btns) + "frame50%green_btn.png"},
-        {"BlueBtnNoFH_64", "_Btn", std::string(Btns) + "noframe50%blue_btn.png"},
-        {"BlueBtnHasIconNoFH_109", "_ClickBtn/_noIcon", std::string(Icons) + "SysIcon36.png"},
-        {"GreyBtnHasIconNoFH_128", "_ClickBtn/_icon", std::string(Icons) + "SysIcon34.png"},
+        {.name = "YellowBtnNoFH_96", .image = "_ClickBtn", .sprite = std::string(Btns) + "noframe75%blue_btn.png"},
+        {.name = "BlueBtnNoFH_96", .image = "_ClickBtn", .sprite = std::string(Btns) + "noframe75%yellow_btn.png"},
+        {.name = "YellowBtnNoFH_128", .image = "_ClickBtn", .sprite = std::string(Btns) + "noframe100%yellow_btn.png"},
+        {.name = "BlueBtnNoFH_128", .image = "_ClickBtn", .sprite = std::string(Btns) + "noframe100%blue_btn.png"},
+        {.name = "BlueBtnTriangle", .image = "_ClickBtn", .sprite = std::string(Btns) + "level_purple_btn.png"},
+        {.name = "RedBtnCrc_S", .image = "_ClickBtn", .sprite = std::string(Btns) + "setting_red_btn.png"},
+        {.name = "GreenBtnFH_74", .image = "_ClickBtn", .sprite = std::string(Btns) + "frame50%green_btn.png"},
+        {.name = "BlueBtnNoFH_64", .image = "_Btn", .sprite = std::string(Btns) + "noframe50%blue_btn.png"},
+        {.name = "BlueBtnHasIconNoFH_109",
+         .image = "_ClickBtn/_noIcon",
+         .sprite = std::string(Icons) + "SysIcon36.png"},
+        {.name = "GreyBtnHasIconNoFH_128", .image = "_ClickBtn/_icon", .sprite = std::string(Icons) + "SysIcon34.png"},
     };
     for (const Case& c : cases)
     {
@@ -87,15 +89,15 @@ TEST_F(GeneratedBindersTest, TemplateNamesAreTheBaseOneWhereOnlyOwnersBindThem)
         UguiIPrefabName expected;
     };
     const Case cases[] = {
-        {"GreenBtnNoFH_128", UguiIPrefabName::None},
-        {"BlueBtnCrc_L", UguiIPrefabName::None},
-        {"FlyItem", UguiIPrefabName::None},
-        {"RewardItem", UguiIPrefabName::None},
-        {"Loading", UguiIPrefabName::None},
-        {"Clock", UguiIPrefabName::None},
-        {"TipAdd", UguiIPrefabName::None},
-        {"FlyGift", UguiIPrefabName::FlyGift},
-        {"TipPanelItem", UguiIPrefabName::TipPanelItem},
+        {.name = "GreenBtnNoFH_128", .expected = UguiIPrefabName::None},
+        {.name = "BlueBtnCrc_L", .expected = UguiIPrefabName::None},
+        {.name = "FlyItem", .expected = UguiIPrefabName::None},
+        {.name = "RewardItem", .expected = UguiIPrefabName::None},
+        {.name = "Loading", .expected = UguiIPrefabName::None},
+        {.name = "Clock", .expected = UguiIPrefabName::None},
+        {.name = "TipAdd", .expected = UguiIPrefabName::None},
+        {.name = "FlyGift", .expected = UguiIPrefabName::FlyGift},
+        {.name = "TipPanelItem", .expected = UguiIPrefabName::TipPanelItem},
     };
     for (const Case& c : cases)
     {

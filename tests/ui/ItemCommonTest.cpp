@@ -38,9 +38,12 @@ TEST_F(ItemCommonTest, RewardTextsFillTheirLabels)
         std::string gold, goldOutline, num, numOutline;
     };
     const Case cases[] = {
-        {"1001,20", true, "20", "20", "", ""}, {"1001,20", false, "20", "", "", ""},
-        {"3005,2", false, "", "", "x2", "x2"}, {"3005", true, "", "", "", ""},
-        {"1001,lots", true, "", "", "", ""},   {"x,2", true, "", "", "", ""},
+        {.reward = "1001,20", .outline = true, .gold = "20", .goldOutline = "20", .num = "", .numOutline = ""},
+        {.reward = "1001,20", .outline = false, .gold = "20", .goldOutline = "", .num = "", .numOutline = ""},
+        {.reward = "3005,2", .outline = false, .gold = "", .goldOutline = "", .num = "x2", .numOutline = "x2"},
+        {.reward = "3005", .outline = true, .gold = "", .goldOutline = "", .num = "", .numOutline = ""},
+        {.reward = "1001,lots", .outline = true, .gold = "", .goldOutline = "", .num = "", .numOutline = ""},
+        {.reward = "x,2", .outline = true, .gold = "", .goldOutline = "", .num = "", .numOutline = ""},
     };
     for (const Case& c : cases)
     {

@@ -106,8 +106,8 @@ TEST_F(TipPanelTest, TheBoxFitsItsRowUnlessADescriptionKeepsItsWidth)
     };
     // Two 80-wide cells 20 apart, and the box's padding of 14 on each side.
     const Case cases[] = {
-        {"no description", "", Edge::None, 14 + 80 + 20 + 80 + 14},
-        {"description, left anchored", "General.Event.Double", Edge::Left, 600},
+        {.name = "no description", .content = "", .edge = Edge::None, .width = 14 + 80 + 20 + 80 + 14},
+        {.name = "description, left anchored", .content = "General.Event.Double", .edge = Edge::Left, .width = 600},
     };
     for (const Case& c : cases)
     {

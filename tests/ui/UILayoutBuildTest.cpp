@@ -143,10 +143,16 @@ TEST_F(UILayoutBuildTest, ATemplateInstanceWithoutASizeTakesItsTemplatesSize)
         float width, height;
     };
     const Case cases[] = {
-        {"Assets/GameMain/UI/UguiGen/Common/ErrorCodePanel.prefab", "_ContinueBtn", 256, 80},
-        {"Assets/GameMain/UI/UguiGen/Setting/SettingPanel.prefab", "_MusicBtn", 192, 80},
-        {"Assets/GameMain/UI/UguiGen/Mail/MailMainUI.prefab", "_Claim", 166, 80},
-        {"Assets/GameMain/UI/UguiGen/Town/TownMainUI.prefab", "_GoldBtn", 160, 60},
+        {.layout = "Assets/GameMain/UI/UguiGen/Common/ErrorCodePanel.prefab",
+         .node = "_ContinueBtn",
+         .width = 256,
+         .height = 80},
+        {.layout = "Assets/GameMain/UI/UguiGen/Setting/SettingPanel.prefab",
+         .node = "_MusicBtn",
+         .width = 192,
+         .height = 80},
+        {.layout = "Assets/GameMain/UI/UguiGen/Mail/MailMainUI.prefab", .node = "_Claim", .width = 166, .height = 80},
+        {.layout = "Assets/GameMain/UI/UguiGen/Town/TownMainUI.prefab", .node = "_GoldBtn", .width = 160, .height = 60},
     };
     for (const Case& c : cases)
     {

@@ -90,10 +90,30 @@ TEST_F(ActorBehaviorsTest, PolylineMovesSplitTheirTimeByLength)
     };
     const Case cases[] = {
         // Segments of 1 and 3 in 2 s: 0.5 s and 1.5 s.
-        {"half the first segment", {{0, 0, 0}, {1, 0, 0}, {1, 3, 0}}, 2.0f, 0.25f, 1, {0.5f, 0, 0}},
-        {"first segment done, then a third of the second", {{0, 0, 0}, {1, 0, 0}, {1, 3, 0}}, 2.0f, 0.5f, 2, {1, 1, 0}},
-        {"a path of no length ends at once", {{2, 2, 0}, {2, 2, 0}}, 2.0f, 0.016f, 1, {2, 2, 0}},
-        {"one point: put there", {{5, 5, 0}}, 2.0f, 0.016f, 1, {5, 5, 0}},
+        {.name = "half the first segment",
+         .points = {{0, 0, 0}, {1, 0, 0}, {1, 3, 0}},
+         .duration = 2.0f,
+         .step = 0.25f,
+         .steps = 1,
+         .expected = {0.5f, 0, 0}},
+        {.name = "first segment done, then a third of the second",
+         .points = {{0, 0, 0}, {1, 0, 0}, {1, 3, 0}},
+         .duration = 2.0f,
+         .step = 0.5f,
+         .steps = 2,
+         .expected = {1, 1, 0}},
+        {.name = "a path of no length ends at once",
+         .points = {{2, 2, 0}, {2, 2, 0}},
+         .duration = 2.0f,
+         .step = 0.016f,
+         .steps = 1,
+         .expected = {2, 2, 0}},
+        {.name = "one point: put there",
+         .points = {{5, 5, 0}},
+         .duration = 2.0f,
+         .step = 0.016f,
+         .steps = 1,
+         .expected = {5, 5, 0}},
     };
     for (const Case& c : cases)
     {

@@ -24,13 +24,13 @@ TEST(BehaviourMathTest, ProgressJumpsToTheEndWithoutAUsableDuration)
         float expected;
     };
     const Case cases[] = {
-        {"half way", 1.0f, 2.0f, false, 0.5f},
-        {"past the end, free", 3.0f, 2.0f, false, 1.5f},
-        {"past the end, held", 3.0f, 2.0f, true, 1.0f},
-        {"zero duration", 0.1f, 0.0f, false, 1.0f},
-        {"negative duration", 0.1f, -2.0f, false, 1.0f},
-        {"not a number", 0.1f, NaN, false, 1.0f},
-        {"infinite", 0.1f, Inf, false, 1.0f},
+        {.name = "half way", .time = 1.0f, .duration = 2.0f, .hold = false, .expected = 0.5f},
+        {.name = "past the end, free", .time = 3.0f, .duration = 2.0f, .hold = false, .expected = 1.5f},
+        {.name = "past the end, held", .time = 3.0f, .duration = 2.0f, .hold = true, .expected = 1.0f},
+        {.name = "zero duration", .time = 0.1f, .duration = 0.0f, .hold = false, .expected = 1.0f},
+        {.name = "negative duration", .time = 0.1f, .duration = -2.0f, .hold = false, .expected = 1.0f},
+        {.name = "not a number", .time = 0.1f, .duration = NaN, .hold = false, .expected = 1.0f},
+        {.name = "infinite", .time = 0.1f, .duration = Inf, .hold = false, .expected = 1.0f},
     };
     for (const Case& c : cases)
     {
@@ -47,10 +47,10 @@ TEST(BehaviourMathTest, TurnsTakeTheShorterWay)
         float fromYaw, endYaw, expectedYaw;
     };
     const Case cases[] = {
-        {"10 to 350 goes through 0", 10.0f, 350.0f, -10.0f},
-        {"10 to 170 goes straight", 10.0f, 170.0f, 170.0f},
-        {"350 to 10 goes through 360", 350.0f, 10.0f, 370.0f},
-        {"a negative end counts from 360", 0.0f, -90.0f, -90.0f},
+        {.name = "10 to 350 goes through 0", .fromYaw = 10.0f, .endYaw = 350.0f, .expectedYaw = -10.0f},
+        {.name = "10 to 170 goes straight", .fromYaw = 10.0f, .endYaw = 170.0f, .expectedYaw = 170.0f},
+        {.name = "350 to 10 goes through 360", .fromYaw = 350.0f, .endYaw = 10.0f, .expectedYaw = 370.0f},
+        {.name = "a negative end counts from 360", .fromYaw = 0.0f, .endYaw = -90.0f, .expectedYaw = -90.0f},
     };
     for (const Case& c : cases)
     {

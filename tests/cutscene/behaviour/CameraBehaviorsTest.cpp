@@ -39,9 +39,17 @@ TEST_F(CameraBehaviorsTest, MovesAndZoomsReachTheirEndValueWhateverTheDuration)
     };
     // Start at x 2 (not the record's StartPos), end at x 12; size 8 to 4.
     const Case cases[] = {
-        {"half way", 2.0f, 1.0f, 7.0f, 6.0f},
-        {"zero duration jumps to the end", 0.0f, 0.016f, 12.0f, 4.0f},
-        {"negative duration jumps to the end", -1.0f, 0.016f, 12.0f, 4.0f},
+        {.name = "half way", .duration = 2.0f, .time = 1.0f, .expectedX = 7.0f, .expectedSize = 6.0f},
+        {.name = "zero duration jumps to the end",
+         .duration = 0.0f,
+         .time = 0.016f,
+         .expectedX = 12.0f,
+         .expectedSize = 4.0f},
+        {.name = "negative duration jumps to the end",
+         .duration = -1.0f,
+         .time = 0.016f,
+         .expectedX = 12.0f,
+         .expectedSize = 4.0f},
     };
     for (const Case& c : cases)
     {

@@ -99,8 +99,11 @@ TEST_F(DialogueHandshakeTest, TheEndMarkerClosesAfterATapOrHoldsTheClockUntilThe
         bool closedAtOnce;
     };
     const Case cases[] = {
-        {"tapped: closes at once", 1, eCinemaRunState::Loop, true},
-        {"still reading: the clock stops", 0, eCinemaRunState::Parse, false},
+        {.name = "tapped: closes at once", .tapsBefore = 1, .afterMarker = eCinemaRunState::Loop, .closedAtOnce = true},
+        {.name = "still reading: the clock stops",
+         .tapsBefore = 0,
+         .afterMarker = eCinemaRunState::Parse,
+         .closedAtOnce = false},
     };
     for (const Case& c : cases)
     {

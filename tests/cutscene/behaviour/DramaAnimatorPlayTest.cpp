@@ -65,7 +65,8 @@ TEST_F(DramaAnimatorPlayTest, LeavesTheAnimatorAloneWhenNothingChanges)
         int32_t before;
         int32_t after;
     };
-    for (const Case& c : {Case{"", 5, 5}, Case{"unknown", 5, 5}, Case{"wave", 3, 3}})
+    for (const Case& c : {Case{.name = "", .before = 5, .after = 5}, Case{.name = "unknown", .before = 5, .after = 5},
+                          Case{.name = "wave", .before = 3, .after = 3}})
     {
         SCOPED_TRACE(c.name);
         animator->SetInteger("AnimationParam", c.before);

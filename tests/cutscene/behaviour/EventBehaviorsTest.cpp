@@ -110,8 +110,8 @@ TEST_F(EventBehaviorsTest, ASpriteChangeWithNothingToPickDoesNotHoldThePlay)
         const char* item;
         const char* log;
     };
-    const Case cases[] = {{"four fields", "a|b|3|lamp", "EntityGameObject is null,lamp"},
-                          {"malformed", "lamp", "FindMapItemById id error,lamp"}};
+    const Case cases[] = {{.name = "four fields", .item = "a|b|3|lamp", .log = "EntityGameObject is null,lamp"},
+                          {.name = "malformed", .item = "lamp", .log = "FindMapItemById id error,lamp"}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -307,9 +307,11 @@ TEST_F(EventBehaviorsTest, ABubblesTailHangsFromItsLowerEdgeOnTheSpeakersSide)
         bool left;
         bool wraps;
     } cases[] = {
-        {"Hi!", false, false},
-        {"Hi!", true, false},
-        {"We can mend the old bench together, and the fence by the garden after that one", false, true},
+        {.text = "Hi!", .left = false, .wraps = false},
+        {.text = "Hi!", .left = true, .wraps = false},
+        {.text = "We can mend the old bench together, and the fence by the garden after that one",
+         .left = false,
+         .wraps = true},
     };
     for (const Case& c : cases)
     {
@@ -339,12 +341,18 @@ TEST(KeepBubbleInsideTest, MovesTheBubbleInsideAndItsTailBack)
         Platform::Vector2 center;
         float tailX;
     } cases[] = {
-        {{0, 0}, 0, {0, 0}, 0},          // inside: left as it is
-        {{-300, 0}, 0, {-133, 0}, -101}, // past the left edge: in by the margin, tail kept within
-        {{-200, 0}, 10, {-133, 0}, -57}, // the tail moves back by the shift from its own offset
-        {{250, 0}, 0, {133, 0}, 101},    // past the right edge
-        {{0, 500}, 0, {0, 438}, 0},      // past the top
-        {{0, -520}, 0, {0, -438}, 0},    // past the bottom
+        {.at = {0, 0}, .tail = 0, .center = {0, 0}, .tailX = 0}, // inside: left as it is
+        {.at = {-300, 0},
+         .tail = 0,
+         .center = {-133, 0},
+         .tailX = -101}, // past the left edge: in by the margin, tail kept within
+        {.at = {-200, 0},
+         .tail = 10,
+         .center = {-133, 0},
+         .tailX = -57}, // the tail moves back by the shift from its own offset
+        {.at = {250, 0}, .tail = 0, .center = {133, 0}, .tailX = 101}, // past the right edge
+        {.at = {0, 500}, .tail = 0, .center = {0, 438}, .tailX = 0},   // past the top
+        {.at = {0, -520}, .tail = 0, .center = {0, -438}, .tailX = 0}, // past the bottom
     };
     for (const Case& c : cases)
     {

@@ -30,33 +30,63 @@ TEST_F(FurnitureBehaviorsTest, StateEventsSwitchTheLooksAndThePathGrid)
     {
         const char* name;
         int furniture;
-        int type;
-        bool normal, broken;
-        std::vector<Obstacle> cells;
+        int spineType;
+        bool normalShown, brokenShown;
+        std::vector<Obstacle> obstacles;
     };
     const Case cases[] = {
-        {"die", 11, 2, false, true, {{11, 2, false}}},
-        {"born", 12, 1, true, false, {{12, 1, true}}},
-        {"born on the piece that keeps both looks", 9, 1, true, true, {{9, 1, true}}},
-        {"static normal", 13, 3, true, false, {}},
-        {"static break", 14, 4, false, true, {}},
-        {"none hides both", 15, 0, false, false, {}},
+        {.name = "die",
+         .furniture = 11,
+         .spineType = 2,
+         .normalShown = false,
+         .brokenShown = true,
+         .obstacles = {{.id = 11, .kind = 2, .obstacle = false}}},
+        {.name = "born",
+         .furniture = 12,
+         .spineType = 1,
+         .normalShown = true,
+         .brokenShown = false,
+         .obstacles = {{.id = 12, .kind = 1, .obstacle = true}}},
+        {.name = "born on the piece that keeps both looks",
+         .furniture = 9,
+         .spineType = 1,
+         .normalShown = true,
+         .brokenShown = true,
+         .obstacles = {{.id = 9, .kind = 1, .obstacle = true}}},
+        {.name = "static normal",
+         .furniture = 13,
+         .spineType = 3,
+         .normalShown = true,
+         .brokenShown = false,
+         .obstacles = {}},
+        {.name = "static break",
+         .furniture = 14,
+         .spineType = 4,
+         .normalShown = false,
+         .brokenShown = true,
+         .obstacles = {}},
+        {.name = "none hides both",
+         .furniture = 15,
+         .spineType = 0,
+         .normalShown = false,
+         .brokenShown = false,
+         .obstacles = {}},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         MakeFurniture(c.furniture);
-        if (c.type == 2) Look(c.furniture, "Normal")->SetActive(true);
+        if (c.spineType == 2) Look(c.furniture, "Normal")->SetActive(true);
         obstacles.clear();
         FurnitureSpineEventData record;
         record.FurnitureId = c.furniture;
-        record.FurnitureSpineType = c.type;
+        record.FurnitureSpineType = c.spineType;
         FurnitureSpineEventBehavior b;
         b.Init(record);
         b.Trigger();
-        EXPECT_EQ(Active(c.furniture, "Normal"), c.normal);
-        EXPECT_EQ(Active(c.furniture, "Break"), c.broken);
-        EXPECT_EQ(obstacles, c.cells);
+        EXPECT_EQ(Active(c.furniture, "Normal"), c.normalShown);
+        EXPECT_EQ(Active(c.furniture, "Break"), c.brokenShown);
+        EXPECT_EQ(obstacles, c.obstacles);
         EXPECT_FALSE(Active(c.furniture, "Normal_Sprite"));
     }
 }
@@ -90,14 +120,14 @@ TEST_F(FurnitureBehaviorsTest, ASkeletalActionWithoutItsOwnSkeletonLeavesThePiec
     struct Case
     {
         const char* name;
-        int type;
-        bool skip;
-        bool normal, broken;
+        int spineType;
+        bool skipped;
+        bool normalShown, brokenShown;
     };
     const Case cases[] = {
-        {"born, played", 1, false, true, false},
-        {"born, skipped", 1, true, true, false},
-        {"die, played", 2, false, false, true},
+        {.name = "born, played", .spineType = 1, .skipped = false, .normalShown = true, .brokenShown = false},
+        {.name = "born, skipped", .spineType = 1, .skipped = true, .normalShown = true, .brokenShown = false},
+        {.name = "die, played", .spineType = 2, .skipped = false, .normalShown = false, .brokenShown = true},
     };
     for (const Case& c : cases)
     {
@@ -105,7 +135,7 @@ TEST_F(FurnitureBehaviorsTest, ASkeletalActionWithoutItsOwnSkeletonLeavesThePiec
         MakeFurniture(22);
         for (const char* own : {"Born", "Die"})
             Look(22, own)->SetName("Elsewhere");
-        if (c.type == 2)
+        if (c.spineType == 2)
         {
             Look(22, "Normal")->SetActive(true);
             Look(22, "Break")->SetActive(false);
@@ -116,18 +146,18 @@ TEST_F(FurnitureBehaviorsTest, ASkeletalActionWithoutItsOwnSkeletonLeavesThePiec
         { loaded = std::move(done); };
         FurnitureSpineActionData record;
         record.FurnitureId = 22;
-        record.FurnitureSpineType = c.type;
+        record.FurnitureSpineType = c.spineType;
         FurnitureSpineActionBehavior b;
         b.Init(record);
-        if (c.skip)
+        if (c.skipped)
             b.Jump();
         else
             b.Trigger();
         ASSERT_TRUE(loaded);
         DramaWorld::Instance().furnitureComplete = [](int) { return true; };
         loaded();
-        EXPECT_EQ(Active(22, "Normal"), c.normal);
-        EXPECT_EQ(Active(22, "Break"), c.broken);
+        EXPECT_EQ(Active(22, "Normal"), c.normalShown);
+        EXPECT_EQ(Active(22, "Break"), c.brokenShown);
     }
 }
 
@@ -161,7 +191,8 @@ TEST_F(FurnitureBehaviorsTest, APictureChangeOfAnUnknownKindIsRefusedBeforeAnySk
         int skinQueries;
         bool born;
     };
-    const Case cases[] = {{"kind 1 plays", 1, 1, true}, {"kind 2 is refused", 2, 0, false}};
+    const Case cases[] = {{.name = "kind 1 plays", .kind = 1, .skinQueries = 1, .born = true},
+                          {.name = "kind 2 is refused", .kind = 2, .skinQueries = 0, .born = false}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -191,25 +222,25 @@ TEST_F(FurnitureBehaviorsTest, FadesAndDissolvesReachTheirEndWithoutADuration)
     struct Case
     {
         const char* name;
-        int type;
-        float duration, time, alpha;
+        int fadeType; // 0 hides, 1 shows
+        float duration, elapsed, alpha;
     };
     const Case cases[] = {
-        {"hide half way", 0, 2.0f, 1.0f, 0.5f},
-        {"hide without a duration", 0, 0.0f, 0.016f, 0.0f},
-        {"show without a duration", 1, 0.0f, 0.016f, 1.0f},
+        {.name = "hide half way", .fadeType = 0, .duration = 2.0f, .elapsed = 1.0f, .alpha = 0.5f},
+        {.name = "hide without a duration", .fadeType = 0, .duration = 0.0f, .elapsed = 0.016f, .alpha = 0.0f},
+        {.name = "show without a duration", .fadeType = 1, .duration = 0.0f, .elapsed = 0.016f, .alpha = 1.0f},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         FurnitureFadeActionData record;
         record.FurnitureId = 40;
-        record.FurnitureType = c.type;
+        record.FurnitureType = c.fadeType;
         record.Duration = c.duration;
         FurnitureFadeActionBehavior b;
         b.Init(record);
         b.Trigger();
-        b.UpdateTime(c.time, c.time);
+        b.UpdateTime(c.elapsed, c.elapsed);
         auto* picture = Look(40, "Normal")->Find("picture")->GetComponent<Platform::SpriteRenderer>();
         EXPECT_NEAR(picture->GetColor().a, c.alpha, 1e-4);
     }
@@ -259,14 +290,14 @@ TEST_F(FurnitureMeshesTest, FadesWriteTheClipValueOfEveryMesh)
     struct Case
     {
         const char* name;
-        int type;
-        float duration, time, clip;
+        int fadeType; // 0 hides, 1 shows
+        float duration, elapsed, clip;
     };
     const Case cases[] = {
-        {"hide half way", 0, 2.0f, 1.0f, 0.405f},
-        {"hide without a duration", 0, 0.0f, 0.016f, 0.81f},
-        {"show half way", 1, 2.0f, 1.0f, 0.405f},
-        {"show without a duration", 1, 0.0f, 0.016f, 0.0f},
+        {.name = "hide half way", .fadeType = 0, .duration = 2.0f, .elapsed = 1.0f, .clip = 0.405f},
+        {.name = "hide without a duration", .fadeType = 0, .duration = 0.0f, .elapsed = 0.016f, .clip = 0.81f},
+        {.name = "show half way", .fadeType = 1, .duration = 2.0f, .elapsed = 1.0f, .clip = 0.405f},
+        {.name = "show without a duration", .fadeType = 1, .duration = 0.0f, .elapsed = 0.016f, .clip = 0.0f},
     };
     for (const Case& c : cases)
     {
@@ -274,12 +305,12 @@ TEST_F(FurnitureMeshesTest, FadesWriteTheClipValueOfEveryMesh)
         mesh->SetMaterialFloat("_ClipValue", 0.3f);
         FurnitureFadeActionData record;
         record.FurnitureId = 40;
-        record.FurnitureType = c.type;
+        record.FurnitureType = c.fadeType;
         record.Duration = c.duration;
         FurnitureFadeActionBehavior b;
         b.Init(record);
         b.Trigger();
-        b.UpdateTime(c.time, c.time);
+        b.UpdateTime(c.elapsed, c.elapsed);
         EXPECT_NEAR(mesh->GetMaterialFloat("_ClipValue"), c.clip, 1e-4);
         b.ReverseTrigger(); // the value found before the fade
         EXPECT_NEAR(mesh->GetMaterialFloat("_ClipValue"), 0.3f, 1e-4);

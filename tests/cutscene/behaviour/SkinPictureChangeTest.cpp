@@ -93,12 +93,27 @@ TEST_F(SkinPictureChangeTest, TheKindPicksTheAppearance)
         bool pictureAtEnd; // after the reveal had time to run
     };
     const Case cases[] = {
-        {{7, 1, 0.01f, 2, 2}, true, false, true},  // reveal from the top left
-        {{7, 4, 0.01f, 3, 1}, true, false, true},  // from the bottom right
-        {{7, 9, 0.01f, 2, 2}, true, false, false}, // another corner: stays hidden
-        {{7, 1, 0.01f, 0, 2}, false, true, true},  // refused grid: shown at once
-        {{7, 1, 0.01f, 65, 2}, false, true, true},
-        {{5, 1, 0.01f, 2, 2}, false, true, true}, // not an appearance: nothing
+        {.change = {7, 1, 0.01f, 2, 2},
+         .gridMade = true,
+         .pictureShown = false,
+         .pictureAtEnd = true}, // reveal from the top left
+        {.change = {7, 4, 0.01f, 3, 1},
+         .gridMade = true,
+         .pictureShown = false,
+         .pictureAtEnd = true}, // from the bottom right
+        {.change = {7, 9, 0.01f, 2, 2},
+         .gridMade = true,
+         .pictureShown = false,
+         .pictureAtEnd = false}, // another corner: stays hidden
+        {.change = {7, 1, 0.01f, 0, 2},
+         .gridMade = false,
+         .pictureShown = true,
+         .pictureAtEnd = true}, // refused grid: shown at once
+        {.change = {7, 1, 0.01f, 65, 2}, .gridMade = false, .pictureShown = true, .pictureAtEnd = true},
+        {.change = {5, 1, 0.01f, 2, 2},
+         .gridMade = false,
+         .pictureShown = true,
+         .pictureAtEnd = true}, // not an appearance: nothing
     };
     for (const Case& c : cases)
     {

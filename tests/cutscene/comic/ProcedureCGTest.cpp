@@ -88,9 +88,12 @@ TEST_F(ProcedureCGTest, WatchedToTheEndFollowsTheTimeline)
         float actual;
     };
     const Mark marks[] = {
-        {"skip button", 2.0f, TimeOf("skip shown")},   {"picture 1", 3.0f, FirstTimeAtIndex(1)},
-        {"picture 2", 6.0f, FirstTimeAtIndex(2)},      {"picture 3", 9.0f, FirstTimeAtIndex(3)},
-        {"closing panel", 12.0f, FirstTimeAtIndex(4)}, {"curtain", 15.5f, TimeOf("curtain")},
+        {.what = "skip button", .expected = 2.0f, .actual = TimeOf("skip shown")},
+        {.what = "picture 1", .expected = 3.0f, .actual = FirstTimeAtIndex(1)},
+        {.what = "picture 2", .expected = 6.0f, .actual = FirstTimeAtIndex(2)},
+        {.what = "picture 3", .expected = 9.0f, .actual = FirstTimeAtIndex(3)},
+        {.what = "closing panel", .expected = 12.0f, .actual = FirstTimeAtIndex(4)},
+        {.what = "curtain", .expected = 15.5f, .actual = TimeOf("curtain")},
     };
     for (const Mark& m : marks)
     {
@@ -185,9 +188,12 @@ TEST_F(ProcedureCGTest, ThePicturesFollowTheChosenLanguage)
     auto engine = std::make_unique<Platform::Engine>(config);
     ASSERT_TRUE(engine->Initialize());
     const Case cases[] = {
-        {Platform::Language::English, "Assets/GameMain/Sprites/CG/0.png", "Assets/GameMain/Sprites/CG/Five.png"},
-        {Platform::Language::ChineseSimplified, "Assets/GameMain/Sprites/CG/0_zh.png",
-         "Assets/GameMain/Sprites/CG/Five_zh.png"},
+        {.language = Platform::Language::English,
+         .first = "Assets/GameMain/Sprites/CG/0.png",
+         .closing = "Assets/GameMain/Sprites/CG/Five.png"},
+        {.language = Platform::Language::ChineseSimplified,
+         .first = "Assets/GameMain/Sprites/CG/0_zh.png",
+         .closing = "Assets/GameMain/Sprites/CG/Five_zh.png"},
     };
     for (const Case& c : cases)
     {

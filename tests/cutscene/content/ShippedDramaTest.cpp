@@ -164,7 +164,10 @@ TEST(ShippedDramaTest, StoryExtrasAreWhereTheyBelong)
         const char* resId;
         std::vector<int32_t> types;
     };
-    const Case cases[] = {{"Story_101", {22, 28, 29}}, {"Story_104", {38}}, {"Story_105", {32}}, {"Story_203", {32}}};
+    const Case cases[] = {{.resId = "Story_101", .types = {22, 28, 29}},
+                          {.resId = "Story_104", .types = {38}},
+                          {.resId = "Story_105", .types = {32}},
+                          {.resId = "Story_203", .types = {32}}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.resId);
@@ -328,13 +331,22 @@ TEST(DramaJsonTest, AuthoringRefusesWhatShippedFilesMustNotHold)
         const char* error; // a piece of the refusal
     };
     const Case cases[] = {
-        {"nil vector", R"({"dramaDataActions":[{"type":15,"ActorPosV3":null}]})", "cannot be null"},
-        {"fade past its furniture id", R"({"dramaDataActions":[{"type":34,"FurnitureId":3,"FurnitureType":1}]})",
-         "at most 3 elements"},
-        {"unknown field", R"({"dramaDataActions":[{"type":16,"ActorUid":"x"}]})", "unknown key 'ActorUid'"},
-        {"data for a type without a record", R"({"dramaDataActions":[{"type":9,"FireTime":1}]})", "carries no data"},
-        {"integer past 32 bits", R"({"dramaDataActions":[{"type":16,"ActorConfigId":5000000000}]})", "32 bits"},
-        {"unknown top key", R"({"dramaName":"x"})", "unknown key"},
+        {.name = "nil vector",
+         .json = R"({"dramaDataActions":[{"type":15,"ActorPosV3":null}]})",
+         .error = "cannot be null"},
+        {.name = "fade past its furniture id",
+         .json = R"({"dramaDataActions":[{"type":34,"FurnitureId":3,"FurnitureType":1}]})",
+         .error = "at most 3 elements"},
+        {.name = "unknown field",
+         .json = R"({"dramaDataActions":[{"type":16,"ActorUid":"x"}]})",
+         .error = "unknown key 'ActorUid'"},
+        {.name = "data for a type without a record",
+         .json = R"({"dramaDataActions":[{"type":9,"FireTime":1}]})",
+         .error = "carries no data"},
+        {.name = "integer past 32 bits",
+         .json = R"({"dramaDataActions":[{"type":16,"ActorConfigId":5000000000}]})",
+         .error = "32 bits"},
+        {.name = "unknown top key", .json = R"({"dramaName":"x"})", .error = "unknown key"},
     };
     for (const Case& c : cases)
     {

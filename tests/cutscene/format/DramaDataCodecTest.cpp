@@ -179,40 +179,40 @@ TEST(DramaDataCodecTest, ReadingIsLenientWhereTheLayoutAllows)
         EXPECT_EQ(DataAt<ActorShowEventData>(d, 1).ActorConfigId, 2);
     };
     const LenientCase cases[] = {
-        {"type only", Arr({Arr({Int(16)})}),
-         [](const ExportDramaData& d)
+        {.name = "type only", .actions = Arr({Arr({Int(16)})}),
+         .check = [](const ExportDramaData& d)
          {
              EXPECT_EQ(ActionAt(d, 0).dramaType, eDramaType::ActorShow);
              EXPECT_FALSE(ActionAt(d, 0).extension);
          }},
-        {"empty action", Arr({Arr({})}),
-         [](const ExportDramaData& d)
+        {.name = "empty action", .actions = Arr({Arr({})}),
+         .check = [](const ExportDramaData& d)
          {
              EXPECT_EQ(ActionAt(d, 0).dramaType, eDramaType::None);
              EXPECT_FALSE(ActionAt(d, 0).extension);
          }},
-        {"type 9 with data", Arr({Arr({Int(9), Arr({F32(1), Map1(Str("k"), Nil())})}), show}), nextIsShow},
-        {"type 10 with data", Arr({Arr({Int(10), Str("x")}), show}), nextIsShow},
-        {"type 0 with data", Arr({Arr({Int(0), Arr({Arr({})})}), show}), nextIsShow},
-        {"type 40", Arr({Arr({Int(40), Arr({F32(1), F32(2), Int(3)})}), show}),
-         [&](const ExportDramaData& d)
+        {.name = "type 9 with data", .actions = Arr({Arr({Int(9), Arr({F32(1), Map1(Str("k"), Nil())})}), show}), .check = nextIsShow},
+        {.name = "type 10 with data", .actions = Arr({Arr({Int(10), Str("x")}), show}), .check = nextIsShow},
+        {.name = "type 0 with data", .actions = Arr({Arr({Int(0), Arr({Arr({})})}), show}), .check = nextIsShow},
+        {.name = "type 40", .actions = Arr({Arr({Int(40), Arr({F32(1), F32(2), Int(3)})}), show}),
+         .check = [&](const ExportDramaData& d)
          {
              EXPECT_EQ(static_cast<int>(ActionAt(d, 0).dramaType), 40);
              EXPECT_FALSE(ActionAt(d, 0).extension);
              nextIsShow(d);
          }},
-        {"type -1", Arr({Arr({Int(-1), Bool(true)}), show}),
-         [&](const ExportDramaData& d)
+        {.name = "type -1", .actions = Arr({Arr({Int(-1), Bool(true)}), show}),
+         .check = [&](const ExportDramaData& d)
          {
              EXPECT_EQ(static_cast<int>(ActionAt(d, 0).dramaType), -1);
              nextIsShow(d);
          }},
-        {"extras after the data", Arr({Arr({Int(16), Arr({F32(1), F32(0), Str("u"), Int(2)}), Int(7), Nil()})}),
-         [](const ExportDramaData& d) { EXPECT_EQ(DataAt<ActorShowEventData>(d, 0).ActorUId, "u"); }},
-        {"two extra trailing fields", Arr({Arr({Int(16), Arr({F32(1), F32(0), Str("u"), Int(2), Int(9), Str("z")})})}),
-         [](const ExportDramaData& d) { EXPECT_EQ(DataAt<ActorShowEventData>(d, 0).ActorConfigId, 2); }},
-        {"fire time only", Arr({Arr({Int(15), Arr({F32(3)})})}),
-         [](const ExportDramaData& d)
+        {.name = "extras after the data", .actions = Arr({Arr({Int(16), Arr({F32(1), F32(0), Str("u"), Int(2)}), Int(7), Nil()})}),
+         .check = [](const ExportDramaData& d) { EXPECT_EQ(DataAt<ActorShowEventData>(d, 0).ActorUId, "u"); }},
+        {.name = "two extra trailing fields", .actions = Arr({Arr({Int(16), Arr({F32(1), F32(0), Str("u"), Int(2), Int(9), Str("z")})})}),
+         .check = [](const ExportDramaData& d) { EXPECT_EQ(DataAt<ActorShowEventData>(d, 0).ActorConfigId, 2); }},
+        {.name = "fire time only", .actions = Arr({Arr({Int(15), Arr({F32(3)})})}),
+         .check = [](const ExportDramaData& d)
          {
              const auto& c = DataAt<ActorCreateEventData>(d, 0);
              EXPECT_FLOAT_EQ(c.FireTime, 3.0f);
@@ -220,67 +220,67 @@ TEST(DramaDataCodecTest, ReadingIsLenientWhereTheLayoutAllows)
              EXPECT_EQ(c.ActorUId, "");
              EXPECT_FALSE(c.ActorDefaultState);
          }},
-        {"type 16 with nil data", Arr({Arr({Int(16), Nil()}), show}),
-         [&](const ExportDramaData& d)
+        {.name = "type 16 with nil data", .actions = Arr({Arr({Int(16), Nil()}), show}),
+         .check = [&](const ExportDramaData& d)
          {
              EXPECT_FALSE(ActionAt(d, 0).extension);
              nextIsShow(d);
          }},
-        {"nil action in the list", Arr({Nil(), show}),
-         [&](const ExportDramaData& d)
+        {.name = "nil action in the list", .actions = Arr({Nil(), show}),
+         .check = [&](const ExportDramaData& d)
          {
              EXPECT_EQ((*d.dramaDataActions)[0], nullptr);
              nextIsShow(d);
          }},
-        {"integer fire time", Arr({Arr({Int(16), Arr({Int(2), F64(0.5)})})}),
-         [](const ExportDramaData& d)
+        {.name = "integer fire time", .actions = Arr({Arr({Int(16), Arr({Int(2), F64(0.5)})})}),
+         .check = [](const ExportDramaData& d)
          {
              EXPECT_FLOAT_EQ(DataAt<ActorShowEventData>(d, 0).FireTime, 2.0f);
              EXPECT_FLOAT_EQ(DataAt<ActorShowEventData>(d, 0).Duration, 0.5f);
          }},
-        {"fade of five elements", Arr({Arr({Int(34), Arr({F32(1), F32(2), Int(12), Map1(Int(1), Int(2)), Int(1)})})}),
-         [](const ExportDramaData& d)
+        {.name = "fade of five elements", .actions = Arr({Arr({Int(34), Arr({F32(1), F32(2), Int(12), Map1(Int(1), Int(2)), Int(1)})})}),
+         .check = [](const ExportDramaData& d)
          {
              const auto& f = DataAt<FurnitureFadeActionData>(d, 0);
              EXPECT_EQ(f.FurnitureId, 12);
              EXPECT_EQ(f.FurnitureType, 1); // the scene-object slot is skipped
          }},
-        {"fade of three elements", Arr({Arr({Int(34), Arr({F32(1), F32(2), Int(12)})})}),
-         [](const ExportDramaData& d) { EXPECT_EQ(DataAt<FurnitureFadeActionData>(d, 0).FurnitureType, 0); }},
-        {"type 21 reads its record", Arr({Arr({Int(21), Arr({F32(0), F32(1), Str("sp"), Str("run"), Bool(true)})})}),
-         [](const ExportDramaData& d) { EXPECT_EQ(DataAt<PlaySpineActionData>(d, 0).animationName, "run"); }},
-        {"type 37 short of its list", Arr({Arr({Int(37), Arr({F32(0), F32(1), Int(21), Int(1)})})}),
-         [](const ExportDramaData& d)
+        {.name = "fade of three elements", .actions = Arr({Arr({Int(34), Arr({F32(1), F32(2), Int(12)})})}),
+         .check = [](const ExportDramaData& d) { EXPECT_EQ(DataAt<FurnitureFadeActionData>(d, 0).FurnitureType, 0); }},
+        {.name = "type 21 reads its record", .actions = Arr({Arr({Int(21), Arr({F32(0), F32(1), Str("sp"), Str("run"), Bool(true)})})}),
+         .check = [](const ExportDramaData& d) { EXPECT_EQ(DataAt<PlaySpineActionData>(d, 0).animationName, "run"); }},
+        {.name = "type 37 short of its list", .actions = Arr({Arr({Int(37), Arr({F32(0), F32(1), Int(21), Int(1)})})}),
+         .check = [](const ExportDramaData& d)
          {
              const auto& a = DataAt<FurnitureCommonAnimation2ActionData>(d, 0);
              ASSERT_TRUE(a.SpriteRenderers);
              EXPECT_TRUE(a.SpriteRenderers->empty());
          }},
-        {"type 37 with a nil list", Arr({Arr({Int(37), Arr({F32(0), F32(1), Int(21), Int(1), Nil()})})}),
-         [](const ExportDramaData& d)
+        {.name = "type 37 with a nil list", .actions = Arr({Arr({Int(37), Arr({F32(0), F32(1), Int(21), Int(1), Nil()})})}),
+         .check = [](const ExportDramaData& d)
          { EXPECT_FALSE(DataAt<FurnitureCommonAnimation2ActionData>(d, 0).SpriteRenderers); }},
-        {"group with nil and empty steps",
-         Arr({Arr({Int(19), Arr({F32(0), F32(1), Str("u"), Int(1), Nil()})}),
+        {.name = "group with nil and empty steps",
+         .actions = Arr({Arr({Int(19), Arr({F32(0), F32(1), Str("u"), Int(1), Nil()})}),
               Arr({Int(19), Arr({F32(0), F32(1), Str("u"), Int(1), Arr({})})})}),
-         [](const ExportDramaData& d)
+         .check = [](const ExportDramaData& d)
          {
              EXPECT_FALSE(DataAt<AnimatorGroupPlayActionData>(d, 0).AnimationData);
              ASSERT_TRUE(DataAt<AnimatorGroupPlayActionData>(d, 1).AnimationData);
              EXPECT_TRUE(DataAt<AnimatorGroupPlayActionData>(d, 1).AnimationData->empty());
          }},
-        {"dialogue line with nil portraits",
-         Arr({Arr({Int(3), Arr({F32(0), F32(0), Arr({Arr({Int(1), Str("k"), Nil()})})})})}),
-         [](const ExportDramaData& d)
+        {.name = "dialogue line with nil portraits",
+         .actions = Arr({Arr({Int(3), Arr({F32(0), F32(0), Arr({Arr({Int(1), Str("k"), Nil()})})})})}),
+         .check = [](const ExportDramaData& d)
          {
              const auto& lines = *DataAt<DialogTextEventData>(d, 0).DialogTextDatas;
              ASSERT_EQ(lines.size(), 1u);
              EXPECT_EQ(lines[0].DialogDes, "k");
              EXPECT_FALSE(lines[0].RoleHeads);
          }},
-        {"sound with a nil clip", Arr({Arr({Int(11), Arr({F32(0), F32(0), Nil()})})}),
-         [](const ExportDramaData& d) { EXPECT_EQ(DataAt<PlaySoundEffectEventData>(d, 0).audioClip, ""); }},
-        {"path of one point", Arr({Arr({Int(5), Arr({F32(0), F32(1), Str("a|b|3|u"), Arr({Arr({F32(1), F32(2)})})})})}),
-         [](const ExportDramaData& d)
+        {.name = "sound with a nil clip", .actions = Arr({Arr({Int(11), Arr({F32(0), F32(0), Nil()})})}),
+         .check = [](const ExportDramaData& d) { EXPECT_EQ(DataAt<PlaySoundEffectEventData>(d, 0).audioClip, ""); }},
+        {.name = "path of one point", .actions = Arr({Arr({Int(5), Arr({F32(0), F32(1), Str("a|b|3|u"), Arr({Arr({F32(1), F32(2)})})})})}),
+         .check = [](const ExportDramaData& d)
          {
              const auto& points = *DataAt<ModelMoveActionData>(d, 0).PathPoints;
              ASSERT_EQ(points.size(), 1u);
@@ -315,20 +315,26 @@ TEST(DramaDataCodecTest, MalformedFilesFailWhole)
         std::string error; // empty: any error
     };
     const Case cases[] = {
-        {"nil vector", Script(Arr({Arr({Int(15), Arr({F32(0), F32(0), Str("u"), Int(1), Nil()})})}), Nil()),
-         "typecode is null, struct not supported"},
-        {"nil camera position", Arr({Str("t"), F32(1), Nil(), F32(1), Arr({}), Nil()}),
-         "typecode is null, struct not supported"},
-        {"nil role position", Script(Arr({}), Arr({Arr({Int(1), Str("u"), Nil()})})),
-         "typecode is null, struct not supported"},
-        {"string where a float belongs", Script(Arr({Arr({Int(16), Arr({Str("x")})})}), Nil()), ""},
-        {"integer beyond 32 bits",
-         Script(Arr({Arr({Int(16), Arr({F32(0), F32(0), Str("u"), Int(1ll << 33)})})}), Nil()), ""},
-        {"type beyond 32 bits", Script(Arr({Arr({Int(1ll << 40)})}), Nil()), ""},
-        {"truncated", Script(Arr({goodShow}), Nil()).substr(0, 20), ""},
-        {"trailing bytes", Script(Arr({}), Nil()) + Nil(), ""},
-        {"not an array", Str("script"), ""},
-        {"empty", std::string(), ""},
+        {.name = "nil vector",
+         .bytes = Script(Arr({Arr({Int(15), Arr({F32(0), F32(0), Str("u"), Int(1), Nil()})})}), Nil()),
+         .error = "typecode is null, struct not supported"},
+        {.name = "nil camera position",
+         .bytes = Arr({Str("t"), F32(1), Nil(), F32(1), Arr({}), Nil()}),
+         .error = "typecode is null, struct not supported"},
+        {.name = "nil role position",
+         .bytes = Script(Arr({}), Arr({Arr({Int(1), Str("u"), Nil()})})),
+         .error = "typecode is null, struct not supported"},
+        {.name = "string where a float belongs",
+         .bytes = Script(Arr({Arr({Int(16), Arr({Str("x")})})}), Nil()),
+         .error = ""},
+        {.name = "integer beyond 32 bits",
+         .bytes = Script(Arr({Arr({Int(16), Arr({F32(0), F32(0), Str("u"), Int(1ll << 33)})})}), Nil()),
+         .error = ""},
+        {.name = "type beyond 32 bits", .bytes = Script(Arr({Arr({Int(1ll << 40)})}), Nil()), .error = ""},
+        {.name = "truncated", .bytes = Script(Arr({goodShow}), Nil()).substr(0, 20), .error = ""},
+        {.name = "trailing bytes", .bytes = Script(Arr({}), Nil()) + Nil(), .error = ""},
+        {.name = "not an array", .bytes = Str("script"), .error = ""},
+        {.name = "empty", .bytes = std::string(), .error = ""},
     };
     for (const Case& c : cases)
     {

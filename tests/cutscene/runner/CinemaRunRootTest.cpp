@@ -226,8 +226,8 @@ TEST_F(CinemaRunRootTest, SkipWithoutAMarkerEndsThePlay)
         std::vector<ActionSpec> actions;
     };
     const Case cases[] = {
-        {"no marker", {{eDramaType::ActorShow, 0.1f, 5.0f}, {eDramaType::NpcDialog, 3.0f, 0.0f}}},
-        {"marker at time 0", {{eDramaType::Jump, 0.0f, 0.0f}, {eDramaType::ActorShow, 5.0f, 1.0f}}},
+        {.name = "no marker", .actions = {{eDramaType::ActorShow, 0.1f, 5.0f}, {eDramaType::NpcDialog, 3.0f, 0.0f}}},
+        {.name = "marker at time 0", .actions = {{eDramaType::Jump, 0.0f, 0.0f}, {eDramaType::ActorShow, 5.0f, 1.0f}}},
     };
     for (const Case& c : cases)
     {
@@ -381,8 +381,14 @@ TEST_F(CinemaRunRootTest, CameraMovesToTheDefaultSizeUnlessTheScriptScalesAtZero
         float afterOpening;
     };
     const Case cases[] = {
-        {"eases to the default", {{eDramaType::ActorShow, 0.0f, 3.0f}}, 4.0f, 8.0f},
-        {"script scales at zero", {{eDramaType::CameraScale, 0.0f, 3.0f}}, 4.0f, 4.0f},
+        {.name = "eases to the default",
+         .actions = {{eDramaType::ActorShow, 0.0f, 3.0f}},
+         .start = 4.0f,
+         .afterOpening = 8.0f},
+        {.name = "script scales at zero",
+         .actions = {{eDramaType::CameraScale, 0.0f, 3.0f}},
+         .start = 4.0f,
+         .afterOpening = 4.0f},
     };
     for (const Case& c : cases)
     {

@@ -155,8 +155,9 @@ TEST_F(DramaDialogUITest, ADialogueWithoutLinesCountsAsReadAndResumesTheRunner)
         const char* name;
         const DialogTextEventData* data;
     };
-    const Case cases[] = {
-        {"nil line list", script.Nil()}, {"empty line list", script.Dialog(1.0f, {})}, {"no record", nullptr}};
+    const Case cases[] = {{.name = "nil line list", .data = script.Nil()},
+                          {.name = "empty line list", .data = script.Dialog(1.0f, {})},
+                          {.name = "no record", .data = nullptr}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

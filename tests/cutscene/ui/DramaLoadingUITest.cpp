@@ -116,12 +116,18 @@ TEST(DramaLoadingUITest, EventsFallDueOnceInOrder)
         float total;
     };
     const Case cases[] = {
-        {"enter room", Spec(0, 2.0f, 1), {"open@0.5", "destroy@2"}, 2.0f},
-        {"exit room", Spec(0, 2.0f, 2), {"close@0.5", "destroy@2"}, 2.0f},
-        {"no room change", Spec(0, 2.0f, 0), {"destroy@2"}, 2.0f},
-        {"circle never touches the room", Spec(1, 4.0f, 1), {"move@1.5", "destroy@4"}, 4.0f},
-        {"black time below the tween", Spec(0, 0.1f, 0), {"destroy@1"}, 1.0f},
-        {"not a number", Spec(0, std::numeric_limits<float>::quiet_NaN(), 0), {"destroy@1"}, 1.0f},
+        {.name = "enter room", .spec = Spec(0, 2.0f, 1), .expected = {"open@0.5", "destroy@2"}, .total = 2.0f},
+        {.name = "exit room", .spec = Spec(0, 2.0f, 2), .expected = {"close@0.5", "destroy@2"}, .total = 2.0f},
+        {.name = "no room change", .spec = Spec(0, 2.0f, 0), .expected = {"destroy@2"}, .total = 2.0f},
+        {.name = "circle never touches the room",
+         .spec = Spec(1, 4.0f, 1),
+         .expected = {"move@1.5", "destroy@4"},
+         .total = 4.0f},
+        {.name = "black time below the tween", .spec = Spec(0, 0.1f, 0), .expected = {"destroy@1"}, .total = 1.0f},
+        {.name = "not a number",
+         .spec = Spec(0, std::numeric_limits<float>::quiet_NaN(), 0),
+         .expected = {"destroy@1"},
+         .total = 1.0f},
     };
     for (const Case& c : cases)
     {

@@ -83,8 +83,8 @@ TEST_F(DramaPreviewFurnitureTest, EachShowTypeListsItsGroupsPerRoom)
         std::map<int, std::vector<int>> byRoom;
     };
     const Case cases[] = {
-        {Presenter::ShowType::Normal, {{1, {11, 12}}, {2, {}}, {3, {}}}},
-        {Presenter::ShowType::OneThree, {{1, {}}, {2, {21}}, {3, {}}}},
+        {.type = Presenter::ShowType::Normal, .byRoom = {{1, {11, 12}}, {2, {}}, {3, {}}}},
+        {.type = Presenter::ShowType::OneThree, .byRoom = {{1, {}}, {2, {21}}, {3, {}}}},
     };
     for (const Case& c : cases)
     {

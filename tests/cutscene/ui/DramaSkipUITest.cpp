@@ -25,10 +25,10 @@ TEST(DramaSkipRulesTest, PressesAfterTheFirstSecondWithADebounce)
         int accepted;
     };
     const Case cases[] = {
-        {"hidden during the first second", {0.5, 0.99}, 0},
-        {"two presses half a second apart", {1.5, 2.0}, 1},
-        {"a press 1.5 s after the first", {1.5, 3.0}, 2},
-        {"later presses count from the first accepted one", {1.5, 2.0, 2.6, 2.7}, 3},
+        {.name = "hidden during the first second", .presses = {0.5, 0.99}, .accepted = 0},
+        {.name = "two presses half a second apart", .presses = {1.5, 2.0}, .accepted = 1},
+        {.name = "a press 1.5 s after the first", .presses = {1.5, 3.0}, .accepted = 2},
+        {.name = "later presses count from the first accepted one", .presses = {1.5, 2.0, 2.6, 2.7}, .accepted = 3},
     };
     for (const Case& c : cases)
     {

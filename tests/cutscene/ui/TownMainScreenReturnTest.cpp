@@ -39,29 +39,33 @@ TEST_F(TownMainScreenReturnTest, OnlyTheEndOfACutsceneInAShownTownReopensIt)
     struct Case
     {
         S state;
-        bool shown;
-        bool openBefore;
-        bool asked;
+        bool townShown;
+        bool mainOpenBefore;
+        bool reopenAsked;
     };
     const Case cases[] = {
-        {S::End, true, false, true},      {S::End, false, false, false}, {S::End, true, true, false},
-        {S::Initial, true, false, false}, {S::Loop, true, false, false}, {S::None, true, false, false},
+        {.state = S::End, .townShown = true, .mainOpenBefore = false, .reopenAsked = true},
+        {.state = S::End, .townShown = false, .mainOpenBefore = false, .reopenAsked = false},
+        {.state = S::End, .townShown = true, .mainOpenBefore = true, .reopenAsked = false},
+        {.state = S::Initial, .townShown = true, .mainOpenBefore = false, .reopenAsked = false},
+        {.state = S::Loop, .townShown = true, .mainOpenBefore = false, .reopenAsked = false},
+        {.state = S::None, .townShown = true, .mainOpenBefore = false, .reopenAsked = false},
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(static_cast<int>(c.state) * 100 + c.shown * 10 + c.openBefore);
-        if (c.openBefore)
+        SCOPED_TRACE(static_cast<int>(c.state) * 100 + c.townShown * 10 + c.mainOpenBefore);
+        if (c.mainOpenBefore)
             Open(Orvik::UIName::TownMainUI);
         else if (MainOpen())
         {
             m_UI->CloseUI(Orvik::UIName::TownMainUI);
             Settle();
         }
-        ASSERT_EQ(MainOpen(), c.openBefore);
+        ASSERT_EQ(MainOpen(), c.mainOpenBefore);
         auto e = Orvik::DramaStateChangeEventArgs::Create(c.state, "");
-        EXPECT_EQ(Orvik::Town::ProcedureTown::ReopenMainScreenOnDramaEnd(*e, c.shown), c.asked);
+        EXPECT_EQ(Orvik::Town::ProcedureTown::ReopenMainScreenOnDramaEnd(*e, c.townShown), c.reopenAsked);
         Settle();
-        EXPECT_EQ(MainOpen(), c.openBefore || c.asked);
+        EXPECT_EQ(MainOpen(), c.mainOpenBefore || c.reopenAsked);
     }
 }
 } // namespace

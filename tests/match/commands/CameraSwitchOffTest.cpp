@@ -64,10 +64,10 @@ TEST(CameraSwitchOffTest, TheHitThatCompletesTheGoalSwitchesTheCamerasOff)
     // The photo leaves at "hit_2"'s event (0.2 s built in), the switch-off is asked for 30
     // frames later and its command runs in the frame after.
     const Case cases[] = {
-        {"built-in photo time", 1, nullptr, 1 + 12 + 30},
-        {"photo time of the manifest", 1, &slowPhoto, 1 + 30 + 30},
-        {"goal already done", 0, nullptr, 1 + 12 + 30},
-        {"goal still open", 2, nullptr, -1},
+        {.name = "built-in photo time", .goal = 1, .manifest = nullptr, .off = 1 + 12 + 30},
+        {.name = "photo time of the manifest", .goal = 1, .manifest = &slowPhoto, .off = 1 + 30 + 30},
+        {.name = "goal already done", .goal = 0, .manifest = nullptr, .off = 1 + 12 + 30},
+        {.name = "goal still open", .goal = 2, .manifest = nullptr, .off = -1},
     };
     for (const Case& c : cases)
     {

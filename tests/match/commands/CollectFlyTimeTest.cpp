@@ -16,11 +16,11 @@ TEST(CollectFlyTimeTest, APlainPieceFliesFasterFromTheBottomRows)
         float seconds;
     };
     const Case cases[] = {
-        {"row 4", 4, 3, 0.5f},
-        {"row 10, right half", 10, 6, 0.4f},
-        {"row 10, left half", 10, 2, 8.0f / 23.0f},
-        {"row 9, column 5", 9, 5, 0.4f},
-        {"row 8", 8, 8, 0.5f},
+        {.name = "row 4", .row = 4, .col = 3, .seconds = 0.5f},
+        {.name = "row 10, right half", .row = 10, .col = 6, .seconds = 0.4f},
+        {.name = "row 10, left half", .row = 10, .col = 2, .seconds = 8.0f / 23.0f},
+        {.name = "row 9, column 5", .row = 9, .col = 5, .seconds = 0.4f},
+        {.name = "row 8", .row = 8, .col = 8, .seconds = 0.5f},
     };
     for (const Case& c : cases)
     {

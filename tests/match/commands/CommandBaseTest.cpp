@@ -50,11 +50,11 @@ struct LifeCase
 TEST(CommandBaseTest, CountdownAndDestroyDecideHowManyStepsACommandLives)
 {
     const LifeCase cases[] = {
-        {"duration 10", 10, 0, 11},
-        {"duration 1", 1, 0, 2},
-        {"destroy requested in the step the countdown ends", 2, 2, 3},
-        {"no countdown, destroy in the first step", 0, 1, 1},
-        {"destroy in a running step takes effect at once", 10, 4, 4},
+        {.name = "duration 10", .duration = 10, .destroyAt = 0, .expectedSteps = 11},
+        {.name = "duration 1", .duration = 1, .destroyAt = 0, .expectedSteps = 2},
+        {.name = "destroy requested in the step the countdown ends", .duration = 2, .destroyAt = 2, .expectedSteps = 3},
+        {.name = "no countdown, destroy in the first step", .duration = 0, .destroyAt = 1, .expectedSteps = 1},
+        {.name = "destroy in a running step takes effect at once", .duration = 10, .destroyAt = 4, .expectedSteps = 4},
     };
     for (const LifeCase& c : cases)
     {

@@ -52,7 +52,8 @@ TEST(NormalDestroyCommandTest, EmptiesTheCellInTheStepAfterItsCountdown)
         int duration, delay;
         int expectedSteps, animStep;
     };
-    const Case cases[] = {{"default", -1, -1, 11, 1}, {"delayed", 20, 5, 21, 6}};
+    const Case cases[] = {{.name = "default", .duration = -1, .delay = -1, .expectedSteps = 11, .animStep = 1},
+                          {.name = "delayed", .duration = 20, .delay = 5, .expectedSteps = 21, .animStep = 6}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -120,8 +121,10 @@ TEST(MergeExploderCommandTest, HoldsTheSpecialAtOnceAndReleasesTheCellAtTheEnd)
         ExploderType type;
         int sound;
     };
-    for (const Case& c : {Case{ExploderType::Magnet, 24}, Case{ExploderType::Row, 20}, Case{ExploderType::Column, 20},
-                          Case{ExploderType::Plane, 18}, Case{ExploderType::Square, 22}})
+    for (const Case& c :
+         {Case{.type = ExploderType::Magnet, .sound = 24}, Case{.type = ExploderType::Row, .sound = 20},
+          Case{.type = ExploderType::Column, .sound = 20}, Case{.type = ExploderType::Plane, .sound = 18},
+          Case{.type = ExploderType::Square, .sound = 22}})
     {
         SCOPED_TRACE(static_cast<int>(c.type));
         CommandsFixture f("R");

@@ -265,7 +265,9 @@ TEST(PropMatchLogicTest, APropLowersAFreeElephantOfLevelTwoBeforeItsHit)
         const char* grid;
         int levelAfter;
     };
-    const Case cases[] = {{"elephant2", 0}, {"elephant2+chain1", 2}, {"elephant1", 0}};
+    const Case cases[] = {{.grid = "elephant2", .levelAfter = 0},
+                          {.grid = "elephant2+chain1", .levelAfter = 2},
+                          {.grid = "elephant1", .levelAfter = 0}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.grid);

@@ -68,10 +68,16 @@ TEST(NormalChessFlyCommandTest, ForPieceLeavesTheBoardAsTheWholeFlightDoes)
         bool flies;
     };
     const Case cases[] = {
-        {"a goal of its colour", {{LevelTargetType::BaseRed, 5}}, false, true},
-        {"no goal of its colour", {{LevelTargetType::BaseBlue, 5}}, false, false},
-        {"its goal met", {{LevelTargetType::BaseRed, 0}}, false, false},
-        {"a curtain of its colour collects it", {{LevelTargetType::BaseRed, 5}}, true, false},
+        {.name = "a goal of its colour", .targets = {{LevelTargetType::BaseRed, 5}}, .curtain = false, .flies = true},
+        {.name = "no goal of its colour",
+         .targets = {{LevelTargetType::BaseBlue, 5}},
+         .curtain = false,
+         .flies = false},
+        {.name = "its goal met", .targets = {{LevelTargetType::BaseRed, 0}}, .curtain = false, .flies = false},
+        {.name = "a curtain of its colour collects it",
+         .targets = {{LevelTargetType::BaseRed, 5}},
+         .curtain = true,
+         .flies = false},
     };
     for (const Case& c : cases)
     {
@@ -132,7 +138,7 @@ TEST(NormalChessFlyCommandTest, AFlightOfNoLengthStillLowersTheGoal)
         const char* name;
         bool colourForm;
     };
-    const Case cases[] = {{"piece form", false}, {"colour form", true}};
+    const Case cases[] = {{.name = "piece form", .colourForm = false}, {.name = "colour form", .colourForm = true}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

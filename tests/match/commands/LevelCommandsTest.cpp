@@ -42,8 +42,9 @@ TEST(BonusFireCommandTest, ConvertsOnePiecePerMoveEveryTenFramesAndEndsAfterward
         int moves;
         int conversions;
     };
-    for (const Case& c : {Case{"enough pieces", "R Y B G R Y", 3, 3}, Case{"fewer pieces", "R Y box1", 4, 2},
-                          Case{"no moves", "R Y B", 0, 0}})
+    for (const Case& c : {Case{.name = "enough pieces", .grid = "R Y B G R Y", .moves = 3, .conversions = 3},
+                          Case{.name = "fewer pieces", .grid = "R Y box1", .moves = 4, .conversions = 2},
+                          Case{.name = "no moves", .grid = "R Y B", .moves = 0, .conversions = 0}})
     {
         SCOPED_TRACE(c.name);
         BoardFixtureOptions options;
@@ -257,10 +258,10 @@ TEST(UsePropCommandTest, EveryPropReportsWithTheBoardAsSender)
         std::function<CommandPtr()> make;
     };
     const Case cases[] = {
-        {"hammer", [] { return std::make_shared<UseHammerCommand>(1); }},
-        {"darts", [] { return std::make_shared<UseDartsCommand>(1); }},
-        {"fist", [] { return std::make_shared<UseFistCommand>(1); }},
-        {"shuffle", [] { return std::make_shared<UseRefreshCommand>(); }},
+        {.name = "hammer", .make = [] { return std::make_shared<UseHammerCommand>(1); }},
+        {.name = "darts", .make = [] { return std::make_shared<UseDartsCommand>(1); }},
+        {.name = "fist", .make = [] { return std::make_shared<UseFistCommand>(1); }},
+        {.name = "shuffle", .make = [] { return std::make_shared<UseRefreshCommand>(); }},
     };
     for (const Case& c : cases)
     {

@@ -88,15 +88,15 @@ TEST(CommandFactoryTest, EveryPairTypeQueuesItsCommand)
         ExploderType type;
         CommandKind kind;
     };
-    const Case cases[] = {{ExploderType::Magnet, CommandKind::ExplodingMagnetCommand},
-                          {ExploderType::RowCol, CommandKind::ExplodingRowColSwapCommand},
-                          {ExploderType::RowColSquare, CommandKind::ExplodingRowColSquareCommand},
-                          {ExploderType::RowMagnet, CommandKind::ExplodingMagnetOtherCommand},
-                          {ExploderType::ColMagnet, CommandKind::ExplodingMagnetOtherCommand},
-                          {ExploderType::SquareSquare, CommandKind::ExplodingSquareSquareCommand},
-                          {ExploderType::MagnetSquare, CommandKind::ExplodingMagnetSquareCommand},
-                          {ExploderType::MagnetPlane, CommandKind::ExplodingMagnetOtherCommand},
-                          {ExploderType::MagnetMagnet, CommandKind::ExplodingMagnetMagnetCommand}};
+    const Case cases[] = {{.type = ExploderType::Magnet, .kind = CommandKind::ExplodingMagnetCommand},
+                          {.type = ExploderType::RowCol, .kind = CommandKind::ExplodingRowColSwapCommand},
+                          {.type = ExploderType::RowColSquare, .kind = CommandKind::ExplodingRowColSquareCommand},
+                          {.type = ExploderType::RowMagnet, .kind = CommandKind::ExplodingMagnetOtherCommand},
+                          {.type = ExploderType::ColMagnet, .kind = CommandKind::ExplodingMagnetOtherCommand},
+                          {.type = ExploderType::SquareSquare, .kind = CommandKind::ExplodingSquareSquareCommand},
+                          {.type = ExploderType::MagnetSquare, .kind = CommandKind::ExplodingMagnetSquareCommand},
+                          {.type = ExploderType::MagnetPlane, .kind = CommandKind::ExplodingMagnetOtherCommand},
+                          {.type = ExploderType::MagnetMagnet, .kind = CommandKind::ExplodingMagnetMagnetCommand}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(static_cast<int>(c.type));

@@ -30,10 +30,11 @@ TEST(PlanePairCommandTest, EveryPlanePairQueuesItsCommandAndTheBoardDrains)
         const char* second;
         CommandKind kind;
     };
-    for (const Case& c : {Case{ExploderType::RowPlane, "row", CommandKind::ExplodingPlaneRowCommand},
-                          Case{ExploderType::ColPlane, "col", CommandKind::ExplodingPlaneColCommand},
-                          Case{ExploderType::SquarePlane, "sq", CommandKind::ExplodingPlaneSquareCommand},
-                          Case{ExploderType::PlanePlane, "plane", CommandKind::ExplodingPlanePlaneCommand}})
+    for (const Case& c :
+         {Case{.pair = ExploderType::RowPlane, .second = "row", .kind = CommandKind::ExplodingPlaneRowCommand},
+          Case{.pair = ExploderType::ColPlane, .second = "col", .kind = CommandKind::ExplodingPlaneColCommand},
+          Case{.pair = ExploderType::SquarePlane, .second = "sq", .kind = CommandKind::ExplodingPlaneSquareCommand},
+          Case{.pair = ExploderType::PlanePlane, .second = "plane", .kind = CommandKind::ExplodingPlanePlaneCommand}})
     {
         SCOPED_TRACE(static_cast<int>(c.pair));
         CommandsFixture f(Grid);

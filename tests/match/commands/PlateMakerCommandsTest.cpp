@@ -137,9 +137,9 @@ TEST(PlateFlyToTargetCmdTest, LandsWhenTheLandingClipHasRun)
         int wait;
     };
     const Case cases[] = {
-        {"built in", nullptr, PlateFlyToTargetCmd::PlateFlyFrames},
-        {"manifest", half.get(), 30},
-        {"looping clip", looping.get(), 15},
+        {.name = "built in", .manifest = nullptr, .wait = PlateFlyToTargetCmd::PlateFlyFrames},
+        {.name = "manifest", .manifest = half.get(), .wait = 30},
+        {.name = "looping clip", .manifest = looping.get(), .wait = 15},
     };
     for (const Case& c : cases)
     {

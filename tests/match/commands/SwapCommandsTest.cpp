@@ -85,8 +85,9 @@ TEST(StartSwapCommandTest, SpecialPairsTakeTheirOwnTime)
         const char* grid;
         int frames;
     };
-    for (const Case& c :
-         {Case{"sq sq", 147}, Case{"row sq", 25}, Case{"sq col", 25}, Case{"mag mag", 11}, Case{"row col", 11}})
+    for (const Case& c : {Case{.grid = "sq sq", .frames = 147}, Case{.grid = "row sq", .frames = 25},
+                          Case{.grid = "sq col", .frames = 25}, Case{.grid = "mag mag", .frames = 11},
+                          Case{.grid = "row col", .frames = 11}})
     {
         SCOPED_TRACE(c.grid);
         CommandsFixture f(c.grid);

@@ -87,9 +87,9 @@ TEST(BoardContextGoalsTest, GoalsAreReachedBelowOneAndMayGoNegative)
         bool reached;
     };
     const Case cases[] = {
-        {{{LevelTargetType::BaseRed, 0}, {LevelTargetType::BlockerBox, -2}}, true},
-        {{{LevelTargetType::BaseRed, 1}}, false},
-        {{}, true},
+        {.goals = {{LevelTargetType::BaseRed, 0}, {LevelTargetType::BlockerBox, -2}}, .reached = true},
+        {.goals = {{LevelTargetType::BaseRed, 1}}, .reached = false},
+        {.goals = {}, .reached = true},
     };
     for (const Case& c : cases)
     {

@@ -26,10 +26,10 @@ TEST(BoardContextNearMissTest, OneNearColourGoal)
         std::vector<int> expected;
     };
     const Case cases[] = {
-        {"Y R", 1, {1, 0, -1}},
-        {"Y R", 2, {2, 0, -1}},
-        {"Y Y", 1, {-1, -1, -1}}, // no red piece left on the board
-        {"Y R", 3, {-1, -1, -1}}, // not near
+        {.grid = "Y R", .left = 1, .expected = {1, 0, -1}},
+        {.grid = "Y R", .left = 2, .expected = {2, 0, -1}},
+        {.grid = "Y Y", .left = 1, .expected = {-1, -1, -1}}, // no red piece left on the board
+        {.grid = "Y R", .left = 3, .expected = {-1, -1, -1}}, // not near
     };
     for (const Case& c : cases)
     {

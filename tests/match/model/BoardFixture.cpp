@@ -23,17 +23,21 @@ struct NamedKind
 };
 
 const NamedKind BlockerKinds[] = {
-    {"box", Constant::ItemType::Box},
-    {"bag", Constant::ItemType::BlackBag},
-    {"crab", Constant::ItemType::Crab, Constant::BoardTileType::Crab},
-    {"boom", Constant::ItemType::BoomBox},
-    {"effigy", Constant::ItemType::Effigy},
-    {"balloon", Constant::ItemType::ButterflyBalloon, Constant::BoardTileType::ButterflyBalloon},
+    {.name = "box", .type = Constant::ItemType::Box},
+    {.name = "bag", .type = Constant::ItemType::BlackBag},
+    {.name = "crab", .type = Constant::ItemType::Crab, .tileType = Constant::BoardTileType::Crab},
+    {.name = "boom", .type = Constant::ItemType::BoomBox},
+    {.name = "effigy", .type = Constant::ItemType::Effigy},
+    {.name = "balloon",
+     .type = Constant::ItemType::ButterflyBalloon,
+     .tileType = Constant::BoardTileType::ButterflyBalloon},
 };
 const NamedKind LevelKinds[] = {
-    {"coconut", Constant::ItemType::Coconut}, {"elephant", Constant::ItemType::BabyElephant},
-    {"ore", Constant::ItemType::Ore},         {"pony", Constant::ItemType::Pony},
-    {"flower", Constant::ItemType::Flower},
+    {.name = "coconut", .type = Constant::ItemType::Coconut},
+    {.name = "elephant", .type = Constant::ItemType::BabyElephant},
+    {.name = "ore", .type = Constant::ItemType::Ore},
+    {.name = "pony", .type = Constant::ItemType::Pony},
+    {.name = "flower", .type = Constant::ItemType::Flower},
 };
 
 bool SplitNameLevel(std::string_view token, std::string_view& name, int& level)

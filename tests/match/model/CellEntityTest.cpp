@@ -24,17 +24,17 @@ TEST(ItemDataTest, StatusRequestsFollowTheTransitionTable)
         S expected;
     };
     const Case cases[] = {
-        {S::Falling, S::None, S::Falling},
-        {S::Falling, S::TempStable, S::TempStable},
-        {S::TempStable, S::None, S::None},
-        {S::WaitFalling, S::BeMatch, S::WaitFalling},
-        {S::BeSwap, S::BeMatch, S::BeMatch},
-        {S::WaitExploding, S::Destroy, S::WaitExploding},
-        {S::BeMerge, S::Destroy, S::BeMerge},
-        {S::BeMatch, S::Destroy, S::Destroy},
-        {S::ExplodingLock, S::None, S::None},
-        {S::Destroy, S::BeMatch, S::Destroy},
-        {S::None, S::WaitExploding, S::WaitExploding},
+        {.from = S::Falling, .request = S::None, .expected = S::Falling},
+        {.from = S::Falling, .request = S::TempStable, .expected = S::TempStable},
+        {.from = S::TempStable, .request = S::None, .expected = S::None},
+        {.from = S::WaitFalling, .request = S::BeMatch, .expected = S::WaitFalling},
+        {.from = S::BeSwap, .request = S::BeMatch, .expected = S::BeMatch},
+        {.from = S::WaitExploding, .request = S::Destroy, .expected = S::WaitExploding},
+        {.from = S::BeMerge, .request = S::Destroy, .expected = S::BeMerge},
+        {.from = S::BeMatch, .request = S::Destroy, .expected = S::Destroy},
+        {.from = S::ExplodingLock, .request = S::None, .expected = S::None},
+        {.from = S::Destroy, .request = S::BeMatch, .expected = S::Destroy},
+        {.from = S::None, .request = S::WaitExploding, .expected = S::WaitExploding},
     };
     for (const Case& c : cases)
     {
@@ -151,16 +151,24 @@ TEST(ItemDataTest, EachBlockingSlotBlocksUntilRemoved)
         std::function<void(ItemData&)> remove;
     };
     const Case cases[] = {
-        {"blocker", [](ItemData& i) { i.AddComponent<Blocker>(1); }, [](ItemData& i) { i.RemoveComponent<Blocker>(); }},
-        {"group", [](ItemData& i) { i.AddComponent<GroupBlocker>(); },
-         [](ItemData& i) { i.RemoveComponent<GroupBlocker>(); }},
-        {"three by three", [](ItemData& i) { i.AddComponent<ThreeMult3Blocker>(); },
-         [](ItemData& i) { i.RemoveComponent<ThreeMult3Blocker>(); }},
-        {"fish pole", [](ItemData& i) { i.AddComponent<FishPole>()->Level = 1; },
-         [](ItemData& i) { i.RemoveComponent<FishPole>(); }},
-        {"collect", [](ItemData& i) { i.AddComponent<CollectBlocker>(); },
-         [](ItemData& i) { i.RemoveComponent<CollectBlocker>(); }},
-        {"jam", [](ItemData& i) { i.AddComponent<Jam>(); }, [](ItemData& i) { i.RemoveComponent<Jam>(); }},
+        {.name = "blocker",
+         .add = [](ItemData& i) { i.AddComponent<Blocker>(1); },
+         .remove = [](ItemData& i) { i.RemoveComponent<Blocker>(); }},
+        {.name = "group",
+         .add = [](ItemData& i) { i.AddComponent<GroupBlocker>(); },
+         .remove = [](ItemData& i) { i.RemoveComponent<GroupBlocker>(); }},
+        {.name = "three by three",
+         .add = [](ItemData& i) { i.AddComponent<ThreeMult3Blocker>(); },
+         .remove = [](ItemData& i) { i.RemoveComponent<ThreeMult3Blocker>(); }},
+        {.name = "fish pole",
+         .add = [](ItemData& i) { i.AddComponent<FishPole>()->Level = 1; },
+         .remove = [](ItemData& i) { i.RemoveComponent<FishPole>(); }},
+        {.name = "collect",
+         .add = [](ItemData& i) { i.AddComponent<CollectBlocker>(); },
+         .remove = [](ItemData& i) { i.RemoveComponent<CollectBlocker>(); }},
+        {.name = "jam",
+         .add = [](ItemData& i) { i.AddComponent<Jam>(); },
+         .remove = [](ItemData& i) { i.RemoveComponent<Jam>(); }},
     };
     for (const Case& c : cases)
     {

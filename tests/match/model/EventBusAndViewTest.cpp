@@ -62,17 +62,20 @@ TEST(LocalBoardEventBusTest, EveryEventGoesBackToItsPool)
         std::function<void()> run;
     };
     const Case cases[] = {
-        {"created and dropped unpublished", [] { auto e = BoardOnlyDragEventArgs::Create(true); }},
-        {"fired now", [] { LocalBoardEventBus().FireNow(nullptr, BoardOnlyDragEventArgs::Create(true)); }},
-        {"queued and dispatched",
-         []
+        {.name = "created and dropped unpublished", .run = [] { auto e = BoardOnlyDragEventArgs::Create(true); }},
+        {.name = "fired now",
+         .run = [] { LocalBoardEventBus().FireNow(nullptr, BoardOnlyDragEventArgs::Create(true)); }},
+        {.name = "queued and dispatched",
+         .run =
+             []
          {
              LocalBoardEventBus bus;
              bus.Fire(nullptr, BoardOnlyDragEventArgs::Create(true));
              bus.DispatchQueued();
          }},
-        {"queued on a bus that is gone before dispatch",
-         []
+        {.name = "queued on a bus that is gone before dispatch",
+         .run =
+             []
          {
              LocalBoardEventBus bus;
              bus.Fire(nullptr, BoardOnlyDragEventArgs::Create(true));

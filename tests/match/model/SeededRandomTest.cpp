@@ -23,8 +23,8 @@ TEST(SeededRandomTest, BoundedDrawsReproduceTheKnownSequences)
         std::vector<int> expected;
     };
     const Case cases[] = {
-        {0, 100, {72, 81, 76, 55, 20, 55, 90, 44, 97, 27}},
-        {1, 6, {1, 0, 2, 4, 3, 2, 2, 5, 0, 3}},
+        {.seed = 0, .max = 100, .expected = {72, 81, 76, 55, 20, 55, 90, 44, 97, 27}},
+        {.seed = 1, .max = 6, .expected = {1, 0, 2, 4, 3, 2, 2, 5, 0, 3}},
     };
     for (const Case& c : cases)
     {
@@ -71,13 +71,13 @@ TEST(SeededRandomTest, BoundedDrawsMatchTheReferenceForAwkwardSeedsAndBounds)
         std::vector<int> expected;
     };
     const Case cases[] = {
-        {42, 9, {6, 1, 1, 4, 1, 2, 6, 4}},
-        {-7, 99, {37, 86, 65, 5, 36, 66, 4, 94}},
-        {INT_MAX,
-         INT_MAX,
-         {1559595546, 1755192844, 1649316172, 1198642031, 442452829, 1200195955, 1945678308, 949569752}},
-        {INT_MIN, 1000000, {726243, 817325, 768022, 558161, 206033, 558884, 906027, 442177}},
-        {123456789, 2, {1, 0, 1, 0, 1, 1, 0, 1}},
+        {.seed = 42, .max = 9, .expected = {6, 1, 1, 4, 1, 2, 6, 4}},
+        {.seed = -7, .max = 99, .expected = {37, 86, 65, 5, 36, 66, 4, 94}},
+        {.seed = INT_MAX,
+         .max = INT_MAX,
+         .expected = {1559595546, 1755192844, 1649316172, 1198642031, 442452829, 1200195955, 1945678308, 949569752}},
+        {.seed = INT_MIN, .max = 1000000, .expected = {726243, 817325, 768022, 558161, 206033, 558884, 906027, 442177}},
+        {.seed = 123456789, .max = 2, .expected = {1, 0, 1, 0, 1, 1, 0, 1}},
     };
     for (const Case& c : cases)
     {

@@ -229,9 +229,11 @@ TEST_F(LevelConfigModelTest, VariantNamesAreCheckedAndUpperCased)
         std::string configType;
     };
     const Case cases[] = {
-        {std::nullopt, std::nullopt, PathA, ""},          {std::nullopt, std::string("b"), PathB, "B"},
-        {std::string("c"), std::string("b"), PathC, "C"}, {std::nullopt, std::string("../../secret"), PathA, ""},
-        {std::nullopt, std::string("B/x"), PathA, ""},
+        {.local = std::nullopt, .remote = std::nullopt, .path = PathA, .configType = ""},
+        {.local = std::nullopt, .remote = std::string("b"), .path = PathB, .configType = "B"},
+        {.local = std::string("c"), .remote = std::string("b"), .path = PathC, .configType = "C"},
+        {.local = std::nullopt, .remote = std::string("../../secret"), .path = PathA, .configType = ""},
+        {.local = std::nullopt, .remote = std::string("B/x"), .path = PathA, .configType = ""},
     };
     for (const auto& c : cases)
     {

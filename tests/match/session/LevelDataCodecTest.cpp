@@ -203,13 +203,13 @@ TEST(LevelDataCodecTest, TilePropertyExtensionsFollowTheTileType)
         bool hasExtension;
     };
     const Case cases[] = {
-        {"Base without extension", "91 04", false},
-        {"Feather skips anything", "92 0f 93 01 a1 78 c3", false},
-        {"Box with nil", "92 0b c0", false},
-        {"MetalLouver skips", "92 43 91 05", false},
-        {"Box with level", "92 0b 91 03", true},
-        {"Box with extra elements", "92 0b 93 03 07 a1 78", true},
-        {"property with a third element", "93 04 91 02 a1 78", true},
+        {.name = "Base without extension", .propertyHex = "91 04", .hasExtension = false},
+        {.name = "Feather skips anything", .propertyHex = "92 0f 93 01 a1 78 c3", .hasExtension = false},
+        {.name = "Box with nil", .propertyHex = "92 0b c0", .hasExtension = false},
+        {.name = "MetalLouver skips", .propertyHex = "92 43 91 05", .hasExtension = false},
+        {.name = "Box with level", .propertyHex = "92 0b 91 03", .hasExtension = true},
+        {.name = "Box with extra elements", .propertyHex = "92 0b 93 03 07 a1 78", .hasExtension = true},
+        {.name = "property with a third element", .propertyHex = "93 04 91 02 a1 78", .hasExtension = true},
     };
     for (const auto& c : cases)
     {
@@ -340,8 +340,9 @@ TEST(LevelDataCodecTest, RotateIsWrittenAsFloat32EvenWhenWhole)
         const char* hex;
     };
     const Case cases[] = {
-        {90.0f, "ca 42 b4 00 00"},  {0.0f, "ca 00 00 00 00"}, {-90.0f, "ca c2 b4 00 00"},
-        {180.0f, "ca 43 34 00 00"}, {1.5f, "ca 3f c0 00 00"},
+        {.rotate = 90.0f, .hex = "ca 42 b4 00 00"},  {.rotate = 0.0f, .hex = "ca 00 00 00 00"},
+        {.rotate = -90.0f, .hex = "ca c2 b4 00 00"}, {.rotate = 180.0f, .hex = "ca 43 34 00 00"},
+        {.rotate = 1.5f, .hex = "ca 3f c0 00 00"},
     };
     for (const Case& c : cases)
     {
@@ -373,12 +374,12 @@ TEST(LevelDataCodecTest, RotateReadsFromIntegerAndFloatForms)
         float rotate;
     };
     const Case cases[] = {
-        {"positive fixint, as older files hold it", "5a", 90.0f},
-        {"uint8", "cc b4", 180.0f},
-        {"negative fixint", "e2", -30.0f},
-        {"int16", "d1 fe 98", -360.0f},
-        {"float 32", "ca 42 b4 00 00", 90.0f},
-        {"float 64", "cb 40 56 80 00 00 00 00 00", 90.0f},
+        {.name = "positive fixint, as older files hold it", .rotateHex = "5a", .rotate = 90.0f},
+        {.name = "uint8", .rotateHex = "cc b4", .rotate = 180.0f},
+        {.name = "negative fixint", .rotateHex = "e2", .rotate = -30.0f},
+        {.name = "int16", .rotateHex = "d1 fe 98", .rotate = -360.0f},
+        {.name = "float 32", .rotateHex = "ca 42 b4 00 00", .rotate = 90.0f},
+        {.name = "float 64", .rotateHex = "cb 40 56 80 00 00 00 00 00", .rotate = 90.0f},
     };
     for (const Case& c : cases)
     {
@@ -401,15 +402,15 @@ TEST(LevelDataCodecTest, BadInputFailsAsAWhole)
         std::string hex;
     };
     const Case cases[] = {
-        {"empty", ""},
-        {"truncated", "9b 14 03"},
-        {"not an array", "a3 61 62 63"},
-        {"integer out of range", "91 cf 00 00 00 01 00 00 00 00"},
-        {"boolean where an integer is expected", "91 c3"},
-        {"integer where a boolean is expected", "9a 14 03 00 01 00 91 01 90 90 90 01"},
-        {"nil goal", "97 14 03 00 01 00 91 01 91 c0"},
-        {"huge array header", "dd ff ff ff ff"},
-        {"trailing bytes", "91 01 01"},
+        {.name = "empty", .hex = ""},
+        {.name = "truncated", .hex = "9b 14 03"},
+        {.name = "not an array", .hex = "a3 61 62 63"},
+        {.name = "integer out of range", .hex = "91 cf 00 00 00 01 00 00 00 00"},
+        {.name = "boolean where an integer is expected", .hex = "91 c3"},
+        {.name = "integer where a boolean is expected", .hex = "9a 14 03 00 01 00 91 01 90 90 90 01"},
+        {.name = "nil goal", .hex = "97 14 03 00 01 00 91 01 91 c0"},
+        {.name = "huge array header", .hex = "dd ff ff ff ff"},
+        {.name = "trailing bytes", .hex = "91 01 01"},
     };
     for (const auto& c : cases)
     {

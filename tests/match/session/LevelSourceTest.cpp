@@ -64,12 +64,15 @@ TEST(LevelSourceTest, FaultsAreReported)
         const char* expected;
     };
     const Case cases[] = {
-        {"unknown field", "/legend/B/0/Lvl", 1, "unknown field"},
-        {"unknown tile", "/legend/B/0/tile", "Bx", "unknown name"},
-        {"cell off the board", "/tiles/0/cells/0", json::array({11, 0}), "off the board"},
-        {"short row", "/board/3", "....", "expected 9 symbols"},
-        {"symbol without legend", "/board/4", "....Z....", "has no legend"},
-        {"colour name", "/colors/0", "Pink", "unknown name"},
+        {.name = "unknown field", .pointer = "/legend/B/0/Lvl", .value = 1, .expected = "unknown field"},
+        {.name = "unknown tile", .pointer = "/legend/B/0/tile", .value = "Bx", .expected = "unknown name"},
+        {.name = "cell off the board",
+         .pointer = "/tiles/0/cells/0",
+         .value = json::array({11, 0}),
+         .expected = "off the board"},
+        {.name = "short row", .pointer = "/board/3", .value = "....", .expected = "expected 9 symbols"},
+        {.name = "symbol without legend", .pointer = "/board/4", .value = "....Z....", .expected = "has no legend"},
+        {.name = "colour name", .pointer = "/colors/0", .value = "Pink", .expected = "unknown name"},
     };
     for (const auto& c : cases)
     {

@@ -44,29 +44,33 @@ struct Case
 TEST(LevelValidatorTest, LevelsTheBoardCanPlayAreAccepted)
 {
     const Case cases[] = {
-        {"two colours listed, four in play",
-         [](auto& d) {
-             d.colors = {BoardColorType::Red, BoardColorType::Yellow};
-         }},
-        {"no colour list, numColor 4", [](auto& d) { d.colors.clear(); }},
-        {"numColor above 6", [](auto& d) { d.numColor = 9; }},
-        {"a colour listed twice", [](auto& d) { d.colors.push_back(BoardColorType::Red); }},
-        {"no moves", [](auto& d) { d.numStep = 0; }},
-        {"BonusColorNum below 0",
-         [](auto& d)
+        {.name = "two colours listed, four in play",
+         .change =
+             [](auto& d) {
+                 d.colors = {BoardColorType::Red, BoardColorType::Yellow};
+             }},
+        {.name = "no colour list, numColor 4", .change = [](auto& d) { d.colors.clear(); }},
+        {.name = "numColor above 6", .change = [](auto& d) { d.numColor = 9; }},
+        {.name = "a colour listed twice", .change = [](auto& d) { d.colors.push_back(BoardColorType::Red); }},
+        {.name = "no moves", .change = [](auto& d) { d.numStep = 0; }},
+        {.name = "BonusColorNum below 0",
+         .change =
+             [](auto& d)
          {
              d.OpenBonusColor = true;
              d.BonusColorNum = -3;
          }},
-        {"BonusColorNum above the palette",
-         [](auto& d)
+        {.name = "BonusColorNum above the palette",
+         .change =
+             [](auto& d)
          {
              d.OpenBonusColor = true;
              d.BonusColorNum = 40;
          }},
-        {"a goal already met", [](auto& d) { d.targets[0].num = -2; }},
-        {"a preset used up, due at once, weighing nothing",
-         [](auto& d)
+        {.name = "a goal already met", .change = [](auto& d) { d.targets[0].num = -2; }},
+        {.name = "a preset used up, due at once, weighing nothing",
+         .change =
+             [](auto& d)
          {
              ProducerPresetDefintion preset;
              preset.fallNums = -1;

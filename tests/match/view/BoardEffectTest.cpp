@@ -70,7 +70,9 @@ struct TurnCase
 
 TEST_F(BoardEffectTest, ChargeUpTurnsOnlyForAVerticalSwap)
 {
-    const TurnCase cases[] = {{0, 1, 0.0f}, {1, 0, 90.0f}, {1, 1, 0.0f}};
+    const TurnCase cases[] = {{.dRow = 0, .dCol = 1, .angle = 0.0f},
+                              {.dRow = 1, .dCol = 0, .angle = 90.0f},
+                              {.dRow = 1, .dCol = 1, .angle = 0.0f}};
     for (const TurnCase& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.dRow) + "," + std::to_string(c.dCol));

@@ -32,9 +32,15 @@ struct ScaleCase
 TEST(BoardAutoScalerTest, FitsTheBoardBetweenTheMargins)
 {
     const ScaleCase cases[] = {
-        {1080, 1920, 1.1217f, -0.7522f}, // exactly 9:16
-        {1080, 2340, 1.14f, -1.2664f},   // taller: the larger top margin, capped scale
-        {1536, 2048, 1.1217f, -0.7522f}, // wider: the usable width is 9/16 of the height
+        {.width = 1080, .height = 1920, .scale = 1.1217f, .offsetY = -0.7522f}, // exactly 9:16
+        {.width = 1080,
+         .height = 2340,
+         .scale = 1.14f,
+         .offsetY = -1.2664f}, // taller: the larger top margin, capped scale
+        {.width = 1536,
+         .height = 2048,
+         .scale = 1.1217f,
+         .offsetY = -0.7522f}, // wider: the usable width is 9/16 of the height
     };
     for (const ScaleCase& c : cases)
     {

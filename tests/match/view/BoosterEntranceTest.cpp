@@ -43,11 +43,11 @@ TEST_F(BoosterEntranceTest, EachSpecialEntersOverItsCellAndEndsOnce)
         float scaleZ;
     };
     const Case cases[] = {
-        {0, "FirstPropsPlane", 0.014f, -0.47f, 0.0f},
-        {1, "FirstRow", 0, -0.516f, 1.0f},
-        {2, "FirstCol", 0, -0.516f, 1.0f},
-        {3, "FirstSquare", 0, 0, 1.0f},
-        {4, "FirstPropsBird", 0, -0.512f, 1.0f},
+        {.col = 0, .templateName = "FirstPropsPlane", .dx = 0.014f, .dy = -0.47f, .scaleZ = 0.0f},
+        {.col = 1, .templateName = "FirstRow", .dx = 0, .dy = -0.516f, .scaleZ = 1.0f},
+        {.col = 2, .templateName = "FirstCol", .dx = 0, .dy = -0.516f, .scaleZ = 1.0f},
+        {.col = 3, .templateName = "FirstSquare", .dx = 0, .dy = 0, .scaleZ = 1.0f},
+        {.col = 4, .templateName = "FirstPropsBird", .dx = 0, .dy = -0.512f, .scaleZ = 1.0f},
     };
     for (const Case& c : cases)
     {
@@ -134,8 +134,8 @@ TEST_F(BoosterEntranceTest, DrawnEntranceEndsInTheHeadlessFrame)
         int col;
         ExploderType type;
     };
-    for (const Case& c : {Case{0, ExploderType::Square}, Case{1, ExploderType::Row}, Case{2, ExploderType::Magnet},
-                          Case{3, ExploderType::Plane}})
+    for (const Case& c : {Case{.col = 0, .type = ExploderType::Square}, Case{.col = 1, .type = ExploderType::Row},
+                          Case{.col = 2, .type = ExploderType::Magnet}, Case{.col = 3, .type = ExploderType::Plane}})
     {
         SCOPED_TRACE(static_cast<int>(c.type));
         int drawnEnd = -1, headlessEnd = -1, frame = 0;

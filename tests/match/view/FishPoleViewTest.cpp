@@ -97,14 +97,34 @@ TEST_F(FishPoleViewTest, PolePlacementAndTapFollowTheDirection)
     {
         FishPoleDir dir;
         const char* art;
-        float dx, dy;
+        float dx, dy; // from the cell's centre
         Platform::Vector3 euler;
         const char* tap;
     } cases[] = {
-        {FishPoleDir::Top, "FishPole_YG_XZF", -0.091f, 0.012f, {0, 0, 180}, "click_szp_d"},
-        {FishPoleDir::Bottom, "FishPole_YG_XZF", 0.055f, -0.04f, {0, 0, 0}, "click_szp_d"},
-        {FishPoleDir::Left, "FishPole_YG_XZ", 0.011f, 0.046f, {0, 0, 0}, "click_sb_d"},
-        {FishPoleDir::Right, "FishPole_YG_XZ", -0.011f, 0.046f, {0, 180, 0}, "click_sb_d"},
+        {.dir = FishPoleDir::Top,
+         .art = "FishPole_YG_XZF",
+         .dx = -0.091f,
+         .dy = 0.012f,
+         .euler = {0, 0, 180},
+         .tap = "click_szp_d"},
+        {.dir = FishPoleDir::Bottom,
+         .art = "FishPole_YG_XZF",
+         .dx = 0.055f,
+         .dy = -0.04f,
+         .euler = {0, 0, 0},
+         .tap = "click_szp_d"},
+        {.dir = FishPoleDir::Left,
+         .art = "FishPole_YG_XZ",
+         .dx = 0.011f,
+         .dy = 0.046f,
+         .euler = {0, 0, 0},
+         .tap = "click_sb_d"},
+        {.dir = FishPoleDir::Right,
+         .art = "FishPole_YG_XZ",
+         .dx = -0.011f,
+         .dy = 0.046f,
+         .euler = {0, 180, 0},
+         .tap = "click_sb_d"},
     };
     for (const Case& c : cases)
     {
@@ -159,17 +179,57 @@ TEST_F(FishPoleViewTest, LinePieceAndFishPerDirection)
     struct Case
     {
         FishPoleDir dir;
-        int child;
+        int shownChild;
         Platform::Vector3 childPos;
         float childTurn;
         Platform::Vector3 pieceEuler;
         float pieceDx, pieceDy, fishDx, fishDy;
         float movedDx, movedDy; // the fish after a move, from the new cell's centre
     } cases[] = {
-        {FishPoleDir::Top, 0, {-0.856f, 0, 0}, 90, {0, 0, -90}, 0.014f, -0.49f, -0.018f, 0, 0.04f, 0},
-        {FishPoleDir::Bottom, 0, {-0.08f, 0.002f, 0}, -90, {0, 0, 90}, -0.053f, 0.483f, -0.018f, 0, 0, 0},
-        {FishPoleDir::Left, 1, {-0.55f, -0.126f, 0}, 0, {0, 0, 0}, 0.52f, 0.397f, 0, -0.1f, 0, -0.1f},
-        {FishPoleDir::Right, 1, {-0.48f, -0.126f, 0}, 0, {0, 180, 0}, -0.52f, 0.397f, 0, -0.1f, 0, -0.1f},
+        {.dir = FishPoleDir::Top,
+         .shownChild = 0,
+         .childPos = {-0.856f, 0, 0},
+         .childTurn = 90,
+         .pieceEuler = {0, 0, -90},
+         .pieceDx = 0.014f,
+         .pieceDy = -0.49f,
+         .fishDx = -0.018f,
+         .fishDy = 0,
+         .movedDx = 0.04f,
+         .movedDy = 0},
+        {.dir = FishPoleDir::Bottom,
+         .shownChild = 0,
+         .childPos = {-0.08f, 0.002f, 0},
+         .childTurn = -90,
+         .pieceEuler = {0, 0, 90},
+         .pieceDx = -0.053f,
+         .pieceDy = 0.483f,
+         .fishDx = -0.018f,
+         .fishDy = 0,
+         .movedDx = 0,
+         .movedDy = 0},
+        {.dir = FishPoleDir::Left,
+         .shownChild = 1,
+         .childPos = {-0.55f, -0.126f, 0},
+         .childTurn = 0,
+         .pieceEuler = {0, 0, 0},
+         .pieceDx = 0.52f,
+         .pieceDy = 0.397f,
+         .fishDx = 0,
+         .fishDy = -0.1f,
+         .movedDx = 0,
+         .movedDy = -0.1f},
+        {.dir = FishPoleDir::Right,
+         .shownChild = 1,
+         .childPos = {-0.48f, -0.126f, 0},
+         .childTurn = 0,
+         .pieceEuler = {0, 180, 0},
+         .pieceDx = -0.52f,
+         .pieceDy = 0.397f,
+         .fishDx = 0,
+         .fishDy = -0.1f,
+         .movedDx = 0,
+         .movedDy = -0.1f},
     };
     for (const Case& c : cases)
     {
@@ -185,9 +245,9 @@ TEST_F(FishPoleViewTest, LinePieceAndFishPerDirection)
         EXPECT_NEAR(piece->LocalPosition().x, centre.x + c.pieceDx, Eps);
         EXPECT_NEAR(piece->LocalPosition().y, centre.y + c.pieceDy, Eps);
         EXPECT_NEAR(piece->LocalEulerAngles().z, Platform::Quaternion::Euler(c.pieceEuler).EulerAngles().z, 0.01f);
-        Platform::SceneObject* shown = piece->Child(c.child);
+        Platform::SceneObject* shown = piece->Child(c.shownChild);
         EXPECT_TRUE(shown->ActiveSelf());
-        EXPECT_FALSE(piece->Child(1 - c.child)->ActiveSelf());
+        EXPECT_FALSE(piece->Child(1 - c.shownChild)->ActiveSelf());
         EXPECT_NEAR(shown->LocalPosition().x, c.childPos.x, Eps);
         EXPECT_NEAR(shown->LocalPosition().y, c.childPos.y, Eps);
         EXPECT_NEAR(shown->LocalEulerAngles().z, Platform::Quaternion::Euler({0, 0, c.childTurn}).EulerAngles().z,

@@ -120,8 +120,11 @@ TEST_F(FlightViewTest, CollectCurvesBendByTheCellTheObjectLeft)
         int row, col;
         Vector3 offset;
     };
-    for (const Offset& c : {Offset{2, 8, {0, 1.2f, 0}}, Offset{10, 8, {0, 1.2f, 0}}, Offset{5, 2, {-1.7f, 1.978f, 0}},
-                            Offset{3, 5, {-0.3f, 1.5f, 0}}, Offset{4, 5, {-1.0f, 1.5f, 0}}})
+    for (const Offset& c :
+         {Offset{.row = 2, .col = 8, .offset = {0, 1.2f, 0}}, Offset{.row = 10, .col = 8, .offset = {0, 1.2f, 0}},
+          Offset{.row = 5, .col = 2, .offset = {-1.7f, 1.978f, 0}},
+          Offset{.row = 3, .col = 5, .offset = {-0.3f, 1.5f, 0}},
+          Offset{.row = 4, .col = 5, .offset = {-1.0f, 1.5f, 0}}})
     {
         SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
         const Vector3 got = BoardEffect::NormalChessControlOffset(Int2(c.row, c.col));
@@ -167,9 +170,18 @@ TEST_F(FlightViewTest, ACollectMoveWobblesBeforeItArrivesAndIsGoneAfterItsFade)
     // arrives at 0.55 s and is gone at 0.8 s; without the hop 0.1 s earlier each. A bare
     // object has no fade and goes right after the pop, 0.1 s sooner.
     const Case cases[] = {
-        {"hop, sprite", true, true, {27, 48, 48, 33}},
-        {"no hop, sprite", false, true, {24, 45, 45, 30}},
-        {"hop, bare object", true, false, {27, 42, 42, 33}},
+        {.name = "hop, sprite",
+         .hop = true,
+         .sprite = true,
+         .expected = {.wobble = 27, .success = 48, .gone = 48, .arrived = 33}},
+        {.name = "no hop, sprite",
+         .hop = false,
+         .sprite = true,
+         .expected = {.wobble = 24, .success = 45, .gone = 45, .arrived = 30}},
+        {.name = "hop, bare object",
+         .hop = true,
+         .sprite = false,
+         .expected = {.wobble = 27, .success = 42, .gone = 42, .arrived = 33}},
     };
     for (const Case& c : cases)
     {
@@ -293,29 +305,39 @@ TEST_F(FlightViewTest, GoalObjectsOfBlockersLandAsTheirCountersAreRedrawnDrawnOr
     oreFrom.y += 0.04f;
     const Vector3 icon = host.GetTargetUIPos(Constant::LevelTargetType::None);
     const Case cases[] = {
-        {"oven", Constant::LevelTargetType::Oven, "obj",
-         [](BoardContext& b)
+        {.name = "oven",
+         .goal = Constant::LevelTargetType::Oven,
+         .object = "obj",
+         .make =
+             [](BoardContext& b)
          {
              b.GetItem(10)->SetItemType(Constant::ItemType::Oven);
              return std::make_shared<DestroyOvenCommand>(10, 1, 1, -1);
          },
          // The chicken leaves in the command's third frame.
-         3 + CommandClips::FramesOf(CollectFlyTime::CommonEnd(CollectFlyTime::Common(ovenCentre, icon), true)) - 1},
-        {"plate", Constant::LevelTargetType::Plate, "front",
-         [](BoardContext& b)
+         .counted =
+             3 + CommandClips::FramesOf(CollectFlyTime::CommonEnd(CollectFlyTime::Common(ovenCentre, icon), true)) - 1},
+        {.name = "plate",
+         .goal = Constant::LevelTargetType::Plate,
+         .object = "front",
+         .make =
+             [](BoardContext& b)
          {
              b.GetItem(10)->AddStatus(ItemStatusType::Destroy);
              return std::make_shared<DestroyPlateCommand>(10);
          },
          // The plate leaves in the command's End frame, its 26th.
-         26 + CommandClips::FramesOf(CollectFlyTime::CommonEnd(CollectFlyTime::Common(plateFrom, icon), true)) - 1},
-        {"ore", Constant::LevelTargetType::Ore, "OreFly",
-         [](BoardContext& b)
+         .counted =
+             26 + CommandClips::FramesOf(CollectFlyTime::CommonEnd(CollectFlyTime::Common(plateFrom, icon), true)) - 1},
+        {.name = "ore",
+         .goal = Constant::LevelTargetType::Ore,
+         .object = "OreFly",
+         .make = [](BoardContext& b)
          { return std::make_shared<DestroyCanFallingBlockerCommand>(10, 1, 1, Constant::LevelTargetType::Ore, -1); },
-         1 +
-             CommandClips::FramesOf(DestroyCanFallingBlockerCommand::OreAppearSeconds +
-                                    CollectFlyTime::CommonEnd(CollectFlyTime::Common(oreFrom, icon), false)) -
-             1},
+         .counted = 1 +
+                    CommandClips::FramesOf(DestroyCanFallingBlockerCommand::OreAppearSeconds +
+                                           CollectFlyTime::CommonEnd(CollectFlyTime::Common(oreFrom, icon), false)) -
+                    1},
     };
     for (const Case& c : cases)
     {
@@ -357,8 +379,10 @@ TEST_F(FlightViewTest, APlainPieceFlightShowsItsSpriteAndLandsAsItsCommandEnds)
         std::string sprite;
     };
     const Case cases[] = {
-        {"destroyed piece", false, Constant::GetTargetImg(Constant::LevelTargetType::BaseRed)},
-        {"replaced piece", true, "Base_1"},
+        {.name = "destroyed piece",
+         .replaced = false,
+         .sprite = Constant::GetTargetImg(Constant::LevelTargetType::BaseRed)},
+        {.name = "replaced piece", .replaced = true, .sprite = "Base_1"},
     };
     GoalIconHost host;
     for (const Case& c : cases)

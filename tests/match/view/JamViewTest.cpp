@@ -153,7 +153,8 @@ TEST_F(JamViewTest, FlightStartsInsideTheBoardAndEndsBelowTheGoal)
         float jarX;
         float startX;
     };
-    for (const Case c : {Case{3.0f, 4.5f}, Case{4.4f, 5.9f}, Case{4.5f, 5.0f}, Case{7.0f, 5.0f}})
+    for (const Case c : {Case{.jarX = 3.0f, .startX = 4.5f}, Case{.jarX = 4.4f, .startX = 5.9f},
+                         Case{.jarX = 4.5f, .startX = 5.0f}, Case{.jarX = 7.0f, .startX = 5.0f}})
     {
         SCOPED_TRACE(c.jarX);
         const auto points = BlockerJamView::AddPosToList({c.jarX, 2.0f, 0}, Vector3{1.0f, 8.0f, 0});

@@ -147,10 +147,10 @@ TEST_F(MailBoxViewTest, CompleteGoalSwitchesTheBoxesOffOnTheSameFrameDrawnOrNot)
         int goalLeft;
         bool switchesOff;
     } cases[] = {
-        {"drawn, goal complete", true, 0, true},
-        {"headless, goal complete", false, 0, true},
-        {"drawn, no mail-box goal", true, -1, true},
-        {"drawn, goal open", true, 2, false},
+        {.name = "drawn, goal complete", .drawn = true, .goalLeft = 0, .switchesOff = true},
+        {.name = "headless, goal complete", .drawn = false, .goalLeft = 0, .switchesOff = true},
+        {.name = "drawn, no mail-box goal", .drawn = true, .goalLeft = -1, .switchesOff = true},
+        {.name = "drawn, goal open", .drawn = true, .goalLeft = 2, .switchesOff = false},
     };
     int drawnFrame = -1;
     for (const Case& c : cases)

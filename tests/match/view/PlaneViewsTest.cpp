@@ -60,10 +60,38 @@ TEST_F(PlaneViewsTest, TakeOffLiftsTurnsAndGrowsThePlane)
         int shadowFrames;
     };
     const Case cases[] = {
-        {"single, no offset", false, 0.0f, 0.0f, 0.0f, 0.3f, 3, 11},
-        {"single with offset", false, 0.5f, -0.2f, 0.5f, -0.2f, 3, 11},
-        {"pair, no offset", true, 0.0f, 0.0f, 0.0f, 0.5f, 13, 15},
-        {"pair with offset", true, -0.8f, -0.8f, -0.8f, -0.8f, 13, 15},
+        {.name = "single, no offset",
+         .pair = false,
+         .offsetX = 0.0f,
+         .offsetY = 0.0f,
+         .endX = 0.0f,
+         .endY = 0.3f,
+         .moveFrames = 3,
+         .shadowFrames = 11},
+        {.name = "single with offset",
+         .pair = false,
+         .offsetX = 0.5f,
+         .offsetY = -0.2f,
+         .endX = 0.5f,
+         .endY = -0.2f,
+         .moveFrames = 3,
+         .shadowFrames = 11},
+        {.name = "pair, no offset",
+         .pair = true,
+         .offsetX = 0.0f,
+         .offsetY = 0.0f,
+         .endX = 0.0f,
+         .endY = 0.5f,
+         .moveFrames = 13,
+         .shadowFrames = 15},
+        {.name = "pair with offset",
+         .pair = true,
+         .offsetX = -0.8f,
+         .offsetY = -0.8f,
+         .endX = -0.8f,
+         .endY = -0.8f,
+         .moveFrames = 13,
+         .shadowFrames = 15},
     };
     const Vector3 pos{1.0f, 2.0f, 0.0f};
     for (const Case& c : cases)
@@ -111,9 +139,11 @@ TEST_F(PlaneViewsTest, CarriedSpecialsBringTheirParts)
         std::vector<std::string> sprites; // in objList order; "" for the plane and the glow
     };
     const Case cases[] = {
-        {Constant::ExploderType::Row, {"", "exploder_1_shadow", "exploder_2", "exploder_2_shadow"}},
-        {Constant::ExploderType::Column, {"", "exploder_1_shadow", "exploder_3", "exploder_3_shadow"}},
-        {Constant::ExploderType::Square, {"", "exploder_1_shadow", "exploder_4", "", "exploder_4_shadow"}},
+        {.type = Constant::ExploderType::Row, .sprites = {"", "exploder_1_shadow", "exploder_2", "exploder_2_shadow"}},
+        {.type = Constant::ExploderType::Column,
+         .sprites = {"", "exploder_1_shadow", "exploder_3", "exploder_3_shadow"}},
+        {.type = Constant::ExploderType::Square,
+         .sprites = {"", "exploder_1_shadow", "exploder_4", "", "exploder_4_shadow"}},
     };
     for (const Case& c : cases)
     {
@@ -232,7 +262,8 @@ TEST_F(PlaneCommandViewTest, PlaneFollowsTheFlightAndGoesBackToThePool)
         const char* name;
         int kind; // 0 single, 1 pair, 2 carrying
     };
-    for (const Case& c : {Case{"single", 0}, Case{"pair", 1}, Case{"carrying", 2}})
+    for (const Case& c :
+         {Case{.name = "single", .kind = 0}, Case{.name = "pair", .kind = 1}, Case{.name = "carrying", .kind = 2}})
     {
         SCOPED_TRACE(c.name);
         const size_t before = BoardEffectPool::Instance().HandedOutCount();

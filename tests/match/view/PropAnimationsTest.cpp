@@ -75,8 +75,10 @@ TEST_F(PropAnimationsTest, HammerStrikesTheCentreOfBigBlockers)
         int cell;
         float row, col;
     };
-    const Case cases[] = {{0, 0, 0},        {31, 3.5f, 4.5f}, {32, 3.5f, 4.5f}, {40, 3.5f, 4.5f},
-                          {41, 3.5f, 4.5f}, {36, 5, 1},       {56, 5, 1},       {46, 5, 1}};
+    const Case cases[] = {{.cell = 0, .row = 0, .col = 0},        {.cell = 31, .row = 3.5f, .col = 4.5f},
+                          {.cell = 32, .row = 3.5f, .col = 4.5f}, {.cell = 40, .row = 3.5f, .col = 4.5f},
+                          {.cell = 41, .row = 3.5f, .col = 4.5f}, {.cell = 36, .row = 5, .col = 1},
+                          {.cell = 56, .row = 5, .col = 1},       {.cell = 46, .row = 5, .col = 1}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.cell);
@@ -107,22 +109,34 @@ TEST_F(PropAnimationsTest, EachPropPlaysItsClipOnceAndRemovesItself)
     const Vector3 centre = BoardView::CalcViewPos(cell);
     const Platform::Vector3 origin = root->InverseTransformPoint({0, 0, 0});
     const Case cases[] = {
-        {"hammer",
-         &BoardEffect::PlayHammerAnimation,
-         "Hammer",
-         "hammer",
-         "Effect",
-         {centre.x, centre.y, 0},
-         {1, 0.98f, 1}},
-        {"darts", &BoardEffect::PlayDartsAnimation, "Darts", "idle", "Effect", {1.7f, centre.y, 0}, {1, 1, 1}},
-        {"fist", &BoardEffect::PlayFistAnimation, "Fist", "attack", "Effect", {0.3f - 4.0f + 5.0f, 0, 0}, {1, 1, 1}},
-        {"shuffle",
-         [](BoardContext&, int, SceneObject* r) { return BoardEffect::PlayRefreshAnimation(r); },
-         "Refresh",
-         "fan",
-         "Plane",
-         origin,
-         {1, 0.98f, 1}},
+        {.name = "hammer",
+         .play = &BoardEffect::PlayHammerAnimation,
+         .templateName = "Hammer",
+         .animation = "hammer",
+         .sortingLayer = "Effect",
+         .local = {centre.x, centre.y, 0},
+         .scale = {1, 0.98f, 1}},
+        {.name = "darts",
+         .play = &BoardEffect::PlayDartsAnimation,
+         .templateName = "Darts",
+         .animation = "idle",
+         .sortingLayer = "Effect",
+         .local = {1.7f, centre.y, 0},
+         .scale = {1, 1, 1}},
+        {.name = "fist",
+         .play = &BoardEffect::PlayFistAnimation,
+         .templateName = "Fist",
+         .animation = "attack",
+         .sortingLayer = "Effect",
+         .local = {0.3f - 4.0f + 5.0f, 0, 0},
+         .scale = {1, 1, 1}},
+        {.name = "shuffle",
+         .play = [](BoardContext&, int, SceneObject* r) { return BoardEffect::PlayRefreshAnimation(r); },
+         .templateName = "Refresh",
+         .animation = "fan",
+         .sortingLayer = "Plane",
+         .local = origin,
+         .scale = {1, 0.98f, 1}},
     };
     for (const Case& c : cases)
     {
@@ -234,9 +248,9 @@ TEST_F(PropAnimationsTest, DartsJoltAtEveryZhendongOfTheClip)
     // The animation starts in the darts command's 28th frame. The bus hands out one delayed
     // event per frame and stops its walk there, so the later one waits a frame more.
     const Case cases[] = {
-        {"two events", &manifest, {28 + 6, 28 + 31}},
-        {"no such event", &silent, {}},
-        {"no manifest", nullptr, {28 + 15}},
+        {.name = "two events", .manifest = &manifest, .jolts = {28 + 6, 28 + 31}},
+        {.name = "no such event", .manifest = &silent, .jolts = {}},
+        {.name = "no manifest", .manifest = nullptr, .jolts = {28 + 15}},
     };
     for (const Case& c : cases)
     {

@@ -120,10 +120,10 @@ TEST_F(PropLevelViewTest, PropsPlayTheSameDrawnAndHeadless)
         bool jolt;  // the darts' jolt is published
     };
     const Case cases[] = {
-        {"hammer", Constant::PropType::Hammer, true, false},
-        {"darts", Constant::PropType::Row, true, true},
-        {"fist", Constant::PropType::Col, true, false},
-        {"shuffle", Constant::PropType::Refresh, false, false},
+        {.name = "hammer", .prop = Constant::PropType::Hammer, .moves = true, .jolt = false},
+        {.name = "darts", .prop = Constant::PropType::Row, .moves = true, .jolt = true},
+        {.name = "fist", .prop = Constant::PropType::Col, .moves = true, .jolt = false},
+        {.name = "shuffle", .prop = Constant::PropType::Refresh, .moves = false, .jolt = false},
     };
     for (const Case& c : cases)
     {

@@ -88,10 +88,26 @@ TEST_F(ShakeEffectsTest, ShakesDoNotOverlap)
         int totalFrames; // until the flag clears
     };
     const Case cases[] = {
-        {"primary 0.1 s after a primary", &BoardEffect::PlayPrimaryShake, 6, false, 12},
-        {"primary 0.2 s after a primary", &BoardEffect::PlayPrimaryShake, 12, true, 24},
-        {"primary during a big shake", &BoardEffect::PlayBigShakeAnimation, 10, false, 38},
-        {"primary during a medium shake", &BoardEffect::PlayMediumShakeAnimation, 20, false, 26},
+        {.name = "primary 0.1 s after a primary",
+         .first = &BoardEffect::PlayPrimaryShake,
+         .secondAfter = 6,
+         .secondPlays = false,
+         .totalFrames = 12},
+        {.name = "primary 0.2 s after a primary",
+         .first = &BoardEffect::PlayPrimaryShake,
+         .secondAfter = 12,
+         .secondPlays = true,
+         .totalFrames = 24},
+        {.name = "primary during a big shake",
+         .first = &BoardEffect::PlayBigShakeAnimation,
+         .secondAfter = 10,
+         .secondPlays = false,
+         .totalFrames = 38},
+        {.name = "primary during a medium shake",
+         .first = &BoardEffect::PlayMediumShakeAnimation,
+         .secondAfter = 20,
+         .secondPlays = false,
+         .totalFrames = 26},
     };
     for (const Case& c : cases)
     {
@@ -116,40 +132,40 @@ TEST_F(ShakeEffectsTest, MediumAndBigShakesStepAroundTheRestPosition)
         std::vector<std::pair<float, float>> steps;
     };
     const Case cases[] = {
-        {"medium",
-         &BoardEffect::PlayMediumShakeAnimation,
-         {{0.38f, -0.09f},
-          {-0.18f, 0.16f},
-          {0.33f, 0.22f},
-          {0.28f, -0.23f},
-          {0.1f, 0.44f},
-          {0.16f, -0.21f},
-          {-0.14f, 0.49f},
-          {0.11f, -0.35f},
-          {0.08f, 0.31f},
-          {-0.28f, -0.13f},
-          {0.17f, 0.13f},
-          {-0.38f, -0.16f}}},
-        {"big",
-         &BoardEffect::PlayBigShakeAnimation,
-         {{0.39f, -0.53f},
-          {-0.22f, -0.71f},
-          {0.49f, -0.21f},
-          {0.77f, 0.18f},
-          {0.14f, -0.28f},
-          {0.38f, -0.51f},
-          {0.71f, 0.1f},
-          {0.08f, -0.41f},
-          {0.57f, 0.13f},
-          {0.15f, -0.5f},
-          {-0.03f, 0.2f},
-          {0.56f, 0.17f},
-          {0.01f, -0.27f},
-          {0.55f, 0.25f},
-          {0.16f, -0.2f},
-          {0.51f, 0.26f},
-          {0.0f, 0.45f},
-          {-0.17f, 0.27f}}},
+        {.name = "medium",
+         .play = &BoardEffect::PlayMediumShakeAnimation,
+         .steps = {{0.38f, -0.09f},
+                   {-0.18f, 0.16f},
+                   {0.33f, 0.22f},
+                   {0.28f, -0.23f},
+                   {0.1f, 0.44f},
+                   {0.16f, -0.21f},
+                   {-0.14f, 0.49f},
+                   {0.11f, -0.35f},
+                   {0.08f, 0.31f},
+                   {-0.28f, -0.13f},
+                   {0.17f, 0.13f},
+                   {-0.38f, -0.16f}}},
+        {.name = "big",
+         .play = &BoardEffect::PlayBigShakeAnimation,
+         .steps = {{0.39f, -0.53f},
+                   {-0.22f, -0.71f},
+                   {0.49f, -0.21f},
+                   {0.77f, 0.18f},
+                   {0.14f, -0.28f},
+                   {0.38f, -0.51f},
+                   {0.71f, 0.1f},
+                   {0.08f, -0.41f},
+                   {0.57f, 0.13f},
+                   {0.15f, -0.5f},
+                   {-0.03f, 0.2f},
+                   {0.56f, 0.17f},
+                   {0.01f, -0.27f},
+                   {0.55f, 0.25f},
+                   {0.16f, -0.2f},
+                   {0.51f, 0.26f},
+                   {0.0f, 0.45f},
+                   {-0.17f, 0.27f}}},
     };
     for (const Case& c : cases)
     {
@@ -178,8 +194,8 @@ TEST_F(ShakeEffectsTest, JoltsPushAlongTheirAxisAndSnapBack)
         void (*play)(SceneObject*);
         int axis;
     };
-    for (const Case& c :
-         {Case{"darts", &BoardEffect::PlayViewActionByDarts, 0}, Case{"fist", &BoardEffect::PlayViewActionByFist, 1}})
+    for (const Case& c : {Case{.name = "darts", .play = &BoardEffect::PlayViewActionByDarts, .axis = 0},
+                          Case{.name = "fist", .play = &BoardEffect::PlayViewActionByFist, .axis = 1}})
     {
         SCOPED_TRACE(c.name);
         c.play(root);

@@ -61,8 +61,11 @@ TEST_F(ShovelViewTest, FacingTurnsAndShiftsTheCopyAndKeepsTheCountUpright)
         int face;
         float turn, dx, dy, countTurn;
     };
-    const Case cases[] = {
-        {1, 0, 0, 0.5f, 0}, {2, 180, 0, -0.5f, -180}, {3, 90, -0.5f, 0, -90}, {4, -90, 0.5f, 0, 90}, {7, 0, 0, 0, 0}};
+    const Case cases[] = {{.face = 1, .turn = 0, .dx = 0, .dy = 0.5f, .countTurn = 0},
+                          {.face = 2, .turn = 180, .dx = 0, .dy = -0.5f, .countTurn = -180},
+                          {.face = 3, .turn = 90, .dx = -0.5f, .dy = 0, .countTurn = -90},
+                          {.face = 4, .turn = -90, .dx = 0.5f, .dy = 0, .countTurn = 90},
+                          {.face = 7, .turn = 0, .dx = 0, .dy = 0, .countTurn = 0}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.face);

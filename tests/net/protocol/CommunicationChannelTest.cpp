@@ -84,22 +84,37 @@ TEST(CommunicationChannelTest, FailureCodesReachEveryRequestOnce)
         int code;
         bool panel;
     } cases[] = {
-        {"transport failure", [](ProtocolTestRig& r) { r.FailPost(0); }, 0, false},
-        {"head code 100", [](ProtocolTestRig& r) { r.AnswerWith(0, LoopbackScript{.headErrorCode = 100}); }, 100, true},
-        {"body code 3",
-         [](ProtocolTestRig& r) {
-             r.AnswerWith(0, LoopbackScript{.bodyCodes = {{"mailList", 3}}});
-         },
-         3, true},
-        {"body code 207",
-         [](ProtocolTestRig& r) {
-             r.AnswerWith(0, LoopbackScript{.bodyCodes = {{"mailList", 207}}});
-         },
-         207, false},
-        {"missing body", [](ProtocolTestRig& r) { r.AnswerWith(0, LoopbackScript{.dropBodiesAfter = 0}); }, 0, false},
-        {"undecryptable", [](ProtocolTestRig& r) { r.comm->OnPostSucceeded(r.manual.posts[0].serialId, "garbage!"); },
-         0, false},
-        {"undecodable", [](ProtocolTestRig& r) { r.AnswerRaw(0, "\x92\xc1"); }, 0, false},
+        {.name = "transport failure", .answer = [](ProtocolTestRig& r) { r.FailPost(0); }, .code = 0, .panel = false},
+        {.name = "head code 100",
+         .answer = [](ProtocolTestRig& r) { r.AnswerWith(0, LoopbackScript{.headErrorCode = 100}); },
+         .code = 100,
+         .panel = true},
+        {.name = "body code 3",
+         .answer =
+             [](ProtocolTestRig& r) {
+                 r.AnswerWith(0, LoopbackScript{.bodyCodes = {{"mailList", 3}}});
+             },
+         .code = 3,
+         .panel = true},
+        {.name = "body code 207",
+         .answer =
+             [](ProtocolTestRig& r) {
+                 r.AnswerWith(0, LoopbackScript{.bodyCodes = {{"mailList", 207}}});
+             },
+         .code = 207,
+         .panel = false},
+        {.name = "missing body",
+         .answer = [](ProtocolTestRig& r) { r.AnswerWith(0, LoopbackScript{.dropBodiesAfter = 0}); },
+         .code = 0,
+         .panel = false},
+        {.name = "undecryptable",
+         .answer = [](ProtocolTestRig& r) { r.comm->OnPostSucceeded(r.manual.posts[0].serialId, "garbage!"); },
+         .code = 0,
+         .panel = false},
+        {.name = "undecodable",
+         .answer = [](ProtocolTestRig& r) { r.AnswerRaw(0, "\x92\xc1"); },
+         .code = 0,
+         .panel = false},
     };
     for (const Case& c : cases)
     {
@@ -188,7 +203,9 @@ TEST(CommunicationChannelTest, ProtocolVersionNumbers)
     {
         const char* version;
         int number;
-    } cases[] = {{"1.2.3", 10002}, {"3.7", 30007}, {"12", 0}, {"", 0}, {"a.b", 0}, {"1.x.3", 0}};
+    } cases[] = {{.version = "1.2.3", .number = 10002}, {.version = "3.7", .number = 30007},
+                 {.version = "12", .number = 0},        {.version = "", .number = 0},
+                 {.version = "a.b", .number = 0},       {.version = "1.x.3", .number = 0}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.version);
@@ -204,17 +221,17 @@ TEST(CommunicationChannelTest, PlainHttpIsRefusedInPreAndProExceptOnLoopback)
         const char* env;
         bool allowed;
     } cases[] = {
-        {"https://game.example.com/protocol?uid=1", "pro", true},
-        {"http://game.example.com/protocol?uid=1", "pro", false},
-        {"http://game.example.com/protocol?uid=1", "pre", false},
-        {"http://game.example.com/protocol?uid=1", "dev", true},
-        {"http://127.0.0.1:8080/protocol?uid=1", "pro", true},
-        {"http://localhost/protocol", "pro", true},
-        {"http://[::1]:80/protocol", "pro", true},
-        {"http://127.0.0.1.evil.com/protocol", "pro", false},
-        {"http://user@127.0.0.1/x", "pro", true},
-        {"ftp://127.0.0.1/", "dev", false},
-        {"protocol?uid=0", "dev", false},
+        {.url = "https://game.example.com/protocol?uid=1", .env = "pro", .allowed = true},
+        {.url = "http://game.example.com/protocol?uid=1", .env = "pro", .allowed = false},
+        {.url = "http://game.example.com/protocol?uid=1", .env = "pre", .allowed = false},
+        {.url = "http://game.example.com/protocol?uid=1", .env = "dev", .allowed = true},
+        {.url = "http://127.0.0.1:8080/protocol?uid=1", .env = "pro", .allowed = true},
+        {.url = "http://localhost/protocol", .env = "pro", .allowed = true},
+        {.url = "http://[::1]:80/protocol", .env = "pro", .allowed = true},
+        {.url = "http://127.0.0.1.evil.com/protocol", .env = "pro", .allowed = false},
+        {.url = "http://user@127.0.0.1/x", .env = "pro", .allowed = true},
+        {.url = "ftp://127.0.0.1/", .env = "dev", .allowed = false},
+        {.url = "protocol?uid=0", .env = "dev", .allowed = false},
     };
     for (const Case& c : cases)
     {
@@ -251,20 +268,20 @@ TEST(CommunicationChannelTest, HeadLanguageCodes)
     {
         L language;
         const char* code;
-    } cases[] = {{L::English, "en"},
-                 {L::German, "de"},
-                 {L::ChineseSimplified, "zh-cn"},
-                 {L::ChineseTraditional, "zh-tw"},
-                 {L::PortugueseBrazil, "pt-br"},
-                 {L::PortuguesePortugal, "pt"},
-                 {L::Indonesian, "in"},
-                 {L::Ukrainian, "tr"},
-                 {L::Belarusian, "ru-mo"},
-                 {L::Macedonian, "mk FYRO"},
-                 {L::SerbianLatin, "sr-SP-Latn"},
-                 {L::Georgian, ""},
-                 {L::Unspecified, ""},
-                 {L::Malayalam, ""}};
+    } cases[] = {{.language = L::English, .code = "en"},
+                 {.language = L::German, .code = "de"},
+                 {.language = L::ChineseSimplified, .code = "zh-cn"},
+                 {.language = L::ChineseTraditional, .code = "zh-tw"},
+                 {.language = L::PortugueseBrazil, .code = "pt-br"},
+                 {.language = L::PortuguesePortugal, .code = "pt"},
+                 {.language = L::Indonesian, .code = "in"},
+                 {.language = L::Ukrainian, .code = "tr"},
+                 {.language = L::Belarusian, .code = "ru-mo"},
+                 {.language = L::Macedonian, .code = "mk FYRO"},
+                 {.language = L::SerbianLatin, .code = "sr-SP-Latn"},
+                 {.language = L::Georgian, .code = ""},
+                 {.language = L::Unspecified, .code = ""},
+                 {.language = L::Malayalam, .code = ""}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.code);

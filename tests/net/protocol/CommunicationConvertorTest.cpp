@@ -51,10 +51,10 @@ TEST(CommunicationConvertorTest, AnyCipherFailureGivesNone)
         std::string input;
         std::string key;
     } cases[] = {
-        {"short key", sealed, key.substr(0, 16)},
-        {"no whole block", sealed.substr(0, 15), key},
-        {"empty", "", key},
-        {"bad padding", std::string(16, '\x01'), key},
+        {.name = "short key", .input = sealed, .key = key.substr(0, 16)},
+        {.name = "no whole block", .input = sealed.substr(0, 15), .key = key},
+        {.name = "empty", .input = "", .key = key},
+        {.name = "bad padding", .input = std::string(16, '\x01'), .key = key},
     };
     for (const Case& c : cases)
     {

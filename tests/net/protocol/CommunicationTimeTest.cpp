@@ -39,11 +39,11 @@ TEST_F(CommunicationTimeTest, ServerAnchorLimitsAreStrict)
         bool early;
         bool late;
     } cases[] = {
-        {"11 minutes ahead", 11 * Minute, true, false},
-        {"exactly 10 minutes ahead", 10 * Minute, false, false},
-        {"9 minutes ahead", 9 * Minute, false, false},
-        {"exactly 24 hours behind", -1440 * Minute, false, false},
-        {"24 hours and 1 ms behind", -1440 * Minute - 1, false, true},
+        {.name = "11 minutes ahead", .serverAhead = 11 * Minute, .early = true, .late = false},
+        {.name = "exactly 10 minutes ahead", .serverAhead = 10 * Minute, .early = false, .late = false},
+        {.name = "9 minutes ahead", .serverAhead = 9 * Minute, .early = false, .late = false},
+        {.name = "exactly 24 hours behind", .serverAhead = -1440 * Minute, .early = false, .late = false},
+        {.name = "24 hours and 1 ms behind", .serverAhead = -1440 * Minute - 1, .early = false, .late = true},
     };
     for (const Case& c : cases)
     {

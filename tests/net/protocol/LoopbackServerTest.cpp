@@ -97,10 +97,10 @@ TEST_F(LoopbackServerTest, CacheSurvivesEveryFailureAndIsSentOnceWhenItWorks)
         LoopbackScript script;
         int code;
     } steps[] = {
-        {"HTTP 500", LoopbackScript{.httpError = true}, 0},
-        {"garbage", LoopbackScript{.garbage = true}, 0},
-        {"head 100", LoopbackScript{.headErrorCode = 100}, 100},
-        {"syncEnd 11001", LoopbackScript{.bodyCodes = {{"syncEnd", 11001}}}, 11001},
+        {.name = "HTTP 500", .script = LoopbackScript{.httpError = true}, .code = 0},
+        {.name = "garbage", .script = LoopbackScript{.garbage = true}, .code = 0},
+        {.name = "head 100", .script = LoopbackScript{.headErrorCode = 100}, .code = 100},
+        {.name = "syncEnd 11001", .script = LoopbackScript{.bodyCodes = {{"syncEnd", 11001}}}, .code = 11001},
     };
     for (const Step& step : steps)
     {
@@ -137,9 +137,9 @@ TEST_F(LoopbackServerTest, CodesReachTheirCallers)
         int code;
         size_t panels;
     } cases[] = {
-        {"init 207", LoopbackScript{.bodyCodes = {{"init", 207}}}, 207, 0},
-        {"init 108", LoopbackScript{.bodyCodes = {{"init", 108}}}, 108, 1},
-        {"head 100", LoopbackScript{.headErrorCode = 100}, 100, 1},
+        {.name = "init 207", .script = LoopbackScript{.bodyCodes = {{"init", 207}}}, .code = 207, .panels = 0},
+        {.name = "init 108", .script = LoopbackScript{.bodyCodes = {{"init", 108}}}, .code = 108, .panels = 1},
+        {.name = "head 100", .script = LoopbackScript{.headErrorCode = 100}, .code = 100, .panels = 1},
     };
     for (const Case& c : cases)
     {

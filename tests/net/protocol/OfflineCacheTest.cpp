@@ -214,11 +214,19 @@ TEST(OfflineCacheDamageTest, ADamagedCacheFileComesBackFromItsLastGoodCopy)
         size_t keptWithoutCopy;                                               // whole entries before the damage
     };
     const Case cases[] = {
-        {"emptied", [](const std::string&) { return std::string(); }, 0},
-        {"cut", [](const std::string& t) { return t.substr(0, t.size() - 20); }, 2},
-        {"overwritten in the middle", [&](const std::string& t) { return overwrite(t, '\x01', false); }, 1},
-        {"zeroed", [&](const std::string& t) { return overwrite(t, '\0', true); }, 0},
-        {"removed", [](const std::string&) { return std::optional<std::string>(); }, 0},
+        {.name = "emptied", .damage = [](const std::string&) { return std::string(); }, .keptWithoutCopy = 0},
+        {.name = "cut",
+         .damage = [](const std::string& t) { return t.substr(0, t.size() - 20); },
+         .keptWithoutCopy = 2},
+        {.name = "overwritten in the middle",
+         .damage = [&](const std::string& t) { return overwrite(t, '\x01', false); },
+         .keptWithoutCopy = 1},
+        {.name = "zeroed",
+         .damage = [&](const std::string& t) { return overwrite(t, '\0', true); },
+         .keptWithoutCopy = 0},
+        {.name = "removed",
+         .damage = [](const std::string&) { return std::optional<std::string>(); },
+         .keptWithoutCopy = 0},
     };
     for (const Case& c : cases)
         for (const bool copyDamaged : {false, true})
@@ -269,28 +277,42 @@ TEST_F(OfflineCacheTest, WhatEachSyncAnswerDoesToTheCache)
         size_t left;
         int code; // -1: success
     } cases[] = {
-        {"success", [](ProtocolTestRig& r) { r.AnswerWith(0); }, 0, -1},
-        {"transport failure", [](ProtocolTestRig& r) { r.FailPost(0); }, 2, 0},
-        {"head code 100", [](ProtocolTestRig& r) { r.AnswerWith(0, LoopbackScript{.headErrorCode = 100}); }, 2, 100},
-        {"head code 11001", [](ProtocolTestRig& r) { r.AnswerWith(0, LoopbackScript{.headErrorCode = 11001}); }, 2,
-         11001},
-        {"syncEnd 11001",
-         [](ProtocolTestRig& r) {
-             r.AnswerWith(0, LoopbackScript{.bodyCodes = {{"syncEnd", 11001}}});
-         },
-         2, 11001},
-        {"syncEnd 5",
-         [](ProtocolTestRig& r) {
-             r.AnswerWith(0, LoopbackScript{.bodyCodes = {{"syncEnd", 5}}});
-         },
-         0, 5},
-        {"one body refused",
-         [](ProtocolTestRig& r) {
-             r.AnswerWith(0, LoopbackScript{.bodyCodes = {{"useItems", 9}}});
-         },
-         0, -1},
-        {"bodies missing", [](ProtocolTestRig& r) { r.AnswerWith(0, LoopbackScript{.dropBodiesAfter = 1}); }, 1, 0},
-        {"undecodable", [](ProtocolTestRig& r) { r.AnswerRaw(0, "\x92\xc1"); }, 2, 0},
+        {.name = "success", .answer = [](ProtocolTestRig& r) { r.AnswerWith(0); }, .left = 0, .code = -1},
+        {.name = "transport failure", .answer = [](ProtocolTestRig& r) { r.FailPost(0); }, .left = 2, .code = 0},
+        {.name = "head code 100",
+         .answer = [](ProtocolTestRig& r) { r.AnswerWith(0, LoopbackScript{.headErrorCode = 100}); },
+         .left = 2,
+         .code = 100},
+        {.name = "head code 11001",
+         .answer = [](ProtocolTestRig& r) { r.AnswerWith(0, LoopbackScript{.headErrorCode = 11001}); },
+         .left = 2,
+         .code = 11001},
+        {.name = "syncEnd 11001",
+         .answer =
+             [](ProtocolTestRig& r) {
+                 r.AnswerWith(0, LoopbackScript{.bodyCodes = {{"syncEnd", 11001}}});
+             },
+         .left = 2,
+         .code = 11001},
+        {.name = "syncEnd 5",
+         .answer =
+             [](ProtocolTestRig& r) {
+                 r.AnswerWith(0, LoopbackScript{.bodyCodes = {{"syncEnd", 5}}});
+             },
+         .left = 0,
+         .code = 5},
+        {.name = "one body refused",
+         .answer =
+             [](ProtocolTestRig& r) {
+                 r.AnswerWith(0, LoopbackScript{.bodyCodes = {{"useItems", 9}}});
+             },
+         .left = 0,
+         .code = -1},
+        {.name = "bodies missing",
+         .answer = [](ProtocolTestRig& r) { r.AnswerWith(0, LoopbackScript{.dropBodiesAfter = 1}); },
+         .left = 1,
+         .code = 0},
+        {.name = "undecodable", .answer = [](ProtocolTestRig& r) { r.AnswerRaw(0, "\x92\xc1"); }, .left = 2, .code = 0},
     };
     for (const Case& c : cases)
     {
@@ -379,13 +401,19 @@ TEST_F(OfflineCacheTest, BadCacheFilesAreMovedAsideAndGoodEntriesKept)
         size_t entries;
         bool movedAside;
     } cases[] = {
-        {"empty", "", 0, true},
-        {"not JSON", "{[", 0, true},
-        {"not an array", "{\"t\":1}", 0, true},
-        {"missing keys", "[{\"m\":\"useItems\"}]", 1, false},
-        {"unknown method", "[{\"m\":\"noSuch\",\"r\":\"kA==\"},{\"m\":\"useItems\",\"r\":\"kA==\"}]", 1, true},
-        {"undecodable record", "[{\"m\":\"useItems\",\"r\":\"wQ==\"}]", 0, true},
-        {"not Base64", "[{\"m\":\"useItems\",\"r\":\"@@\"}]", 0, true},
+        {.name = "empty", .text = "", .entries = 0, .movedAside = true},
+        {.name = "not JSON", .text = "{[", .entries = 0, .movedAside = true},
+        {.name = "not an array", .text = "{\"t\":1}", .entries = 0, .movedAside = true},
+        {.name = "missing keys", .text = "[{\"m\":\"useItems\"}]", .entries = 1, .movedAside = false},
+        {.name = "unknown method",
+         .text = "[{\"m\":\"noSuch\",\"r\":\"kA==\"},{\"m\":\"useItems\",\"r\":\"kA==\"}]",
+         .entries = 1,
+         .movedAside = true},
+        {.name = "undecodable record",
+         .text = "[{\"m\":\"useItems\",\"r\":\"wQ==\"}]",
+         .entries = 0,
+         .movedAside = true},
+        {.name = "not Base64", .text = "[{\"m\":\"useItems\",\"r\":\"@@\"}]", .entries = 0, .movedAside = true},
     };
     for (const Case& c : cases)
     {
@@ -425,16 +453,16 @@ TEST_F(OfflineCacheTest, ThePlayerIdIsOnlyAPositive64BitInteger)
         const char* text;
         bool has;
     } cases[] = {
-        {"{\"PlayerId\":77}", true},
-        {"{\"PlayerId\":\"77\"}", false},
-        {"{\"PlayerId\":0}", false},
-        {"{\"PlayerId\":-77}", false},
-        {"{\"PlayerId\":77.5}", false},
-        {"{\"PlayerId\":\"../77\"}", false},
-        {"{\"PlayerId\":18446744073709551615}", false},
-        {"[77]", false},
-        {"", false},
-        {"{\"PlayerId\":78}", false}, // another player, whose folder has no cache
+        {.text = "{\"PlayerId\":77}", .has = true},
+        {.text = "{\"PlayerId\":\"77\"}", .has = false},
+        {.text = "{\"PlayerId\":0}", .has = false},
+        {.text = "{\"PlayerId\":-77}", .has = false},
+        {.text = "{\"PlayerId\":77.5}", .has = false},
+        {.text = "{\"PlayerId\":\"../77\"}", .has = false},
+        {.text = "{\"PlayerId\":18446744073709551615}", .has = false},
+        {.text = "[77]", .has = false},
+        {.text = "", .has = false},
+        {.text = "{\"PlayerId\":78}", .has = false}, // another player, whose folder has no cache
     };
     for (const Case& c : cases)
     {

@@ -119,12 +119,12 @@ TEST_F(ProtocolEnvelopeTest, UnreadableEnvelopesGiveNoneWithAReason)
         const char* name;
         std::string bytes;
     } cases[] = {
-        {"unregistered method", std::string("\x92\x90\x91\x93\xa3zzz\x00\x90", 10)},
-        {"truncated", std::string("\x92\x95\x01", 3)},
-        {"not an array", std::string("\xa3xyz", 4)},
-        {"wrong field type", std::string("\x92\x91\xa1x\x90", 5)},
-        {"nil body of an unregistered method", std::string("\x92\x90\x92\xc0\x93\xa3zzz\x00\x90", 12)},
-        {"empty", std::string()},
+        {.name = "unregistered method", .bytes = std::string("\x92\x90\x91\x93\xa3zzz\x00\x90", 10)},
+        {.name = "truncated", .bytes = std::string("\x92\x95\x01", 3)},
+        {.name = "not an array", .bytes = std::string("\xa3xyz", 4)},
+        {.name = "wrong field type", .bytes = std::string("\x92\x91\xa1x\x90", 5)},
+        {.name = "nil body of an unregistered method", .bytes = std::string("\x92\x90\x92\xc0\x93\xa3zzz\x00\x90", 12)},
+        {.name = "empty", .bytes = std::string()},
     };
     for (const Case& c : cases)
     {
@@ -173,8 +173,11 @@ TEST(RequestNumberTest, NextNumberWrapsWithoutOverflowAndSkipsZero)
         int32_t from;
         int32_t want;
     };
-    const Case cases[] = {
-        {0, 1}, {1, 2}, {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}, {-2, -1}, {-1, 1}};
+    const Case cases[] = {{.from = 0, .want = 1},
+                          {.from = 1, .want = 2},
+                          {.from = std::numeric_limits<int32_t>::max(), .want = std::numeric_limits<int32_t>::min()},
+                          {.from = -2, .want = -1},
+                          {.from = -1, .want = 1}};
     for (const Case& c : cases)
         EXPECT_EQ(Orvik::NextRequestNumber(c.from), c.want) << c.from;
 }
@@ -186,19 +189,32 @@ TEST(RequestNumberTest, NumbersAreOrderedAcrossTheWrap)
     constexpr int32_t Min = std::numeric_limits<int32_t>::min();
     struct Case
     {
-        int32_t a;
-        int32_t b;
-        bool newer;
+        int32_t number;
+        int32_t other;
+        bool newer; // number is newer than other
     };
     const Case cases[] = {
-        {2, 1, true},        {1, 2, false},  {1, 1, false},       {Min, Max, true}, {Max, Min, false},
-        {1, -1, true},       {-1, 1, false}, {3, Min + 1, false}, {3, -3, true},    {Min + 1, 5, true},
-        {Max, 1, true},      {5, 0, true},   {0, 5, false},       {-7, 0, true},    {Min + 1, Max - 1, true},
-        {1, Min + 1, false},
+        {.number = 2, .other = 1, .newer = true},
+        {.number = 1, .other = 2, .newer = false},
+        {.number = 1, .other = 1, .newer = false},
+        {.number = Min, .other = Max, .newer = true},
+        {.number = Max, .other = Min, .newer = false},
+        {.number = 1, .other = -1, .newer = true},
+        {.number = -1, .other = 1, .newer = false},
+        {.number = 3, .other = Min + 1, .newer = false},
+        {.number = 3, .other = -3, .newer = true},
+        {.number = Min + 1, .other = 5, .newer = true},
+        {.number = Max, .other = 1, .newer = true},
+        {.number = 5, .other = 0, .newer = true},
+        {.number = 0, .other = 5, .newer = false},
+        {.number = -7, .other = 0, .newer = true},
+        {.number = Min + 1, .other = Max - 1, .newer = true},
+        {.number = 1, .other = Min + 1, .newer = false},
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(Orvik::IsNewerRequestNumber(c.a, c.b), c.newer) << c.a << " after " << c.b;
-        EXPECT_EQ(Orvik::NewerRequestNumber(c.a, c.b), c.newer ? c.a : c.b) << c.a << " after " << c.b;
+        EXPECT_EQ(Orvik::IsNewerRequestNumber(c.number, c.other), c.newer) << c.number << " after " << c.other;
+        EXPECT_EQ(Orvik::NewerRequestNumber(c.number, c.other), c.newer ? c.number : c.other)
+            << c.number << " after " << c.other;
     }
 }

@@ -74,7 +74,8 @@ TEST(ProtocolFacadeTest, AFailedTriggerSyncIsLoggedAndTracked)
     {
         bool developer;
         Platform::LogLevel level;
-    } cases[] = {{false, Platform::LogLevel::Warning}, {true, Platform::LogLevel::Error}};
+    } cases[] = {{.developer = false, .level = Platform::LogLevel::Warning},
+                 {.developer = true, .level = Platform::LogLevel::Error}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.developer);

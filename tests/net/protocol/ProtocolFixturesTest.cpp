@@ -37,9 +37,9 @@ TEST(ProtocolFixturesTest, RecordedPairsDecryptAndDecode)
         const char* name;
         std::vector<std::string> methods;
     } cases[] = {
-        {"login", {"login"}},
-        {"init", {"useItems", "init"}},
-        {"sync", {"endLevel", "syncEnd"}},
+        {.name = "login", .methods = {"login"}},
+        {.name = "init", .methods = {"useItems", "init"}},
+        {.name = "sync", .methods = {"endLevel", "syncEnd"}},
     };
     for (const Case& c : cases)
     {
@@ -88,11 +88,11 @@ TEST(ProtocolFixturesTest, CacheFilesReadWithTheirFaults)
         size_t entries;
         Fault fault;
     } cases[] = {
-        {"CommunicationCache_valid.dat", 2, Fault::None},
-        {"CommunicationCache_empty.dat", 0, Fault::NotJson},
-        {"CommunicationCache_not_array.dat", 0, Fault::NotAnArray},
-        {"CommunicationCache_missing_keys.dat", 2, Fault::None},
-        {"CommunicationCache_undecodable.dat", 1, Fault::BadEntries},
+        {.file = "CommunicationCache_valid.dat", .entries = 2, .fault = Fault::None},
+        {.file = "CommunicationCache_empty.dat", .entries = 0, .fault = Fault::NotJson},
+        {.file = "CommunicationCache_not_array.dat", .entries = 0, .fault = Fault::NotAnArray},
+        {.file = "CommunicationCache_missing_keys.dat", .entries = 2, .fault = Fault::None},
+        {.file = "CommunicationCache_undecodable.dat", .entries = 1, .fault = Fault::BadEntries},
     };
     for (const Case& c : cases)
     {

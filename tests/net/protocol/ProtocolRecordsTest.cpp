@@ -68,7 +68,11 @@ TEST(ProtocolRecordsTest, IntegersTakeTheirShortestForm)
     {
         int32_t value;
         const char* hex;
-    } cases[] = {{200, "91 cc c8"}, {-1, "91 ff"}, {0, "91 00"}, {-33, "91 d0 df"}, {70000, "91 ce 00 01 11 70"}};
+    } cases[] = {{.value = 200, .hex = "91 cc c8"},
+                 {.value = -1, .hex = "91 ff"},
+                 {.value = 0, .hex = "91 00"},
+                 {.value = -33, .hex = "91 d0 df"},
+                 {.value = 70000, .hex = "91 ce 00 01 11 70"}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.value);
@@ -129,11 +133,12 @@ TEST(ProtocolRecordsTest, NilElementsOfRecordArraysAreAbsentRecords)
         std::string bytes;
         std::optional<std::vector<bool>> present; // per element: a record or none
     } cases[] = {
-        {"absent array", Bytes({0x92, 0x01, 0xc0}), std::nullopt},
-        {"empty array", Bytes({0x92, 0x01, 0x90}), std::vector<bool>{}},
-        {"one nil element", Bytes({0x92, 0x01, 0x91, 0xc0}), std::vector<bool>{false}},
-        {"nil around a record", Bytes({0x92, 0x01, 0x93, 0xc0, 0x92, 0x01, 0x02, 0xc0}),
-         std::vector<bool>{false, true, false}},
+        {.name = "absent array", .bytes = Bytes({0x92, 0x01, 0xc0}), .present = std::nullopt},
+        {.name = "empty array", .bytes = Bytes({0x92, 0x01, 0x90}), .present = std::vector<bool>{}},
+        {.name = "one nil element", .bytes = Bytes({0x92, 0x01, 0x91, 0xc0}), .present = std::vector<bool>{false}},
+        {.name = "nil around a record",
+         .bytes = Bytes({0x92, 0x01, 0x93, 0xc0, 0x92, 0x01, 0x02, 0xc0}),
+         .present = std::vector<bool>{false, true, false}},
     };
     for (const Case& c : cases)
     {

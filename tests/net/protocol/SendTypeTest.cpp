@@ -36,25 +36,34 @@ struct Case
 TEST(SendTypeTest, TableOfDecisions)
 {
     const Case cases[] = {
-        {"mailList", true, Way::Batch, false},
-        {"leaderboard", true, Way::Batch, false},
-        {"init", true, Way::Batch, false},
-        {"clientRefresh", true, Way::Batch, false},
-        {"clientRefresh", false, Way::Batch, false}, // reconnect methods always end online
-        {"islandLeagueEnd", false, Way::Batch, false},
-        {"endLevel", true, Way::LocalServer, true},
-        {"useItems", true, Way::LocalServer, true},
-        {"sign", true, Way::LocalServer, true}, // not in the table: offline even while online
-        {"unlockHead", true, Way::LocalServer, true},
-        {"leaderboard", false, Way::LocalServer, true},
-        {"init", false, Way::LocalServer, false},
-        {"getEnergyBag", true, Way::LocalServer, true}, // answered on the device: the bag of lives
-        {"unlockChapter", true, Way::FailsAtOnce, false},
-        {"vbChapterReward", true, Way::FailsAtOnce, false},
-        {"syncEnd", true, Way::FailsAtOnce, false},
-        {"order", false, Way::FailsAtOnce, false},
-        {"mailList", false, Way::FailsAtOnce, false},
-        {"gm", false, Way::FailsAtOnce, false},
+        {.method = "mailList", .online = true, .way = Way::Batch, .cached = false},
+        {.method = "leaderboard", .online = true, .way = Way::Batch, .cached = false},
+        {.method = "init", .online = true, .way = Way::Batch, .cached = false},
+        {.method = "clientRefresh", .online = true, .way = Way::Batch, .cached = false},
+        {.method = "clientRefresh",
+         .online = false,
+         .way = Way::Batch,
+         .cached = false}, // reconnect methods always end online
+        {.method = "islandLeagueEnd", .online = false, .way = Way::Batch, .cached = false},
+        {.method = "endLevel", .online = true, .way = Way::LocalServer, .cached = true},
+        {.method = "useItems", .online = true, .way = Way::LocalServer, .cached = true},
+        {.method = "sign",
+         .online = true,
+         .way = Way::LocalServer,
+         .cached = true}, // not in the table: offline even while online
+        {.method = "unlockHead", .online = true, .way = Way::LocalServer, .cached = true},
+        {.method = "leaderboard", .online = false, .way = Way::LocalServer, .cached = true},
+        {.method = "init", .online = false, .way = Way::LocalServer, .cached = false},
+        {.method = "getEnergyBag",
+         .online = true,
+         .way = Way::LocalServer,
+         .cached = true}, // answered on the device: the bag of lives
+        {.method = "unlockChapter", .online = true, .way = Way::FailsAtOnce, .cached = false},
+        {.method = "vbChapterReward", .online = true, .way = Way::FailsAtOnce, .cached = false},
+        {.method = "syncEnd", .online = true, .way = Way::FailsAtOnce, .cached = false},
+        {.method = "order", .online = false, .way = Way::FailsAtOnce, .cached = false},
+        {.method = "mailList", .online = false, .way = Way::FailsAtOnce, .cached = false},
+        {.method = "gm", .online = false, .way = Way::FailsAtOnce, .cached = false},
     };
     for (const Case& c : cases)
     {

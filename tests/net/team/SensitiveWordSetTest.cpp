@@ -13,25 +13,25 @@ TEST(SensitiveWordSetTest, FindsABlockedWordAnywhereInAToken)
         bool blocked;
     };
     const Case cases[] = {
-        {{"bad"}, "BAD", true},
-        {{"bad"}, "a bad day", true},
-        {{"bad"}, "xbad", true},
-        {{"bad"}, "ba d", false},
-        {{"bad"}, "xyz xbad", true},
-        {{"bad"}, "b.a.d", false},
-        {{"bad"}, "so—bad！", true},
-        {{"bad"}, "bad-ish", true},
-        {{"bad"}, "ba-d", false},
+        {.words = {"bad"}, .text = "BAD", .blocked = true},
+        {.words = {"bad"}, .text = "a bad day", .blocked = true},
+        {.words = {"bad"}, .text = "xbad", .blocked = true},
+        {.words = {"bad"}, .text = "ba d", .blocked = false},
+        {.words = {"bad"}, .text = "xyz xbad", .blocked = true},
+        {.words = {"bad"}, .text = "b.a.d", .blocked = false},
+        {.words = {"bad"}, .text = "so—bad！", .blocked = true},
+        {.words = {"bad"}, .text = "bad-ish", .blocked = true},
+        {.words = {"bad"}, .text = "ba-d", .blocked = false},
         // every start offset is tried: "b" is found after the walk through "ab" fails
-        {{"abc", "b"}, "xab", true},
-        {{"abc", "b"}, "ab", true},
-        {{"abc", "b"}, "xb", true},
-        {{"abc", "b"}, "xac", false},
-        {{"two words"}, "two words", false}, // a word holding a separator is never found
-        {{"bad"}, "", false},
-        {{"bad"}, " ,.!? ", false},
-        {{}, "bad", false}, // nothing added yet: every text passes
-        {{""}, "anything", false},
+        {.words = {"abc", "b"}, .text = "xab", .blocked = true},
+        {.words = {"abc", "b"}, .text = "ab", .blocked = true},
+        {.words = {"abc", "b"}, .text = "xb", .blocked = true},
+        {.words = {"abc", "b"}, .text = "xac", .blocked = false},
+        {.words = {"two words"}, .text = "two words", .blocked = false}, // a word holding a separator is never found
+        {.words = {"bad"}, .text = "", .blocked = false},
+        {.words = {"bad"}, .text = " ,.!? ", .blocked = false},
+        {.words = {}, .text = "bad", .blocked = false}, // nothing added yet: every text passes
+        {.words = {""}, .text = "anything", .blocked = false},
     };
     for (const Case& c : cases)
     {

@@ -56,10 +56,10 @@ TEST(TeamFrameTest, ALengthOfZeroOrAboveTheLimitBreaksTheStream)
         FrameReader::Result expected;
     };
     const Case cases[] = {
-        {"zero", 0, FrameReader::Result::BadLength},
-        {"one above the limit", 8193, FrameReader::Result::BadLength},
-        {"huge", 0xFFFFFFFFu, FrameReader::Result::BadLength},
-        {"the limit", 8192, FrameReader::Result::NeedMore},
+        {.name = "zero", .length = 0, .expected = FrameReader::Result::BadLength},
+        {.name = "one above the limit", .length = 8193, .expected = FrameReader::Result::BadLength},
+        {.name = "huge", .length = 0xFFFFFFFFu, .expected = FrameReader::Result::BadLength},
+        {.name = "the limit", .length = 8192, .expected = FrameReader::Result::NeedMore},
     };
     for (const Case& c : cases)
     {

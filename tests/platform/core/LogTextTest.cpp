@@ -13,13 +13,22 @@ TEST(LogTextTest, OutsideTextIsCutToALineAndItsLengthTold)
         std::string logged;
     };
     const Case cases[] = {
-        {"short text as it is", "endLevel", 80, "endLevel"},
-        {"at the limit", std::string(80, 'a'), 80, std::string(80, 'a')},
-        {"past the limit", std::string(100000, 'a'), 80, std::string(80, 'a') + "... (100000 bytes)"},
-        {"line breaks and control bytes shown as ?", "a\nb\r\x1b[31mc\x7f", 80, "a?b??[31mc?"},
-        {"no half character at the cut", "ab\xC3\xA9\xC3\xA9", 3, "ab... (6 bytes)"},
-        {"a whole character before the cut", "ab\xC3\xA9\xC3\xA9", 4, "ab\xC3\xA9... (6 bytes)"},
-        {"empty", "", 80, ""},
+        {.name = "short text as it is", .text = "endLevel", .limit = 80, .logged = "endLevel"},
+        {.name = "at the limit", .text = std::string(80, 'a'), .limit = 80, .logged = std::string(80, 'a')},
+        {.name = "past the limit",
+         .text = std::string(100000, 'a'),
+         .limit = 80,
+         .logged = std::string(80, 'a') + "... (100000 bytes)"},
+        {.name = "line breaks and control bytes shown as ?",
+         .text = "a\nb\r\x1b[31mc\x7f",
+         .limit = 80,
+         .logged = "a?b??[31mc?"},
+        {.name = "no half character at the cut", .text = "ab\xC3\xA9\xC3\xA9", .limit = 3, .logged = "ab... (6 bytes)"},
+        {.name = "a whole character before the cut",
+         .text = "ab\xC3\xA9\xC3\xA9",
+         .limit = 4,
+         .logged = "ab\xC3\xA9... (6 bytes)"},
+        {.name = "empty", .text = "", .limit = 80, .logged = ""},
     };
     for (const Case& c : cases)
     {

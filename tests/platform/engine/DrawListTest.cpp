@@ -289,11 +289,23 @@ TEST(DrawListTest, ASkeletonShowsItsSkinsOwnPictureAndElseItsDataPicture)
         float width;
     };
     const Case cases[] = {
-        {"Fx/Waiter.prefab", "1", "Fx/Waiter.skin-1.png", 140}, // the skin has a picture of its own
-        {"Fx/Waiter.prefab", "2", "Fx/Waiter.prefab", 100},     // it has none: the data's picture
-        {"Fx/Waiter.prefab", "", "Fx/Waiter.prefab", 100},      // no skin
-        {"Fx/Waiter.prefab", "../1", "Fx/Waiter.prefab", 100},  // no file name can be made of it
-        {"Fx/Plain", "1", "Fx/Plain", 100},                     // data without an extension, no skin picture
+        {.data = "Fx/Waiter.prefab",
+         .skin = "1",
+         .drawn = "Fx/Waiter.skin-1.png",
+         .width = 140}, // the skin has a picture of its own
+        {.data = "Fx/Waiter.prefab",
+         .skin = "2",
+         .drawn = "Fx/Waiter.prefab",
+         .width = 100}, // it has none: the data's picture
+        {.data = "Fx/Waiter.prefab", .skin = "", .drawn = "Fx/Waiter.prefab", .width = 100}, // no skin
+        {.data = "Fx/Waiter.prefab",
+         .skin = "../1",
+         .drawn = "Fx/Waiter.prefab",
+         .width = 100}, // no file name can be made of it
+        {.data = "Fx/Plain",
+         .skin = "1",
+         .drawn = "Fx/Plain",
+         .width = 100}, // data without an extension, no skin picture
     };
     float firstScale = 0.0f;
     for (const Case& c : cases)
@@ -342,10 +354,30 @@ TEST(DrawListTest, RenderersVisibleInsideAMaskAreClippedToTheMaskOfTheirLayerAnd
         float left, top; // pixels
     };
     const Case cases[] = {
-        {"inside_first", 2, SpriteMaskInteraction::VisibleInsideMask, true, 320.0f, 568.0f - 113.6f},
-        {"inside_second", 13, SpriteMaskInteraction::VisibleInsideMask, true, 320.0f + 1.5f * 113.6f, 568.0f - 56.8f},
-        {"order_at_back", 10, SpriteMaskInteraction::VisibleInsideMask, false, 0, 0},
-        {"no_interaction", 2, SpriteMaskInteraction::None, false, 0, 0},
+        {.name = "inside_first",
+         .order = 2,
+         .interaction = SpriteMaskInteraction::VisibleInsideMask,
+         .clipped = true,
+         .left = 320.0f,
+         .top = 568.0f - 113.6f},
+        {.name = "inside_second",
+         .order = 13,
+         .interaction = SpriteMaskInteraction::VisibleInsideMask,
+         .clipped = true,
+         .left = 320.0f + 1.5f * 113.6f,
+         .top = 568.0f - 56.8f},
+        {.name = "order_at_back",
+         .order = 10,
+         .interaction = SpriteMaskInteraction::VisibleInsideMask,
+         .clipped = false,
+         .left = 0,
+         .top = 0},
+        {.name = "no_interaction",
+         .order = 2,
+         .interaction = SpriteMaskInteraction::None,
+         .clipped = false,
+         .left = 0,
+         .top = 0},
     };
     for (const Case& c : cases)
     {
@@ -383,13 +415,16 @@ TEST(DrawListTest, CanvasGroupsMultiplyTheAlphaOfEverythingBelowThem)
     auto* innerGroup = inner->AddComponent<CanvasGroup>();
     struct Case
     {
-        float outer, inner;
+        float outer, inner; // the two groups' alphas
         bool ignoreParents;
         float deepAlpha; // negative: not drawn
     };
     const Case cases[] = {
-        {1.0f, 1.0f, false, 0.8f}, {0.5f, 1.0f, false, 0.4f},  {0.5f, 0.5f, false, 0.2f},
-        {0.5f, 0.5f, true, 0.4f},  {0.0f, 1.0f, false, -1.0f},
+        {.outer = 1.0f, .inner = 1.0f, .ignoreParents = false, .deepAlpha = 0.8f},
+        {.outer = 0.5f, .inner = 1.0f, .ignoreParents = false, .deepAlpha = 0.4f},
+        {.outer = 0.5f, .inner = 0.5f, .ignoreParents = false, .deepAlpha = 0.2f},
+        {.outer = 0.5f, .inner = 0.5f, .ignoreParents = true, .deepAlpha = 0.4f},
+        {.outer = 0.0f, .inner = 1.0f, .ignoreParents = false, .deepAlpha = -1.0f},
     };
     for (const Case& c : cases)
     {
@@ -419,7 +454,8 @@ TEST(DrawListTest, AlignedUiTextStartsAtItsRectangleEdge)
         float x;
     };
     for (const Case& c :
-         {Case{TextAlignment::Left, 120.0f}, Case{TextAlignment::Center, 320.0f}, Case{TextAlignment::Right, 520.0f}})
+         {Case{.alignment = TextAlignment::Left, .x = 120.0f}, Case{.alignment = TextAlignment::Center, .x = 320.0f},
+          Case{.alignment = TextAlignment::Right, .x = 520.0f}})
     {
         RecordingEngine recording;
         Engine& engine = *recording.engine;
@@ -444,9 +480,26 @@ TEST(DrawListTest, ASkeletonWithDataDrawsItsSlotsInOrderAndAnEffectItsParticles)
     RecordingRenderer& rec = *recording.renderer;
     SkeletonData data;
     data.templates = {"Fx/Duo.prefab"};
-    data.bones = {{"root", -1, 0, 0, 0, 1, 1}, {"arm", 0, 100, 0, 0, 1, 1}};
-    data.slots = {{"body", 0, std::string(TemplateArt), 0, 0, 0, 0, 0, Color::White()},
-                  {"hand", 1, "Fx/hand.png", 20, 20, 0, 0, 0, Color::White()}};
+    data.bones = {{.name = "root", .parent = -1, .x = 0, .y = 0, .rotation = 0, .scaleX = 1, .scaleY = 1},
+                  {.name = "arm", .parent = 0, .x = 100, .y = 0, .rotation = 0, .scaleX = 1, .scaleY = 1}};
+    data.slots = {{.name = "body",
+                   .bone = 0,
+                   .art = std::string(TemplateArt),
+                   .width = 0,
+                   .height = 0,
+                   .x = 0,
+                   .y = 0,
+                   .rotation = 0,
+                   .color = Color::White()},
+                  {.name = "hand",
+                   .bone = 1,
+                   .art = "Fx/hand.png",
+                   .width = 20,
+                   .height = 20,
+                   .x = 0,
+                   .y = 0,
+                   .rotation = 0,
+                   .color = Color::White()}};
     engine.Motion().Add(data);
     engine.Motion().Add(OneBurst("Assets/GameMain/Particle/Fx/Effect_pop.prefab", "Fx/dot.png", 3));
 
@@ -479,9 +532,26 @@ TEST(DrawListTest, ASkeletonsTemplatePartsDrawTheTemplatesOwnPartPictures)
     Engine& engine = *recording.engine;
     SkeletonData data;
     data.templates = {"Roles/ann.prefab", "Roles/bob.prefab"};
-    data.bones = {{"root", -1, 0, 0, 0, 1, 1}, {"arm", 0, 40, 0, 0, 1, 1}};
-    data.slots = {{"torso", 0, std::string(TemplatePartArt) + "torso", 50, 80, 0, 0, 0, Color::White()},
-                  {"arm", 1, std::string(TemplatePartArt) + "arm", 20, 60, 0, 0, 0, Color::White()}};
+    data.bones = {{.name = "root", .parent = -1, .x = 0, .y = 0, .rotation = 0, .scaleX = 1, .scaleY = 1},
+                  {.name = "arm", .parent = 0, .x = 40, .y = 0, .rotation = 0, .scaleX = 1, .scaleY = 1}};
+    data.slots = {{.name = "torso",
+                   .bone = 0,
+                   .art = std::string(TemplatePartArt) + "torso",
+                   .width = 50,
+                   .height = 80,
+                   .x = 0,
+                   .y = 0,
+                   .rotation = 0,
+                   .color = Color::White()},
+                  {.name = "arm",
+                   .bone = 1,
+                   .art = std::string(TemplatePartArt) + "arm",
+                   .width = 20,
+                   .height = 60,
+                   .x = 0,
+                   .y = 0,
+                   .rotation = 0,
+                   .color = Color::White()}};
     engine.Motion().Add(data);
     engine.CreateObject("ann")->AddComponent<SkeletonAnimation>()->SetDataAsset("Roles/ann.prefab");
     engine.CreateObject("bob")->AddComponent<SkeletonAnimation>()->SetDataAsset("Roles/bob.prefab");
@@ -505,7 +575,7 @@ TEST(DrawListTest, AFiguresTurnedLimbKeepsItsFootprint)
         bool torso;
         float x0, x1;
     };
-    for (const Case& c : {Case{true, -0.5f, 0.5f}, Case{false, -0.7f, 0.3f}})
+    for (const Case& c : {Case{.torso = true, .x0 = -0.5f, .x1 = 0.5f}, Case{.torso = false, .x0 = -0.7f, .x1 = 0.3f}})
     {
         SCOPED_TRACE(c.torso);
         RecordingEngine recording;
@@ -513,11 +583,27 @@ TEST(DrawListTest, AFiguresTurnedLimbKeepsItsFootprint)
         SkeletonData data;
         data.templates = {"Roles/ann.prefab"};
         // The shoulder 20 px left of the canvas centre, the arm turned a quarter round it.
-        data.bones = {{"root", -1, 0, 0, 0, 1, 1}, {"arm", 0, -20, 0, 90, 1, 1}};
+        data.bones = {{.name = "root", .parent = -1, .x = 0, .y = 0, .rotation = 0, .scaleX = 1, .scaleY = 1},
+                      {.name = "arm", .parent = 0, .x = -20, .y = 0, .rotation = 90, .scaleX = 1, .scaleY = 1}};
         if (c.torso)
-            data.slots.push_back(
-                {"torso", 0, std::string(TemplatePartArt) + "torso", 100, 100, 0, 0, 0, Color::White()});
-        data.slots.push_back({"arm", 1, std::string(TemplatePartArt) + "arm", 100, 100, 20, 0, 0, Color::White()});
+            data.slots.push_back({.name = "torso",
+                                  .bone = 0,
+                                  .art = std::string(TemplatePartArt) + "torso",
+                                  .width = 100,
+                                  .height = 100,
+                                  .x = 0,
+                                  .y = 0,
+                                  .rotation = 0,
+                                  .color = Color::White()});
+        data.slots.push_back({.name = "arm",
+                              .bone = 1,
+                              .art = std::string(TemplatePartArt) + "arm",
+                              .width = 100,
+                              .height = 100,
+                              .x = 20,
+                              .y = 0,
+                              .rotation = 0,
+                              .color = Color::White()});
         engine.Motion().Add(data);
         SceneObject* ann = engine.CreateObject("ann");
         ann->AddComponent<SkeletonAnimation>()->SetDataAsset("Roles/ann.prefab");
@@ -542,8 +628,16 @@ TEST(DrawListTest, StatsCountMovingSkeletonsAndEffectsAndTheTemplatesDrawnStill)
         ASSERT_TRUE(engine.Initialize());
         SkeletonData data;
         data.templates = {"Fx/Moving.prefab"};
-        data.bones = {{"root", -1, 0, 0, 0, 1, 1}};
-        data.slots = {{"body", 0, std::string(TemplateArt), 0, 0, 0, 0, 0, Color::White()}};
+        data.bones = {{.name = "root", .parent = -1, .x = 0, .y = 0, .rotation = 0, .scaleX = 1, .scaleY = 1}};
+        data.slots = {{.name = "body",
+                       .bone = 0,
+                       .art = std::string(TemplateArt),
+                       .width = 0,
+                       .height = 0,
+                       .x = 0,
+                       .y = 0,
+                       .rotation = 0,
+                       .color = Color::White()}};
         engine.Motion().Add(data);
         engine.CreateObject("a")->AddComponent<SkeletonAnimation>()->SetDataAsset("Fx/Moving.prefab");
         engine.CreateObject("b")->AddComponent<SkeletonAnimation>()->SetDataAsset("Fx/Still.prefab");
@@ -689,58 +783,95 @@ TEST(DrawListTest, WhatTheWalkKeepsDrawsAsAFreshWalkAfterEveryChange)
         std::function<void(Engine&, WalkScene&)> apply;
     };
     const Change changes[] = {
-        {"nothing", false, [](Engine&, WalkScene&) {}},
-        {"a parent moved", true,
-         [](Engine&, WalkScene& s) {
-             s.world->SetLocalPosition({-1, 2, 0});
-         }},
-        {"a parent turned", true,
-         [](Engine&, WalkScene& s) {
-             s.world->SetLocalEulerAngles({0, 0, -70});
-         }},
-        {"a panel scaled", true,
-         [](Engine&, WalkScene& s) {
-             s.panel->SetLocalScale({0.5f, 2, 1});
-         }},
-        {"a group faded", true, [](Engine&, WalkScene& s) { s.panelGroup->SetAlpha(0.5f); }},
-        {"an inner group faded", true, [](Engine&, WalkScene& s) { s.innerGroup->SetAlpha(0.3f); }},
-        {"an inner group ignores its parents", true,
-         [](Engine&, WalkScene& s) { s.innerGroup->SetIgnoreParentGroups(true); }},
-        {"a group switched off", true, [](Engine&, WalkScene& s) { s.innerGroup->SetEnabled(false); }},
-        {"a group added", true,
-         [](Engine&, WalkScene& s) { s.icon->Object()->AddComponent<CanvasGroup>()->SetAlpha(0.6f); }},
-        {"a group removed", true,
-         [](Engine&, WalkScene& s)
+        {.name = "nothing", .shows = false, .apply = [](Engine&, WalkScene&) {}},
+        {.name = "a parent moved",
+         .shows = true,
+         .apply =
+             [](Engine&, WalkScene& s) {
+                 s.world->SetLocalPosition({-1, 2, 0});
+             }},
+        {.name = "a parent turned",
+         .shows = true,
+         .apply =
+             [](Engine&, WalkScene& s) {
+                 s.world->SetLocalEulerAngles({0, 0, -70});
+             }},
+        {.name = "a panel scaled",
+         .shows = true,
+         .apply =
+             [](Engine&, WalkScene& s) {
+                 s.panel->SetLocalScale({0.5f, 2, 1});
+             }},
+        {.name = "a group faded", .shows = true, .apply = [](Engine&, WalkScene& s) { s.panelGroup->SetAlpha(0.5f); }},
+        {.name = "an inner group faded",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s) { s.innerGroup->SetAlpha(0.3f); }},
+        {.name = "an inner group ignores its parents",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s) { s.innerGroup->SetIgnoreParentGroups(true); }},
+        {.name = "a group switched off",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s) { s.innerGroup->SetEnabled(false); }},
+        {.name = "a group added",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s) { s.icon->Object()->AddComponent<CanvasGroup>()->SetAlpha(0.6f); }},
+        {.name = "a group removed",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s)
          { s.icon->Object()->RemoveComponent(s.icon->Object()->GetComponent<CanvasGroup>()); }},
-        {"a world sprite moved onto the canvas", true,
-         [](Engine&, WalkScene& s) { s.tree->Object()->SetParent(s.panel, false); }},
-        {"it moved back, world place kept", true,
-         [](Engine&, WalkScene& s) { s.tree->Object()->SetParent(s.world, true); }},
-        {"an order changed", true, [](Engine&, WalkScene& s) { s.frame->SetSortingOrder(5); }},
+        {.name = "a world sprite moved onto the canvas",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s) { s.tree->Object()->SetParent(s.panel, false); }},
+        {.name = "it moved back, world place kept",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s) { s.tree->Object()->SetParent(s.world, true); }},
+        {.name = "an order changed",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s) { s.frame->SetSortingOrder(5); }},
         // the sibling order only places a renderer added to a built branch
-        {"a sibling moved first", false, [](Engine&, WalkScene& s) { s.inner->SetAsFirstSibling(); }},
-        {"a branch switched off", true, [](Engine&, WalkScene& s) { s.inner->SetActive(false); }},
-        {"and on", true, [](Engine&, WalkScene& s) { s.inner->SetActive(true); }},
-        {"a camera below another", true, [](Engine&, WalkScene& s) { s.sideCamera->SetDepth(-1); }},
-        {"a camera switched off", true, [](Engine&, WalkScene& s) { s.sideCamera->SetEnabled(false); }},
-        {"and on", true, [](Engine&, WalkScene& s) { s.sideCamera->SetEnabled(true); }},
-        {"a camera added", true,
-         [](Engine& e, WalkScene& s)
+        {.name = "a sibling moved first",
+         .shows = false,
+         .apply = [](Engine&, WalkScene& s) { s.inner->SetAsFirstSibling(); }},
+        {.name = "a branch switched off",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s) { s.inner->SetActive(false); }},
+        {.name = "and on", .shows = true, .apply = [](Engine&, WalkScene& s) { s.inner->SetActive(true); }},
+        {.name = "a camera below another",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s) { s.sideCamera->SetDepth(-1); }},
+        {.name = "a camera switched off",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s) { s.sideCamera->SetEnabled(false); }},
+        {.name = "and on", .shows = true, .apply = [](Engine&, WalkScene& s) { s.sideCamera->SetEnabled(true); }},
+        {.name = "a camera added",
+         .shows = true,
+         .apply =
+             [](Engine& e, WalkScene& s)
          {
              s.camera3 = e.CreateObject("Third");
              s.camera3->AddComponent<Camera>()->SetOrthographicSize(3);
          }},
-        {"a camera moved", true,
-         [](Engine&, WalkScene& s) {
-             s.camera3->SetLocalPosition({0.5f, 0, -10});
-         }},
-        {"a camera gone", true, [](Engine& e, WalkScene& s) { e.DestroyImmediate(s.camera3); }},
-        {"a canvas's camera gone", true, [](Engine& e, WalkScene& s) { e.DestroyImmediate(s.sideCamera->Object()); }},
-        {"a canvas nested", true, [](Engine&, WalkScene& s) { s.inner->AddComponent<Canvas>()->SetSortingOrder(3); }},
-        {"the main camera turned", true,
-         [](Engine&, WalkScene& s) {
-             s.mainCamera->Object()->SetLocalEulerAngles({0, 0, 10});
-         }},
+        {.name = "a camera moved",
+         .shows = true,
+         .apply =
+             [](Engine&, WalkScene& s) {
+                 s.camera3->SetLocalPosition({0.5f, 0, -10});
+             }},
+        {.name = "a camera gone",
+         .shows = true,
+         .apply = [](Engine& e, WalkScene& s) { e.DestroyImmediate(s.camera3); }},
+        {.name = "a canvas's camera gone",
+         .shows = true,
+         .apply = [](Engine& e, WalkScene& s) { e.DestroyImmediate(s.sideCamera->Object()); }},
+        {.name = "a canvas nested",
+         .shows = true,
+         .apply = [](Engine&, WalkScene& s) { s.inner->AddComponent<Canvas>()->SetSortingOrder(3); }},
+        {.name = "the main camera turned",
+         .shows = true,
+         .apply =
+             [](Engine&, WalkScene& s) {
+                 s.mainCamera->Object()->SetLocalEulerAngles({0, 0, 10});
+             }},
     };
     RecordingEngine kept;
     WalkScene scene = BuildWalkScene(*kept.engine);

@@ -36,19 +36,19 @@ TEST(AssetPathResolverTest, ConfinesPathsUnderTheRoots)
         bool safe;
     };
     const Case cases[] = {
-        {"Assets/GameMain/DataTables/Item.bytes", true},
-        {"AppConfig.json", true},
-        {"", false},
-        {"../secret", false},
-        {"Assets/../../etc/passwd", false},
-        {"Assets/..", false},
-        {"/etc/passwd", false},
-        {"Assets\\GameMain\\x.png", false},
-        {"C:/Windows/x", false},
-        {"C:x", false},
-        {"Assets//x", false},
-        {"Assets/./x", false},
-        {"Assets/x\n", false},
+        {.path = "Assets/GameMain/DataTables/Item.bytes", .safe = true},
+        {.path = "AppConfig.json", .safe = true},
+        {.path = "", .safe = false},
+        {.path = "../secret", .safe = false},
+        {.path = "Assets/../../etc/passwd", .safe = false},
+        {.path = "Assets/..", .safe = false},
+        {.path = "/etc/passwd", .safe = false},
+        {.path = "Assets\\GameMain\\x.png", .safe = false},
+        {.path = "C:/Windows/x", .safe = false},
+        {.path = "C:x", .safe = false},
+        {.path = "Assets//x", .safe = false},
+        {.path = "Assets/./x", .safe = false},
+        {.path = "Assets/x\n", .safe = false},
     };
     for (const Case& c : cases)
     {
@@ -255,17 +255,22 @@ TEST(WriteFileAtomicTest, TheSameBytesAgainLeaveTheFileAsItIs)
         unsigned mode;
     };
     const std::vector<Case> cases = {
-        {"other bytes of the same length", [] {}, "kEpt", 0666},
-        {"a longer file", [] {}, "kEpt and more", 0666},
-        {"wider permissions than asked", [&] { fs::permissions(file, fs::perms(0644)); }, "kEpt and more", 0600},
-        {"a link to a file of the same bytes",
-         [&]
+        {.name = "other bytes of the same length", .before = [] {}, .bytes = "kEpt", .mode = 0666},
+        {.name = "a longer file", .before = [] {}, .bytes = "kEpt and more", .mode = 0666},
+        {.name = "wider permissions than asked",
+         .before = [&] { fs::permissions(file, fs::perms(0644)); },
+         .bytes = "kEpt and more",
+         .mode = 0600},
+        {.name = "a link to a file of the same bytes",
+         .before =
+             [&]
          {
              ASSERT_TRUE(WriteFileAtomic(dir / "Other.json", "linked"));
              fs::remove(file);
              fs::create_symlink(dir / "Other.json", file);
          },
-         "linked", 0666},
+         .bytes = "linked",
+         .mode = 0666},
     };
     for (const Case& c : cases)
     {
@@ -656,31 +661,51 @@ TEST(SaveRecordTest, TheNewestWholeOfTheTwoFilesIsTheRecord)
     struct Case
     {
         const char* name;
-        std::optional<std::string> one, other;
+        std::optional<std::string> inFirstFile, inOtherFile;
         const char* taken; // none: no record
-        int file;
+        int takenFile;     // 0: the first file, 1: the other
     } cases[] = {
-        {"both whole, the other newer", encoded(5, "five"), encoded(6, "six"), "six", 1},
-        {"both whole, the first newer", encoded(8, "eight"), encoded(7, "seven"), "eight", 0},
-        {"the newer cut off", encoded(5, "five"), cut, "five", 0},
-        {"only the other", std::nullopt, encoded(3, "three"), "three", 1},
-        {"the first format", first, std::nullopt, "first format", 0},
-        {"neither reads", cut, cut, nullptr, 0},
-        {"none", std::nullopt, std::nullopt, nullptr, 0},
+        {.name = "both whole, the other newer",
+         .inFirstFile = encoded(5, "five"),
+         .inOtherFile = encoded(6, "six"),
+         .taken = "six",
+         .takenFile = 1},
+        {.name = "both whole, the first newer",
+         .inFirstFile = encoded(8, "eight"),
+         .inOtherFile = encoded(7, "seven"),
+         .taken = "eight",
+         .takenFile = 0},
+        {.name = "the newer cut off",
+         .inFirstFile = encoded(5, "five"),
+         .inOtherFile = cut,
+         .taken = "five",
+         .takenFile = 0},
+        {.name = "only the other",
+         .inFirstFile = std::nullopt,
+         .inOtherFile = encoded(3, "three"),
+         .taken = "three",
+         .takenFile = 1},
+        {.name = "the first format",
+         .inFirstFile = first,
+         .inOtherFile = std::nullopt,
+         .taken = "first format",
+         .takenFile = 0},
+        {.name = "neither reads", .inFirstFile = cut, .inOtherFile = cut, .taken = nullptr, .takenFile = 0},
+        {.name = "none", .inFirstFile = std::nullopt, .inOtherFile = std::nullopt, .taken = nullptr, .takenFile = 0},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         fs::remove(dir / SaveRecord::FileName);
         fs::remove(dir / SaveRecord::OtherFileName);
-        if (c.one) ASSERT_TRUE(WriteFileAtomic(dir / SaveRecord::FileName, *c.one));
-        if (c.other) ASSERT_TRUE(WriteFileAtomic(dir / SaveRecord::OtherFileName, *c.other));
+        if (c.inFirstFile) ASSERT_TRUE(WriteFileAtomic(dir / SaveRecord::FileName, *c.inFirstFile));
+        if (c.inOtherFile) ASSERT_TRUE(WriteFileAtomic(dir / SaveRecord::OtherFileName, *c.inOtherFile));
         std::string why;
         const std::optional<SaveRecord::Newest> newest = SaveRecord::ReadNewest(dir, &why);
         ASSERT_EQ(newest.has_value(), c.taken != nullptr) << why;
         if (!newest) continue;
         EXPECT_EQ(BytesOf(newest->record, "A.json"), c.taken);
-        EXPECT_EQ(newest->file, c.file);
+        EXPECT_EQ(newest->file, c.takenFile);
     }
     fs::remove_all(dir);
 }
@@ -729,15 +754,15 @@ TEST(WriteFileAtomicTest, TemporaryNamesAreRecognised)
         bool temporary;
     };
     const Case cases[] = {
-        {"Settings.json.1234.0.tmp", true},
-        {"a.17.99.tmp", true},
-        {"Settings.json.tmp", false},
-        {"Settings.json", false},
-        {".1.2.tmp", false},
-        {"x.1.tmp", false},
-        {"x.1a.2.tmp", false},
-        {"x.1.2.tmpx", false},
-        {"1.2.tmp", false},
+        {.name = "Settings.json.1234.0.tmp", .temporary = true},
+        {.name = "a.17.99.tmp", .temporary = true},
+        {.name = "Settings.json.tmp", .temporary = false},
+        {.name = "Settings.json", .temporary = false},
+        {.name = ".1.2.tmp", .temporary = false},
+        {.name = "x.1.tmp", .temporary = false},
+        {.name = "x.1a.2.tmp", .temporary = false},
+        {.name = "x.1.2.tmpx", .temporary = false},
+        {.name = "1.2.tmp", .temporary = false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsAtomicWriteTemporary(c.name), c.temporary) << c.name;

@@ -26,13 +26,13 @@ TEST(LineBreakTest, BreaksWhereTheScriptAllows)
         const char* lines;
     };
     const Case cases[] = {
-        {"fits on one", 20, "fits on one"},
-        {"two words here", 9, "two words\nhere"},
-        {"an extraordinarily long word", 10, "an\nextraordin\narily long\nword"},
-        {"收集积分解锁奖励。", 8, "收集积分解锁奖\n励。"},
-        {"通过关卡获得通行证积分。", 11, "通过关卡获得通行证积\n分。"},
-        {"（括号）不落单", 4, "（括号）\n不落单"},
-        {"kept\nnewline", 20, "kept\nnewline"},
+        {.text = "fits on one", .width = 20, .lines = "fits on one"},
+        {.text = "two words here", .width = 9, .lines = "two words\nhere"},
+        {.text = "an extraordinarily long word", .width = 10, .lines = "an\nextraordin\narily long\nword"},
+        {.text = "收集积分解锁奖励。", .width = 8, .lines = "收集积分解锁奖\n励。"},
+        {.text = "通过关卡获得通行证积分。", .width = 11, .lines = "通过关卡获得通行证积\n分。"},
+        {.text = "（括号）不落单", .width = 4, .lines = "（括号）\n不落单"},
+        {.text = "kept\nnewline", .width = 20, .lines = "kept\nnewline"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BreakLines(c.text, c.width, Chars), c.lines) << c.text;

@@ -237,7 +237,8 @@ TEST(ParticleTest, RateAndBurstsCountTheParticlesBorn)
     };
     // rate 10 over a 1 s cycle: one at 0, 0.1, ... 0.9 (10); bursts add 5 at 0 and 3 at 0.5
     for (const Case c :
-         {Case{-0.1f, 0}, Case{0.0f, 6}, Case{0.25f, 8}, Case{0.5f, 14}, Case{0.95f, 18}, Case{5.0f, 18}})
+         {Case{.time = -0.1f, .born = 0}, Case{.time = 0.0f, .born = 6}, Case{.time = 0.25f, .born = 8},
+          Case{.time = 0.5f, .born = 14}, Case{.time = 0.95f, .born = 18}, Case{.time = 5.0f, .born = 18}})
         EXPECT_EQ(ParticlesBorn(e, 1.0f, c.time), c.born) << c.time;
 }
 

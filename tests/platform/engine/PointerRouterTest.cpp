@@ -131,47 +131,63 @@ TEST_F(PointerRouterTest, WhatBlocksAndWhatLetsThrough)
         void (*over)(PointerRouterTest&, SceneObject* canvas);
     };
     const Case cases[] = {
-        {"a panel background image blocks", 0,
-         [](PointerRouterTest& t, SceneObject* c) {
-             t.MakeImage("Background", c, {600, 600}, 5);
-         }},
-        {"an image that is no raycast target lets through", 1,
-         [](PointerRouterTest& t, SceneObject* c) {
-             t.MakeImage("Glow", c, {600, 600}, 5)->GetComponent<SpriteRenderer>()->SetRaycastTarget(false);
-         }},
-        {"an image under a group that does not block lets through", 1,
-         [](PointerRouterTest& t, SceneObject* c)
+        {.name = "a panel background image blocks",
+         .expectedClicks = 0,
+         .over =
+             [](PointerRouterTest& t, SceneObject* c) {
+                 t.MakeImage("Background", c, {600, 600}, 5);
+             }},
+        {.name = "an image that is no raycast target lets through",
+         .expectedClicks = 1,
+         .over =
+             [](PointerRouterTest& t, SceneObject* c) {
+                 t.MakeImage("Glow", c, {600, 600}, 5)->GetComponent<SpriteRenderer>()->SetRaycastTarget(false);
+             }},
+        {.name = "an image under a group that does not block lets through",
+         .expectedClicks = 1,
+         .over =
+             [](PointerRouterTest& t, SceneObject* c)
          {
              SceneObject* group = t.MakeRect("Group", c, {600, 600});
              group->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
              t.MakeImage("Card", group, {600, 600}, 5);
          }},
-        {"an image under a group that is not interactable still blocks", 0,
-         [](PointerRouterTest& t, SceneObject* c)
+        {.name = "an image under a group that is not interactable still blocks",
+         .expectedClicks = 0,
+         .over =
+             [](PointerRouterTest& t, SceneObject* c)
          {
              SceneObject* group = t.MakeRect("Group", c, {600, 600});
              group->AddComponent<CanvasGroup>()->SetInteractable(false);
              t.MakeImage("Card", group, {600, 600}, 5);
          }},
-        {"an image clipped away by its mask lets through", 1,
-         [](PointerRouterTest& t, SceneObject* c)
+        {.name = "an image clipped away by its mask lets through",
+         .expectedClicks = 1,
+         .over =
+             [](PointerRouterTest& t, SceneObject* c)
          {
              SceneObject* view = t.MakeRect("View", c, {100, 100}, {250, 0});
              view->AddComponent<RectMask2D>();
              t.MakeImage("Row", view, {2000, 100}, 5);
          }},
-        {"an image drawn below the button does not block", 1,
-         [](PointerRouterTest& t, SceneObject* c) {
-             t.MakeImage("Backdrop", c, {600, 600}, -1);
-         }},
-        {"a mask made later, its trigger on a picture drawn below, does not block", 1,
-         [](PointerRouterTest& t, SceneObject* c) {
-             t.MakeImage("Black", c, {640, 1136}, -1)->AddComponent<Probe>();
-         }},
-        {"a trigger with no picture made later blocks", 0,
-         [](PointerRouterTest& t, SceneObject* c) {
-             t.MakeRect("TapArea", c, {640, 1136})->AddComponent<Probe>();
-         }},
+        {.name = "an image drawn below the button does not block",
+         .expectedClicks = 1,
+         .over =
+             [](PointerRouterTest& t, SceneObject* c) {
+                 t.MakeImage("Backdrop", c, {600, 600}, -1);
+             }},
+        {.name = "a mask made later, its trigger on a picture drawn below, does not block",
+         .expectedClicks = 1,
+         .over =
+             [](PointerRouterTest& t, SceneObject* c) {
+                 t.MakeImage("Black", c, {640, 1136}, -1)->AddComponent<Probe>();
+             }},
+        {.name = "a trigger with no picture made later blocks",
+         .expectedClicks = 0,
+         .over =
+             [](PointerRouterTest& t, SceneObject* c) {
+                 t.MakeRect("TapArea", c, {640, 1136})->AddComponent<Probe>();
+             }},
     };
     for (const Case& c : cases)
     {

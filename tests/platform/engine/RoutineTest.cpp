@@ -43,12 +43,12 @@ TEST_F(EngineTest, SecondsWaitsResumeInTheFirstFrameReachingThem)
         int64_t expectedFrame; // started between frame 0 and frame 1
     };
     const Case cases[] = {
-        {"zero wait resumes on a later frame", 0.0f, 1},
-        {"one frame", 1.0f / 60.0f, 1},
-        {"1/30 s", 1.0f / 30.0f, 2},
-        {"1/15 s", 1.0f / 15.0f, 4},
-        {"one second", 1.0f, 60},
-        {"a bit over one frame", 0.02f, 2},
+        {.name = "zero wait resumes on a later frame", .seconds = 0.0f, .expectedFrame = 1},
+        {.name = "one frame", .seconds = 1.0f / 60.0f, .expectedFrame = 1},
+        {.name = "1/30 s", .seconds = 1.0f / 30.0f, .expectedFrame = 2},
+        {.name = "1/15 s", .seconds = 1.0f / 15.0f, .expectedFrame = 4},
+        {.name = "one second", .seconds = 1.0f, .expectedFrame = 60},
+        {.name = "a bit over one frame", .seconds = 0.02f, .expectedFrame = 2},
     };
     for (const Case& c : cases)
     {

@@ -148,34 +148,42 @@ TEST_F(EngineTest, KeptWorldTransformsFollowEveryChangeAbove)
         void (*apply)(SceneObject& top, SceneObject& middle, SceneObject& other);
     };
     const Change changes[] = {
-        {"top's local position",
-         [](SceneObject& t, SceneObject&, SceneObject&) {
-             t.SetLocalPosition({3, -1, 0});
-         }},
-        {"top's local rotation",
-         [](SceneObject& t, SceneObject&, SceneObject&) {
-             t.SetLocalRotation(Quaternion::Euler({0, 0, 33}));
-         }},
-        {"top's local angles",
-         [](SceneObject& t, SceneObject&, SceneObject&) {
-             t.SetLocalEulerAngles({0, 0, -12});
-         }},
-        {"top's local scale",
-         [](SceneObject& t, SceneObject&, SceneObject&) {
-             t.SetLocalScale({0.5f, 3, 1});
-         }},
-        {"middle's world position",
-         [](SceneObject&, SceneObject& m, SceneObject&) {
-             m.SetPosition({7, 8, 0});
-         }},
-        {"middle's world rotation",
-         [](SceneObject&, SceneObject& m, SceneObject&) {
-             m.SetRotation(Quaternion::Euler({0, 0, 71}));
-         }},
-        {"middle moved, world kept", [](SceneObject&, SceneObject& m, SceneObject& o) { m.SetParent(&o, true); }},
-        {"middle moved, local kept", [](SceneObject&, SceneObject& m, SceneObject& o) { m.SetParent(&o, false); }},
-        {"middle made a root, world kept",
-         [](SceneObject&, SceneObject& m, SceneObject&) { m.SetParent(nullptr, true); }},
+        {.name = "top's local position",
+         .apply =
+             [](SceneObject& t, SceneObject&, SceneObject&) {
+                 t.SetLocalPosition({3, -1, 0});
+             }},
+        {.name = "top's local rotation",
+         .apply =
+             [](SceneObject& t, SceneObject&, SceneObject&) {
+                 t.SetLocalRotation(Quaternion::Euler({0, 0, 33}));
+             }},
+        {.name = "top's local angles",
+         .apply =
+             [](SceneObject& t, SceneObject&, SceneObject&) {
+                 t.SetLocalEulerAngles({0, 0, -12});
+             }},
+        {.name = "top's local scale",
+         .apply =
+             [](SceneObject& t, SceneObject&, SceneObject&) {
+                 t.SetLocalScale({0.5f, 3, 1});
+             }},
+        {.name = "middle's world position",
+         .apply =
+             [](SceneObject&, SceneObject& m, SceneObject&) {
+                 m.SetPosition({7, 8, 0});
+             }},
+        {.name = "middle's world rotation",
+         .apply =
+             [](SceneObject&, SceneObject& m, SceneObject&) {
+                 m.SetRotation(Quaternion::Euler({0, 0, 71}));
+             }},
+        {.name = "middle moved, world kept",
+         .apply = [](SceneObject&, SceneObject& m, SceneObject& o) { m.SetParent(&o, true); }},
+        {.name = "middle moved, local kept",
+         .apply = [](SceneObject&, SceneObject& m, SceneObject& o) { m.SetParent(&o, false); }},
+        {.name = "middle made a root, world kept",
+         .apply = [](SceneObject&, SceneObject& m, SceneObject&) { m.SetParent(nullptr, true); }},
     };
     for (const Change& change : changes)
     {

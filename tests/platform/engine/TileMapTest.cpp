@@ -20,11 +20,11 @@ TEST(TileMapTest, IsometricCellsAndWorldPositionsConvertBothWays)
         Vector3 centre;
     };
     const Case cases[] = {
-        {{0, 0}, {-4, -33.35f, 0}},
-        {{1, 0}, {-2.7f, -32.7f, 0}},
-        {{0, 1}, {-5.3f, -32.7f, 0}},
-        {{39, 29}, {-4 + 10 * 1.3f, -34 + 69 * 0.65f, 0}},
-        {{-3, 2}, {-4 - 5 * 1.3f, -34 + 0 * 0.65f, 0}},
+        {.cell = {0, 0}, .centre = {-4, -33.35f, 0}},
+        {.cell = {1, 0}, .centre = {-2.7f, -32.7f, 0}},
+        {.cell = {0, 1}, .centre = {-5.3f, -32.7f, 0}},
+        {.cell = {39, 29}, .centre = {-4 + 10 * 1.3f, -34 + 69 * 0.65f, 0}},
+        {.cell = {-3, 2}, .centre = {-4 - 5 * 1.3f, -34 + 0 * 0.65f, 0}},
     };
     for (const Case& c : cases)
     {
@@ -54,11 +54,11 @@ TEST(TileMapTest, FrustumTestsUseTheOrthographicViewRectangle)
         bool seen;
     };
     const Case cases[] = {
-        {"centre", {{10, 0, 0}, {1, 1, 0}}, true},
-        {"overlapping the top", {{10, 5.4f, 0}, {1, 1, 0}}, true},
-        {"above", {{10, 5.6f, 0}, {1, 1, 0}}, false},
-        {"left of the view", {{10 - half - 0.6f, 0, 0}, {1, 1, 0}}, false},
-        {"a point on the right edge", {{10 + half, 0, 0}, {0, 0, 0}}, true},
+        {.name = "centre", .bounds = {{10, 0, 0}, {1, 1, 0}}, .seen = true},
+        {.name = "overlapping the top", .bounds = {{10, 5.4f, 0}, {1, 1, 0}}, .seen = true},
+        {.name = "above", .bounds = {{10, 5.6f, 0}, {1, 1, 0}}, .seen = false},
+        {.name = "left of the view", .bounds = {{10 - half - 0.6f, 0, 0}, {1, 1, 0}}, .seen = false},
+        {.name = "a point on the right edge", .bounds = {{10 + half, 0, 0}, {0, 0, 0}}, .seen = true},
     };
     for (const Case& c : cases)
     {

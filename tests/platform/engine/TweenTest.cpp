@@ -220,8 +220,8 @@ TEST_F(EngineTest, LoopedSequenceWritesOnlyTheTweenUnderThePlayhead)
         float end;
     };
     const Case cases[] = {
-        {LoopType::Restart, [](double t) { return 4.0 * std::fmod(t, 0.5); }, 2.0f},
-        {LoopType::Yoyo, [](double t) { return t < 0.5 ? 4.0 * t : 4.0 * (1.0 - t); }, 0.0f},
+        {.type = LoopType::Restart, .expected = [](double t) { return 4.0 * std::fmod(t, 0.5); }, .end = 2.0f},
+        {.type = LoopType::Yoyo, .expected = [](double t) { return t < 0.5 ? 4.0 * t : 4.0 * (1.0 - t); }, .end = 0.0f},
     };
     for (const Case& c : cases)
     {

@@ -53,7 +53,10 @@ struct Listener
 class EventComponentTest : public ::testing::Test
 {
 protected:
-    Listener Make(const std::string& label) { return Listener{label, &log, &events, {}}; }
+    Listener Make(const std::string& label)
+    {
+        return Listener{.label = label, .log = &log, .events = &events, .onValue = {}};
+    }
     EventComponent events;
     std::vector<std::string> log;
 };

@@ -264,14 +264,26 @@ TEST(ResourceListTest, NumbersThatDoNotFitAnIntMakeTheListBrokenAndAnUnsignedHas
         size_t entries;
     };
     const Case cases[] = {
-        {"a whole list", R"({"InternalResourceVersion":3,"Resources":[{"Name":"a.dat","Length":10}]})", 3, 1},
-        {"a length far past an int", R"({"InternalResourceVersion":3,"Resources":[{"Name":"a.dat","Length":1e300}]})",
-         -1, 0},
-        {"a length of a fraction", R"({"InternalResourceVersion":3,"Resources":[{"Name":"a.dat","Length":2.5}]})", -1,
-         0},
-        {"a version past an int", R"({"InternalResourceVersion":4294967296,"Resources":[]})", -1, 0},
-        {"a negative length past an int",
-         R"({"InternalResourceVersion":3,"Resources":[{"Name":"a.dat","Length":-9999999999}]})", -1, 0},
+        {.name = "a whole list",
+         .text = R"({"InternalResourceVersion":3,"Resources":[{"Name":"a.dat","Length":10}]})",
+         .version = 3,
+         .entries = 1},
+        {.name = "a length far past an int",
+         .text = R"({"InternalResourceVersion":3,"Resources":[{"Name":"a.dat","Length":1e300}]})",
+         .version = -1,
+         .entries = 0},
+        {.name = "a length of a fraction",
+         .text = R"({"InternalResourceVersion":3,"Resources":[{"Name":"a.dat","Length":2.5}]})",
+         .version = -1,
+         .entries = 0},
+        {.name = "a version past an int",
+         .text = R"({"InternalResourceVersion":4294967296,"Resources":[]})",
+         .version = -1,
+         .entries = 0},
+        {.name = "a negative length past an int",
+         .text = R"({"InternalResourceVersion":3,"Resources":[{"Name":"a.dat","Length":-9999999999}]})",
+         .version = -1,
+         .entries = 0},
     };
     for (const Case& c : cases)
     {

@@ -55,9 +55,11 @@ TEST_P(SettingBeyondFloatTest, IsSkippedWithAnErrorAndTheRestLoads)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SettingBeyondFloatTest,
-                         ::testing::Values(BeyondFloatCase{"1e300", false}, BeyondFloatCase{"-1e39", false},
-                                           BeyondFloatCase{"1e300", true},
-                                           BeyondFloatCase{"100000000000000000000000000000000000000000", false}));
+                         ::testing::Values(BeyondFloatCase{.text = "1e300", .markedFloat = false},
+                                           BeyondFloatCase{.text = "-1e39", .markedFloat = false},
+                                           BeyondFloatCase{.text = "1e300", .markedFloat = true},
+                                           BeyondFloatCase{.text = "100000000000000000000000000000000000000000",
+                                                           .markedFloat = false}));
 
 TEST(SettingFloatRangeTest, TheLargestFloatStillLoads)
 {

@@ -113,19 +113,19 @@ TEST_F(SettingComponentTest, NumbersOutOfRangeGiveTheDefaultWithAnError)
         int64_t expected; // -1 (the default) when out of range
     };
     const Case cases[] = {
-        {1e19f, true, -1},
-        {-1e19f, true, -1},
-        {9.2e18f, true, static_cast<int64_t>(9.2e18f)},
-        {-9223372036854775808.0f, true, std::numeric_limits<int64_t>::min()},
-        {9223372036854775808.0f, true, -1},
-        {inf, true, -1},
-        {-inf, true, -1},
-        {std::numeric_limits<float>::quiet_NaN(), true, -1},
-        {-3.9f, true, -3},
-        {3e9f, false, -1},
-        {-2147483648.0f, false, std::numeric_limits<int32_t>::min()},
-        {2147483648.0f, false, -1},
-        {-7.5f, false, -7},
+        {.value = 1e19f, .asInt64 = true, .expected = -1},
+        {.value = -1e19f, .asInt64 = true, .expected = -1},
+        {.value = 9.2e18f, .asInt64 = true, .expected = static_cast<int64_t>(9.2e18f)},
+        {.value = -9223372036854775808.0f, .asInt64 = true, .expected = std::numeric_limits<int64_t>::min()},
+        {.value = 9223372036854775808.0f, .asInt64 = true, .expected = -1},
+        {.value = inf, .asInt64 = true, .expected = -1},
+        {.value = -inf, .asInt64 = true, .expected = -1},
+        {.value = std::numeric_limits<float>::quiet_NaN(), .asInt64 = true, .expected = -1},
+        {.value = -3.9f, .asInt64 = true, .expected = -3},
+        {.value = 3e9f, .asInt64 = false, .expected = -1},
+        {.value = -2147483648.0f, .asInt64 = false, .expected = std::numeric_limits<int32_t>::min()},
+        {.value = 2147483648.0f, .asInt64 = false, .expected = -1},
+        {.value = -7.5f, .asInt64 = false, .expected = -7},
     };
     for (const Case& c : cases)
     {

@@ -67,25 +67,30 @@ TEST_F(EnergyBagModelTest, AClaimTakesWhatFitsUnderTheMaximum)
     struct Case
     {
         const char* name;
-        int bag;
-        int32_t energy, max;
-        int claimed, left;
+        int inBag;
+        int32_t lives, maxLives;
+        int claimed, leftInBag;
     };
     const Case cases[] = {
-        {"bag of 3, lives 2 of 5", 3, 2, 5, 3, 0},
-        {"bag of 6, lives 1 of 5", 6, 1, 5, 4, 2},
-        {"bag of 6, lives 0 of 8 (timed buff)", 6, 0, 8, 6, 0},
-        {"full lives: an empty claim", 2, 5, 5, 0, 2},
+        {.name = "bag of 3, lives 2 of 5", .inBag = 3, .lives = 2, .maxLives = 5, .claimed = 3, .leftInBag = 0},
+        {.name = "bag of 6, lives 1 of 5", .inBag = 6, .lives = 1, .maxLives = 5, .claimed = 4, .leftInBag = 2},
+        {.name = "bag of 6, lives 0 of 8 (timed buff)",
+         .inBag = 6,
+         .lives = 0,
+         .maxLives = 8,
+         .claimed = 6,
+         .leftInBag = 0},
+        {.name = "full lives: an empty claim", .inBag = 2, .lives = 5, .maxLives = 5, .claimed = 0, .leftInBag = 2},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         claims.clear();
         sent->events.clear();
-        energy = c.energy;
-        energyMax = c.max;
+        energy = c.lives;
+        energyMax = c.maxLives;
         std::vector<std::string> names;
-        for (int i = 0; i < c.bag; ++i)
+        for (int i = 0; i < c.inBag; ++i)
             names.push_back("mate" + std::to_string(i));
         Bag().InitData(names, 0);
         Bag().UseLife();
@@ -93,18 +98,19 @@ TEST_F(EnergyBagModelTest, AClaimTakesWhatFitsUnderTheMaximum)
         std::vector<int32_t> each(static_cast<size_t>(c.claimed));
         std::iota(each.begin(), each.end(), 0); // the server takes an index once
         EXPECT_EQ(claims[0], each);
-        EXPECT_EQ(Bag().GetLiftCount(), c.bag) << "nothing leaves the bag before the answer";
+        EXPECT_EQ(Bag().GetLiftCount(), c.inBag) << "nothing leaves the bag before the answer";
         pendingDone();
-        EXPECT_EQ(Bag().GetLiftCount(), c.left);
-        EXPECT_EQ(energy, c.energy + c.claimed);
+        EXPECT_EQ(Bag().GetLiftCount(), c.leftInBag);
+        EXPECT_EQ(energy, c.lives + c.claimed);
         ASSERT_EQ(sent->events.size(), 1u);
         const AnalyticsProperties& p = sent->events[0].properties;
         EXPECT_EQ(sent->events[0].eventName, "g_freeLife");
-        EXPECT_EQ(p["g_life_before"], c.energy);
-        EXPECT_EQ(p["g_life_after"], c.energy + c.claimed);
+        EXPECT_EQ(p["g_life_before"], c.lives);
+        EXPECT_EQ(p["g_life_after"], c.lives + c.claimed);
         EXPECT_EQ(p["g_use_count"], c.claimed);
-        EXPECT_EQ(p["g_left_count"], c.left);
-        if (c.left > 0) EXPECT_EQ(Bag().Names()->front(), "mate" + std::to_string(c.claimed)) << "taken from the front";
+        EXPECT_EQ(p["g_left_count"], c.leftInBag);
+        if (c.leftInBag > 0)
+            EXPECT_EQ(Bag().Names()->front(), "mate" + std::to_string(c.claimed)) << "taken from the front";
     }
 }
 

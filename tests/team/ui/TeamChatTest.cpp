@@ -87,11 +87,11 @@ TEST(TeamChatRowsTest, RowAndBackgroundHeightsByKind)
         float measured, slot, background;
     };
     const Case cases[] = {
-        {::CHAT, 30.0f, 30.0f + 68.259995f, 30.0f + 60.26f},
-        {::SYS, 26.0f, 44.0f, 41.0f},
-        {::LIFE, 99.0f, 125.0f, 125.0f},
-        {::APPLY, 0.0f, 125.0f, 125.0f},
-        {static_cast<::MessageType>(9), 40.0f, 0.0f, 0.0f},
+        {.type = ::CHAT, .measured = 30.0f, .slot = 30.0f + 68.259995f, .background = 30.0f + 60.26f},
+        {.type = ::SYS, .measured = 26.0f, .slot = 44.0f, .background = 41.0f},
+        {.type = ::LIFE, .measured = 99.0f, .slot = 125.0f, .background = 125.0f},
+        {.type = ::APPLY, .measured = 0.0f, .slot = 125.0f, .background = 125.0f},
+        {.type = static_cast<::MessageType>(9), .measured = 40.0f, .slot = 0.0f, .background = 0.0f},
     };
     for (const Case& c : cases)
     {
@@ -110,21 +110,40 @@ TEST(TeamChatRowsTest, SystemLinesShowOnlyTheNamesAndNeverTheirMarkup)
         const char* name;
         std::string sentence;
         ::SysMessageType type;
-        std::string sender, op;
+        std::string sender, operatorName;
         std::string systemText;
     };
     const Case cases[] = {
-        {"joined", "{0} joined the team", ::ENTER, "Ann", "", "Ann joined the team"},
-        {"kicked", "{0} was kicked out by {1}!", ::KICKED, "Bob", "Cy", "Bob was kicked out by Cy!"},
-        {"markup in a name", "{0} left the team", ::LEAVE, Markup, "",
-         TeamText::EscapeRichText(Markup) + " left the team"},
-        {"markup in the operator's name", "{0} out by {1}", ::KICKED, "Dee", Markup,
-         "Dee out by " + TeamText::EscapeRichText(Markup)},
+        {.name = "joined",
+         .sentence = "{0} joined the team",
+         .type = ::ENTER,
+         .sender = "Ann",
+         .operatorName = "",
+         .systemText = "Ann joined the team"},
+        {.name = "kicked",
+         .sentence = "{0} was kicked out by {1}!",
+         .type = ::KICKED,
+         .sender = "Bob",
+         .operatorName = "Cy",
+         .systemText = "Bob was kicked out by Cy!"},
+        {.name = "markup in a name",
+         .sentence = "{0} left the team",
+         .type = ::LEAVE,
+         .sender = Markup,
+         .operatorName = "",
+         .systemText = TeamText::EscapeRichText(Markup) + " left the team"},
+        {.name = "markup in the operator's name",
+         .sentence = "{0} out by {1}",
+         .type = ::KICKED,
+         .sender = "Dee",
+         .operatorName = Markup,
+         .systemText = "Dee out by " + TeamText::EscapeRichText(Markup)},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const TeamChatRows::SystemLine line = TeamChatRows::ComposeSystemLine(c.sentence, c.type, c.sender, c.op);
+        const TeamChatRows::SystemLine line =
+            TeamChatRows::ComposeSystemLine(c.sentence, c.type, c.sender, c.operatorName);
         EXPECT_EQ(line.systemText, c.systemText);
         EXPECT_TRUE(Inert(line.systemText));
         // The name label's only tags are the transparent runs around the sentence's own words.

@@ -17,15 +17,18 @@ TEST(TeamFormRulesTest, RequiredLevelStepsByFiftyUpToTheTopLevel)
     struct Step
     {
         uint32_t level;
-        bool tip;
+        bool reachedTop;
     };
-    const Step ups[] = {{50, false}, {100, false}, {120, true}, {120, true}};
+    const Step ups[] = {{.level = 50, .reachedTop = false},
+                        {.level = 100, .reachedTop = false},
+                        {.level = 120, .reachedTop = true},
+                        {.level = 120, .reachedTop = true}};
     uint32_t level = 0;
     for (const Step& s : ups)
     {
         const LevelUpResult r = LevelUp(level, 120);
         EXPECT_EQ(r.level, s.level);
-        EXPECT_EQ(r.reachedTop, s.tip);
+        EXPECT_EQ(r.reachedTop, s.reachedTop);
         level = r.level;
     }
     EXPECT_EQ(LevelUp(0, -5).level, 0u) << "a damaged top level counts as 0";
@@ -40,24 +43,69 @@ TEST(TeamFormRulesTest, CreateTestsRunInTheirOrder)
     {
         const char* name;
         int64_t balance;
-        std::string input, record, desc;
+        std::string nameInput, recordName, description;
         CreateCheck expected;
     };
     const Case cases[] = {
-        {"too few coins", 499, "Crew", "Crew", "", CreateCheck::OpenShop},
-        {"coins exactly the price", 500, "Crew", "Crew", "", CreateCheck::Ok},
-        {"two letters", 500, "Cr", "Cr", "", CreateCheck::Pop10},
-        {"an underscore", 500, "Cr_w", "Cr_w", "", CreateCheck::Pop8},
-        {"letters with spaces", 500, "A B C", "A B C", "", CreateCheck::Ok},
-        {"markup in the name", 500, "<b>x", "<b>x", "", CreateCheck::Pop8},
-        {"name before description", 500, "bad crew", "bad crew", "bad", CreateCheck::Pop11},
-        {"description", 500, "good", "good", "so bad", CreateCheck::Pop12},
-        {"length from the input, characters from the record", 500, "Crew", "Cr_w", "", CreateCheck::Pop8},
+        {.name = "too few coins",
+         .balance = 499,
+         .nameInput = "Crew",
+         .recordName = "Crew",
+         .description = "",
+         .expected = CreateCheck::OpenShop},
+        {.name = "coins exactly the price",
+         .balance = 500,
+         .nameInput = "Crew",
+         .recordName = "Crew",
+         .description = "",
+         .expected = CreateCheck::Ok},
+        {.name = "two letters",
+         .balance = 500,
+         .nameInput = "Cr",
+         .recordName = "Cr",
+         .description = "",
+         .expected = CreateCheck::Pop10},
+        {.name = "an underscore",
+         .balance = 500,
+         .nameInput = "Cr_w",
+         .recordName = "Cr_w",
+         .description = "",
+         .expected = CreateCheck::Pop8},
+        {.name = "letters with spaces",
+         .balance = 500,
+         .nameInput = "A B C",
+         .recordName = "A B C",
+         .description = "",
+         .expected = CreateCheck::Ok},
+        {.name = "markup in the name",
+         .balance = 500,
+         .nameInput = "<b>x",
+         .recordName = "<b>x",
+         .description = "",
+         .expected = CreateCheck::Pop8},
+        {.name = "name before description",
+         .balance = 500,
+         .nameInput = "bad crew",
+         .recordName = "bad crew",
+         .description = "bad",
+         .expected = CreateCheck::Pop11},
+        {.name = "description",
+         .balance = 500,
+         .nameInput = "good",
+         .recordName = "good",
+         .description = "so bad",
+         .expected = CreateCheck::Pop12},
+        {.name = "length from the input, characters from the record",
+         .balance = 500,
+         .nameInput = "Crew",
+         .recordName = "Cr_w",
+         .description = "",
+         .expected = CreateCheck::Pop8},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(CheckCreate(c.balance, 500, c.input, c.record, c.desc, 3, blocked), c.expected);
+        EXPECT_EQ(CheckCreate(c.balance, 500, c.nameInput, c.recordName, c.description, 3, blocked), c.expected);
     }
 }
 
@@ -78,18 +126,33 @@ TEST(TeamFormRulesTest, JoiningNeedsTheLevelAndARoom)
     struct Case
     {
         const char* name;
-        int32_t top;
-        uint32_t minLevel, num, maxNum;
-        std::string tip;
+        int32_t topLevel;
+        uint32_t minLevel, members, maxMembers;
+        std::string refusal;
     };
     const Case cases[] = {
-        {"level too low", 9, 10, 1, 30, "Team.Pop_5"},
-        {"the level exactly", 10, 10, 1, 30, ""},
-        {"full although the level allows", 50, 10, 30, 30, "Team.Pop_6"},
-        {"a huge minimum is no negative one", 50, 3000000000u, 1, 30, "Team.Pop_5"},
+        {.name = "level too low",
+         .topLevel = 9,
+         .minLevel = 10,
+         .members = 1,
+         .maxMembers = 30,
+         .refusal = "Team.Pop_5"},
+        {.name = "the level exactly", .topLevel = 10, .minLevel = 10, .members = 1, .maxMembers = 30, .refusal = ""},
+        {.name = "full although the level allows",
+         .topLevel = 50,
+         .minLevel = 10,
+         .members = 30,
+         .maxMembers = 30,
+         .refusal = "Team.Pop_6"},
+        {.name = "a huge minimum is no negative one",
+         .topLevel = 50,
+         .minLevel = 3000000000u,
+         .members = 1,
+         .maxMembers = 30,
+         .refusal = "Team.Pop_5"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(JoinRefusal(c.top, c.minLevel, c.num, c.maxNum), c.tip) << c.name;
+        EXPECT_EQ(JoinRefusal(c.topLevel, c.minLevel, c.members, c.maxMembers), c.refusal) << c.name;
 }
 
 TEST(TeamFormRulesTest, TheMemberMenuFollowsTheRoles)
@@ -98,24 +161,54 @@ TEST(TeamFormRulesTest, TheMemberMenuFollowsTheRoles)
     {
         const char* name;
         bool joined;
-        int32_t self, member;
+        int32_t selfRole, memberRole;
         bool isSelf;
         MemberMenu menu;
     };
     const Case cases[] = {
-        {"a member manages nobody", true, 2, 2, false, {}},
-        {"a co-leader removes members", true, 1, 2, false, {true, false, false, true}},
-        {"a co-leader leaves co-leaders alone", true, 1, 1, false, {}},
-        {"the leader demotes a co-leader", true, 0, 1, false, {true, false, true, true}},
-        {"the leader promotes a member", true, 0, 2, false, {true, true, false, true}},
-        {"nobody manages the leader", true, 1, 0, false, {}},
-        {"not on one's own cell", true, 0, 0, true, {}},
-        {"not outside a team", false, 0, 2, false, {}},
+        {.name = "a member manages nobody",
+         .joined = true,
+         .selfRole = 2,
+         .memberRole = 2,
+         .isSelf = false,
+         .menu = {}},
+        {.name = "a co-leader removes members",
+         .joined = true,
+         .selfRole = 1,
+         .memberRole = 2,
+         .isSelf = false,
+         .menu = {.open = true, .up = false, .down = false, .kick = true}},
+        {.name = "a co-leader leaves co-leaders alone",
+         .joined = true,
+         .selfRole = 1,
+         .memberRole = 1,
+         .isSelf = false,
+         .menu = {}},
+        {.name = "the leader demotes a co-leader",
+         .joined = true,
+         .selfRole = 0,
+         .memberRole = 1,
+         .isSelf = false,
+         .menu = {.open = true, .up = false, .down = true, .kick = true}},
+        {.name = "the leader promotes a member",
+         .joined = true,
+         .selfRole = 0,
+         .memberRole = 2,
+         .isSelf = false,
+         .menu = {.open = true, .up = true, .down = false, .kick = true}},
+        {.name = "nobody manages the leader",
+         .joined = true,
+         .selfRole = 1,
+         .memberRole = 0,
+         .isSelf = false,
+         .menu = {}},
+        {.name = "not on one's own cell", .joined = true, .selfRole = 0, .memberRole = 0, .isSelf = true, .menu = {}},
+        {.name = "not outside a team", .joined = false, .selfRole = 0, .memberRole = 2, .isSelf = false, .menu = {}},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const MemberMenu m = MemberMenuFor(c.joined, c.self, c.member, c.isSelf);
+        const MemberMenu m = MemberMenuFor(c.joined, c.selfRole, c.memberRole, c.isSelf);
         EXPECT_EQ(m.open, c.menu.open);
         EXPECT_EQ(m.up, c.menu.up);
         EXPECT_EQ(m.down, c.menu.down);

@@ -362,7 +362,8 @@ TEST_F(TeamMainPanelLookTest, OnlyTallScreensMoveTheTabAreaBelowTheNotch)
         Platform::Vector2Int screen;
         float shift; // interface units, down
     };
-    for (const Case& c : {Case{{640, 1136}, 0.0f}, Case{{1080, 2400}, 120.0f / 1.6875f}})
+    for (const Case& c :
+         {Case{.screen = {640, 1136}, .shift = 0.0f}, Case{.screen = {1080, 2400}, .shift = 120.0f / 1.6875f}})
     {
         SCOPED_TRACE(c.screen.y);
         TeamMainPanelPresenter::ScreenPixels = [c] { return c.screen; };

@@ -97,10 +97,10 @@ TEST_F(UIChatLoopScrollViewTest, RowsOfTheirOwnHeightsAreInViewUntilWhollyOutsid
         std::set<int> shown;
     };
     const Case cases[] = {
-        {0, {0, 1}},      // the third row's top is at -150, below a 120 high view
-        {30, {0, 1, 2}},  // from 30 on it touches the bottom edge
-        {100, {0, 1, 2}}, // the first row's bottom is exactly at the top
-        {101, {1, 2}},    {151, {2}},
+        {.offset = 0, .shown = {0, 1}},      // the third row's top is at -150, below a 120 high view
+        {.offset = 30, .shown = {0, 1, 2}},  // from 30 on it touches the bottom edge
+        {.offset = 100, .shown = {0, 1, 2}}, // the first row's bottom is exactly at the top
+        {.offset = 101, .shown = {1, 2}},    {.offset = 151, .shown = {2}},
     };
     for (const Case& c : cases)
     {
@@ -162,9 +162,9 @@ TEST_F(UIChatLoopScrollViewTest, JumpsToTheNewestRow)
     };
     // Content 430, view 120: the scroll range is 310.
     const Case cases[] = {
-        {AnimType::Bottom, 310.0f}, // 350 - 120 + 80
-        {AnimType::Middle, 310.0f}, // 350 - 60 + 40 = 330, clamped
-        {AnimType::Top, 310.0f},
+        {.align = AnimType::Bottom, .offset = 310.0f}, // 350 - 120 + 80
+        {.align = AnimType::Middle, .offset = 310.0f}, // 350 - 60 + 40 = 330, clamped
+        {.align = AnimType::Top, .offset = 310.0f},
     };
     for (const Case& c : cases)
     {

@@ -47,16 +47,16 @@ TEST_F(CameraComponentTest, BoundsShrinkWithTheCameraSize)
 {
     struct Case
     {
-        float size;
+        float cameraSize;
         float xLow, xHigh, yHigh, yLow;
     } cases[] = {
-        {10.0f, -37.0f, 45.0f, 32.0f, -24.0f},
-        {20.0f, -32.0f, 40.0f, 22.0f, -14.0f},
+        {.cameraSize = 10.0f, .xLow = -37.0f, .xHigh = 45.0f, .yHigh = 32.0f, .yLow = -24.0f},
+        {.cameraSize = 20.0f, .xLow = -32.0f, .xHigh = 40.0f, .yHigh = 22.0f, .yLow = -14.0f},
     };
     for (const Case& c : cases)
     {
-        Place({0, 0, -10}, c.size);
-        SCOPED_TRACE(c.size);
+        Place({0, 0, -10}, c.cameraSize);
+        SCOPED_TRACE(c.cameraSize);
         EXPECT_FLOAT_EQ(CameraComp().SceneXlimit().first, c.xLow);
         EXPECT_FLOAT_EQ(CameraComp().SceneXlimit().second, c.xHigh);
         EXPECT_FLOAT_EQ(CameraComp().SceneYlimit().first, c.yHigh);
@@ -73,8 +73,9 @@ TEST_F(CameraComponentTest, ZoomIsFrozenWhileTheViewReachesPastABound)
         Vector3 position;
         bool inside;
     } cases[] = {
-        {{0, 0, -10}, true},      {{44.9f, 0, -10}, true},   {{45.5f, 0, -10}, false},
-        {{0, 32.5f, -10}, false}, {{-37.5f, 0, -10}, false}, {{0, -24.5f, -10}, false},
+        {.position = {0, 0, -10}, .inside = true},       {.position = {44.9f, 0, -10}, .inside = true},
+        {.position = {45.5f, 0, -10}, .inside = false},  {.position = {0, 32.5f, -10}, .inside = false},
+        {.position = {-37.5f, 0, -10}, .inside = false}, {.position = {0, -24.5f, -10}, .inside = false},
     };
     for (const Case& c : cases)
     {
@@ -107,19 +108,39 @@ TEST_F(CameraComponentTest, ADragAsFarAsItGoesStaysOverTheMap)
     struct Case
     {
         const char* name;
-        float size;
+        float cameraSize;
         float fromX, fromY, toX, toY; // finger, pixels from the top left
     } cases[] = {
-        {"up and left, near", CameraComp().fMinCameraSize(), 600, 100, 40, 1100},
-        {"down and right, near", CameraComp().fMinCameraSize(), 40, 1100, 600, 100},
-        {"up and left, far", CameraComp().fMaxCameraSize() - 0.01f, 600, 100, 40, 1100},
-        {"down and right, far", CameraComp().fMaxCameraSize() - 0.01f, 40, 1100, 600, 100},
+        {.name = "up and left, near",
+         .cameraSize = CameraComp().fMinCameraSize(),
+         .fromX = 600,
+         .fromY = 100,
+         .toX = 40,
+         .toY = 1100},
+        {.name = "down and right, near",
+         .cameraSize = CameraComp().fMinCameraSize(),
+         .fromX = 40,
+         .fromY = 1100,
+         .toX = 600,
+         .toY = 100},
+        {.name = "up and left, far",
+         .cameraSize = CameraComp().fMaxCameraSize() - 0.01f,
+         .fromX = 600,
+         .fromY = 100,
+         .toX = 40,
+         .toY = 1100},
+        {.name = "down and right, far",
+         .cameraSize = CameraComp().fMaxCameraSize() - 0.01f,
+         .fromX = 40,
+         .fromY = 1100,
+         .toX = 600,
+         .toY = 100},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         EnableTouch();
-        Place({-4, -11, -10}, c.size); // the diamond's middle
+        Place({-4, -11, -10}, c.cameraSize); // the diamond's middle
         for (int drag = 0; drag < 6; ++drag)
         {
             std::string s = Event(Engine(), 1, "down", c.fromX, c.fromY);
@@ -253,7 +274,9 @@ TEST_F(CameraComponentTest, TouchControlFollowsThePanels)
         bool panelLayerBusy;
         bool operate;
         bool expected;
-    } cases[] = {{false, true, true}, {true, true, false}, {false, false, false}};
+    } cases[] = {{.panelLayerBusy = false, .operate = true, .expected = true},
+                 {.panelLayerBusy = true, .operate = true, .expected = false},
+                 {.panelLayerBusy = false, .operate = false, .expected = false}};
     for (const Case& c : cases)
     {
         Orvik::CameraComponent::SetSeams({{}, {}, [c] { return c.panelLayerBusy; }});

@@ -145,11 +145,11 @@ TEST_F(EntityTest, RoofFadeFlipsAroundTwiceTheDefaultSize)
         float size;
         bool hidden;
         int events;
-    } steps[] = {{threshold - 1, true, 0},
-                 {threshold + 1, false, 1},
-                 {threshold, false, 1},
-                 {threshold - 1, true, 2},
-                 {threshold - 2, true, 2}};
+    } steps[] = {{.size = threshold - 1, .hidden = true, .events = 0},
+                 {.size = threshold + 1, .hidden = false, .events = 1},
+                 {.size = threshold, .hidden = false, .events = 1},
+                 {.size = threshold - 1, .hidden = true, .events = 2},
+                 {.size = threshold - 2, .hidden = true, .events = 2}};
     for (const Step& s : steps)
     {
         size = s.size;

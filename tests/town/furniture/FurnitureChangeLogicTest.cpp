@@ -100,7 +100,9 @@ TEST_F(FurnitureChangeLogicTest, MovingMoreThanTenPixelsOrLettingGoCancels)
         const char* type;
         float dx;
         bool following;
-    } cases[] = {{"ten pixels", "move", 10, true}, {"eleven pixels", "move", 11, false}, {"release", "up", 0, false}};
+    } cases[] = {{.name = "ten pixels", .type = "move", .dx = 10, .following = true},
+                 {.name = "eleven pixels", .type = "move", .dx = 11, .following = false},
+                 {.name = "release", .type = "up", .dx = 0, .following = false}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

@@ -123,7 +123,7 @@ TEST_F(FurnitureChangeUIPresenterTest, OpensOnTheEquippedSkinAndHandsBackTheChoi
     ASSERT_TRUE(panel->SlotsBuilt());
     EXPECT_EQ(panel->VisibleSlots(), 3);
     ASSERT_EQ(previewed.size(), 1u);
-    EXPECT_EQ(previewed.back(), (Call{21, 2, 2102})); // skin number = index + 1
+    EXPECT_EQ(previewed.back(), (Call{.furniture = 21, .value = 2, .skin = 2102})); // skin number = index + 1
     panel->SelectSlot(2);
     panel->SelectSlot(2); // already on: nothing
     panel->SelectSlot(0);
@@ -131,7 +131,7 @@ TEST_F(FurnitureChangeUIPresenterTest, OpensOnTheEquippedSkinAndHandsBackTheChoi
     EXPECT_EQ(panel->SelectTimes(), (std::array<int, 3>{1, 1, 1}));
     panel->BtnCheckClick();
     ASSERT_EQ(confirmed.size(), 1u);
-    EXPECT_EQ(confirmed.back(), (Call{21, 0, 2101}));
+    EXPECT_EQ(confirmed.back(), (Call{.furniture = 21, .value = 0, .skin = 2101}));
     EXPECT_TRUE(panel->Closing());
     EXPECT_FALSE(panel->ChangeUI(22, {}, 0)); // a closing panel refuses a switch
 }
@@ -143,10 +143,10 @@ TEST_F(FurnitureChangeUIPresenterTest, ATappedSlotIsChosenAndTheTappedConfirmHan
     ASSERT_TRUE(panel->SlotsBuilt());
     Tap("_Node/Bottom/_Content/1/_Toggle/_Img");
     ASSERT_EQ(previewed.size(), 2u);
-    EXPECT_EQ(previewed.back(), (Call{21, 2, 2102}));
+    EXPECT_EQ(previewed.back(), (Call{.furniture = 21, .value = 2, .skin = 2102}));
     Tap("_Node/Bottom/_BtnCheck");
     ASSERT_EQ(confirmed.size(), 1u);
-    EXPECT_EQ(confirmed.back(), (Call{21, 1, 2102}));
+    EXPECT_EQ(confirmed.back(), (Call{.furniture = 21, .value = 1, .skin = 2102}));
 }
 
 TEST_F(FurnitureChangeUIPresenterTest, ASwitchShowsTheOtherFurnituresSlots)

@@ -75,11 +75,20 @@ TEST_F(FurnitureCombinationControlTest, LooksFollowTheEffectTypeAndTheTasks)
         const char* looks;
         int completions;
     } cases[] = {
-        {1, false, false, "B+", 1},   {1, true, false, "B-", 1},    {1, true, true, "N+", 1},
-        {2, true, false, "", 0},      {2, false, false, "B-", 1},   {2, false, true, "B+", 1},
-        {3, false, true, "O+", 1},    {519, true, false, "", 1},    {3, true, false, "B+", 1},
-        {7, false, false, "", 0},     {124, false, false, "B+", 1}, {124, false, true, "", 0},
-        {8, false, false, "N-B-", 1}, {9, false, true, "N+", 1},
+        {.id = 1, .breakDone = false, .normalDone = false, .looks = "B+", .completions = 1},
+        {.id = 1, .breakDone = true, .normalDone = false, .looks = "B-", .completions = 1},
+        {.id = 1, .breakDone = true, .normalDone = true, .looks = "N+", .completions = 1},
+        {.id = 2, .breakDone = true, .normalDone = false, .looks = "", .completions = 0},
+        {.id = 2, .breakDone = false, .normalDone = false, .looks = "B-", .completions = 1},
+        {.id = 2, .breakDone = false, .normalDone = true, .looks = "B+", .completions = 1},
+        {.id = 3, .breakDone = false, .normalDone = true, .looks = "O+", .completions = 1},
+        {.id = 519, .breakDone = true, .normalDone = false, .looks = "", .completions = 1},
+        {.id = 3, .breakDone = true, .normalDone = false, .looks = "B+", .completions = 1},
+        {.id = 7, .breakDone = false, .normalDone = false, .looks = "", .completions = 0},
+        {.id = 124, .breakDone = false, .normalDone = false, .looks = "B+", .completions = 1},
+        {.id = 124, .breakDone = false, .normalDone = true, .looks = "", .completions = 0},
+        {.id = 8, .breakDone = false, .normalDone = false, .looks = "N-B-", .completions = 1},
+        {.id = 9, .breakDone = false, .normalDone = true, .looks = "N+", .completions = 1},
     };
     for (const Case& c : cases)
     {

@@ -41,15 +41,24 @@ TEST(FurnitureSpineActionDataTest, ReadsWhatItKnowsByIndex)
         bool ok;
         FurnitureSpineActionData record;
     } cases[] = {
-        {"two elements", Bytes({0x92, 0xCA, 0x3F, 0xC0, 0x00, 0x00, 0x02}), true, {1.5f, 2.0f, 0, 0}},
-        {"an extra element", Bytes({0x95, 0x01, 0x02, 0x03, 0x02, 0xA1, 'x'}), true, {1.0f, 2.0f, 3, 2}},
-        {"empty", Bytes({0x90}), true, {}},
-        {"a text id", Bytes({0x93, 0x01, 0x02, 0xA1, 'x'}), false, {}},
-        {"a map", Bytes({0x80}), false, {}},
-        {"an id too large", Bytes({0x93, 0x01, 0x02, 0xCE, 0xFF, 0xFF, 0xFF, 0xFF}), false, {}},
-        {"cut short", Bytes({0x94, 0xCA, 0x3F}), false, {}},
-        {"trailing bytes", Bytes({0x90, 0x90}), false, {}},
-        {"a huge array claim", Bytes({0xDD, 0x7F, 0xFF, 0xFF, 0xFF}), false, {}},
+        {.name = "two elements",
+         .bytes = Bytes({0x92, 0xCA, 0x3F, 0xC0, 0x00, 0x00, 0x02}),
+         .ok = true,
+         .record = {1.5f, 2.0f, 0, 0}},
+        {.name = "an extra element",
+         .bytes = Bytes({0x95, 0x01, 0x02, 0x03, 0x02, 0xA1, 'x'}),
+         .ok = true,
+         .record = {1.0f, 2.0f, 3, 2}},
+        {.name = "empty", .bytes = Bytes({0x90}), .ok = true, .record = {}},
+        {.name = "a text id", .bytes = Bytes({0x93, 0x01, 0x02, 0xA1, 'x'}), .ok = false, .record = {}},
+        {.name = "a map", .bytes = Bytes({0x80}), .ok = false, .record = {}},
+        {.name = "an id too large",
+         .bytes = Bytes({0x93, 0x01, 0x02, 0xCE, 0xFF, 0xFF, 0xFF, 0xFF}),
+         .ok = false,
+         .record = {}},
+        {.name = "cut short", .bytes = Bytes({0x94, 0xCA, 0x3F}), .ok = false, .record = {}},
+        {.name = "trailing bytes", .bytes = Bytes({0x90, 0x90}), .ok = false, .record = {}},
+        {.name = "a huge array claim", .bytes = Bytes({0xDD, 0x7F, 0xFF, 0xFF, 0xFF}), .ok = false, .record = {}},
     };
     for (const Case& c : cases)
     {

@@ -176,8 +176,11 @@ TEST_F(BigMapRootTest, RoomsFromThePointFileWithExitsAndTheOutdoorRoom)
 {
     BigMapRoot& root = BigMapRoot::Instance();
     MapRoomPointInfo points;
-    points.RoomPoints = {
-        {1001, 100, 200, 1}, {1021, 300, 400, -2}, {1031, 500, 600, -3}, {1901, 0, 0, -2}, {1999, 0, 0, 2}};
+    points.RoomPoints = {{.PointConfigId = 1001, .PointPosX = 100, .PointPosY = 200, .RoomId = 1},
+                         {.PointConfigId = 1021, .PointPosX = 300, .PointPosY = 400, .RoomId = -2},
+                         {.PointConfigId = 1031, .PointPosX = 500, .PointPosY = 600, .RoomId = -3},
+                         {.PointConfigId = 1901, .PointPosX = 0, .PointPosY = 0, .RoomId = -2},
+                         {.PointConfigId = 1999, .PointPosX = 0, .PointPosY = 0, .RoomId = 2}};
     root.RoomPointInitial(points,
                           [](int32_t id) -> std::optional<int32_t>
                           {

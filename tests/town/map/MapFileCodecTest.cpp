@@ -33,7 +33,7 @@ std::string Pack(const std::function<void(msgpack::packer<msgpack::sbuffer>&)>& 
 TEST(MapFileCodecTest, WritesExactBytes)
 {
     MapRoomPointInfo points;
-    points.RoomPoints.push_back({1001, 520, -340, 2});
+    points.RoomPoints.push_back({.PointConfigId = 1001, .PointPosX = 520, .PointPosY = -340, .RoomId = 2});
     EXPECT_EQ(Hex(MapFileCodec::EncodeMapRoomPointInfo(points)), "919194cd03e9cd0208d1feac02");
 
     MapGridInfo grid;
@@ -53,11 +53,25 @@ TEST(MapFileCodecTest, WritesExactBytes)
 TEST(MapFileCodecTest, RoundTripsEveryField)
 {
     MapInfo info;
-    info.FurnitureDatas.push_back(
-        {515, "house_roof", "", "house_roof_Break", "house_roof_Other", {-3.5f, 2.25f, 0}, {-10.0f, -11.5f, 1}});
-    info.FurnitureDatas.push_back({9, "lobby_rug", "lobby_rug_Normal", "lobby_rug_Break", "", {}, {}});
-    info.WallDatas.push_back({"Floor_Room001", -4.5f, 7.0f, {-4.5f, 7.0f, 0}});
-    info.TileData = {-2, 38, 1, 31};
+    info.FurnitureDatas.push_back({.FurnitureItemId = 515,
+                                   .FurnitureName = "house_roof",
+                                   .FurnitureNormalPrefab = "",
+                                   .FurnitureBreakPrefab = "house_roof_Break",
+                                   .FurnitureOtherPrefab = "house_roof_Other",
+                                   .FurnitureItemPosV3 = {-3.5f, 2.25f, 0},
+                                   .FurnitureCenterPosV3 = {-10.0f, -11.5f, 1}});
+    info.FurnitureDatas.push_back({.FurnitureItemId = 9,
+                                   .FurnitureName = "lobby_rug",
+                                   .FurnitureNormalPrefab = "lobby_rug_Normal",
+                                   .FurnitureBreakPrefab = "lobby_rug_Break",
+                                   .FurnitureOtherPrefab = "",
+                                   .FurnitureItemPosV3 = {},
+                                   .FurnitureCenterPosV3 = {}});
+    info.WallDatas.push_back({.WallItemPrefabName = "Floor_Room001",
+                              .WallItemPosX = -4.5f,
+                              .WallItemPosY = 7.0f,
+                              .WallItemPosV3 = {-4.5f, 7.0f, 0}});
+    info.TileData = {.TileMapMinX = -2, .TileMapMaxX = 38, .TileMapMinY = 1, .TileMapMaxY = 31};
     const auto info2 = MapFileCodec::DecodeMapInfo(MapFileCodec::EncodeMapInfo(info));
     ASSERT_TRUE(info2) << info2.error;
     EXPECT_EQ(*info2.value, info);
@@ -78,7 +92,8 @@ TEST(MapFileCodecTest, RoundTripsEveryField)
     EXPECT_EQ(MapFileCodec::EncodeMapGridInfo(*grid2.value), bytes);
 
     MapRoomPointInfo points;
-    points.RoomPoints = {{1001, 520, -340, 2}, {1901, -1, 0, -3}};
+    points.RoomPoints = {{.PointConfigId = 1001, .PointPosX = 520, .PointPosY = -340, .RoomId = 2},
+                         {.PointConfigId = 1901, .PointPosX = -1, .PointPosY = 0, .RoomId = -3}};
     const auto points2 = MapFileCodec::DecodeMapRoomPointInfo(MapFileCodec::EncodeMapRoomPointInfo(points));
     ASSERT_TRUE(points2);
     EXPECT_EQ(*points2.value, points);
@@ -139,15 +154,25 @@ TEST(MapFileCodecTest, TwoDimensionalArrayNeedsExactlyItsCount)
         bool accepted;
     };
     const Case cases[] = {
-        {"exact 2 by 3", 3, 2, 3, 6, true},
-        {"empty", 3, 0, 0, 0, true},
-        {"one element short", 3, 2, 3, 5, false},
-        {"one element too many", 3, 2, 3, 7, false},
-        {"lengths whose product overflows 32 bits", 3, 65536, 65536, 0, false},
-        {"negative length", 3, -1, -3, 3, false},
-        {"length beyond the cap", 3, MapFileCodec::MaxGridLength + 1, 1, 1, false},
-        {"header of 2", 2, 1, 1, 1, false},
-        {"header of 4", 4, 1, 1, 1, false},
+        {.name = "exact 2 by 3", .headerSize = 3, .len0 = 2, .len1 = 3, .elements = 6, .accepted = true},
+        {.name = "empty", .headerSize = 3, .len0 = 0, .len1 = 0, .elements = 0, .accepted = true},
+        {.name = "one element short", .headerSize = 3, .len0 = 2, .len1 = 3, .elements = 5, .accepted = false},
+        {.name = "one element too many", .headerSize = 3, .len0 = 2, .len1 = 3, .elements = 7, .accepted = false},
+        {.name = "lengths whose product overflows 32 bits",
+         .headerSize = 3,
+         .len0 = 65536,
+         .len1 = 65536,
+         .elements = 0,
+         .accepted = false},
+        {.name = "negative length", .headerSize = 3, .len0 = -1, .len1 = -3, .elements = 3, .accepted = false},
+        {.name = "length beyond the cap",
+         .headerSize = 3,
+         .len0 = MapFileCodec::MaxGridLength + 1,
+         .len1 = 1,
+         .elements = 1,
+         .accepted = false},
+        {.name = "header of 2", .headerSize = 2, .len0 = 1, .len1 = 1, .elements = 1, .accepted = false},
+        {.name = "header of 4", .headerSize = 4, .len0 = 1, .len1 = 1, .elements = 1, .accepted = false},
     };
     for (const Case& c : cases)
     {
@@ -216,12 +241,27 @@ TEST(MapFileCodecTest, RefusesTileBoundsPastTheCap)
         int32_t minX, maxX, minY, maxY;
         bool read;
     } cases[] = {
-        {"the shipped map", 0, 40, 0, 30, true},
-        {"at the cap", 0, MapFileCodec::MaxGridLength, -5, MapFileCodec::MaxGridLength - 5, true},
-        {"one past in x", 0, MapFileCodec::MaxGridLength + 1, 0, 1, false},
-        {"one past in y", 0, 1, -1, MapFileCodec::MaxGridLength, false},
-        {"the whole integer range", INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX, false},
-        {"empty bounds", 5, 5, 3, 0, true},
+        {.name = "the shipped map", .minX = 0, .maxX = 40, .minY = 0, .maxY = 30, .read = true},
+        {.name = "at the cap",
+         .minX = 0,
+         .maxX = MapFileCodec::MaxGridLength,
+         .minY = -5,
+         .maxY = MapFileCodec::MaxGridLength - 5,
+         .read = true},
+        {.name = "one past in x",
+         .minX = 0,
+         .maxX = MapFileCodec::MaxGridLength + 1,
+         .minY = 0,
+         .maxY = 1,
+         .read = false},
+        {.name = "one past in y", .minX = 0, .maxX = 1, .minY = -1, .maxY = MapFileCodec::MaxGridLength, .read = false},
+        {.name = "the whole integer range",
+         .minX = INT32_MIN,
+         .maxX = INT32_MAX,
+         .minY = INT32_MIN,
+         .maxY = INT32_MAX,
+         .read = false},
+        {.name = "empty bounds", .minX = 5, .maxX = 5, .minY = 3, .maxY = 0, .read = true},
     };
     for (const Case& c : cases)
     {

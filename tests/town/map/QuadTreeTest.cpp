@@ -66,11 +66,11 @@ TEST(QuadTreeTest, RetrievalAfterTheSplitOnlyReturnsOverlappingRectangles)
         bool found;
     };
     const Case cases[] = {
-        {"overlap", TreeObject(28, 20, 8, 2), true},
-        {"touches the right edge only", TreeObject(27, 20, 4, 2), false},
-        {"touches the top edge only", TreeObject(20, 26, 2, 2), false},
-        {"elsewhere in the same quarter", TreeObject(40, 40, 2, 2), false},
-        {"inside", TreeObject(20, 20, 1, 1), true},
+        {.name = "overlap", .area = TreeObject(28, 20, 8, 2), .found = true},
+        {.name = "touches the right edge only", .area = TreeObject(27, 20, 4, 2), .found = false},
+        {.name = "touches the top edge only", .area = TreeObject(20, 26, 2, 2), .found = false},
+        {.name = "elsewhere in the same quarter", .area = TreeObject(40, 40, 2, 2), .found = false},
+        {.name = "inside", .area = TreeObject(20, 20, 1, 1), .found = true},
     };
     for (const Case& c : cases)
     {

@@ -24,10 +24,10 @@ TEST(RoomsTest, EveryFreePointCanBeDrawnTheLastOneIncluded)
         int32_t expected;
     };
     const Case cases[] = {
-        {"first of three", {}, 0, 1},
-        {"last of three", {}, 2, 3},
-        {"last of the free ones", {3}, 1, 2},
-        {"one free point", {1, 3}, 0, 2},
+        {.name = "first of three", .taken = {}, .draw = 0, .expected = 1},
+        {.name = "last of three", .taken = {}, .draw = 2, .expected = 3},
+        {.name = "last of the free ones", .taken = {3}, .draw = 1, .expected = 2},
+        {.name = "one free point", .taken = {1, 3}, .draw = 0, .expected = 2},
     };
     for (const Case& c : cases)
     {

@@ -116,9 +116,15 @@ TEST_F(ActionControlTest, WeightlessRowsAndTypesAreNeverDrawn)
         int draw;     // -1: every draw at its low end, -2: at its high end
         int expected; // 0: none
     } cases[] = {
-        {{1, 2}, -1, 1}, {{1, 2}, -2, 1}, // row 2 weighs 0
-        {{4, 3}, -1, 3}, {{4, 3}, -2, 3}, // type 2 weighs 0 in all, so only type 3 is drawn
-        {{4, 5}, -1, 0}, {{}, -2, 0},     // nothing playable
+        // row 2 weighs 0
+        {.rows = {1, 2}, .draw = -1, .expected = 1},
+        {.rows = {1, 2}, .draw = -2, .expected = 1},
+        // type 2 weighs 0 in all, so only type 3 is drawn
+        {.rows = {4, 3}, .draw = -1, .expected = 3},
+        {.rows = {4, 3}, .draw = -2, .expected = 3},
+        // nothing playable
+        {.rows = {4, 5}, .draw = -1, .expected = 0},
+        {.rows = {}, .draw = -2, .expected = 0},
     };
     for (const Case& c : cases)
     {
@@ -136,7 +142,11 @@ TEST_F(ActionControlTest, FacingComesFromTheRangeOrTheWholeTurn)
     {
         const char* text;
         int low, high;
-    } cases[] = {{"-30|30", -30, 30}, {"5|5", 5, 5}, {"1|2|3", 0, 360}, {"", 0, 360}, {"x|4", 0, 360}};
+    } cases[] = {{.text = "-30|30", .low = -30, .high = 30},
+                 {.text = "5|5", .low = 5, .high = 5},
+                 {.text = "1|2|3", .low = 0, .high = 360},
+                 {.text = "", .low = 0, .high = 360},
+                 {.text = "x|4", .low = 0, .high = 360}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.text);
@@ -176,9 +186,9 @@ TEST_F(ActionControlTest, OnlySupportersGiveWayAfterTheirSixthAction)
         bool visible;
         int givesWayAfter; // completed actions before the character leaves; 0: never
     } cases[] = {
-        {2, true, false, 6},  // out of view: removed at once
-        {1, true, false, 0},  // a lead stays
-        {2, false, false, 0}, // nobody waits
+        {.role = 2, .waiting = true, .visible = false, .givesWayAfter = 6},  // out of view: removed at once
+        {.role = 1, .waiting = true, .visible = false, .givesWayAfter = 0},  // a lead stays
+        {.role = 2, .waiting = false, .visible = false, .givesWayAfter = 0}, // nobody waits
     };
     for (const Case& c : cases)
     {

@@ -93,7 +93,7 @@ TEST_F(ActorMoveTest, ABrokenWalkStopsWhereItIsAndNeverEnds)
     {
         const char* name;
         bool timed;
-    } cases[] = {{"speed", false}, {"timed", true}};
+    } cases[] = {{.name = "speed", .timed = false}, {.name = "timed", .timed = true}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

@@ -67,16 +67,16 @@ TEST(PathRootTest, SearchesSmallGrids)
         size_t steps;
     };
     const Case cases[] = {
-        {"straight run of three cells", {"S..E"}, 30, 3},
-        {"one diagonal step", {"S.", ".E"}, 14, 1},
-        {"a move of (3, 1)", {"S...", "...E"}, 34, 3},
-        {"start is the end", {".S."}, 0, 0},
-        {"blocked end", {"S..X"}, -1, 0},
-        {"blocked start is searched", {"B..E"}, 30, 3},
-        {"diagonal between two corner-touching obstacles", {"S#", "#E"}, 14, 1},
-        {"walled off", {"S#.", "##.", "..E"}, -1, 0},
-        {"around a wall", {"S#E", ".#.", "..."}, 48, 4},
-        {"shortest, not the first found", {".......", "#.##.#.", "......#"}, 64, 0},
+        {.name = "straight run of three cells", .rows = {"S..E"}, .cost = 30, .steps = 3},
+        {.name = "one diagonal step", .rows = {"S.", ".E"}, .cost = 14, .steps = 1},
+        {.name = "a move of (3, 1)", .rows = {"S...", "...E"}, .cost = 34, .steps = 3},
+        {.name = "start is the end", .rows = {".S."}, .cost = 0, .steps = 0},
+        {.name = "blocked end", .rows = {"S..X"}, .cost = -1, .steps = 0},
+        {.name = "blocked start is searched", .rows = {"B..E"}, .cost = 30, .steps = 3},
+        {.name = "diagonal between two corner-touching obstacles", .rows = {"S#", "#E"}, .cost = 14, .steps = 1},
+        {.name = "walled off", .rows = {"S#.", "##.", "..E"}, .cost = -1, .steps = 0},
+        {.name = "around a wall", .rows = {"S#E", ".#.", "..."}, .cost = 48, .steps = 4},
+        {.name = "shortest, not the first found", .rows = {".......", "#.##.#.", "......#"}, .cost = 64, .steps = 0},
     };
     for (const Case& c : cases)
     {
@@ -150,10 +150,10 @@ TEST(PathRootTest, FurnitureMarksItsCellsByState)
         std::vector<Platform::Vector2Int> blocked;
     };
     const Case cases[] = {
-        {"born uses the normal cells", 11, eFurnitureType::Born, {{1, 1}, {2, 1}}},
-        {"die uses the broken cells", 11, eFurnitureType::Die, {{3, 2}}},
-        {"other kinds change nothing", 11, eFurnitureType::None, {}},
-        {"unknown furniture changes nothing", 12, eFurnitureType::Born, {}},
+        {.name = "born uses the normal cells", .id = 11, .type = eFurnitureType::Born, .blocked = {{1, 1}, {2, 1}}},
+        {.name = "die uses the broken cells", .id = 11, .type = eFurnitureType::Die, .blocked = {{3, 2}}},
+        {.name = "other kinds change nothing", .id = 11, .type = eFurnitureType::None, .blocked = {}},
+        {.name = "unknown furniture changes nothing", .id = 12, .type = eFurnitureType::Born, .blocked = {}},
     };
     for (const Case& c : cases)
     {

@@ -189,32 +189,60 @@ TEST_F(RewardCellTest, CellsShowCoinsBuffsAndItemsByTheirKind)
 {
     struct Case
     {
-        int32_t id, num, second;
-        bool limit, numShown;
-        Platform::TextAlignment align;
-        const char* num_text;
+        int32_t itemId, num, second;
+        bool limitShown, numShown;
+        Platform::TextAlignment alignment;
+        const char* numText;
         const char* sprite;
     };
     const Case cases[] = {
-        {2001, 1, 1800, false, true, Platform::TextAlignment::Center, "30m", "Assets/GameMain/Sprites/Item/.png"},
-        {2005, 1, 600, true, false, Platform::TextAlignment::Right, "10m", "Assets/GameMain/Sprites/Item/.png"},
-        {1001, 2500, 0, false, true, Platform::TextAlignment::Center, "2500", "Assets/GameMain/Sprites/Item/coin3.png"},
-        {3004, 2, 0, false, true, Platform::TextAlignment::Right, "X2", "Assets/GameMain/Sprites/Item/.png"},
+        {.itemId = 2001,
+         .num = 1,
+         .second = 1800,
+         .limitShown = false,
+         .numShown = true,
+         .alignment = Platform::TextAlignment::Center,
+         .numText = "30m",
+         .sprite = "Assets/GameMain/Sprites/Item/.png"},
+        {.itemId = 2005,
+         .num = 1,
+         .second = 600,
+         .limitShown = true,
+         .numShown = false,
+         .alignment = Platform::TextAlignment::Right,
+         .numText = "10m",
+         .sprite = "Assets/GameMain/Sprites/Item/.png"},
+        {.itemId = 1001,
+         .num = 2500,
+         .second = 0,
+         .limitShown = false,
+         .numShown = true,
+         .alignment = Platform::TextAlignment::Center,
+         .numText = "2500",
+         .sprite = "Assets/GameMain/Sprites/Item/coin3.png"},
+        {.itemId = 3004,
+         .num = 2,
+         .second = 0,
+         .limitShown = false,
+         .numShown = true,
+         .alignment = Platform::TextAlignment::Right,
+         .numText = "X2",
+         .sprite = "Assets/GameMain/Sprites/Item/.png"},
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.id);
+        SCOPED_TRACE(c.itemId);
         SceneObject* cell = Cell();
         SingleArrayItemInfoRef reward;
-        reward.itemId = c.id;
+        reward.itemId = c.itemId;
         reward.num = c.num;
         reward.second = c.second;
         CommonEffectTool::SetRewardItemUI(cell, reward, help);
-        EXPECT_EQ(cell->Name(), std::to_string(c.id));
-        EXPECT_EQ(cell->FindDeep("Limit")->ActiveSelf(), c.limit);
+        EXPECT_EQ(cell->Name(), std::to_string(c.itemId));
+        EXPECT_EQ(cell->FindDeep("Limit")->ActiveSelf(), c.limitShown);
         EXPECT_EQ(cell->FindDeep("Num")->ActiveSelf(), c.numShown);
-        EXPECT_EQ(cell->FindDeep("Num")->GetComponent<Platform::TextLabel>()->Alignment(), c.align);
-        EXPECT_EQ(Text(cell, "Num"), c.num_text);
+        EXPECT_EQ(cell->FindDeep("Num")->GetComponent<Platform::TextLabel>()->Alignment(), c.alignment);
+        EXPECT_EQ(Text(cell, "Num"), c.numText);
         EXPECT_EQ(cell->FindDeep("Icon")->GetComponent<Platform::SpriteRenderer>()->Sprite(), c.sprite);
     }
 }

@@ -170,7 +170,7 @@ TEST_F(UILoopScrollViewEXTest, TheTemplateCellDrawsItsPartsWhereEveryCopyDoes)
     };
     // Icon: 10 in and 5 down from the top left; its badge at the icon's centre; the hidden part
     // at the centre of the 300 x 40 row.
-    const Part parts[] = {{"Icon", {10, -5, 0}}, {"Hidden", {150, -20, 0}}};
+    const Part parts[] = {{.name = "Icon", .expected = {10, -5, 0}}, {.name = "Hidden", .expected = {150, -20, 0}}};
     for (SceneObject* row : {first, second})
         for (const Part& part : parts)
         {

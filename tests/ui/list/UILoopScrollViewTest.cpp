@@ -136,17 +136,21 @@ TEST(LoopScrollGeometryTest, ArrowsAndAlignedOffsets)
 {
     struct Case
     {
-        float p, excess;
-        bool first, end;
+        float position, excess; // the normalised scroll position, the length hidden beyond the view
+        bool firstArrow, endArrow;
     };
-    const Case cases[] = {{0.5f, 9, false, false}, {0.95f, 100, false, true}, {0.9f, 100, false, true},
-                          {0.5f, 100, true, true}, {0.1f, 100, true, false},  {0.0f, 100, true, false}};
+    const Case cases[] = {{.position = 0.5f, .excess = 9, .firstArrow = false, .endArrow = false},
+                          {.position = 0.95f, .excess = 100, .firstArrow = false, .endArrow = true},
+                          {.position = 0.9f, .excess = 100, .firstArrow = false, .endArrow = true},
+                          {.position = 0.5f, .excess = 100, .firstArrow = true, .endArrow = true},
+                          {.position = 0.1f, .excess = 100, .firstArrow = true, .endArrow = false},
+                          {.position = 0.0f, .excess = 100, .firstArrow = true, .endArrow = false}};
     for (const Case& c : cases)
     {
         bool first = true, end = true;
-        LoopScrollGeometry::ArrowStates(c.p, c.excess, first, end);
-        EXPECT_EQ(first, c.first) << c.p << " " << c.excess;
-        EXPECT_EQ(end, c.end) << c.p << " " << c.excess;
+        LoopScrollGeometry::ArrowStates(c.position, c.excess, first, end);
+        EXPECT_EQ(first, c.firstArrow) << c.position << " " << c.excess;
+        EXPECT_EQ(end, c.endArrow) << c.position << " " << c.excess;
     }
     EXPECT_FLOAT_EQ(LoopScrollGeometry::AlignedOffset(500, AnimType::Middle, 400, 100, 1000), 350);
     EXPECT_FLOAT_EQ(LoopScrollGeometry::AlignedOffset(500, AnimType::Bottom, 400, 100, 1000), 200);
@@ -371,9 +375,13 @@ TEST_F(UILoopScrollViewTest, IndexPositionsForThePinnedOwnRow)
         float expected;
     };
     const Case cases[] = {
-        {3, AnimType::Top, 300},      {19, AnimType::Top, 1600},   {3, AnimType::Middle, 150},
-        {1, AnimType::Bottom, 0},     {10, AnimType::Bottom, 700}, {19, AnimType::Bottom, 1600},
-        {18, AnimType::Bottom, 1500},
+        {.index = 3, .align = AnimType::Top, .expected = 300},
+        {.index = 19, .align = AnimType::Top, .expected = 1600},
+        {.index = 3, .align = AnimType::Middle, .expected = 150},
+        {.index = 1, .align = AnimType::Bottom, .expected = 0},
+        {.index = 10, .align = AnimType::Bottom, .expected = 700},
+        {.index = 19, .align = AnimType::Bottom, .expected = 1600},
+        {.index = 18, .align = AnimType::Bottom, .expected = 1500},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(list->GetIndexPos(c.index, c.align), c.expected) << c.index;

@@ -57,10 +57,18 @@ TEST_F(PageViewTest, ReleaseGlidesToTheNearestPageWithSensitivity)
         int page;
     };
     const Case cases[] = {
-        {"0.45 without sensitivity", 0.0f, 0.45f, 0.0f, 1},
-        {"0.30 from 0.00 with sensitivity 1 aims at 0.60", 0.0f, 0.30f, 1.0f, 2},
-        {"0.5 lies between pages 1 and 2: the lower wins", 0.5f, 0.5f, 0.0f, 1},
-        {"past the end", 0.9f, 1.0f, 5.0f, 3},
+        {.name = "0.45 without sensitivity", .start = 0.0f, .release = 0.45f, .sensitivity = 0.0f, .page = 1},
+        {.name = "0.30 from 0.00 with sensitivity 1 aims at 0.60",
+         .start = 0.0f,
+         .release = 0.30f,
+         .sensitivity = 1.0f,
+         .page = 2},
+        {.name = "0.5 lies between pages 1 and 2: the lower wins",
+         .start = 0.5f,
+         .release = 0.5f,
+         .sensitivity = 0.0f,
+         .page = 1},
+        {.name = "past the end", .start = 0.9f, .release = 1.0f, .sensitivity = 5.0f, .page = 3},
     };
     for (const Case& c : cases)
     {

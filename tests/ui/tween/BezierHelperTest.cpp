@@ -72,7 +72,9 @@ TEST(Line2CirArcTransformatorTest, SegmentLandsOnAnArcOfItsLengthAroundTheMidPoi
         float halfLength;
         float radius;
     };
-    const Case cases[] = {{"minor arc", 40, 100}, {"major arc", 200, 100}, {"long shallow arc", 30, 1000}};
+    const Case cases[] = {{.name = "minor arc", .halfLength = 40, .radius = 100},
+                          {.name = "major arc", .halfLength = 200, .radius = 100},
+                          {.name = "long shallow arc", .halfLength = 30, .radius = 1000}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

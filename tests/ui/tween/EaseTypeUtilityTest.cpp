@@ -10,7 +10,7 @@ namespace
 struct EaseCase
 {
     const char* name;
-    double (*f)(double);
+    double (*ease)(double);
     bool inOut;
     double atOne; // value at t = 1
 };
@@ -36,8 +36,8 @@ const EaseCase Eases[] = {
     EASE(EaseOutQuint, false),
     EASE(EaseInOutQuint, true),
     EASE(EaseInExpo, false),
-    {"EaseOutExpo", &EaseTypeUtility::EaseOutExpo, false, 0.99609375},
-    {"EaseInOutExpo", &EaseTypeUtility::EaseInOutExpo, true, 0.998046875},
+    {.name = "EaseOutExpo", .ease = &EaseTypeUtility::EaseOutExpo, .inOut = false, .atOne = 0.99609375},
+    {.name = "EaseInOutExpo", .ease = &EaseTypeUtility::EaseInOutExpo, .inOut = true, .atOne = 0.998046875},
     EASE(EaseInCirc, false),
     EASE(EaseOutCirc, false),
     EASE(EaseInOutCirc, true),
@@ -59,9 +59,9 @@ TEST(EaseTypeUtilityTest, EveryEaseStartsAtZeroEndsAtItsEndAndInOutMeetsAtHalf)
     for (const EaseCase& c : Eases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_NEAR(c.f(0.0), 0.0, 1e-12);
-        EXPECT_NEAR(c.f(1.0), c.atOne, 1e-12);
-        if (c.inOut) EXPECT_NEAR(c.f(0.5), 0.5, 1e-12);
+        EXPECT_NEAR(c.ease(0.0), 0.0, 1e-12);
+        EXPECT_NEAR(c.ease(1.0), c.atOne, 1e-12);
+        if (c.inOut) EXPECT_NEAR(c.ease(0.5), 0.5, 1e-12);
     }
 }
 
@@ -70,29 +70,69 @@ TEST(EaseTypeUtilityTest, ValuesAtChosenPoints)
     struct Case
     {
         const char* name;
-        double (*f)(double);
+        double (*ease)(double);
         double t;
         double expected;
         double tolerance;
     };
     const Case cases[] = {
-        {"quad in", &EaseTypeUtility::EaseInQuad, 0.3, 0.09, 1e-12},
-        {"quad in-out late branch", &EaseTypeUtility::EaseInOutQuad, 0.75, 0.875, 1e-12},
-        {"cubic in-out early branch", &EaseTypeUtility::EaseInOutCubic, 0.25, 0.0625, 1e-12},
-        {"expo in", &EaseTypeUtility::EaseInExpo, 0.5, 15.0 / 255.0, 1e-12},
-        {"circ out", &EaseTypeUtility::EaseOutCirc, 0.25, 0.5, 1e-12},
-        {"back in dips", &EaseTypeUtility::EaseInBack, 0.3, 0.09 * (2.70158 * 0.3 - 1.70158), 1e-12},
-        {"back out overshoots", &EaseTypeUtility::EaseOutBack, 0.7, 1.0 + 0.09 * (2.70158 * -0.3 + 1.70158), 1e-12},
-        {"elastic in-out below 0.45", &EaseTypeUtility::EaseInOutElastic, 0.4499999, 0.0513, 5e-4},
-        {"elastic in-out from 0.45", &EaseTypeUtility::EaseInOutElastic, 0.45, 0.0592, 5e-4},
-        {"elastic in-out below 0.55", &EaseTypeUtility::EaseInOutElastic, 0.5499999, 0.9408, 5e-4},
-        {"elastic in-out from 0.55", &EaseTypeUtility::EaseInOutElastic, 0.55, 0.9487, 5e-4},
-        {"sine in-out quarter", &EaseTypeUtility::EaseInOutSine, 0.25, (std::sin(-0.25 * 3.1415926) + 1) * 0.5, 1e-12},
+        {.name = "quad in", .ease = &EaseTypeUtility::EaseInQuad, .t = 0.3, .expected = 0.09, .tolerance = 1e-12},
+        {.name = "quad in-out late branch",
+         .ease = &EaseTypeUtility::EaseInOutQuad,
+         .t = 0.75,
+         .expected = 0.875,
+         .tolerance = 1e-12},
+        {.name = "cubic in-out early branch",
+         .ease = &EaseTypeUtility::EaseInOutCubic,
+         .t = 0.25,
+         .expected = 0.0625,
+         .tolerance = 1e-12},
+        {.name = "expo in",
+         .ease = &EaseTypeUtility::EaseInExpo,
+         .t = 0.5,
+         .expected = 15.0 / 255.0,
+         .tolerance = 1e-12},
+        {.name = "circ out", .ease = &EaseTypeUtility::EaseOutCirc, .t = 0.25, .expected = 0.5, .tolerance = 1e-12},
+        {.name = "back in dips",
+         .ease = &EaseTypeUtility::EaseInBack,
+         .t = 0.3,
+         .expected = 0.09 * (2.70158 * 0.3 - 1.70158),
+         .tolerance = 1e-12},
+        {.name = "back out overshoots",
+         .ease = &EaseTypeUtility::EaseOutBack,
+         .t = 0.7,
+         .expected = 1.0 + 0.09 * (2.70158 * -0.3 + 1.70158),
+         .tolerance = 1e-12},
+        {.name = "elastic in-out below 0.45",
+         .ease = &EaseTypeUtility::EaseInOutElastic,
+         .t = 0.4499999,
+         .expected = 0.0513,
+         .tolerance = 5e-4},
+        {.name = "elastic in-out from 0.45",
+         .ease = &EaseTypeUtility::EaseInOutElastic,
+         .t = 0.45,
+         .expected = 0.0592,
+         .tolerance = 5e-4},
+        {.name = "elastic in-out below 0.55",
+         .ease = &EaseTypeUtility::EaseInOutElastic,
+         .t = 0.5499999,
+         .expected = 0.9408,
+         .tolerance = 5e-4},
+        {.name = "elastic in-out from 0.55",
+         .ease = &EaseTypeUtility::EaseInOutElastic,
+         .t = 0.55,
+         .expected = 0.9487,
+         .tolerance = 5e-4},
+        {.name = "sine in-out quarter",
+         .ease = &EaseTypeUtility::EaseInOutSine,
+         .t = 0.25,
+         .expected = (std::sin(-0.25 * 3.1415926) + 1) * 0.5,
+         .tolerance = 1e-12},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_NEAR(c.f(c.t), c.expected, c.tolerance);
+        EXPECT_NEAR(c.ease(c.t), c.expected, c.tolerance);
     }
     // The deepest dip and the highest overshoot, about a tenth.
     EXPECT_LT(EaseTypeUtility::EaseInBack(0.42), -0.099);

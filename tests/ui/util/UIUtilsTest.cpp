@@ -27,15 +27,15 @@ TEST(UIUtilsTest, CountdownAndChatAgeTexts)
         std::string chat;
     };
     const Case cases[] = {
-        {90061, "1" + D + " 1" + H, "1" + D + " 1" + H + "  " + Ago},
-        {86400, "1" + Days, "1" + Days + "  " + Ago},
-        {3725, "01:02:05", "1" + H + " 2" + M + " " + Ago},
-        {40 * 86400 + 2 * 3600, "40" + D + " 2" + H, "40" + D + " 2" + H + "  " + Ago},
-        {59, "00:00:59", ""},
-        {60, "00:01:00", "0" + H + " 1" + M + " " + Ago},
-        {172800, "2" + Days, "2" + Days + "  " + Ago},
-        {0, "00:00:00", ""},
-        {-5, "00:00:00", ""},
+        {.seconds = 90061, .countdown = "1" + D + " 1" + H, .chat = "1" + D + " 1" + H + "  " + Ago},
+        {.seconds = 86400, .countdown = "1" + Days, .chat = "1" + Days + "  " + Ago},
+        {.seconds = 3725, .countdown = "01:02:05", .chat = "1" + H + " 2" + M + " " + Ago},
+        {.seconds = 40 * 86400 + 2 * 3600, .countdown = "40" + D + " 2" + H, .chat = "40" + D + " 2" + H + "  " + Ago},
+        {.seconds = 59, .countdown = "00:00:59", .chat = ""},
+        {.seconds = 60, .countdown = "00:01:00", .chat = "0" + H + " 1" + M + " " + Ago},
+        {.seconds = 172800, .countdown = "2" + Days, .chat = "2" + Days + "  " + Ago},
+        {.seconds = 0, .countdown = "00:00:00", .chat = ""},
+        {.seconds = -5, .countdown = "00:00:00", .chat = ""},
     };
     for (const Case& c : cases)
     {
@@ -52,8 +52,10 @@ TEST(UIHelpTest, CoinPilesByAmountAndSafeNamesOnly)
         int64_t amount;
         const char* pile;
     };
-    const Case cases[] = {{500, "coin1"},   {1, "coin1"},     {501, "coin2"}, {2000, "coin2"}, {2001, "coin3"},
-                          {10000, "coin3"}, {10001, "coin4"}, {0, "coin4"},   {-3, "coin4"}};
+    const Case cases[] = {
+        {.amount = 500, .pile = "coin1"},   {.amount = 1, .pile = "coin1"},    {.amount = 501, .pile = "coin2"},
+        {.amount = 2000, .pile = "coin2"},  {.amount = 2001, .pile = "coin3"}, {.amount = 10000, .pile = "coin3"},
+        {.amount = 10001, .pile = "coin4"}, {.amount = 0, .pile = "coin4"},    {.amount = -3, .pile = "coin4"}};
     for (const Case& c : cases)
     {
         EXPECT_EQ(UIHelp::GetGoldGearImageUrl(c.amount),

@@ -228,52 +228,72 @@ void Box(BoardContext& board, int index, int level)
 }
 
 const Case Cases[] = {
-    {"bottom three, seed 77", 77,
-     [](BoardContext& b)
+    {.name = "bottom three, seed 77",
+     .seed = 77,
+     .setUp =
+         [](BoardContext& b)
      {
          PaintStripes(b, 0);
          RowThree(b, 10, 3, BoardColorType::Red);
      },
-     33, 0x36aedb3964f7d9b3ull},
-    {"bottom three, seed 1", 1,
-     [](BoardContext& b)
+     .frames = 33,
+     .digest = 0x36aedb3964f7d9b3ull},
+    {.name = "bottom three, seed 1",
+     .seed = 1,
+     .setUp =
+         [](BoardContext& b)
      {
          PaintStripes(b, 0);
          RowThree(b, 10, 3, BoardColorType::Red);
      },
-     33, 0x67d559d858ce9433ull},
-    {"bottom three, seed 4242", 4242,
-     [](BoardContext& b)
+     .frames = 33,
+     .digest = 0x67d559d858ce9433ull},
+    {.name = "bottom three, seed 4242",
+     .seed = 4242,
+     .setUp =
+         [](BoardContext& b)
      {
          PaintStripes(b, 2);
          RowThree(b, 10, 0, BoardColorType::Blue);
      },
-     33, 0x7df68f23c2e81abaull},
-    {"middle column three, seed 9", 9,
-     [](BoardContext& b)
+     .frames = 33,
+     .digest = 0x7df68f23c2e81abaull},
+    {.name = "middle column three, seed 9",
+     .seed = 9,
+     .setUp =
+         [](BoardContext& b)
      {
          PaintStripes(b, 1);
          ColumnThree(b, 4, 4, BoardColorType::Green);
      },
-     55, 0x90d99f571840f873ull},
-    {"two lines at once, seed 31337", 31337,
-     [](BoardContext& b)
+     .frames = 55,
+     .digest = 0x90d99f571840f873ull},
+    {.name = "two lines at once, seed 31337",
+     .seed = 31337,
+     .setUp =
+         [](BoardContext& b)
      {
          PaintStripes(b, 3);
          RowThree(b, 10, 6, BoardColorType::Yellow);
          ColumnThree(b, 2, 1, BoardColorType::Purple);
      },
-     33, 0xb0e0e3243477fb1bull},
-    {"empty lower half refills, seed 5", 5,
-     [](BoardContext& b)
+     .frames = 33,
+     .digest = 0xb0e0e3243477fb1bull},
+    {.name = "empty lower half refills, seed 5",
+     .seed = 5,
+     .setUp =
+         [](BoardContext& b)
      {
          PaintStripes(b, 0);
          for (int i = I(6, 0); i < BoardContext::MaxTile; ++i)
              Clear(b, i);
      },
-     124, 0xd5da6b51bb9ed9f6ull},
-    {"boxes make pieces slide, seed 17", 17,
-     [](BoardContext& b)
+     .frames = 124,
+     .digest = 0xd5da6b51bb9ed9f6ull},
+    {.name = "boxes make pieces slide, seed 17",
+     .seed = 17,
+     .setUp =
+         [](BoardContext& b)
      {
          PaintStripes(b, 4);
          Box(b, I(5, 2), 2);
@@ -288,9 +308,12 @@ const Case Cases[] = {
              Clear(b, I(r, 6));
          RowThree(b, 2, 4, BoardColorType::Red);
      },
-     53, 0x6d2d0b6be7656a69ull},
-    {"portal carries the refill, seed 23", 23,
-     [](BoardContext& b)
+     .frames = 53,
+     .digest = 0x6d2d0b6be7656a69ull},
+    {.name = "portal carries the refill, seed 23",
+     .seed = 23,
+     .setUp =
+         [](BoardContext& b)
      {
          PaintStripes(b, 2);
          // Column 1 ends at row 4 and continues in column 6 from row 6.
@@ -300,9 +323,12 @@ const Case Cases[] = {
          Box(b, I(5, 6), 1);
          RowThree(b, 3, 0, BoardColorType::Green);
      },
-     45, 0xb756e09684d346a0ull},
-    {"holes and floors, seed 88", 88,
-     [](BoardContext& b)
+     .frames = 45,
+     .digest = 0xb756e09684d346a0ull},
+    {.name = "holes and floors, seed 88",
+     .seed = 88,
+     .setUp =
+         [](BoardContext& b)
      {
          PaintStripes(b, 1);
          BoardFixture::ApplyToken(b, I(9, 4), "G+chain1");
@@ -315,7 +341,8 @@ const Case Cases[] = {
          Clear(b, I(10, 3));
          ColumnThree(b, 0, 8, BoardColorType::Blue);
      },
-     43, 0xae264f37ff638943ull},
+     .frames = 43,
+     .digest = 0xae264f37ff638943ull},
 };
 
 } // namespace

@@ -405,8 +405,8 @@ TEST(FallingTest, PieceGoneMidFallEndsItsFall)
         int cell; // where the piece falls
     };
     const Case cases[] = {
-        {"out of a producer", ".+producer\n.", I(0, 0)},
-        {"straight down", "R\n.\n.", I(1, 0)},
+        {.name = "out of a producer", .board = ".+producer\n.", .cell = I(0, 0)},
+        {.name = "straight down", .board = "R\n.\n.", .cell = I(1, 0)},
     };
     for (const Case& c : cases)
     {

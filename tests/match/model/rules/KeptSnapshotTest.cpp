@@ -67,30 +67,40 @@ TEST_P(KeptSnapshotTest, EqualsAWholeReadAfterTheWrite)
 INSTANTIATE_TEST_SUITE_P(
     Writes, KeptSnapshotTest,
     ::testing::Values(
-        WriteCase{"StatusOfAPiece", [](BoardContext& b) { b.GetItem(1, 1)->AddStatus(ItemStatusType::Falling); }},
-        WriteCase{"ColourWrittenInPlace",
-                  [](BoardContext& b) { b.GetItem(0, 0)->GetComponent<Color>()->Value = BoardColorType::Purple; }},
+        WriteCase{.name = "StatusOfAPiece",
+                  .write = [](BoardContext& b) { b.GetItem(1, 1)->AddStatus(ItemStatusType::Falling); }},
+        WriteCase{.name = "ColourWrittenInPlace",
+                  .write = [](BoardContext& b)
+                  { b.GetItem(0, 0)->GetComponent<Color>()->Value = BoardColorType::Purple; }},
         // A copied piece shares its colour object: writing it through one cell changes both.
-        WriteCase{"SharedColourWrittenThroughTheOtherCell",
-                  [](BoardContext& b)
+        WriteCase{.name = "SharedColourWrittenThroughTheOtherCell",
+                  .write =
+                      [](BoardContext& b)
                   {
                       b.GetItem(4, 8)->CopyItemData(*b.GetItem(4, 0));
                       b.GetItem(4, 0)->GetComponent<Color>()->Value = BoardColorType::Green;
                   }},
-        WriteCase{"ColourComponentReplaced",
-                  [](BoardContext& b) { b.GetItem(1, 2)->AddComponent<Color>(BoardColorType::Red); }},
-        WriteCase{"ColourComponentRemoved", [](BoardContext& b) { b.GetItem(1, 3)->RemoveComponent<Color>(); }},
-        WriteCase{"PieceCleaned", [](BoardContext& b) { b.GetItem(0, 4)->CleanItemData(); }},
-        WriteCase{"PieceTakenFromAbove", [](BoardContext& b) { b.GetItem(4, 4)->TakeItemData(*b.GetItem(3, 4)); }},
-        WriteCase{"PiecesExchanged", [](BoardContext& b) { b.GetItem(0, 1)->ExchangeItemData(*b.GetItem(1, 1)); }},
+        WriteCase{.name = "ColourComponentReplaced",
+                  .write = [](BoardContext& b) { b.GetItem(1, 2)->AddComponent<Color>(BoardColorType::Red); }},
+        WriteCase{.name = "ColourComponentRemoved",
+                  .write = [](BoardContext& b) { b.GetItem(1, 3)->RemoveComponent<Color>(); }},
+        WriteCase{.name = "PieceCleaned", .write = [](BoardContext& b) { b.GetItem(0, 4)->CleanItemData(); }},
+        WriteCase{.name = "PieceTakenFromAbove",
+                  .write = [](BoardContext& b) { b.GetItem(4, 4)->TakeItemData(*b.GetItem(3, 4)); }},
+        WriteCase{.name = "PiecesExchanged",
+                  .write = [](BoardContext& b) { b.GetItem(0, 1)->ExchangeItemData(*b.GetItem(1, 1)); }},
         // A cover decides by its own state, which it changes without telling the cell.
-        WriteCase{"ChainLevelLowered", [](BoardContext& b) { b.GetBoard(2, 3)->GetComponent<Chain>()->SetLevel(0); }},
-        WriteCase{"ChainLaidOnATile", [](BoardContext& b) { b.GetBoard(0, 7)->AddComponent<Chain>(1); }},
-        WriteCase{"LouverTakenOff", [](BoardContext& b) { b.GetBoard(3, 4)->RemoveComponent<Louver>(); }},
+        WriteCase{.name = "ChainLevelLowered",
+                  .write = [](BoardContext& b) { b.GetBoard(2, 3)->GetComponent<Chain>()->SetLevel(0); }},
+        WriteCase{.name = "ChainLaidOnATile",
+                  .write = [](BoardContext& b) { b.GetBoard(0, 7)->AddComponent<Chain>(1); }},
+        WriteCase{.name = "LouverTakenOff",
+                  .write = [](BoardContext& b) { b.GetBoard(3, 4)->RemoveComponent<Louver>(); }},
         // Laid on the first write, lowered in place on the second: the pass between has to have
         // taken the tile's cover from the tile's own notice.
-        WriteCase{"ChainLaidThenLoweredInPlace",
-                  [](BoardContext& b)
+        WriteCase{.name = "ChainLaidThenLoweredInPlace",
+                  .write =
+                      [](BoardContext& b)
                   {
                       BoardData& tile = *b.GetBoard(0, 7);
                       if (Chain* chain = tile.GetComponent<Chain>())
@@ -98,10 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
                       else
                           tile.AddComponent<Chain>(1);
                   }},
-        WriteCase{"TilesDisabled",
-                  [](BoardContext& b) {
-                      b.SetDisableTiles({2, 40});
-                  }}),
+        WriteCase{.name = "TilesDisabled",
+                  .write =
+                      [](BoardContext& b) {
+                          b.SetDisableTiles({2, 40});
+                      }}),
     [](const ::testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
 
 TEST(KeptSnapshotCycleTest, EqualsAWholeReadEveryFrameOfACascade)
@@ -189,19 +200,26 @@ TEST_P(RepeatedPassTest, FindsWhatTheBoardHoldsAfterAPassThatFoundNothing)
 INSTANTIATE_TEST_SUITE_P(
     Gains, RepeatedPassTest,
     ::testing::Values(
-        GainCase{"ColourWrittenInPlace", nullptr,
-                 [](BoardContext& b) { b.GetItem(4, 2)->GetComponent<Color>()->Value = BoardColorType::Red; }, 36},
-        GainCase{"ColourComponentReplaced", nullptr,
-                 [](BoardContext& b) { b.GetItem(4, 2)->AddComponent<Color>(BoardColorType::Red); }, 36},
-        GainCase{"PieceComesToRest",
-                 [](BoardContext& b)
+        GainCase{.name = "ColourWrittenInPlace",
+                 .before = nullptr,
+                 .write = [](BoardContext& b) { b.GetItem(4, 2)->GetComponent<Color>()->Value = BoardColorType::Red; },
+                 .matched = 36},
+        GainCase{.name = "ColourComponentReplaced",
+                 .before = nullptr,
+                 .write = [](BoardContext& b) { b.GetItem(4, 2)->AddComponent<Color>(BoardColorType::Red); },
+                 .matched = 36},
+        GainCase{.name = "PieceComesToRest",
+                 .before =
+                     [](BoardContext& b)
                  {
                      b.GetItem(4, 2)->AddComponent<Color>(BoardColorType::Red);
                      Rest(b, 4, 2);
                  },
-                 [](BoardContext& b) { b.GetItem(4, 2)->AddStatus(ItemStatusType::None); }, 36},
-        GainCase{"CheckPointAdded",
-                 [](BoardContext& b)
+                 .write = [](BoardContext& b) { b.GetItem(4, 2)->AddStatus(ItemStatusType::None); },
+                 .matched = 36},
+        GainCase{.name = "CheckPointAdded",
+                 .before =
+                     [](BoardContext& b)
                  {
                      b.ClearMatchCheckPoints();
                      b.AddMatchCheckPoint(4 * 9 + 2);
@@ -209,8 +227,14 @@ INSTANTIATE_TEST_SUITE_P(
                      b.GetItem(4, 8)->AddComponent<Color>(BoardColorType::Red);
                      b.GetItem(4, 6)->AddComponent<Color>(BoardColorType::Red);
                  },
-                 [](BoardContext& b) { b.AddMatchCheckPoint(4 * 9 + 6); }, 42},
-        GainCase{"PieceStartsFalling", nullptr,
-                 [](BoardContext& b) { b.GetItem(4, 1)->AddStatus(ItemStatusType::Falling); }, -1},
-        GainCase{"PieceTakenAway", nullptr, [](BoardContext& b) { b.GetItem(4, 1)->CleanItemData(); }, -1}),
+                 .write = [](BoardContext& b) { b.AddMatchCheckPoint(4 * 9 + 6); },
+                 .matched = 42},
+        GainCase{.name = "PieceStartsFalling",
+                 .before = nullptr,
+                 .write = [](BoardContext& b) { b.GetItem(4, 1)->AddStatus(ItemStatusType::Falling); },
+                 .matched = -1},
+        GainCase{.name = "PieceTakenAway",
+                 .before = nullptr,
+                 .write = [](BoardContext& b) { b.GetItem(4, 1)->CleanItemData(); },
+                 .matched = -1}),
     [](const ::testing::TestParamInfo<GainCase>& info) { return std::string(info.param.name); });

@@ -49,7 +49,9 @@ TEST(MatchCoverLogicTest, MatchBesideLowersByKind)
         int expected;
     };
     // Box, coconut, flower take one level per pass; conch one per matched piece beside.
-    const Case cases[] = {{"box3", 2, 2}, {"coconut3", 2, 2}, {"flower3", 3, 2}};
+    const Case cases[] = {{.token = "box3", .pairs = 2, .expected = 2},
+                          {.token = "coconut3", .pairs = 2, .expected = 2},
+                          {.token = "flower3", .pairs = 3, .expected = 2}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.token);

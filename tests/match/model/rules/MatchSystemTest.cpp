@@ -81,83 +81,84 @@ TEST_P(MatchShapeTest, FindsGroupsInShapeOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MatchShapeTest,
-    ::testing::Values(ShapeCase{"FiveInARowIsMagnetWithCrossingLine",
-                                R"(
+    ::testing::Values(
+        ShapeCase{.name = "FiveInARowIsMagnetWithCrossingLine",
+                  .grid = R"(
                   Y Y R Y Y
                   R R R R R
                   Y B R B Y
                   )",
-                                {I(1, 0)},
-                                // visited cell, its row run (left then right, nearest first), then the longest
-                                // crossing column run (cell (1,2): up then down).
-                                {{ExploderType::Magnet,
-                                  {I(1, 0), I(1, 1), I(1, 2), I(1, 3), I(1, 4), I(0, 2), I(2, 2)}}}},
-                      ShapeCase{"CornerOfTwoLinesIsSquare",
-                                R"(
+                  .checkPoints = {I(1, 0)},
+                  // visited cell, its row run (left then right, nearest first), then the longest
+                  // crossing column run (cell (1,2): up then down).
+                  .expected = {{.type = ExploderType::Magnet,
+                                .cells = {I(1, 0), I(1, 1), I(1, 2), I(1, 3), I(1, 4), I(0, 2), I(2, 2)}}}},
+        ShapeCase{.name = "CornerOfTwoLinesIsSquare",
+                  .grid = R"(
                   R R R
                   R Y B
                   R B Y
                   )",
-                                {I(0, 0)},
-                                {{ExploderType::Square, {I(0, 0), I(0, 1), I(0, 2), I(1, 0), I(2, 0)}}}},
-                      ShapeCase{"HorizontalFourIsColumn",
-                                R"(
+                  .checkPoints = {I(0, 0)},
+                  .expected = {{.type = ExploderType::Square, .cells = {I(0, 0), I(0, 1), I(0, 2), I(1, 0), I(2, 0)}}}},
+        ShapeCase{.name = "HorizontalFourIsColumn",
+                  .grid = R"(
                   R R R R Y
                   )",
-                                {I(0, 3)},
-                                {{ExploderType::Column, {I(0, 0), I(0, 1), I(0, 2), I(0, 3)}}}},
-                      ShapeCase{"VerticalFourIsRow",
-                                R"(
+                  .checkPoints = {I(0, 3)},
+                  .expected = {{.type = ExploderType::Column, .cells = {I(0, 0), I(0, 1), I(0, 2), I(0, 3)}}}},
+        ShapeCase{.name = "VerticalFourIsRow",
+                  .grid = R"(
                   R Y
                   R Y
                   R B
                   R B
                   )",
-                                {I(0, 0)},
-                                {{ExploderType::Row, {I(0, 0), I(1, 0), I(2, 0), I(3, 0)}}}},
-                      ShapeCase{"TwoByTwoIsPlane",
-                                R"(
+                  .checkPoints = {I(0, 0)},
+                  .expected = {{.type = ExploderType::Row, .cells = {I(0, 0), I(1, 0), I(2, 0), I(3, 0)}}}},
+        ShapeCase{.name = "TwoByTwoIsPlane",
+                  .grid = R"(
                   R R Y
                   R R B
                   )",
-                                {I(0, 0)},
-                                {{ExploderType::Plane, {I(0, 0), I(1, 1), I(0, 1), I(1, 0)}}}},
-                      ShapeCase{"PlaneTakesTheLineThroughItsDiagonalCell",
-                                R"(
+                  .checkPoints = {I(0, 0)},
+                  .expected = {{.type = ExploderType::Plane, .cells = {I(0, 0), I(1, 1), I(0, 1), I(1, 0)}}}},
+        ShapeCase{.name = "PlaneTakesTheLineThroughItsDiagonalCell",
+                  .grid = R"(
                   R R Y B
                   R R R B
                   Y B Y Y
                   )",
-                                {I(0, 0)},
-                                // (1,1) is the diagonal of the block at (0,0): its row run joins the plane.
-                                {{ExploderType::Plane, {I(0, 0), I(1, 1), I(0, 1), I(1, 0), I(1, 2)}}}},
-                      ShapeCase{"LineOfThreeIsPlain",
-                                R"(
+                  .checkPoints = {I(0, 0)},
+                  // (1,1) is the diagonal of the block at (0,0): its row run joins the plane.
+                  .expected = {{.type = ExploderType::Plane, .cells = {I(0, 0), I(1, 1), I(0, 1), I(1, 0), I(1, 2)}}}},
+        ShapeCase{.name = "LineOfThreeIsPlain",
+                  .grid = R"(
                   Y R R R Y
                   )",
-                                {I(0, 2)},
-                                {{ExploderType::None, {I(0, 1), I(0, 2), I(0, 3)}}}},
-                      ShapeCase{"TwoColoursTwoGroupsInCellOrder",
-                                R"(
+                  .checkPoints = {I(0, 2)},
+                  .expected = {{.type = ExploderType::None, .cells = {I(0, 1), I(0, 2), I(0, 3)}}}},
+        ShapeCase{.name = "TwoColoursTwoGroupsInCellOrder",
+                  .grid = R"(
                   B B B Y
                   R R R Y
                   )",
-                                {I(1, 0), I(0, 0)},
-                                {{ExploderType::None, {I(0, 0), I(0, 1), I(0, 2)}},
-                                 {ExploderType::None, {I(1, 0), I(1, 1), I(1, 2)}}}},
-                      ShapeCase{"ColourNotAtACheckPointIsNotExamined",
-                                R"(
+                  .checkPoints = {I(1, 0), I(0, 0)},
+                  .expected = {{.type = ExploderType::None, .cells = {I(0, 0), I(0, 1), I(0, 2)}},
+                               {.type = ExploderType::None, .cells = {I(1, 0), I(1, 1), I(1, 2)}}}},
+        ShapeCase{.name = "ColourNotAtACheckPointIsNotExamined",
+                  .grid = R"(
                   B B B Y
                   R R R Y
                   )",
-                                {I(1, 0)},
-                                {{ExploderType::None, {I(1, 0), I(1, 1), I(1, 2)}}}},
-                      ShapeCase{"ChainedMiddleBreaksTheLine",
-                                R"(
+                  .checkPoints = {I(1, 0)},
+                  .expected = {{.type = ExploderType::None, .cells = {I(1, 0), I(1, 1), I(1, 2)}}}},
+        ShapeCase{.name = "ChainedMiddleBreaksTheLine",
+                  .grid = R"(
                   R R+chain1 R Y
                   )",
-                                {I(0, 0)},
-                                {}}),
+                  .checkPoints = {I(0, 0)},
+                  .expected = {}}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
 TEST(MatchSystemTest, FallingMiddlePieceIsNoMatch)
@@ -227,36 +228,48 @@ void Colour(BoardContext& board, int cell, BoardColorType color)
 INSTANTIATE_TEST_SUITE_P(
     Passes, RepeatedPassesTest,
     ::testing::Values(
-        PassesCase{"ACellGivenBack",
-                   "R R R Y",
-                   {I(0, 0)},
-                   {{"a cell taken", [](BoardContext& b) { Uncolour(b, I(0, 1)); }, false},
-                    {"nothing changed", nullptr, false},
-                    {"another red taken", [](BoardContext& b) { Uncolour(b, I(0, 2)); }, false},
-                    {"both given back",
-                     [](BoardContext& b)
-                     {
-                         Colour(b, I(0, 1), BoardColorType::Red);
-                         Colour(b, I(0, 2), BoardColorType::Red);
-                     },
-                     true}}},
-        PassesCase{"AColourFirstLookedAt",
-                   "R R Y Y\nB B B Y",
-                   {I(0, 0)},
-                   {{"only red looked at", nullptr, false},
-                    {"a blue check point", [](BoardContext& b) { b.AddMatchCheckPoint(I(1, 1)); }, true}}},
-        PassesCase{"AnotherColourGains",
-                   "R R G R\nY B B Y",
-                   {I(0, 0), I(1, 1)},
-                   {{"red and blue without a line", nullptr, false},
-                    {"a red leaves", [](BoardContext& b) { Uncolour(b, I(0, 3)); }, false},
-                    {"blue gains its third", [](BoardContext& b) { Colour(b, I(1, 3), BoardColorType::Blue); }, true}}},
-        PassesCase{"AColourGainsElsewhereThenWhereItCounts",
-                   "R R G R\nY B G Y",
-                   {I(0, 0)},
-                   {{"red without a line", nullptr, false},
-                    {"a red far away", [](BoardContext& b) { Colour(b, I(1, 3), BoardColorType::Red); }, false},
-                    {"the red between", [](BoardContext& b) { Colour(b, I(0, 2), BoardColorType::Red); }, true}}}),
+        PassesCase{
+            .name = "ACellGivenBack",
+            .grid = "R R R Y",
+            .checkPoints = {I(0, 0)},
+            .steps =
+                {{.what = "a cell taken", .change = [](BoardContext& b) { Uncolour(b, I(0, 1)); }, .finds = false},
+                 {.what = "nothing changed", .change = nullptr, .finds = false},
+                 {.what = "another red taken", .change = [](BoardContext& b) { Uncolour(b, I(0, 2)); }, .finds = false},
+                 {.what = "both given back",
+                  .change =
+                      [](BoardContext& b)
+                  {
+                      Colour(b, I(0, 1), BoardColorType::Red);
+                      Colour(b, I(0, 2), BoardColorType::Red);
+                  },
+                  .finds = true}}},
+        PassesCase{.name = "AColourFirstLookedAt",
+                   .grid = "R R Y Y\nB B B Y",
+                   .checkPoints = {I(0, 0)},
+                   .steps = {{.what = "only red looked at", .change = nullptr, .finds = false},
+                             {.what = "a blue check point",
+                              .change = [](BoardContext& b) { b.AddMatchCheckPoint(I(1, 1)); },
+                              .finds = true}}},
+        PassesCase{
+            .name = "AnotherColourGains",
+            .grid = "R R G R\nY B B Y",
+            .checkPoints = {I(0, 0), I(1, 1)},
+            .steps = {{.what = "red and blue without a line", .change = nullptr, .finds = false},
+                      {.what = "a red leaves", .change = [](BoardContext& b) { Uncolour(b, I(0, 3)); }, .finds = false},
+                      {.what = "blue gains its third",
+                       .change = [](BoardContext& b) { Colour(b, I(1, 3), BoardColorType::Blue); },
+                       .finds = true}}},
+        PassesCase{.name = "AColourGainsElsewhereThenWhereItCounts",
+                   .grid = "R R G R\nY B G Y",
+                   .checkPoints = {I(0, 0)},
+                   .steps = {{.what = "red without a line", .change = nullptr, .finds = false},
+                             {.what = "a red far away",
+                              .change = [](BoardContext& b) { Colour(b, I(1, 3), BoardColorType::Red); },
+                              .finds = false},
+                             {.what = "the red between",
+                              .change = [](BoardContext& b) { Colour(b, I(0, 2), BoardColorType::Red); },
+                              .finds = true}}}),
     [](const ::testing::TestParamInfo<PassesCase>& info) { return std::string(info.param.name); });
 
 TEST(MatchSystemTest, CheckMatchQuickAtCornerUsesOnlyBoardPatterns)
@@ -541,14 +554,18 @@ std::vector<int> Repeated(std::vector<int> cells, int times, std::vector<int> ta
 
 INSTANTIATE_TEST_SUITE_P(
     CheckPoints, ColorEqualMapsTest,
-    ::testing::Values(
-        CheckPointCase{"Empty", {}, {}},
-        CheckPointCase{"OutOfRangeAndUnmatchableOnly", {-1, 99, 500, I(1, 3), I(5, 5)}, {}},
-        CheckPointCase{"ColourOnlyAtTheLastOfALongList",
-                       Repeated({I(0, 0), I(1, 0), -4}, 400, {I(1, 2)}),
-                       {BoardColorType::Red, BoardColorType::Blue}},
-        CheckPointCase{"EveryColourEarlyThenRepeats",
-                       Repeated({I(0, 0), I(0, 1), I(0, 2), I(0, 3), I(1, 3)}, 250),
-                       {BoardColorType::Red, BoardColorType::Yellow, BoardColorType::Blue, BoardColorType::Green}},
-        CheckPointCase{"UnmatchablePurpleNeverExamined", Repeated({I(1, 3), I(0, 1)}, 300), {BoardColorType::Yellow}}),
+    ::testing::Values(CheckPointCase{.name = "Empty", .checkPoints = {}, .examined = {}},
+                      CheckPointCase{.name = "OutOfRangeAndUnmatchableOnly",
+                                     .checkPoints = {-1, 99, 500, I(1, 3), I(5, 5)},
+                                     .examined = {}},
+                      CheckPointCase{.name = "ColourOnlyAtTheLastOfALongList",
+                                     .checkPoints = Repeated({I(0, 0), I(1, 0), -4}, 400, {I(1, 2)}),
+                                     .examined = {BoardColorType::Red, BoardColorType::Blue}},
+                      CheckPointCase{.name = "EveryColourEarlyThenRepeats",
+                                     .checkPoints = Repeated({I(0, 0), I(0, 1), I(0, 2), I(0, 3), I(1, 3)}, 250),
+                                     .examined = {BoardColorType::Red, BoardColorType::Yellow, BoardColorType::Blue,
+                                                  BoardColorType::Green}},
+                      CheckPointCase{.name = "UnmatchablePurpleNeverExamined",
+                                     .checkPoints = Repeated({I(1, 3), I(0, 1)}, 300),
+                                     .examined = {BoardColorType::Yellow}}),
     [](const ::testing::TestParamInfo<CheckPointCase>& info) { return std::string(info.param.name); });

@@ -104,7 +104,8 @@ TEST(RoundBlockerTest, ElephantAlternatesAndEndsTheLastMoveAtOne)
         int level;
         int expected;
     };
-    for (const Case c : {Case{5, 1, 2}, Case{5, 2, 1}, Case{1, 1, 1}, Case{1, 2, 1}})
+    for (const Case c : {Case{.steps = 5, .level = 1, .expected = 2}, Case{.steps = 5, .level = 2, .expected = 1},
+                         Case{.steps = 1, .level = 1, .expected = 1}, Case{.steps = 1, .level = 2, .expected = 1}})
     {
         SCOPED_TRACE(c.steps * 10 + c.level);
         RuleBoard b("elephant1");

@@ -25,14 +25,14 @@ TEST(SwapItemLogicTest, PairTypesAreSymmetric)
     {
         E a, b, pair;
     };
-    const Case cases[] = {{E::Row, E::Column, E::RowCol},
-                          {E::Column, E::Column, E::RowCol},
-                          {E::Row, E::Row, E::RowCol},
-                          {E::Plane, E::Square, E::SquarePlane},
-                          {E::Magnet, E::Magnet, E::MagnetMagnet},
-                          {E::Square, E::Column, E::RowColSquare},
-                          {E::Magnet, E::Row, E::RowMagnet},
-                          {E::Plane, E::PlaneByMagnet, E::None}};
+    const Case cases[] = {{.a = E::Row, .b = E::Column, .pair = E::RowCol},
+                          {.a = E::Column, .b = E::Column, .pair = E::RowCol},
+                          {.a = E::Row, .b = E::Row, .pair = E::RowCol},
+                          {.a = E::Plane, .b = E::Square, .pair = E::SquarePlane},
+                          {.a = E::Magnet, .b = E::Magnet, .pair = E::MagnetMagnet},
+                          {.a = E::Square, .b = E::Column, .pair = E::RowColSquare},
+                          {.a = E::Magnet, .b = E::Row, .pair = E::RowMagnet},
+                          {.a = E::Plane, .b = E::PlaneByMagnet, .pair = E::None}};
     for (const Case& c : cases)
     {
         EXPECT_EQ(SwapItemLogic::GetPairType(c.a, c.b), c.pair);
@@ -44,10 +44,10 @@ struct SwapCase
 {
     const char* name;
     const char* grid;
-    int r1, c1, r2, c2;
+    int row1, col1, row2, col2;
     bool valid;
     SwapResult result;
-    int m1, m2;
+    int match1, match2;
 };
 
 class SwapCauseTest : public ::testing::TestWithParam<SwapCase>
@@ -59,28 +59,116 @@ TEST_P(SwapCauseTest, ClassifiesTheSwapAndLeavesTheBoard)
     const SwapCase& c = GetParam();
     RuleBoard b(c.grid);
     const std::string before = b.Describe();
-    EXPECT_EQ(SwapItemLogic::CheckSwapItemValid(b.Board(), c.r1, c.c1, c.r2, c.c2), c.valid);
-    const auto outcome = SwapItemLogic::CheckSwapCauseMatch(b.Board(), c.r1, c.c1, c.r2, c.c2);
+    EXPECT_EQ(SwapItemLogic::CheckSwapItemValid(b.Board(), c.row1, c.col1, c.row2, c.col2), c.valid);
+    const auto outcome = SwapItemLogic::CheckSwapCauseMatch(b.Board(), c.row1, c.col1, c.row2, c.col2);
     EXPECT_EQ(outcome.result, c.result);
-    EXPECT_EQ(outcome.match1, c.m1);
-    EXPECT_EQ(outcome.match2, c.m2);
+    EXPECT_EQ(outcome.match1, c.match1);
+    EXPECT_EQ(outcome.match2, c.match2);
     EXPECT_EQ(b.Describe(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Swaps, SwapCauseTest,
-    ::testing::Values(
-        SwapCase{"BothMovedPiecesMatch", "R Y R R\nY R Y Y", 0, 1, 1, 1, true, SwapResult::ThreeMatch, 1, 1},
-        SwapCase{"OnlySecondCellMatches", "R Y R R", 0, 0, 0, 1, true, SwapResult::ThreeMatch, 0, 1},
-        SwapCase{"SameColourIsNeverAMove", "R R B R\nY R Y Y", 0, 1, 1, 1, true, SwapResult::Failed, 0, 0},
-        SwapCase{"RowSpecialIntoEmptyCell", "row .", 0, 0, 0, 1, true, SwapResult::ExploderNormal, 0, 0},
-        SwapCase{"MagnetIntoEmptyCellFiresNothing", "mag .", 0, 0, 0, 1, true, SwapResult::Failed, 0, 0},
-        SwapCase{"MagnetWithBlocker", "mag box1", 0, 0, 0, 1, false, SwapResult::Failed, 0, 0},
-        SwapCase{"TwoSpecials", "row col", 0, 0, 0, 1, true, SwapResult::ExploderSwap, 0, 0},
-        SwapCase{"SpecialWithMatchingPiece", ". R R\nY sq B", 1, 1, 0, 0, false, SwapResult::ExploderNormal, 0, 0},
-        SwapCase{"EmptyCellIsNeverTheFirst", ". R", 0, 0, 0, 1, false, SwapResult::Failed, 0, 0},
-        SwapCase{"NotNeighbours", "R Y R", 0, 0, 0, 2, false, SwapResult::Failed, 0, 0}),
-    [](const ::testing::TestParamInfo<SwapCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Swaps, SwapCauseTest,
+                         ::testing::Values(SwapCase{.name = "BothMovedPiecesMatch",
+                                                    .grid = "R Y R R\nY R Y Y",
+                                                    .row1 = 0,
+                                                    .col1 = 1,
+                                                    .row2 = 1,
+                                                    .col2 = 1,
+                                                    .valid = true,
+                                                    .result = SwapResult::ThreeMatch,
+                                                    .match1 = 1,
+                                                    .match2 = 1},
+                                           SwapCase{.name = "OnlySecondCellMatches",
+                                                    .grid = "R Y R R",
+                                                    .row1 = 0,
+                                                    .col1 = 0,
+                                                    .row2 = 0,
+                                                    .col2 = 1,
+                                                    .valid = true,
+                                                    .result = SwapResult::ThreeMatch,
+                                                    .match1 = 0,
+                                                    .match2 = 1},
+                                           SwapCase{.name = "SameColourIsNeverAMove",
+                                                    .grid = "R R B R\nY R Y Y",
+                                                    .row1 = 0,
+                                                    .col1 = 1,
+                                                    .row2 = 1,
+                                                    .col2 = 1,
+                                                    .valid = true,
+                                                    .result = SwapResult::Failed,
+                                                    .match1 = 0,
+                                                    .match2 = 0},
+                                           SwapCase{.name = "RowSpecialIntoEmptyCell",
+                                                    .grid = "row .",
+                                                    .row1 = 0,
+                                                    .col1 = 0,
+                                                    .row2 = 0,
+                                                    .col2 = 1,
+                                                    .valid = true,
+                                                    .result = SwapResult::ExploderNormal,
+                                                    .match1 = 0,
+                                                    .match2 = 0},
+                                           SwapCase{.name = "MagnetIntoEmptyCellFiresNothing",
+                                                    .grid = "mag .",
+                                                    .row1 = 0,
+                                                    .col1 = 0,
+                                                    .row2 = 0,
+                                                    .col2 = 1,
+                                                    .valid = true,
+                                                    .result = SwapResult::Failed,
+                                                    .match1 = 0,
+                                                    .match2 = 0},
+                                           SwapCase{.name = "MagnetWithBlocker",
+                                                    .grid = "mag box1",
+                                                    .row1 = 0,
+                                                    .col1 = 0,
+                                                    .row2 = 0,
+                                                    .col2 = 1,
+                                                    .valid = false,
+                                                    .result = SwapResult::Failed,
+                                                    .match1 = 0,
+                                                    .match2 = 0},
+                                           SwapCase{.name = "TwoSpecials",
+                                                    .grid = "row col",
+                                                    .row1 = 0,
+                                                    .col1 = 0,
+                                                    .row2 = 0,
+                                                    .col2 = 1,
+                                                    .valid = true,
+                                                    .result = SwapResult::ExploderSwap,
+                                                    .match1 = 0,
+                                                    .match2 = 0},
+                                           SwapCase{.name = "SpecialWithMatchingPiece",
+                                                    .grid = ". R R\nY sq B",
+                                                    .row1 = 1,
+                                                    .col1 = 1,
+                                                    .row2 = 0,
+                                                    .col2 = 0,
+                                                    .valid = false,
+                                                    .result = SwapResult::ExploderNormal,
+                                                    .match1 = 0,
+                                                    .match2 = 0},
+                                           SwapCase{.name = "EmptyCellIsNeverTheFirst",
+                                                    .grid = ". R",
+                                                    .row1 = 0,
+                                                    .col1 = 0,
+                                                    .row2 = 0,
+                                                    .col2 = 1,
+                                                    .valid = false,
+                                                    .result = SwapResult::Failed,
+                                                    .match1 = 0,
+                                                    .match2 = 0},
+                                           SwapCase{.name = "NotNeighbours",
+                                                    .grid = "R Y R",
+                                                    .row1 = 0,
+                                                    .col1 = 0,
+                                                    .row2 = 0,
+                                                    .col2 = 2,
+                                                    .valid = false,
+                                                    .result = SwapResult::Failed,
+                                                    .match1 = 0,
+                                                    .match2 = 0}),
+                         [](const ::testing::TestParamInfo<SwapCase>& info) { return std::string(info.param.name); });
 
 TEST(SwapItemLogicTest, SpecialReportsTheMatchAtItsOldCell)
 {

@@ -50,17 +50,22 @@ TEST(LevelEntryTest, ParsesTheOptions)
         std::string levelFile;
     };
     const std::vector<Case> cases = {
-        {{"--level", "12"}, 12, "", false},
-        {{"--level", "0"}, 0, "", true},
-        {{"--level", "-4"}, 0, "", true},
-        {{"--level"}, 0, "", true},
-        {{"--replay", "a.txt"}, 0, "a.txt", false},
-        {{"--mini-level", "3"}, 0, "", false, 3},
-        {{"--mini-level", "-2"}, 0, "", true},
+        {.args = {"--level", "12"}, .level = 12, .replay = "", .bad = false},
+        {.args = {"--level", "0"}, .level = 0, .replay = "", .bad = true},
+        {.args = {"--level", "-4"}, .level = 0, .replay = "", .bad = true},
+        {.args = {"--level"}, .level = 0, .replay = "", .bad = true},
+        {.args = {"--replay", "a.txt"}, .level = 0, .replay = "a.txt", .bad = false},
+        {.args = {"--mini-level", "3"}, .level = 0, .replay = "", .bad = false, .miniLevel = 3},
+        {.args = {"--mini-level", "-2"}, .level = 0, .replay = "", .bad = true},
         // A value that is not a whole number names a level file.
-        {{"--level", "x1"}, 0, "", false, 0, "x1"},
-        {{"--level", "my/level_test.bytes"}, 0, "", false, 0, "my/level_test.bytes"},
-        {{"--mini-level", "x1"}, 0, "", true},
+        {.args = {"--level", "x1"}, .level = 0, .replay = "", .bad = false, .miniLevel = 0, .levelFile = "x1"},
+        {.args = {"--level", "my/level_test.bytes"},
+         .level = 0,
+         .replay = "",
+         .bad = false,
+         .miniLevel = 0,
+         .levelFile = "my/level_test.bytes"},
+        {.args = {"--mini-level", "x1"}, .level = 0, .replay = "", .bad = true},
     };
     for (const auto& c : cases)
     {

@@ -233,8 +233,8 @@ TEST_F(LevelProceduresTest, DebugButtonsShownByLevelKind)
         std::vector<std::string> hidden;
     };
     const std::vector<Case> cases = {
-        {false, {"Retry", "Reload", "Show Index", "Show XY"}, {}},
-        {true, {"Retry", "Show Index", "Show XY"}, {"Reload"}},
+        {.replay = false, .shown = {"Retry", "Reload", "Show Index", "Show XY"}, .hidden = {}},
+        {.replay = true, .shown = {"Retry", "Show Index", "Show XY"}, .hidden = {"Reload"}},
     };
     LevelConfigModel::SetLevelTestConfig(levels[0]);
     Register();
@@ -413,7 +413,8 @@ TEST_F(LevelProceduresTest, MiniGameWithoutItsLevelBuildsNothing)
     LevelProcedureHooks hooks;
     hooks.curMiniGameLevelId = [&current] { return current; };
     Register(std::move(hooks));
-    for (const Case& c : {Case{std::nullopt, "No mini-game is running"}, Case{404, "Mini-game level 404 is not in"}})
+    for (const Case& c : {Case{.levelId = std::nullopt, .message = "No mini-game is running"},
+                          Case{.levelId = 404, .message = "Mini-game level 404 is not in"}})
     {
         current = c.levelId;
         ProcedureMiniGame* mini = Enter<ProcedureMiniGame>();

@@ -167,18 +167,22 @@ TEST(SessionPointerTest, BoardLocalPointsMapToTheNearestCell)
 {
     struct Case
     {
-        float x, y, ox, oy;
+        float localX, localY, offsetX, offsetY;
         int row, col;
     };
     const Case cases[] = {
-        {-4.0f, 5.0f, 0.0f, 0.0f, 0, 0}, {4.0f, -5.0f, 0.0f, 0.0f, 10, 8}, {-3.6f, 4.6f, 0.0f, 0.0f, 0, 0},
-        {-3.4f, 4.4f, 0.0f, 0.0f, 1, 1}, {0.5f, -0.5f, 0.5f, -0.5f, 5, 4}, {-5.0f, 6.0f, 0.0f, 0.0f, -1, -1},
+        {.localX = -4.0f, .localY = 5.0f, .offsetX = 0.0f, .offsetY = 0.0f, .row = 0, .col = 0},
+        {.localX = 4.0f, .localY = -5.0f, .offsetX = 0.0f, .offsetY = 0.0f, .row = 10, .col = 8},
+        {.localX = -3.6f, .localY = 4.6f, .offsetX = 0.0f, .offsetY = 0.0f, .row = 0, .col = 0},
+        {.localX = -3.4f, .localY = 4.4f, .offsetX = 0.0f, .offsetY = 0.0f, .row = 1, .col = 1},
+        {.localX = 0.5f, .localY = -0.5f, .offsetX = 0.5f, .offsetY = -0.5f, .row = 5, .col = 4},
+        {.localX = -5.0f, .localY = 6.0f, .offsetX = 0.0f, .offsetY = 0.0f, .row = -1, .col = -1},
     };
     for (const auto& c : cases)
     {
-        const Int2 cell = SessionPointer::CellFromBoardLocal(c.x, c.y, c.ox, c.oy);
-        EXPECT_EQ(cell.x, c.row) << c.x << "," << c.y;
-        EXPECT_EQ(cell.y, c.col) << c.x << "," << c.y;
+        const Int2 cell = SessionPointer::CellFromBoardLocal(c.localX, c.localY, c.offsetX, c.offsetY);
+        EXPECT_EQ(cell.x, c.row) << c.localX << "," << c.localY;
+        EXPECT_EQ(cell.y, c.col) << c.localX << "," << c.localY;
     }
 }
 

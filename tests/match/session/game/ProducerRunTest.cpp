@@ -36,10 +36,11 @@ struct Case
 };
 
 const Case Cases[] = {
-    {"limited preset of many firings", [](json&) {}},
-    {"unlimited preset", [](json& level) { level["produce"][0]["fallNums"] = 0; }},
-    {"one-colour level with plain producers",
-     [](json& level)
+    {.name = "limited preset of many firings", .edit = [](json&) {}},
+    {.name = "unlimited preset", .edit = [](json& level) { level["produce"][0]["fallNums"] = 0; }},
+    {.name = "one-colour level with plain producers",
+     .edit =
+         [](json& level)
      {
          level["colors"] = {"Blue"};
          level["numColor"] = 1;

@@ -79,34 +79,40 @@ TEST(ReplayRoundTripTest, BrokenTextsAreRefused)
         std::function<void(nlohmann::json&)> change;
     };
     const std::vector<Case> cases = {
-        {"not json", nullptr},
-        {"no level", [](nlohmann::json& j) { j.erase("l"); }},
-        {"level not base64", [](nlohmann::json& j) { j["l"] = "@@@"; }},
-        {"seed text", [](nlohmann::json& j) { j["s"] = "7"; }},
-        {"ops not array", [](nlohmann::json& j) { j["o"] = 3; }},
-        {"unknown type", [](nlohmann::json& j) { j["o"][0]["t"] = 99; }},
-        {"cell out of board", [](nlohmann::json& j) { j["o"][0]["r1"] = 11; }},
-        {"negative column", [](nlohmann::json& j) { j["o"][0]["c1"] = -1; }},
-        {"swap without second cell",
-         [](nlohmann::json& j) {
-             j["o"][0] = {{"t", 1}, {"r1", 1}, {"c1", 1}};
-         }},
-        {"matching delay zero",
-         [](nlohmann::json& j) {
+        {.name = "not json", .change = nullptr},
+        {.name = "no level", .change = [](nlohmann::json& j) { j.erase("l"); }},
+        {.name = "level not base64", .change = [](nlohmann::json& j) { j["l"] = "@@@"; }},
+        {.name = "seed text", .change = [](nlohmann::json& j) { j["s"] = "7"; }},
+        {.name = "ops not array", .change = [](nlohmann::json& j) { j["o"] = 3; }},
+        {.name = "unknown type", .change = [](nlohmann::json& j) { j["o"][0]["t"] = 99; }},
+        {.name = "cell out of board", .change = [](nlohmann::json& j) { j["o"][0]["r1"] = 11; }},
+        {.name = "negative column", .change = [](nlohmann::json& j) { j["o"][0]["c1"] = -1; }},
+        {.name = "swap without second cell",
+         .change =
+             [](nlohmann::json& j) {
+                 j["o"][0] = {{"t", 1}, {"r1", 1}, {"c1", 1}};
+             }},
+        {.name = "matching delay zero",
+         .change =
+             [](nlohmann::json& j)
+         {
              j["o"][0]["m"] = nlohmann::json::array({{{"t", 1}, {"r1", 1}, {"c1", 1}, {"r2", 1}, {"c2", 2}, {"d", 0}}});
          }},
-        {"prop map key text",
-         [](nlohmann::json& j) {
-             j["p"] = {{"abc", 1}};
-         }},
-        {"buff kind unknown",
-         [](nlohmann::json& j) {
-             j["bp"] = {{"9", 1}};
-         }},
-        {"gift not base64",
-         [](nlohmann::json& j) {
-             j["as"] = {{"1", "%%"}};
-         }},
+        {.name = "prop map key text",
+         .change =
+             [](nlohmann::json& j) {
+                 j["p"] = {{"abc", 1}};
+             }},
+        {.name = "buff kind unknown",
+         .change =
+             [](nlohmann::json& j) {
+                 j["bp"] = {{"9", 1}};
+             }},
+        {.name = "gift not base64",
+         .change =
+             [](nlohmann::json& j) {
+                 j["as"] = {{"1", "%%"}};
+             }},
     };
     for (const auto& c : cases)
     {

@@ -34,10 +34,10 @@ TEST(SessionBotTest, BotPlaysShippedLevelsToAnOutcome)
         uint64_t chain;
     };
     static constexpr File Files[] = {
-        {"levelConfigA", 0xdd2f3cd5f593d45cull},
-        {"levelConfigB", 0x1f61dce7bf7289dcull},
-        {"levelConfigC", 0x3701422aa7200004ull},
-        {"levelConfigMax", 0x59fa5db3e8d4b6deull},
+        {.name = "levelConfigA", .chain = 0xdd2f3cd5f593d45cull},
+        {.name = "levelConfigB", .chain = 0x1f61dce7bf7289dcull},
+        {.name = "levelConfigC", .chain = 0x3701422aa7200004ull},
+        {.name = "levelConfigMax", .chain = 0x59fa5db3e8d4b6deull},
     };
     for (const File& file : Files)
     {

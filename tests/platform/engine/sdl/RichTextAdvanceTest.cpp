@@ -32,17 +32,19 @@ TEST_F(RichTextAdvanceTest, LaidOutLineIsAsWideAsTheFontDrawsIt)
     struct Case
     {
         const char* text;
-        int size;
+        int fontSize;
     };
     // Narrow and wide letters, which a fixed estimate per character spaces apart or crowds.
     const Case cases[] = {
-        {"Unlimited lives!", 26}, {"illicit", 36}, {"WWW MMM", 36}, {"One-Hour Match", 36}, {"无限体力！", 30},
+        {.text = "Unlimited lives!", .fontSize = 26}, {.text = "illicit", .fontSize = 36},
+        {.text = "WWW MMM", .fontSize = 36},          {.text = "One-Hour Match", .fontSize = 36},
+        {.text = "无限体力！", .fontSize = 30},
     };
     for (const Case& c : cases)
     {
-        RichText* label = Laid(c.text, c.size);
+        RichText* label = Laid(c.text, c.fontSize);
         const float laidOut = label->BoundsMax().x - label->BoundsMin().x;
-        const float drawn = engine->Renderer()->MeasureText(c.text, label->Font(), c.size).x;
+        const float drawn = engine->Renderer()->MeasureText(c.text, label->Font(), c.fontSize).x;
         EXPECT_NEAR(laidOut, drawn, 2.0f + 0.02f * drawn) << c.text;
     }
 }

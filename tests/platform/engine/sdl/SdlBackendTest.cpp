@@ -244,8 +244,11 @@ TEST(SdlBackendTest, PlaceholderShapesKeepTheirColourTurnAndFade)
         int filledX, filledY, emptyX, emptyY; // a point inside, near the tip; one past the base
     };
     // Clockwise on screen: a quarter turn points the tip right; other angles turn the image.
-    for (const Case& c : {Case{0, 0, -30, 0, 40}, Case{90, 30, 0, -40, 0}, Case{-270, 30, 0, -40, 0},
-                          Case{180, 0, 30, 0, -40}, Case{93, 30, 0, -40, 0}})
+    for (const Case& c : {Case{.degrees = 0, .filledX = 0, .filledY = -30, .emptyX = 0, .emptyY = 40},
+                          Case{.degrees = 90, .filledX = 30, .filledY = 0, .emptyX = -40, .emptyY = 0},
+                          Case{.degrees = -270, .filledX = 30, .filledY = 0, .emptyX = -40, .emptyY = 0},
+                          Case{.degrees = 180, .filledX = 0, .filledY = 30, .emptyX = 0, .emptyY = -40},
+                          Case{.degrees = 93, .filledX = 30, .filledY = 0, .emptyX = -40, .emptyY = 0}})
     {
         SCOPED_TRACE(c.degrees);
         const Rgb inside = PlaceholderPixel(renderer, asset, c.degrees, white, c.filledX, c.filledY);
@@ -410,10 +413,55 @@ TEST(SdlBackendTest, AWindowDrawsAgainOnlyWhatChanged)
         bool unchanged, calm, decorated;
     };
     const Case cases[] = {
-        {"the first frame", "10", 0, 0, false, false, false},   {"the same frame", "10", 0, 0, true, true, false},
-        {"the label ticks", "9", 0, 0, false, true, false},     {"parts come", "9", 3, 200, false, false, true},
-        {"more parts, moved", "9", 5, 230, false, false, true}, {"fewer parts, moved", "9", 2, 260, false, false, true},
-        {"the same again", "9", 2, 260, true, true, false},
+        {.what = "the first frame",
+         .label = "10",
+         .parts = 0,
+         .partsAt = 0,
+         .unchanged = false,
+         .calm = false,
+         .decorated = false},
+        {.what = "the same frame",
+         .label = "10",
+         .parts = 0,
+         .partsAt = 0,
+         .unchanged = true,
+         .calm = true,
+         .decorated = false},
+        {.what = "the label ticks",
+         .label = "9",
+         .parts = 0,
+         .partsAt = 0,
+         .unchanged = false,
+         .calm = true,
+         .decorated = false},
+        {.what = "parts come",
+         .label = "9",
+         .parts = 3,
+         .partsAt = 200,
+         .unchanged = false,
+         .calm = false,
+         .decorated = true},
+        {.what = "more parts, moved",
+         .label = "9",
+         .parts = 5,
+         .partsAt = 230,
+         .unchanged = false,
+         .calm = false,
+         .decorated = true},
+        {.what = "fewer parts, moved",
+         .label = "9",
+         .parts = 2,
+         .partsAt = 260,
+         .unchanged = false,
+         .calm = false,
+         .decorated = true},
+        {.what = "the same again",
+         .label = "9",
+         .parts = 2,
+         .partsAt = 260,
+         .unchanged = true,
+         .calm = true,
+         .decorated = false},
     };
     for (const Case& c : cases)
     {

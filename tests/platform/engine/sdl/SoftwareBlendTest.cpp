@@ -54,14 +54,21 @@ struct BlendCase
 };
 
 const BlendCase Cases[] = {
-    {{200, 100, 50, 255}, {10, 20, 30, 255}, {255, 255, 255, 255}, true}, // opaque texel replaces
-    {{200, 100, 50, 0}, {10, 20, 30, 255}, {255, 255, 255, 255}, true},   // clear texel leaves the target
-    {{200, 100, 50, 128}, {10, 20, 30, 255}, {255, 255, 255, 255}, true}, // half over
-    {{255, 255, 255, 255}, {90, 180, 240, 255}, {0, 0, 0, 204}, true},    // a dim mask
-    {{255, 255, 255, 255}, {90, 180, 240, 40}, {0, 0, 0, 3}, true},       // a faint one over a clear target
-    {{200, 100, 50, 200}, {10, 20, 30, 255}, {128, 255, 64, 100}, true},  // tinted and faded
-    {{200, 100, 50, 200}, {10, 20, 30, 255}, {128, 255, 64, 100}, false}, // replaced, not blended
-    {{17, 250, 3, 255}, {255, 0, 128, 0}, {255, 255, 255, 255}, false},
+    // opaque texel replaces
+    {.src = {200, 100, 50, 255}, .dst = {10, 20, 30, 255}, .mod = {255, 255, 255, 255}, .blend = true},
+    // clear texel leaves the target
+    {.src = {200, 100, 50, 0}, .dst = {10, 20, 30, 255}, .mod = {255, 255, 255, 255}, .blend = true},
+    // half over
+    {.src = {200, 100, 50, 128}, .dst = {10, 20, 30, 255}, .mod = {255, 255, 255, 255}, .blend = true},
+    // a dim mask
+    {.src = {255, 255, 255, 255}, .dst = {90, 180, 240, 255}, .mod = {0, 0, 0, 204}, .blend = true},
+    // a faint one over a clear target
+    {.src = {255, 255, 255, 255}, .dst = {90, 180, 240, 40}, .mod = {0, 0, 0, 3}, .blend = true},
+    // tinted and faded
+    {.src = {200, 100, 50, 200}, .dst = {10, 20, 30, 255}, .mod = {128, 255, 64, 100}, .blend = true},
+    // replaced, not blended
+    {.src = {200, 100, 50, 200}, .dst = {10, 20, 30, 255}, .mod = {128, 255, 64, 100}, .blend = false},
+    {.src = {17, 250, 3, 255}, .dst = {255, 0, 128, 0}, .mod = {255, 255, 255, 255}, .blend = false},
 };
 
 // Widths that cover whole groups of four pixels and the ones left over.
@@ -211,18 +218,79 @@ std::vector<uint32_t> PlaceTexels(int w, int h)
 struct TurnCase
 {
     int screenW, screenH, sourceW, sourceH;
-    float cx, cy, w, h, degrees;
+    float cx, cy, w, h, degrees; // the drawn rectangle: its centre, its size, its clockwise turn
     bool mirrored, upturned;
 };
 
 // Turned copies, from small confetti to a picture wider than a full-HD screen.
 const TurnCase Turns[] = {
-    {120, 120, 37, 23, 60.3f, 58.7f, 41.2f, 27.9f, 30.0f, false, false},
-    {120, 120, 37, 23, 60.0f, 60.0f, 37.0f, 23.0f, 90.0f, false, false},
-    {120, 120, 16, 16, 59.5f, 61.2f, 70.0f, 70.0f, -210.5f, true, false},
-    {120, 120, 20, 9, 61.1f, 57.4f, 11.0f, 80.0f, 725.0f, false, true},
-    {120, 120, 64, 64, 10.0f, 100.0f, 26.8f, 26.8f, 277.3f, true, true}, // cut by the edges
-    {1080, 1920, 250, 250, 540.0f, 1078.0f, 1113.8f, 1113.8f, -210.3f, false, false},
+    {.screenW = 120,
+     .screenH = 120,
+     .sourceW = 37,
+     .sourceH = 23,
+     .cx = 60.3f,
+     .cy = 58.7f,
+     .w = 41.2f,
+     .h = 27.9f,
+     .degrees = 30.0f,
+     .mirrored = false,
+     .upturned = false},
+    {.screenW = 120,
+     .screenH = 120,
+     .sourceW = 37,
+     .sourceH = 23,
+     .cx = 60.0f,
+     .cy = 60.0f,
+     .w = 37.0f,
+     .h = 23.0f,
+     .degrees = 90.0f,
+     .mirrored = false,
+     .upturned = false},
+    {.screenW = 120,
+     .screenH = 120,
+     .sourceW = 16,
+     .sourceH = 16,
+     .cx = 59.5f,
+     .cy = 61.2f,
+     .w = 70.0f,
+     .h = 70.0f,
+     .degrees = -210.5f,
+     .mirrored = true,
+     .upturned = false},
+    {.screenW = 120,
+     .screenH = 120,
+     .sourceW = 20,
+     .sourceH = 9,
+     .cx = 61.1f,
+     .cy = 57.4f,
+     .w = 11.0f,
+     .h = 80.0f,
+     .degrees = 725.0f,
+     .mirrored = false,
+     .upturned = true},
+    // cut by the edges
+    {.screenW = 120,
+     .screenH = 120,
+     .sourceW = 64,
+     .sourceH = 64,
+     .cx = 10.0f,
+     .cy = 100.0f,
+     .w = 26.8f,
+     .h = 26.8f,
+     .degrees = 277.3f,
+     .mirrored = true,
+     .upturned = true},
+    {.screenW = 1080,
+     .screenH = 1920,
+     .sourceW = 250,
+     .sourceH = 250,
+     .cx = 540.0f,
+     .cy = 1078.0f,
+     .w = 1113.8f,
+     .h = 1113.8f,
+     .degrees = -210.3f,
+     .mirrored = false,
+     .upturned = false},
 };
 
 // The place of the turned rectangle as the renderer gives it: the corner of texel (0, 0) and
@@ -512,7 +580,17 @@ TEST(SoftwareBlendTest, AClearPictureMagnifiedBeyondCountingSkipsNoFurtherThanTh
     source[0] = 0xFF0000FFu;
     const PixelBuffer s{reinterpret_cast<uint8_t*>(source.data()), 16, 16, 64};
     const ClearReach reach = ClearReach::Of(s);
-    const TurnCase c{120, 120, 16, 16, 60.0f, 60.0f, 1.0e10f, 1.0e10f, 0.0f, false, false};
+    const TurnCase c{.screenW = 120,
+                     .screenH = 120,
+                     .sourceW = 16,
+                     .sourceH = 16,
+                     .cx = 60.0f,
+                     .cy = 60.0f,
+                     .w = 1.0e10f,
+                     .h = 1.0e10f,
+                     .degrees = 0.0f,
+                     .mirrored = false,
+                     .upturned = false};
     const std::vector<uint32_t> before = Noise(size_t(c.screenW) * c.screenH);
     std::vector<uint32_t> target = before;
     const PixelBuffer t{reinterpret_cast<uint8_t*>(target.data()), c.screenW, c.screenH, c.screenW * 4};
@@ -563,13 +641,90 @@ struct ClippedTurn
 // Small and screen-sized, odd widths, cut by the screen's edges and by a clip, magnified and
 // shrunk.
 const ClippedTurn ClippedTurns[] = {
-    {{120, 120, 61, 47, 60.3f, 58.7f, 101.0f, 77.0f, 30.0f, false, false}, {0, 0, 120, 120}},
-    {{120, 120, 61, 47, 60.3f, 58.7f, 101.0f, 77.0f, 30.0f, false, false}, {13, 21, 57, 33}},
-    {{120, 120, 33, 33, 5.0f, 110.0f, 150.0f, 150.0f, -117.0f, true, false}, {0, 0, 120, 120}},
-    {{120, 120, 95, 95, 60.0f, 60.0f, 31.0f, 29.0f, 181.0f, false, true}, {0, 0, 120, 120}},
-    {{121, 77, 64, 64, 60.0f, 38.0f, 129.0f, 129.0f, 45.0f, false, false}, {7, 0, 101, 77}},
-    {{1080, 1920, 250, 250, 540.0f, 1078.0f, 1113.8f, 1113.8f, -210.3f, false, false}, {0, 0, 1080, 1920}},
-    {{1080, 1920, 250, 250, 540.0f, 1078.0f, 1113.8f, 1113.8f, 93.7f, false, false}, {0, 316, 1080, 1524}},
+    {.turn = {.screenW = 120,
+              .screenH = 120,
+              .sourceW = 61,
+              .sourceH = 47,
+              .cx = 60.3f,
+              .cy = 58.7f,
+              .w = 101.0f,
+              .h = 77.0f,
+              .degrees = 30.0f,
+              .mirrored = false,
+              .upturned = false},
+     .area = {0, 0, 120, 120}},
+    {.turn = {.screenW = 120,
+              .screenH = 120,
+              .sourceW = 61,
+              .sourceH = 47,
+              .cx = 60.3f,
+              .cy = 58.7f,
+              .w = 101.0f,
+              .h = 77.0f,
+              .degrees = 30.0f,
+              .mirrored = false,
+              .upturned = false},
+     .area = {13, 21, 57, 33}},
+    {.turn = {.screenW = 120,
+              .screenH = 120,
+              .sourceW = 33,
+              .sourceH = 33,
+              .cx = 5.0f,
+              .cy = 110.0f,
+              .w = 150.0f,
+              .h = 150.0f,
+              .degrees = -117.0f,
+              .mirrored = true,
+              .upturned = false},
+     .area = {0, 0, 120, 120}},
+    {.turn = {.screenW = 120,
+              .screenH = 120,
+              .sourceW = 95,
+              .sourceH = 95,
+              .cx = 60.0f,
+              .cy = 60.0f,
+              .w = 31.0f,
+              .h = 29.0f,
+              .degrees = 181.0f,
+              .mirrored = false,
+              .upturned = true},
+     .area = {0, 0, 120, 120}},
+    {.turn = {.screenW = 121,
+              .screenH = 77,
+              .sourceW = 64,
+              .sourceH = 64,
+              .cx = 60.0f,
+              .cy = 38.0f,
+              .w = 129.0f,
+              .h = 129.0f,
+              .degrees = 45.0f,
+              .mirrored = false,
+              .upturned = false},
+     .area = {7, 0, 101, 77}},
+    {.turn = {.screenW = 1080,
+              .screenH = 1920,
+              .sourceW = 250,
+              .sourceH = 250,
+              .cx = 540.0f,
+              .cy = 1078.0f,
+              .w = 1113.8f,
+              .h = 1113.8f,
+              .degrees = -210.3f,
+              .mirrored = false,
+              .upturned = false},
+     .area = {0, 0, 1080, 1920}},
+    {.turn = {.screenW = 1080,
+              .screenH = 1920,
+              .sourceW = 250,
+              .sourceH = 250,
+              .cx = 540.0f,
+              .cy = 1078.0f,
+              .w = 1113.8f,
+              .h = 1113.8f,
+              .degrees = 93.7f,
+              .mirrored = false,
+              .upturned = false},
+     .area = {0, 316, 1080, 1524}},
 };
 } // namespace
 
@@ -603,7 +758,8 @@ TEST(SoftwareBlendTest, ATurnedCopysKeptTexelsGiveTheSameBytesAsTurningItAgain)
     {
         bool blend, withReach;
     };
-    const Way ways[] = {{true, true}, {true, false}, {false, false}};
+    const Way ways[] = {
+        {.blend = true, .withReach = true}, {.blend = true, .withReach = false}, {.blend = false, .withReach = false}};
     for (const ClippedTurn& c : ClippedTurns)
         for (const Rgba& tint : Tints)
             for (const Way& way : ways)
@@ -802,11 +958,22 @@ TEST(SoftwareBlendTest, AMovingPictureAtAnotherSizeLooksAsSdlDrawsIt)
         bool clipped;
     };
     const Case cases[] = {
-        {{320.3f, 568.6f}, {137.4f, 91.2f}, {1, 1, 1, 1}, false},
-        {{100.7f, 200.2f}, {266.7f, 274.7f}, {1, 200 / 255.0f, 115 / 255.0f, 85 / 255.0f}, false},
-        {{20.5f, 1100.9f}, {60.2f, 300.8f}, {128 / 255.0f, 1, 64 / 255.0f, 1}, false}, // over the edges
-        {{400.0f, 700.0f}, {33.3f, 44.4f}, {1, 1, 1, 0.5f}, true},
-        {{300.0f, 300.0f}, {200.0f, 200.0f}, {1, 200 / 255.0f, 115 / 255.0f, 85 / 255.0f}, false}, // own size
+        {.center = {320.3f, 568.6f}, .size = {137.4f, 91.2f}, .tint = {1, 1, 1, 1}, .clipped = false},
+        {.center = {100.7f, 200.2f},
+         .size = {266.7f, 274.7f},
+         .tint = {1, 200 / 255.0f, 115 / 255.0f, 85 / 255.0f},
+         .clipped = false},
+        // over the edges
+        {.center = {20.5f, 1100.9f},
+         .size = {60.2f, 300.8f},
+         .tint = {128 / 255.0f, 1, 64 / 255.0f, 1},
+         .clipped = false},
+        {.center = {400.0f, 700.0f}, .size = {33.3f, 44.4f}, .tint = {1, 1, 1, 0.5f}, .clipped = true},
+        // own size
+        {.center = {300.0f, 300.0f},
+         .size = {200.0f, 200.0f},
+         .tint = {1, 200 / 255.0f, 115 / 255.0f, 85 / 255.0f},
+         .clipped = false},
     };
     const Color clear{0.2f, 0.4f, 0.6f, 1};
     SDL_Surface* picture = IMG_Load(file.c_str());
@@ -876,7 +1043,8 @@ TEST(SoftwareBlendTest, ABackdropCoveringATallScreenIsStretchedOnceAndLooksAsSdl
     {
         int width, height;
     };
-    const Case cases[] = {{1080, 1920}, {1440, 2560}, {1536, 2048}};
+    const Case cases[] = {
+        {.width = 1080, .height = 1920}, {.width = 1440, .height = 2560}, {.width = 1536, .height = 2048}};
     SDL_Surface* picture = IMG_Load(file.c_str());
     ASSERT_NE(picture, nullptr) << IMG_GetError();
     for (const Case& c : cases)
@@ -955,17 +1123,71 @@ TEST(SoftwareBlendTest, AFrameDrawnWithoutWhatOpaquePicturesHideLooksAsOneDrawnW
         bool moving;
     };
     const Item items[] = {
-        {&white, {320, 568}, {300, 300}, {1, 0.5f, 0.2f, 0.7f}, 0, false},       // faded, partly hidden
-        {&gem, {100.5f, 900.2f}, {150.4f, 150.4f}, {1, 0.5f, 0.5f, 1}, 0, true}, // stretched
-        {&white, {330, 560}, {200, 300}, {0.3f, 0.6f, 0.9f, 1}, 0, false},       // opaque, inside the first
-        {&gem, {330, 600}, {400, 400}, {1, 1, 1, 1}, 0, false},                  // its opaque middle hides
-        {&gem, {320, 450}, {200, 200}, {1, 1, 1, 1}, 30, false},                 // turned, over its edge
-        {&white, {400, 500}, {300, 300}, {0, 0, 0, 0.5f}, 0, false},             // a dim over both
-        {&white, {320, 1000}, {640, 272}, {0.9f, 0.2f, 0.1f, 1}, 0, false},      // hides the stretched one
-        {&white, {320, 568}, {640, 1136}, {0, 0, 0, 0.3f}, 0, false},            // three dims stacked
-        {&white, {320, 568}, {640, 1136}, {0.2f, 0.1f, 0, 0.45f}, 0, false},
-        {&white, {320, 568}, {640, 1136}, {0, 0, 0, 0.6f}, 0, false},
-        {&white, {100, 100}, {200, 200}, {0.4f, 0.8f, 0.2f, 1}, 0, false}, // cuts the dims
+        // faded, partly hidden
+        {.asset = &white,
+         .center = {320, 568},
+         .size = {300, 300},
+         .tint = {1, 0.5f, 0.2f, 0.7f},
+         .degrees = 0,
+         .moving = false},
+        // stretched
+        {.asset = &gem,
+         .center = {100.5f, 900.2f},
+         .size = {150.4f, 150.4f},
+         .tint = {1, 0.5f, 0.5f, 1},
+         .degrees = 0,
+         .moving = true},
+        // opaque, inside the first
+        {.asset = &white,
+         .center = {330, 560},
+         .size = {200, 300},
+         .tint = {0.3f, 0.6f, 0.9f, 1},
+         .degrees = 0,
+         .moving = false},
+        // its opaque middle hides
+        {.asset = &gem, .center = {330, 600}, .size = {400, 400}, .tint = {1, 1, 1, 1}, .degrees = 0, .moving = false},
+        // turned, over its edge
+        {.asset = &gem, .center = {320, 450}, .size = {200, 200}, .tint = {1, 1, 1, 1}, .degrees = 30, .moving = false},
+        // a dim over both
+        {.asset = &white,
+         .center = {400, 500},
+         .size = {300, 300},
+         .tint = {0, 0, 0, 0.5f},
+         .degrees = 0,
+         .moving = false},
+        // hides the stretched one
+        {.asset = &white,
+         .center = {320, 1000},
+         .size = {640, 272},
+         .tint = {0.9f, 0.2f, 0.1f, 1},
+         .degrees = 0,
+         .moving = false},
+        // three dims stacked
+        {.asset = &white,
+         .center = {320, 568},
+         .size = {640, 1136},
+         .tint = {0, 0, 0, 0.3f},
+         .degrees = 0,
+         .moving = false},
+        {.asset = &white,
+         .center = {320, 568},
+         .size = {640, 1136},
+         .tint = {0.2f, 0.1f, 0, 0.45f},
+         .degrees = 0,
+         .moving = false},
+        {.asset = &white,
+         .center = {320, 568},
+         .size = {640, 1136},
+         .tint = {0, 0, 0, 0.6f},
+         .degrees = 0,
+         .moving = false},
+        // cuts the dims
+        {.asset = &white,
+         .center = {100, 100},
+         .size = {200, 200},
+         .tint = {0.4f, 0.8f, 0.2f, 1},
+         .degrees = 0,
+         .moving = false},
     };
     const auto draw = [&](const Item* first, size_t count, Color clear)
     {
@@ -1060,10 +1282,10 @@ int DrawTurnedPicture(const TurnedPicture& place)
 // crash nor lose its pixels. Each case runs in a child process so that a crash is a failure.
 TEST(SoftwareBlendTest, AScreenSizedTurnedPictureAcrossTheEdgeDrawsOnSdlsSoftwareRenderer)
 {
-    const TurnedPicture places[] = {{1000, -338.0f, -166.0f, 0.5f},
-                                    {1000, 324.0f, 668.0f, 0.5f},
-                                    {1114, 540.0f, 960.0f, 23.5f},
-                                    {3000, 320.0f, 568.0f, 47.5f}};
+    const TurnedPicture places[] = {{.side = 1000, .cx = -338.0f, .cy = -166.0f, .degrees = 0.5f},
+                                    {.side = 1000, .cx = 324.0f, .cy = 668.0f, .degrees = 0.5f},
+                                    {.side = 1114, .cx = 540.0f, .cy = 960.0f, .degrees = 23.5f},
+                                    {.side = 3000, .cx = 320.0f, .cy = 568.0f, .degrees = 47.5f}};
     for (const TurnedPicture& place : places)
         EXPECT_EXIT(std::exit(DrawTurnedPicture(place)), ::testing::ExitedWithCode(0), "")
             << "a " << place.side << "-pixel picture at (" << place.cx << ", " << place.cy << ")";

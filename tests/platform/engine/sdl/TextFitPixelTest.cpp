@@ -71,20 +71,24 @@ TEST_F(TextFitPixelTest, ACaptionNeverBreaksInsideAWord)
     struct Case
     {
         const char* text;
-        float w, h;
-        int size;
+        float width, height;
+        int fontSize;
     };
     const Case cases[] = {
-        {"Account", 90, 40, 30},   {"Account", 90, 90, 30}, {"Continue", 100, 44, 30},
-        {"Continue", 100, 90, 30}, {"HK$1.99", 80, 40, 30}, {"HK$1.99", 80, 90, 30},
+        {.text = "Account", .width = 90, .height = 40, .fontSize = 30},
+        {.text = "Account", .width = 90, .height = 90, .fontSize = 30},
+        {.text = "Continue", .width = 100, .height = 44, .fontSize = 30},
+        {.text = "Continue", .width = 100, .height = 90, .fontSize = 30},
+        {.text = "HK$1.99", .width = 80, .height = 40, .fontSize = 30},
+        {.text = "HK$1.99", .width = 80, .height = 90, .fontSize = 30},
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(static_cast<int>(c.w)) + "x" +
-                     std::to_string(static_cast<int>(c.h)));
-        const Box box = Draw(c.text, c.w, c.h, c.size);
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(static_cast<int>(c.width)) + "x" +
+                     std::to_string(static_cast<int>(c.height)));
+        const Box box = Draw(c.text, c.width, c.height, c.fontSize);
         ASSERT_FALSE(box.Empty());
-        const int left = 320 - static_cast<int>(c.w / 2), right = 320 + static_cast<int>(c.w / 2);
+        const int left = 320 - static_cast<int>(c.width / 2), right = 320 + static_cast<int>(c.width / 2);
         EXPECT_GE(box.x0, left - 1) << "left of its rectangle";
         EXPECT_LE(box.x1, right + 1) << "right of its rectangle";
         // One line of a 30 pixel font is at most about 36 pixels high; two are past 50.
@@ -99,23 +103,31 @@ TEST_F(TextFitPixelTest, LongTextsWrapInsideTheirWidth)
     struct Case
     {
         const char* text;
-        float w, h;
-        int size;
+        float width, height;
+        int fontSize;
         int minLines;
     };
     const Case cases[] = {
-        {"Win levels to earn stars for your tasks.", 200, 160, 24, 2},
-        {"这是你的小镇，完成任务让它焕然一新！每个任务需要星星，完成任务即可修复小镇的一部分！", 220, 220, 24, 3},
+        {.text = "Win levels to earn stars for your tasks.",
+         .width = 200,
+         .height = 160,
+         .fontSize = 24,
+         .minLines = 2},
+        {.text = "这是你的小镇，完成任务让它焕然一新！每个任务需要星星，完成任务即可修复小镇的一部分！",
+         .width = 220,
+         .height = 220,
+         .fontSize = 24,
+         .minLines = 3},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.text);
-        const Box box = Draw(c.text, c.w, c.h, c.size);
+        const Box box = Draw(c.text, c.width, c.height, c.fontSize);
         ASSERT_FALSE(box.Empty());
-        const int left = 320 - static_cast<int>(c.w / 2), right = 320 + static_cast<int>(c.w / 2);
+        const int left = 320 - static_cast<int>(c.width / 2), right = 320 + static_cast<int>(c.width / 2);
         EXPECT_GE(box.x0, left - 1);
         EXPECT_LE(box.x1, right + 1);
-        EXPECT_GE(box.Height(), c.minLines * c.size) << "fewer lines than the text needs";
+        EXPECT_GE(box.Height(), c.minLines * c.fontSize) << "fewer lines than the text needs";
     }
 }
 

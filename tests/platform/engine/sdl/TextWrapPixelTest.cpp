@@ -28,13 +28,13 @@ TEST_F(TextWrapPixelTest, ALineKeptOnOneLineStaysInsideItsRectangle)
     };
     const Case cases[] = {
         // Fits by the layout estimate, though the glyphs run wider.
-        {"1139d 9h ago", 24, false},
+        {.text = "1139d 9h ago", .height = 24, .wraps = false},
         // A little too wide for a rectangle one line high (a chat age).
-        {"1139d 9h  ago", 24, false},
+        {.text = "1139d 9h  ago", .height = 24, .wraps = false},
         // The same in a rectangle two lines high wraps into it.
-        {"1139d 9h  ago", 60, true},
+        {.text = "1139d 9h  ago", .height = 60, .wraps = true},
         // Far too wide: wraps as before.
-        {"one two three four five six", 24, true},
+        {.text = "one two three four five six", .height = 24, .wraps = true},
     };
     for (const Case& c : cases)
     {

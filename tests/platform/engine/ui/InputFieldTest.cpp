@@ -115,12 +115,13 @@ TEST_F(InputFieldTest, TheLimitCountsCharactersAndNeverSplitsOne)
     const std::string mixed = "a\xC3\xB1\xE2\x82\xAC\xF0\x9F\x98\x80"
                               "bc";
     const Case cases[] = {
-        {0, mixed, mixed},
-        {5, mixed,
-         "a\xC3\xB1\xE2\x82\xAC\xF0\x9F\x98\x80"
-         "b"},
-        {3, mixed, "a\xC3\xB1\xE2\x82\xAC"},
-        {1, "\xE2\x82\xAC\xE2\x82\xAC", "\xE2\x82\xAC"},
+        {.limit = 0, .typed = mixed, .kept = mixed},
+        {.limit = 5,
+         .typed = mixed,
+         .kept = "a\xC3\xB1\xE2\x82\xAC\xF0\x9F\x98\x80"
+                 "b"},
+        {.limit = 3, .typed = mixed, .kept = "a\xC3\xB1\xE2\x82\xAC"},
+        {.limit = 1, .typed = "\xE2\x82\xAC\xE2\x82\xAC", .kept = "\xE2\x82\xAC"},
     };
     for (const Case& c : cases)
     {

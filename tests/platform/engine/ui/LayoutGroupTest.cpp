@@ -37,14 +37,26 @@ TEST_F(LayoutGroupTest, GroupsPlaceTheirChildrenByPaddingSpacingAndAlignment)
         std::vector<Box> expected;
     };
     const Case cases[] = {
-        {"horizontal upper left", 0, TextAnchor::UpperLeft, {{10, 5, 40, 20}, {55, 5, 60, 30}, {120, 5, 20, 10}}},
-        {"horizontal middle centre",
-         0,
-         TextAnchor::MiddleCenter,
-         {{85, 40, 40, 20}, {130, 35, 60, 30}, {195, 45, 20, 10}}},
-        {"vertical upper left", 1, TextAnchor::UpperLeft, {{10, 5, 40, 20}, {10, 30, 60, 30}, {10, 65, 20, 10}}},
-        {"vertical lower right", 1, TextAnchor::LowerRight, {{250, 25, 40, 20}, {230, 50, 60, 30}, {270, 85, 20, 10}}},
-        {"grid of 50x25 cells", 2, TextAnchor::UpperLeft, {{10, 5, 50, 25}, {65, 5, 50, 25}, {120, 5, 50, 25}}},
+        {.name = "horizontal upper left",
+         .kind = 0,
+         .alignment = TextAnchor::UpperLeft,
+         .expected = {{10, 5, 40, 20}, {55, 5, 60, 30}, {120, 5, 20, 10}}},
+        {.name = "horizontal middle centre",
+         .kind = 0,
+         .alignment = TextAnchor::MiddleCenter,
+         .expected = {{85, 40, 40, 20}, {130, 35, 60, 30}, {195, 45, 20, 10}}},
+        {.name = "vertical upper left",
+         .kind = 1,
+         .alignment = TextAnchor::UpperLeft,
+         .expected = {{10, 5, 40, 20}, {10, 30, 60, 30}, {10, 65, 20, 10}}},
+        {.name = "vertical lower right",
+         .kind = 1,
+         .alignment = TextAnchor::LowerRight,
+         .expected = {{250, 25, 40, 20}, {230, 50, 60, 30}, {270, 85, 20, 10}}},
+        {.name = "grid of 50x25 cells",
+         .kind = 2,
+         .alignment = TextAnchor::UpperLeft,
+         .expected = {{10, 5, 50, 25}, {65, 5, 50, 25}, {120, 5, 50, 25}}},
     };
     const Vector2 sizes[] = {{40, 20}, {60, 30}, {20, 10}};
     for (const Case& c : cases)

@@ -50,8 +50,10 @@ TEST_F(RectMaskTest, ATapOnTheMaskedPartOfAnElementDoesNotReachIt)
         bool maskOn;
         int clicks;
     };
-    for (const Case& c : {Case{"visible part", 80, true, 1}, Case{"masked part", 200, true, 0},
-                          Case{"masked part, mask off", 200, false, 1}, Case{"below the row", 20, true, 0}})
+    for (const Case& c : {Case{.name = "visible part", .y = 80, .maskOn = true, .clicks = 1},
+                          Case{.name = "masked part", .y = 200, .maskOn = true, .clicks = 0},
+                          Case{.name = "masked part, mask off", .y = 200, .maskOn = false, .clicks = 1},
+                          Case{.name = "below the row", .y = 20, .maskOn = true, .clicks = 0}})
     {
         SCOPED_TRACE(c.name);
         mask->SetEnabled(c.maskOn);

@@ -115,6 +115,10 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           (a guide's bubble) has it within that many pixels of the
                                           node's (or, when no node has the name, the picture's)
                                           rectangle in the same dump (and some dump shows it)
+     {"text_apart": "New story", "node": "TaskPanel/Panel/_BackBtn", "grace": 1},  some dump shows
+                                          the text (a guide's bubble) and some the node (path suffix),
+                                          and none both, but in the first "grace" frames (default 0)
+                                          after the node comes (a step's end takes a frame to land)
      {"actors_placed": 3, "within": 80},  a story's actors (the dump's world lines of kind "actor"):
                                           at least that many are drawn in some dump, every one drawn
                                           stands on the screen, and each stands within that many
@@ -1435,6 +1439,24 @@ def main():
                     failures.append("frame {0} shows \"{1}\" at {2}, {3:g} px from {4} at {5}".format(
                         l["frame"], check["text_near"], l["rect"], gap, check["node"], targets[-1]["rect"]))
                     break
+        elif "text_apart" in check:
+            text, name = check["text_apart"], check["node"]
+            with_text = {l["frame"] for l in lines if l.get("event") == "node" and text in l.get("text", "")}
+            with_node = {l["frame"] for l in dumped_nodes(lines, name)}
+            if not with_text or not with_node:
+                failures.append("no dump shows \"{0}\"".format(text) if not with_text else
+                                "node {0} was never dumped".format(name))
+            # the frame the node came at, for each dump that shows it: the first of its run of dumps
+            came, previous = {}, None
+            for frame in sorted({l["frame"] for l in lines if "frame" in l}):
+                if frame in with_node:
+                    came[frame] = came[previous] if previous in with_node else frame
+                previous = frame
+            for frame in sorted(with_text & with_node):
+                if frame - came[frame] < check.get("grace", 0):
+                    continue
+                failures.append("frame {0} shows \"{1}\" over {2}".format(frame, text, name))
+                break
         elif "buttons_apart" in check:
             for failure in overlapping_buttons(lines, check["buttons_apart"]):
                 failures.append(failure)

@@ -18,7 +18,7 @@ namespace GameMain::UGUI
 {
 class LanguagePanel;
 class GreenBtnNoFH_109Prefab;
-}
+} // namespace GameMain::UGUI
 
 class LanguagePanelPresenter final : public PresenterBase
 {

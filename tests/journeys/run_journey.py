@@ -82,6 +82,11 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           stands in the middle of the screen's width (within 2 px)
      {"picture_shown": "_WonFrame/Ribbon", "sprite": "Won/Ribbon"},  a dumped picture (path suffix)
                                           drawn opaque, its sprite path holding the text
+     {"picture_on_top": "_OtherBtn(Clone)/_ClickBtn/_CurrentMark", "share": 0.1},  the last dump that
+                                          shows the picture (path suffix) opaque draws no picture
+                                          (half opaque at least) after it over more than that share
+                                          of its rectangle: it is seen, not hidden under a later one
+     {"picture_absent": "_GrayChineseBtn/Title"},  no dump shows the picture (path suffix)
      {"pictures_land_in_order": ["Star1/Fill", "Star2/Fill"]},  each picture is drawn opaque in
                                           some dump, each first so no earlier than the one before
                                           it, and some dump shows one landed before the next
@@ -108,7 +113,12 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           some dump shows it
      {"text_near": "Tap here", "node": "_TaskBtn", "within": 150},  each dump that shows the text
                                           (a guide's bubble) has it within that many pixels of the
-                                          node's rectangle in the same dump (and some dump shows it)
+                                          node's (or, when no node has the name, the picture's)
+                                          rectangle in the same dump (and some dump shows it)
+     {"text_apart": "New story", "node": "TaskPanel/Panel/_BackBtn", "grace": 1},  some dump shows
+                                          the text (a guide's bubble) and some the node (path suffix),
+                                          and none both, but in the first "grace" frames (default 0)
+                                          after the node comes (a step's end takes a frame to land)
      {"actors_placed": 3, "within": 80},  a story's actors (the dump's world lines of kind "actor"):
                                           at least that many are drawn in some dump, every one drawn
                                           stands on the screen, and each stands within that many
@@ -160,7 +170,8 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"node_hue": "_BottomUI/_PlayBtn", "hue": [90, 150], "share": 0.5},  on the run's last frame
                                           at least that share of the last dumped node's (path suffix)
                                           rectangle shows the hue (degrees): the button is seen, not
-                                          drawn over
+                                          drawn over; a name no node line has is looked up among the
+                                          pictures
      {"race_lanes": "_UpObj/destination", "target": 3, "rank": "_SailingRaceBtn/_Btn"},  in the
                                           last dump of the race's lanes: each boat whose streak mark
                                           (none: 0) is short of the target stands left of the finish
@@ -269,7 +280,7 @@ def bar_fill_share(path, rect, bar_width, hue):
 def last_rect_on_screenshot(lines, name, picture, failures):
     """The node's last dumped rectangle, when it was dumped and the screenshot saved; else None,
     with the failure said."""
-    nodes = dumped_nodes(lines, name)
+    nodes = dumped_nodes(lines, name) or dumped_pictures(lines, name)
     if not nodes:
         failures.append("node {0} was never dumped".format(name))
         return None
@@ -381,6 +392,31 @@ def path_suffix(path, name):
 def dumped_pictures(lines, name):
     """The dump's picture lines whose path is the name or ends with it (a path suffix)."""
     return [l for l in lines if l.get("event") == "picture" and (l["path"] == name or l["path"].endswith("/" + name))]
+
+
+def overlap_area(a, b):
+    """The area two rectangles [x, y, w, h] share."""
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    return max(0, min(ax + aw, bx + bw) - max(ax, bx)) * max(0, min(ay + ah, by + bh) - max(ay, by))
+
+
+def covered_picture(lines, name, share):
+    """The failure when the last dump showing the picture opaque draws another picture after it
+    over more than that share of its rectangle (a dump lists a covered picture all the same)."""
+    shown = [l for l in dumped_pictures(lines, name) if l["alpha"] >= 0.99 and "drawn" in l]
+    if not shown:
+        return ["picture {0} was never drawn opaque".format(name)]
+    mark = shown[-1]
+    area = mark["rect"][2] * mark["rect"][3]
+    for l in lines:
+        if l.get("event") != "picture" or (l["frame"], l["reason"]) != (mark["frame"], mark["reason"]) or \
+                l.get("drawn", -1) <= mark["drawn"] or l["alpha"] < 0.5:
+            continue
+        if overlap_area(mark["rect"], l["rect"]) > share * area:
+            return ["frame {0}: picture {1} at {2} lies under {3} at {4}, drawn after it".format(
+                mark["frame"], mark["path"], mark["rect"], l["path"], l["rect"])]
+    return []
 
 
 def rect_gap(a, b):
@@ -1389,7 +1425,8 @@ def main():
             if not shown:
                 failures.append("no dumped node shows \"{0}\"".format(check["text_near"]))
             for l in shown:
-                targets = [n for n in dumped_nodes(lines, check["node"]) if n["frame"] == l["frame"]]
+                targets = [n for n in dumped_nodes(lines, check["node"]) or dumped_pictures(lines, check["node"])
+                           if n["frame"] == l["frame"]]
                 if not targets:
                     failures.append("frame {0} shows \"{1}\" without {2} on the screen".format(
                         l["frame"], check["text_near"], check["node"]))
@@ -1402,6 +1439,24 @@ def main():
                     failures.append("frame {0} shows \"{1}\" at {2}, {3:g} px from {4} at {5}".format(
                         l["frame"], check["text_near"], l["rect"], gap, check["node"], targets[-1]["rect"]))
                     break
+        elif "text_apart" in check:
+            text, name = check["text_apart"], check["node"]
+            with_text = {l["frame"] for l in lines if l.get("event") == "node" and text in l.get("text", "")}
+            with_node = {l["frame"] for l in dumped_nodes(lines, name)}
+            if not with_text or not with_node:
+                failures.append("no dump shows \"{0}\"".format(text) if not with_text else
+                                "node {0} was never dumped".format(name))
+            # the frame the node came at, for each dump that shows it: the first of its run of dumps
+            came, previous = {}, None
+            for frame in sorted({l["frame"] for l in lines if "frame" in l}):
+                if frame in with_node:
+                    came[frame] = came[previous] if previous in with_node else frame
+                previous = frame
+            for frame in sorted(with_text & with_node):
+                if frame - came[frame] < check.get("grace", 0):
+                    continue
+                failures.append("frame {0} shows \"{1}\" over {2}".format(frame, text, name))
+                break
         elif "buttons_apart" in check:
             for failure in overlapping_buttons(lines, check["buttons_apart"]):
                 failures.append(failure)
@@ -1478,6 +1533,12 @@ def main():
                 elif marked_middle(art) > 0:
                     failures.append("badge {0}: its sprite {1} carries a mark under the count ({2} dark pixels)".format(
                         name, shown[-1]["sprite"], marked_middle(art)))
+        elif "picture_on_top" in check:
+            failures.extend(covered_picture(lines, check["picture_on_top"], check.get("share", 0.1)))
+        elif "picture_absent" in check:
+            shown = dumped_pictures(lines, check["picture_absent"])
+            if shown:
+                failures.append("frame {0} shows picture {1}".format(shown[0]["frame"], shown[0]["path"]))
         elif "pictures_land_in_order" in check:
             names = check["pictures_land_in_order"]
             landed = []

@@ -96,6 +96,14 @@ TEST_F(LayoutArtTest, TheLanguageListLocksItsGreyEntries)
         EXPECT_EQ(SpriteOf(panel, c.node), c.sprite) << c.node;
 }
 
+// The language in use wears a tick, kept hidden in the layout until the panel copies it onto
+// that language's button.
+TEST_F(LayoutArtTest, TheLanguageListKeepsATickForTheLanguageInUse)
+{
+    EXPECT_EQ(SpriteOf("Assets/GameMain/UI/UguiGen/Setting/LanguagePanel.prefab", "Panel/Bg/_CurrentMark"),
+              "Assets/GameMain/UI/UguiSprite/Setting/LanguageCurrent.png");
+}
+
 // The coin button's tap area is no white box behind its coin.
 TEST_F(LayoutArtTest, TheCoinButtonsTapAreaDrawsNothing)
 {

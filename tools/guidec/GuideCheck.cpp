@@ -130,6 +130,11 @@ void CheckGuideData(const std::string& file, const std::string& text, const Orvi
                 for (const std::string& o : f.FinishArgs)
                     node(o, "FinishArgs");
             }
+            // a tip waiting for a tap anywhere names the panels whose opening ends it
+            if (f.GuideType == 1)
+                for (const std::string& o : f.FinishArgs)
+                    if (!NamesPanel(layouts, o))
+                        errors.push_back(at + ": FinishArgs \"" + o + "\" names no known panel");
             if (f.GuideType == 0 && (f.FinishType == 2 || f.FinishType == 3) && f.FinishArgs.empty())
                 errors.push_back(at + ": the finish rule needs its number");
             for (const Orvik::GuideInt2& c : step.GuideBoard.CanClickPos)

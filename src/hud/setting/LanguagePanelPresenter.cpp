@@ -3,15 +3,21 @@
 #include "config/datatable/rows/DRMultilingual.h"
 #include "frame/analytics/Analytics.h"
 #include "frame/analytics/AnalyticsGuard.h"
+#include "frame/core/Framework.h"
 #include "hud/mail/HudPanelHelp.h"
 #include "hud/setting/LanguageChange.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/framework/DataTableComponent.h"
+#include "platform/framework/LocalizationComponent.h"
 #include "ui/core/TemplateRegistry.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace Orvik
 {
@@ -28,6 +34,14 @@ void TrackSetting(const char* action, std::optional<int> language)
                          if (language) p["g_click_language"] = *language;
                          Analytics::Track("g_general_setting", p);
                      });
+}
+
+// Whether a table row offers one of the languages.
+bool Offered(const std::vector<int>& offered, const std::vector<Platform::Language>& languages)
+{
+    for (Platform::Language language : languages)
+        if (std::find(offered.begin(), offered.end(), static_cast<int>(language)) != offered.end()) return true;
+    return false;
 }
 } // namespace
 
@@ -50,6 +64,9 @@ void LanguagePanelPresenter::Init(const std::any& data)
     Platform::SceneObject* content = uiView->LanguageContent != nullptr ? uiView->LanguageContent->Object() : nullptr;
     if (content == nullptr || uiView->OtherBtn == nullptr) return;
     Platform::Engine& engine = content->GetEngine();
+    // without a localisation no button is marked
+    const std::optional<Platform::Language> current =
+        Framework::HasLocalization() != nullptr ? std::optional(Framework::Localization().GetLanguage()) : std::nullopt;
     if (table != nullptr)
         for (const DRMultilingual* row : table->GetAllDataRows())
         {
@@ -73,9 +90,41 @@ void LanguagePanelPresenter::Init(const std::any& data)
             const int language = row->Muti_id();
             if (button != nullptr)
                 Wire(button, Localized(row->Muti_key()), [this, language] { ChangeLanguage(language); });
+            if (current && static_cast<int>(*current) == language) MarkCurrent(*copy, button);
         }
-    for (Platform::RectTransform* grey : {uiView->GrayChineseBtn, uiView->GrayJanpaneseBtn, uiView->GrayKoreanBtn})
-        if (grey != nullptr) grey->Object()->SetParent(content, false);
+    // A greyed entry stands for languages not offered yet; one whose language a row offers is
+    // left hidden, so no language is listed twice.
+    using Platform::Language;
+    const struct
+    {
+        Platform::RectTransform* entry;
+        std::vector<Language> languages;
+    } greyed[] = {
+        {uiView->GrayChineseBtn, {Language::ChineseSimplified, Language::ChineseTraditional}},
+        {uiView->GrayJanpaneseBtn, {Language::Japanese}},
+        {uiView->GrayKoreanBtn, {Language::Korean}},
+    };
+    for (const auto& grey : greyed)
+        if (grey.entry != nullptr)
+        {
+            grey.entry->Object()->SetParent(content, false);
+            if (Offered(_drMultilinguals, grey.languages)) grey.entry->Object()->SetActive(false);
+        }
+}
+
+void LanguagePanelPresenter::MarkCurrent(Platform::SceneObject& copy, GameMain::UGUI::GreenBtnNoFH_109Prefab* button)
+{
+    if (uiView->CurrentMark == nullptr)
+    {
+        Platform::Log::Error("LanguagePanel: the layout has no _CurrentMark; the language in use is not marked");
+        return;
+    }
+    // A copy made after the button's: drawn in making order, it lies over the button, where the
+    // layout's own mark, made before every button, would lie under it.
+    Platform::SceneObject* on = button != nullptr && button->ClickBtn != nullptr ? button->ClickBtn->Object() : &copy;
+    Platform::SceneObject* mark = copy.GetEngine().Instantiate(*uiView->CurrentMark->Object(), on, false);
+    mark->SetName("_CurrentMark");
+    mark->SetActive(true);
 }
 
 void LanguagePanelPresenter::ChangeLanguage(int language)

@@ -1,17 +1,24 @@
 #pragma once
-// The language picker: one button per Multilingual row (table order), then the three greyed
-// entries, which do nothing and wear a lock. A button starts the run-time language change.
+// The language picker: one button per Multilingual row (table order), the language in use
+// wearing a tick, then the greyed entries of languages no row offers, which do nothing and wear
+// a lock. A button starts the run-time language change.
 
 #include "ui/core/PresenterBase.h"
 
 #include <vector>
+
+namespace Platform
+{
+class SceneObject;
+}
 
 namespace Orvik
 {
 namespace GameMain::UGUI
 {
 class LanguagePanel;
-}
+class GreenBtnNoFH_109Prefab;
+} // namespace GameMain::UGUI
 
 class LanguagePanelPresenter final : public PresenterBase
 {
@@ -24,6 +31,7 @@ public:
     void ChangeLanguage(int language);
 
 private:
+    void MarkCurrent(Platform::SceneObject& copy, GameMain::UGUI::GreenBtnNoFH_109Prefab* button);
     GameMain::UGUI::LanguagePanel* uiView = nullptr;
     std::vector<int> _drMultilinguals; // Muti_id of each row, in table order
 };

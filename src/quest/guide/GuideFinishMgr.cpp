@@ -16,6 +16,8 @@
 #include "platform/engine/Time.h"
 #include "quest/guide/GuideMgr.h"
 #include "quest/guide/GuideScene.h"
+#include "ui/core/UIEvents.h"
+#include "ui/core/UINameTables.h"
 
 #include <algorithm>
 
@@ -43,6 +45,9 @@ bool PointerReleased(Platform::Vector2& position)
 // Tag of the per-frame checks on the hub.
 constexpr int HubTag = 1;
 
+// A tip that waits for a tap anywhere. The panels its finish arguments name end it as they
+// open: a screen the game opens by itself (the task panel after a story) takes the screen the
+// tip spoke over, and a tip left standing would speak over the new one.
 class GuideFinishClickAnyUI final : public GuideFinishActionBase
 {
 public:
@@ -52,6 +57,7 @@ public:
         GuideFinishActionBase::InitData(data);
         GuideRunTime::Hub().Register(this, HubTag, [this] { OnUpdate(); });
         m_Registered = true;
+        if (!data.FinishArgs.empty()) Subscribe(OpenUISuccessGuideEventArgs::EventId);
     }
 
 protected:
@@ -59,6 +65,22 @@ protected:
     {
         if (m_Registered) GuideRunTime::Hub().UnRegister(this, HubTag);
         m_Registered = false;
+        Unsubscribe();
+    }
+    void OnEvent(Platform::EventSender, const Platform::EventArgsBase& e) override
+    {
+        if (e.Id() != OpenUISuccessGuideEventArgs::EventId) return;
+        // named as the panel triggers name theirs: the text holds the panel's generated name
+        const std::string panel =
+            UguiIHelp::GetUIEnumToString(static_cast<const OpenUISuccessGuideEventArgs&>(e).uiName);
+        if (panel.empty()) return;
+        for (const std::string& name : _guideFinishData.FinishArgs)
+            if (name.find(panel) != std::string::npos)
+            {
+                Platform::Log::Info("Guide tip ends: {0} opens over it", panel);
+                Trigger();
+                return;
+            }
     }
 
 private:

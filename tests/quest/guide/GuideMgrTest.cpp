@@ -13,6 +13,7 @@
 #include "quest/guide/GuideFinishMgr.h"
 #include "quest/guide/GuideList.h"
 #include "support/frame/FrameworkFixture.h"
+#include "ui/core/UIEvents.h"
 
 #include <functional>
 #include <map>
@@ -358,6 +359,10 @@ TEST_F(GuideMgrTest, FinishWatchersEndTheirStepOnlyOnTheirEvent)
          [] { return Platform::EventArgsPtr(SyntheticEffectEventArgs::Create(2)); }, 1},
         {R"({"GuideType":0,"FinishType":5})", [] { return Platform::EventArgsPtr(RemoveAnyBoxEventArgs::Create()); },
          [] { return Platform::EventArgsPtr(MatchPeriodStopEventArgs::Create()); }, 1},
+        // A tip waiting for a tap anywhere ends as a panel its finish names opens, not another.
+        {R"({"GuideType":1,"FinishArgs":["TaskPanel"]})",
+         [] { return Platform::EventArgsPtr(OpenUISuccessGuideEventArgs::Create(UIName::CommonReward)); },
+         [] { return Platform::EventArgsPtr(OpenUISuccessGuideEventArgs::Create(UIName::TaskPanel)); }, 1},
         // The named object does not exist: the step ends by the existence test after a second.
         {R"({"GuideType":0,"FinishType":1,"FinishArgs":["Nowhere/Button"]})", nullptr,
          [] { return Platform::EventArgsPtr(); }, 70},

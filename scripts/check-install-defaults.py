@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Fails on a silent install default: a library outside the composition root (src/app/) that fills
 an empty seam slot with real wiring (`if (!t.slot) t.slot = ...`). The root fills such a slot; one
-with no real filler is a named stand-in that logs once (StandIn, StandInIfEmpty, or a logging
-Unfilled). Usage: check-install-defaults.py [SRC_DIR]"""
+with no real filler is a named stand-in that logs once (StandIn, StandInIfEmpty, StandInEmptySlots, or a
+logging Unfilled). Usage: check-install-defaults.py [SRC_DIR]"""
 import pathlib
 import re
 import sys

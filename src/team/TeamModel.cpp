@@ -55,15 +55,7 @@ void TeamModel::SetLifeClock(LifeClock clock)
 void TeamModel::SetSources(Sources sources)
 {
     // The composition root reads the player; a slot it left stands in with nobody's figures.
-    using Platform::StandInIfEmpty;
-    constexpr const char* why = "no player wired: the team model reads empty figures";
-    StandInIfEmpty(sources.uid, "TeamModel::Sources.uid", why);
-    StandInIfEmpty(sources.nickName, "TeamModel::Sources.nickName", why);
-    StandInIfEmpty(sources.head, "TeamModel::Sources.head", why);
-    StandInIfEmpty(sources.topLevel, "TeamModel::Sources.topLevel", why);
-    StandInIfEmpty(sources.nameStyleItemId, "TeamModel::Sources.nameStyleItemId", why);
-    StandInIfEmpty(sources.open, "TeamModel::Sources.open", why);
-    StandInIfEmpty(sources.nowSeconds, "TeamModel::Sources.nowSeconds", why);
+    Platform::StandInEmptySlots(sources, "no player wired: the team model reads empty figures");
     m_Sources = std::move(sources);
 }
 

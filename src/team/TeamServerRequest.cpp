@@ -44,14 +44,7 @@ void TeamServerRequest::SetSources(Sources sources)
 {
     // The composition root fills the player, the address and the channel; a slot it left
     // stands in empty (no channel: nothing connects).
-    using Platform::StandInIfEmpty;
-    constexpr const char* why = "not wired: the team client has nothing to connect with";
-    StandInIfEmpty(sources.uid, "TeamServerRequest::Sources.uid", why);
-    StandInIfEmpty(sources.sessionKey, "TeamServerRequest::Sources.sessionKey", why);
-    StandInIfEmpty(sources.address, "TeamServerRequest::Sources.address", why);
-    StandInIfEmpty(sources.port, "TeamServerRequest::Sources.port", why);
-    StandInIfEmpty(sources.showTip, "TeamServerRequest::Sources.showTip", why);
-    StandInIfEmpty(sources.channel, "TeamServerRequest::Sources.channel", why);
+    Platform::StandInEmptySlots(sources, "not wired: the team client has nothing to connect with");
     m_Sources = std::move(sources);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the board knows of each blocker kind, in one place per kind: the command its last hit
 // queues, for a kind a level counts how the near-miss report finds its units and how many
-// hits each has left, the weight a plane gives it and the assets a level with it loads. One entry per row of
-// config/BlockerKinds.h, named by the row's piece (BlockerKindRules.cpp); a row without its entry does not link.
+// hits each has left, the weight a plane gives it and the assets a level with it loads. One entry
+// per row of config/BlockerKinds.h, named by the row's piece and defined with the kind's look in
+// its own file, match/kinds/<piece>.cpp; a row without its entry does not link.
 
 #include "config/Constant.h"
 #include "match/model/AssetNames.h"

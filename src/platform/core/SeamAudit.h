@@ -240,7 +240,8 @@ template <class T> constexpr const char* SeamTableNameOf(const char* spelled)
                              #slot)
 
 // The members of a seam table and its lister, from one X-list of X(name, signature) entries.
-// SeamSlotNames lists the names in declaration order (for tests of the machinery).
+// SeamSlotNames lists the names in declaration order (for tests of the machinery);
+// SeamForEachSlot(visit) calls visit(slot, name) for every slot in that order.
 #define SEAM_TABLE(Name, LIST)                                                                                         \
     LIST(SEAM_TABLE_MEMBER_)                                                                                           \
     static constexpr const char* SeamTableName = #Name;                                                                \
@@ -251,9 +252,14 @@ template <class T> constexpr const char* SeamTableNameOf(const char* spelled)
     {                                                                                                                  \
         const std::string declaredAt = ::Platform::SeamWhere(SeamDeclaredFile, SeamDeclaredLine);                      \
         LIST(SEAM_TABLE_LIST_)                                                                                         \
+    }                                                                                                                  \
+    template <class Visit> void SeamForEachSlot(Visit&& visit)                                                         \
+    {                                                                                                                  \
+        LIST(SEAM_TABLE_VISIT_)                                                                                        \
     }
 
 #define SEAM_TABLE_MEMBER_(name, ...) typename ::Platform::SeamSlotOf<__VA_ARGS__>::type name{};
 #define SEAM_TABLE_NAME_(name, ...) #name,
+#define SEAM_TABLE_VISIT_(name, ...) visit(name, #name);
 #define SEAM_TABLE_LIST_(name, ...)                                                                                    \
     out.push_back(::Platform::SeamSlot{SeamTableName, #name, static_cast<bool>(name), declaredAt, {}});

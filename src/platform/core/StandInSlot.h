@@ -6,17 +6,26 @@
 #include "platform/core/SeamAudit.h"
 
 #include <functional>
+#include <string>
 #include <type_traits>
 
 namespace Platform
 {
-template <class R, class... A> void StandInIfEmpty(std::function<R(A...)>& slot, const char* name, const char* why)
+template <class R, class... A> void StandInIfEmpty(std::function<R(A...)>& slot, std::string name, const char* why)
 {
     if (slot) return;
-    slot = [name, why](A...) -> R
+    slot = [name = std::move(name), why](A...) -> R
     {
-        LogStandInOnce(name, why);
+        LogStandInOnce(name.c_str(), why);
         if constexpr (!std::is_void_v<R>) return R{};
     };
+}
+
+// Every slot of a seam table the root left empty, walked from the table's X-list, becomes the
+// stand-in "<table>.<slot>", so a slot added to the list cannot be left out here.
+template <class Table> void StandInEmptySlots(Table& table, const char* why)
+{
+    table.SeamForEachSlot([&](auto& slot, const char* slotName)
+                          { StandInIfEmpty(slot, std::string(Table::SeamTableName) + "." + slotName, why); });
 }
 } // namespace Platform

@@ -62,14 +62,7 @@ LocalNoticePushControl::LocalNoticePushControl(INoticePlatform& platform, Source
 {
     // The composition root reads the table, the clocks, the setting and the SDK; a slot it left
     // stands in empty (no rows: nothing is scheduled).
-    using Platform::StandInIfEmpty;
-    constexpr const char* why = "not wired: no reminders are scheduled from it";
-    StandInIfEmpty(m_Sources.rows, "LocalNoticePushControl::Sources.rows", why);
-    StandInIfEmpty(m_Sources.now, "LocalNoticePushControl::Sources.now", why);
-    StandInIfEmpty(m_Sources.fullTimeMs, "LocalNoticePushControl::Sources.fullTimeMs", why);
-    StandInIfEmpty(m_Sources.notificationsOff, "LocalNoticePushControl::Sources.notificationsOff", why);
-    StandInIfEmpty(m_Sources.openGamePoint, "LocalNoticePushControl::Sources.openGamePoint", why);
-    StandInIfEmpty(m_Sources.track, "LocalNoticePushControl::Sources.track", why);
+    Platform::StandInEmptySlots(m_Sources, "not wired: no reminders are scheduled from it");
 }
 
 LocalNoticePushControl::~LocalNoticePushControl()

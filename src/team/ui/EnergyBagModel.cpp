@@ -18,14 +18,7 @@ namespace Orvik::EnergyBag
 void EnergyBagModel::SetSources(Sources sources)
 {
     // The composition root reads the player and the game server; a slot it left stands in.
-    using Platform::StandInIfEmpty;
-    constexpr const char* why = "not wired: the bag reads no lives and asks no server";
-    StandInIfEmpty(sources.energy, "EnergyBagModel::Sources.energy", why);
-    StandInIfEmpty(sources.energyMax, "EnergyBagModel::Sources.energyMax", why);
-    StandInIfEmpty(sources.addLives, "EnergyBagModel::Sources.addLives", why);
-    StandInIfEmpty(sources.nowMs, "EnergyBagModel::Sources.nowMs", why);
-    StandInIfEmpty(sources.getEnergyBag, "EnergyBagModel::Sources.getEnergyBag", why);
-    StandInIfEmpty(sources.exchangeEnergy, "EnergyBagModel::Sources.exchangeEnergy", why);
+    Platform::StandInEmptySlots(sources, "not wired: the bag reads no lives and asks no server");
     m_Sources = std::move(sources);
 }
 

@@ -2,7 +2,7 @@
 // What a level's board can show, so that it can be loaded in one batch before the level
 // starts and released after it: the common match assets, the board's tile art by
 // difficulty, and the assets of each kind of tile content (MatchDepends, by tile type: the
-// floors here, each blocker kind from its entry in match/model/BlockerKindRules.cpp).
+// floors here, each blocker kind from its entry in match/kinds/<piece>.cpp).
 // Names here are asset names; the batch (the app frame's AssetsDepend) holds the
 // match-scene paths built from them.
 // Read-only tables, built once on first use.

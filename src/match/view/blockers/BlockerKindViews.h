@@ -1,10 +1,10 @@
 #pragma once
 // How each blocker kind is drawn on the board's item layer, one entry per row of
-// config/BlockerKinds.h named by the row's piece (BlockerKindViews.cpp); a row without its
-// entry does not link. The kind's art is named by its rules entry (BlockerKindRules.cpp), or
-// by the entry of the kind it is drawn with. A plain kind (a levelled blocker drawn as one
-// sprite per level) is drawn by the shared BlockerLevelledView from the look in its entry and
-// needs no view class of its own.
+// config/BlockerKinds.h named by the row's piece and defined with its rules entry in the kind's
+// own file, match/kinds/<piece>.cpp; a row without its entry does not link. The kind's art is
+// named by its rules entry, or by the entry of the kind it is drawn with. A plain kind (a
+// levelled blocker drawn as one sprite per level) is drawn by the shared BlockerLevelledView
+// from the look in its entry and needs no view class of its own.
 
 #include "config/Constant.h"
 #include "match/model/SoundId.h"

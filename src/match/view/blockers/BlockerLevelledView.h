@@ -1,6 +1,6 @@
 #pragma once
 // The view every plain kind shares: a levelled blocker drawn as one sprite per level, from the
-// look in its entry (BlockerKindViews.cpp). A tap plays the look's animator state; a hit shows
+// look in its entry (match/kinds/<piece>.cpp). A tap plays the look's animator state; a hit shows
 // the level left and leaves its particle beside the piece, the last hit removes it, and the
 // particles go a second after the last hit.
 

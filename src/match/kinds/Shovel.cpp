@@ -1,0 +1,18 @@
+// Shovel: how the board plays it (its rules entry) and how it is drawn (its look).
+#include "match/kinds/KindParts.h"
+#include "match/view/blockers/BlockerShovelView.h"
+
+namespace Orvik::Match
+{
+
+using namespace KindParts;
+
+const BlockerKindRules BlockerKinds::Shovel{
+    .destroy = CK::ExplodingShovelCommand,
+    .hit = HitWay::Own,
+    .assets = Assets({}, {}, {"Shovel"},
+                     Join({Names{F("Effect_chuanglian_shouji")}, AllF(Numbered("Effect_tuituji_huoxing_", 1, 4, 2))}))};
+
+const BlockerKindView BlockerKindViews::Shovel{Drawn<CollectBlocker, BlockerShovelView>};
+
+} // namespace Orvik::Match

@@ -32,9 +32,15 @@ TEST_F(LevelHelperTest, BeginRequestListsBoostersAndBuffs)
         int spent3001, spent3009;
     };
     const Case cases[] = {
-        {"buff bought after the booster", {{3001, 1}, {2002, 1}}, {3001}, {2002}, {3001}, 0, 0},
-        {"plane only", {{3009, 2}}, {3009}, {}, {}, 0, 1},
-        {"plain booster", {{3001, 1}}, {3001}, {}, {}, 1, 0},
+        {.name = "buff bought after the booster",
+         .chosen = {{3001, 1}, {2002, 1}},
+         .items = {3001},
+         .buffs = {2002},
+         .unlimited = {3001},
+         .spent3001 = 0,
+         .spent3009 = 0},
+        {.name = "plane only", .chosen = {{3009, 2}}, .items = {3009}, .spent3001 = 0, .spent3009 = 1},
+        {.name = "plain booster", .chosen = {{3001, 1}}, .items = {3001}, .spent3001 = 1, .spent3009 = 0},
     };
     for (const Case& c : cases)
     {

@@ -470,11 +470,28 @@ TEST_F(TaskPanelViewTest, DramasArePagedByChapterWithTheirLocks)
         std::vector<bool> playable; // cutscenes 1..9
     };
     const Case cases[] = {
-        {1, 1, {101, 102, 103}, 0, {true, true, false, false, false, false, false, false, false}},
-        {2, 0, {201}, 1, {true, true, true, true, false, false, false, false, false}},
-        {3, 0, {401}, 2, {true, true, true, true, true, true, false, false, false}},
-        {4, 0, {501}, 3, {true, true, true, true, true, true, true, true, false}},
-        {5, 0, {}, 3, {true, true, true, true, true, true, true, true, true}}, // all unlocked: the last page
+        {.chapter = 1,
+         .split = 1,
+         .finished = {101, 102, 103},
+         .page = 0,
+         .playable = {true, true, false, false, false, false, false, false, false}},
+        {.chapter = 2,
+         .split = 0,
+         .finished = {201},
+         .page = 1,
+         .playable = {true, true, true, true, false, false, false, false, false}},
+        {.chapter = 3,
+         .split = 0,
+         .finished = {401},
+         .page = 2,
+         .playable = {true, true, true, true, true, true, false, false, false}},
+        {.chapter = 4,
+         .split = 0,
+         .finished = {501},
+         .page = 3,
+         .playable = {true, true, true, true, true, true, true, true, false}},
+        // all unlocked: the last page
+        {.chapter = 5, .split = 0, .page = 3, .playable = {true, true, true, true, true, true, true, true, true}},
     };
     for (const Case& c : cases)
     {

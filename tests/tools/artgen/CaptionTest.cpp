@@ -20,11 +20,32 @@ TEST(CaptionTest, ALongCaptionTakesTwoLinesAtItsSizeBeforeItShrinks)
         double size;
     };
     const Case cases[] = {
-        {"short line", 200, 100, {"short line"}, 20},                           // fits: one line, full size
-        {"aaaa bbbb cccc dddd", 110, 100, {"aaaa bbbb", "cccc dddd"}, 20},      // two balanced lines, full size
-        {"aaaa bbbb cccc dddd", 45, 100, {"aaaa bbbb", "cccc dddd"}, 10},       // two lines, shrunk to the width
-        {"aaaa bbbb cccc dddd", 110, 25, {"aaaa bbbb cccc dddd"}, 110.0 / 9.5}, // too low for two: one line
-        {"unbroken_caption_text", 105, 100, {"unbroken_caption_text"}, 10},     // no space: shrinks on one line
+        // fits: one line, full size
+        {.text = "short line", .maxWidth = 200, .maxHeight = 100, .lines = {"short line"}, .size = 20},
+        // two balanced lines, full size
+        {.text = "aaaa bbbb cccc dddd",
+         .maxWidth = 110,
+         .maxHeight = 100,
+         .lines = {"aaaa bbbb", "cccc dddd"},
+         .size = 20},
+        // two lines, shrunk to the width
+        {.text = "aaaa bbbb cccc dddd",
+         .maxWidth = 45,
+         .maxHeight = 100,
+         .lines = {"aaaa bbbb", "cccc dddd"},
+         .size = 10},
+        // too low for two: one line
+        {.text = "aaaa bbbb cccc dddd",
+         .maxWidth = 110,
+         .maxHeight = 25,
+         .lines = {"aaaa bbbb cccc dddd"},
+         .size = 110.0 / 9.5},
+        // no space: shrinks on one line
+        {.text = "unbroken_caption_text",
+         .maxWidth = 105,
+         .maxHeight = 100,
+         .lines = {"unbroken_caption_text"},
+         .size = 10},
     };
     for (const Case& c : cases)
     {

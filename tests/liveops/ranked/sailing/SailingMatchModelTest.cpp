@@ -84,7 +84,7 @@ WinStreakDataRef Joined(int over, int score, int maxScore, std::vector<int> othe
 
 WinStreakDataRef NeverJoined()
 {
-    return WinStreakDataRef{1, 0, 1, 1, std::nullopt, 0};
+    return WinStreakDataRef{.Level = 1, .Score = 0, .Reward = 1, .Over = 1, .Data = std::nullopt, .MaxScore = 0};
 }
 
 class SailingMatchModelTest : public ::testing::Test
@@ -467,7 +467,8 @@ TEST_F(SailingMatchModelTest, AClaimPaysOnceAcrossFailuresAndRestarts)
     env.Answer("winStreakReward", WinStreakRewardResponseBean{{}, 2});
     EXPECT_EQ(results, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(grants, (std::vector<RewardRef>{{1001, 100, 0}, {2001, 0, 1800}}));
-    EXPECT_EQ(Saved(), (WinStreakDataRef{2, 3, 1, 1, std::nullopt, 3}));
+    EXPECT_EQ(Saved(),
+              (WinStreakDataRef{.Level = 2, .Score = 3, .Reward = 1, .Over = 1, .Data = std::nullopt, .MaxScore = 3}));
     EXPECT_EQ(model.GetCureenState(), S::NoStart);
 
     model.WinStreakReward([&](bool r) { results.push_back(r); });
@@ -489,7 +490,8 @@ TEST_F(SailingMatchModelTest, ClosingALostRaceKeepsItsLevel)
     EXPECT_EQ(env.Sent<WinStreakEndRequestBean>("winStreakEnd").Id, 9);
     env.Answer("winStreakEnd", WinStreakEndResponseBean{});
     EXPECT_TRUE(ok);
-    EXPECT_EQ(Saved(), (WinStreakDataRef{2, 0, 1, 1, std::nullopt, 5}));
+    EXPECT_EQ(Saved(),
+              (WinStreakDataRef{.Level = 2, .Score = 0, .Reward = 1, .Over = 1, .Data = std::nullopt, .MaxScore = 5}));
     EXPECT_EQ(model.GetRank(), 1);
     EXPECT_EQ(published, std::vector<int>{RefreshSailingRaceBtnStateEventArgs::EventId});
 }

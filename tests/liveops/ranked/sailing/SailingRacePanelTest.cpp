@@ -438,10 +438,42 @@ TEST_F(SailingRacePanelTest, TheTownButtonFollowsTheRaceState)
         bool openButton;
         const char* rank;
     } cases[] = {
-        {"no race in a new cycle", false, 0, 0, true, true, true, false, ""},
-        {"running", true, 0, 1, true, true, false, false, "1"},
-        {"won and over", true, 1, 3, true, true, true, true, "1"},
-        {"switched off", true, 0, 1, false, false, false, false, ""},
+        {.name = "no race in a new cycle",
+         .joined = false,
+         .over = 0,
+         .myScore = 0,
+         .switchOn = true,
+         .shown = true,
+         .red = true,
+         .openButton = false,
+         .rank = ""},
+        {.name = "running",
+         .joined = true,
+         .over = 0,
+         .myScore = 1,
+         .switchOn = true,
+         .shown = true,
+         .red = false,
+         .openButton = false,
+         .rank = "1"},
+        {.name = "won and over",
+         .joined = true,
+         .over = 1,
+         .myScore = 3,
+         .switchOn = true,
+         .shown = true,
+         .red = true,
+         .openButton = true,
+         .rank = "1"},
+        {.name = "switched off",
+         .joined = true,
+         .over = 0,
+         .myScore = 1,
+         .switchOn = false,
+         .shown = false,
+         .red = false,
+         .openButton = false,
+         .rank = ""},
     };
     for (const Case& c : cases)
     {
@@ -451,8 +483,9 @@ TEST_F(SailingRacePanelTest, TheTownButtonFollowsTheRaceState)
             Race({Racer(Me, c.myScore, 9), Racer(7, 1)}, c.over);
         else
         {
-            UserInfoActivity::Instance().SetDataById<WinStreakDataRef>(9,
-                                                                       WinStreakDataRef{1, 0, 1, 1, std::nullopt, 0});
+            UserInfoActivity::Instance().SetDataById<WinStreakDataRef>(
+                9,
+                WinStreakDataRef{.Level = 1, .Score = 0, .Reward = 1, .Over = 1, .Data = std::nullopt, .MaxScore = 0});
             race->Initial(nullptr);
         }
         Platform::SceneObject* root = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);

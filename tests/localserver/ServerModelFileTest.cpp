@@ -438,9 +438,13 @@ TEST_F(ServerModelFileTest, ASaveSeesAnOutsideWriteAndLeavesAnUnchangedFileAlone
     };
     const std::string foreign = "\xEF\xBB\xBF{\"ExtraNumber\":7,\"ServerUserInfo\":\"{\\\"Coin\\\":3}\"}";
     const Case cases[] = {
-        {"nothing between", "", false, false, ""},
-        {"another writer", foreign, true, false, "ServerUserInfo.Coin 150 ;"},
-        {"damage", "{\"ServerUserInfo\": ", true, true, ""},
+        {.name = "nothing between", .outside = "", .rewritten = false, .setAside = false, .change = ""},
+        {.name = "another writer",
+         .outside = foreign,
+         .rewritten = true,
+         .setAside = false,
+         .change = "ServerUserInfo.Coin 150 ;"},
+        {.name = "damage", .outside = "{\"ServerUserInfo\": ", .rewritten = true, .setAside = true, .change = ""},
     };
     for (const Case& c : cases)
     {

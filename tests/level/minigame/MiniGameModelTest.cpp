@@ -157,8 +157,11 @@ TEST_F(MiniGameModelTest, UnlockStateIsTheSwitchThenTheCondition)
         bool expected;
     };
     const std::vector<Case> cases{
-        {std::nullopt, true, true}, {std::nullopt, false, false}, {true, true, true},
-        {true, false, false},       {false, true, false},
+        {.abSwitch = std::nullopt, .condition = true, .expected = true},
+        {.abSwitch = std::nullopt, .condition = false, .expected = false},
+        {.abSwitch = true, .condition = true, .expected = true},
+        {.abSwitch = true, .condition = false, .expected = false},
+        {.abSwitch = false, .condition = true, .expected = false},
     };
     for (const auto& c : cases)
     {

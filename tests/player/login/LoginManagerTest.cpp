@@ -92,10 +92,21 @@ TEST_F(LoginManagerTest, ALostDeviceIdLogsTheCachedPlayerInAgain)
         bool registers;
         const char* line;
     } const cases[] = {
-        {"the cache kept", true, false, false, "the newest login this device cached, logs in again"},
-        {"the cache lost, the player file kept", false, true, false,
-         "logs in again with the account its own game server holds"},
-        {"both lost", false, false, true, "is lost: LoginCache.dat holds none"},
+        {.name = "the cache kept",
+         .cacheKept = true,
+         .storedLogin = false,
+         .registers = false,
+         .line = "the newest login this device cached, logs in again"},
+        {.name = "the cache lost, the player file kept",
+         .cacheKept = false,
+         .storedLogin = true,
+         .registers = false,
+         .line = "logs in again with the account its own game server holds"},
+        {.name = "both lost",
+         .cacheKept = false,
+         .storedLogin = false,
+         .registers = true,
+         .line = "is lost: LoginCache.dat holds none"},
     };
     char digit = '0';
     for (const Case& c : cases)

@@ -114,9 +114,10 @@ public:
     std::vector<ActivityRow> Activities() const override { return activities; }
     std::vector<LevelactivityrewardsRow> Levelactivityrewards() const override
     {
-        return {{1, 1, Cells("1001,50"), 7, 10},
-                {2, 1, Cells("3004,1|2001,0,600"), 7, 20},
-                {3, 1, Cells("1001,100"), 7, 30}};
+        return {
+            {.Id = 1, .Activity_id = 1, .Reward = Cells("1001,50"), .Item_type = 7, .Active_condition = 10},
+            {.Id = 2, .Activity_id = 1, .Reward = Cells("3004,1|2001,0,600"), .Item_type = 7, .Active_condition = 20},
+            {.Id = 3, .Activity_id = 1, .Reward = Cells("1001,100"), .Item_type = 7, .Active_condition = 30}};
     }
     std::optional<int32_t> ItemType(int32_t itemId) const override
     {

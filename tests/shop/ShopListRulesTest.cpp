@@ -198,11 +198,20 @@ TEST(ShopListRulesTest, CounterAndCountdownTexts)
     EXPECT_EQ(CoinCounterText(0), "0");
     EXPECT_EQ(CoinCounterText(99999999), "99999999");
     EXPECT_EQ(CoinCounterText(100000000), "100M+");
-    const std::tuple<int64_t, bool, const char*> cases[] = {
-        {59, true, "00:59"},     {3599, true, "59:59"},   {3600, true, "01:00:00"},
-        {59, false, "00:00:59"}, {-5, false, "00:00:00"}, {100 * 3600 + 61, false, "100:01:01"}};
-    for (const auto& [seconds, shortForm, expect] : cases)
-        EXPECT_EQ(CountdownText(seconds, shortForm), expect) << seconds;
+    struct Case
+    {
+        int64_t seconds;
+        bool shortForm;
+        const char* expect;
+    };
+    const Case cases[] = {{.seconds = 59, .shortForm = true, .expect = "00:59"},
+                          {.seconds = 3599, .shortForm = true, .expect = "59:59"},
+                          {.seconds = 3600, .shortForm = true, .expect = "01:00:00"},
+                          {.seconds = 59, .shortForm = false, .expect = "00:00:59"},
+                          {.seconds = -5, .shortForm = false, .expect = "00:00:00"},
+                          {.seconds = 100 * 3600 + 61, .shortForm = false, .expect = "100:01:01"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CountdownText(c.seconds, c.shortForm), c.expect) << c.seconds;
     // A time-limited pack counts whole days from one day on, never thousands of hours.
     EXPECT_EQ(LimitedCountdownText(86399), "23:59:59");
     for (const int64_t seconds : {int64_t{86400}, int64_t{26389} * 3600 + 23 * 60 + 59, int64_t{3} * 86400 + 7200})

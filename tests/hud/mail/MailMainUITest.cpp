@@ -27,9 +27,12 @@ TEST(MailAwardLayoutTest, AttachmentCountsChooseTheirContainerAndScale)
         float scale;
         int pointSet;
     };
-    const Case cases[] = {{0, MailAwardParent::None, 1.0f, 0},   {1, MailAwardParent::Small, 0.65f, 0},
-                          {4, MailAwardParent::Small, 0.65f, 0}, {5, MailAwardParent::Large, 0.5f, 5},
-                          {9, MailAwardParent::Large, 0.5f, 9},  {10, MailAwardParent::Many, 0.5f, 0}};
+    const Case cases[] = {{.count = 0, .parent = MailAwardParent::None, .scale = 1.0f, .pointSet = 0},
+                          {.count = 1, .parent = MailAwardParent::Small, .scale = 0.65f, .pointSet = 0},
+                          {.count = 4, .parent = MailAwardParent::Small, .scale = 0.65f, .pointSet = 0},
+                          {.count = 5, .parent = MailAwardParent::Large, .scale = 0.5f, .pointSet = 5},
+                          {.count = 9, .parent = MailAwardParent::Large, .scale = 0.5f, .pointSet = 9},
+                          {.count = 10, .parent = MailAwardParent::Many, .scale = 0.5f, .pointSet = 0}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.count);

@@ -79,16 +79,21 @@ TEST_F(TaskMgrTest, RedPointsCountWhatTaskCoinsPayInTurn)
         int chapter;
         Ids finished;
         int coins;
-        int want;
+        int redPoints;
     };
     const Case cases[] = {
-        {1, {}, 4, 0}, {1, {}, 5, 1}, {1, {101}, 4, 0}, {1, {101}, 5, 1}, {1, {101, 102}, 10, 1}, {2, {}, 100, 1},
+        {.chapter = 1, .coins = 4, .redPoints = 0},
+        {.chapter = 1, .coins = 5, .redPoints = 1},
+        {.chapter = 1, .finished = {101}, .coins = 4, .redPoints = 0},
+        {.chapter = 1, .finished = {101}, .coins = 5, .redPoints = 1},
+        {.chapter = 1, .finished = {101, 102}, .coins = 10, .redPoints = 1},
+        {.chapter = 2, .coins = 100, .redPoints = 1},
     };
     for (const Case& c : cases)
     {
         Login(c.chapter, 0, c.finished);
         UserInfoModel::Instance().TaskCoin = c.coins;
-        EXPECT_EQ(TaskMgr::TaskRedPointCount(), c.want) << c.coins;
+        EXPECT_EQ(TaskMgr::TaskRedPointCount(), c.redPoints) << c.coins;
     }
 }
 

@@ -424,9 +424,9 @@ TEST(EndLevelTest, AnEndNeedsItsLevelsOpenBegin)
         int32_t ends;                 // the level the end names
         std::vector<bool> accepted;   // of each end sent, in order
     } cases[] = {
-        {"no begin", std::nullopt, 12, {false}},
-        {"its begin", 12, 12, {true, false}},
-        {"another level's begin", 10000005, 12, {false}},
+        {.name = "no begin", .begun = std::nullopt, .ends = 12, .accepted = {false}},
+        {.name = "its begin", .begun = 12, .ends = 12, .accepted = {true, false}},
+        {.name = "another level's begin", .begun = 10000005, .ends = 12, .accepted = {false}},
     };
     for (const auto& c : cases)
     {
@@ -702,13 +702,13 @@ TEST(WonLevelBonusRuleTest, TheBoardsTotalIsCappedAsTheServersCapIt)
         int difficulty;
         int32_t counted;
         int32_t paid;
-    } cases[] = {{0, 10, 10},
-                 {0, 10 + Cap, 10 + Cap},
-                 {0, 500, 10 + Cap},
-                 {1, 100 + Cap + 1, 100 + Cap},
-                 {2, 170, std::min(170, 150 + Cap)},
-                 {2, -3, 0},
-                 {7, 999, Cap}};
+    } cases[] = {{.difficulty = 0, .counted = 10, .paid = 10},
+                 {.difficulty = 0, .counted = 10 + Cap, .paid = 10 + Cap},
+                 {.difficulty = 0, .counted = 500, .paid = 10 + Cap},
+                 {.difficulty = 1, .counted = 100 + Cap + 1, .paid = 100 + Cap},
+                 {.difficulty = 2, .counted = 170, .paid = std::min(170, 150 + Cap)},
+                 {.difficulty = 2, .counted = -3, .paid = 0},
+                 {.difficulty = 7, .counted = 999, .paid = Cap}};
     for (const auto& c : cases)
         EXPECT_EQ(Orvik::Constant::CapWonLevelCoins(c.difficulty, c.counted), c.paid)
             << c.difficulty << " " << c.counted;
@@ -736,14 +736,20 @@ TEST(WonLevelBonusRuleTest, TheFactsCountTheCellsTheLevelLays)
         int32_t laidCells;
     };
     const Case cases[] = {
-        {"no tiles", {}, 0},
-        {"a few cells", {group({10, 11, 12, 19, 20, 21}, BoardTileType::Base)}, 6},
-        {"a cell in two groups counts once",
-         {group({10, 11, 12}, BoardTileType::Base), group({12, 13}, BoardTileType::Producer)},
-         4},
-        {"blocker and empty cells are laid", {group({0, 1}, BoardTileType::Empty), group({2}, BoardTileType::Sand)}, 3},
-        {"cells off the board are not", {group({-1, 5, 99, 1000}, BoardTileType::Base)}, 1},
-        {"the whole board", {group(wholeBoard, BoardTileType::Base)}, Orvik::Match::BoardCellCount},
+        {.name = "no tiles", .tiles = {}, .laidCells = 0},
+        {.name = "a few cells", .tiles = {group({10, 11, 12, 19, 20, 21}, BoardTileType::Base)}, .laidCells = 6},
+        {.name = "a cell in two groups counts once",
+         .tiles = {group({10, 11, 12}, BoardTileType::Base), group({12, 13}, BoardTileType::Producer)},
+         .laidCells = 4},
+        {.name = "blocker and empty cells are laid",
+         .tiles = {group({0, 1}, BoardTileType::Empty), group({2}, BoardTileType::Sand)},
+         .laidCells = 3},
+        {.name = "cells off the board are not",
+         .tiles = {group({-1, 5, 99, 1000}, BoardTileType::Base)},
+         .laidCells = 1},
+        {.name = "the whole board",
+         .tiles = {group(wholeBoard, BoardTileType::Base)},
+         .laidCells = Orvik::Match::BoardCellCount},
     };
     for (const Case& c : cases)
     {
@@ -772,11 +778,11 @@ TEST(WonLevelBonusRuleTest, MovesGainedWhileOpenDoNotRaiseTheCap)
         int32_t videos;    // the losing screen's videos watched
         bool openFirst;    // the level is begun before they are used
     };
-    const Case cases[] = {{"nothing gained", 0, 0, true},
-                          {"two +5 items", 2, 0, true},
-                          {"a video", 0, 1, true},
-                          {"an item and a video", 1, 1, true},
-                          {"an item used before the begin", 1, 0, false}};
+    const Case cases[] = {{.name = "nothing gained", .itemsUsed = 0, .videos = 0, .openFirst = true},
+                          {.name = "two +5 items", .itemsUsed = 2, .videos = 0, .openFirst = true},
+                          {.name = "a video", .itemsUsed = 0, .videos = 1, .openFirst = true},
+                          {.name = "an item and a video", .itemsUsed = 1, .videos = 1, .openFirst = true},
+                          {.name = "an item used before the begin", .itemsUsed = 1, .videos = 0, .openFirst = false}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

@@ -89,13 +89,13 @@ TEST(FailChainRulesTest, CounterText)
         const char* text;
         bool autoSize;
     } cases[] = {
-        {0, "0", false},
-        {9999, "9999", false},
-        {10000, "10000", true},
-        {99999999, "99999999", true},
-        {100000000, "100M+", false},
-        {123456789, "100M+", false},
-        {-5, "-5", false},
+        {.value = 0, .text = "0", .autoSize = false},
+        {.value = 9999, .text = "9999", .autoSize = false},
+        {.value = 10000, .text = "10000", .autoSize = true},
+        {.value = 99999999, .text = "99999999", .autoSize = true},
+        {.value = 100000000, .text = "100M+", .autoSize = false},
+        {.value = 123456789, .text = "100M+", .autoSize = false},
+        {.value = -5, .text = "-5", .autoSize = false},
     };
     for (const auto& c : cases)
     {
@@ -178,17 +178,17 @@ TEST(FailChainRulesTest, ChainOrderAfterTheOfferIsDeclined)
 {
     struct Case
     {
-        int crab;
-        int pushOff;
+        int crabNum;
+        int pushOffOpenId;
         DeclineNext next;
     } cases[] = {
-        {0, 0, DeclineNext::TryAgainPanel},
-        {1, 0, DeclineNext::ContinuePanel},
-        {0, 3, DeclineNext::ContinuePanel},
-        {4, 2, DeclineNext::ContinuePanel},
+        {.crabNum = 0, .pushOffOpenId = 0, .next = DeclineNext::TryAgainPanel},
+        {.crabNum = 1, .pushOffOpenId = 0, .next = DeclineNext::ContinuePanel},
+        {.crabNum = 0, .pushOffOpenId = 3, .next = DeclineNext::ContinuePanel},
+        {.crabNum = 4, .pushOffOpenId = 2, .next = DeclineNext::ContinuePanel},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(AfterOfferDeclined(c.crab, c.pushOff), c.next) << c.crab << "," << c.pushOff;
+        EXPECT_EQ(AfterOfferDeclined(c.crabNum, c.pushOffOpenId), c.next) << c.crabNum << "," << c.pushOffOpenId;
 }
 
 TEST(FailChainRulesTest, StreakBar)

@@ -30,14 +30,17 @@ TEST(LiveOpsOptionsTest, ClockTextsGiveTheUtcMomentAndTheZone)
         int32_t offset;
     };
     const Case cases[] = {
-        {"2024-03-04T10:00:00+08:00", true, base - 8 * 3600000LL, 8 * 3600},
-        {"2024-03-04T10:00:00-05:30", true, base + 5 * 3600000LL + 30 * 60000LL, -(5 * 3600 + 30 * 60)},
-        {"2024-03-04T10:00:00Z", true, base, 0},
-        {"2024-03-04 10:00:00+08:00", false, 0, 0},
-        {"2024-03-04T10:00:00", false, 0, 0},
-        {"2024-03-04T10:00:00+8:00", false, 0, 0},
-        {"2024-13-04T10:00:00Z", false, 0, 0},
-        {"", false, 0, 0},
+        {.text = "2024-03-04T10:00:00+08:00", .ok = true, .utcMs = base - 8 * 3600000LL, .offset = 8 * 3600},
+        {.text = "2024-03-04T10:00:00-05:30",
+         .ok = true,
+         .utcMs = base + 5 * 3600000LL + 30 * 60000LL,
+         .offset = -(5 * 3600 + 30 * 60)},
+        {.text = "2024-03-04T10:00:00Z", .ok = true, .utcMs = base, .offset = 0},
+        {.text = "2024-03-04 10:00:00+08:00", .ok = false, .utcMs = 0, .offset = 0},
+        {.text = "2024-03-04T10:00:00", .ok = false, .utcMs = 0, .offset = 0},
+        {.text = "2024-03-04T10:00:00+8:00", .ok = false, .utcMs = 0, .offset = 0},
+        {.text = "2024-13-04T10:00:00Z", .ok = false, .utcMs = 0, .offset = 0},
+        {.text = "", .ok = false, .utcMs = 0, .offset = 0},
     };
     for (const Case& c : cases)
     {

@@ -385,14 +385,14 @@ TEST_F(LevelHelperTest, WinStreakPropsNeedAnOpenStreakAndStopAtThree)
     const struct
     {
         MatchSceneType mode;
-        bool open;
-        int count;
+        bool open; // the streak event
+        int count; // its streak
         int expected;
     } cases[] = {
-        {MatchSceneType::Game, false, 2, 0},
-        {MatchSceneType::Game, true, 2, 2},
-        {MatchSceneType::Game, true, 7, 3},
-        {MatchSceneType::TestMatch, false, 2, 2},
+        {.mode = MatchSceneType::Game, .open = false, .count = 2, .expected = 0},
+        {.mode = MatchSceneType::Game, .open = true, .count = 2, .expected = 2},
+        {.mode = MatchSceneType::Game, .open = true, .count = 7, .expected = 3},
+        {.mode = MatchSceneType::TestMatch, .open = false, .count = 2, .expected = 2},
     };
     for (const auto& c : cases)
     {

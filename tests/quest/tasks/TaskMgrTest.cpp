@@ -36,12 +36,13 @@ TEST_F(TaskMgrTest, OpenTasksFollowPrerequisitesNotSplits)
         Ids main;
     };
     const Case cases[] = {
-        {1, 0, {}, {101}},
-        {1, 0, {101}, {102}},
-        {1, 0, {101, 102, 103}, {104}}, // next split's task is listed
-        {1, 1, {101, 102, 103, 104, 105}, {106}},
-        {1, 1, {101, 102, 103, 104, 105, 106, 107, 108}, {}},
-        {2, 0, {}, {201}},
+        {.chapter = 1, .split = 0, .main = {101}},
+        {.chapter = 1, .split = 0, .finished = {101}, .main = {102}},
+        // next split's task is listed
+        {.chapter = 1, .split = 0, .finished = {101, 102, 103}, .main = {104}},
+        {.chapter = 1, .split = 1, .finished = {101, 102, 103, 104, 105}, .main = {106}},
+        {.chapter = 1, .split = 1, .finished = {101, 102, 103, 104, 105, 106, 107, 108}},
+        {.chapter = 2, .split = 0, .main = {201}},
     };
     for (const Case& c : cases)
     {

@@ -64,11 +64,11 @@ TEST(PassLevelRulesTest, DressExtraCoinsAndGoldStart)
         std::optional<int> difficulty;
         const char* skin;
         const char* basic;
-    } cases[] = {{2, "2", "level_start_tips_superhard"},
-                 {1, "1", "level_start_tips_hard"},
-                 {0, "0", ""},
-                 {3, "default", ""},
-                 {std::nullopt, "default", ""}};
+    } cases[] = {{.difficulty = 2, .skin = "2", .basic = "level_start_tips_superhard"},
+                 {.difficulty = 1, .skin = "1", .basic = "level_start_tips_hard"},
+                 {.difficulty = 0, .skin = "0", .basic = ""},
+                 {.difficulty = 3, .skin = "default", .basic = ""},
+                 {.difficulty = std::nullopt, .skin = "default", .basic = ""}};
     for (const auto& c : cases)
     {
         const auto dress = PassLevelRules::DressFor(c.difficulty);

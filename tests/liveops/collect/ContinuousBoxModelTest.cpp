@@ -123,9 +123,9 @@ TEST_F(ContinuousBoxModelTest, AFreeChestIsTakenAndGrantedOnlyOnTheServersAnswer
         std::vector<Grant> grants;
     };
     const Case cases[] = {
-        {"taken", std::nullopt, 1, {{"coins", 1001, 50}}},
-        {"refused", 110, 0, {}},
-        {"unanswered", -1, 0, {}},
+        {.name = "taken", .refusal = std::nullopt, .index = 1, .grants = {{"coins", 1001, 50}}},
+        {.name = "refused", .refusal = 110, .index = 0, .grants = {}},
+        {.name = "unanswered", .refusal = -1, .index = 0, .grants = {}},
     };
     for (const Case& c : cases)
     {

@@ -389,10 +389,10 @@ TEST(ItemHandlersTest, AGiftIsGrantedOncePerServerDay)
         bool success;
         int32_t held3004;
     } presses[] = {
-        {"first press", Now, true, 1},
-        {"second press", Now + 1, false, 1},
-        {"last moment of the day", startOfDay + Day - 1, false, 1},
-        {"next day", startOfDay + Day, true, 2},
+        {.name = "first press", .at = Now, .success = true, .held3004 = 1},
+        {.name = "second press", .at = Now + 1, .success = false, .held3004 = 1},
+        {.name = "last moment of the day", .at = startOfDay + Day - 1, .success = false, .held3004 = 1},
+        {.name = "next day", .at = startOfDay + Day, .success = true, .held3004 = 2},
     };
     for (const auto& press : presses)
     {

@@ -279,10 +279,10 @@ TEST(ProfileHandlersTest, AMailIsGrantedOnceAndOnlyWhenTheMailboxHoldsIt)
         bool success;
         int32_t coin;
     } steps[] = {
-        {"unknown mail", "nope", false, 0},
-        {"no id", std::nullopt, false, 0},
-        {"first read", "m1", true, 30},
-        {"read again", "m1", false, 30},
+        {.name = "unknown mail", .id = "nope", .success = false, .coin = 0},
+        {.name = "no id", .id = std::nullopt, .success = false, .coin = 0},
+        {.name = "first read", .id = "m1", .success = true, .coin = 30},
+        {.name = "read again", .id = "m1", .success = false, .coin = 30},
     };
     for (const auto& step : steps)
     {

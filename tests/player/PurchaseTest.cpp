@@ -480,10 +480,10 @@ TEST_F(LedgerPurchaseTest, EachResultCodeAndARepeatAgainstTheOrderRecord)
         int32_t coins;
         bool stillPending;
     };
-    const Case cases[] = {{PayResult::Success, 300, false},
-                          {PayResult::Failed, 0, false},
-                          {PayResult::Canceled, 0, false},
-                          {PayResult::Unknown, 0, true}};
+    const Case cases[] = {{.result = PayResult::Success, .coins = 300, .stillPending = false},
+                          {.result = PayResult::Failed, .coins = 0, .stillPending = false},
+                          {.result = PayResult::Canceled, .coins = 0, .stillPending = false},
+                          {.result = PayResult::Unknown, .coins = 0, .stillPending = true}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(static_cast<int>(c.result));

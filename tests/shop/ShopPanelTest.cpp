@@ -233,9 +233,9 @@ TEST_F(ShopPanelTest, ClosingTheConfirmationPlaysTheTownsRewardFlyInUnlessAskedN
         size_t expectFlyIns;
     };
     const Case cases[] = {
-        {"no user data", {}, 1},
-        {"true", std::any(true), 1},
-        {"false (the opener plays none)", std::any(false), 0},
+        {.name = "no user data", .data = {}, .expectFlyIns = 1},
+        {.name = "true", .data = std::any(true), .expectFlyIns = 1},
+        {.name = "false (the opener plays none)", .data = std::any(false), .expectFlyIns = 0},
     };
     for (const Case& c : cases)
     {

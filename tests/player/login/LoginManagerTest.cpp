@@ -292,10 +292,10 @@ TEST_F(LoginManagerTest, ForcedOnlineLoginFailsOnEveryRefusal)
     abnormal.bodyCodes["login"] = 108;
     LoopbackScript broken = Script();
     broken.httpError = true;
-    const Case cases[] = {{"refusal", refused, TaskResult::Fail},
-                          {"108", abnormal, TaskResult::Fail},
-                          {"transport", broken, TaskResult::Fail},
-                          {"accepted", Script(), TaskResult::Success}};
+    const Case cases[] = {{.name = "refusal", .script = refused, .expected = TaskResult::Fail},
+                          {.name = "108", .script = abnormal, .expected = TaskResult::Fail},
+                          {.name = "transport", .script = broken, .expected = TaskResult::Fail},
+                          {.name = "accepted", .script = Script(), .expected = TaskResult::Success}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

@@ -156,10 +156,10 @@ TEST_F(GameViewPresenterTest, BoosterButtonsShowCountsAndATapArmsOpensTheBuyPane
         int id;
         PropButtonState state;
         const char* badge;
-    } cases[] = {{3004, PropButtonState::Owned, "2"},
-                 {3005, PropButtonState::NoneLeft, ""},
-                 {3006, PropButtonState::Owned, "99+"},
-                 {3007, PropButtonState::Owned, "1"}};
+    } cases[] = {{.id = 3004, .state = PropButtonState::Owned, .badge = "2"},
+                 {.id = 3005, .state = PropButtonState::NoneLeft, .badge = ""},
+                 {.id = 3006, .state = PropButtonState::Owned, .badge = "99+"},
+                 {.id = 3007, .state = PropButtonState::Owned, .badge = "1"}};
     for (const Case& c : cases)
     {
         GamePropItem* button = hud->PropButton(c.id);

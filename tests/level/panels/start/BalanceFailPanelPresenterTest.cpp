@@ -88,10 +88,10 @@ TEST_F(BalanceFailPanelPresenterTest, TheRefillReportsItsResultFromTheAnswer)
         int answer; // 0 success, another value the failure code, -2 no request
         std::vector<std::string> expected;
     } cases[] = {
-        {5, 5000, -2, {"openLife -1"}},
-        {2, 899, -2, {"openLife -1", "buyLife 0", "shop"}},
-        {2, 900, 0, {"openLife -1", "buy", "buyLife 1", "energy 2"}},
-        {2, 900, 20112, {"openLife -1", "buy", "buyLife 0", "error 20112"}},
+        {.energy = 5, .coins = 5000, .answer = -2, .expected = {"openLife -1"}},
+        {.energy = 2, .coins = 899, .answer = -2, .expected = {"openLife -1", "buyLife 0", "shop"}},
+        {.energy = 2, .coins = 900, .answer = 0, .expected = {"openLife -1", "buy", "buyLife 1", "energy 2"}},
+        {.energy = 2, .coins = 900, .answer = 20112, .expected = {"openLife -1", "buy", "buyLife 0", "error 20112"}},
     };
     for (const Case& c : cases)
     {

@@ -20,7 +20,9 @@ TEST(BalanceFail, CountdownAndDiscountTexts)
 
 TEST(BalanceFail, PackChoiceByOrderSkippingBoughtOnes)
 {
-    const std::vector<LifePackRow> rows = {{1, 503, 50, 3}, {2, 501, 40, 1}, {3, 502, 70, 2}};
+    const std::vector<LifePackRow> rows = {{.Id = 1, .ShopId = 503, .DiscountTag = 50, .Order = 3},
+                                           {.Id = 2, .ShopId = 501, .DiscountTag = 40, .Order = 1},
+                                           {.Id = 3, .ShopId = 502, .DiscountTag = 70, .Order = 2}};
     struct Case
     {
         std::set<int> bought;
@@ -43,12 +45,18 @@ TEST(BalanceFail, PackChoiceByOrderSkippingBoughtOnes)
 
 TEST(BalanceFail, RefillDecision)
 {
-    const std::tuple<int, int, int64_t, RefillDecision> cases[] = {{5, 5, 0, RefillDecision::Full},
-                                                                   {5, 8, 900, RefillDecision::Buy},
-                                                                   {0, 5, 899, RefillDecision::OpenShop},
-                                                                   {0, 5, 900, RefillDecision::Buy}};
-    for (const auto& [energy, cap, coins, expected] : cases)
-        EXPECT_EQ(DecideRefill(energy, cap, coins, 900), expected) << energy << " " << coins;
+    struct Case
+    {
+        int energy, cap;
+        int64_t coins;
+        RefillDecision expected;
+    };
+    const Case cases[] = {{.energy = 5, .cap = 5, .coins = 0, .expected = RefillDecision::Full},
+                          {.energy = 5, .cap = 8, .coins = 900, .expected = RefillDecision::Buy},
+                          {.energy = 0, .cap = 5, .coins = 899, .expected = RefillDecision::OpenShop},
+                          {.energy = 0, .cap = 5, .coins = 900, .expected = RefillDecision::Buy}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DecideRefill(c.energy, c.cap, c.coins, 900), c.expected) << c.energy << " " << c.coins;
 }
 
 TEST(BalanceFail, RefillReportsTheAnswerNotThePress)

@@ -263,10 +263,10 @@ TEST_F(SailingMatchModelTest, CountdownEndsAtZeroAndAClockSetBackCloses)
         int64_t deviceMs;
         int64_t left;
         S state;
-    } cases[] = {{end - 3600 * 1000, 3600, S::Start},
-                 {end, 0, S::Start},
-                 {end + 1000, -1, S::Start},
-                 {CycleStart(5) + 10 * Hour - 1000, -1, S::Close}};
+    } cases[] = {{.deviceMs = end - 3600 * 1000, .left = 3600, .state = S::Start},
+                 {.deviceMs = end, .left = 0, .state = S::Start},
+                 {.deviceMs = end + 1000, .left = -1, .state = S::Start},
+                 {.deviceMs = CycleStart(5) + 10 * Hour - 1000, .left = -1, .state = S::Close}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.deviceMs);

@@ -95,9 +95,9 @@ TEST_F(LevelPatchTest, FixtureFilesGiveTheirVersionAndABadOneIsMovedAside)
         bool kept;
     };
     const Case cases[] = {
-        {"LevelPatch_valid.dat", 3, true},
-        {"LevelPatch_otherversion.dat", 5, true},
-        {"LevelPatch_corrupt.dat", 0, false},
+        {.file = "LevelPatch_valid.dat", .version = 3, .kept = true},
+        {.file = "LevelPatch_otherversion.dat", .version = 5, .kept = true},
+        {.file = "LevelPatch_corrupt.dat", .version = 0, .kept = false},
     };
     for (const Case& c : cases)
     {

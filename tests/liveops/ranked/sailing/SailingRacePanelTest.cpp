@@ -212,10 +212,15 @@ TEST_F(SailingRacePanelTest, ThePrizeBoxIsTheRaceLevelsResourceAndAMissingOrUnsa
     };
     const std::string gold = SailingRacePanelPresenter::DefaultPrizePicture;
     const Case cases[] = {
-        {"table row", SailingPrizeResource{"universal_2", "giftbox_1"}, "Assets/GameMain/Sprites/Item/universal_2.png",
-         "giftbox_1"},
-        {"no row", std::nullopt, gold, ""},
-        {"unsafe picture", SailingPrizeResource{"../../x", "giftbox_4"}, gold, "giftbox_4"},
+        {.name = "table row",
+         .resource = SailingPrizeResource{"universal_2", "giftbox_1"},
+         .picture = "Assets/GameMain/Sprites/Item/universal_2.png",
+         .skin = "giftbox_1"},
+        {.name = "no row", .resource = std::nullopt, .picture = gold, .skin = ""},
+        {.name = "unsafe picture",
+         .resource = SailingPrizeResource{"../../x", "giftbox_4"},
+         .picture = gold,
+         .skin = "giftbox_4"},
     };
     for (const Case& c : cases)
     {

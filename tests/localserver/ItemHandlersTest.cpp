@@ -161,7 +161,7 @@ TEST(ContinuePriceTest, EachContinueOfOneAttemptCostsMoreThanTheLast)
 TEST(ContinuePriceTest, TheNextAttemptStartsAtTheFirstPriceAndAShortWalletCountsNothing)
 {
     LocalServerRig rig;
-    rig.world.levelFacts = LevelBonusFacts{0, 20};
+    rig.world.levelFacts = LevelBonusFacts{.difficulty = 0, .numStep = 20};
     rig.User().Coin = 1400;
     rig.User().Energy = 3;
     rig.User().UTime = Now;
@@ -466,12 +466,36 @@ TEST_P(DoublingTest, OnlyTheLastWinsCoinsAreDoubledOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DoublingTest,
-                         testing::Values(DoublingCase{"TheWinsCoins", {{1001, 40, 0}}, false, true, 80},
-                                         DoublingCase{"FewerThanTheWin", {{1001, 25, 0}}, false, true, 65},
-                                         DoublingCase{"MoreThanTheWin", {{1001, 41, 0}}, false, false, 40},
-                                         DoublingCase{"SomethingOtherThanCoins", {{3004, 1, 0}}, false, false, 40},
-                                         DoublingCase{"NoRewardNamed", {}, false, false, 40},
-                                         DoublingCase{"AfterALaterLevelEnded", {{1001, 40, 0}}, true, false, 40}),
+                         testing::Values(DoublingCase{.name = "TheWinsCoins",
+                                                      .rewards = {{1001, 40, 0}},
+                                                      .lostLevelBetween = false,
+                                                      .expectSuccess = true,
+                                                      .expectCoin = 80},
+                                         DoublingCase{.name = "FewerThanTheWin",
+                                                      .rewards = {{1001, 25, 0}},
+                                                      .lostLevelBetween = false,
+                                                      .expectSuccess = true,
+                                                      .expectCoin = 65},
+                                         DoublingCase{.name = "MoreThanTheWin",
+                                                      .rewards = {{1001, 41, 0}},
+                                                      .lostLevelBetween = false,
+                                                      .expectSuccess = false,
+                                                      .expectCoin = 40},
+                                         DoublingCase{.name = "SomethingOtherThanCoins",
+                                                      .rewards = {{3004, 1, 0}},
+                                                      .lostLevelBetween = false,
+                                                      .expectSuccess = false,
+                                                      .expectCoin = 40},
+                                         DoublingCase{.name = "NoRewardNamed",
+                                                      .rewards = {},
+                                                      .lostLevelBetween = false,
+                                                      .expectSuccess = false,
+                                                      .expectCoin = 40},
+                                         DoublingCase{.name = "AfterALaterLevelEnded",
+                                                      .rewards = {{1001, 40, 0}},
+                                                      .lostLevelBetween = true,
+                                                      .expectSuccess = false,
+                                                      .expectCoin = 40}),
                          [](const testing::TestParamInfo<DoublingCase>& info) { return std::string(info.param.name); });
 } // namespace
 

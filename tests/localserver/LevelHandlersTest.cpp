@@ -552,7 +552,7 @@ TEST(EndLevelTest, AWonLevelBooksTheBoardsPiecesUpToItsTable)
         int32_t pegTop;
         int32_t earned;
     };
-    const int32_t most = WonLevelBoardPiecesMax(LevelBonusFacts{0, 20});
+    const int32_t most = WonLevelBoardPiecesMax(LevelBonusFacts{.difficulty = 0, .numStep = 20});
     const Case cases[] = {
         {.name = "won", .boardOpen = true, .state = 0, .pegTop = 12, .earned = 12},
         {.name = "more than the level allows", .boardOpen = true, .state = 0, .pegTop = 1'000'000, .earned = most},
@@ -638,16 +638,39 @@ TEST_P(WonLevelBonusTest, TheClaimIsBookedWithinWhatTheLevelAllows)
 // The cap: the difficulty's win coins (10, 100, 150) and the bonus cap, whatever the moves and
 // cells the level has.
 constexpr int32_t Cap = Orvik::Constant::LevelRewardCoins::BonusCap;
-INSTANTIATE_TEST_SUITE_P(Cases, WonLevelBonusTest,
-                         testing::Values(BonusCase{"AsCounted", 10 + Cap - 1, LevelBonusFacts{0, 20}, 10 + Cap - 1},
-                                         BonusCase{"EasyAtMost", 100000, LevelBonusFacts{0, 20}, 10 + Cap},
-                                         BonusCase{"NormalAtMost", 100000, LevelBonusFacts{1, 20}, 100 + Cap},
-                                         BonusCase{"HardAtMost", 100000, LevelBonusFacts{2, 30}, 150 + Cap},
-                                         BonusCase{"FewCellsAtMost", 100000, LevelBonusFacts{0, 20, 0, 12}, 10 + Cap},
-                                         BonusCase{"ManyMovesAtMost", 100000, LevelBonusFacts{0, 90, 40}, 10 + Cap},
-                                         BonusCase{"Negative", -5, LevelBonusFacts{0, 20}, 0},
-                                         BonusCase{"NoTable", 64, std::nullopt, 0}),
-                         [](const testing::TestParamInfo<BonusCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WonLevelBonusTest,
+    testing::Values(BonusCase{.name = "AsCounted",
+                              .claimed = 10 + Cap - 1,
+                              .facts = LevelBonusFacts{.difficulty = 0, .numStep = 20},
+                              .expectCoin = 10 + Cap - 1},
+                    BonusCase{.name = "EasyAtMost",
+                              .claimed = 100000,
+                              .facts = LevelBonusFacts{.difficulty = 0, .numStep = 20},
+                              .expectCoin = 10 + Cap},
+                    BonusCase{.name = "NormalAtMost",
+                              .claimed = 100000,
+                              .facts = LevelBonusFacts{.difficulty = 1, .numStep = 20},
+                              .expectCoin = 100 + Cap},
+                    BonusCase{.name = "HardAtMost",
+                              .claimed = 100000,
+                              .facts = LevelBonusFacts{.difficulty = 2, .numStep = 30},
+                              .expectCoin = 150 + Cap},
+                    BonusCase{
+                        .name = "FewCellsAtMost",
+                        .claimed = 100000,
+                        .facts = LevelBonusFacts{.difficulty = 0, .numStep = 20, .addedMoves = 0, .laidCells = 12},
+                        .expectCoin = 10 + Cap},
+                    BonusCase{.name = "ManyMovesAtMost",
+                              .claimed = 100000,
+                              .facts = LevelBonusFacts{.difficulty = 0, .numStep = 90, .addedMoves = 40},
+                              .expectCoin = 10 + Cap},
+                    BonusCase{.name = "Negative",
+                              .claimed = -5,
+                              .facts = LevelBonusFacts{.difficulty = 0, .numStep = 20},
+                              .expectCoin = 0},
+                    BonusCase{.name = "NoTable", .claimed = 64, .facts = std::nullopt, .expectCoin = 0}),
+    [](const testing::TestParamInfo<BonusCase>& info) { return std::string(info.param.name); });
 
 // A booster's first one comes with the win that opens its unlock level, once: winning level 7
 // gives the hammer that unlocks at level 8; a loss, another level's win or a league level gives none.
@@ -666,7 +689,7 @@ TEST(BoosterUnlockTest, TheWinThatOpensABoostersLevelGivesTheFirstOne)
     {
         SCOPED_TRACE(c.name);
         LocalServerRig rig;
-        rig.world.levelFacts = LevelBonusFacts{0, 20};
+        rig.world.levelFacts = LevelBonusFacts{.difficulty = 0, .numStep = 20};
         rig.model.ServerBaseInfoValue->TopLevel = c.topLevel;
         rig.User().Energy = 3;
         rig.User().UTime = Now;
@@ -687,7 +710,7 @@ TEST(WonLevelBonusRuleTest, TheMaximumIsTheWinCoinsAndTheBonusCap)
     EXPECT_EQ(WonLevelBonusMax({0, 25, 10}), WonLevelBonusMax({0, 0})) << "moves added while open raise nothing";
     EXPECT_EQ(WonLevelBonusMax({9, -4}), WonLevelBonusMax({2, 0})) << "out-of-range facts are clamped";
     EXPECT_EQ(WonLevelBonusMax({0, 20, 0, 30}), WonLevelBonusMax({0, 20})) << "nor do the cells the board lays";
-    EXPECT_EQ(WonLevelBonusMax(*std::optional<LevelBonusFacts>(LevelBonusFacts{1})),
+    EXPECT_EQ(WonLevelBonusMax(*std::optional<LevelBonusFacts>(LevelBonusFacts{.difficulty = 1})),
               Orvik::Constant::WonLevelCoinsMax(1))
         << "the servers and the board share one rule";
     EXPECT_EQ(WonLevelBoardPiecesMax({0, 20, 0, 30}), 2 * (20 + 30)) << "no moves assumed bought";
@@ -787,7 +810,7 @@ TEST(WonLevelBonusRuleTest, MovesGainedWhileOpenDoNotRaiseTheCap)
     {
         SCOPED_TRACE(c.name);
         LocalServerRig rig;
-        rig.world.levelFacts = LevelBonusFacts{0, 20};
+        rig.world.levelFacts = LevelBonusFacts{.difficulty = 0, .numStep = 20};
         rig.model.ServerBaseInfoValue->TopLevel = 11;
         rig.User().Energy = 3;
         rig.User().UTime = Now;
@@ -909,8 +932,11 @@ TEST_P(MiniGameCoinTest, BooksNoMoreThanTheReward)
 
 INSTANTIATE_TEST_SUITE_P(
     LevelHandlers, MiniGameCoinTest,
-    testing::Values(MiniGameCoinCase{"TheReward", 0, 50, 50}, MiniGameCoinCase{"MoreThanTheRewardIsCut", 0, 100000, 50},
-                    MiniGameCoinCase{"NegativeIsNothing", 0, -20, 0}, MiniGameCoinCase{"GivenUpIsNothing", 1, 50, 0}),
+    testing::Values(MiniGameCoinCase{.name = "TheReward", .state = 0, .askedCoin = 50, .expectCoin = 50},
+                    MiniGameCoinCase{
+                        .name = "MoreThanTheRewardIsCut", .state = 0, .askedCoin = 100000, .expectCoin = 50},
+                    MiniGameCoinCase{.name = "NegativeIsNothing", .state = 0, .askedCoin = -20, .expectCoin = 0},
+                    MiniGameCoinCase{.name = "GivenUpIsNothing", .state = 1, .askedCoin = 50, .expectCoin = 0}),
     [](const testing::TestParamInfo<MiniGameCoinCase>& info) { return std::string(info.param.name); });
 
 TEST(EndLevelTest, FullStockRestartsTheClock)
@@ -1080,13 +1106,32 @@ TEST_P(StoredLeagueLevelTest, TheRunningRoundPlaysItsNextLevel)
     EXPECT_EQ(rig.User().IslandLeagueDataRef->Level, c.won + (c.accepted ? 1 : 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StoredLeagueLevelTest,
-                         testing::Values(StoredLeagueCase{"FirstLevelOfAFreshRound", 0, Hour, 0, 10000001, true},
-                                         StoredLeagueCase{"TheNextAfterTwoWon", 0, Hour, 2, 10000003, true},
-                                         StoredLeagueCase{"ALevelAlreadyWon", 0, Hour, 2, 10000002, false},
-                                         StoredLeagueCase{"ALevelAhead", 0, Hour, 2, 10000004, false},
-                                         StoredLeagueCase{"ARoundOver", 0, -1, 0, 10000001, false},
-                                         StoredLeagueCase{"ARoundClaimed", 1, Hour, 0, 10000001, false}),
-                         [](const testing::TestParamInfo<StoredLeagueCase>& info)
-                         { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredLeagueLevelTest,
+    testing::Values(
+        StoredLeagueCase{.name = "FirstLevelOfAFreshRound",
+                         .state = 0,
+                         .endFromNow = Hour,
+                         .won = 0,
+                         .levelId = 10000001,
+                         .accepted = true},
+        StoredLeagueCase{.name = "TheNextAfterTwoWon",
+                         .state = 0,
+                         .endFromNow = Hour,
+                         .won = 2,
+                         .levelId = 10000003,
+                         .accepted = true},
+        StoredLeagueCase{.name = "ALevelAlreadyWon",
+                         .state = 0,
+                         .endFromNow = Hour,
+                         .won = 2,
+                         .levelId = 10000002,
+                         .accepted = false},
+        StoredLeagueCase{
+            .name = "ALevelAhead", .state = 0, .endFromNow = Hour, .won = 2, .levelId = 10000004, .accepted = false},
+        StoredLeagueCase{
+            .name = "ARoundOver", .state = 0, .endFromNow = -1, .won = 0, .levelId = 10000001, .accepted = false},
+        StoredLeagueCase{
+            .name = "ARoundClaimed", .state = 1, .endFromNow = Hour, .won = 0, .levelId = 10000001, .accepted = false}),
+    [](const testing::TestParamInfo<StoredLeagueCase>& info) { return std::string(info.param.name); });
 } // namespace

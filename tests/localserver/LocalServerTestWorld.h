@@ -187,7 +187,7 @@ public:
     std::optional<int32_t> league;
     int32_t bonusCoin = 0;
     // Normal difficulty, 20 moves: the tests' wins of 40 coins are within its cap (100 + the bonus cap).
-    std::optional<LevelBonusFacts> levelFacts = LevelBonusFacts{1, 20};
+    std::optional<LevelBonusFacts> levelFacts = LevelBonusFacts{.difficulty = 1, .numStep = 20};
     int32_t bonusTaskCoin = 0;
     std::vector<int32_t> miniGameLevels = {9001};
     std::vector<std::pair<int32_t, int32_t>> miniGames; // (id, level); empty: no table read

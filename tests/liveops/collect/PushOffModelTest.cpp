@@ -111,13 +111,18 @@ TEST_P(GetRewardsTest, TiersWhoseThresholdLiesAboveRewardAndAtMostCur)
     EXPECT_EQ(Levels(model.GetRewards(c.id, c.cur, c.reward)), c.levels);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, GetRewardsTest,
-                         testing::Values(RewardCase{1, 8, 0, {1, 2}}, RewardCase{1, 17, 8, {}},
-                                         RewardCase{1, 30, 17, {3}}, RewardCase{1, 8, 7, {2}}, RewardCase{1, 2, 0, {}},
-                                         RewardCase{1, 18, 0, {1, 2, 3}}, RewardCase{1, 3, 3, {}},
-                                         RewardCase{1, 3, 2, {1}},
+                         testing::Values(RewardCase{.id = 1, .cur = 8, .reward = 0, .levels = {1, 2}},
+                                         RewardCase{.id = 1, .cur = 17, .reward = 8, .levels = {}},
+                                         RewardCase{.id = 1, .cur = 30, .reward = 17, .levels = {3}},
+                                         RewardCase{.id = 1, .cur = 8, .reward = 7, .levels = {2}},
+                                         RewardCase{.id = 1, .cur = 2, .reward = 0, .levels = {}},
+                                         RewardCase{.id = 1, .cur = 18, .reward = 0, .levels = {1, 2, 3}},
+                                         RewardCase{.id = 1, .cur = 3, .reward = 3, .levels = {}},
+                                         RewardCase{.id = 1, .cur = 3, .reward = 2, .levels = {1}},
                                          // a zero tier shares the threshold below it and is paid with it
-                                         RewardCase{2, 4, 0, {1, 2}}, RewardCase{2, 3, 0, {}},
-                                         RewardCase{99, 50, 0, {}}));
+                                         RewardCase{.id = 2, .cur = 4, .reward = 0, .levels = {1, 2}},
+                                         RewardCase{.id = 2, .cur = 3, .reward = 0, .levels = {}},
+                                         RewardCase{.id = 99, .cur = 50, .reward = 0, .levels = {}}));
 
 struct ProgressCase
 {
@@ -139,9 +144,12 @@ TEST_P(ProgressTest, TierInProgressAtTheGrantedCount)
     EXPECT_EQ(d.maxValue, c.max);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, ProgressTest,
-                         testing::Values(ProgressCase{0, 1, 0, 3}, ProgressCase{2, 1, 2, 3}, ProgressCase{3, 2, 0, 5},
-                                         ProgressCase{17, 3, 9, 10}, ProgressCase{18, 0, 0, 0},
-                                         ProgressCase{30, 0, 0, 0}));
+                         testing::Values(ProgressCase{.rewarded = 0, .level = 1, .cur = 0, .max = 3},
+                                         ProgressCase{.rewarded = 2, .level = 1, .cur = 2, .max = 3},
+                                         ProgressCase{.rewarded = 3, .level = 2, .cur = 0, .max = 5},
+                                         ProgressCase{.rewarded = 17, .level = 3, .cur = 9, .max = 10},
+                                         ProgressCase{.rewarded = 18, .level = 0, .cur = 0, .max = 0},
+                                         ProgressCase{.rewarded = 30, .level = 0, .cur = 0, .max = 0}));
 
 TEST_F(PushOffModelTest, MergingTiersAddsEqualItemIdsInFirstSeenOrder)
 {

@@ -83,8 +83,9 @@ TEST(LiveOpsOptionsTest, TheClockOptionFixesTheMomentAndTheZoneOfBothClocks)
         const char* text;
         int32_t minutes;
     };
-    for (const Case& c : {Case{"2024-03-04T10:00:00+08:00", 480}, Case{"2024-03-04T10:00:00-05:30", -330},
-                          Case{"2024-03-04T10:00:00Z", 0}})
+    for (const Case& c : {Case{.text = "2024-03-04T10:00:00+08:00", .minutes = 480},
+                          Case{.text = "2024-03-04T10:00:00-05:30", .minutes = -330},
+                          Case{.text = "2024-03-04T10:00:00Z", .minutes = 0}})
     {
         SCOPED_TRACE(c.text);
         Orvik::App::LiveOpsOptions options;
@@ -158,7 +159,9 @@ TEST(LiveOpsLevelEventsTest, ALevelFansOutToTheOpenEvents)
         int state;
         bool entry;
     };
-    for (const Case& c : {Case{"won", 0, true}, Case{"lost", 1, false}, Case{"no move left", 2, false}})
+    for (const Case& c :
+         {Case{.name = "won", .state = 0, .entry = true}, Case{.name = "lost", .state = 1, .entry = false},
+          Case{.name = "no move left", .state = 2, .entry = false}})
     {
         SCOPED_TRACE(c.name);
         Communication::RecordArray<Communication::ActivityDataRef> list;

@@ -159,7 +159,8 @@ TEST_F(MailMainUITest, TheButtonShownAloneIsCentred)
         int mails;
         int attachments;
     };
-    for (const Case& c : {Case{1, 2}, Case{2, 2}, Case{1, 0}, Case{2, 0}})
+    for (const Case& c : {Case{.mails = 1, .attachments = 2}, Case{.mails = 2, .attachments = 2},
+                          Case{.mails = 1, .attachments = 0}, Case{.mails = 2, .attachments = 0}})
     {
         SCOPED_TRACE(std::to_string(c.mails) + " mails, " + std::to_string(c.attachments) + " attachments");
         model().GetMailIDs().clear();

@@ -48,7 +48,16 @@ protected:
         s.GetItemRows = [] { return std::vector<GiftItemRow>{{3001, "icon_row"}}; };
         s.OwnedFiveMoves = [] { return 3; };
         s.GetConditionData = [] { return std::vector<std::pair<int, int>>{{1, 0}, {2, 5}}; };
-        s.AddMovesVideoGate = [] { return FailChainRules::VideoGate{false, 1, true, 3, 0, 20, 10}; };
+        s.AddMovesVideoGate = []
+        {
+            return FailChainRules::VideoGate{.InReview = false,
+                                             .Switch = 1,
+                                             .VideoReady = true,
+                                             .MaxCount = 3,
+                                             .TodayCount = 0,
+                                             .TopLevel = 20,
+                                             .MinLevel = 10};
+        };
         s.ShowRewardVideoAd = [](std::function<void()> rewarded, std::function<void()>) { rewarded(); };
         s.SetTryAgainADState = [this](bool on) { log.push_back(std::string("video state ") + (on ? "on" : "off")); };
         s.FireAddVideoStep = [this] { log.push_back("AddVideoStep"); };
@@ -232,7 +241,7 @@ TEST_F(AddStepPanelPresenterTest, EveryGoalHasItsPlaceAndTheOneButtonBuys)
 TEST_F(AddStepPanelPresenterTest, PackOfferGrantsOnlyForItsOwnPurchase)
 {
     FailPanelSeams s = Seams();
-    s.ChooseGiftPack = [] { return GiftPackChoice{11, 3500}; };
+    s.ChooseGiftPack = [] { return GiftPackChoice{._shopId = 11, .IceCountDownTime = 3500}; };
     s.PackClaimItems = [](int) { return std::vector<SingleArrayItemInfoRef>{Item("1001,500")}; };
     s.PackStore.SendBuyRequestById = [this](int id) { log.push_back("store " + std::to_string(id)); };
     FailPanelSeams::Set(std::move(s));
@@ -256,7 +265,7 @@ TEST_F(AddStepPanelPresenterTest, PackOfferGrantsOnlyForItsOwnPurchase)
 TEST_F(AddStepPanelPresenterTest, PackShowsItsProductSlidesInAndHearsTheStoresResult)
 {
     FailPanelSeams s = Seams();
-    s.ChooseGiftPack = [] { return GiftPackChoice{11, 3500}; };
+    s.ChooseGiftPack = [] { return GiftPackChoice{._shopId = 11, .IceCountDownTime = 3500}; };
     s.PackClaimItems = [](int) {
         return std::vector<SingleArrayItemInfoRef>{Item("1001,500"), Item("3004,1"), Item("2001,0,3600")};
     };

@@ -721,7 +721,9 @@ TEST_F(WheelPanelTest, TheTownButtonsStageBarMovesFromTheLastWonLevelToNowAndFla
         float from, to;
         bool flash;
     };
-    for (const Case& c : {Case{0, 1, 0.0f, 0.5f, false}, Case{1, 2, 0.5f, 1.0f, true}, Case{1, 1, 0.5f, 0.5f, false}})
+    for (const Case& c : {Case{.before = 0, .passed = 1, .from = 0.0f, .to = 0.5f, .flash = false},
+                          Case{.before = 1, .passed = 2, .from = 0.5f, .to = 1.0f, .flash = true},
+                          Case{.before = 1, .passed = 1, .from = 0.5f, .to = 0.5f, .flash = false}})
     {
         SCOPED_TRACE(c.passed);
         Wheel(0);
@@ -920,7 +922,8 @@ TEST_F(WheelPanelTest, OnceTheNormalSpinsAreUsedTheButtonOffersAVideoOrGreysAndG
         bool video, grey;
         int avTimes;
     };
-    for (const Case& c : {Case{12, true, false, 0}, Case{5, false, true, 2}})
+    for (const Case& c : {Case{.topLevel = 12, .video = true, .grey = false, .avTimes = 0},
+                          Case{.topLevel = 5, .video = false, .grey = true, .avTimes = 2}})
     {
         SCOPED_TRACE(c.topLevel);
         CollectSeams::Current().topLevel = [c] { return c.topLevel; };

@@ -174,7 +174,7 @@ TEST_F(PushOffPanelsTest, TheRulesPanelShowsTheCoinsOfTheLastTier)
         const char* last;
         std::string gold;
     };
-    for (const Case& c : {Case{"1001,300", "300"}, Case{"3004,2", "5"}})
+    for (const Case& c : {Case{.last = "1001,300", .gold = "300"}, Case{.last = "3004,2", .gold = "5"}})
     {
         SCOPED_TRACE(c.last);
         Tiers(c.last);
@@ -255,7 +255,8 @@ TEST_F(PushOffPanelsTest, ABoxOpensWithItsEntriesUnmergedAndWithoutASlotLayoutAs
         std::vector<SingleArrayItemInfoRef> rewards;
         float readyBy;
     };
-    for (const Case& c : {Case{{Cell("3004,1")}, 1.0f}, Case{{Cell("1001,5"), Cell("1001,7")}, 3.5f}})
+    for (const Case& c : {Case{.rewards = {Cell("3004,1")}, .readyBy = 1.0f},
+                          Case{.rewards = {Cell("1001,5"), Cell("1001,7")}, .readyBy = 3.5f}})
     {
         SCOPED_TRACE(c.rewards.size());
         model->SetRows({{.Id = 1,
@@ -728,8 +729,9 @@ TEST_F(PushOffPanelsTest, AGiftBoxWearsTheSkinOfItsResourceOrTheDefaultOne)
         std::optional<std::string> skin;
         std::string worn;
     };
-    for (const Case& c : {Case{"giftbox_4", "giftbox_4"}, Case{"no_such_skin", "default"},
-                          Case{std::nullopt, "default"}, Case{"", "default"}})
+    for (const Case& c :
+         {Case{.skin = "giftbox_4", .worn = "giftbox_4"}, Case{.skin = "no_such_skin", .worn = "default"},
+          Case{.skin = std::nullopt, .worn = "default"}, Case{.skin = "", .worn = "default"}})
     {
         SCOPED_TRACE(c.skin.value_or("(no row)"));
         CollectSeams::Current().boxSkin = [&c](int32_t id) -> std::optional<std::string>

@@ -147,7 +147,8 @@ TEST_F(RankedScreensTest, TheLeaderboardResultOffersClaimToTheTopTenAndContinueB
         int rank;
         bool claim;
     };
-    for (const Case c : {Case{1, true}, Case{10, true}, Case{11, false}, Case{50, false}})
+    for (const Case c : {Case{.rank = 1, .claim = true}, Case{.rank = 10, .claim = true},
+                         Case{.rank = 11, .claim = false}, Case{.rank = 50, .claim = false}})
     {
         SCOPED_TRACE(c.rank);
         Open(UIName::MasterChefMain, UIConfig::UILayer::Panel, {}, c.rank);

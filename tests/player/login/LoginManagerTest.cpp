@@ -191,7 +191,7 @@ TEST_F(LoginManagerTest, ServerLoginFailuresOtherThan108SwitchToOffline)
     refused.bodyCodes["login"] = 1;
     LoopbackScript broken = Script();
     broken.httpError = true;
-    for (const Case& c : {Case{"refusal", refused}, Case{"http error", broken}})
+    for (const Case& c : {Case{.name = "refusal", .script = refused}, Case{.name = "http error", .script = broken}})
     {
         SCOPED_TRACE(c.name);
         server->SetScript(c.script);

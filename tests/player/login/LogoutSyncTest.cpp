@@ -79,7 +79,7 @@ TEST_F(LogoutSyncTest, AFailedLogoutSyncKeepsEveryRequestAndThePlayer)
     broken.httpError = true;
     LoopbackScript headError = Script();
     headError.headErrorCode = 11001;
-    for (const Case& c : {Case{"transport", broken}, Case{"11001", headError}})
+    for (const Case& c : {Case{.name = "transport", .script = broken}, Case{.name = "11001", .script = headError}})
     {
         SCOPED_TRACE(c.name);
         popups.clear();

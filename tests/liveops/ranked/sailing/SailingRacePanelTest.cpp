@@ -290,8 +290,10 @@ TEST_F(SailingRacePanelTest, LanesShowEachRacersHeadNameStyleAndFrameAndKeepThei
         int32_t style;
     };
     const std::string npc = "Assets/GameMain/Sprites/SmallRole/storynpc_nan_002_icon.png";
-    for (const Case& c : {Case{0, "Captain", "Assets/GameMain/Sprites/Avatar/head1.png", 0},
-                          Case{1, "r7", "Assets/GameMain/Sprites/SmallRole/npc_two.png", 6001}, Case{2, "r8", npc, 0}})
+    for (const Case& c :
+         {Case{.lane = 0, .name = "Captain", .head = "Assets/GameMain/Sprites/Avatar/head1.png", .style = 0},
+          Case{.lane = 1, .name = "r7", .head = "Assets/GameMain/Sprites/SmallRole/npc_two.png", .style = 6001},
+          Case{.lane = 2, .name = "r8", .head = npc, .style = 0}})
     {
         SCOPED_TRACE(c.lane);
         auto* item = lanes[c.lane].item;

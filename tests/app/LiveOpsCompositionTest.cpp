@@ -207,7 +207,9 @@ TEST(LiveOpsEventLinesTest, ARowInsideItsWindowListsAsOpen)
         const char* expect;
     };
     const Case cases[] = {
-        {"inside the first window", start + 10 * 1000, "\"id\":6,\"kind\":\"MatchPass\",\"open\":true,\"cycle\":1,"},
+        {.name = "inside the first window",
+         .atMs = start + 10 * 1000,
+         .expect = "\"id\":6,\"kind\":\"MatchPass\",\"open\":true,\"cycle\":1,"},
     };
     for (const Case& c : cases)
     {

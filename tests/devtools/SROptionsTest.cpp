@@ -267,9 +267,11 @@ TEST_F(SROptionsTest, SpeedChoicesSetTheGameSpeed)
         float speed;
     };
     const Case cases[] = {
-        {Orvik::TimeScales::Normal, "速度1倍", 1.0f},    {Orvik::TimeScales::Faster3, "加速3倍", 3.0f},
-        {Orvik::TimeScales::Faster5, "加速5倍", 5.0f},   {Orvik::TimeScales::Slower2, "减速2倍", 0.5f},
-        {Orvik::TimeScales::Slower10, "减速10倍", 0.1f},
+        {.scale = Orvik::TimeScales::Normal, .name = "速度1倍", .speed = 1.0f},
+        {.scale = Orvik::TimeScales::Faster3, .name = "加速3倍", .speed = 3.0f},
+        {.scale = Orvik::TimeScales::Faster5, .name = "加速5倍", .speed = 5.0f},
+        {.scale = Orvik::TimeScales::Slower2, .name = "减速2倍", .speed = 0.5f},
+        {.scale = Orvik::TimeScales::Slower10, .name = "减速10倍", .speed = 0.1f},
     };
     for (const Case& c : cases)
     {

@@ -24,12 +24,12 @@ TEST(AIUtilityTest, RelationsAreSymmetricAndFollowTheTable)
         CampType a, b;
         RelationType r;
     } cases[] = {
-        {CampType::Player, CampType::Player, RelationType::Friendly},
-        {CampType::Player, CampType::Enemy, RelationType::Hostile},
-        {CampType::Enemy, CampType::Player, RelationType::Hostile},
-        {CampType::Neutral2, CampType::Neutral, RelationType::Hostile},
-        {CampType::Player2, CampType::Neutral2, RelationType::Neutral},
-        {CampType::Neutral, CampType::Neutral, RelationType::Neutral},
+        {.a = CampType::Player, .b = CampType::Player, .r = RelationType::Friendly},
+        {.a = CampType::Player, .b = CampType::Enemy, .r = RelationType::Hostile},
+        {.a = CampType::Enemy, .b = CampType::Player, .r = RelationType::Hostile},
+        {.a = CampType::Neutral2, .b = CampType::Neutral, .r = RelationType::Hostile},
+        {.a = CampType::Player2, .b = CampType::Neutral2, .r = RelationType::Neutral},
+        {.a = CampType::Neutral, .b = CampType::Neutral, .r = RelationType::Neutral},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AIUtility::GetRelation(c.a, c.b), c.r) << CampTypeName(c.a) << CampTypeName(c.b);

@@ -517,8 +517,9 @@ TEST(EndLevelTest, AMiniGamesLevelPaysOnlyAfterItsBegin)
         std::optional<int32_t> open; // the level begun before the end; none: no begin
         bool paid;
     };
-    const Case cases[] = {
-        {"no begin", std::nullopt, false}, {"another level begun", 1, false}, {"its begin", 9001, true}};
+    const Case cases[] = {{.name = "no begin", .open = std::nullopt, .paid = false},
+                          {.name = "another level begun", .open = 1, .paid = false},
+                          {.name = "its begin", .open = 9001, .paid = true}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -683,8 +684,10 @@ TEST(BoosterUnlockTest, TheWinThatOpensABoostersLevelGivesTheFirstOne)
         int32_t state;
         int32_t expectHammers;
     };
-    const Case cases[] = {
-        {"level 7 won", 6, 0, 1}, {"level 7 lost", 6, 1, 0}, {"level 6 won", 5, 0, 0}, {"level 8 won", 7, 0, 0}};
+    const Case cases[] = {{.name = "level 7 won", .topLevel = 6, .state = 0, .expectHammers = 1},
+                          {.name = "level 7 lost", .topLevel = 6, .state = 1, .expectHammers = 0},
+                          {.name = "level 6 won", .topLevel = 5, .state = 0, .expectHammers = 0},
+                          {.name = "level 8 won", .topLevel = 7, .state = 0, .expectHammers = 0}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

@@ -513,7 +513,9 @@ TEST_F(ServerModelFileTest, ANewPlayersAnswerOverProgressKeepsTheDevicesCopy)
         int32_t deviceTop;
         int32_t serverTop;
         bool kept;
-    } cases[] = {{5, 0, true}, {5, 3, false}, {0, 0, false}};
+    } cases[] = {{.deviceTop = 5, .serverTop = 0, .kept = true},
+                 {.deviceTop = 5, .serverTop = 3, .kept = false},
+                 {.deviceTop = 0, .serverTop = 0, .kept = false}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.deviceTop * 100 + c.serverTop);

@@ -180,7 +180,11 @@ TEST(TownHudRules, FlyItemsSitThreeToARow)
         int index;
         float x, y;
     };
-    const Case cases[] = {{0, 0, -170}, {1, -60, -230}, {2, 60, -230}, {3, 0, -290}, {5, 60, -350}};
+    const Case cases[] = {{.index = 0, .x = 0, .y = -170},
+                          {.index = 1, .x = -60, .y = -230},
+                          {.index = 2, .x = 60, .y = -230},
+                          {.index = 3, .x = 0, .y = -290},
+                          {.index = 5, .x = 60, .y = -350}};
     for (const Case& c : cases)
     {
         const GridPos p = FlyItemGridPos(c.index);

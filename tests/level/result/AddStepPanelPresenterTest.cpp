@@ -86,7 +86,8 @@ TEST_F(AddStepPanelPresenterTest, DecliningLeadsByWhatIsAtStake)
         int crab;
         bool continuePanel;
         std::vector<std::string> log;
-    } cases[] = {{0, false, {"try again panel", "track 1"}}, {2, true, {}}};
+    } cases[] = {{.crab = 0, .continuePanel = false, .log = {"try again panel", "track 1"}},
+                 {.crab = 2, .continuePanel = true, .log = {}}};
     for (const auto& c : cases)
     {
         log.clear();

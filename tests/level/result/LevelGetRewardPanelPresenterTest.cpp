@@ -77,7 +77,10 @@ TEST_F(LevelGetRewardPanelPresenterTest, CellsStandInATriangleWithTheLaterOnesBe
     {
         const char* name;
         float x, y;
-    } expected[] = {{"3", 0, 180}, {"2", 60, 120}, {"1", -60, 120}, {"0", 0, 60}};
+    } expected[] = {{.name = "3", .x = 0, .y = 180},
+                    {.name = "2", .x = 60, .y = 120},
+                    {.name = "1", .x = -60, .y = 120},
+                    {.name = "0", .x = 0, .y = 60}};
     for (int i = 0; i < 4; ++i)
     {
         Platform::SceneObject* cell = fly->Child(i);

@@ -26,7 +26,10 @@ TEST(RewardListLayoutTest, TriangleStackAndClosing)
         int n;
         bool atOnce;
         float closeAt;
-    } cases[] = {{0, true, 0}, {-1, true, 0}, {1, false, 1.2333f}, {4, false, 1.0333f + 0.8f}};
+    } cases[] = {{.n = 0, .atOnce = true, .closeAt = 0},
+                 {.n = -1, .atOnce = true, .closeAt = 0},
+                 {.n = 1, .atOnce = false, .closeAt = 1.2333f},
+                 {.n = 4, .atOnce = false, .closeAt = 1.0333f + 0.8f}};
     for (const auto& c : cases)
     {
         EXPECT_EQ(RewardListLayout::ClosesAtOnce(c.n), c.atOnce) << c.n;
@@ -88,7 +91,9 @@ TEST(PassLevelRulesTest, DressExtraCoinsAndGoldStart)
         int64_t coins;
         int64_t granted;
         int64_t shown;
-    } starts[] = {{1000, 40, 960}, {40, 40, 0}, {10, 40, 0}, {0, 0, 0}, {500, -5, 500}, {-3, 0, 0}};
+    } starts[] = {{.coins = 1000, .granted = 40, .shown = 960}, {.coins = 40, .granted = 40, .shown = 0},
+                  {.coins = 10, .granted = 40, .shown = 0},     {.coins = 0, .granted = 0, .shown = 0},
+                  {.coins = 500, .granted = -5, .shown = 500},  {.coins = -3, .granted = 0, .shown = 0}};
     for (const auto& s : starts)
         EXPECT_EQ(PassLevelRules::GoldStart(s.coins, s.granted), s.shown) << s.coins << " " << s.granted;
 }
@@ -100,7 +105,7 @@ TEST(PassLevelRulesTest, DoublingCreditsOnlyTheAnswerAndReturnsTheExitOnFailure)
         bool succeed;
         int credited;
         int shown;
-    } cases[] = {{true, 40, 80}, {false, 0, 40}};
+    } cases[] = {{.succeed = true, .credited = 40, .shown = 80}, {.succeed = false, .credited = 0, .shown = 40}};
     for (const auto& c : cases)
     {
         int credited = 0, shown = 40;

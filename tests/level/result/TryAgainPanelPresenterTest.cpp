@@ -128,7 +128,9 @@ TEST_F(TryAgainPanelPresenterTest, CloseLeavesAndTheContentFollowsTheLevel)
         bool inGame;
         int difficulty;
         const char* leave;
-    } cases[] = {{true, 0, "town"}, {false, 2, "menu"}, {true, 1, "town"}};
+    } cases[] = {{.inGame = true, .difficulty = 0, .leave = "town"},
+                 {.inGame = false, .difficulty = 2, .leave = "menu"},
+                 {.inGame = true, .difficulty = 1, .leave = "town"}};
     for (const auto& c : cases)
     {
         log.clear();

@@ -17,7 +17,11 @@ struct Row
 
 TEST(RankBoardTest, HigherScoresFirstAndThePlayerAfterRivalsOfEqualScore)
 {
-    std::vector<Row> rows = {{"a", 5}, {"me", 7, true}, {"b", 7}, {"c", 0}, {"d", 7}};
+    std::vector<Row> rows = {{.name = "a", .score = 5},
+                             {.name = "me", .score = 7, .player = true},
+                             {.name = "b", .score = 7},
+                             {.name = "c", .score = 0},
+                             {.name = "d", .score = 7}};
     Orvik::Ranked::SortBoard(
         rows, [](const Row& r) { return r.score; }, [](const Row& r) { return r.player; });
     std::vector<std::string> order;

@@ -256,11 +256,11 @@ TEST_F(RankedScreensTest, TheOwnRowNamesThePlayerEvenBeforeTheyChoseAName)
         const char* nick;
         std::optional<std::string> rowName;
         const char* shown;
-    } cases[] = {{"Mia", std::string("Mia"), "Mia"},
-                 {"Mia", std::nullopt, "Mia"},
-                 {"", std::string("Sam"), "Sam"},
-                 {"", std::nullopt, "You"},
-                 {"", std::string(""), "You"}};
+    } cases[] = {{.nick = "Mia", .rowName = std::string("Mia"), .shown = "Mia"},
+                 {.nick = "Mia", .rowName = std::nullopt, .shown = "Mia"},
+                 {.nick = "", .rowName = std::string("Sam"), .shown = "Sam"},
+                 {.nick = "", .rowName = std::nullopt, .shown = "You"},
+                 {.nick = "", .rowName = std::string(""), .shown = "You"}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.shown);

@@ -152,9 +152,12 @@ TEST_F(LevelPatchTest, UnverifiedOrFailedDownloadsKeepTheStoredPatch)
     notLevels.patchBody = "patch"; // its digest matches, but it is no level list
     LoopbackScript checkFails = Script();
     checkFails.patchCheckStatus = 304;
-    const Case cases[] = {{"digest mismatch", badDigest, 1},  {"no digest", noDigest, 0},
-                          {"another host", foreign, 0},       {"download fails", missing, 1},
-                          {"not a level list", notLevels, 1}, {"check answers 304", checkFails, 0}};
+    const Case cases[] = {{.name = "digest mismatch", .script = badDigest, .downloads = 1},
+                          {.name = "no digest", .script = noDigest, .downloads = 0},
+                          {.name = "another host", .script = foreign, .downloads = 0},
+                          {.name = "download fails", .script = missing, .downloads = 1},
+                          {.name = "not a level list", .script = notLevels, .downloads = 1},
+                          {.name = "check answers 304", .script = checkFails, .downloads = 0}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

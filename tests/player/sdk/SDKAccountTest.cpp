@@ -356,7 +356,8 @@ TEST(SDKAccountEngineTest, TheRunningDesktopLogsInOnlyWithDeveloperModeAndPaysOn
         PayResult pay;
         bool login;
     };
-    const Case cases[] = {{false, PayResult::Failed, false}, {true, PayResult::Failed, true}};
+    const Case cases[] = {{.developerMode = false, .pay = PayResult::Failed, .login = false},
+                          {.developerMode = true, .pay = PayResult::Failed, .login = true}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.developerMode);

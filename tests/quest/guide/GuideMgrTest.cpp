@@ -425,7 +425,9 @@ TEST_F(GuideMgrTest, GuideAnalyticsNameTheLevelThePanelOnTopOrNothing)
         std::optional<std::string> panel;
         AnalyticsProperties want;
     };
-    const Case cases[] = {{true, "TaskPanel", "level"}, {false, "TaskPanel", "TaskPanel"}, {false, {}, nullptr}};
+    const Case cases[] = {{.inLevel = true, .panel = "TaskPanel", .want = "level"},
+                          {.inLevel = false, .panel = "TaskPanel", .want = "TaskPanel"},
+                          {.inLevel = false, .panel = {}, .want = nullptr}};
     for (const Case& c : cases)
     {
         auto sdk = std::make_unique<LocalAnalyticsSdk>();

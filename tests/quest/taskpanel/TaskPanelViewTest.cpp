@@ -383,8 +383,12 @@ TEST_F(TaskPanelViewTest, RolesShowTheirLockAndTheSelectedProfile)
     };
     // role 1 (task 101) never shows its own red point; role 3 waits for task 201; Leo's card
     // (task 102) is open, Ivy's (203) and Tom's (501) wait
-    const Case cases[] = {{"Role.Name.1", true, false}, {"Role.Name.3", true, true},   {"Role.Name.4", false, false},
-                          {"Role.Name.2", true, false}, {"Role.Name.5", false, false}, {"Role.Name.6", false, false}};
+    const Case cases[] = {{.name = "Role.Name.1", .unlocked = true, .red = false},
+                          {.name = "Role.Name.3", .unlocked = true, .red = true},
+                          {.name = "Role.Name.4", .unlocked = false, .red = false},
+                          {.name = "Role.Name.2", .unlocked = true, .red = false},
+                          {.name = "Role.Name.5", .unlocked = false, .red = false},
+                          {.name = "Role.Name.6", .unlocked = false, .red = false}};
     for (int i = 0; i < 6; ++i)
     {
         auto* item = Binder<GameMain::UGUI::RoleItemPrefab>(list, i);

@@ -129,8 +129,10 @@ TEST_F(TaskMgrTest, ResourcesAndCounts)
         int item, count;
         bool want;
     };
-    const Case cases[] = {{1001, 100, true}, {1001, 101, false}, {1002, 5, true}, {1002, 6, false},
-                          {1003, 0, true},   {1003, 1, false},   {2001, 0, true}, {2001, 1, false}};
+    const Case cases[] = {{.item = 1001, .count = 100, .want = true}, {.item = 1001, .count = 101, .want = false},
+                          {.item = 1002, .count = 5, .want = true},   {.item = 1002, .count = 6, .want = false},
+                          {.item = 1003, .count = 0, .want = true},   {.item = 1003, .count = 1, .want = false},
+                          {.item = 2001, .count = 0, .want = true},   {.item = 2001, .count = 1, .want = false}};
     for (const Case& c : cases)
         EXPECT_EQ(TaskMgr::CheckResourcesEnough(c.item, c.count), c.want) << c.item;
 

@@ -87,7 +87,9 @@ TEST_F(GameViewPresenterTest, ShowsMovesGoalsAndLowersAGoalToItsCheckMarkOnce)
         int count;
         const char* shown;
         bool check;
-    } steps[] = {{2, "3", false}, {4, "-1", true}, {1, "-2", true}};
+    } steps[] = {{.count = 2, .shown = "3", .check = false},
+                 {.count = 4, .shown = "-1", .check = true},
+                 {.count = 1, .shown = "-2", .check = true}};
     for (const Step& s : steps)
     {
         Publish(UpdateTargetsEventArgs::Create(nullptr, s.count, LevelTargetType::BaseRed));

@@ -258,7 +258,11 @@ TEST_F(FullLevelModelTest, CupsByDifficultyWithOneForAMissingRowAndDoubling)
         int cups;
         int lastCollect;
     };
-    const Case cases[] = {{0, false, 1, 1}, {1, false, 2, 2}, {1, true, 2, 4}, {2, false, 1, 1}, {2, true, 1, 2}};
+    const Case cases[] = {{.difficulty = 0, .isDouble = false, .cups = 1, .lastCollect = 1},
+                          {.difficulty = 1, .isDouble = false, .cups = 2, .lastCollect = 2},
+                          {.difficulty = 1, .isDouble = true, .cups = 2, .lastCollect = 4},
+                          {.difficulty = 2, .isDouble = false, .cups = 1, .lastCollect = 1},
+                          {.difficulty = 2, .isDouble = true, .cups = 1, .lastCollect = 2}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.difficulty * 10 + c.isDouble);

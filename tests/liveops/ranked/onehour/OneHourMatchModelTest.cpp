@@ -284,8 +284,10 @@ TEST_F(OneHourMatchModelTest, BallsFollowDifficultyFactorAndDouble)
         bool withFactors;
         int collect;
         int sent;
-    } cases[] = {
-        {1, 4, true, true, 12, 24}, {0, 4, false, true, 4, 4}, {2, 2, false, true, 10, 10}, {1, 4, false, false, 4, 4}};
+    } cases[] = {{.difficulty = 1, .balls = 4, .isDouble = true, .withFactors = true, .collect = 12, .sent = 24},
+                 {.difficulty = 0, .balls = 4, .isDouble = false, .withFactors = true, .collect = 4, .sent = 4},
+                 {.difficulty = 2, .balls = 2, .isDouble = false, .withFactors = true, .collect = 10, .sent = 10},
+                 {.difficulty = 1, .balls = 4, .isDouble = false, .withFactors = false, .collect = 4, .sent = 4}};
     const auto all = basic;
     for (const Case& c : cases)
     {
@@ -370,7 +372,9 @@ TEST_F(OneHourClaimTest, TheServersRankDecidesThePayment)
         int localRank; // what the device's stored list says
         int serverRank;
         bool paid;
-    } cases[] = {{1, 1, true}, {1, 3, false}, {3, 1, true}};
+    } cases[] = {{.localRank = 1, .serverRank = 1, .paid = true},
+                 {.localRank = 1, .serverRank = 3, .paid = false},
+                 {.localRank = 3, .serverRank = 1, .paid = true}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.serverRank);

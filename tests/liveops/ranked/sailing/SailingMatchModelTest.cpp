@@ -211,7 +211,9 @@ TEST_F(SailingMatchModelTest, StreaksGrowOnWinsAndFallToZeroOtherwise)
         int gameState;
         int score;
         int collect;
-    } steps[] = {{0, 1, 1}, {0, 2, 1}, {0, 3, 1}, {1, 0, 0}, {0, 1, 1}, {2, 0, 0}};
+    } steps[] = {{.gameState = 0, .score = 1, .collect = 1}, {.gameState = 0, .score = 2, .collect = 1},
+                 {.gameState = 0, .score = 3, .collect = 1}, {.gameState = 1, .score = 0, .collect = 0},
+                 {.gameState = 0, .score = 1, .collect = 1}, {.gameState = 2, .score = 0, .collect = 0}};
     for (const Step& step : steps)
     {
         RecordArray<ActivityDataRef> list;
@@ -327,8 +329,10 @@ TEST(SailingLineupTest, LanesLeaderRankAndBoats)
         int target;
         int score;
         float x;
-    } boats[] = {{5, 0, 0.0f},   {5, 2, 40.0f}, {5, 3, 60.0f}, {5, 5, 300.0f},
-                 {5, 9, 300.0f}, {0, 3, 0.0f},  {5, -1, 0.0f}};
+    } boats[] = {{.target = 5, .score = 0, .x = 0.0f},   {.target = 5, .score = 2, .x = 40.0f},
+                 {.target = 5, .score = 3, .x = 60.0f},  {.target = 5, .score = 5, .x = 300.0f},
+                 {.target = 5, .score = 9, .x = 300.0f}, {.target = 0, .score = 3, .x = 0.0f},
+                 {.target = 5, .score = -1, .x = 0.0f}};
     for (const BoatCase& b : boats)
         EXPECT_FLOAT_EQ(SailingLineup::BoatX(0.0f, 100.0f, b.target, b.score), b.x) << b.score;
 
@@ -354,7 +358,9 @@ TEST(SailingLineupTest, LanesLeaderRankAndBoats)
         int period;
         bool mine;
         int index;
-    } pictures[] = {{1, true, 0}, {1, false, 1}, {3, true, 4}, {3, false, 5}, {7, false, 5}, {0, true, 0}};
+    } pictures[] = {{.period = 1, .mine = true, .index = 0},  {.period = 1, .mine = false, .index = 1},
+                    {.period = 3, .mine = true, .index = 4},  {.period = 3, .mine = false, .index = 5},
+                    {.period = 7, .mine = false, .index = 5}, {.period = 0, .mine = true, .index = 0}};
     for (const BoatPic& p : pictures)
         EXPECT_EQ(SailingLineup::BoatPicture(p.period, p.mine), p.index);
 }

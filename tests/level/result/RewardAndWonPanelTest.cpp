@@ -23,17 +23,17 @@ TEST(RewardListLayoutTest, TriangleStackAndClosing)
 
     struct Case
     {
-        int n;
+        int rewards; // cells in the list
         bool atOnce;
         float closeAt;
-    } cases[] = {{.n = 0, .atOnce = true, .closeAt = 0},
-                 {.n = -1, .atOnce = true, .closeAt = 0},
-                 {.n = 1, .atOnce = false, .closeAt = 1.2333f},
-                 {.n = 4, .atOnce = false, .closeAt = 1.0333f + 0.8f}};
+    } cases[] = {{.rewards = 0, .atOnce = true, .closeAt = 0},
+                 {.rewards = -1, .atOnce = true, .closeAt = 0},
+                 {.rewards = 1, .atOnce = false, .closeAt = 1.2333f},
+                 {.rewards = 4, .atOnce = false, .closeAt = 1.0333f + 0.8f}};
     for (const auto& c : cases)
     {
-        EXPECT_EQ(RewardListLayout::ClosesAtOnce(c.n), c.atOnce) << c.n;
-        EXPECT_NEAR(RewardListLayout::CloseTime(c.n), c.closeAt, 1e-4) << c.n;
+        EXPECT_EQ(RewardListLayout::ClosesAtOnce(c.rewards), c.atOnce) << c.rewards;
+        EXPECT_NEAR(RewardListLayout::CloseTime(c.rewards), c.closeAt, 1e-4) << c.rewards;
     }
 }
 

@@ -118,8 +118,8 @@ TEST_F(CoreSeamsTest, PlayerSeamsAnswerFromTheRunningGame)
         Platform::Language language;
         const char* name;
     };
-    for (const Case& c : {Case{Platform::Language::English, "English"},
-                          Case{Platform::Language::ChineseSimplified, "ChineseSimplified"}})
+    for (const Case& c : {Case{.language = Platform::Language::English, .name = "English"},
+                          Case{.language = Platform::Language::ChineseSimplified, .name = "ChineseSimplified"}})
     {
         Root().Localization().SetLanguage(c.language);
         ASSERT_TRUE(seams.languageName);

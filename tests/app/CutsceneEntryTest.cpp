@@ -16,9 +16,11 @@ TEST(CutsceneEntryTest, OptionTakesOneStoryIdOrName)
         bool error;
     };
     const Case cases[] = {
-        {{"--cutscene", "3"}, true, "3", false}, {{"--cutscene", "Story_104"}, true, "Story_104", false},
-        {{"--cutscene"}, true, "", true},        {{"--cutscene", "--town"}, true, "", true},
-        {{"--town"}, false, "", false},
+        {.args = {"--cutscene", "3"}, .taken = true, .id = "3", .error = false},
+        {.args = {"--cutscene", "Story_104"}, .taken = true, .id = "Story_104", .error = false},
+        {.args = {"--cutscene"}, .taken = true, .id = "", .error = true},
+        {.args = {"--cutscene", "--town"}, .taken = true, .id = "", .error = true},
+        {.args = {"--town"}, .taken = false, .id = "", .error = false},
     };
     for (const Case& c : cases)
     {

@@ -68,11 +68,15 @@ TEST(LevelRoadChoice, OnlyAHeadlessLevelNumberTakesTheRoad)
     {
         bool headless;
         int levelId;
-        bool file, replay, road;
+        bool file, replay; // a level file or a replay given
+        bool road;
     };
     const Case cases[] = {
-        {true, 3, false, false, true}, {false, 3, false, false, false}, {true, 0, true, false, false},
-        {true, 0, false, true, false}, {true, 0, false, false, false},
+        {.headless = true, .levelId = 3, .file = false, .replay = false, .road = true},
+        {.headless = false, .levelId = 3, .file = false, .replay = false, .road = false},
+        {.headless = true, .levelId = 0, .file = true, .replay = false, .road = false},
+        {.headless = true, .levelId = 0, .file = false, .replay = true, .road = false},
+        {.headless = true, .levelId = 0, .file = false, .replay = false, .road = false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RunsLevelRoad(c.headless, c.levelId, c.file, c.replay), c.road)
@@ -202,15 +206,18 @@ TEST(LevelRoadDeveloperRun, AStopBetweenTheTwoStoresNeverLeavesTheStandInAtNoLev
         int level;
         int passedBefore; // on both sides
         bool storeRefuses;
-        int device; // levels passed after the run's first step
-        int server;
-        int next; // the player model's next level
+        // levels passed after the run's first step
+        int devicePassed;
+        int serverPassed;
+        int nextLevel; // the player model's next level
     };
     const Case cases[] = {
-        {5, 0, true, 0, 0, 1},  // progress goes up: the stand-in first, so its refusal keeps both
-        {5, 0, false, 4, 4, 5}, //
-        {1, 6, true, 0, 6, 1},  // progress back to none: the device first
-        {1, 6, false, 0, 0, 1}, //
+        // progress goes up: the stand-in first, so its refusal keeps both
+        {.level = 5, .passedBefore = 0, .storeRefuses = true, .devicePassed = 0, .serverPassed = 0, .nextLevel = 1},
+        {.level = 5, .passedBefore = 0, .storeRefuses = false, .devicePassed = 4, .serverPassed = 4, .nextLevel = 5},
+        // progress back to none: the device first
+        {.level = 1, .passedBefore = 6, .storeRefuses = true, .devicePassed = 0, .serverPassed = 6, .nextLevel = 1},
+        {.level = 1, .passedBefore = 6, .storeRefuses = false, .devicePassed = 0, .serverPassed = 0, .nextLevel = 1},
     };
     constexpr int64_t PlayerId = 200001;
     const std::filesystem::path folder = Testing::UniqueTempPath("orvik-developer-run-");
@@ -244,10 +251,10 @@ TEST(LevelRoadDeveloperRun, AStopBetweenTheTwoStoresNeverLeavesTheStandInAtNoLev
         const int devicePassed = device.ReadServerBaseInfo().value_or(LocalServer::ServerBaseInfo{}).TopLevel;
         const nlohmann::json now = nlohmann::json::parse(seen.LoadState(PlayerId).value_or("{}"), nullptr, false);
         const int serverPassed = now.value(nlohmann::json::json_pointer("/ServerBaseInfo/TopLevel"), -1);
-        EXPECT_EQ(devicePassed, c.device);
-        EXPECT_EQ(serverPassed, c.server);
+        EXPECT_EQ(devicePassed, c.devicePassed);
+        EXPECT_EQ(serverPassed, c.serverPassed);
         EXPECT_FALSE(serverPassed == 0 && devicePassed > 0);
-        EXPECT_EQ(user.TopLevel, c.next);
+        EXPECT_EQ(user.TopLevel, c.nextLevel);
     }
     device.SetFilePath({});
     UserInfoModel::DestroyInstance();

@@ -30,14 +30,17 @@ TEST(LiveOpsOptionsTest, ClockTextsGiveTheUtcMomentAndTheZone)
         int32_t offset;
     };
     const Case cases[] = {
-        {"2024-03-04T10:00:00+08:00", true, base - 8 * 3600000LL, 8 * 3600},
-        {"2024-03-04T10:00:00-05:30", true, base + 5 * 3600000LL + 30 * 60000LL, -(5 * 3600 + 30 * 60)},
-        {"2024-03-04T10:00:00Z", true, base, 0},
-        {"2024-03-04 10:00:00+08:00", false, 0, 0},
-        {"2024-03-04T10:00:00", false, 0, 0},
-        {"2024-03-04T10:00:00+8:00", false, 0, 0},
-        {"2024-13-04T10:00:00Z", false, 0, 0},
-        {"", false, 0, 0},
+        {.text = "2024-03-04T10:00:00+08:00", .ok = true, .utcMs = base - 8 * 3600000LL, .offset = 8 * 3600},
+        {.text = "2024-03-04T10:00:00-05:30",
+         .ok = true,
+         .utcMs = base + 5 * 3600000LL + 30 * 60000LL,
+         .offset = -(5 * 3600 + 30 * 60)},
+        {.text = "2024-03-04T10:00:00Z", .ok = true, .utcMs = base, .offset = 0},
+        {.text = "2024-03-04 10:00:00+08:00", .ok = false, .utcMs = 0, .offset = 0},
+        {.text = "2024-03-04T10:00:00", .ok = false, .utcMs = 0, .offset = 0},
+        {.text = "2024-03-04T10:00:00+8:00", .ok = false, .utcMs = 0, .offset = 0},
+        {.text = "2024-13-04T10:00:00Z", .ok = false, .utcMs = 0, .offset = 0},
+        {.text = "", .ok = false, .utcMs = 0, .offset = 0},
     };
     for (const Case& c : cases)
     {
@@ -80,8 +83,9 @@ TEST(LiveOpsOptionsTest, TheClockOptionFixesTheMomentAndTheZoneOfBothClocks)
         const char* text;
         int32_t minutes;
     };
-    for (const Case& c : {Case{"2024-03-04T10:00:00+08:00", 480}, Case{"2024-03-04T10:00:00-05:30", -330},
-                          Case{"2024-03-04T10:00:00Z", 0}})
+    for (const Case& c : {Case{.text = "2024-03-04T10:00:00+08:00", .minutes = 480},
+                          Case{.text = "2024-03-04T10:00:00-05:30", .minutes = -330},
+                          Case{.text = "2024-03-04T10:00:00Z", .minutes = 0}})
     {
         SCOPED_TRACE(c.text);
         Orvik::App::LiveOpsOptions options;
@@ -155,7 +159,9 @@ TEST(LiveOpsLevelEventsTest, ALevelFansOutToTheOpenEvents)
         int state;
         bool entry;
     };
-    for (const Case& c : {Case{"won", 0, true}, Case{"lost", 1, false}, Case{"no move left", 2, false}})
+    for (const Case& c :
+         {Case{.name = "won", .state = 0, .entry = true}, Case{.name = "lost", .state = 1, .entry = false},
+          Case{.name = "no move left", .state = 2, .entry = false}})
     {
         SCOPED_TRACE(c.name);
         Communication::RecordArray<Communication::ActivityDataRef> list;
@@ -201,7 +207,9 @@ TEST(LiveOpsEventLinesTest, ARowInsideItsWindowListsAsOpen)
         const char* expect;
     };
     const Case cases[] = {
-        {"inside the first window", start + 10 * 1000, "\"id\":6,\"kind\":\"MatchPass\",\"open\":true,\"cycle\":1,"},
+        {.name = "inside the first window",
+         .atMs = start + 10 * 1000,
+         .expect = "\"id\":6,\"kind\":\"MatchPass\",\"open\":true,\"cycle\":1,"},
     };
     for (const Case& c : cases)
     {

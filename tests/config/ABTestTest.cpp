@@ -261,7 +261,9 @@ TEST_F(ABTestTest, WeightSumsPastThirtyTwoBitsAreRefused)
         bool drawn;
     };
     // 65538 x 32767 = 2147483646 fits; 70000 x 32767 does not.
-    for (const Case& c : {Case{1, 65538, true}, Case{1, 70000, false}, Case{70000, 1, false}})
+    for (const Case& c :
+         {Case{.regions = 1, .tests = 65538, .drawn = true}, Case{.regions = 1, .tests = 70000, .drawn = false},
+          Case{.regions = 70000, .tests = 1, .drawn = false}})
     {
         SCOPED_TRACE(std::to_string(c.regions) + " regions, " + std::to_string(c.tests) + " tests");
         AbRegionData config;

@@ -19,9 +19,9 @@ TEST_F(ChangeLanguageDebuggerWindowTest, AChoiceIsStoredAndTheNextUpdateRestarts
         Platform::Language language;
         const char* stored;
     } cases[] = {
-        {0, Platform::Language::ChineseSimplified, "ChineseSimplified"},
-        {1, Platform::Language::ChineseTraditional, "ChineseTraditional"},
-        {2, Platform::Language::English, "English"},
+        {.index = 0, .language = Platform::Language::ChineseSimplified, .stored = "ChineseSimplified"},
+        {.index = 1, .language = Platform::Language::ChineseTraditional, .stored = "ChineseTraditional"},
+        {.index = 2, .language = Platform::Language::English, .stored = "English"},
     };
     for (const auto& c : cases)
     {

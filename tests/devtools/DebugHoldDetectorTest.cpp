@@ -96,12 +96,15 @@ TEST(DebugVisibilityTest, EnvironmentAndWhiteListDecide)
     struct Case
     {
         std::optional<std::string> env; // none: no app configuration
-        int white;
+        int white;                      // 1: on the white list
         bool allowed;
     };
     const Case cases[] = {
-        {"pro", 0, false}, {"pro", 1, true},         {"dev", 0, true},        {"test", 0, true}, {"qa", 0, true},
-        {"", 0, true},     {std::nullopt, 0, false}, {std::nullopt, 1, true}, {"pro", 2, false},
+        {.env = "pro", .white = 0, .allowed = false},        {.env = "pro", .white = 1, .allowed = true},
+        {.env = "dev", .white = 0, .allowed = true},         {.env = "test", .white = 0, .allowed = true},
+        {.env = "qa", .white = 0, .allowed = true},          {.env = "", .white = 0, .allowed = true},
+        {.env = std::nullopt, .white = 0, .allowed = false}, {.env = std::nullopt, .white = 1, .allowed = true},
+        {.env = "pro", .white = 2, .allowed = false},
     };
     for (const Case& c : cases)
     {

@@ -32,10 +32,10 @@ TEST(FlyTestMaths, PressSetsTheTurnRateFromTheDirection)
         float direction;
     };
     const Case cases[] = {
-        {{3.7f, 4.2f, 0}, 3.6667f, 53.130f},     // truncated to (3, 4)
-        {{5.0f, 0.0f, 0}, 4.5837f, 90.0f},       // whole direction 0: taken as 90
-        {{-3.0f, -4.0f, 0}, -3.6667f, -126.87f}, // keeps the formula's sign
-        {{-5.0f, 0.0f, 0}, -4.5837f, -90.0f},    // whole direction 180: taken as -90
+        {.target = {3.7f, 4.2f, 0}, .angleSpeed = 3.6667f, .direction = 53.130f},     // truncated to (3, 4)
+        {.target = {5.0f, 0.0f, 0}, .angleSpeed = 4.5837f, .direction = 90.0f},       // whole direction 0: taken as 90
+        {.target = {-3.0f, -4.0f, 0}, .angleSpeed = -3.6667f, .direction = -126.87f}, // keeps the formula's sign
+        {.target = {-5.0f, 0.0f, 0}, .angleSpeed = -4.5837f, .direction = -90.0f}, // whole direction 180: taken as -90
     };
     Testing::LogCapture logs;
     for (const Case& c : cases)

@@ -96,24 +96,37 @@ TEST_F(SROptionsTest, CommandsCarryTheirArguments)
         std::optional<std::vector<std::string>> args;
     };
     const Case cases[] = {
-        {"跳转关卡",
-         [](SROptions& o)
+        {.name = "跳转关卡",
+         .press =
+             [](SROptions& o)
          {
              o.LevelId = 30;
              o.ChangeLevelId();
          },
-         "levelUpdate", std::vector<std::string>{"29"}},
-        {"修改引导",
-         [](SROptions& o)
+         .cmd = "levelUpdate",
+         .args = std::vector<std::string>{"29"}},
+        {.name = "修改引导",
+         .press =
+             [](SROptions& o)
          {
              o.GuideId = "20007";
              o.ChangeGuideId();
          },
-         "guide", std::vector<std::string>{"20007"}},
-        {"跳转任务", [](SROptions& o) { o.ChangeTaskId(); }, "updateTask", std::vector<std::string>{"10006"}},
-        {"增加道具", [](SROptions& o) { o.AddItem(); }, "addItem", std::vector<std::string>{"1001", "500"}},
-        {"清空账号数据", [](SROptions& o) { o.ClearUser(); }, "clearUser", std::nullopt},
-        {"删除账号", [](SROptions& o) { o.DelUser(); }, "delUser", std::nullopt},
+         .cmd = "guide",
+         .args = std::vector<std::string>{"20007"}},
+        {.name = "跳转任务",
+         .press = [](SROptions& o) { o.ChangeTaskId(); },
+         .cmd = "updateTask",
+         .args = std::vector<std::string>{"10006"}},
+        {.name = "增加道具",
+         .press = [](SROptions& o) { o.AddItem(); },
+         .cmd = "addItem",
+         .args = std::vector<std::string>{"1001", "500"}},
+        {.name = "清空账号数据",
+         .press = [](SROptions& o) { o.ClearUser(); },
+         .cmd = "clearUser",
+         .args = std::nullopt},
+        {.name = "删除账号", .press = [](SROptions& o) { o.DelUser(); }, .cmd = "delUser", .args = std::nullopt},
     };
     answer = 5; // refused: only the sending is looked at here
     for (const Case& c : cases)
@@ -254,9 +267,11 @@ TEST_F(SROptionsTest, SpeedChoicesSetTheGameSpeed)
         float speed;
     };
     const Case cases[] = {
-        {Orvik::TimeScales::Normal, "速度1倍", 1.0f},    {Orvik::TimeScales::Faster3, "加速3倍", 3.0f},
-        {Orvik::TimeScales::Faster5, "加速5倍", 5.0f},   {Orvik::TimeScales::Slower2, "减速2倍", 0.5f},
-        {Orvik::TimeScales::Slower10, "减速10倍", 0.1f},
+        {.scale = Orvik::TimeScales::Normal, .name = "速度1倍", .speed = 1.0f},
+        {.scale = Orvik::TimeScales::Faster3, .name = "加速3倍", .speed = 3.0f},
+        {.scale = Orvik::TimeScales::Faster5, .name = "加速5倍", .speed = 5.0f},
+        {.scale = Orvik::TimeScales::Slower2, .name = "减速2倍", .speed = 0.5f},
+        {.scale = Orvik::TimeScales::Slower10, .name = "减速10倍", .speed = 0.1f},
     };
     for (const Case& c : cases)
     {

@@ -104,18 +104,18 @@ TEST_F(HotUpdateTasksTest, VersionNumbersOutOfRangeAreRefused)
         int value; // InternalGameVersion or VersionListHashCode, when ok
     };
     const Case cases[] = {
-        {R"({"InternalGameVersion":2147483647})", true, 2147483647},
-        {R"({"InternalGameVersion":-2147483648})", true, -2147483647 - 1},
-        {R"({"InternalGameVersion":7.9})", true, 7},
-        {R"({"InternalGameVersion":-2147483648.5})", true, -2147483647 - 1},
-        {R"({"InternalGameVersion":2147483648})", false, 0},
-        {R"({"InternalGameVersion":-2147483649})", false, 0},
-        {R"({"InternalGameVersion":1e20})", false, 0},
-        {R"({"InternalGameVersion":-1e300})", false, 0},
-        {R"({"InternalGameVersion":18446744073709551615})", false, 0},
-        {R"({"VersionListHashCode":4294967295})", true, -1},
-        {R"({"VersionListHashCode":4294967296})", false, 0},
-        {R"({"VersionListLength":4294967295})", false, 0},
+        {.json = R"({"InternalGameVersion":2147483647})", .ok = true, .value = 2147483647},
+        {.json = R"({"InternalGameVersion":-2147483648})", .ok = true, .value = -2147483647 - 1},
+        {.json = R"({"InternalGameVersion":7.9})", .ok = true, .value = 7},
+        {.json = R"({"InternalGameVersion":-2147483648.5})", .ok = true, .value = -2147483647 - 1},
+        {.json = R"({"InternalGameVersion":2147483648})", .ok = false, .value = 0},
+        {.json = R"({"InternalGameVersion":-2147483649})", .ok = false, .value = 0},
+        {.json = R"({"InternalGameVersion":1e20})", .ok = false, .value = 0},
+        {.json = R"({"InternalGameVersion":-1e300})", .ok = false, .value = 0},
+        {.json = R"({"InternalGameVersion":18446744073709551615})", .ok = false, .value = 0},
+        {.json = R"({"VersionListHashCode":4294967295})", .ok = true, .value = -1},
+        {.json = R"({"VersionListHashCode":4294967296})", .ok = false, .value = 0},
+        {.json = R"({"VersionListLength":4294967295})", .ok = false, .value = 0},
     };
     for (const Case& c : cases)
     {

@@ -111,14 +111,14 @@ TEST_F(TimeUtilsTest, CountdownTexts)
         const char* expected;
     };
     const Case cases[] = {
-        {&TimeUtils::SecondFormatHhMmSs, 3725, "01:02:05"},
-        {&TimeUtils::SecondFormatHhMmSs, 90000, "25:00:00"},
-        {&TimeUtils::SecondFormatHhMmSs2, 3725, "01h 02m 05s"},
-        {&TimeUtils::SecondFormatMmSs, 125, "02:05"},
-        {&TimeUtils::SecondFormatMmSs, 3600, "60:00"},
-        {&TimeUtils::SecondFormatDdHhMm, 90061, "01:01:01"},
-        {&TimeUtils::SecondFormatDdHhMm, 864000, "10:00:00"},
-        {&TimeUtils::SecondFormatDdHhMmSs, 90061, "01d 01h 01m 01s"},
+        {.format = &TimeUtils::SecondFormatHhMmSs, .seconds = 3725, .expected = "01:02:05"},
+        {.format = &TimeUtils::SecondFormatHhMmSs, .seconds = 90000, .expected = "25:00:00"},
+        {.format = &TimeUtils::SecondFormatHhMmSs2, .seconds = 3725, .expected = "01h 02m 05s"},
+        {.format = &TimeUtils::SecondFormatMmSs, .seconds = 125, .expected = "02:05"},
+        {.format = &TimeUtils::SecondFormatMmSs, .seconds = 3600, .expected = "60:00"},
+        {.format = &TimeUtils::SecondFormatDdHhMm, .seconds = 90061, .expected = "01:01:01"},
+        {.format = &TimeUtils::SecondFormatDdHhMm, .seconds = 864000, .expected = "10:00:00"},
+        {.format = &TimeUtils::SecondFormatDdHhMmSs, .seconds = 90061, .expected = "01d 01h 01m 01s"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.format(c.seconds), c.expected) << c.seconds;

@@ -59,7 +59,10 @@ TEST_F(TimerMgrTest, CallIntervalTimes)
         bool loop;
         int expectedAfter10;
     };
-    const Case cases[] = {{3, false, 3}, {0, false, 10}, {-1, false, 0}, {-1, true, 10}};
+    const Case cases[] = {{.times = 3, .loop = false, .expectedAfter10 = 3},
+                          {.times = 0, .loop = false, .expectedAfter10 = 10},
+                          {.times = -1, .loop = false, .expectedAfter10 = 0},
+                          {.times = -1, .loop = true, .expectedAfter10 = 10}};
     for (const Case& c : cases)
     {
         calls = 0;

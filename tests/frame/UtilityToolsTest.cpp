@@ -21,18 +21,18 @@ TEST(AIUtilityTest, RelationsAreSymmetricAndFollowTheTable)
 {
     struct Case
     {
-        CampType a, b;
-        RelationType r;
+        CampType camp, other;
+        RelationType relation;
     } cases[] = {
-        {CampType::Player, CampType::Player, RelationType::Friendly},
-        {CampType::Player, CampType::Enemy, RelationType::Hostile},
-        {CampType::Enemy, CampType::Player, RelationType::Hostile},
-        {CampType::Neutral2, CampType::Neutral, RelationType::Hostile},
-        {CampType::Player2, CampType::Neutral2, RelationType::Neutral},
-        {CampType::Neutral, CampType::Neutral, RelationType::Neutral},
+        {.camp = CampType::Player, .other = CampType::Player, .relation = RelationType::Friendly},
+        {.camp = CampType::Player, .other = CampType::Enemy, .relation = RelationType::Hostile},
+        {.camp = CampType::Enemy, .other = CampType::Player, .relation = RelationType::Hostile},
+        {.camp = CampType::Neutral2, .other = CampType::Neutral, .relation = RelationType::Hostile},
+        {.camp = CampType::Player2, .other = CampType::Neutral2, .relation = RelationType::Neutral},
+        {.camp = CampType::Neutral, .other = CampType::Neutral, .relation = RelationType::Neutral},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AIUtility::GetRelation(c.a, c.b), c.r) << CampTypeName(c.a) << CampTypeName(c.b);
+        EXPECT_EQ(AIUtility::GetRelation(c.camp, c.other), c.relation) << CampTypeName(c.camp) << CampTypeName(c.other);
 }
 
 TEST(AIUtilityTest, UnknownPairWarnsAndCampsAreListedInValueOrder)

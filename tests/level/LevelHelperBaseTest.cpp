@@ -30,11 +30,16 @@ TEST_F(LevelHelperBaseTest, BoosterSelectionKeepsFirstCountsAndLetsBuffsReplaceB
         PropsList expected;
     };
     const Case cases[] = {
-        {"booster after its buff is dropped", {{2002, 1}, {3001, 1}}, {}, {{2002, 1}}},
-        {"buff after its booster keeps both", {{3001, 1}, {2002, 1}}, {}, {{3001, 1}, {2002, 1}}},
-        {"a second add keeps the first count", {{3002, 1}, {3002, 4}}, {}, {{3002, 1}}},
-        {"remove takes the whole entry", {{3003, 3}, {3009, 2}}, {3003}, {{3009, 2}}},
-        {"remove of an absent id is ignored", {{3009, 2}}, {3001}, {{3009, 2}}},
+        {.name = "booster after its buff is dropped", .adds = {{2002, 1}, {3001, 1}}, .expected = {{2002, 1}}},
+        {.name = "buff after its booster keeps both",
+         .adds = {{3001, 1}, {2002, 1}},
+         .expected = {{3001, 1}, {2002, 1}}},
+        {.name = "a second add keeps the first count", .adds = {{3002, 1}, {3002, 4}}, .expected = {{3002, 1}}},
+        {.name = "remove takes the whole entry",
+         .adds = {{3003, 3}, {3009, 2}},
+         .removes = {3003},
+         .expected = {{3009, 2}}},
+        {.name = "remove of an absent id is ignored", .adds = {{3009, 2}}, .removes = {3001}, .expected = {{3009, 2}}},
     };
     for (const Case& c : cases)
     {

@@ -32,9 +32,15 @@ TEST_F(LevelHelperTest, BeginRequestListsBoostersAndBuffs)
         int spent3001, spent3009;
     };
     const Case cases[] = {
-        {"buff bought after the booster", {{3001, 1}, {2002, 1}}, {3001}, {2002}, {3001}, 0, 0},
-        {"plane only", {{3009, 2}}, {3009}, {}, {}, 0, 1},
-        {"plain booster", {{3001, 1}}, {3001}, {}, {}, 1, 0},
+        {.name = "buff bought after the booster",
+         .chosen = {{3001, 1}, {2002, 1}},
+         .items = {3001},
+         .buffs = {2002},
+         .unlimited = {3001},
+         .spent3001 = 0,
+         .spent3009 = 0},
+        {.name = "plane only", .chosen = {{3009, 2}}, .items = {3009}, .spent3001 = 0, .spent3009 = 1},
+        {.name = "plain booster", .chosen = {{3001, 1}}, .items = {3001}, .spent3001 = 1, .spent3009 = 0},
     };
     for (const Case& c : cases)
     {
@@ -379,14 +385,14 @@ TEST_F(LevelHelperTest, WinStreakPropsNeedAnOpenStreakAndStopAtThree)
     const struct
     {
         MatchSceneType mode;
-        bool open;
-        int count;
+        bool open; // the streak event
+        int count; // its streak
         int expected;
     } cases[] = {
-        {MatchSceneType::Game, false, 2, 0},
-        {MatchSceneType::Game, true, 2, 2},
-        {MatchSceneType::Game, true, 7, 3},
-        {MatchSceneType::TestMatch, false, 2, 2},
+        {.mode = MatchSceneType::Game, .open = false, .count = 2, .expected = 0},
+        {.mode = MatchSceneType::Game, .open = true, .count = 2, .expected = 2},
+        {.mode = MatchSceneType::Game, .open = true, .count = 7, .expected = 3},
+        {.mode = MatchSceneType::TestMatch, .open = false, .count = 2, .expected = 2},
     };
     for (const auto& c : cases)
     {

@@ -39,9 +39,12 @@ TEST_P(PassLevelStarTest, ReadsTheLastRowAsACount)
 }
 
 INSTANTIATE_TEST_SUITE_P(Basic, PassLevelStarTest,
-                         testing::Values(StarCase{"NoRow", {}, 0}, StarCase{"OneRow", {"5"}, 5},
-                                         StarCase{"LastRowCounts", {"3", "7"}, 7}, StarCase{"NotANumber", {"5x"}, 0},
-                                         StarCase{"Negative", {"-2"}, 0}, StarCase{"Empty", {""}, 0}),
+                         testing::Values(StarCase{.name = "NoRow", .values = {}, .expect = 0},
+                                         StarCase{.name = "OneRow", .values = {"5"}, .expect = 5},
+                                         StarCase{.name = "LastRowCounts", .values = {"3", "7"}, .expect = 7},
+                                         StarCase{.name = "NotANumber", .values = {"5x"}, .expect = 0},
+                                         StarCase{.name = "Negative", .values = {"-2"}, .expect = 0},
+                                         StarCase{.name = "Empty", .values = {""}, .expect = 0}),
                          [](const testing::TestParamInfo<StarCase>& info) { return std::string(info.param.name); });
 
 TEST(PassLevelStarNoTableTest, NoTableGivesNone)

@@ -342,9 +342,9 @@ TEST(LeaderboardTest, TheRewardIsTheTablesForTheRankOnTheStoredBoardNotTheReques
         std::vector<Comm::RewardRef> asked;
         int32_t coins;
     };
-    const Case cases[] = {{"second place", 0, {{1001, 99999, 0}}, 50},
-                          {"not on the board", 12345, {{1001, 99999, 0}}, 0},
-                          {"continue asks for nothing", 0, {}, 0}};
+    const Case cases[] = {{.name = "second place", .secondUid = 0, .asked = {{1001, 99999, 0}}, .coins = 50},
+                          {.name = "not on the board", .secondUid = 12345, .asked = {{1001, 99999, 0}}, .coins = 0},
+                          {.name = "continue asks for nothing", .secondUid = 0, .asked = {}, .coins = 0}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

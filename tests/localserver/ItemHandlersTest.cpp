@@ -161,7 +161,7 @@ TEST(ContinuePriceTest, EachContinueOfOneAttemptCostsMoreThanTheLast)
 TEST(ContinuePriceTest, TheNextAttemptStartsAtTheFirstPriceAndAShortWalletCountsNothing)
 {
     LocalServerRig rig;
-    rig.world.levelFacts = LevelBonusFacts{0, 20};
+    rig.world.levelFacts = LevelBonusFacts{.difficulty = 0, .numStep = 20};
     rig.User().Coin = 1400;
     rig.User().Energy = 3;
     rig.User().UTime = Now;
@@ -265,12 +265,27 @@ TEST(ItemHandlersTest, OnlyBoostersTakenForTheOpenLevelComeBack)
         int32_t held3001;
         int32_t held3004;
     } steps[] = {
-        {"another level's", 13, {3001}, false, -1, -1},
-        {"ids no table holds", 12, {999999, -5}, false, -1, -1},
-        {"more than was taken", 12, {3001, 3001, 3001}, true, 2, -1},
-        {"given back once", 12, {3001}, false, 2, -1},
-        {"a booster used on the board", 12, {3004, 999999}, true, 2, 1},
-        {"nothing asked", 12, {}, true, 2, 1},
+        {.name = "another level's", .levelId = 13, .items = {3001}, .success = false, .held3001 = -1, .held3004 = -1},
+        {.name = "ids no table holds",
+         .levelId = 12,
+         .items = {999999, -5},
+         .success = false,
+         .held3001 = -1,
+         .held3004 = -1},
+        {.name = "more than was taken",
+         .levelId = 12,
+         .items = {3001, 3001, 3001},
+         .success = true,
+         .held3001 = 2,
+         .held3004 = -1},
+        {.name = "given back once", .levelId = 12, .items = {3001}, .success = false, .held3001 = 2, .held3004 = -1},
+        {.name = "a booster used on the board",
+         .levelId = 12,
+         .items = {3004, 999999},
+         .success = true,
+         .held3001 = 2,
+         .held3004 = 1},
+        {.name = "nothing asked", .levelId = 12, .items = {}, .success = true, .held3001 = 2, .held3004 = 1},
     };
     for (const auto& step : steps)
     {
@@ -322,24 +337,29 @@ TEST(ItemHandlersTest, AnOfferPaysItsCountOfViewsAServerDay)
     const struct
     {
         const char* name;
-        int32_t id;
+        int32_t advertId;
         int64_t at;
         bool success;
-        int32_t coins;
+        int32_t heldCoins;
     } views[] = {
-        {"first view", 2, Now, true, 50},
-        {"second view, the row's count", 2, Now + 1, true, 100},
-        {"a third view the same day", 2, startOfDay + Day - 1, false, 100},
-        {"a row without a count", 1, Now + 2, true, 100},
-        {"next day", 2, startOfDay + Day, true, 150},
+        {.name = "first view", .advertId = 2, .at = Now, .success = true, .heldCoins = 50},
+        {.name = "second view, the row's count", .advertId = 2, .at = Now + 1, .success = true, .heldCoins = 100},
+        {.name = "a third view the same day",
+         .advertId = 2,
+         .at = startOfDay + Day - 1,
+         .success = false,
+         .heldCoins = 100},
+        {.name = "a row without a count", .advertId = 1, .at = Now + 2, .success = true, .heldCoins = 100},
+        {.name = "next day", .advertId = 2, .at = startOfDay + Day, .success = true, .heldCoins = 150},
     };
     for (const auto& view : views)
     {
         SCOPED_TRACE(view.name);
-        const MessageAnswer answer = rig.Run("advertReward", Comm::AdvertRewardRequestBean{{}, view.id, {}}, view.at);
+        const MessageAnswer answer =
+            rig.Run("advertReward", Comm::AdvertRewardRequestBean{{}, view.advertId, {}}, view.at);
         EXPECT_EQ(answer.success, view.success);
         if (!view.success) EXPECT_EQ(answer.code, 110);
-        EXPECT_EQ(rig.User().Coin, view.coins);
+        EXPECT_EQ(rig.User().Coin, view.heldCoins);
     }
 }
 
@@ -369,10 +389,10 @@ TEST(ItemHandlersTest, AGiftIsGrantedOncePerServerDay)
         bool success;
         int32_t held3004;
     } presses[] = {
-        {"first press", Now, true, 1},
-        {"second press", Now + 1, false, 1},
-        {"last moment of the day", startOfDay + Day - 1, false, 1},
-        {"next day", startOfDay + Day, true, 2},
+        {.name = "first press", .at = Now, .success = true, .held3004 = 1},
+        {.name = "second press", .at = Now + 1, .success = false, .held3004 = 1},
+        {.name = "last moment of the day", .at = startOfDay + Day - 1, .success = false, .held3004 = 1},
+        {.name = "next day", .at = startOfDay + Day, .success = true, .held3004 = 2},
     };
     for (const auto& press : presses)
     {
@@ -446,12 +466,36 @@ TEST_P(DoublingTest, OnlyTheLastWinsCoinsAreDoubledOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DoublingTest,
-                         testing::Values(DoublingCase{"TheWinsCoins", {{1001, 40, 0}}, false, true, 80},
-                                         DoublingCase{"FewerThanTheWin", {{1001, 25, 0}}, false, true, 65},
-                                         DoublingCase{"MoreThanTheWin", {{1001, 41, 0}}, false, false, 40},
-                                         DoublingCase{"SomethingOtherThanCoins", {{3004, 1, 0}}, false, false, 40},
-                                         DoublingCase{"NoRewardNamed", {}, false, false, 40},
-                                         DoublingCase{"AfterALaterLevelEnded", {{1001, 40, 0}}, true, false, 40}),
+                         testing::Values(DoublingCase{.name = "TheWinsCoins",
+                                                      .rewards = {{1001, 40, 0}},
+                                                      .lostLevelBetween = false,
+                                                      .expectSuccess = true,
+                                                      .expectCoin = 80},
+                                         DoublingCase{.name = "FewerThanTheWin",
+                                                      .rewards = {{1001, 25, 0}},
+                                                      .lostLevelBetween = false,
+                                                      .expectSuccess = true,
+                                                      .expectCoin = 65},
+                                         DoublingCase{.name = "MoreThanTheWin",
+                                                      .rewards = {{1001, 41, 0}},
+                                                      .lostLevelBetween = false,
+                                                      .expectSuccess = false,
+                                                      .expectCoin = 40},
+                                         DoublingCase{.name = "SomethingOtherThanCoins",
+                                                      .rewards = {{3004, 1, 0}},
+                                                      .lostLevelBetween = false,
+                                                      .expectSuccess = false,
+                                                      .expectCoin = 40},
+                                         DoublingCase{.name = "NoRewardNamed",
+                                                      .rewards = {},
+                                                      .lostLevelBetween = false,
+                                                      .expectSuccess = false,
+                                                      .expectCoin = 40},
+                                         DoublingCase{.name = "AfterALaterLevelEnded",
+                                                      .rewards = {{1001, 40, 0}},
+                                                      .lostLevelBetween = true,
+                                                      .expectSuccess = false,
+                                                      .expectCoin = 40}),
                          [](const testing::TestParamInfo<DoublingCase>& info) { return std::string(info.param.name); });
 } // namespace
 

@@ -424,9 +424,9 @@ TEST(EndLevelTest, AnEndNeedsItsLevelsOpenBegin)
         int32_t ends;                 // the level the end names
         std::vector<bool> accepted;   // of each end sent, in order
     } cases[] = {
-        {"no begin", std::nullopt, 12, {false}},
-        {"its begin", 12, 12, {true, false}},
-        {"another level's begin", 10000005, 12, {false}},
+        {.name = "no begin", .begun = std::nullopt, .ends = 12, .accepted = {false}},
+        {.name = "its begin", .begun = 12, .ends = 12, .accepted = {true, false}},
+        {.name = "another level's begin", .begun = 10000005, .ends = 12, .accepted = {false}},
     };
     for (const auto& c : cases)
     {
@@ -517,8 +517,9 @@ TEST(EndLevelTest, AMiniGamesLevelPaysOnlyAfterItsBegin)
         std::optional<int32_t> open; // the level begun before the end; none: no begin
         bool paid;
     };
-    const Case cases[] = {
-        {"no begin", std::nullopt, false}, {"another level begun", 1, false}, {"its begin", 9001, true}};
+    const Case cases[] = {{.name = "no begin", .open = std::nullopt, .paid = false},
+                          {.name = "another level begun", .open = 1, .paid = false},
+                          {.name = "its begin", .open = 9001, .paid = true}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -552,7 +553,7 @@ TEST(EndLevelTest, AWonLevelBooksTheBoardsPiecesUpToItsTable)
         int32_t pegTop;
         int32_t earned;
     };
-    const int32_t most = WonLevelBoardPiecesMax(LevelBonusFacts{0, 20});
+    const int32_t most = WonLevelBoardPiecesMax(LevelBonusFacts{.difficulty = 0, .numStep = 20});
     const Case cases[] = {
         {.name = "won", .boardOpen = true, .state = 0, .pegTop = 12, .earned = 12},
         {.name = "more than the level allows", .boardOpen = true, .state = 0, .pegTop = 1'000'000, .earned = most},
@@ -638,16 +639,39 @@ TEST_P(WonLevelBonusTest, TheClaimIsBookedWithinWhatTheLevelAllows)
 // The cap: the difficulty's win coins (10, 100, 150) and the bonus cap, whatever the moves and
 // cells the level has.
 constexpr int32_t Cap = Orvik::Constant::LevelRewardCoins::BonusCap;
-INSTANTIATE_TEST_SUITE_P(Cases, WonLevelBonusTest,
-                         testing::Values(BonusCase{"AsCounted", 10 + Cap - 1, LevelBonusFacts{0, 20}, 10 + Cap - 1},
-                                         BonusCase{"EasyAtMost", 100000, LevelBonusFacts{0, 20}, 10 + Cap},
-                                         BonusCase{"NormalAtMost", 100000, LevelBonusFacts{1, 20}, 100 + Cap},
-                                         BonusCase{"HardAtMost", 100000, LevelBonusFacts{2, 30}, 150 + Cap},
-                                         BonusCase{"FewCellsAtMost", 100000, LevelBonusFacts{0, 20, 0, 12}, 10 + Cap},
-                                         BonusCase{"ManyMovesAtMost", 100000, LevelBonusFacts{0, 90, 40}, 10 + Cap},
-                                         BonusCase{"Negative", -5, LevelBonusFacts{0, 20}, 0},
-                                         BonusCase{"NoTable", 64, std::nullopt, 0}),
-                         [](const testing::TestParamInfo<BonusCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WonLevelBonusTest,
+    testing::Values(BonusCase{.name = "AsCounted",
+                              .claimed = 10 + Cap - 1,
+                              .facts = LevelBonusFacts{.difficulty = 0, .numStep = 20},
+                              .expectCoin = 10 + Cap - 1},
+                    BonusCase{.name = "EasyAtMost",
+                              .claimed = 100000,
+                              .facts = LevelBonusFacts{.difficulty = 0, .numStep = 20},
+                              .expectCoin = 10 + Cap},
+                    BonusCase{.name = "NormalAtMost",
+                              .claimed = 100000,
+                              .facts = LevelBonusFacts{.difficulty = 1, .numStep = 20},
+                              .expectCoin = 100 + Cap},
+                    BonusCase{.name = "HardAtMost",
+                              .claimed = 100000,
+                              .facts = LevelBonusFacts{.difficulty = 2, .numStep = 30},
+                              .expectCoin = 150 + Cap},
+                    BonusCase{
+                        .name = "FewCellsAtMost",
+                        .claimed = 100000,
+                        .facts = LevelBonusFacts{.difficulty = 0, .numStep = 20, .addedMoves = 0, .laidCells = 12},
+                        .expectCoin = 10 + Cap},
+                    BonusCase{.name = "ManyMovesAtMost",
+                              .claimed = 100000,
+                              .facts = LevelBonusFacts{.difficulty = 0, .numStep = 90, .addedMoves = 40},
+                              .expectCoin = 10 + Cap},
+                    BonusCase{.name = "Negative",
+                              .claimed = -5,
+                              .facts = LevelBonusFacts{.difficulty = 0, .numStep = 20},
+                              .expectCoin = 0},
+                    BonusCase{.name = "NoTable", .claimed = 64, .facts = std::nullopt, .expectCoin = 0}),
+    [](const testing::TestParamInfo<BonusCase>& info) { return std::string(info.param.name); });
 
 // A booster's first one comes with the win that opens its unlock level, once: winning level 7
 // gives the hammer that unlocks at level 8; a loss, another level's win or a league level gives none.
@@ -660,13 +684,15 @@ TEST(BoosterUnlockTest, TheWinThatOpensABoostersLevelGivesTheFirstOne)
         int32_t state;
         int32_t expectHammers;
     };
-    const Case cases[] = {
-        {"level 7 won", 6, 0, 1}, {"level 7 lost", 6, 1, 0}, {"level 6 won", 5, 0, 0}, {"level 8 won", 7, 0, 0}};
+    const Case cases[] = {{.name = "level 7 won", .topLevel = 6, .state = 0, .expectHammers = 1},
+                          {.name = "level 7 lost", .topLevel = 6, .state = 1, .expectHammers = 0},
+                          {.name = "level 6 won", .topLevel = 5, .state = 0, .expectHammers = 0},
+                          {.name = "level 8 won", .topLevel = 7, .state = 0, .expectHammers = 0}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         LocalServerRig rig;
-        rig.world.levelFacts = LevelBonusFacts{0, 20};
+        rig.world.levelFacts = LevelBonusFacts{.difficulty = 0, .numStep = 20};
         rig.model.ServerBaseInfoValue->TopLevel = c.topLevel;
         rig.User().Energy = 3;
         rig.User().UTime = Now;
@@ -687,7 +713,7 @@ TEST(WonLevelBonusRuleTest, TheMaximumIsTheWinCoinsAndTheBonusCap)
     EXPECT_EQ(WonLevelBonusMax({0, 25, 10}), WonLevelBonusMax({0, 0})) << "moves added while open raise nothing";
     EXPECT_EQ(WonLevelBonusMax({9, -4}), WonLevelBonusMax({2, 0})) << "out-of-range facts are clamped";
     EXPECT_EQ(WonLevelBonusMax({0, 20, 0, 30}), WonLevelBonusMax({0, 20})) << "nor do the cells the board lays";
-    EXPECT_EQ(WonLevelBonusMax(*std::optional<LevelBonusFacts>(LevelBonusFacts{1})),
+    EXPECT_EQ(WonLevelBonusMax(*std::optional<LevelBonusFacts>(LevelBonusFacts{.difficulty = 1})),
               Orvik::Constant::WonLevelCoinsMax(1))
         << "the servers and the board share one rule";
     EXPECT_EQ(WonLevelBoardPiecesMax({0, 20, 0, 30}), 2 * (20 + 30)) << "no moves assumed bought";
@@ -702,13 +728,13 @@ TEST(WonLevelBonusRuleTest, TheBoardsTotalIsCappedAsTheServersCapIt)
         int difficulty;
         int32_t counted;
         int32_t paid;
-    } cases[] = {{0, 10, 10},
-                 {0, 10 + Cap, 10 + Cap},
-                 {0, 500, 10 + Cap},
-                 {1, 100 + Cap + 1, 100 + Cap},
-                 {2, 170, std::min(170, 150 + Cap)},
-                 {2, -3, 0},
-                 {7, 999, Cap}};
+    } cases[] = {{.difficulty = 0, .counted = 10, .paid = 10},
+                 {.difficulty = 0, .counted = 10 + Cap, .paid = 10 + Cap},
+                 {.difficulty = 0, .counted = 500, .paid = 10 + Cap},
+                 {.difficulty = 1, .counted = 100 + Cap + 1, .paid = 100 + Cap},
+                 {.difficulty = 2, .counted = 170, .paid = std::min(170, 150 + Cap)},
+                 {.difficulty = 2, .counted = -3, .paid = 0},
+                 {.difficulty = 7, .counted = 999, .paid = Cap}};
     for (const auto& c : cases)
         EXPECT_EQ(Orvik::Constant::CapWonLevelCoins(c.difficulty, c.counted), c.paid)
             << c.difficulty << " " << c.counted;
@@ -736,14 +762,20 @@ TEST(WonLevelBonusRuleTest, TheFactsCountTheCellsTheLevelLays)
         int32_t laidCells;
     };
     const Case cases[] = {
-        {"no tiles", {}, 0},
-        {"a few cells", {group({10, 11, 12, 19, 20, 21}, BoardTileType::Base)}, 6},
-        {"a cell in two groups counts once",
-         {group({10, 11, 12}, BoardTileType::Base), group({12, 13}, BoardTileType::Producer)},
-         4},
-        {"blocker and empty cells are laid", {group({0, 1}, BoardTileType::Empty), group({2}, BoardTileType::Sand)}, 3},
-        {"cells off the board are not", {group({-1, 5, 99, 1000}, BoardTileType::Base)}, 1},
-        {"the whole board", {group(wholeBoard, BoardTileType::Base)}, Orvik::Match::BoardCellCount},
+        {.name = "no tiles", .tiles = {}, .laidCells = 0},
+        {.name = "a few cells", .tiles = {group({10, 11, 12, 19, 20, 21}, BoardTileType::Base)}, .laidCells = 6},
+        {.name = "a cell in two groups counts once",
+         .tiles = {group({10, 11, 12}, BoardTileType::Base), group({12, 13}, BoardTileType::Producer)},
+         .laidCells = 4},
+        {.name = "blocker and empty cells are laid",
+         .tiles = {group({0, 1}, BoardTileType::Empty), group({2}, BoardTileType::Sand)},
+         .laidCells = 3},
+        {.name = "cells off the board are not",
+         .tiles = {group({-1, 5, 99, 1000}, BoardTileType::Base)},
+         .laidCells = 1},
+        {.name = "the whole board",
+         .tiles = {group(wholeBoard, BoardTileType::Base)},
+         .laidCells = Orvik::Match::BoardCellCount},
     };
     for (const Case& c : cases)
     {
@@ -772,16 +804,16 @@ TEST(WonLevelBonusRuleTest, MovesGainedWhileOpenDoNotRaiseTheCap)
         int32_t videos;    // the losing screen's videos watched
         bool openFirst;    // the level is begun before they are used
     };
-    const Case cases[] = {{"nothing gained", 0, 0, true},
-                          {"two +5 items", 2, 0, true},
-                          {"a video", 0, 1, true},
-                          {"an item and a video", 1, 1, true},
-                          {"an item used before the begin", 1, 0, false}};
+    const Case cases[] = {{.name = "nothing gained", .itemsUsed = 0, .videos = 0, .openFirst = true},
+                          {.name = "two +5 items", .itemsUsed = 2, .videos = 0, .openFirst = true},
+                          {.name = "a video", .itemsUsed = 0, .videos = 1, .openFirst = true},
+                          {.name = "an item and a video", .itemsUsed = 1, .videos = 1, .openFirst = true},
+                          {.name = "an item used before the begin", .itemsUsed = 1, .videos = 0, .openFirst = false}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         LocalServerRig rig;
-        rig.world.levelFacts = LevelBonusFacts{0, 20};
+        rig.world.levelFacts = LevelBonusFacts{.difficulty = 0, .numStep = 20};
         rig.model.ServerBaseInfoValue->TopLevel = 11;
         rig.User().Energy = 3;
         rig.User().UTime = Now;
@@ -903,8 +935,11 @@ TEST_P(MiniGameCoinTest, BooksNoMoreThanTheReward)
 
 INSTANTIATE_TEST_SUITE_P(
     LevelHandlers, MiniGameCoinTest,
-    testing::Values(MiniGameCoinCase{"TheReward", 0, 50, 50}, MiniGameCoinCase{"MoreThanTheRewardIsCut", 0, 100000, 50},
-                    MiniGameCoinCase{"NegativeIsNothing", 0, -20, 0}, MiniGameCoinCase{"GivenUpIsNothing", 1, 50, 0}),
+    testing::Values(MiniGameCoinCase{.name = "TheReward", .state = 0, .askedCoin = 50, .expectCoin = 50},
+                    MiniGameCoinCase{
+                        .name = "MoreThanTheRewardIsCut", .state = 0, .askedCoin = 100000, .expectCoin = 50},
+                    MiniGameCoinCase{.name = "NegativeIsNothing", .state = 0, .askedCoin = -20, .expectCoin = 0},
+                    MiniGameCoinCase{.name = "GivenUpIsNothing", .state = 1, .askedCoin = 50, .expectCoin = 0}),
     [](const testing::TestParamInfo<MiniGameCoinCase>& info) { return std::string(info.param.name); });
 
 TEST(EndLevelTest, FullStockRestartsTheClock)
@@ -1074,13 +1109,32 @@ TEST_P(StoredLeagueLevelTest, TheRunningRoundPlaysItsNextLevel)
     EXPECT_EQ(rig.User().IslandLeagueDataRef->Level, c.won + (c.accepted ? 1 : 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StoredLeagueLevelTest,
-                         testing::Values(StoredLeagueCase{"FirstLevelOfAFreshRound", 0, Hour, 0, 10000001, true},
-                                         StoredLeagueCase{"TheNextAfterTwoWon", 0, Hour, 2, 10000003, true},
-                                         StoredLeagueCase{"ALevelAlreadyWon", 0, Hour, 2, 10000002, false},
-                                         StoredLeagueCase{"ALevelAhead", 0, Hour, 2, 10000004, false},
-                                         StoredLeagueCase{"ARoundOver", 0, -1, 0, 10000001, false},
-                                         StoredLeagueCase{"ARoundClaimed", 1, Hour, 0, 10000001, false}),
-                         [](const testing::TestParamInfo<StoredLeagueCase>& info)
-                         { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredLeagueLevelTest,
+    testing::Values(
+        StoredLeagueCase{.name = "FirstLevelOfAFreshRound",
+                         .state = 0,
+                         .endFromNow = Hour,
+                         .won = 0,
+                         .levelId = 10000001,
+                         .accepted = true},
+        StoredLeagueCase{.name = "TheNextAfterTwoWon",
+                         .state = 0,
+                         .endFromNow = Hour,
+                         .won = 2,
+                         .levelId = 10000003,
+                         .accepted = true},
+        StoredLeagueCase{.name = "ALevelAlreadyWon",
+                         .state = 0,
+                         .endFromNow = Hour,
+                         .won = 2,
+                         .levelId = 10000002,
+                         .accepted = false},
+        StoredLeagueCase{
+            .name = "ALevelAhead", .state = 0, .endFromNow = Hour, .won = 2, .levelId = 10000004, .accepted = false},
+        StoredLeagueCase{
+            .name = "ARoundOver", .state = 0, .endFromNow = -1, .won = 0, .levelId = 10000001, .accepted = false},
+        StoredLeagueCase{
+            .name = "ARoundClaimed", .state = 1, .endFromNow = Hour, .won = 0, .levelId = 10000001, .accepted = false}),
+    [](const testing::TestParamInfo<StoredLeagueCase>& info) { return std::string(info.param.name); });
 } // namespace

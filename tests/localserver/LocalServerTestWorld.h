@@ -43,11 +43,11 @@ class TestWorld : public NullServerWorld
 public:
     std::vector<TaskRow> Tasks() const override
     {
-        return {{101, 1, Cells("1002,5")},
-                {102, 1, Cells("1001,100|1002,5")},
-                {103, 1, Cells("1003,2")},
-                {201, 2, Cells("1002,10")},
-                {202, 2, Cells("1002,10")}};
+        return {{.Id = 101, .ChapterID = 1, .Item = Cells("1002,5")},
+                {.Id = 102, .ChapterID = 1, .Item = Cells("1001,100|1002,5")},
+                {.Id = 103, .ChapterID = 1, .Item = Cells("1003,2")},
+                {.Id = 201, .ChapterID = 2, .Item = Cells("1002,10")},
+                {.Id = 202, .ChapterID = 2, .Item = Cells("1002,10")}};
     }
     std::vector<ChapterRow> Chapters() const override
     {
@@ -85,12 +85,12 @@ public:
     std::vector<MapskinRow> Mapskins() const override { return {{11, 1}, {12, 1}, {13, 1}, {21, 2}}; }
     std::vector<GoodsRow> Goods() const override
     {
-        return {{11001, 900, Cells("1005,1|3004,1")},
-                {11002, 200, Cells("3001,1")},
-                {11010, 150, Cells("3004,2")},
-                {11021, 300, Cells("3008,1"), 1},
-                {11022, 1200, Cells("3008,1|3001,2"), 2},
-                {11023, 1500, Cells("3008,1|3004,1"), 3}};
+        return {{.Id = 11001, .Coin = 900, .Item = Cells("1005,1|3004,1")},
+                {.Id = 11002, .Coin = 200, .Item = Cells("3001,1")},
+                {.Id = 11010, .Coin = 150, .Item = Cells("3004,2")},
+                {.Id = 11021, .Coin = 300, .Item = Cells("3008,1"), .Type = 1},
+                {.Id = 11022, .Coin = 1200, .Item = Cells("3008,1|3001,2"), .Type = 2},
+                {.Id = 11023, .Coin = 1500, .Item = Cells("3008,1|3004,1"), .Type = 3}};
     }
     // The hammer unlocks at level 8, the +5 at level 1.
     std::vector<std::pair<int32_t, int32_t>> BoosterUnlocks() const override { return {{3004, 8}, {3008, 1}}; }
@@ -114,9 +114,10 @@ public:
     std::vector<ActivityRow> Activities() const override { return activities; }
     std::vector<LevelactivityrewardsRow> Levelactivityrewards() const override
     {
-        return {{1, 1, Cells("1001,50"), 7, 10},
-                {2, 1, Cells("3004,1|2001,0,600"), 7, 20},
-                {3, 1, Cells("1001,100"), 7, 30}};
+        return {
+            {.Id = 1, .Activity_id = 1, .Reward = Cells("1001,50"), .Item_type = 7, .Active_condition = 10},
+            {.Id = 2, .Activity_id = 1, .Reward = Cells("3004,1|2001,0,600"), .Item_type = 7, .Active_condition = 20},
+            {.Id = 3, .Activity_id = 1, .Reward = Cells("1001,100"), .Item_type = 7, .Active_condition = 30}};
     }
     std::optional<int32_t> ItemType(int32_t itemId) const override
     {
@@ -159,11 +160,11 @@ public:
 
     // Activity 1 collection, 2 treasure chests, 3 battle pass, 4 lucky wheel, 5 one-hour match:
     // all started three and a half weeks before Now, weekly.
-    std::vector<ActivityRow> activities = {{1, 1, Now - 25 * 24 * Hour, 604800},
-                                           {2, 2, Now - 25 * 24 * Hour, 604800},
-                                           {3, 4, Now - 25 * 24 * Hour, 604800},
-                                           {4, 6, Now - 25 * 24 * Hour, 604800},
-                                           {5, 5, Now - 25 * 24 * Hour, 604800}};
+    std::vector<ActivityRow> activities = {{.Id = 1, .Type = 1, .StartUtcMs = Now - 25 * 24 * Hour, .Period = 604800},
+                                           {.Id = 2, .Type = 2, .StartUtcMs = Now - 25 * 24 * Hour, .Period = 604800},
+                                           {.Id = 3, .Type = 4, .StartUtcMs = Now - 25 * 24 * Hour, .Period = 604800},
+                                           {.Id = 4, .Type = 6, .StartUtcMs = Now - 25 * 24 * Hour, .Period = 604800},
+                                           {.Id = 5, .Type = 5, .StartUtcMs = Now - 25 * 24 * Hour, .Period = 604800}};
     std::vector<int32_t> open;
     std::optional<int64_t> passSecondsLeft;
     std::vector<IslandpassRow> passRows = PassRows();
@@ -186,7 +187,7 @@ public:
     std::optional<int32_t> league;
     int32_t bonusCoin = 0;
     // Normal difficulty, 20 moves: the tests' wins of 40 coins are within its cap (100 + the bonus cap).
-    std::optional<LevelBonusFacts> levelFacts = LevelBonusFacts{1, 20};
+    std::optional<LevelBonusFacts> levelFacts = LevelBonusFacts{.difficulty = 1, .numStep = 20};
     int32_t bonusTaskCoin = 0;
     std::vector<int32_t> miniGameLevels = {9001};
     std::vector<std::pair<int32_t, int32_t>> miniGames; // (id, level); empty: no table read

@@ -132,19 +132,20 @@ TEST(ProfileHandlersTest, SettingBoundsAndFiltersTheName)
         std::string stored;
     };
     const Case cases[] = {
-        {"plain", "Ann", true, "Ann"},
-        {"symbols removed", "A n!n", true, "Ann"},
-        {"other scripts kept", "Zoë,李.", true, "Zoë,李."},
-        {"twenty letters", std::string(20, 'x'), true, std::string(20, 'x')},
-        {"too long", std::string(21, 'x'), false, "old"},
-        {"only symbols", "!! **", false, "old"},
-        {"control character",
-         std::string("a\x01"
-                     "b"),
-         false, "old"},
-        {"blocked word", "xxBADWORDxx", false, "old"},
-        {"blocked word split by dots", "b.a.d.w.o.r.d", false, "old"},
-        {"not UTF-8 bytes dropped", std::string("Ann\xff"), true, "Ann"},
+        {.name = "plain", .sent = "Ann", .accepted = true, .stored = "Ann"},
+        {.name = "symbols removed", .sent = "A n!n", .accepted = true, .stored = "Ann"},
+        {.name = "other scripts kept", .sent = "Zoë,李.", .accepted = true, .stored = "Zoë,李."},
+        {.name = "twenty letters", .sent = std::string(20, 'x'), .accepted = true, .stored = std::string(20, 'x')},
+        {.name = "too long", .sent = std::string(21, 'x'), .accepted = false, .stored = "old"},
+        {.name = "only symbols", .sent = "!! **", .accepted = false, .stored = "old"},
+        {.name = "control character",
+         .sent = std::string("a\x01"
+                             "b"),
+         .accepted = false,
+         .stored = "old"},
+        {.name = "blocked word", .sent = "xxBADWORDxx", .accepted = false, .stored = "old"},
+        {.name = "blocked word split by dots", .sent = "b.a.d.w.o.r.d", .accepted = false, .stored = "old"},
+        {.name = "not UTF-8 bytes dropped", .sent = std::string("Ann\xff"), .accepted = true, .stored = "Ann"},
     };
     for (const Case& c : cases)
     {
@@ -278,10 +279,10 @@ TEST(ProfileHandlersTest, AMailIsGrantedOnceAndOnlyWhenTheMailboxHoldsIt)
         bool success;
         int32_t coin;
     } steps[] = {
-        {"unknown mail", "nope", false, 0},
-        {"no id", std::nullopt, false, 0},
-        {"first read", "m1", true, 30},
-        {"read again", "m1", false, 30},
+        {.name = "unknown mail", .id = "nope", .success = false, .coin = 0},
+        {.name = "no id", .id = std::nullopt, .success = false, .coin = 0},
+        {.name = "first read", .id = "m1", .success = true, .coin = 30},
+        {.name = "read again", .id = "m1", .success = false, .coin = 30},
     };
     for (const auto& step : steps)
     {

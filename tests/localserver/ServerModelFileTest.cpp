@@ -438,9 +438,13 @@ TEST_F(ServerModelFileTest, ASaveSeesAnOutsideWriteAndLeavesAnUnchangedFileAlone
     };
     const std::string foreign = "\xEF\xBB\xBF{\"ExtraNumber\":7,\"ServerUserInfo\":\"{\\\"Coin\\\":3}\"}";
     const Case cases[] = {
-        {"nothing between", "", false, false, ""},
-        {"another writer", foreign, true, false, "ServerUserInfo.Coin 150 ;"},
-        {"damage", "{\"ServerUserInfo\": ", true, true, ""},
+        {.name = "nothing between", .outside = "", .rewritten = false, .setAside = false, .change = ""},
+        {.name = "another writer",
+         .outside = foreign,
+         .rewritten = true,
+         .setAside = false,
+         .change = "ServerUserInfo.Coin 150 ;"},
+        {.name = "damage", .outside = "{\"ServerUserInfo\": ", .rewritten = true, .setAside = true, .change = ""},
     };
     for (const Case& c : cases)
     {
@@ -509,7 +513,9 @@ TEST_F(ServerModelFileTest, ANewPlayersAnswerOverProgressKeepsTheDevicesCopy)
         int32_t deviceTop;
         int32_t serverTop;
         bool kept;
-    } cases[] = {{5, 0, true}, {5, 3, false}, {0, 0, false}};
+    } cases[] = {{.deviceTop = 5, .serverTop = 0, .kept = true},
+                 {.deviceTop = 5, .serverTop = 3, .kept = false},
+                 {.deviceTop = 0, .serverTop = 0, .kept = false}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.deviceTop * 100 + c.serverTop);

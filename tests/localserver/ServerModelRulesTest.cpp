@@ -37,10 +37,34 @@ TEST(ServerModelRulesTest, AddItemByKind)
         std::pair<int32_t, int32_t> expectHeld;
         int32_t expectTimed;
     } cases[] = {
-        {"1004,1", 3, 4, false, 0, {}, 0},        {"1004,2", 3, 5, true, 0, {}, 0},
-        {"1004,1", 7, 5, true, 0, {}, 0},         {"1001,30", 3, 3, false, 30, {}, 0},
-        {"2003,1,600", 3, 3, false, 0, {}, 2003}, {"5002,1,600", 3, 3, false, 0, {}, 5002},
-        {"3002,4", 3, 3, false, 0, {3002, 4}, 0}, {"1003,5", 3, 3, false, 0, {1003, -1}, 0},
+        {.cell = "1004,1", .energy = 3, .expectEnergy = 4, .expectUTimeNow = false, .expectCoin = 0},
+        {.cell = "1004,2", .energy = 3, .expectEnergy = 5, .expectUTimeNow = true, .expectCoin = 0},
+        {.cell = "1004,1", .energy = 7, .expectEnergy = 5, .expectUTimeNow = true, .expectCoin = 0},
+        {.cell = "1001,30", .energy = 3, .expectEnergy = 3, .expectUTimeNow = false, .expectCoin = 30},
+        {.cell = "2003,1,600",
+         .energy = 3,
+         .expectEnergy = 3,
+         .expectUTimeNow = false,
+         .expectCoin = 0,
+         .expectTimed = 2003},
+        {.cell = "5002,1,600",
+         .energy = 3,
+         .expectEnergy = 3,
+         .expectUTimeNow = false,
+         .expectCoin = 0,
+         .expectTimed = 5002},
+        {.cell = "3002,4",
+         .energy = 3,
+         .expectEnergy = 3,
+         .expectUTimeNow = false,
+         .expectCoin = 0,
+         .expectHeld = {3002, 4}},
+        {.cell = "1003,5",
+         .energy = 3,
+         .expectEnergy = 3,
+         .expectUTimeNow = false,
+         .expectCoin = 0,
+         .expectHeld = {1003, -1}},
     };
     for (const auto& c : cases)
     {

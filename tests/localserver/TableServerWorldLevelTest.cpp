@@ -50,7 +50,8 @@ TEST_F(TableServerWorldLevelTest, MiniGameRowsNameTheirLevelsAndCoins)
         int32_t coins;
     };
     // A reward without coins, or with a negative count, pays none.
-    for (const Case& c : {Case{1, true, 50}, Case{2, true, 0}, Case{9, true, 0}, Case{3, false, 0}})
+    for (const Case& c : {Case{.levelId = 1, .mini = true, .coins = 50}, Case{.levelId = 2, .mini = true, .coins = 0},
+                          Case{.levelId = 9, .mini = true, .coins = 0}, Case{.levelId = 3, .mini = false, .coins = 0}})
     {
         EXPECT_EQ(world.IsMiniGameLevel(c.levelId), c.mini) << c.levelId;
         EXPECT_EQ(world.MiniGameCoinReward(c.levelId), c.coins) << c.levelId;

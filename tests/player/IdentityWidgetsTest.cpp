@@ -113,7 +113,8 @@ TEST_F(IdentityWidgetsTest, AWideNameIsLimitedTheShadowAlwaysTakesTheWidth)
         float width;
         bool limited;
     };
-    for (const Case& c : {Case{"Al", 200.0f, false}, Case{"A very long player name indeed", 60.0f, true}})
+    for (const Case& c : {Case{.name = "Al", .width = 200.0f, .limited = false},
+                          Case{.name = "A very long player name indeed", .width = 60.0f, .limited = true}})
     {
         CommonNameStyle* style = Make<CommonNameStyle>(UguiIPrefabName::CommonNameStyle);
         ASSERT_NE(style, nullptr);
@@ -138,7 +139,8 @@ TEST_F(IdentityWidgetsTest, AShortNameKeepsTheRoomItIsGiven)
         std::string name;
         std::string styleId;
     };
-    for (const Case& c : {Case{"Bo", ""}, Case{"Bobby", ""}, Case{"Bo", "6001"}})
+    for (const Case& c : {Case{.name = "Bo", .styleId = ""}, Case{.name = "Bobby", .styleId = ""},
+                          Case{.name = "Bo", .styleId = "6001"}})
     {
         CommonNameStyle* style = Make<CommonNameStyle>(UguiIPrefabName::CommonNameStyle);
         ASSERT_NE(style, nullptr);

@@ -220,11 +220,15 @@ TEST_P(FullTimeTest, MillisecondsUntilTheBarIsFull)
     EXPECT_EQ(user.GetFullTime(), c.expectedMs);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FullTimeTest,
-                         ::testing::Values(FullTimeCase{5, 600, false, 0}, FullTimeCase{2, 600, false, 4'800'000},
-                                           FullTimeCase{4, 0, false, 1'800'000}, FullTimeCase{2, 600, true, 0},
-                                           // not brought up to date: already full once it is
-                                           FullTimeCase{1, 90000, false, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, FullTimeTest,
+    ::testing::Values(FullTimeCase{.energy = 5, .clockAgoSeconds = 600, .unlimitedLives = false, .expectedMs = 0},
+                      FullTimeCase{
+                          .energy = 2, .clockAgoSeconds = 600, .unlimitedLives = false, .expectedMs = 4'800'000},
+                      FullTimeCase{.energy = 4, .clockAgoSeconds = 0, .unlimitedLives = false, .expectedMs = 1'800'000},
+                      FullTimeCase{.energy = 2, .clockAgoSeconds = 600, .unlimitedLives = true, .expectedMs = 0},
+                      // not brought up to date: already full once it is
+                      FullTimeCase{.energy = 1, .clockAgoSeconds = 90000, .unlimitedLives = false, .expectedMs = 0}));
 
 TEST_F(LivesTest, CanPlayWithALifeOrUnlimitedLives)
 {

@@ -32,9 +32,12 @@ TEST_P(NameStyleRangeTest, Kinds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NameStyleRangeTest,
-                         ::testing::Values(RangeCase{4999, false, false, false}, RangeCase{5000, true, false, false},
-                                           RangeCase{5999, true, false, false}, RangeCase{6000, false, true, false},
-                                           RangeCase{7999, false, false, true}, RangeCase{8000, false, false, false}));
+                         ::testing::Values(RangeCase{.id = 4999, .frame = false, .name = false, .badge = false},
+                                           RangeCase{.id = 5000, .frame = true, .name = false, .badge = false},
+                                           RangeCase{.id = 5999, .frame = true, .name = false, .badge = false},
+                                           RangeCase{.id = 6000, .frame = false, .name = true, .badge = false},
+                                           RangeCase{.id = 7999, .frame = false, .name = false, .badge = true},
+                                           RangeCase{.id = 8000, .frame = false, .name = false, .badge = false}));
 
 class NameStyleModelTest : public PlayerFixture
 {

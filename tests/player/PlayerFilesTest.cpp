@@ -84,13 +84,21 @@ TEST_P(KeyedReadTest, LoadStringByKey)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, KeyedReadTest,
-    ::testing::Values(KeyedReadCase{"Present", "PlayerFile_valid.json", "strSign", std::string("{\"Day\":2}")},
-                      KeyedReadCase{"Absent", "PlayerFile_valid.json", "strTask", std::nullopt},
-                      KeyedReadCase{"Missing", nullptr, "strSign", std::nullopt},
-                      KeyedReadCase{"Corrupt", "PlayerFile_corrupt.json", "ServerUserInfo", std::nullopt},
-                      KeyedReadCase{"OtherEnvironment", "PlayerFile_other_env.json", "ServerUserInfo",
-                                    std::string("{\"Coin\":7}")},
-                      KeyedReadCase{"NotAText", "PlayerFile_other_env.json", "extra", std::nullopt}),
+    ::testing::Values(
+        KeyedReadCase{.name = "Present",
+                      .fixture = "PlayerFile_valid.json",
+                      .key = "strSign",
+                      .expected = std::string("{\"Day\":2}")},
+        KeyedReadCase{.name = "Absent", .fixture = "PlayerFile_valid.json", .key = "strTask", .expected = std::nullopt},
+        KeyedReadCase{.name = "Missing", .fixture = nullptr, .key = "strSign", .expected = std::nullopt},
+        KeyedReadCase{
+            .name = "Corrupt", .fixture = "PlayerFile_corrupt.json", .key = "ServerUserInfo", .expected = std::nullopt},
+        KeyedReadCase{.name = "OtherEnvironment",
+                      .fixture = "PlayerFile_other_env.json",
+                      .key = "ServerUserInfo",
+                      .expected = std::string("{\"Coin\":7}")},
+        KeyedReadCase{
+            .name = "NotAText", .fixture = "PlayerFile_other_env.json", .key = "extra", .expected = std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerFilesTest, AKeyedWriteOnAMissingFileCreatesAOneKeyObject)

@@ -107,8 +107,10 @@ TEST_P(HeadTest, TheServerHeadGetsItsPrefix)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HeadTest,
-                         ::testing::Values(HeadCase{std::string("4"), "head4"}, HeadCase{std::string("head4"), "head4"},
-                                           HeadCase{std::string("myhead"), "myhead"}, HeadCase{std::nullopt, ""}));
+                         ::testing::Values(HeadCase{.server = std::string("4"), .head = "head4"},
+                                           HeadCase{.server = std::string("head4"), .head = "head4"},
+                                           HeadCase{.server = std::string("myhead"), .head = "myhead"},
+                                           HeadCase{.server = std::nullopt, .head = ""}));
 
 TEST(PlayerEventsTest, AnAnswerWithoutListsGivesNoneNotEmptyLists)
 {

@@ -215,9 +215,9 @@ TEST_P(PaymentFailureTest, NothingIsGranted)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PaymentFailureTest,
-                         ::testing::Values(FailureCase{"Failed", PayResult::Failed},
-                                           FailureCase{"Canceled", PayResult::Canceled},
-                                           FailureCase{"Unknown", PayResult::Unknown}),
+                         ::testing::Values(FailureCase{.name = "Failed", .result = PayResult::Failed},
+                                           FailureCase{.name = "Canceled", .result = PayResult::Canceled},
+                                           FailureCase{.name = "Unknown", .result = PayResult::Unknown}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PurchaseTest, WithoutAPaymentChannelThePurchaseFails)
@@ -360,11 +360,13 @@ TEST_P(SaveBuyShopTest, CountsPurchases)
     EXPECT_EQ(user.GetHaveBuy(), GetParam().haveBuy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SaveBuyShopTest,
-                         ::testing::Values(SaveBuyCase{"None", {}, 0, false}, SaveBuyCase{"One", {120}, 1, true},
-                                           SaveBuyCase{"SameTwice", {120, 120}, 2, true},
-                                           SaveBuyCase{"Two", {120, 121}, 2, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveBuyShopTest,
+    ::testing::Values(SaveBuyCase{.name = "None", .bought = {}, .count = 0, .haveBuy = false},
+                      SaveBuyCase{.name = "One", .bought = {120}, .count = 1, .haveBuy = true},
+                      SaveBuyCase{.name = "SameTwice", .bought = {120, 120}, .count = 2, .haveBuy = true},
+                      SaveBuyCase{.name = "Two", .bought = {120, 121}, .count = 2, .haveBuy = true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class GiftRewardTest : public PurchaseTest
 {
@@ -480,10 +482,10 @@ TEST_F(LedgerPurchaseTest, EachResultCodeAndARepeatAgainstTheOrderRecord)
         int32_t coins;
         bool stillPending;
     };
-    const Case cases[] = {{PayResult::Success, 300, false},
-                          {PayResult::Failed, 0, false},
-                          {PayResult::Canceled, 0, false},
-                          {PayResult::Unknown, 0, true}};
+    const Case cases[] = {{.result = PayResult::Success, .coins = 300, .stillPending = false},
+                          {.result = PayResult::Failed, .coins = 0, .stillPending = false},
+                          {.result = PayResult::Canceled, .coins = 0, .stillPending = false},
+                          {.result = PayResult::Unknown, .coins = 0, .stillPending = true}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(static_cast<int>(c.result));

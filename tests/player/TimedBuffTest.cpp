@@ -188,8 +188,10 @@ TEST_P(CountedItemTest, RemoveCommonItem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CountedItemTest,
-                         ::testing::Values(CountCase{"Some", 5, 2, 3}, CountCase{"TooMany", 3, 5, 0},
-                                           CountCase{"Exactly", 3, 3, 0}, CountCase{"LastOne", 1, 0, 1}),
+                         ::testing::Values(CountCase{.name = "Some", .held = 5, .removed = 2, .left = 3},
+                                           CountCase{.name = "TooMany", .held = 3, .removed = 5, .left = 0},
+                                           CountCase{.name = "Exactly", .held = 3, .removed = 3, .left = 0},
+                                           CountCase{.name = "LastOne", .held = 1, .removed = 0, .left = 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ItemModelTest, TheFirstGrantOfAnItemRaisesTheGainTotal)

@@ -27,15 +27,18 @@ TEST_P(RangeTest, LowerExclusiveUpperInclusive)
     EXPECT_EQ(IsInRange(GetParam().range, GetParam().value), GetParam().holds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RangeTest,
-                         ::testing::Values(RangeCase{{0, 5}, 0, false}, RangeCase{{0, 5}, 1, true},
-                                           RangeCase{{0, 5}, 5, true}, RangeCase{{0, 5}, 6, false},
-                                           RangeCase{{5, -1}, 5, false}, RangeCase{{5, -1}, 6, true},
-                                           RangeCase{{5, -1}, 100000, true}, RangeCase{{}, 0, true},
-                                           RangeCase{{}, -3, true}, RangeCase{{0, 10}, 0.01, true},
-                                           RangeCase{{0, 10}, 10, true}, RangeCase{{0, 10}, 0, false},
-                                           // a lower bound alone is unbounded above
-                                           RangeCase{{3}, 4, true}, RangeCase{{3}, 3, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, RangeTest,
+    ::testing::Values(
+        RangeCase{.range = {0, 5}, .value = 0, .holds = false}, RangeCase{.range = {0, 5}, .value = 1, .holds = true},
+        RangeCase{.range = {0, 5}, .value = 5, .holds = true}, RangeCase{.range = {0, 5}, .value = 6, .holds = false},
+        RangeCase{.range = {5, -1}, .value = 5, .holds = false}, RangeCase{.range = {5, -1}, .value = 6, .holds = true},
+        RangeCase{.range = {5, -1}, .value = 100000, .holds = true}, RangeCase{.range = {}, .value = 0, .holds = true},
+        RangeCase{.range = {}, .value = -3, .holds = true}, RangeCase{.range = {0, 10}, .value = 0.01, .holds = true},
+        RangeCase{.range = {0, 10}, .value = 10, .holds = true},
+        RangeCase{.range = {0, 10}, .value = 0, .holds = false},
+        // a lower bound alone is unbounded above
+        RangeCase{.range = {3}, .value = 4, .holds = true}, RangeCase{.range = {3}, .value = 3, .holds = false}));
 
 const char* Rules = R"({"UserLabel":[
   {"type":"ads","group":[
@@ -73,9 +76,11 @@ TEST_P(HierarchyTitleTest, GetTitle)
 INSTANTIATE_TEST_SUITE_P(Table, HierarchyTitleTest,
                          ::testing::Values(
                              // no group of "a" holds at 0: the later entry "b" answers
-                             TitleCase{0, 0, "", ""}, TitleCase{1, 0, "low", ""},
+                             TitleCase{.videos = 0, .paid = 0, .ads = "", .pay = ""},
+                             TitleCase{.videos = 1, .paid = 0, .ads = "low", .pay = ""},
                              // two groups hold: the later one wins
-                             TitleCase{3, 0.5, "mid", "payer"}, TitleCase{6, 0, "high", ""}));
+                             TitleCase{.videos = 3, .paid = 0.5, .ads = "mid", .pay = "payer"},
+                             TitleCase{.videos = 6, .paid = 0, .ads = "high", .pay = ""}));
 
 TEST(HierarchyParseTest, TextThatIsNotAnObjectIsRefused)
 {
@@ -128,14 +133,16 @@ TEST_P(SourceLabelTest, SetLabel)
     EXPECT_EQ(Settings().GetString(UserLabelModel::UsrSource), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SourceLabelTest,
-                         ::testing::Values(SourceCase{"AnyLetterCase", "", "  Facebook_SOCIAL_ads ", "social"},
-                                           SourceCase{"FirstRowWins", "", "video-social", "social"},
-                                           SourceCase{"NoneGivesNature", "", "tiktok", "nature"},
-                                           SourceCase{"EmptyChangesNothing", "", "", ""},
-                                           SourceCase{"AStoredLabelStays", "video", "social", "video"},
-                                           SourceCase{"NatureIsNotALabelOfTheTable", "nature", "social", "social"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, SourceLabelTest,
+    ::testing::Values(
+        SourceCase{.name = "AnyLetterCase", .stored = "", .text = "  Facebook_SOCIAL_ads ", .expected = "social"},
+        SourceCase{.name = "FirstRowWins", .stored = "", .text = "video-social", .expected = "social"},
+        SourceCase{.name = "NoneGivesNature", .stored = "", .text = "tiktok", .expected = "nature"},
+        SourceCase{.name = "EmptyChangesNothing", .stored = "", .text = "", .expected = ""},
+        SourceCase{.name = "AStoredLabelStays", .stored = "video", .text = "social", .expected = "video"},
+        SourceCase{.name = "NatureIsNotALabelOfTheTable", .stored = "nature", .text = "social", .expected = "social"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserLabelTest, TheSourceIsReportedUntilTheServerTookIt)
 {

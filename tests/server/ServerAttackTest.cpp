@@ -197,10 +197,15 @@ TEST(ServerAttackTest, OversizedBodiesAndBatchesAreRefusedWithTheirCode)
         int status;
     };
     const std::vector<Case> cases = {
-        {"a body above the size cap", Post("/protocol?uid=1", "application/octet-stream", std::string(3u << 20, 'x')),
-         413},
-        {"a batch of many bodies", Post("/protocol?uid=1", "application/octet-stream", Batch(100000)), 413},
-        {"a batch at the cap", Post("/protocol?uid=1", "application/octet-stream", Batch(64)), 200},
+        {.name = "a body above the size cap",
+         .request = Post("/protocol?uid=1", "application/octet-stream", std::string(3u << 20, 'x')),
+         .status = 413},
+        {.name = "a batch of many bodies",
+         .request = Post("/protocol?uid=1", "application/octet-stream", Batch(100000)),
+         .status = 413},
+        {.name = "a batch at the cap",
+         .request = Post("/protocol?uid=1", "application/octet-stream", Batch(64)),
+         .status = 200},
     };
     for (const Case& c : cases)
     {

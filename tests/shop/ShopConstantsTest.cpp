@@ -225,9 +225,9 @@ TEST_F(ShopConstantsTest, TheDownloadIsTimedFromItsStartUnderOneStepName)
         const char* expectEnd; // none: the download records no end
     };
     const Case cases[] = {
-        {"downloaded", 200, "success"},
-        {"not modified", 304, nullptr},
-        {"server error", 500, "fail"},
+        {.name = "downloaded", .status = 200, .expectEnd = "success"},
+        {.name = "not modified", .status = 304, .expectEnd = nullptr},
+        {.name = "server error", .status = 500, .expectEnd = "fail"},
     };
     Serve();
     for (const Case& c : cases)

@@ -66,34 +66,36 @@ TEST(ShopListRulesTest, WhichProductsAreListedAndWithWhichEnterIndex)
     ShopListFacts showAll = buyer;
     showAll.showAll = true;
     const Case cases[] = {
-        {"no purchase yet: every switched-on, visible product",
-         newPlayer,
-         {{K::Limited, 121, 1, 0},
-          {K::OneTime, 114, 2, 0},
-          {K::Regular, 111, 3, 0},
-          {K::Regular, 112, 4, 0},
-          {K::Coin, 101, 5, 0},
-          {K::Coin, 102, 6, 0},
-          {K::Coin, 103, 7, 0}}},
-        {"a buyer: two packs, two coin packs, then more offers",
-         buyer,
-         {{K::Limited, 121, 0, 0},
-          {K::OneTime, 114, 1, 0},
-          {K::Coin, 101, 3, 0},
-          {K::Coin, 102, 4, 0},
-          {K::MoreOffers, 0, 5, 0}}},
-        {"review: coin packs only, full list",
-         review,
-         {{K::Coin, 101, 5, 0}, {K::Coin, 102, 6, 0}, {K::Coin, 103, 7, 0}}},
-        {"a bought one-time pack is gone, its row still counts",
-         boughtOnce,
-         {{K::Limited, 121, 1, 0},
-          {K::Regular, 111, 3, 0},
-          {K::Regular, 112, 4, 0},
-          {K::Coin, 101, 5, 0},
-          {K::Coin, 102, 6, 0},
-          {K::Coin, 103, 7, 0}}},
-        {"more offers asked: the full list", showAll, Build(rows, newPlayer)},
+        {.name = "no purchase yet: every switched-on, visible product",
+         .facts = newPlayer,
+         .expect = {{.kind = K::Limited, .shopId = 121, .enterIndex = 1},
+                    {.kind = K::OneTime, .shopId = 114, .enterIndex = 2},
+                    {.kind = K::Regular, .shopId = 111, .enterIndex = 3},
+                    {.kind = K::Regular, .shopId = 112, .enterIndex = 4},
+                    {.kind = K::Coin, .shopId = 101, .enterIndex = 5},
+                    {.kind = K::Coin, .shopId = 102, .enterIndex = 6},
+                    {.kind = K::Coin, .shopId = 103, .enterIndex = 7}}},
+        {.name = "a buyer: two packs, two coin packs, then more offers",
+         .facts = buyer,
+         .expect = {{.kind = K::Limited, .shopId = 121, .enterIndex = 0},
+                    {.kind = K::OneTime, .shopId = 114, .enterIndex = 1},
+                    {.kind = K::Coin, .shopId = 101, .enterIndex = 3},
+                    {.kind = K::Coin, .shopId = 102, .enterIndex = 4},
+                    {.kind = K::MoreOffers, .shopId = 0, .enterIndex = 5}}},
+        {.name = "review: coin packs only, full list",
+         .facts = review,
+         .expect = {{.kind = K::Coin, .shopId = 101, .enterIndex = 5},
+                    {.kind = K::Coin, .shopId = 102, .enterIndex = 6},
+                    {.kind = K::Coin, .shopId = 103, .enterIndex = 7}}},
+        {.name = "a bought one-time pack is gone, its row still counts",
+         .facts = boughtOnce,
+         .expect = {{.kind = K::Limited, .shopId = 121, .enterIndex = 1},
+                    {.kind = K::Regular, .shopId = 111, .enterIndex = 3},
+                    {.kind = K::Regular, .shopId = 112, .enterIndex = 4},
+                    {.kind = K::Coin, .shopId = 101, .enterIndex = 5},
+                    {.kind = K::Coin, .shopId = 102, .enterIndex = 6},
+                    {.kind = K::Coin, .shopId = 103, .enterIndex = 7}}},
+        {.name = "more offers asked: the full list", .facts = showAll, .expect = Build(rows, newPlayer)},
     };
     for (const Case& c : cases)
     {
@@ -198,11 +200,20 @@ TEST(ShopListRulesTest, CounterAndCountdownTexts)
     EXPECT_EQ(CoinCounterText(0), "0");
     EXPECT_EQ(CoinCounterText(99999999), "99999999");
     EXPECT_EQ(CoinCounterText(100000000), "100M+");
-    const std::tuple<int64_t, bool, const char*> cases[] = {
-        {59, true, "00:59"},     {3599, true, "59:59"},   {3600, true, "01:00:00"},
-        {59, false, "00:00:59"}, {-5, false, "00:00:00"}, {100 * 3600 + 61, false, "100:01:01"}};
-    for (const auto& [seconds, shortForm, expect] : cases)
-        EXPECT_EQ(CountdownText(seconds, shortForm), expect) << seconds;
+    struct Case
+    {
+        int64_t seconds;
+        bool shortForm;
+        const char* expect;
+    };
+    const Case cases[] = {{.seconds = 59, .shortForm = true, .expect = "00:59"},
+                          {.seconds = 3599, .shortForm = true, .expect = "59:59"},
+                          {.seconds = 3600, .shortForm = true, .expect = "01:00:00"},
+                          {.seconds = 59, .shortForm = false, .expect = "00:00:59"},
+                          {.seconds = -5, .shortForm = false, .expect = "00:00:00"},
+                          {.seconds = 100 * 3600 + 61, .shortForm = false, .expect = "100:01:01"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CountdownText(c.seconds, c.shortForm), c.expect) << c.seconds;
     // A time-limited pack counts whole days from one day on, never thousands of hours.
     EXPECT_EQ(LimitedCountdownText(86399), "23:59:59");
     for (const int64_t seconds : {int64_t{86400}, int64_t{26389} * 3600 + 23 * 60 + 59, int64_t{3} * 86400 + 7200})

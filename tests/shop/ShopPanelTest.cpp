@@ -185,9 +185,9 @@ TEST_F(ShopPanelTest, ATimeLimitedPackShowsAClockOnlyWhenItsWindowHasAnEnd)
         bool clock;
     };
     const Case cases[] = {
-        {"a dated window", "2024-01-01 00:00:00,2099-01-01 00:00:00", -1, true},
-        {"no window (listed with an end of zero)", "", -1, false},
-        {"the shipped window: three days from the win of level 5", nullptr, 5, true},
+        {.name = "a dated window", .time = "2024-01-01 00:00:00,2099-01-01 00:00:00", .level = -1, .clock = true},
+        {.name = "no window (listed with an end of zero)", .time = "", .level = -1, .clock = false},
+        {.name = "the shipped window: three days from the win of level 5", .time = nullptr, .level = 5, .clock = true},
     };
     const std::string shipped = ShopConstantsMgr::Instance().CachedShopJson.value_or(std::string());
     for (const Case& c : cases)
@@ -233,9 +233,9 @@ TEST_F(ShopPanelTest, ClosingTheConfirmationPlaysTheTownsRewardFlyInUnlessAskedN
         size_t expectFlyIns;
     };
     const Case cases[] = {
-        {"no user data", {}, 1},
-        {"true", std::any(true), 1},
-        {"false (the opener plays none)", std::any(false), 0},
+        {.name = "no user data", .data = {}, .expectFlyIns = 1},
+        {.name = "true", .data = std::any(true), .expectFlyIns = 1},
+        {.name = "false (the opener plays none)", .data = std::any(false), .expectFlyIns = 0},
     };
     for (const Case& c : cases)
     {

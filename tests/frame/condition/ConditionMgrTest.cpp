@@ -160,20 +160,25 @@ TEST_F(ConditionMgrTest, ListsCombineWithAllOrAny)
     struct Case
     {
         std::vector<int> ids;
-        int logic;
-        bool want;
+        int logicType; // 0: every condition must hold; any other: one of them
+        bool holds;
     };
     const Case cases[] = {
-        {{1, 2}, 0, true}, {{1, 3}, 0, false},  {{1, 3}, 1, true},    {{3, 4}, 1, false}, {{}, 0, true},
-        {{}, 1, false},    {{98, 99}, 0, true}, {{98, 99}, 2, false}, {{98, 1}, 0, true}, {{5}, 0, true},
-        {{6}, 0, false},   {{7}, 0, false},     {{8}, 0, true},       {{9}, 0, false},    {{10}, 1, false},
-        {{11}, 0, false},  {{4, 1}, -1, true},
+        {.ids = {1, 2}, .logicType = 0, .holds = true},   {.ids = {1, 3}, .logicType = 0, .holds = false},
+        {.ids = {1, 3}, .logicType = 1, .holds = true},   {.ids = {3, 4}, .logicType = 1, .holds = false},
+        {.ids = {}, .logicType = 0, .holds = true},       {.ids = {}, .logicType = 1, .holds = false},
+        {.ids = {98, 99}, .logicType = 0, .holds = true}, {.ids = {98, 99}, .logicType = 2, .holds = false},
+        {.ids = {98, 1}, .logicType = 0, .holds = true},  {.ids = {5}, .logicType = 0, .holds = true},
+        {.ids = {6}, .logicType = 0, .holds = false},     {.ids = {7}, .logicType = 0, .holds = false},
+        {.ids = {8}, .logicType = 0, .holds = true},      {.ids = {9}, .logicType = 0, .holds = false},
+        {.ids = {10}, .logicType = 1, .holds = false},    {.ids = {11}, .logicType = 0, .holds = false},
+        {.ids = {4, 1}, .logicType = -1, .holds = true},
     };
     int id = 100;
     for (const Case& c : cases)
     {
-        lists[++id] = {id, c.ids, c.logic};
-        EXPECT_EQ(ConditionMgr::Instance().CheckTableDataCondition(id), c.want) << "list " << id;
+        lists[++id] = {id, c.ids, c.logicType};
+        EXPECT_EQ(ConditionMgr::Instance().CheckTableDataCondition(id), c.holds) << "list " << id;
     }
     EXPECT_FALSE(ConditionMgr::Instance().CheckTableDataCondition(9999));
     EXPECT_TRUE(Logs().Contains(Platform::LogLevel::Info, "No such condition configuration"));
@@ -212,20 +217,31 @@ TEST_F(ConditionMgrTest, LevelComparisonByOperator)
 {
     struct Case
     {
-        int op, value;
-        bool want;
+        Operation op; // 0 and 6 are numbers no operation has
+        int value;
+        bool holds;
     };
     topLevel = 20;
-    const Case cases[] = {{1, 20, true},  {1, 19, false}, {2, 20, false}, {2, 19, true}, {3, 21, true},
-                          {3, 20, false}, {4, 20, true},  {4, 19, false}, {5, 20, true}, {5, 21, false},
-                          {0, 20, false}, {6, 20, false}, {-1, 20, false}};
+    const Case cases[] = {{.op = Operation::Equal, .value = 20, .holds = true},
+                          {.op = Operation::Equal, .value = 19, .holds = false},
+                          {.op = Operation::Grade, .value = 20, .holds = false},
+                          {.op = Operation::Grade, .value = 19, .holds = true},
+                          {.op = Operation::Less, .value = 21, .holds = true},
+                          {.op = Operation::Less, .value = 20, .holds = false},
+                          {.op = Operation::LessEqual, .value = 20, .holds = true},
+                          {.op = Operation::LessEqual, .value = 19, .holds = false},
+                          {.op = Operation::GradeEqual, .value = 20, .holds = true},
+                          {.op = Operation::GradeEqual, .value = 21, .holds = false},
+                          {.op = Operation{0}, .value = 20, .holds = false},
+                          {.op = Operation{6}, .value = 20, .holds = false},
+                          {.op = Operation::None, .value = 20, .holds = false}};
     for (const Case& c : cases)
     {
         OpConditionArgs args;
-        args.op = static_cast<Operation>(c.op);
+        args.op = c.op;
         args.value = c.value;
-        EXPECT_EQ(ConditionMgr::Instance().CheckCondition(ConditionEnum::Level, &args), c.want)
-            << c.op << " " << c.value;
+        EXPECT_EQ(ConditionMgr::Instance().CheckCondition(ConditionEnum::Level, &args), c.holds)
+            << static_cast<int>(c.op) << " " << c.value;
     }
 }
 

@@ -27,9 +27,12 @@ TEST(MailAwardLayoutTest, AttachmentCountsChooseTheirContainerAndScale)
         float scale;
         int pointSet;
     };
-    const Case cases[] = {{0, MailAwardParent::None, 1.0f, 0},   {1, MailAwardParent::Small, 0.65f, 0},
-                          {4, MailAwardParent::Small, 0.65f, 0}, {5, MailAwardParent::Large, 0.5f, 5},
-                          {9, MailAwardParent::Large, 0.5f, 9},  {10, MailAwardParent::Many, 0.5f, 0}};
+    const Case cases[] = {{.count = 0, .parent = MailAwardParent::None, .scale = 1.0f, .pointSet = 0},
+                          {.count = 1, .parent = MailAwardParent::Small, .scale = 0.65f, .pointSet = 0},
+                          {.count = 4, .parent = MailAwardParent::Small, .scale = 0.65f, .pointSet = 0},
+                          {.count = 5, .parent = MailAwardParent::Large, .scale = 0.5f, .pointSet = 5},
+                          {.count = 9, .parent = MailAwardParent::Large, .scale = 0.5f, .pointSet = 9},
+                          {.count = 10, .parent = MailAwardParent::Many, .scale = 0.5f, .pointSet = 0}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.count);
@@ -156,7 +159,8 @@ TEST_F(MailMainUITest, TheButtonShownAloneIsCentred)
         int mails;
         int attachments;
     };
-    for (const Case& c : {Case{1, 2}, Case{2, 2}, Case{1, 0}, Case{2, 0}})
+    for (const Case& c : {Case{.mails = 1, .attachments = 2}, Case{.mails = 2, .attachments = 2},
+                          Case{.mails = 1, .attachments = 0}, Case{.mails = 2, .attachments = 0}})
     {
         SCOPED_TRACE(std::to_string(c.mails) + " mails, " + std::to_string(c.attachments) + " attachments");
         model().GetMailIDs().clear();

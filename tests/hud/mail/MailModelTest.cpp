@@ -54,10 +54,10 @@ TEST_F(MailModelTest, ListAnswersMergeNewIdsAtTheFrontInServerOrder)
         std::vector<std::string> held, answer, expected;
     };
     const Case cases[] = {
-        {"two new", {"a", "b"}, {"c", "d"}, {"c", "d", "a", "b"}},
-        {"one known", {"a", "b"}, {"a", "e"}, {"e", "a", "b"}},
-        {"empty answer", {"a", "b"}, {}, {"a", "b"}},
-        {"repeated id", {}, {"x", "x", "y"}, {"x", "y"}},
+        {.name = "two new", .held = {"a", "b"}, .answer = {"c", "d"}, .expected = {"c", "d", "a", "b"}},
+        {.name = "one known", .held = {"a", "b"}, .answer = {"a", "e"}, .expected = {"e", "a", "b"}},
+        {.name = "empty answer", .held = {"a", "b"}, .answer = {}, .expected = {"a", "b"}},
+        {.name = "repeated id", .held = {}, .answer = {"x", "x", "y"}, .expected = {"x", "y"}},
     };
     for (const Case& c : cases)
     {

@@ -171,10 +171,13 @@ TEST_F(MenuPresenterTest, BackgroundEndHeightFollowsTheScreenShape)
         float y;
     };
     const Case cases[] = {
-        {1080, 1920, (-960.0f + 4623.75f) / 100.0f}, // 9:16
-        {1200, 1600, (-960.0f + 4623.75f) / 100.0f}, // wider than 9:16 counts as 9:16
-        {1080, 2400, (-1200.0f + 4623.75f) / 100.0f},
-        {0, 0, (-960.0f + 4623.75f) / 100.0f}, // no screen yet
+        // 9:16
+        {.width = 1080, .height = 1920, .y = (-960.0f + 4623.75f) / 100.0f},
+        // wider than 9:16 counts as 9:16
+        {.width = 1200, .height = 1600, .y = (-960.0f + 4623.75f) / 100.0f},
+        {.width = 1080, .height = 2400, .y = (-1200.0f + 4623.75f) / 100.0f},
+        // no screen yet
+        {.width = 0, .height = 0, .y = (-960.0f + 4623.75f) / 100.0f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(MenuPresenter::MenuBgEndY(c.width, c.height), c.y, 1e-4f) << c.width << "x" << c.height;

@@ -17,11 +17,17 @@ TEST(AboutPanelTest, PolicyPagesUseTheStoredHostOnlyWhenItIsAPlainHostName)
     };
     const std::string path = "/center/ServicePrivacy/customize?keyWord=service_qrb7k";
     const Case cases[] = {
-        {"none stored", "", std::string("https://policy.orvik.example") + path, 0},
-        {"plain host", "pages.example.org", "https://pages.example.org" + path, 0},
-        {"a path smuggled in", "evil.example/x?", std::string("https://policy.orvik.example") + path, 1},
-        {"a scheme", "http://x", std::string("https://policy.orvik.example") + path, 1},
-        {"user part", "a@b", std::string("https://policy.orvik.example") + path, 1},
+        {.name = "none stored", .stored = "", .url = std::string("https://policy.orvik.example") + path, .errors = 0},
+        {.name = "plain host", .stored = "pages.example.org", .url = "https://pages.example.org" + path, .errors = 0},
+        {.name = "a path smuggled in",
+         .stored = "evil.example/x?",
+         .url = std::string("https://policy.orvik.example") + path,
+         .errors = 1},
+        {.name = "a scheme",
+         .stored = "http://x",
+         .url = std::string("https://policy.orvik.example") + path,
+         .errors = 1},
+        {.name = "user part", .stored = "a@b", .url = std::string("https://policy.orvik.example") + path, .errors = 1},
     };
     for (const Case& c : cases)
     {

@@ -76,9 +76,9 @@ TEST(ProfileNameFormTest, ClosingSendsOnlyAChangedHeadAndNeverWipesTheStoredOne)
         std::optional<std::string> sentHead;
     };
     const Case cases[] = {
-        {"unchanged", "head3", "head3", std::nullopt},
-        {"changed", "head3", "head5", "head5"},
-        {"nothing selected", "head3", "", std::nullopt},
+        {.name = "unchanged", .stored = "head3", .selected = "head3", .sentHead = std::nullopt},
+        {.name = "changed", .stored = "head3", .selected = "head5", .sentHead = "head5"},
+        {.name = "nothing selected", .stored = "head3", .selected = "", .sentHead = std::nullopt},
     };
     for (const Case& c : cases)
     {

@@ -117,9 +117,9 @@ TEST_F(SettingModelTest, UnlockAfterATaskFindsThePortraitThenTheTask)
         std::vector<std::string> sent;
     };
     const Case cases[] = {
-        {"by portrait", "role6", 0, {"head6"}},
-        {"by task", "nothing", 101, {"head5"}},
-        {"neither", "nothing", 999, {}},
+        {.name = "by portrait", .icon = "role6", .task = 0, .sent = {"head6"}},
+        {.name = "by task", .icon = "nothing", .task = 101, .sent = {"head5"}},
+        {.name = "neither", .icon = "nothing", .task = 999, .sent = {}},
     };
     for (const Case& c : cases)
     {

@@ -45,17 +45,19 @@ TEST(TownHudRules, LivesCountdownTextsAtTheirThresholds)
     {
         int64_t seconds;
         const char* text;
-        int size;
+        int fontSize;
     };
     const Case cases[] = {
-        {0, "00:00", 26},       {59, "00:59", 26},        {1799, "29:59", 26},   {3599, "59:59", 26},
-        {3600, "01:00:00", 22}, {359999, "99:59:59", 22}, {360000, "100h+", 26}, {-3, "00:00", 26},
+        {.seconds = 0, .text = "00:00", .fontSize = 26},       {.seconds = 59, .text = "00:59", .fontSize = 26},
+        {.seconds = 1799, .text = "29:59", .fontSize = 26},    {.seconds = 3599, .text = "59:59", .fontSize = 26},
+        {.seconds = 3600, .text = "01:00:00", .fontSize = 22}, {.seconds = 359999, .text = "99:59:59", .fontSize = 22},
+        {.seconds = 360000, .text = "100h+", .fontSize = 26},  {.seconds = -3, .text = "00:00", .fontSize = 26},
     };
     for (const Case& c : cases)
     {
         const CountdownText t = LivesCountdownText(c.seconds);
         EXPECT_EQ(t.text, c.text) << c.seconds;
-        EXPECT_EQ(t.fontSize, c.size) << c.seconds;
+        EXPECT_EQ(t.fontSize, c.fontSize) << c.seconds;
     }
 }
 
@@ -77,14 +79,19 @@ TEST(TownHudRules, OnlyTallScreensMoveTheTopBarBelowTheNotch)
         int width, height;
         float localX;
         bool moved;
-        float x, y;
+        float x, y; // where the bar goes, when moved
     };
     const Case cases[] = {
-        {640, 1136, 0.0f, false, 0, 0},      // 9:16 and a little wider: the layout's place
-        {1080, 1920, 0.0f, false, 0, 0},     // exactly 9:16
-        {1080, 2400, 0.0f, true, 540, 2280}, // 9:20: offset 120 at 1080 wide
-        {720, 1600, 10.0f, true, 370, 1520}, // offset scales with the width; local x added
-        {640, 0, 0.0f, false, 0, 0},         // no height: nothing to place
+        // 9:16 and a little wider: the layout's place
+        {.width = 640, .height = 1136, .localX = 0.0f, .moved = false, .x = 0, .y = 0},
+        // exactly 9:16
+        {.width = 1080, .height = 1920, .localX = 0.0f, .moved = false, .x = 0, .y = 0},
+        // 9:20: offset 120 at 1080 wide
+        {.width = 1080, .height = 2400, .localX = 0.0f, .moved = true, .x = 540, .y = 2280},
+        // offset scales with the width; local x added
+        {.width = 720, .height = 1600, .localX = 10.0f, .moved = true, .x = 370, .y = 1520},
+        // no height: nothing to place
+        {.width = 640, .height = 0, .localX = 0.0f, .moved = false, .x = 0, .y = 0},
     };
     for (const Case& c : cases)
     {
@@ -105,11 +112,24 @@ TEST(TownHudRules, PlayChainTakesItsBranchesInOrder)
         PlayAction out;
     };
     const Case cases[] = {
-        {{false, 1, 3, 10, true}, PlayAction::Locked},         {{true, 1, 30, 10, true}, PlayAction::LeagueStart},
-        {{true, 2, 3, 10, false}, PlayAction::LeaguePanel},    {{true, 3, 3, 10, false}, PlayAction::LeaguePanel},
-        {{true, 4, 11, 10, true}, PlayAction::AllLevelsDone}, // a finished league is no league
-        {{true, 0, 11, 10, false}, PlayAction::AllLevelsDone}, {{true, 0, 10, 10, true}, PlayAction::WaitForDownload},
-        {{true, 0, 10, 10, false}, PlayAction::StartLevel},    {{true, 4, 1, 10, false}, PlayAction::StartLevel},
+        {.in = {.canClick = false, .leagueState = 1, .topLevel = 3, .configsCount = 10, .needWaitingLevel = true},
+         .out = PlayAction::Locked},
+        {.in = {.canClick = true, .leagueState = 1, .topLevel = 30, .configsCount = 10, .needWaitingLevel = true},
+         .out = PlayAction::LeagueStart},
+        {.in = {.canClick = true, .leagueState = 2, .topLevel = 3, .configsCount = 10, .needWaitingLevel = false},
+         .out = PlayAction::LeaguePanel},
+        {.in = {.canClick = true, .leagueState = 3, .topLevel = 3, .configsCount = 10, .needWaitingLevel = false},
+         .out = PlayAction::LeaguePanel},
+        {.in = {.canClick = true, .leagueState = 4, .topLevel = 11, .configsCount = 10, .needWaitingLevel = true},
+         .out = PlayAction::AllLevelsDone}, // a finished league is no league
+        {.in = {.canClick = true, .leagueState = 0, .topLevel = 11, .configsCount = 10, .needWaitingLevel = false},
+         .out = PlayAction::AllLevelsDone},
+        {.in = {.canClick = true, .leagueState = 0, .topLevel = 10, .configsCount = 10, .needWaitingLevel = true},
+         .out = PlayAction::WaitForDownload},
+        {.in = {.canClick = true, .leagueState = 0, .topLevel = 10, .configsCount = 10, .needWaitingLevel = false},
+         .out = PlayAction::StartLevel},
+        {.in = {.canClick = true, .leagueState = 4, .topLevel = 1, .configsCount = 10, .needWaitingLevel = false},
+         .out = PlayAction::StartLevel},
     };
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(ChoosePlayAction(cases[i].in), cases[i].out) << "case " << i;
@@ -128,12 +148,15 @@ TEST(TownHudRules, MenuGoesToTheComicOnlyForANewPlayer)
     struct Case
     {
         bool needComic;
-        int32_t top;
-        int scene;
+        int32_t topLevel;
+        int scene; // 6 the comic, 3 the town
     };
-    const Case cases[] = {{true, 0, 6}, {true, 1, 6}, {true, 2, 3}, {false, 0, 3}, {false, 1, 3}, {false, 7, 3}};
+    const Case cases[] = {
+        {.needComic = true, .topLevel = 0, .scene = 6},  {.needComic = true, .topLevel = 1, .scene = 6},
+        {.needComic = true, .topLevel = 2, .scene = 3},  {.needComic = false, .topLevel = 0, .scene = 3},
+        {.needComic = false, .topLevel = 1, .scene = 3}, {.needComic = false, .topLevel = 7, .scene = 3}};
     for (const Case& c : cases)
-        EXPECT_EQ(MenuSceneChoice(c.needComic, c.top), c.scene) << c.needComic << " " << c.top;
+        EXPECT_EQ(MenuSceneChoice(c.needComic, c.topLevel), c.scene) << c.needComic << " " << c.topLevel;
 }
 
 TEST(TownHudRules, PercentTextsHaveOneForm)
@@ -157,7 +180,11 @@ TEST(TownHudRules, FlyItemsSitThreeToARow)
         int index;
         float x, y;
     };
-    const Case cases[] = {{0, 0, -170}, {1, -60, -230}, {2, 60, -230}, {3, 0, -290}, {5, 60, -350}};
+    const Case cases[] = {{.index = 0, .x = 0, .y = -170},
+                          {.index = 1, .x = -60, .y = -230},
+                          {.index = 2, .x = 60, .y = -230},
+                          {.index = 3, .x = 0, .y = -290},
+                          {.index = 5, .x = 60, .y = -350}};
     for (const Case& c : cases)
     {
         const GridPos p = FlyItemGridPos(c.index);

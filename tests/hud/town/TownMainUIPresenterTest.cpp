@@ -219,7 +219,10 @@ TEST_F(TownMainUITest, AfterACutsceneTheTaskPanelOpensOnceTheLockOpens)
         bool afterLanguageChange = false;
     };
     // Reopened after a language change the screen slides in, and no task panel follows.
-    const Case cases[] = {{true, true, 1u}, {true, false, 0u}, {false, true, 0u}, {true, true, 0u, true}};
+    const Case cases[] = {{.enterDrama = true, .condition = true, .taskPanels = 1u},
+                          {.enterDrama = true, .condition = false, .taskPanels = 0u},
+                          {.enterDrama = false, .condition = true, .taskPanels = 0u},
+                          {.enterDrama = true, .condition = true, .taskPanels = 0u, .afterLanguageChange = true}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "drama " << c.enterDrama << " condition " << c.condition << " language "

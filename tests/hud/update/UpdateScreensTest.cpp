@@ -32,17 +32,19 @@ TEST(UpdateScreenTexts, TheDownloadPanelShowsOneStateAtATime)
 {
     struct Case
     {
-        float v;
+        float percent;
         bool stopped;
         DownloadPanelState state;
     };
     const Case cases[] = {
-        {0.0f, false, DownloadPanelState::Downloading}, {99.9f, false, DownloadPanelState::Downloading},
-        {40.0f, true, DownloadPanelState::Stopped},     {100.0f, false, DownloadPanelState::Done},
-        {100.0f, true, DownloadPanelState::Done},
+        {.percent = 0.0f, .stopped = false, .state = DownloadPanelState::Downloading},
+        {.percent = 99.9f, .stopped = false, .state = DownloadPanelState::Downloading},
+        {.percent = 40.0f, .stopped = true, .state = DownloadPanelState::Stopped},
+        {.percent = 100.0f, .stopped = false, .state = DownloadPanelState::Done},
+        {.percent = 100.0f, .stopped = true, .state = DownloadPanelState::Done},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DownloadPanelStateOf(c.v, c.stopped), c.state) << c.v << (c.stopped ? " stopped" : "");
+        EXPECT_EQ(DownloadPanelStateOf(c.percent, c.stopped), c.state) << c.percent << (c.stopped ? " stopped" : "");
     // The bar and Continue never show together, and each state has its own text.
     std::set<std::string> texts;
     for (DownloadPanelState state :

@@ -74,15 +74,20 @@ TEST_F(MiniGameLevelHelperTest, BeginSpendsNoLifeAndSendsNoBooster)
     struct Case
     {
         const char* name;
-        std::optional<int> answer;
+        std::optional<int> answer; // the server's answer: 0 success, else a code
         bool changeScene;
-        int curtains, actions;
+        int matchCurtains, actions; // actions: calls of the action passed in
         bool success;
     };
     const Case cases[] = {
-        {"from the town", 0, true, 1, 1, true},
-        {"in a level scene", 0, false, 0, 1, true},
-        {"refused", 5, true, 0, 0, false},
+        {.name = "from the town", .answer = 0, .changeScene = true, .matchCurtains = 1, .actions = 1, .success = true},
+        {.name = "in a level scene",
+         .answer = 0,
+         .changeScene = false,
+         .matchCurtains = 0,
+         .actions = 1,
+         .success = true},
+        {.name = "refused", .answer = 5, .changeScene = true, .matchCurtains = 0, .actions = 0, .success = false},
     };
     for (const Case& c : cases)
     {
@@ -99,7 +104,7 @@ TEST_F(MiniGameLevelHelperTest, BeginSpendsNoLifeAndSendsNoBooster)
         EXPECT_EQ(server.begins[0].LevelId, 4);
         EXPECT_EQ(server.begins[0].EnergyBuff, 0);
         EXPECT_FALSE(server.begins[0].Items.has_value());
-        EXPECT_EQ(screens.toMatch, c.curtains);
+        EXPECT_EQ(screens.toMatch, c.matchCurtains);
         EXPECT_EQ(actions, c.actions);
         ASSERT_EQ(recorder.CountOf<Orvik::StartLevelEventArgs>(), 1);
         EXPECT_EQ(recorder.All<Orvik::StartLevelEventArgs>()[0]->isSuccess, c.success);
@@ -127,12 +132,17 @@ TEST_F(MiniGameLevelHelperTest, TheEndPaysTheFirstCoinRewardWhateverTheBoardsBon
         const char* name;
         std::vector<std::string> reward;
         std::optional<int> answer;
-        int coin, paid, townCurtains;
+        int sentCoin, paid, townCurtains;
     };
     const Case cases[] = {
-        {"first 1001 entry", {"3004,2", "1001,300", "1001,90"}, 0, 300, 300, 0},
-        {"no coins", {"3005,1"}, 0, 0, 0, 0},
-        {"refused", {"1001,50"}, 3, 50, 0, 1},
+        {.name = "first 1001 entry",
+         .reward = {"3004,2", "1001,300", "1001,90"},
+         .answer = 0,
+         .sentCoin = 300,
+         .paid = 300,
+         .townCurtains = 0},
+        {.name = "no coins", .reward = {"3005,1"}, .answer = 0, .sentCoin = 0, .paid = 0, .townCurtains = 0},
+        {.name = "refused", .reward = {"1001,50"}, .answer = 3, .sentCoin = 50, .paid = 0, .townCurtains = 1},
     };
     for (const Case& c : cases)
     {
@@ -147,7 +157,7 @@ TEST_F(MiniGameLevelHelperTest, TheEndPaysTheFirstCoinRewardWhateverTheBoardsBon
         int actions = 0;
         Cook().QuitAndSuccessGameToService(0, 999, [&] { ++actions; });
         ASSERT_EQ(server.ends.size(), 1u);
-        EXPECT_EQ(server.ends[0].Coin, c.coin);
+        EXPECT_EQ(server.ends[0].Coin, c.sentCoin);
         EXPECT_EQ(server.ends[0].LevelId, 4);
         EXPECT_EQ(player.coin - before, c.paid);
         EXPECT_EQ(actions, c.answer == 0 ? 1 : 0);

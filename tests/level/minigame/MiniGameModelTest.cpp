@@ -88,12 +88,17 @@ TEST_F(MiniGameModelTest, CurrentMiniGameFollowsTheStatusListInItsFirstOrder)
         int expected;
     };
     const std::vector<Case> cases{
-        {"new player", {}, {}, 0},
-        {"first default wins", {MiniGameRef{2, 0}, MiniGameRef{1, 0}}, {}, 2},
-        {"a replaced entry keeps its place", {MiniGameRef{2, 2}, MiniGameRef{1, 0}}, {MiniGameRef{2, 0}}, 2},
-        {"skipped and complete are passed over", {MiniGameRef{1, 1}, MiniGameRef{2, 2}, MiniGameRef{3, 0}}, {}, 3},
-        {"an id without a row is passed over", {MiniGameRef{9, 0}, MiniGameRef{3, 0}}, {}, 3},
-        {"a nil entry carries nothing", {std::nullopt, MiniGameRef{1, 0}}, {}, 1},
+        {.name = "new player", .expected = 0},
+        {.name = "first default wins", .first = {MiniGameRef{2, 0}, MiniGameRef{1, 0}}, .expected = 2},
+        {.name = "a replaced entry keeps its place",
+         .first = {MiniGameRef{2, 2}, MiniGameRef{1, 0}},
+         .second = {MiniGameRef{2, 0}},
+         .expected = 2},
+        {.name = "skipped and complete are passed over",
+         .first = {MiniGameRef{1, 1}, MiniGameRef{2, 2}, MiniGameRef{3, 0}},
+         .expected = 3},
+        {.name = "an id without a row is passed over", .first = {MiniGameRef{9, 0}, MiniGameRef{3, 0}}, .expected = 3},
+        {.name = "a nil entry carries nothing", .first = {std::nullopt, MiniGameRef{1, 0}}, .expected = 1},
     };
     for (const auto& c : cases)
     {
@@ -157,8 +162,11 @@ TEST_F(MiniGameModelTest, UnlockStateIsTheSwitchThenTheCondition)
         bool expected;
     };
     const std::vector<Case> cases{
-        {std::nullopt, true, true}, {std::nullopt, false, false}, {true, true, true},
-        {true, false, false},       {false, true, false},
+        {.abSwitch = std::nullopt, .condition = true, .expected = true},
+        {.abSwitch = std::nullopt, .condition = false, .expected = false},
+        {.abSwitch = true, .condition = true, .expected = true},
+        {.abSwitch = true, .condition = false, .expected = false},
+        {.abSwitch = false, .condition = true, .expected = false},
     };
     for (const auto& c : cases)
     {

@@ -181,9 +181,12 @@ TEST_F(MiniGamePresentersTest, TheDrawerPausesOnOpeningAndTracksOnlyItsClosingAn
         const char* clip; // the panel animator's state after the step
     };
     const Step steps[] = {
-        {true, false, {}},          // a guide runs: nothing opens
-        {false, true, {"pause"}},   // opening pauses and sends nothing
-        {false, false, {"closed"}}, // closing sends the setting event
+        // a guide runs: nothing opens
+        {.guide = true, .shownAfter = false},
+        // opening pauses and sends nothing
+        {.guide = false, .shownAfter = true, .log = {"pause"}},
+        // closing sends the setting event
+        {.guide = false, .shownAfter = false, .log = {"closed"}},
     };
     const StepClip clips[] = {{"Idle"}, {"Ani_MIniGame_Show"}, {"Ani_MIniGame_Hide"}};
     ASSERT_NE(hud->anim, nullptr);

@@ -28,25 +28,28 @@ TEST(MiniGameViewRules, CellsCountCollectedCakesUpToTheTotal)
     {
         LevelTargetType type;
         int count;
-        std::string num;
-        float bar;
-        bool check;
+        std::string numText;
+        float barWidth;
+        bool checkSound; // the check mark and its sound
     };
     const Step steps[] = {
-        {Red, 5, "5/12", 200.0f * 5 / 12, false},
-        {Red, -1, "5/12", 200.0f * 5 / 12, false}, // a full refresh changes nothing
-        {Red, 9, "12/12", 200.0f, true},
-        {Red, 3, "12/12", 200.0f, false}, // the check mark and its sound play once
-        {Yellow, 2, "0/0", 0.0f, false},  // no goal: no division, no check
-        {LevelTargetType::BaseGreen, 3, "", 0.0f, false},
+        {.type = Red, .count = 5, .numText = "5/12", .barWidth = 200.0f * 5 / 12, .checkSound = false},
+        // a full refresh changes nothing
+        {.type = Red, .count = -1, .numText = "5/12", .barWidth = 200.0f * 5 / 12, .checkSound = false},
+        {.type = Red, .count = 9, .numText = "12/12", .barWidth = 200.0f, .checkSound = true},
+        // the check mark and its sound play once
+        {.type = Red, .count = 3, .numText = "12/12", .barWidth = 200.0f, .checkSound = false},
+        // no goal: no division, no check
+        {.type = Yellow, .count = 2, .numText = "0/0", .barWidth = 0.0f, .checkSound = false},
+        {.type = LevelTargetType::BaseGreen, .count = 3, .numText = "", .barWidth = 0.0f, .checkSound = false},
     };
     for (const Step& s : steps)
     {
         const auto change = hud.OnUpdateTargets(s.type, s.count);
-        EXPECT_EQ(change.sound55, s.check) << s.num;
+        EXPECT_EQ(change.sound55, s.checkSound) << s.numText;
         if (!hud.Cells().count(s.type)) continue;
-        EXPECT_EQ(hud.Cells().at(s.type).num, s.num);
-        EXPECT_FLOAT_EQ(hud.Cells().at(s.type).barWidth, s.bar);
+        EXPECT_EQ(hud.Cells().at(s.type).num, s.numText);
+        EXPECT_FLOAT_EQ(hud.Cells().at(s.type).barWidth, s.barWidth);
     }
 }
 

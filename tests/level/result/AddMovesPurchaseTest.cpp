@@ -47,7 +47,7 @@ struct FakeShop
 
 std::vector<AddMovesGoods> Goods()
 {
-    return {{201, 900, 1, {}}, {202, 1900, 2, {}}};
+    return {{.Id = 201, .Coin = 900, .Type = 1}, {.Id = 202, .Coin = 1900, .Type = 2}};
 }
 
 using Log = std::vector<std::string>;
@@ -59,35 +59,53 @@ TEST(AddMovesPurchaseTest, RoadsOfACoinPurchase)
         const char* name;
         bool inGame;
         int64_t coins;
-        int index;
-        int tag;
-        bool sound;
+        int offerIndex;
+        int analyticsTag;
+        bool successSound;
         Log expected;
     } cases[] = {
-        {"offer in the game",
-         true,
-         900,
-         1,
-         5,
-         true,
-         {"buy 3008 201 1", "sound 9", "use 3008", "tag 5", "close", "AddStep"}},
-        {"continue panel", true, 5000, 2, 51, false, {"buy 3008 202 1", "use 3008", "tag 51", "close", "AddStep"}},
-        {"short of coins", true, 899, 1, 5, true, {"shop"}},
-        {"test match: no coin check, no use",
-         false,
-         0,
-         1,
-         5,
-         true,
-         {"buy 3008 201 1", "sound 9", "tag 5", "close", "AddStep"}},
-        {"no goods row: nothing is bought", false, 0, 4, 5, true, {}},
+        {.name = "offer in the game",
+         .inGame = true,
+         .coins = 900,
+         .offerIndex = 1,
+         .analyticsTag = 5,
+         .successSound = true,
+         .expected = {"buy 3008 201 1", "sound 9", "use 3008", "tag 5", "close", "AddStep"}},
+        {.name = "continue panel",
+         .inGame = true,
+         .coins = 5000,
+         .offerIndex = 2,
+         .analyticsTag = 51,
+         .successSound = false,
+         .expected = {"buy 3008 202 1", "use 3008", "tag 51", "close", "AddStep"}},
+        {.name = "short of coins",
+         .inGame = true,
+         .coins = 899,
+         .offerIndex = 1,
+         .analyticsTag = 5,
+         .successSound = true,
+         .expected = {"shop"}},
+        {.name = "test match: no coin check, no use",
+         .inGame = false,
+         .coins = 0,
+         .offerIndex = 1,
+         .analyticsTag = 5,
+         .successSound = true,
+         .expected = {"buy 3008 201 1", "sound 9", "tag 5", "close", "AddStep"}},
+        {.name = "no goods row: nothing is bought",
+         .inGame = false,
+         .coins = 0,
+         .offerIndex = 4,
+         .analyticsTag = 5,
+         .successSound = true,
+         .expected = {}},
     };
     for (const auto& c : cases)
     {
         FakeShop shop;
         shop.inGame = c.inGame;
         shop.coins = c.coins;
-        AddMovesPurchase purchase(shop.Services(), Goods(), c.index, c.tag, c.sound);
+        AddMovesPurchase purchase(shop.Services(), Goods(), c.offerIndex, c.analyticsTag, c.successSound);
         purchase.BuyItemAddStep();
         if (shop.buyOk) shop.buyOk();
         if (shop.useOk) shop.useOk();

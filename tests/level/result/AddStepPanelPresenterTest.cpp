@@ -48,7 +48,16 @@ protected:
         s.GetItemRows = [] { return std::vector<GiftItemRow>{{3001, "icon_row"}}; };
         s.OwnedFiveMoves = [] { return 3; };
         s.GetConditionData = [] { return std::vector<std::pair<int, int>>{{1, 0}, {2, 5}}; };
-        s.AddMovesVideoGate = [] { return FailChainRules::VideoGate{false, 1, true, 3, 0, 20, 10}; };
+        s.AddMovesVideoGate = []
+        {
+            return FailChainRules::VideoGate{.InReview = false,
+                                             .Switch = 1,
+                                             .VideoReady = true,
+                                             .MaxCount = 3,
+                                             .TodayCount = 0,
+                                             .TopLevel = 20,
+                                             .MinLevel = 10};
+        };
         s.ShowRewardVideoAd = [](std::function<void()> rewarded, std::function<void()>) { rewarded(); };
         s.SetTryAgainADState = [this](bool on) { log.push_back(std::string("video state ") + (on ? "on" : "off")); };
         s.FireAddVideoStep = [this] { log.push_back("AddVideoStep"); };
@@ -77,7 +86,8 @@ TEST_F(AddStepPanelPresenterTest, DecliningLeadsByWhatIsAtStake)
         int crab;
         bool continuePanel;
         std::vector<std::string> log;
-    } cases[] = {{0, false, {"try again panel", "track 1"}}, {2, true, {}}};
+    } cases[] = {{.crab = 0, .continuePanel = false, .log = {"try again panel", "track 1"}},
+                 {.crab = 2, .continuePanel = true, .log = {}}};
     for (const auto& c : cases)
     {
         log.clear();
@@ -232,7 +242,7 @@ TEST_F(AddStepPanelPresenterTest, EveryGoalHasItsPlaceAndTheOneButtonBuys)
 TEST_F(AddStepPanelPresenterTest, PackOfferGrantsOnlyForItsOwnPurchase)
 {
     FailPanelSeams s = Seams();
-    s.ChooseGiftPack = [] { return GiftPackChoice{11, 3500}; };
+    s.ChooseGiftPack = [] { return GiftPackChoice{._shopId = 11, .IceCountDownTime = 3500}; };
     s.PackClaimItems = [](int) { return std::vector<SingleArrayItemInfoRef>{Item("1001,500")}; };
     s.PackStore.SendBuyRequestById = [this](int id) { log.push_back("store " + std::to_string(id)); };
     FailPanelSeams::Set(std::move(s));
@@ -256,7 +266,7 @@ TEST_F(AddStepPanelPresenterTest, PackOfferGrantsOnlyForItsOwnPurchase)
 TEST_F(AddStepPanelPresenterTest, PackShowsItsProductSlidesInAndHearsTheStoresResult)
 {
     FailPanelSeams s = Seams();
-    s.ChooseGiftPack = [] { return GiftPackChoice{11, 3500}; };
+    s.ChooseGiftPack = [] { return GiftPackChoice{._shopId = 11, .IceCountDownTime = 3500}; };
     s.PackClaimItems = [](int) {
         return std::vector<SingleArrayItemInfoRef>{Item("1001,500"), Item("3004,1"), Item("2001,0,3600")};
     };

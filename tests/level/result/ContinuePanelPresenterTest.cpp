@@ -62,8 +62,8 @@ TEST_F(ContinuePanelPresenterTest, PagesThenTheFailedPanel)
 {
     struct Page
     {
-        bool crab, gold, goldTwo;
-        const char* text; // the first loss line's count
+        bool crab = false, gold = false, goldTwo = false;
+        const char* text = ""; // the first loss line's count
     };
     struct Case
     {
@@ -71,11 +71,11 @@ TEST_F(ContinuePanelPresenterTest, PagesThenTheFailedPanel)
         LevelLosses losses;
         std::vector<Page> pages;
     } cases[] = {
-        {"streak only", {true, false, false, false, false}, {{true, false, false, ""}}},
-        {"streak, event 1 and ship",
-         {true, true, false, true, false},
-         {{true, true, false, "4"}, {false, true, false, "2/6"}}},
-        {"chef only", {false, false, false, false, true}, {{false, false, true, ""}}},
+        {.name = "streak only", .losses = {.Streak = true}, .pages = {{.crab = true}}},
+        {.name = "streak, event 1 and ship",
+         .losses = {.Streak = true, .PushOffA = true, .Ship = true},
+         .pages = {{.crab = true, .gold = true, .text = "4"}, {.gold = true, .text = "2/6"}}},
+        {.name = "chef only", .losses = {.Chef = true}, .pages = {{.goldTwo = true}}},
     };
     for (const auto& c : cases)
     {
@@ -104,7 +104,7 @@ TEST_F(ContinuePanelPresenterTest, PagesThenTheFailedPanel)
 
 TEST_F(ContinuePanelPresenterTest, FiveMovesForCoinsOnceMore)
 {
-    Seams({true, false, false, false, false});
+    Seams({.Streak = true});
     auto* view = OpenPanel(7); // above 5: the Type 5 row
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->CostTxt->Text(), "4900");

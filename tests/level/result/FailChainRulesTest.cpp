@@ -19,10 +19,10 @@ SingleArrayItemInfoRef Item(int id, int num)
 std::vector<AddMovesGoods> PriceRows()
 {
     return {
-        {201, 900, 1, {Item(3008, 1), Item(3001, 1)}},
-        {202, 1900, 2, {Item(3008, 1), Item(3002, 2)}},
-        {299, 5, 2, {Item(3003, 1)}}, // a later row of the same type: never the price
-        {205, 4900, 5, {Item(3008, 1)}},
+        {.Id = 201, .Coin = 900, .Type = 1, .Item = {Item(3008, 1), Item(3001, 1)}},
+        {.Id = 202, .Coin = 1900, .Type = 2, .Item = {Item(3008, 1), Item(3002, 2)}},
+        {.Id = 299, .Coin = 5, .Type = 2, .Item = {Item(3003, 1)}}, // a later row of the same type: never the price
+        {.Id = 205, .Coin = 4900, .Type = 5, .Item = {Item(3008, 1)}},
     };
 }
 
@@ -30,19 +30,22 @@ TEST(FailChainRulesTest, PriceRowByOfferIndex)
 {
     struct Case
     {
-        int index;
+        int offerIndex;
         int goodId;
         int price;
     } cases[] = {
-        {1, 201, 900}, {2, 202, 1900}, {5, 205, 4900}, {7, 205, 4900}, // index above 5 uses row 5
-        {3, 0, -1},                                                    // no row: start values
-        {0, 0, -1},
+        {.offerIndex = 1, .goodId = 201, .price = 900},
+        {.offerIndex = 2, .goodId = 202, .price = 1900},
+        {.offerIndex = 5, .goodId = 205, .price = 4900},
+        {.offerIndex = 7, .goodId = 205, .price = 4900}, // index above 5 uses row 5
+        {.offerIndex = 3, .goodId = 0, .price = -1},     // no row: start values
+        {.offerIndex = 0, .goodId = 0, .price = -1},
     };
     for (const auto& c : cases)
     {
-        const auto price = LookUpPrice(PriceRows(), c.index);
-        EXPECT_EQ(price.GoodId, c.goodId) << c.index;
-        EXPECT_EQ(price.Price, c.price) << c.index;
+        const auto price = LookUpPrice(PriceRows(), c.offerIndex);
+        EXPECT_EQ(price.GoodId, c.goodId) << c.offerIndex;
+        EXPECT_EQ(price.Price, c.price) << c.offerIndex;
     }
 }
 
@@ -52,30 +55,30 @@ TEST(FailChainRulesTest, GiftItemsAndTokenIcons)
         {3001, "icon_row"}, {3002, "icon_square"}, {3003, "icon_magnet"}, {3002, "icon_square_late"}};
     struct Case
     {
-        int index;
+        int offerIndex;
         std::vector<int> gifts;
         bool shown;
         std::optional<std::string> icon1, icon2, icon3;
     } cases[] = {
-        {1, {3001}, true, {}, {}, "icon_row"},
+        {.offerIndex = 1, .gifts = {3001}, .shown = true, .icon3 = "icon_row"},
         // every row of type 2 counts; one item twice shows first and last matching rows
-        {2, {3002, 3002, 3003}, true, {}, {}, {}},
-        {5, {}, false, {}, {}, {}}, // only 3008: token and plus sign hidden
+        {.offerIndex = 2, .gifts = {3002, 3002, 3003}, .shown = true},
+        {.offerIndex = 5, .gifts = {}, .shown = false}, // only 3008: token and plus sign hidden
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(GiftItems(PriceRows(), c.index), c.gifts) << c.index;
+        EXPECT_EQ(GiftItems(PriceRows(), c.offerIndex), c.gifts) << c.offerIndex;
         const auto icons = ChooseGiftIcons(c.gifts, items);
-        EXPECT_EQ(icons.Shown, c.shown) << c.index;
-        EXPECT_EQ(icons.Icon1, c.icon1) << c.index;
-        EXPECT_EQ(icons.Icon2, c.icon2) << c.index;
-        EXPECT_EQ(icons.Icon3, c.icon3) << c.index;
+        EXPECT_EQ(icons.Shown, c.shown) << c.offerIndex;
+        EXPECT_EQ(icons.Icon1, c.icon1) << c.offerIndex;
+        EXPECT_EQ(icons.Icon2, c.icon2) << c.offerIndex;
+        EXPECT_EQ(icons.Icon3, c.icon3) << c.offerIndex;
     }
     const auto twice = ChooseGiftIcons({3002, 3002}, items);
     EXPECT_EQ(twice.Icon1, "icon_square");
     EXPECT_EQ(twice.Icon2, "icon_square_late");
     // A negative count in the table gives no gift.
-    EXPECT_TRUE(GiftItems({{1, 1, 1, {Item(3001, -4)}}}, 1).empty());
+    EXPECT_TRUE(GiftItems({{.Id = 1, .Coin = 1, .Type = 1, .Item = {Item(3001, -4)}}}, 1).empty());
 }
 
 TEST(FailChainRulesTest, CounterText)
@@ -86,13 +89,13 @@ TEST(FailChainRulesTest, CounterText)
         const char* text;
         bool autoSize;
     } cases[] = {
-        {0, "0", false},
-        {9999, "9999", false},
-        {10000, "10000", true},
-        {99999999, "99999999", true},
-        {100000000, "100M+", false},
-        {123456789, "100M+", false},
-        {-5, "-5", false},
+        {.value = 0, .text = "0", .autoSize = false},
+        {.value = 9999, .text = "9999", .autoSize = false},
+        {.value = 10000, .text = "10000", .autoSize = true},
+        {.value = 99999999, .text = "99999999", .autoSize = true},
+        {.value = 100000000, .text = "100M+", .autoSize = false},
+        {.value = 123456789, .text = "100M+", .autoSize = false},
+        {.value = -5, .text = "-5", .autoSize = false},
     };
     for (const auto& c : cases)
     {
@@ -111,7 +114,20 @@ TEST(FailChainRulesTest, ShopOnlyOnShortageInTheGame)
 
 TEST(FailChainRulesTest, VideoGate)
 {
-    const VideoGate open{false, 1, true, 3, 0, 20, 10};
+    const VideoGate open{.InReview = false,
+                         .Switch = 1,
+                         .VideoReady = true,
+                         .MaxCount = 3,
+                         .TodayCount = 0,
+                         .TopLevel = 20,
+                         .MinLevel = 10};
+    // The open gate with one thing changed.
+    const auto openWith = [&open](void (*change)(VideoGate&))
+    {
+        VideoGate gate = open;
+        change(gate);
+        return gate;
+    };
     struct Case
     {
         const char* name;
@@ -119,16 +135,40 @@ TEST(FailChainRulesTest, VideoGate)
         VideoGate gate;
         bool allowed;
     } cases[] = {
-        {"open", 1, open, true},
-        {"second time out of moves", 2, open, false},
-        {"review", 1, {true, 1, true, 3, 0, 20, 10}, false},
-        {"switch off", 1, {false, 0, true, 3, 0, 20, 10}, false},
-        {"no switch value", 1, {false, std::nullopt, true, 3, 0, 20, 10}, false},
-        {"no video ready", 1, {false, 1, false, 3, 0, 20, 10}, false},
-        {"daily cap reached", 1, {false, 1, true, 3, 3, 20, 10}, false},
-        {"no daily cap value", 1, {false, 1, true, std::nullopt, 0, 20, 10}, false},
-        {"below the level", 1, {false, 1, true, 3, 0, 9, 10}, false},
-        {"no level value", 1, {false, 1, true, 3, 0, 20, std::nullopt}, false},
+        {.name = "open", .tryAgainCount = 1, .gate = open, .allowed = true},
+        {.name = "second time out of moves", .tryAgainCount = 2, .gate = open, .allowed = false},
+        {.name = "review",
+         .tryAgainCount = 1,
+         .gate = openWith([](VideoGate& g) { g.InReview = true; }),
+         .allowed = false},
+        {.name = "switch off",
+         .tryAgainCount = 1,
+         .gate = openWith([](VideoGate& g) { g.Switch = 0; }),
+         .allowed = false},
+        {.name = "no switch value",
+         .tryAgainCount = 1,
+         .gate = openWith([](VideoGate& g) { g.Switch = std::nullopt; }),
+         .allowed = false},
+        {.name = "no video ready",
+         .tryAgainCount = 1,
+         .gate = openWith([](VideoGate& g) { g.VideoReady = false; }),
+         .allowed = false},
+        {.name = "daily cap reached",
+         .tryAgainCount = 1,
+         .gate = openWith([](VideoGate& g) { g.TodayCount = 3; }),
+         .allowed = false},
+        {.name = "no daily cap value",
+         .tryAgainCount = 1,
+         .gate = openWith([](VideoGate& g) { g.MaxCount = std::nullopt; }),
+         .allowed = false},
+        {.name = "below the level",
+         .tryAgainCount = 1,
+         .gate = openWith([](VideoGate& g) { g.TopLevel = 9; }),
+         .allowed = false},
+        {.name = "no level value",
+         .tryAgainCount = 1,
+         .gate = openWith([](VideoGate& g) { g.MinLevel = std::nullopt; }),
+         .allowed = false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AddMovesVideoAllowed(c.tryAgainCount, c.gate), c.allowed) << c.name;
@@ -138,43 +178,67 @@ TEST(FailChainRulesTest, ChainOrderAfterTheOfferIsDeclined)
 {
     struct Case
     {
-        int crab;
-        int pushOff;
+        int crabNum;
+        int pushOffOpenId;
         DeclineNext next;
     } cases[] = {
-        {0, 0, DeclineNext::TryAgainPanel},
-        {1, 0, DeclineNext::ContinuePanel},
-        {0, 3, DeclineNext::ContinuePanel},
-        {4, 2, DeclineNext::ContinuePanel},
+        {.crabNum = 0, .pushOffOpenId = 0, .next = DeclineNext::TryAgainPanel},
+        {.crabNum = 1, .pushOffOpenId = 0, .next = DeclineNext::ContinuePanel},
+        {.crabNum = 0, .pushOffOpenId = 3, .next = DeclineNext::ContinuePanel},
+        {.crabNum = 4, .pushOffOpenId = 2, .next = DeclineNext::ContinuePanel},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(AfterOfferDeclined(c.crab, c.pushOff), c.next) << c.crab << "," << c.pushOff;
+        EXPECT_EQ(AfterOfferDeclined(c.crabNum, c.pushOffOpenId), c.next) << c.crabNum << "," << c.pushOffOpenId;
 }
 
 TEST(FailChainRulesTest, StreakBar)
 {
     struct Case
     {
-        int n;
-        int v1, v2;
-        bool shown1, shown2;
+        int crabNum;
+        int slider1Value, slider2Value;
+        bool slider1Shown, slider2Shown;
         const char* percent;
-        const char* anim;
+        const char* boxIdleAnim;
     } cases[] = {
-        {1, 1, 1, false, true, "1/3", "idle_green"},
-        {2, 2, 2, false, true, "2/3", "idle_purple"},
-        {3, 3, 2, true, false, "3/3", "idle_red"},
-        {5, 3, 2, true, false, "3/3", "idle_red"},
+        {.crabNum = 1,
+         .slider1Value = 1,
+         .slider2Value = 1,
+         .slider1Shown = false,
+         .slider2Shown = true,
+         .percent = "1/3",
+         .boxIdleAnim = "idle_green"},
+        {.crabNum = 2,
+         .slider1Value = 2,
+         .slider2Value = 2,
+         .slider1Shown = false,
+         .slider2Shown = true,
+         .percent = "2/3",
+         .boxIdleAnim = "idle_purple"},
+        {.crabNum = 3,
+         .slider1Value = 3,
+         .slider2Value = 2,
+         .slider1Shown = true,
+         .slider2Shown = false,
+         .percent = "3/3",
+         .boxIdleAnim = "idle_red"},
+        {.crabNum = 5,
+         .slider1Value = 3,
+         .slider2Value = 2,
+         .slider1Shown = true,
+         .slider2Shown = false,
+         .percent = "3/3",
+         .boxIdleAnim = "idle_red"},
     };
     for (const auto& c : cases)
     {
-        const auto bar = ComputeStreakBar(c.n);
-        EXPECT_EQ(bar.Slider1Value, c.v1) << c.n;
-        EXPECT_EQ(bar.Slider2Value, c.v2) << c.n;
-        EXPECT_EQ(bar.Slider1Shown, c.shown1) << c.n;
-        EXPECT_EQ(bar.Slider2Shown, c.shown2) << c.n;
-        EXPECT_EQ(bar.Percent, c.percent) << c.n;
-        EXPECT_EQ(bar.BoxIdleAnim, c.anim) << c.n;
+        const auto bar = ComputeStreakBar(c.crabNum);
+        EXPECT_EQ(bar.Slider1Value, c.slider1Value) << c.crabNum;
+        EXPECT_EQ(bar.Slider2Value, c.slider2Value) << c.crabNum;
+        EXPECT_EQ(bar.Slider1Shown, c.slider1Shown) << c.crabNum;
+        EXPECT_EQ(bar.Slider2Shown, c.slider2Shown) << c.crabNum;
+        EXPECT_EQ(bar.Percent, c.percent) << c.crabNum;
+        EXPECT_EQ(bar.BoxIdleAnim, c.boxIdleAnim) << c.crabNum;
     }
 }
 

@@ -45,8 +45,8 @@ struct World
 World Base()
 {
     World w;
-    w.products[11] = {11, 1, 20, 3600};
-    w.products[13] = {13, 1, 5, 600};
+    w.products[11] = {.shopId = 11, .shopSwitch = 1, .activeCondition = 20, .time = 3600};
+    w.products[13] = {.shopId = 13, .shopSwitch = 1, .activeCondition = 5, .time = 600};
     w.stored["PassLevelTime_20"] = std::to_string(Now - 100'000);    // 3500 s left
     w.stored["BuyMatchPassVipTime"] = std::to_string(Now - 300'500); // 299.5 s left
     return w;
@@ -59,66 +59,76 @@ TEST(GiftPackChooserTest, ChoiceTable)
         const char* name;
         std::vector<GiftBoxRow> rows;
         std::function<void(World&)> tweak;
-        bool vip;
-        int topLevel;
-        std::optional<int> shop;
-        int64_t seconds;
+        bool vip = true;
+        int topLevel = 30;
+        std::optional<int> shop; // none: no pack is offered
+        int64_t seconds = 0;
     } cases[] = {
-        {"level pack", {{1, 11, 1, "", 1}}, nullptr, true, 30, 11, 3500},
-        {"lower order first", {{1, 11, 2, "", 1}, {2, 13, 1, "", 3}}, nullptr, true, 30, 13, 299},
-        {"bought level pack is skipped",
-         {{1, 11, 1, "", 1}, {2, 13, 2, "", 3}},
-         [](World& w) {
-             w.bought = {11, 13};
-         },
-         true,
-         30,
-         13,
-         299}, // type 3 has no bought check
-        {"battle pass row without vip ends the search",
-         {{1, 0, 1, "", 2}, {2, 11, 2, "", 1}},
-         nullptr,
-         false,
-         30,
-         {},
-         0},
-        {"battle pass row with vip is skipped", {{1, 0, 1, "", 2}, {2, 11, 2, "", 1}}, nullptr, true, 30, 11, 3500},
-        {"active level equal to the top level", {{1, 11, 1, "", 1}}, nullptr, true, 20, {}, 0},
-        {"switched off product", {{1, 11, 1, "", 1}}, [](World& w) { w.products[11].shopSwitch = 0; }, true, 30, {}, 0},
-        {"unknown product", {{1, 99, 1, "", 1}, {2, 11, 2, "", 1}}, nullptr, true, 30, 11, 3500},
-        {"window ends exactly now",
-         {{1, 11, 1, "", 1}},
-         [](World& w) { w.stored["PassLevelTime_20"] = std::to_string(Now - 3'600'000); },
-         true,
-         30,
-         {},
-         0},
-        {"no start time stored", {{1, 11, 1, "", 1}}, [](World& w) { w.stored.clear(); }, true, 30, {}, 0},
-        {"malformed start time",
-         {{1, 11, 1, "", 1}},
-         [](World& w) { w.stored["PassLevelTime_20"] = "soon"; },
-         true,
-         30,
-         {},
-         0},
-        {"start time beyond any window",
-         {{1, 11, 1, "", 1}},
-         [](World& w) { w.stored["PassLevelTime_20"] = "9223372036852775807"; },
-         true,
-         30,
-         {},
-         0},
-        {"start time far in the past",
-         {{1, 11, 1, "", 1}},
-         [](World& w) { w.stored["PassLevelTime_20"] = "-9223372036854775807"; },
-         true,
-         30,
-         {},
-         0},
-        {"other condition type never has a start", {{1, 11, 1, "", 4}}, nullptr, true, 30, {}, 0},
-        {"ab test off", {{1, 11, 1, "pack_ab", 1}}, [](World& w) { w.abtests["pack_ab"] = false; }, true, 30, {}, 0},
-        {"ab test missing", {{1, 11, 1, "pack_ab", 1}}, nullptr, true, 30, {}, 0},
-        {"ab test on", {{1, 11, 1, "pack_ab", 1}}, [](World& w) { w.abtests["pack_ab"] = true; }, true, 30, 11, 3500},
+        {.name = "level pack",
+         .rows = {{.Id = 1, .Shopid = 11, .Order = 1, .ConditionType = 1}},
+         .shop = 11,
+         .seconds = 3500},
+        {.name = "lower order first",
+         .rows = {{.Id = 1, .Shopid = 11, .Order = 2, .ConditionType = 1},
+                  {.Id = 2, .Shopid = 13, .Order = 1, .ConditionType = 3}},
+         .shop = 13,
+         .seconds = 299},
+        {.name = "bought level pack is skipped",
+         .rows = {{.Id = 1, .Shopid = 11, .Order = 1, .ConditionType = 1},
+                  {.Id = 2, .Shopid = 13, .Order = 2, .ConditionType = 3}},
+         .tweak =
+             [](World& w) {
+                 w.bought = {11, 13};
+             },
+         .shop = 13,
+         .seconds = 299}, // type 3 has no bought check
+        {.name = "battle pass row without vip ends the search",
+         .rows = {{.Id = 1, .Shopid = 0, .Order = 1, .ConditionType = 2},
+                  {.Id = 2, .Shopid = 11, .Order = 2, .ConditionType = 1}},
+         .vip = false},
+        {.name = "battle pass row with vip is skipped",
+         .rows = {{.Id = 1, .Shopid = 0, .Order = 1, .ConditionType = 2},
+                  {.Id = 2, .Shopid = 11, .Order = 2, .ConditionType = 1}},
+         .shop = 11,
+         .seconds = 3500},
+        {.name = "active level equal to the top level",
+         .rows = {{.Id = 1, .Shopid = 11, .Order = 1, .ConditionType = 1}},
+         .topLevel = 20},
+        {.name = "switched off product",
+         .rows = {{.Id = 1, .Shopid = 11, .Order = 1, .ConditionType = 1}},
+         .tweak = [](World& w) { w.products[11].shopSwitch = 0; }},
+        {.name = "unknown product",
+         .rows = {{.Id = 1, .Shopid = 99, .Order = 1, .ConditionType = 1},
+                  {.Id = 2, .Shopid = 11, .Order = 2, .ConditionType = 1}},
+         .shop = 11,
+         .seconds = 3500},
+        {.name = "window ends exactly now",
+         .rows = {{.Id = 1, .Shopid = 11, .Order = 1, .ConditionType = 1}},
+         .tweak = [](World& w) { w.stored["PassLevelTime_20"] = std::to_string(Now - 3'600'000); }},
+        {.name = "no start time stored",
+         .rows = {{.Id = 1, .Shopid = 11, .Order = 1, .ConditionType = 1}},
+         .tweak = [](World& w) { w.stored.clear(); }},
+        {.name = "malformed start time",
+         .rows = {{.Id = 1, .Shopid = 11, .Order = 1, .ConditionType = 1}},
+         .tweak = [](World& w) { w.stored["PassLevelTime_20"] = "soon"; }},
+        {.name = "start time beyond any window",
+         .rows = {{.Id = 1, .Shopid = 11, .Order = 1, .ConditionType = 1}},
+         .tweak = [](World& w) { w.stored["PassLevelTime_20"] = "9223372036852775807"; }},
+        {.name = "start time far in the past",
+         .rows = {{.Id = 1, .Shopid = 11, .Order = 1, .ConditionType = 1}},
+         .tweak = [](World& w) { w.stored["PassLevelTime_20"] = "-9223372036854775807"; }},
+        {.name = "other condition type never has a start",
+         .rows = {{.Id = 1, .Shopid = 11, .Order = 1, .ConditionType = 4}}},
+        {.name = "ab test off",
+         .rows = {{.Id = 1, .Shopid = 11, .Order = 1, .Abtest = "pack_ab", .ConditionType = 1}},
+         .tweak = [](World& w) { w.abtests["pack_ab"] = false; }},
+        {.name = "ab test missing",
+         .rows = {{.Id = 1, .Shopid = 11, .Order = 1, .Abtest = "pack_ab", .ConditionType = 1}}},
+        {.name = "ab test on",
+         .rows = {{.Id = 1, .Shopid = 11, .Order = 1, .Abtest = "pack_ab", .ConditionType = 1}},
+         .tweak = [](World& w) { w.abtests["pack_ab"] = true; },
+         .shop = 11,
+         .seconds = 3500},
     };
     for (const auto& c : cases)
     {
@@ -137,7 +147,7 @@ TEST(GiftPackChooserTest, ChoiceTable)
 TEST(GiftPackChooserTest, NoPackAfterTheFirstTimeOrOutsideTheGame)
 {
     World w = Base();
-    const std::vector<GiftBoxRow> rows{{1, 11, 1, "", 1}};
+    const std::vector<GiftBoxRow> rows{{.Id = 1, .Shopid = 11, .Order = 1, .ConditionType = 1}};
     EXPECT_FALSE(CheckIceGiftOrBattlePass(rows, w.Inputs(2)));
     auto test = w.Inputs();
     test.InGame = false;

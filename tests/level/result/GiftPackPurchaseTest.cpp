@@ -36,10 +36,12 @@ TEST(GiftPackPurchaseTest, ResultsByPayCode)
         Log expected;
         bool buyAgain; // the button works again afterwards
     } cases[] = {
-        {PayResult::Success, {"buy 11", "BuyIceBags", "AddStep", "rewards 2", "close"}, false},
-        {PayResult::Failed, {"buy 11", "pay failed"}, true},
-        {PayResult::Canceled, {"buy 11", "purchase failed"}, true},
-        {PayResult::Unknown, {"buy 11"}, true},
+        {.result = PayResult::Success,
+         .expected = {"buy 11", "BuyIceBags", "AddStep", "rewards 2", "close"},
+         .buyAgain = false},
+        {.result = PayResult::Failed, .expected = {"buy 11", "pay failed"}, .buyAgain = true},
+        {.result = PayResult::Canceled, .expected = {"buy 11", "purchase failed"}, .buyAgain = true},
+        {.result = PayResult::Unknown, .expected = {"buy 11"}, .buyAgain = true},
     };
     for (const auto& c : cases)
     {

@@ -51,11 +51,11 @@ TEST_F(LevelGetRewardPanelPresenterTest, ClosesWhenTheFirstCellIsDoneOrAtOnceWit
         std::any data;
         double low, high;
     } cases[] = {
-        {"one reward", Rewards(1), 1.2, 1.3},
-        {"four rewards", Rewards(4), 1.8, 1.9},
-        {"empty list", std::vector<SingleArrayItemInfoRef>{}, 0, 0.05},
-        {"no data", std::any{}, 0, 0.05},
-        {"data of another kind", std::string("x"), 0, 0.05},
+        {.name = "one reward", .data = Rewards(1), .low = 1.2, .high = 1.3},
+        {.name = "four rewards", .data = Rewards(4), .low = 1.8, .high = 1.9},
+        {.name = "empty list", .data = std::vector<SingleArrayItemInfoRef>{}, .low = 0, .high = 0.05},
+        {.name = "no data", .data = std::any{}, .low = 0, .high = 0.05},
+        {.name = "data of another kind", .data = std::string("x"), .low = 0, .high = 0.05},
     };
     for (auto& c : cases)
     {
@@ -77,7 +77,10 @@ TEST_F(LevelGetRewardPanelPresenterTest, CellsStandInATriangleWithTheLaterOnesBe
     {
         const char* name;
         float x, y;
-    } expected[] = {{"3", 0, 180}, {"2", 60, 120}, {"1", -60, 120}, {"0", 0, 60}};
+    } expected[] = {{.name = "3", .x = 0, .y = 180},
+                    {.name = "2", .x = 60, .y = 120},
+                    {.name = "1", .x = -60, .y = 120},
+                    {.name = "0", .x = 0, .y = 60}};
     for (int i = 0; i < 4; ++i)
     {
         Platform::SceneObject* cell = fly->Child(i);

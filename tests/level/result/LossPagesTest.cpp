@@ -22,17 +22,25 @@ TEST(LossPagesTest, ContinuePanelPagesAndLeave)
         LevelLosses losses;
         std::vector<Step> pages; // the page shown, then after each close that stays
     } cases[] = {
-        {"streak only", {true, false, false, false, false}, {{0, "WinBuff_Tip1"}}},
-        {"streak, event 1 and ship",
-         {true, true, false, true, false},
-         {{1, "Event_Notice_0001_2"}, {4, "Sailing.Race.Tip_6_1"}}},
-        {"both push-off events: event 1 wins", {false, true, true, false, false}, {{2, "Event_Notice_0001_1"}}},
-        {"event 2 with streak", {true, false, true, false, false}, {{1, "Event_Notice_0002_2"}}},
-        {"chef only opens on page two", {false, false, false, false, true}, {{5, "Event_Notice_0002_1"}}},
-        {"ship and chef", {false, false, false, true, true}, {{3, "Sailing.Race.Tip_6_2"}}},
-        {"push-off and chef",
-         {false, true, false, false, true},
-         {{2, "Event_Notice_0001_1"}, {5, "Event_Notice_0002_1"}}},
+        {.name = "streak only", .losses = {.Streak = true}, .pages = {{.index = 0, .tip = "WinBuff_Tip1"}}},
+        {.name = "streak, event 1 and ship",
+         .losses = {.Streak = true, .PushOffA = true, .Ship = true},
+         .pages = {{.index = 1, .tip = "Event_Notice_0001_2"}, {.index = 4, .tip = "Sailing.Race.Tip_6_1"}}},
+        {.name = "both push-off events: event 1 wins",
+         .losses = {.PushOffA = true, .PushOffB = true},
+         .pages = {{.index = 2, .tip = "Event_Notice_0001_1"}}},
+        {.name = "event 2 with streak",
+         .losses = {.Streak = true, .PushOffB = true},
+         .pages = {{.index = 1, .tip = "Event_Notice_0002_2"}}},
+        {.name = "chef only opens on page two",
+         .losses = {.Chef = true},
+         .pages = {{.index = 5, .tip = "Event_Notice_0002_1"}}},
+        {.name = "ship and chef",
+         .losses = {.Ship = true, .Chef = true},
+         .pages = {{.index = 3, .tip = "Sailing.Race.Tip_6_2"}}},
+        {.name = "push-off and chef",
+         .losses = {.PushOffA = true, .Chef = true},
+         .pages = {{.index = 2, .tip = "Event_Notice_0001_1"}, {.index = 5, .tip = "Event_Notice_0002_1"}}},
     };
     for (const auto& c : cases)
     {
@@ -55,14 +63,16 @@ TEST(LossPagesTest, QuitPanelNeedsOnePressPerPageThenQuitsOnce)
         LevelLosses losses;
         std::vector<Step> pages; // after each press that does not quit
     } cases[] = {
-        {"a life only", {}, {}},
-        {"streak 2 only", {true, false, false, false, false}, {{0, "WinBuff_Tip1"}}},
-        {"streak and chef", {true, false, false, false, true}, {{0, "WinBuff_Tip1"}, {6, "Event_Notice_0002_1"}}},
-        {"chef only", {false, false, false, false, true}, {{6, "Event_Notice_0002_1"}}},
-        {"push-off, ship and chef",
-         {false, false, true, true, true},
-         {{2, "Event_Notice_0002_1"}, {4, "Sailing.Race.Tip_6_2"}}},
-        {"ship only", {false, false, false, true, false}, {{5, "Sailing.Race.Tip_6_1"}}},
+        {.name = "a life only", .losses = {}, .pages = {}},
+        {.name = "streak 2 only", .losses = {.Streak = true}, .pages = {{.index = 0, .tip = "WinBuff_Tip1"}}},
+        {.name = "streak and chef",
+         .losses = {.Streak = true, .Chef = true},
+         .pages = {{.index = 0, .tip = "WinBuff_Tip1"}, {.index = 6, .tip = "Event_Notice_0002_1"}}},
+        {.name = "chef only", .losses = {.Chef = true}, .pages = {{.index = 6, .tip = "Event_Notice_0002_1"}}},
+        {.name = "push-off, ship and chef",
+         .losses = {.PushOffB = true, .Ship = true, .Chef = true},
+         .pages = {{.index = 2, .tip = "Event_Notice_0002_1"}, {.index = 4, .tip = "Sailing.Race.Tip_6_2"}}},
+        {.name = "ship only", .losses = {.Ship = true}, .pages = {{.index = 5, .tip = "Sailing.Race.Tip_6_1"}}},
     };
     for (const auto& c : cases)
     {
@@ -84,7 +94,7 @@ TEST(LossPagesTest, QuitPanelNeedsOnePressPerPageThenQuitsOnce)
 
 TEST(LossPagesTest, QuitPanelSoundsAndPop)
 {
-    QuitLevelStages stages({true, false, false, true, false});
+    QuitLevelStages stages({.Streak = true, .Ship = true});
     stages.Press(); // streak page: sound 2
     EXPECT_TRUE(stages.PlayedButtonSound());
     EXPECT_FALSE(stages.PoppedButton());

@@ -115,8 +115,12 @@ TEST_F(MaxPassLevelPanelPresenterTest, CupTextFollowsDifficultyAndDoubling)
         bool doubled;
         std::string cups;
         std::string gold;
-    } cases[] = {{1, false, "3", "1460"},          {1, true, "6", "1460"}, {0, true, "", "1460"},
-                 {std::nullopt, true, "", "1460"}, {3, false, "", "1460"}, {2, true, "", "1460"}};
+    } cases[] = {{.difficulty = 1, .doubled = false, .cups = "3", .gold = "1460"},
+                 {.difficulty = 1, .doubled = true, .cups = "6", .gold = "1460"},
+                 {.difficulty = 0, .doubled = true, .cups = "", .gold = "1460"},
+                 {.difficulty = std::nullopt, .doubled = true, .cups = "", .gold = "1460"},
+                 {.difficulty = 3, .doubled = false, .cups = "", .gold = "1460"},
+                 {.difficulty = 2, .doubled = true, .cups = "", .gold = "1460"}};
     for (const Case& c : cases)
     {
         difficulty = c.difficulty;
@@ -140,7 +144,10 @@ TEST_F(MaxPassLevelPanelPresenterTest, TheCoinCounterRunsFromTheOldWalletUpAndIs
         int64_t balance;
         std::string start;
         std::string landed;
-    } cases[] = {{40, "0", "40"}, {10, "0", "10"}, {0, "0", "0"}, {1040, "1000", "1040"}};
+    } cases[] = {{.balance = 40, .start = "0", .landed = "40"},
+                 {.balance = 10, .start = "0", .landed = "10"},
+                 {.balance = 0, .start = "0", .landed = "0"},
+                 {.balance = 1040, .start = "1000", .landed = "1040"}};
     for (const Case& c : cases)
     {
         coins = c.balance;

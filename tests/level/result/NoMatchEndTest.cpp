@@ -49,9 +49,18 @@ TEST(NoMatchEndTest, EachWayOutSendsOneStateTwoRequest)
         bool play;
         Log expected;
     } cases[] = {
-        {"play again", true, true, {"end 2", "close", "sound 7", "track 1", "start panel"}},
-        {"close in the game", true, false, {"sound 7", "track 1", "end 2", "town"}},
-        {"close in a test match", false, false, {"sound 7", "track 1", "end 2", "menu"}},
+        {.name = "play again",
+         .inGame = true,
+         .play = true,
+         .expected = {"end 2", "close", "sound 7", "track 1", "start panel"}},
+        {.name = "close in the game",
+         .inGame = true,
+         .play = false,
+         .expected = {"sound 7", "track 1", "end 2", "town"}},
+        {.name = "close in a test match",
+         .inGame = false,
+         .play = false,
+         .expected = {"sound 7", "track 1", "end 2", "menu"}},
     };
     for (const auto& c : cases)
     {

@@ -99,11 +99,14 @@ TEST_F(NoMatchFailLevelPanelPresenterTest, ButtonsAndWhereEachLeads)
         Way way;
         Log expected;
     } cases[] = {
-        {"play again", true, Way::Play, {"end 2", "track 1", "start panel"}},
-        {"close in the game", true, Way::Close, {"track 1", "end 2", "town"}},
-        {"mask tap in the game", true, Way::Mask, {"track 1", "end 2", "town"}},
-        {"close in a test match", false, Way::Close, {"track 1", "end 2", "menu"}},
-        {"play in a test match", false, Way::Play, {"end 2", "track 1", "start panel"}},
+        {.name = "play again", .inGame = true, .way = Way::Play, .expected = {"end 2", "track 1", "start panel"}},
+        {.name = "close in the game", .inGame = true, .way = Way::Close, .expected = {"track 1", "end 2", "town"}},
+        {.name = "mask tap in the game", .inGame = true, .way = Way::Mask, .expected = {"track 1", "end 2", "town"}},
+        {.name = "close in a test match", .inGame = false, .way = Way::Close, .expected = {"track 1", "end 2", "menu"}},
+        {.name = "play in a test match",
+         .inGame = false,
+         .way = Way::Play,
+         .expected = {"end 2", "track 1", "start panel"}},
     };
     for (const auto& c : cases)
     {

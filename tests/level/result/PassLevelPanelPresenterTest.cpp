@@ -107,7 +107,10 @@ TEST_F(PassLevelPanelPresenterTest, TheVideoOfferFollowsTheLastDigitAndTheLoaded
         std::string mantissa;
         bool loaded;
         bool video;
-    } cases[] = {{31, "0", true, true}, {32, "0", true, false}, {31, "", true, false}, {31, "05", false, false}};
+    } cases[] = {{.top = 31, .mantissa = "0", .loaded = true, .video = true},
+                 {.top = 32, .mantissa = "0", .loaded = true, .video = false},
+                 {.top = 31, .mantissa = "", .loaded = true, .video = false},
+                 {.top = 31, .mantissa = "05", .loaded = false, .video = false}};
     for (const Case& c : cases)
     {
         seams.topLevel = c.top;

@@ -45,18 +45,18 @@ TEST_F(PassMiniGamePresenterTest, ShowsTheRewardAndLeavesOnceByTheSceneType)
 {
     struct Case
     {
-        bool game;
+        bool gameScene;
         std::optional<int> reward;
         const char* gold;
         const char* num;
-        const char* leave;
-    } cases[] = {{true, 150, "1850", "150", "town"},
-                 {false, 150, "1850", "150", "menu"},
-                 {true, std::nullopt, "2000", "0", "town"}};
+        const char* leave; // the scene it leaves for
+    } cases[] = {{.gameScene = true, .reward = 150, .gold = "1850", .num = "150", .leave = "town"},
+                 {.gameScene = false, .reward = 150, .gold = "1850", .num = "150", .leave = "menu"},
+                 {.gameScene = true, .reward = std::nullopt, .gold = "2000", .num = "0", .leave = "town"}};
     for (const Case& c : cases)
     {
         log.clear();
-        seams.gameScene = c.game;
+        seams.gameScene = c.gameScene;
         reward = c.reward;
         Open(UIName::PassMiniGame);
         auto* panel = UI().GetUIPresenter<PassMiniGamePresenter>(UIName::PassMiniGame);
@@ -71,7 +71,7 @@ TEST_F(PassMiniGamePresenterTest, ShowsTheRewardAndLeavesOnceByTheSceneType)
         EXPECT_EQ(v->GoldNum->Text(), "2000");
         Wait();
         EXPECT_FALSE(UI().IsOpenView(UIName::PassMiniGame));
-        EXPECT_EQ(std::count(log.begin(), log.end(), c.leave), 1) << c.game;
+        EXPECT_EQ(std::count(log.begin(), log.end(), c.leave), 1) << c.gameScene;
         EXPECT_EQ(std::count(log.begin(), log.end(), "clear"), 1);
     }
 }

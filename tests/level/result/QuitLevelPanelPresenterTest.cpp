@@ -49,7 +49,7 @@ TEST_F(QuitLevelPanelPresenterTest, PressesUntilTheQuitAndWhatEachPageShows)
 {
     struct Page
     {
-        bool life, gold, crab, goldTwo;
+        bool life = false, gold = false, crab = false, goldTwo = false;
     };
     struct Case
     {
@@ -58,16 +58,13 @@ TEST_F(QuitLevelPanelPresenterTest, PressesUntilTheQuitAndWhatEachPageShows)
         int crab;
         std::vector<Page> pages; // after the opening, then after each press that does not quit
     } cases[] = {
-        {"a life only", {}, 0, {{true, false, false, false}}},
-        {"streak 2", {true, false, false, false, false}, 2, {{true, false, false, false}, {false, false, true, false}}},
-        {"streak 3 and chef",
-         {true, false, false, false, true},
-         3,
-         {{true, false, false, false}, {false, false, true, false}, {false, false, false, true}}},
-        {"chef only",
-         {false, false, false, false, true},
-         0,
-         {{true, false, false, false}, {false, false, false, true}}},
+        {.name = "a life only", .losses = {}, .crab = 0, .pages = {{.life = true}}},
+        {.name = "streak 2", .losses = {.Streak = true}, .crab = 2, .pages = {{.life = true}, {.crab = true}}},
+        {.name = "streak 3 and chef",
+         .losses = {.Streak = true, .Chef = true},
+         .crab = 3,
+         .pages = {{.life = true}, {.crab = true}, {.goldTwo = true}}},
+        {.name = "chef only", .losses = {.Chef = true}, .crab = 0, .pages = {{.life = true}, {.goldTwo = true}}},
     };
     for (const auto& c : cases)
     {
@@ -96,7 +93,7 @@ TEST_F(QuitLevelPanelPresenterTest, PressesUntilTheQuitAndWhatEachPageShows)
 
 TEST_F(QuitLevelPanelPresenterTest, StreakPageTextAndClosingForgetsTheStage)
 {
-    Seams({true, false, false, false, false}, 2);
+    Seams({.Streak = true}, 2);
     auto* view = OpenPanel();
     ASSERT_NE(view, nullptr);
     view->QuiteBtn->ClickBtn->Press();
@@ -121,12 +118,15 @@ TEST_F(QuitLevelPanelPresenterTest, StreakBarsFillTheirValuesShareAndPulse)
         float value1, value2; // CrabSlider1 of 3, CrabSlider2 of 2
         const char* percent;
     } cases[] = {
-        {1, false, true, 1, 1, "1/3"}, {2, false, true, 2, 2, "2/3"}, {3, true, false, 3, 2, "3/3"},
-        {4, true, false, 3, 2, "3/3"}, {5, true, false, 3, 2, "3/3"},
+        {.crab = 1, .shown1 = false, .shown2 = true, .value1 = 1, .value2 = 1, .percent = "1/3"},
+        {.crab = 2, .shown1 = false, .shown2 = true, .value1 = 2, .value2 = 2, .percent = "2/3"},
+        {.crab = 3, .shown1 = true, .shown2 = false, .value1 = 3, .value2 = 2, .percent = "3/3"},
+        {.crab = 4, .shown1 = true, .shown2 = false, .value1 = 3, .value2 = 2, .percent = "3/3"},
+        {.crab = 5, .shown1 = true, .shown2 = false, .value1 = 3, .value2 = 2, .percent = "3/3"},
     };
     for (const Case& c : cases)
     {
-        Seams({true, false, false, false, false}, c.crab);
+        Seams({.Streak = true}, c.crab);
         auto* view = OpenPanel();
         ASSERT_NE(view, nullptr);
         view->QuiteBtn->ClickBtn->Press(); // the streak page

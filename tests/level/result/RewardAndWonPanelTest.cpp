@@ -23,14 +23,17 @@ TEST(RewardListLayoutTest, TriangleStackAndClosing)
 
     struct Case
     {
-        int n;
+        int rewards; // cells in the list
         bool atOnce;
         float closeAt;
-    } cases[] = {{0, true, 0}, {-1, true, 0}, {1, false, 1.2333f}, {4, false, 1.0333f + 0.8f}};
+    } cases[] = {{.rewards = 0, .atOnce = true, .closeAt = 0},
+                 {.rewards = -1, .atOnce = true, .closeAt = 0},
+                 {.rewards = 1, .atOnce = false, .closeAt = 1.2333f},
+                 {.rewards = 4, .atOnce = false, .closeAt = 1.0333f + 0.8f}};
     for (const auto& c : cases)
     {
-        EXPECT_EQ(RewardListLayout::ClosesAtOnce(c.n), c.atOnce) << c.n;
-        EXPECT_NEAR(RewardListLayout::CloseTime(c.n), c.closeAt, 1e-4) << c.n;
+        EXPECT_EQ(RewardListLayout::ClosesAtOnce(c.rewards), c.atOnce) << c.rewards;
+        EXPECT_NEAR(RewardListLayout::CloseTime(c.rewards), c.closeAt, 1e-4) << c.rewards;
     }
 }
 
@@ -64,11 +67,11 @@ TEST(PassLevelRulesTest, DressExtraCoinsAndGoldStart)
         std::optional<int> difficulty;
         const char* skin;
         const char* basic;
-    } cases[] = {{2, "2", "level_start_tips_superhard"},
-                 {1, "1", "level_start_tips_hard"},
-                 {0, "0", ""},
-                 {3, "default", ""},
-                 {std::nullopt, "default", ""}};
+    } cases[] = {{.difficulty = 2, .skin = "2", .basic = "level_start_tips_superhard"},
+                 {.difficulty = 1, .skin = "1", .basic = "level_start_tips_hard"},
+                 {.difficulty = 0, .skin = "0", .basic = ""},
+                 {.difficulty = 3, .skin = "default", .basic = ""},
+                 {.difficulty = std::nullopt, .skin = "default", .basic = ""}};
     for (const auto& c : cases)
     {
         const auto dress = PassLevelRules::DressFor(c.difficulty);
@@ -88,7 +91,9 @@ TEST(PassLevelRulesTest, DressExtraCoinsAndGoldStart)
         int64_t coins;
         int64_t granted;
         int64_t shown;
-    } starts[] = {{1000, 40, 960}, {40, 40, 0}, {10, 40, 0}, {0, 0, 0}, {500, -5, 500}, {-3, 0, 0}};
+    } starts[] = {{.coins = 1000, .granted = 40, .shown = 960}, {.coins = 40, .granted = 40, .shown = 0},
+                  {.coins = 10, .granted = 40, .shown = 0},     {.coins = 0, .granted = 0, .shown = 0},
+                  {.coins = 500, .granted = -5, .shown = 500},  {.coins = -3, .granted = 0, .shown = 0}};
     for (const auto& s : starts)
         EXPECT_EQ(PassLevelRules::GoldStart(s.coins, s.granted), s.shown) << s.coins << " " << s.granted;
 }
@@ -100,7 +105,7 @@ TEST(PassLevelRulesTest, DoublingCreditsOnlyTheAnswerAndReturnsTheExitOnFailure)
         bool succeed;
         int credited;
         int shown;
-    } cases[] = {{true, 40, 80}, {false, 0, 40}};
+    } cases[] = {{.succeed = true, .credited = 40, .shown = 80}, {.succeed = false, .credited = 0, .shown = 40}};
     for (const auto& c : cases)
     {
         int credited = 0, shown = 40;

@@ -63,10 +63,30 @@ TEST_F(TryAgainPanelPresenterTest, RetryBySceneAndLives)
         Log expected;
         bool open; // the panel after the press and the answer
     } cases[] = {
-        {"a life left", true, 1, false, {"begin", "refresh"}, false},
-        {"no life", true, 0, false, {"no lives panel"}, true},
-        {"no life but unlimited lives", true, 0, true, {"begin", "refresh"}, false},
-        {"test match", false, 0, false, {"first props", "refresh"}, false},
+        {.name = "a life left",
+         .inGame = true,
+         .lives = 1,
+         .unlimited = false,
+         .expected = {"begin", "refresh"},
+         .open = false},
+        {.name = "no life",
+         .inGame = true,
+         .lives = 0,
+         .unlimited = false,
+         .expected = {"no lives panel"},
+         .open = true},
+        {.name = "no life but unlimited lives",
+         .inGame = true,
+         .lives = 0,
+         .unlimited = true,
+         .expected = {"begin", "refresh"},
+         .open = false},
+        {.name = "test match",
+         .inGame = false,
+         .lives = 0,
+         .unlimited = false,
+         .expected = {"first props", "refresh"},
+         .open = false},
     };
     for (const auto& c : cases)
     {
@@ -108,7 +128,9 @@ TEST_F(TryAgainPanelPresenterTest, CloseLeavesAndTheContentFollowsTheLevel)
         bool inGame;
         int difficulty;
         const char* leave;
-    } cases[] = {{true, 0, "town"}, {false, 2, "menu"}, {true, 1, "town"}};
+    } cases[] = {{.inGame = true, .difficulty = 0, .leave = "town"},
+                 {.inGame = false, .difficulty = 2, .leave = "menu"},
+                 {.inGame = true, .difficulty = 1, .leave = "town"}};
     for (const auto& c : cases)
     {
         log.clear();

@@ -115,7 +115,12 @@ protected:
         art.slogan = "Event_Notice_0003_1";
         art.title = "title_a", art.background = "bg_a";
         CollectSeams::Current().chestArt = [art](int32_t) { return std::optional<CollectChestArt>(art); };
-        world.shop[141] = CollectShopProduct{141, 141, {Cell("1001,500")}, "g141", "a141", "$1.99"};
+        world.shop[141] = CollectShopProduct{.id = 141,
+                                             .shopId = 141,
+                                             .claimItems = {Cell("1001,500")},
+                                             .googleplayid = "g141",
+                                             .appstoreid = "a141",
+                                             .priceText = "$1.99"};
         box = ActivityMgr::Instance().GetActivityModelByType<ContinuousBoxModel>(ActivityEnum::ContinuousBox);
         ASSERT_NE(box, nullptr);
         std::vector<TreasureChest> rows;
@@ -172,10 +177,19 @@ TEST_F(ChestPanelTest, EachRewardOfAChestHasACellOfItsOwnAndTheActivitysPictures
         std::string icon, num, gold, time;
         bool badge;
     };
-    const Want want[] = {{"Assets/GameMain/Sprites/Item/Gold.png", "", "50", "", false},
-                         {UIHelp::GetItemImageUrlById(3004), "X2", "", "", false},
-                         {UIHelp::GetItemImageUrlById(2001), "", "", ViewHelp::GetTimeBySecondToHOrM(1800), false},
-                         {UIHelp::GetItemImageUrlById(2002), "", "", ViewHelp::GetTimeBySecondToHOrM(7200), true}};
+    const Want want[] = {
+        {.icon = "Assets/GameMain/Sprites/Item/Gold.png", .num = "", .gold = "50", .time = "", .badge = false},
+        {.icon = UIHelp::GetItemImageUrlById(3004), .num = "X2", .gold = "", .time = "", .badge = false},
+        {.icon = UIHelp::GetItemImageUrlById(2001),
+         .num = "",
+         .gold = "",
+         .time = ViewHelp::GetTimeBySecondToHOrM(1800),
+         .badge = false},
+        {.icon = UIHelp::GetItemImageUrlById(2002),
+         .num = "",
+         .gold = "",
+         .time = ViewHelp::GetTimeBySecondToHOrM(7200),
+         .badge = true}};
     for (size_t k = 0; k < 4; ++k)
     {
         SCOPED_TRACE(k);
@@ -707,7 +721,9 @@ TEST_F(WheelPanelTest, TheTownButtonsStageBarMovesFromTheLastWonLevelToNowAndFla
         float from, to;
         bool flash;
     };
-    for (const Case& c : {Case{0, 1, 0.0f, 0.5f, false}, Case{1, 2, 0.5f, 1.0f, true}, Case{1, 1, 0.5f, 0.5f, false}})
+    for (const Case& c : {Case{.before = 0, .passed = 1, .from = 0.0f, .to = 0.5f, .flash = false},
+                          Case{.before = 1, .passed = 2, .from = 0.5f, .to = 1.0f, .flash = true},
+                          Case{.before = 1, .passed = 1, .from = 0.5f, .to = 0.5f, .flash = false}})
     {
         SCOPED_TRACE(c.passed);
         Wheel(0);
@@ -769,18 +785,27 @@ TEST_F(WheelPanelTest, TheOffersGoodsAreSortedIntoTilesOnTwoRows)
         size_t props, buffs;
     };
     const Case cases[] = {
-        {{Cell("1001,500"), Cell("2001,0,3600"), Cell("3004,1"), Cell("3006,2"), Cell("2002,0,1800")},
-         {"_BalanceItem", "_PropParent"},
-         {"_PropBuffParent"},
-         2,
-         1},
-        {{Cell("1001,500"), Cell("3004,3")}, {"_PropParent"}, {}, 1, 0},
-        {{Cell("1001,500"), Cell("2001,0,3600"), Cell("3004,3")}, {"_PropParent"}, {"_BalanceItem"}, 1, 0},
+        {.claim = {Cell("1001,500"), Cell("2001,0,3600"), Cell("3004,1"), Cell("3006,2"), Cell("2002,0,1800")},
+         .up = {"_BalanceItem", "_PropParent"},
+         .low = {"_PropBuffParent"},
+         .props = 2,
+         .buffs = 1},
+        {.claim = {Cell("1001,500"), Cell("3004,3")}, .up = {"_PropParent"}, .props = 1, .buffs = 0},
+        {.claim = {Cell("1001,500"), Cell("2001,0,3600"), Cell("3004,3")},
+         .up = {"_PropParent"},
+         .low = {"_BalanceItem"},
+         .props = 1,
+         .buffs = 0},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.claim.size());
-        world.shop[151] = CollectShopProduct{151, 151, c.claim, "g151", "a151", "$0.99"};
+        world.shop[151] = CollectShopProduct{.id = 151,
+                                             .shopId = 151,
+                                             .claimItems = c.claim,
+                                             .googleplayid = "g151",
+                                             .appstoreid = "a151",
+                                             .priceText = "$0.99"};
         Open(UIName::TurnPlateShopPanel, UIConfig::UILayer::Panel, {}, std::any(TurnPlateOffer{300, 151}));
         auto* presenter = Framework::UGUI().GetUIPresenter<TurnPlateShopPanelPresenter>(UIName::TurnPlateShopPanel);
         ASSERT_NE(presenter, nullptr);
@@ -897,7 +922,8 @@ TEST_F(WheelPanelTest, OnceTheNormalSpinsAreUsedTheButtonOffersAVideoOrGreysAndG
         bool video, grey;
         int avTimes;
     };
-    for (const Case& c : {Case{12, true, false, 0}, Case{5, false, true, 2}})
+    for (const Case& c : {Case{.topLevel = 12, .video = true, .grey = false, .avTimes = 0},
+                          Case{.topLevel = 5, .video = false, .grey = true, .avTimes = 2}})
     {
         SCOPED_TRACE(c.topLevel);
         CollectSeams::Current().topLevel = [c] { return c.topLevel; };

@@ -85,11 +85,14 @@ TEST_P(ChainViewTest, UntakenChestsOrTheLastThree)
     EXPECT_EQ(index, GetParam().shownIndex);
     EXPECT_EQ(Orders(chests), GetParam().orders);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, ChainViewTest,
-                         testing::Values(ViewCase{std::nullopt, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-                                         ViewCase{0, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}, ViewCase{7, 7, {8, 9, 10}},
-                                         ViewCase{8, 8, {8, 9, 10}}, ViewCase{10, 10, {8, 9, 10}},
-                                         ViewCase{4, 4, {5, 6, 7, 8, 9, 10}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChainViewTest,
+    testing::Values(ViewCase{.index = std::nullopt, .shownIndex = 0, .orders = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                    ViewCase{.index = 0, .shownIndex = 0, .orders = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                    ViewCase{.index = 7, .shownIndex = 7, .orders = {8, 9, 10}},
+                    ViewCase{.index = 8, .shownIndex = 8, .orders = {8, 9, 10}},
+                    ViewCase{.index = 10, .shownIndex = 10, .orders = {8, 9, 10}},
+                    ViewCase{.index = 4, .shownIndex = 4, .orders = {5, 6, 7, 8, 9, 10}}));
 
 TEST_F(ContinuousBoxModelTest, ProgressNeverMovesBack)
 {
@@ -123,9 +126,9 @@ TEST_F(ContinuousBoxModelTest, AFreeChestIsTakenAndGrantedOnlyOnTheServersAnswer
         std::vector<Grant> grants;
     };
     const Case cases[] = {
-        {"taken", std::nullopt, 1, {{"coins", 1001, 50}}},
-        {"refused", 110, 0, {}},
-        {"unanswered", -1, 0, {}},
+        {.name = "taken", .refusal = std::nullopt, .index = 1, .grants = {{"coins", 1001, 50}}},
+        {.name = "refused", .refusal = 110, .index = 0, .grants = {}},
+        {.name = "unanswered", .refusal = -1, .index = 0, .grants = {}},
     };
     for (const Case& c : cases)
     {
@@ -196,9 +199,11 @@ TEST_P(PaidChestTest, OnlyAPaidResultForTheChestsProductTakesIt)
     EXPECT_EQ(model.CurrentIndex(), GetParam().taken ? 2 : 1);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, PaidChestTest,
-                         testing::Values(PurchaseCase{141, 0, true}, PurchaseCase{141, 1, false},
-                                         PurchaseCase{141, 2, false}, PurchaseCase{142, 0, false},
-                                         PurchaseCase{7141, 0, false}));
+                         testing::Values(PurchaseCase{.productKey = 141, .code = 0, .taken = true},
+                                         PurchaseCase{.productKey = 141, .code = 1, .taken = false},
+                                         PurchaseCase{.productKey = 141, .code = 2, .taken = false},
+                                         PurchaseCase{.productKey = 142, .code = 0, .taken = false},
+                                         PurchaseCase{.productKey = 7141, .code = 0, .taken = false}));
 
 // An order settled at a later start (no purchase waits on the device) took the next chest on the
 // server when it is a bought one of that product; anything else leaves the chain.
@@ -223,11 +228,12 @@ TEST_P(SettledChestTest, APaidResultOfTheNextChestsProductShowsItTaken)
     EXPECT_EQ(model.CurrentIndex(), GetParam().index);
     EXPECT_TRUE(grants.empty()); // the order delivered its goods itself
 }
-INSTANTIATE_TEST_SUITE_P(Cases, SettledChestTest,
-                         testing::Values(SettledCase{141, PayResult::Success, false, 2},
-                                         SettledCase{142, PayResult::Success, false, 1},
-                                         SettledCase{141, PayResult::Unknown, false, 1},
-                                         SettledCase{141, PayResult::Success, true, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettledChestTest,
+    testing::Values(SettledCase{.productKey = 141, .result = PayResult::Success, .pending = false, .index = 2},
+                    SettledCase{.productKey = 142, .result = PayResult::Success, .pending = false, .index = 1},
+                    SettledCase{.productKey = 141, .result = PayResult::Unknown, .pending = false, .index = 1},
+                    SettledCase{.productKey = 141, .result = PayResult::Success, .pending = true, .index = 1}));
 
 TEST_F(ContinuousBoxModelTest, ResultForAnotherProductLeavesThePurchaseWaiting)
 {
@@ -320,10 +326,13 @@ TEST_P(RemarkLedgerTest, BadStoredTextKeepsWhatIsSound)
     EXPECT_EQ(RemarkLedger::Decode(GetParam().text).size(), GetParam().entries);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, RemarkLedgerTest,
-                         testing::Values(LedgerCase{"[[1,141,2],[2,141,3]]", 2}, LedgerCase{"", 0},
-                                         LedgerCase{"{\"a\":1}", 0}, LedgerCase{"[[1,141],[2,141,3]]", 1},
-                                         LedgerCase{"[[1,99999999999,2]]", 0}, LedgerCase{"[[1,\"x\",2]]", 0},
-                                         LedgerCase{"[[1,141,2]", 0}));
+                         testing::Values(LedgerCase{.text = "[[1,141,2],[2,141,3]]", .entries = 2},
+                                         LedgerCase{.text = "", .entries = 0},
+                                         LedgerCase{.text = "{\"a\":1}", .entries = 0},
+                                         LedgerCase{.text = "[[1,141],[2,141,3]]", .entries = 1},
+                                         LedgerCase{.text = "[[1,99999999999,2]]", .entries = 0},
+                                         LedgerCase{.text = "[[1,\"x\",2]]", .entries = 0},
+                                         LedgerCase{.text = "[[1,141,2]", .entries = 0}));
 
 TEST(RemarkLedgerRoundTrip, EncodeThenDecodeKeepsTheNewestCapacity)
 {

@@ -20,12 +20,49 @@ SingleArrayItemInfoRef Cell(const char* text)
 std::vector<LevelTargetTier> Rows()
 {
     return {
-        {3, 1, 3, {Cell("1002,5"), Cell("3001,2")}, 4, 4, 10, 0},
-        {1, 1, 1, {Cell("1001,50")}, 1, 4, 3, 5},
-        {2, 1, 2, {Cell("3004,1"), Cell("2001,0,1800"), Cell("1001,20")}, 2, 4, 5, 0},
-        {4, 2, 1, {Cell("1001,10")}, 1, 4, 4, 0},
-        {5, 2, 2, {Cell("3004,1")}, 2, 4, 0, 0},
-        {6, 2, 3, {Cell("3005,1")}, 2, 4, 6, 0},
+        {.Id = 3,
+         .Activity_id = 1,
+         .Level = 3,
+         .Reward = {Cell("1002,5"), Cell("3001,2")},
+         .Reward_type = 4,
+         .Item_type = 4,
+         .Active_condition = 10},
+        {.Id = 1,
+         .Activity_id = 1,
+         .Level = 1,
+         .Reward = {Cell("1001,50")},
+         .Reward_type = 1,
+         .Item_type = 4,
+         .Active_condition = 3,
+         .Resourceid = 5},
+        {.Id = 2,
+         .Activity_id = 1,
+         .Level = 2,
+         .Reward = {Cell("3004,1"), Cell("2001,0,1800"), Cell("1001,20")},
+         .Reward_type = 2,
+         .Item_type = 4,
+         .Active_condition = 5},
+        {.Id = 4,
+         .Activity_id = 2,
+         .Level = 1,
+         .Reward = {Cell("1001,10")},
+         .Reward_type = 1,
+         .Item_type = 4,
+         .Active_condition = 4},
+        {.Id = 5,
+         .Activity_id = 2,
+         .Level = 2,
+         .Reward = {Cell("3004,1")},
+         .Reward_type = 2,
+         .Item_type = 4,
+         .Active_condition = 0},
+        {.Id = 6,
+         .Activity_id = 2,
+         .Level = 3,
+         .Reward = {Cell("3005,1")},
+         .Reward_type = 2,
+         .Item_type = 4,
+         .Active_condition = 6},
     };
 }
 
@@ -74,13 +111,18 @@ TEST_P(GetRewardsTest, TiersWhoseThresholdLiesAboveRewardAndAtMostCur)
     EXPECT_EQ(Levels(model.GetRewards(c.id, c.cur, c.reward)), c.levels);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, GetRewardsTest,
-                         testing::Values(RewardCase{1, 8, 0, {1, 2}}, RewardCase{1, 17, 8, {}},
-                                         RewardCase{1, 30, 17, {3}}, RewardCase{1, 8, 7, {2}}, RewardCase{1, 2, 0, {}},
-                                         RewardCase{1, 18, 0, {1, 2, 3}}, RewardCase{1, 3, 3, {}},
-                                         RewardCase{1, 3, 2, {1}},
+                         testing::Values(RewardCase{.id = 1, .cur = 8, .reward = 0, .levels = {1, 2}},
+                                         RewardCase{.id = 1, .cur = 17, .reward = 8, .levels = {}},
+                                         RewardCase{.id = 1, .cur = 30, .reward = 17, .levels = {3}},
+                                         RewardCase{.id = 1, .cur = 8, .reward = 7, .levels = {2}},
+                                         RewardCase{.id = 1, .cur = 2, .reward = 0, .levels = {}},
+                                         RewardCase{.id = 1, .cur = 18, .reward = 0, .levels = {1, 2, 3}},
+                                         RewardCase{.id = 1, .cur = 3, .reward = 3, .levels = {}},
+                                         RewardCase{.id = 1, .cur = 3, .reward = 2, .levels = {1}},
                                          // a zero tier shares the threshold below it and is paid with it
-                                         RewardCase{2, 4, 0, {1, 2}}, RewardCase{2, 3, 0, {}},
-                                         RewardCase{99, 50, 0, {}}));
+                                         RewardCase{.id = 2, .cur = 4, .reward = 0, .levels = {1, 2}},
+                                         RewardCase{.id = 2, .cur = 3, .reward = 0, .levels = {}},
+                                         RewardCase{.id = 99, .cur = 50, .reward = 0, .levels = {}}));
 
 struct ProgressCase
 {
@@ -102,9 +144,12 @@ TEST_P(ProgressTest, TierInProgressAtTheGrantedCount)
     EXPECT_EQ(d.maxValue, c.max);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, ProgressTest,
-                         testing::Values(ProgressCase{0, 1, 0, 3}, ProgressCase{2, 1, 2, 3}, ProgressCase{3, 2, 0, 5},
-                                         ProgressCase{17, 3, 9, 10}, ProgressCase{18, 0, 0, 0},
-                                         ProgressCase{30, 0, 0, 0}));
+                         testing::Values(ProgressCase{.rewarded = 0, .level = 1, .cur = 0, .max = 3},
+                                         ProgressCase{.rewarded = 2, .level = 1, .cur = 2, .max = 3},
+                                         ProgressCase{.rewarded = 3, .level = 2, .cur = 0, .max = 5},
+                                         ProgressCase{.rewarded = 17, .level = 3, .cur = 9, .max = 10},
+                                         ProgressCase{.rewarded = 18, .level = 0, .cur = 0, .max = 0},
+                                         ProgressCase{.rewarded = 30, .level = 0, .cur = 0, .max = 0}));
 
 TEST_F(PushOffModelTest, MergingTiersAddsEqualItemIdsInFirstSeenOrder)
 {

@@ -72,9 +72,27 @@ protected:
     // Tiers of activity 1 (thresholds 3, 8, 18); `last` is the top tier's reward.
     void Tiers(const char* last = "1001,300", int secondType = 1)
     {
-        model->SetRows({{1, 1, 1, {Cell("1001,50")}, 1, 4, 3, 0},
-                        {2, 1, 2, {Cell("3004,1"), Cell("1001,20")}, secondType, 4, 5, 0},
-                        {3, 1, 3, {Cell(last), Cell("1001,5")}, 1, 4, 10, 0}});
+        model->SetRows({{.Id = 1,
+                         .Activity_id = 1,
+                         .Level = 1,
+                         .Reward = {Cell("1001,50")},
+                         .Reward_type = 1,
+                         .Item_type = 4,
+                         .Active_condition = 3},
+                        {.Id = 2,
+                         .Activity_id = 1,
+                         .Level = 2,
+                         .Reward = {Cell("3004,1"), Cell("1001,20")},
+                         .Reward_type = secondType,
+                         .Item_type = 4,
+                         .Active_condition = 5},
+                        {.Id = 3,
+                         .Activity_id = 1,
+                         .Level = 3,
+                         .Reward = {Cell(last), Cell("1001,5")},
+                         .Reward_type = 1,
+                         .Item_type = 4,
+                         .Active_condition = 10}});
         model->Initial(nullptr);
     }
     // A refresh paid the tiers from `paid` up to `cur`; the model holds `held` coins back.
@@ -156,7 +174,7 @@ TEST_F(PushOffPanelsTest, TheRulesPanelShowsTheCoinsOfTheLastTier)
         const char* last;
         std::string gold;
     };
-    for (const Case& c : {Case{"1001,300", "300"}, Case{"3004,2", "5"}})
+    for (const Case& c : {Case{.last = "1001,300", .gold = "300"}, Case{.last = "3004,2", .gold = "5"}})
     {
         SCOPED_TRACE(c.last);
         Tiers(c.last);
@@ -192,9 +210,13 @@ TEST_F(PushOffPanelsTest, TheAnimationPlaysEachPathAndCommitsTheHeldCoinsOnce)
         std::vector<std::pair<int32_t, int32_t>> awards;
     };
     const std::vector<Case> cases = {
-        {"no tier", 0, 2, Stage::Closing, {}},
-        {"one plain tier", 0, 4, Stage::SingleGift, {}},
-        {"three tiers merged", 0, 18, Stage::Several, {{1001, 375}, {3004, 1}}},
+        {.name = "no tier", .paid = 0, .cur = 2, .awaiting = Stage::Closing},
+        {.name = "one plain tier", .paid = 0, .cur = 4, .awaiting = Stage::SingleGift},
+        {.name = "three tiers merged",
+         .paid = 0,
+         .cur = 18,
+         .awaiting = Stage::Several,
+         .awards = {{1001, 375}, {3004, 1}}},
     };
     for (const Case& c : cases)
     {
@@ -233,10 +255,25 @@ TEST_F(PushOffPanelsTest, ABoxOpensWithItsEntriesUnmergedAndWithoutASlotLayoutAs
         std::vector<SingleArrayItemInfoRef> rewards;
         float readyBy;
     };
-    for (const Case& c : {Case{{Cell("3004,1")}, 1.0f}, Case{{Cell("1001,5"), Cell("1001,7")}, 3.5f}})
+    for (const Case& c : {Case{.rewards = {Cell("3004,1")}, .readyBy = 1.0f},
+                          Case{.rewards = {Cell("1001,5"), Cell("1001,7")}, .readyBy = 3.5f}})
     {
         SCOPED_TRACE(c.rewards.size());
-        model->SetRows({{1, 1, 1, c.rewards, 3, 4, 3, 7}, {2, 1, 2, {Cell("1001,5")}, 1, 4, 5, 0}});
+        model->SetRows({{.Id = 1,
+                         .Activity_id = 1,
+                         .Level = 1,
+                         .Reward = c.rewards,
+                         .Reward_type = 3,
+                         .Item_type = 4,
+                         .Active_condition = 3,
+                         .Resourceid = 7},
+                        {.Id = 2,
+                         .Activity_id = 1,
+                         .Level = 2,
+                         .Reward = {Cell("1001,5")},
+                         .Reward_type = 1,
+                         .Item_type = 4,
+                         .Active_condition = 5}});
         model->Initial(nullptr);
         Paid(0, 3, 12);
         Open(UIName::PushOffAnimPanel, UIConfig::UILayer::Panel, {}, true);
@@ -277,7 +314,20 @@ TEST_F(PushOffPanelsTest, AGiftLeavesTheTownButtonAndLandsOnTheCounterOfItsFirst
     {
         SCOPED_TRACE(c.first);
         Town();
-        model->SetRows({{1, 1, 1, {Cell(c.first)}, 2, 4, 3, 0}, {2, 1, 2, {Cell("1001,20")}, 1, 4, 5, 0}});
+        model->SetRows({{.Id = 1,
+                         .Activity_id = 1,
+                         .Level = 1,
+                         .Reward = {Cell(c.first)},
+                         .Reward_type = 2,
+                         .Item_type = 4,
+                         .Active_condition = 3},
+                        {.Id = 2,
+                         .Activity_id = 1,
+                         .Level = 2,
+                         .Reward = {Cell("1001,20")},
+                         .Reward_type = 1,
+                         .Item_type = 4,
+                         .Active_condition = 5}});
         model->Initial(nullptr);
         Paid(0, 4, 0);
         Open(UIName::PushOffAnimPanel, UIConfig::UILayer::Panel, {}, true);
@@ -435,10 +485,36 @@ TEST_F(PushOffPanelsTest, TheTownButtonDrawsEachNewTiersRewardByItsKind)
 {
     CollectSeams::Current().giftPicture = [](int32_t id) -> std::optional<std::string>
     { return id == 7 ? std::optional<std::string>("gift_7") : std::nullopt; };
-    model->SetRows({{1, 1, 1, {Cell("1001,50")}, 1, 4, 3, 7},
-                    {2, 1, 2, {Cell("2002,0,7200")}, 5, 4, 5, 0},
-                    {3, 1, 3, {Cell("3004,2")}, 2, 4, 8, 0},
-                    {4, 1, 4, {Cell("1001,5"), Cell("3004,1")}, 3, 4, 10, 7}});
+    model->SetRows({{.Id = 1,
+                     .Activity_id = 1,
+                     .Level = 1,
+                     .Reward = {Cell("1001,50")},
+                     .Reward_type = 1,
+                     .Item_type = 4,
+                     .Active_condition = 3,
+                     .Resourceid = 7},
+                    {.Id = 2,
+                     .Activity_id = 1,
+                     .Level = 2,
+                     .Reward = {Cell("2002,0,7200")},
+                     .Reward_type = 5,
+                     .Item_type = 4,
+                     .Active_condition = 5},
+                    {.Id = 3,
+                     .Activity_id = 1,
+                     .Level = 3,
+                     .Reward = {Cell("3004,2")},
+                     .Reward_type = 2,
+                     .Item_type = 4,
+                     .Active_condition = 8},
+                    {.Id = 4,
+                     .Activity_id = 1,
+                     .Level = 4,
+                     .Reward = {Cell("1001,5"), Cell("3004,1")},
+                     .Reward_type = 3,
+                     .Item_type = 4,
+                     .Active_condition = 10,
+                     .Resourceid = 7}});
     model->Initial(nullptr);
     Paid(0, 0, 0);
     const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Town/PushOffBtn.prefab");
@@ -513,7 +589,21 @@ TEST_F(PushOffPanelsTest, TheFlyingGiftWearsThePictureOfTheTierInProgress)
                           Case{.reward = "1001,5", .type = 3, .box = true, .icon = gift7, .iconX = 0, .num = ""}})
     {
         SCOPED_TRACE(c.reward);
-        model->SetRows({{1, 1, 1, {Cell(c.reward)}, c.type, 4, 3, 7}, {2, 1, 2, {Cell("1001,20")}, 1, 4, 8, 0}});
+        model->SetRows({{.Id = 1,
+                         .Activity_id = 1,
+                         .Level = 1,
+                         .Reward = {Cell(c.reward)},
+                         .Reward_type = c.type,
+                         .Item_type = 4,
+                         .Active_condition = 3,
+                         .Resourceid = 7},
+                        {.Id = 2,
+                         .Activity_id = 1,
+                         .Level = 2,
+                         .Reward = {Cell("1001,20")},
+                         .Reward_type = 1,
+                         .Item_type = 4,
+                         .Active_condition = 8}});
         model->Initial(nullptr);
         Paid(0, 4, 0);
         Open(UIName::PushOffAnimPanel, UIConfig::UILayer::Panel, {}, true);
@@ -598,7 +688,21 @@ TEST_F(PushOffPanelsTest, ABoxsRewardsLandOnTheSlotsOfTheLayoutForTheirCount)
         std::vector<SingleArrayItemInfoRef> rewards;
         for (size_t i = 0; i < count; ++i)
             rewards.push_back(Cell(fmt::format("{0},1", 3001 + i).c_str()));
-        model->SetRows({{1, 1, 1, rewards, 3, 4, 3, 7}, {2, 1, 2, {Cell("1001,5")}, 1, 4, 5, 0}});
+        model->SetRows({{.Id = 1,
+                         .Activity_id = 1,
+                         .Level = 1,
+                         .Reward = rewards,
+                         .Reward_type = 3,
+                         .Item_type = 4,
+                         .Active_condition = 3,
+                         .Resourceid = 7},
+                        {.Id = 2,
+                         .Activity_id = 1,
+                         .Level = 2,
+                         .Reward = {Cell("1001,5")},
+                         .Reward_type = 1,
+                         .Item_type = 4,
+                         .Active_condition = 5}});
         model->Initial(nullptr);
         Paid(0, 3, 0);
         Open(UIName::PushOffAnimPanel, UIConfig::UILayer::Panel, {}, true);
@@ -625,14 +729,28 @@ TEST_F(PushOffPanelsTest, AGiftBoxWearsTheSkinOfItsResourceOrTheDefaultOne)
         std::optional<std::string> skin;
         std::string worn;
     };
-    for (const Case& c : {Case{"giftbox_4", "giftbox_4"}, Case{"no_such_skin", "default"},
-                          Case{std::nullopt, "default"}, Case{"", "default"}})
+    for (const Case& c :
+         {Case{.skin = "giftbox_4", .worn = "giftbox_4"}, Case{.skin = "no_such_skin", .worn = "default"},
+          Case{.skin = std::nullopt, .worn = "default"}, Case{.skin = "", .worn = "default"}})
     {
         SCOPED_TRACE(c.skin.value_or("(no row)"));
         CollectSeams::Current().boxSkin = [&c](int32_t id) -> std::optional<std::string>
         { return id == 7 ? c.skin : std::nullopt; };
-        model->SetRows(
-            {{1, 1, 1, {Cell("1001,5"), Cell("3004,1")}, 3, 4, 3, 7}, {2, 1, 2, {Cell("1001,5")}, 1, 4, 5, 0}});
+        model->SetRows({{.Id = 1,
+                         .Activity_id = 1,
+                         .Level = 1,
+                         .Reward = {Cell("1001,5"), Cell("3004,1")},
+                         .Reward_type = 3,
+                         .Item_type = 4,
+                         .Active_condition = 3,
+                         .Resourceid = 7},
+                        {.Id = 2,
+                         .Activity_id = 1,
+                         .Level = 2,
+                         .Reward = {Cell("1001,5")},
+                         .Reward_type = 1,
+                         .Item_type = 4,
+                         .Active_condition = 5}});
         model->Initial(nullptr);
         Paid(0, 3, 0);
         Open(UIName::PushOffAnimPanel, UIConfig::UILayer::Panel, {}, true);

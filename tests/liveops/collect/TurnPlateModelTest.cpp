@@ -83,11 +83,14 @@ TEST_P(WeightedPickTest, FirstSlotWhoseRunningSumReachesR)
 {
     EXPECT_EQ(TurnPlateModel::WeightedPick(GetParam().map, GetParam().r), GetParam().slot);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WeightedPickTest,
-    testing::Values(PickCase{{{0, 0}, {1, 5}, {2, 0}, {3, 5}}, 5, 1}, PickCase{{{0, 0}, {1, 5}, {2, 0}, {3, 5}}, 6, 3},
-                    PickCase{{{0, 0}, {1, 5}, {2, 0}, {3, 5}}, 1, 1}, PickCase{{{0, 0}, {1, 5}, {2, 0}, {3, 5}}, 10, 3},
-                    PickCase{{{0, 0}, {1, 0}}, 1, 0}, PickCase{{}, 1, 0}, PickCase{{{4, 2}, {6, 1}}, 3, 6}));
+INSTANTIATE_TEST_SUITE_P(Cases, WeightedPickTest,
+                         testing::Values(PickCase{.map = {{0, 0}, {1, 5}, {2, 0}, {3, 5}}, .r = 5, .slot = 1},
+                                         PickCase{.map = {{0, 0}, {1, 5}, {2, 0}, {3, 5}}, .r = 6, .slot = 3},
+                                         PickCase{.map = {{0, 0}, {1, 5}, {2, 0}, {3, 5}}, .r = 1, .slot = 1},
+                                         PickCase{.map = {{0, 0}, {1, 5}, {2, 0}, {3, 5}}, .r = 10, .slot = 3},
+                                         PickCase{.map = {{0, 0}, {1, 0}}, .r = 1, .slot = 0},
+                                         PickCase{.map = {}, .r = 1, .slot = 0},
+                                         PickCase{.map = {{4, 2}, {6, 1}}, .r = 3, .slot = 6}));
 
 TEST_F(TurnPlateModelTest, FixedResultsComeFirstOncePerDevice)
 {
@@ -197,11 +200,12 @@ TEST_P(DayOfYearTest, CountsFromTheFirstOfJanuary)
     EXPECT_EQ(Collect::DayOfYear(GetParam().date), GetParam().day);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, DayOfYearTest,
-                         testing::Values(DayCase{20240101, 1}, DayCase{20240229, 60}, DayCase{20240301, 61},
-                                         DayCase{20231231, 365}, DayCase{20241231, 366}, DayCase{20261231, 365},
-                                         DayCase{21000301, 60}, DayCase{20000301, 61},
+                         testing::Values(DayCase{.date = 20240101, .day = 1}, DayCase{.date = 20240229, .day = 60},
+                                         DayCase{.date = 20240301, .day = 61}, DayCase{.date = 20231231, .day = 365},
+                                         DayCase{.date = 20241231, .day = 366}, DayCase{.date = 20261231, .day = 365},
+                                         DayCase{.date = 21000301, .day = 60}, DayCase{.date = 20000301, .day = 61},
                                          // no date: a safe day, logged
-                                         DayCase{20241301, 1}, DayCase{0, 1}));
+                                         DayCase{.date = 20241301, .day = 1}, DayCase{.date = 0, .day = 1}));
 
 TEST_F(TurnPlateModelTest, MidnightStartsAFreshDayAndKeepsTheVideoCountOfItsDate)
 {
@@ -259,8 +263,12 @@ TEST_P(SliderByUiTest, StageMarksSitAtZeroHalfAndOne)
     EXPECT_FLOAT_EQ(model.GetSliderEndValueByUI(-1), GetParam().value);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, SliderByUiTest,
-                         testing::Values(UiCase{1, 0, 0.0f}, UiCase{2, 0, 0.5f}, UiCase{1, 1, 0.25f},
-                                         UiCase{0, 1, 0.5f}, UiCase{2, 1, 0.75f}, UiCase{0, 2, 1.0f}));
+                         testing::Values(UiCase{.stage = 1, .progressOfNeed2 = 0, .value = 0.0f},
+                                         UiCase{.stage = 2, .progressOfNeed2 = 0, .value = 0.5f},
+                                         UiCase{.stage = 1, .progressOfNeed2 = 1, .value = 0.25f},
+                                         UiCase{.stage = 0, .progressOfNeed2 = 1, .value = 0.5f},
+                                         UiCase{.stage = 2, .progressOfNeed2 = 1, .value = 0.75f},
+                                         UiCase{.stage = 0, .progressOfNeed2 = 2, .value = 1.0f}));
 
 TEST_F(TurnPlateModelTest, SpinChangesTheWheelOnlyWhenAnswered)
 {
@@ -370,12 +378,14 @@ TEST_P(StateTest, StateFromTheCounters)
     model.AvTimes = GetParam().video;
     EXPECT_EQ(model.GetCurrentState(), GetParam().state);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, StateTest,
-                         testing::Values(StateCase{0, 0, 0, TurnPlateState::None},
-                                         StateCase{2, 1, 0, TurnPlateState::HasTime},
-                                         StateCase{3, 3, 0, TurnPlateState::Av}, StateCase{3, 3, 1, TurnPlateState::Av},
-                                         StateCase{3, 3, 2, TurnPlateState::Finished},
-                                         StateCase{3, 2, 2, TurnPlateState::HasTime}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StateTest,
+    testing::Values(StateCase{.total = 0, .used = 0, .video = 0, .state = TurnPlateState::None},
+                    StateCase{.total = 2, .used = 1, .video = 0, .state = TurnPlateState::HasTime},
+                    StateCase{.total = 3, .used = 3, .video = 0, .state = TurnPlateState::Av},
+                    StateCase{.total = 3, .used = 3, .video = 1, .state = TurnPlateState::Av},
+                    StateCase{.total = 3, .used = 3, .video = 2, .state = TurnPlateState::Finished},
+                    StateCase{.total = 3, .used = 2, .video = 2, .state = TurnPlateState::HasTime}));
 
 TEST_F(TurnPlateModelTest, TagWithoutRowsKeepsTheWheelClosed)
 {

@@ -75,17 +75,24 @@ TEST_F(ActivityHelperTest, CyclesAndWindowsAroundTheBoundaries)
         bool passOpen; // the 100 s window
     };
     const Case cases[] = {
-        {-50 * Sec, 0, false, false},      // before the start nothing is open and no cycle runs
-        {-100 * Sec, 0, false, false},     //
-        {-100 * Sec + 1, 0, false, false}, //
-        {-30 * Day, 0, false, false},      // a clock far behind the rows gives no negative cycle
-        {0, 0, false, false},              // the start itself still belongs to cycle 0
-        {1, 1, true, true},                // first millisecond of cycle 1
-        {80 * Sec - 1, 1, true, true},     // last millisecond of the active part
-        {80 * Sec, 1, false, true},        // active part over; the pass stays open
-        {100 * Sec - 1, 1, false, true},   //
-        {100 * Sec, 1, false, false},      // cycle end exactly: still cycle 1, closed
-        {100 * Sec + 1, 2, true, true},    //
+        // before the start nothing is open and no cycle runs
+        {.at = -50 * Sec, .cycle = 0, .open = false, .passOpen = false},
+        {.at = -100 * Sec, .cycle = 0, .open = false, .passOpen = false},
+        {.at = -100 * Sec + 1, .cycle = 0, .open = false, .passOpen = false},
+        // a clock far behind the rows gives no negative cycle
+        {.at = -30 * Day, .cycle = 0, .open = false, .passOpen = false},
+        // the start itself still belongs to cycle 0
+        {.at = 0, .cycle = 0, .open = false, .passOpen = false},
+        // first millisecond of cycle 1
+        {.at = 1, .cycle = 1, .open = true, .passOpen = true},
+        // last millisecond of the active part
+        {.at = 80 * Sec - 1, .cycle = 1, .open = true, .passOpen = true},
+        // active part over; the pass stays open
+        {.at = 80 * Sec, .cycle = 1, .open = false, .passOpen = true},
+        {.at = 100 * Sec - 1, .cycle = 1, .open = false, .passOpen = true},
+        // cycle end exactly: still cycle 1, closed
+        {.at = 100 * Sec, .cycle = 1, .open = false, .passOpen = false},
+        {.at = 100 * Sec + 1, .cycle = 2, .open = true, .passOpen = true},
     };
     for (const Case& c : cases)
     {
@@ -108,10 +115,10 @@ TEST_F(ActivityHelperTest, LateCyclesAreNumberedExactlyOnBothSides)
         int cycle;
     };
     const Case cases[] = {
-        {604800, 100 * 604800 * Sec + 2 * Sec, 101},
-        {86400, 1000 * Day + 2 * Sec, 1001},
-        {86400, 1000 * Day, 1000},
-        {86400, -1000 * Day - 1, -1000},
+        {.period = 604800, .at = 100 * 604800 * Sec + 2 * Sec, .cycle = 101},
+        {.period = 86400, .at = 1000 * Day + 2 * Sec, .cycle = 1001},
+        {.period = 86400, .at = 1000 * Day, .cycle = 1000},
+        {.period = 86400, .at = -1000 * Day - 1, .cycle = -1000},
     };
     for (const Case& c : cases)
     {
@@ -201,14 +208,18 @@ TEST_F(ActivityHelperTest, APreviewOpensTheKindsRowAndMovesTheClockOnlyFromOutsi
     {
         ActivityEnum kind;
         int64_t at;
-        int open;
+        int openId;
         int64_t clock; // the live events' clock after the preview
     };
     const Case cases[] = {
-        {ActivityEnum::PushOff, 30 * Sec, 1, Start + 30 * Sec},                // inside: left alone
-        {ActivityEnum::PushOff, -Day, 1, Start + 40 * Sec},                    // before: the first window's middle
-        {ActivityEnum::OneHourMatch, 30 * Sec, 2, Start + 2 * Day + 40 * Sec}, // another kind's window
-        {ActivityEnum::SailingMatch, 30 * Sec, 0, Start + 30 * Sec},           // no row of the kind: closed
+        // inside: left alone
+        {.kind = ActivityEnum::PushOff, .at = 30 * Sec, .openId = 1, .clock = Start + 30 * Sec},
+        // before: the first window's middle
+        {.kind = ActivityEnum::PushOff, .at = -Day, .openId = 1, .clock = Start + 40 * Sec},
+        // another kind's window
+        {.kind = ActivityEnum::OneHourMatch, .at = 30 * Sec, .openId = 2, .clock = Start + 2 * Day + 40 * Sec},
+        // no row of the kind: closed
+        {.kind = ActivityEnum::SailingMatch, .at = 30 * Sec, .openId = 0, .clock = Start + 30 * Sec},
     };
     for (const Case& c : cases)
     {
@@ -216,9 +227,9 @@ TEST_F(ActivityHelperTest, APreviewOpensTheKindsRowAndMovesTheClockOnlyFromOutsi
         now = Start + c.at;
         Load({Row(1, ActivityEnum::PushOff, 80, 100),
               Row(2, ActivityEnum::OneHourMatch, 80, 100, "2024-01-03 00:00:00")});
-        EXPECT_EQ(ActivityHelper::OpenForPreview(c.kind), c.open) << c.at;
+        EXPECT_EQ(ActivityHelper::OpenForPreview(c.kind), c.openId) << c.at;
         EXPECT_EQ(ActivitySeams::Now(), c.clock) << c.at;
-        EXPECT_EQ(ActivityHelper::GetActivityOpenIdByType(c.kind), c.open) << c.at;
+        EXPECT_EQ(ActivityHelper::GetActivityOpenIdByType(c.kind), c.openId) << c.at;
     }
 }
 
@@ -229,10 +240,10 @@ TEST(ActivityPlatformTest, PlatTextsChooseThePlatforms)
         const char* plat;
         bool ios, android, pc;
     };
-    const Case cases[] = {{"", true, true, true},
-                          {"android|ios", true, true, false},
-                          {"pc", false, false, true},
-                          {"IOS", false, false, false}};
+    const Case cases[] = {{.plat = "", .ios = true, .android = true, .pc = true},
+                          {.plat = "android|ios", .ios = true, .android = true, .pc = false},
+                          {.plat = "pc", .ios = false, .android = false, .pc = true},
+                          {.plat = "IOS", .ios = false, .android = false, .pc = false}};
     for (const Case& c : cases)
     {
         EXPECT_EQ(ActivityMgr::AppliesTo(c.plat, "ios"), c.ios) << c.plat;

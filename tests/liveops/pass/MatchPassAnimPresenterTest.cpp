@@ -75,7 +75,8 @@ TEST_F(MatchPassAnimTest, EveryKeyFliesAndThePanelClosesAndTellsTheButton)
         bool doubled;
         size_t firstWave;
     };
-    for (const Case& c : {Case{"plain", false, 6}, Case{"double", true, 3}})
+    for (const Case& c : {Case{.name = "plain", .doubled = false, .firstWave = 6},
+                          Case{.name = "double", .doubled = true, .firstWave = 3}})
     {
         SCOPED_TRACE(c.name);
         g_SliderAnims = 0;

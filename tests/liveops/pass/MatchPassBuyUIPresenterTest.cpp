@@ -132,10 +132,10 @@ TEST_F(MatchPassBuyUITest, TheAddStepCaseIsTheBoxedTrueOnly)
         std::any data;
         bool addStep;
     };
-    const Case cases[] = {{"true", std::any(true), true},
-                          {"false", std::any(false), false},
-                          {"none", std::any(), false},
-                          {"a number", std::any(1), false}};
+    const Case cases[] = {{.name = "true", .data = std::any(true), .addStep = true},
+                          {.name = "false", .data = std::any(false), .addStep = false},
+                          {.name = "none", .data = std::any(), .addStep = false},
+                          {.name = "a number", .data = std::any(1), .addStep = false}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

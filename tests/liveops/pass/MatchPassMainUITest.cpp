@@ -257,8 +257,9 @@ TEST_F(MatchPassMainUITest, ThePreviewOpensTheStartPanelInARunningSeason)
         int64_t clock;
         int64_t previewClock;
     };
-    for (const Case& c : {Case{"inside a window", Start + 10 * 1000, Start + 10 * 1000},
-                          Case{"on a window's bound", Start, Start + 40 * 1000}})
+    for (const Case& c :
+         {Case{.name = "inside a window", .clock = Start + 10 * 1000, .previewClock = Start + 10 * 1000},
+          Case{.name = "on a window's bound", .clock = Start, .previewClock = Start + 40 * 1000}})
     {
         SCOPED_TRACE(c.name);
         ActivitySeams::Current().nowMs = [t = c.clock] { return t; };
@@ -402,7 +403,8 @@ TEST_F(MatchPassMainUITest, ATapOnALockedRewardShowsItsTipAndShakesTheLockUntilT
         int row;
         const char* text;
     };
-    for (const Case& c : {Case{"reached", 2, "battle_tips_5"}, Case{"not reached", 4, "battle_tips_4"}})
+    for (const Case& c : {Case{.name = "reached", .row = 2, .text = "battle_tips_5"},
+                          Case{.name = "not reached", .row = 4, .text = "battle_tips_4"}})
     {
         SCOPED_TRACE(c.name);
         MatchSmallPrefab* row = Row(panel, c.row);

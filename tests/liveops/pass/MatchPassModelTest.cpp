@@ -70,9 +70,11 @@ TEST_P(PassLevelRuleTest, LevelsAtAndAroundTheCaps)
     EXPECT_EQ(PassLevelRule::Level(Thresholds(), GetParam().num), GetParam().level);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, PassLevelRuleTest,
-                         testing::Values(LevelCase{-3, 1}, LevelCase{0, 1}, LevelCase{9, 1}, LevelCase{10, 2},
-                                         LevelCase{299, 30}, LevelCase{300, 31}, LevelCase{799, 80}, LevelCase{800, 81},
-                                         LevelCase{5000, 81}));
+                         testing::Values(LevelCase{.num = -3, .level = 1}, LevelCase{.num = 0, .level = 1},
+                                         LevelCase{.num = 9, .level = 1}, LevelCase{.num = 10, .level = 2},
+                                         LevelCase{.num = 299, .level = 30}, LevelCase{.num = 300, .level = 31},
+                                         LevelCase{.num = 799, .level = 80}, LevelCase{.num = 800, .level = 81},
+                                         LevelCase{.num = 5000, .level = 81}));
 
 TEST(PassLevelRuleTest, CapsShownLevelAndFillShareTheRule)
 {
@@ -323,11 +325,15 @@ TEST_P(MatchPassUnclaimedTest, CountAndBank)
     EXPECT_EQ(model.GetUnClaimedNum(), GetParam().expectUnclaimed);
     EXPECT_EQ(model.GetBattleGoldNum(), GetParam().expectBank);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, MatchPassUnclaimedTest,
-                         testing::Values(UnclaimedCase{0, false, 1, -3000}, UnclaimedCase{0, true, 1, -3000},
-                                         UnclaimedCase{290, false, 30, -100}, UnclaimedCase{300, false, 31, 0},
-                                         UnclaimedCase{300, true, 61, 0}, UnclaimedCase{310, true, 61, 100},
-                                         UnclaimedCase{800, true, 61, 5000}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MatchPassUnclaimedTest,
+    testing::Values(UnclaimedCase{.num = 0, .vip = false, .expectUnclaimed = 1, .expectBank = -3000},
+                    UnclaimedCase{.num = 0, .vip = true, .expectUnclaimed = 1, .expectBank = -3000},
+                    UnclaimedCase{.num = 290, .vip = false, .expectUnclaimed = 30, .expectBank = -100},
+                    UnclaimedCase{.num = 300, .vip = false, .expectUnclaimed = 31, .expectBank = 0},
+                    UnclaimedCase{.num = 300, .vip = true, .expectUnclaimed = 61, .expectBank = 0},
+                    UnclaimedCase{.num = 310, .vip = true, .expectUnclaimed = 61, .expectBank = 100},
+                    UnclaimedCase{.num = 800, .vip = true, .expectUnclaimed = 61, .expectBank = 5000}));
 
 TEST_F(MatchPassModelTest, ThePaidTaskCoinsOfALevelGoToTheirBalance)
 {

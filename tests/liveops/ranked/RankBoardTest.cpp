@@ -17,7 +17,11 @@ struct Row
 
 TEST(RankBoardTest, HigherScoresFirstAndThePlayerAfterRivalsOfEqualScore)
 {
-    std::vector<Row> rows = {{"a", 5}, {"me", 7, true}, {"b", 7}, {"c", 0}, {"d", 7}};
+    std::vector<Row> rows = {{.name = "a", .score = 5},
+                             {.name = "me", .score = 7, .player = true},
+                             {.name = "b", .score = 7},
+                             {.name = "c", .score = 0},
+                             {.name = "d", .score = 7}};
     Orvik::Ranked::SortBoard(
         rows, [](const Row& r) { return r.score; }, [](const Row& r) { return r.player; });
     std::vector<std::string> order;
@@ -37,11 +41,11 @@ TEST(CountdownAnchorTest, CountsDownOnTheDeviceClockAndClosesWhenTheClockGoesBac
         int64_t now;
         std::optional<int64_t> left;
     };
-    const Case cases[] = {{"at the anchor", 1000, 100},
-                          {"midway", 1040, 60},
-                          {"exact end", 1100, 0},
-                          {"one past", 1101, -1},
-                          {"clock set back", 999, std::nullopt}};
+    const Case cases[] = {{.name = "at the anchor", .now = 1000, .left = 100},
+                          {.name = "midway", .now = 1040, .left = 60},
+                          {.name = "exact end", .now = 1100, .left = 0},
+                          {.name = "one past", .now = 1101, .left = -1},
+                          {.name = "clock set back", .now = 999, .left = std::nullopt}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

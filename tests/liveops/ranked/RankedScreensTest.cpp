@@ -147,7 +147,8 @@ TEST_F(RankedScreensTest, TheLeaderboardResultOffersClaimToTheTopTenAndContinueB
         int rank;
         bool claim;
     };
-    for (const Case c : {Case{1, true}, Case{10, true}, Case{11, false}, Case{50, false}})
+    for (const Case c : {Case{.rank = 1, .claim = true}, Case{.rank = 10, .claim = true},
+                         Case{.rank = 11, .claim = false}, Case{.rank = 50, .claim = false}})
     {
         SCOPED_TRACE(c.rank);
         Open(UIName::MasterChefMain, UIConfig::UILayer::Panel, {}, c.rank);
@@ -255,11 +256,11 @@ TEST_F(RankedScreensTest, TheOwnRowNamesThePlayerEvenBeforeTheyChoseAName)
         const char* nick;
         std::optional<std::string> rowName;
         const char* shown;
-    } cases[] = {{"Mia", std::string("Mia"), "Mia"},
-                 {"Mia", std::nullopt, "Mia"},
-                 {"", std::string("Sam"), "Sam"},
-                 {"", std::nullopt, "You"},
-                 {"", std::string(""), "You"}};
+    } cases[] = {{.nick = "Mia", .rowName = std::string("Mia"), .shown = "Mia"},
+                 {.nick = "Mia", .rowName = std::nullopt, .shown = "Mia"},
+                 {.nick = "", .rowName = std::string("Sam"), .shown = "Sam"},
+                 {.nick = "", .rowName = std::nullopt, .shown = "You"},
+                 {.nick = "", .rowName = std::string(""), .shown = "You"}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.shown);

@@ -52,14 +52,26 @@ TEST_F(LevelPatchTest, RecordReadsArraysOfAnyLength)
         LevelPatchDef expected;
     };
     const Case cases[] = {
-        {"three", pack({0x93, 0xa1, 'x', 0x05, 0xcd, 0x27, 0x12}), true, {std::string("x"), 5, 10002}},
-        {"four", pack({0x94, 0xa1, 'x', 0x05, 0x06, 0xc0}), true, {std::string("x"), 5, 6}},
-        {"one, nil data", pack({0x91, 0xc0}), true, {std::nullopt, 0, 0}},
-        {"nil record", pack({0xc0}), false, {}},
-        {"data not text", pack({0x93, 0x01, 0x02, 0x03}), false, {}},
-        {"rv too large", pack({0x92, 0xc0, 0xcf, 0, 0, 0, 1, 0, 0, 0, 0}), false, {}},
-        {"truncated", pack({0x93, 0xa5, 'x'}), false, {}},
-        {"not an array", pack({0x05}), false, {}},
+        {.name = "three",
+         .bytes = pack({0x93, 0xa1, 'x', 0x05, 0xcd, 0x27, 0x12}),
+         .ok = true,
+         .expected = {.LevelData = std::string("x"), .Rv = 5, .AppVersion = 10002}},
+        {.name = "four",
+         .bytes = pack({0x94, 0xa1, 'x', 0x05, 0x06, 0xc0}),
+         .ok = true,
+         .expected = {.LevelData = std::string("x"), .Rv = 5, .AppVersion = 6}},
+        {.name = "one, nil data",
+         .bytes = pack({0x91, 0xc0}),
+         .ok = true,
+         .expected = {.LevelData = std::nullopt, .Rv = 0, .AppVersion = 0}},
+        {.name = "nil record", .bytes = pack({0xc0}), .ok = false, .expected = {}},
+        {.name = "data not text", .bytes = pack({0x93, 0x01, 0x02, 0x03}), .ok = false, .expected = {}},
+        {.name = "rv too large",
+         .bytes = pack({0x92, 0xc0, 0xcf, 0, 0, 0, 1, 0, 0, 0, 0}),
+         .ok = false,
+         .expected = {}},
+        {.name = "truncated", .bytes = pack({0x93, 0xa5, 'x'}), .ok = false, .expected = {}},
+        {.name = "not an array", .bytes = pack({0x05}), .ok = false, .expected = {}},
     };
     for (const Case& c : cases)
     {
@@ -83,9 +95,9 @@ TEST_F(LevelPatchTest, FixtureFilesGiveTheirVersionAndABadOneIsMovedAside)
         bool kept;
     };
     const Case cases[] = {
-        {"LevelPatch_valid.dat", 3, true},
-        {"LevelPatch_otherversion.dat", 5, true},
-        {"LevelPatch_corrupt.dat", 0, false},
+        {.file = "LevelPatch_valid.dat", .version = 3, .kept = true},
+        {.file = "LevelPatch_otherversion.dat", .version = 5, .kept = true},
+        {.file = "LevelPatch_corrupt.dat", .version = 0, .kept = false},
     };
     for (const Case& c : cases)
     {
@@ -140,9 +152,12 @@ TEST_F(LevelPatchTest, UnverifiedOrFailedDownloadsKeepTheStoredPatch)
     notLevels.patchBody = "patch"; // its digest matches, but it is no level list
     LoopbackScript checkFails = Script();
     checkFails.patchCheckStatus = 304;
-    const Case cases[] = {{"digest mismatch", badDigest, 1},  {"no digest", noDigest, 0},
-                          {"another host", foreign, 0},       {"download fails", missing, 1},
-                          {"not a level list", notLevels, 1}, {"check answers 304", checkFails, 0}};
+    const Case cases[] = {{.name = "digest mismatch", .script = badDigest, .downloads = 1},
+                          {.name = "no digest", .script = noDigest, .downloads = 0},
+                          {.name = "another host", .script = foreign, .downloads = 0},
+                          {.name = "download fails", .script = missing, .downloads = 1},
+                          {.name = "not a level list", .script = notLevels, .downloads = 1},
+                          {.name = "check answers 304", .script = checkFails, .downloads = 0}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

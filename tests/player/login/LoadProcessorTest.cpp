@@ -22,9 +22,9 @@ TEST_F(LoadProcessorTest, CompletesWithTheLevelFilesOutcome)
         TaskResult expected;
     };
     const Case cases[] = {
-        {"loaded", true, TaskResult::Success},
-        {"failed to load", false, TaskResult::Fail},
-        {"silent", std::nullopt, TaskResult::Timeout},
+        {.name = "loaded", .ready = true, .expected = TaskResult::Success},
+        {.name = "failed to load", .ready = false, .expected = TaskResult::Fail},
+        {.name = "silent", .ready = std::nullopt, .expected = TaskResult::Timeout},
     };
     for (const Case& c : cases)
     {

@@ -92,10 +92,21 @@ TEST_F(LoginManagerTest, ALostDeviceIdLogsTheCachedPlayerInAgain)
         bool registers;
         const char* line;
     } const cases[] = {
-        {"the cache kept", true, false, false, "the newest login this device cached, logs in again"},
-        {"the cache lost, the player file kept", false, true, false,
-         "logs in again with the account its own game server holds"},
-        {"both lost", false, false, true, "is lost: LoginCache.dat holds none"},
+        {.name = "the cache kept",
+         .cacheKept = true,
+         .storedLogin = false,
+         .registers = false,
+         .line = "the newest login this device cached, logs in again"},
+        {.name = "the cache lost, the player file kept",
+         .cacheKept = false,
+         .storedLogin = true,
+         .registers = false,
+         .line = "logs in again with the account its own game server holds"},
+        {.name = "both lost",
+         .cacheKept = false,
+         .storedLogin = false,
+         .registers = true,
+         .line = "is lost: LoginCache.dat holds none"},
     };
     char digit = '0';
     for (const Case& c : cases)
@@ -180,7 +191,7 @@ TEST_F(LoginManagerTest, ServerLoginFailuresOtherThan108SwitchToOffline)
     refused.bodyCodes["login"] = 1;
     LoopbackScript broken = Script();
     broken.httpError = true;
-    for (const Case& c : {Case{"refusal", refused}, Case{"http error", broken}})
+    for (const Case& c : {Case{.name = "refusal", .script = refused}, Case{.name = "http error", .script = broken}})
     {
         SCOPED_TRACE(c.name);
         server->SetScript(c.script);
@@ -281,10 +292,10 @@ TEST_F(LoginManagerTest, ForcedOnlineLoginFailsOnEveryRefusal)
     abnormal.bodyCodes["login"] = 108;
     LoopbackScript broken = Script();
     broken.httpError = true;
-    const Case cases[] = {{"refusal", refused, TaskResult::Fail},
-                          {"108", abnormal, TaskResult::Fail},
-                          {"transport", broken, TaskResult::Fail},
-                          {"accepted", Script(), TaskResult::Success}};
+    const Case cases[] = {{.name = "refusal", .script = refused, .expected = TaskResult::Fail},
+                          {.name = "108", .script = abnormal, .expected = TaskResult::Fail},
+                          {.name = "transport", .script = broken, .expected = TaskResult::Fail},
+                          {.name = "accepted", .script = Script(), .expected = TaskResult::Success}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

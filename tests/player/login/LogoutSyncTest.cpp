@@ -79,7 +79,7 @@ TEST_F(LogoutSyncTest, AFailedLogoutSyncKeepsEveryRequestAndThePlayer)
     broken.httpError = true;
     LoopbackScript headError = Script();
     headError.headErrorCode = 11001;
-    for (const Case& c : {Case{"transport", broken}, Case{"11001", headError}})
+    for (const Case& c : {Case{.name = "transport", .script = broken}, Case{.name = "11001", .script = headError}})
     {
         SCOPED_TRACE(c.name);
         popups.clear();
@@ -144,10 +144,10 @@ TEST_F(LogoutSyncTest, ReloginChainsEndWithCodeZeroWhenAStepCannotFinish)
         bool withSync;
     };
     const Case cases[] = {
-        {"empty device id", false, "", false},
-        {"empty device id, sync", false, "", true},
-        {"silent SDK", true, "device-1", false},
-        {"silent SDK, sync", true, "device-1", true},
+        {.name = "empty device id", .mobile = false, .deviceId = "", .withSync = false},
+        {.name = "empty device id, sync", .mobile = false, .deviceId = "", .withSync = true},
+        {.name = "silent SDK", .mobile = true, .deviceId = "device-1", .withSync = false},
+        {.name = "silent SDK, sync", .mobile = true, .deviceId = "device-1", .withSync = true},
     };
     for (const Case& c : cases)
     {

@@ -45,14 +45,17 @@ TEST(RegistrationTest, AnswerIsReadByNameAndRefusedWhenMalformed)
         bool isNew;
     };
     const Case cases[] = {
-        {R"({"result":1,"message":"","sk":"k","uid":5,"isNew":true,"playerId":7,"ip":"1.2.3.4","ancTs":9,"x":[]})",
-         true, 1, true},
-        {R"({"result":1,"isNew":0})", true, 1, false},
-        {R"({"result":0,"message":"closed"})", true, 0, false},
-        {R"({"result":"1"})", false, 0, false},
-        {R"({"isNew":"yes"})", false, 0, false},
-        {"[1]", false, 0, false},
-        {"not json", false, 0, false},
+        {.body =
+             R"({"result":1,"message":"","sk":"k","uid":5,"isNew":true,"playerId":7,"ip":"1.2.3.4","ancTs":9,"x":[]})",
+         .ok = true,
+         .result = 1,
+         .isNew = true},
+        {.body = R"({"result":1,"isNew":0})", .ok = true, .result = 1, .isNew = false},
+        {.body = R"({"result":0,"message":"closed"})", .ok = true, .result = 0, .isNew = false},
+        {.body = R"({"result":"1"})", .ok = false, .result = 0, .isNew = false},
+        {.body = R"({"isNew":"yes"})", .ok = false, .result = 0, .isNew = false},
+        {.body = "[1]", .ok = false, .result = 0, .isNew = false},
+        {.body = "not json", .ok = false, .result = 0, .isNew = false},
     };
     for (const Case& c : cases)
     {

@@ -44,10 +44,10 @@ TEST(EditorSDKAccountTest, DeveloperLoginsAnswerAtOnceWithATestAccountOfTheSdksF
         int32_t userType;
     };
     const Case cases[] = {
-        {"auto", [](auto& c) { c.AutoLogin(); }, 10},
-        {"facebook", [](auto& c) { c.ThirdPartyLogin("Facebook"); }, 11},
-        {"guest type", [](auto& c) { c.ThirdPartyLogin(""); }, 11},
-        {"any type", [](auto& c) { c.ThirdPartyLogin("Google"); }, 11},
+        {.name = "auto", .login = [](auto& c) { c.AutoLogin(); }, .userType = 10},
+        {.name = "facebook", .login = [](auto& c) { c.ThirdPartyLogin("Facebook"); }, .userType = 11},
+        {.name = "guest type", .login = [](auto& c) { c.ThirdPartyLogin(""); }, .userType = 11},
+        {.name = "any type", .login = [](auto& c) { c.ThirdPartyLogin("Google"); }, .userType = 11},
     };
     Editor editor(true);
     for (const Case& c : cases)

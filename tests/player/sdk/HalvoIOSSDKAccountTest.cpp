@@ -34,26 +34,37 @@ TEST_F(HalvoIOSSDKAccountTest, RequestsOnlyLogAndNoLoginAnswerComesByItself)
     {
         const char* name;
         std::function<void(SDKAccount&)> request;
-        const char* logLine; // null: nothing
+        const char* logLine = nullptr; // none expected
     };
     const Case cases[] = {
-        {"auto", [](auto& c) { c.AutoLogin(); }, "SDKAccount: Call AutoLogin()"},
-        {"third", [](auto& c) { c.ThirdPartyLogin("Facebook"); }, "SDKAccount: Call ThirdPartyLogin()"},
-        {"logout", [](auto& c) { c.Logout(); }, "SDKAccount: Call Logout()"},
-        {"support", [](auto& c) { c.GotoSupport(); }, "SDKAccount: Call GotoSupport()"},
-        {"is login", [](auto& c) { EXPECT_FALSE(c.IsLogin()); }, "SDKAccount: Call IsLogin()"},
-        {"url", [](auto& c) { c.OpenURL("https://example.org"); }, "Callback SDKAccount.OpenURLhttps://example.org"},
-        {"bind", [](auto& c) { c.BindUserID("d", "777"); }, "playerId: 777"},
-        {"enter", [](auto& c) { c.EnterServer("9", "1", "n", 2, 0, 5, 0); },
-         R"(SDKAccount: Call EnterServer(){"serverCode":"9","roleId":"1","roleName":"n","roleLevel":"2","vipLevel":"0","diamonds":"5","castleLevel":"0"})"},
-        {"pay", [](auto& c) { c.Pay("1", "n", 2, "9", "p", 1, "o", "c", "cmVt", {}); },
-         R"(SDKAccount: Call Pay(){"roleId":"1","roleName":"n","roleLevel":"2","serverId":"9","productId":"p","cpOrderId":"o","purchaseType":"1","cpProductId":"c","remark":"cmVt"})"},
-        {"products", [](auto& c) { c.RequestProductDetail({"a"}); },
-         R"(RequestProductDetail: {"productIdList":["a"]})"},
-        {"track", [](auto& c) { c.TrackGameEvent("a", "b", "c"); }, nullptr},
-        {"unbind", [](auto& c) { c.UnbindPlatform(11); }, nullptr},
-        {"source", [](auto& c) { c.GetUserSource(); }, nullptr},
-        {"game point", [](auto& c) { EXPECT_FALSE(c.GetOpenGamePointStatus()); }, nullptr},
+        {.name = "auto", .request = [](auto& c) { c.AutoLogin(); }, .logLine = "SDKAccount: Call AutoLogin()"},
+        {.name = "third",
+         .request = [](auto& c) { c.ThirdPartyLogin("Facebook"); },
+         .logLine = "SDKAccount: Call ThirdPartyLogin()"},
+        {.name = "logout", .request = [](auto& c) { c.Logout(); }, .logLine = "SDKAccount: Call Logout()"},
+        {.name = "support", .request = [](auto& c) { c.GotoSupport(); }, .logLine = "SDKAccount: Call GotoSupport()"},
+        {.name = "is login",
+         .request = [](auto& c) { EXPECT_FALSE(c.IsLogin()); },
+         .logLine = "SDKAccount: Call IsLogin()"},
+        {.name = "url",
+         .request = [](auto& c) { c.OpenURL("https://example.org"); },
+         .logLine = "Callback SDKAccount.OpenURLhttps://example.org"},
+        {.name = "bind", .request = [](auto& c) { c.BindUserID("d", "777"); }, .logLine = "playerId: 777"},
+        {.name = "enter",
+         .request = [](auto& c) { c.EnterServer("9", "1", "n", 2, 0, 5, 0); },
+         .logLine =
+             R"(SDKAccount: Call EnterServer(){"serverCode":"9","roleId":"1","roleName":"n","roleLevel":"2","vipLevel":"0","diamonds":"5","castleLevel":"0"})"},
+        {.name = "pay",
+         .request = [](auto& c) { c.Pay("1", "n", 2, "9", "p", 1, "o", "c", "cmVt", {}); },
+         .logLine =
+             R"(SDKAccount: Call Pay(){"roleId":"1","roleName":"n","roleLevel":"2","serverId":"9","productId":"p","cpOrderId":"o","purchaseType":"1","cpProductId":"c","remark":"cmVt"})"},
+        {.name = "products",
+         .request = [](auto& c) { c.RequestProductDetail({"a"}); },
+         .logLine = R"(RequestProductDetail: {"productIdList":["a"]})"},
+        {.name = "track", .request = [](auto& c) { c.TrackGameEvent("a", "b", "c"); }},
+        {.name = "unbind", .request = [](auto& c) { c.UnbindPlatform(11); }},
+        {.name = "source", .request = [](auto& c) { c.GetUserSource(); }},
+        {.name = "game point", .request = [](auto& c) { EXPECT_FALSE(c.GetOpenGamePointStatus()); }},
     };
     for (const Case& c : cases)
     {

@@ -228,12 +228,27 @@ TEST(SDKAccountChannelTest, ChannelFollowsThePlatformAndTheEditorOnlyWithDevelop
         Kind kind;
     };
     const Case cases[] = {
-        {"desktop", Platform::RuntimePlatform::Other, false, Kind::Editor},
-        {"windows player", Platform::RuntimePlatform::WindowsPlayer, false, Kind::Editor},
-        {"windows editor without --dev", Platform::RuntimePlatform::WindowsEditor, false, Kind::Editor},
-        {"desktop with --dev", Platform::RuntimePlatform::Other, true, Kind::EditorDeveloper},
-        {"android", Platform::RuntimePlatform::Android, false, Kind::Android},
-        {"iphone", Platform::RuntimePlatform::IPhonePlayer, false, Kind::IOS},
+        {.name = "desktop", .platform = Platform::RuntimePlatform::Other, .developerMode = false, .kind = Kind::Editor},
+        {.name = "windows player",
+         .platform = Platform::RuntimePlatform::WindowsPlayer,
+         .developerMode = false,
+         .kind = Kind::Editor},
+        {.name = "windows editor without --dev",
+         .platform = Platform::RuntimePlatform::WindowsEditor,
+         .developerMode = false,
+         .kind = Kind::Editor},
+        {.name = "desktop with --dev",
+         .platform = Platform::RuntimePlatform::Other,
+         .developerMode = true,
+         .kind = Kind::EditorDeveloper},
+        {.name = "android",
+         .platform = Platform::RuntimePlatform::Android,
+         .developerMode = false,
+         .kind = Kind::Android},
+        {.name = "iphone",
+         .platform = Platform::RuntimePlatform::IPhonePlayer,
+         .developerMode = false,
+         .kind = Kind::IOS},
     };
     for (const Case& c : cases)
     {
@@ -341,7 +356,8 @@ TEST(SDKAccountEngineTest, TheRunningDesktopLogsInOnlyWithDeveloperModeAndPaysOn
         PayResult pay;
         bool login;
     };
-    const Case cases[] = {{false, PayResult::Failed, false}, {true, PayResult::Failed, true}};
+    const Case cases[] = {{.developerMode = false, .pay = PayResult::Failed, .login = false},
+                          {.developerMode = true, .pay = PayResult::Failed, .login = true}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.developerMode);

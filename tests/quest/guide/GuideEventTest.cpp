@@ -53,11 +53,12 @@ TEST_F(GuideEventTest, PanelTriggersFireWhenTheirTextHoldsTheOpenedPanelsName)
         UIName panel;
         std::vector<std::string> fired;
     } cases[] = {
-        {true, UIName::TownMainUI, {"TaskPanel|TownMainUI"}},
-        {true, UIName::TaskPanel, {"TaskPanel|TownMainUI"}},
-        {true, UIName::MatchPassMainUI, {}},
-        {false, UIName::TaskPanel, {"TaskPanel"}},
-        {false, UIName::None, {}}, // the level's settings button closes "None": no CloseUI trigger
+        {.open = true, .panel = UIName::TownMainUI, .fired = {"TaskPanel|TownMainUI"}},
+        {.open = true, .panel = UIName::TaskPanel, .fired = {"TaskPanel|TownMainUI"}},
+        {.open = true, .panel = UIName::MatchPassMainUI},
+        {.open = false, .panel = UIName::TaskPanel, .fired = {"TaskPanel"}},
+        // the level's settings button closes "None": no CloseUI trigger
+        {.open = false, .panel = UIName::None},
     };
     for (const Case& c : cases)
     {

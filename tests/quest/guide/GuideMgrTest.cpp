@@ -345,27 +345,35 @@ TEST_F(GuideMgrTest, FinishWatchersEndTheirStepOnlyOnTheirEvent)
         std::function<Platform::EventArgsPtr()> right;
         int framesAfter; // frames to wait after `right`
     } cases[] = {
-        {R"({"GuideType":0,"FinishType":2,"FinishArgs":["3004"]})",
-         [] { return Platform::EventArgsPtr(UseItemEventArgs::Create(true, {3005})); },
-         [] { return Platform::EventArgsPtr(UseItemEventArgs::Create(true, {3004})); }, 1},
-        {R"({"GuideType":0,"FinishType":2,"FinishArgs":["3004"]})",
-         [] { return Platform::EventArgsPtr(UseItemEventArgs::Create(false, {3004})); },
-         [] {
-             return Platform::EventArgsPtr(UseItemEventArgs::Create(true, {3004, 3006}));
-         },
-         1},
-        {R"({"GuideType":0,"FinishType":3,"FinishArgs":["2"]})",
-         [] { return Platform::EventArgsPtr(SyntheticEffectEventArgs::Create(1)); },
-         [] { return Platform::EventArgsPtr(SyntheticEffectEventArgs::Create(2)); }, 1},
-        {R"({"GuideType":0,"FinishType":5})", [] { return Platform::EventArgsPtr(RemoveAnyBoxEventArgs::Create()); },
-         [] { return Platform::EventArgsPtr(MatchPeriodStopEventArgs::Create()); }, 1},
+        {.finish = R"({"GuideType":0,"FinishType":2,"FinishArgs":["3004"]})",
+         .wrong = [] { return Platform::EventArgsPtr(UseItemEventArgs::Create(true, {3005})); },
+         .right = [] { return Platform::EventArgsPtr(UseItemEventArgs::Create(true, {3004})); },
+         .framesAfter = 1},
+        {.finish = R"({"GuideType":0,"FinishType":2,"FinishArgs":["3004"]})",
+         .wrong = [] { return Platform::EventArgsPtr(UseItemEventArgs::Create(false, {3004})); },
+         .right =
+             [] {
+                 return Platform::EventArgsPtr(UseItemEventArgs::Create(true, {3004, 3006}));
+             },
+         .framesAfter = 1},
+        {.finish = R"({"GuideType":0,"FinishType":3,"FinishArgs":["2"]})",
+         .wrong = [] { return Platform::EventArgsPtr(SyntheticEffectEventArgs::Create(1)); },
+         .right = [] { return Platform::EventArgsPtr(SyntheticEffectEventArgs::Create(2)); },
+         .framesAfter = 1},
+        {.finish = R"({"GuideType":0,"FinishType":5})",
+         .wrong = [] { return Platform::EventArgsPtr(RemoveAnyBoxEventArgs::Create()); },
+         .right = [] { return Platform::EventArgsPtr(MatchPeriodStopEventArgs::Create()); },
+         .framesAfter = 1},
         // A tip waiting for a tap anywhere ends as a panel its finish names opens, not another.
-        {R"({"GuideType":1,"FinishArgs":["TaskPanel"]})",
-         [] { return Platform::EventArgsPtr(OpenUISuccessGuideEventArgs::Create(UIName::CommonReward)); },
-         [] { return Platform::EventArgsPtr(OpenUISuccessGuideEventArgs::Create(UIName::TaskPanel)); }, 1},
+        {.finish = R"({"GuideType":1,"FinishArgs":["TaskPanel"]})",
+         .wrong = [] { return Platform::EventArgsPtr(OpenUISuccessGuideEventArgs::Create(UIName::CommonReward)); },
+         .right = [] { return Platform::EventArgsPtr(OpenUISuccessGuideEventArgs::Create(UIName::TaskPanel)); },
+         .framesAfter = 1},
         // The named object does not exist: the step ends by the existence test after a second.
-        {R"({"GuideType":0,"FinishType":1,"FinishArgs":["Nowhere/Button"]})", nullptr,
-         [] { return Platform::EventArgsPtr(); }, 70},
+        {.finish = R"({"GuideType":0,"FinishType":1,"FinishArgs":["Nowhere/Button"]})",
+         .wrong = nullptr,
+         .right = [] { return Platform::EventArgsPtr(); },
+         .framesAfter = 70},
     };
     for (const Case& c : cases)
     {
@@ -423,7 +431,9 @@ TEST_F(GuideMgrTest, GuideAnalyticsNameTheLevelThePanelOnTopOrNothing)
         std::optional<std::string> panel;
         AnalyticsProperties want;
     };
-    const Case cases[] = {{true, "TaskPanel", "level"}, {false, "TaskPanel", "TaskPanel"}, {false, {}, nullptr}};
+    const Case cases[] = {{.inLevel = true, .panel = "TaskPanel", .want = "level"},
+                          {.inLevel = false, .panel = "TaskPanel", .want = "TaskPanel"},
+                          {.inLevel = false, .panel = {}, .want = nullptr}};
     for (const Case& c : cases)
     {
         auto sdk = std::make_unique<LocalAnalyticsSdk>();

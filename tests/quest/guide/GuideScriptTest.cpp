@@ -39,13 +39,21 @@ TEST(GuideScriptTest, BadInputIsRefusedOrFallsBackWithANote)
         size_t guides;
         bool noted;
     } cases[] = {
-        {"not json", false, 0, true},
-        {"[1,2]", false, 0, true},
-        {R"({"GuideDataItems":[{"GuideItemIdx":40000}]})", true, 0, true}, // outside 16 bits: dropped
-        {R"({"GuideDataItems":[{"GuideItemIdx":"7"}]})", true, 1, true},   // wrong type: default id 0
-        {R"({"GuideDataItems":[{"GuideItemIdx":7,"GuideListDataItems":[{"GuideSpine":{"GuidePrefabName":"../x"}}]}]})",
-         true, 1, true},
-        {R"({"GuideDataItems":[{"GuideItemIdx":7,"SkipTime":1e300}]})", true, 1, true},
+        {.text = "not json", .read = false, .guides = 0, .noted = true},
+        {.text = "[1,2]", .read = false, .guides = 0, .noted = true},
+        // outside 16 bits: dropped
+        {.text = R"({"GuideDataItems":[{"GuideItemIdx":40000}]})", .read = true, .guides = 0, .noted = true},
+        // wrong type: default id 0
+        {.text = R"({"GuideDataItems":[{"GuideItemIdx":"7"}]})", .read = true, .guides = 1, .noted = true},
+        {.text =
+             R"({"GuideDataItems":[{"GuideItemIdx":7,"GuideListDataItems":[{"GuideSpine":{"GuidePrefabName":"../x"}}]}]})",
+         .read = true,
+         .guides = 1,
+         .noted = true},
+        {.text = R"({"GuideDataItems":[{"GuideItemIdx":7,"SkipTime":1e300}]})",
+         .read = true,
+         .guides = 1,
+         .noted = true},
     };
     for (const Case& c : cases)
     {

@@ -56,14 +56,25 @@ TEST_F(TaskPanelTabsTest, DramaBarCountsTowardsTheNextCutscene)
     {
         int chapter, split;
         std::vector<int> finished;
-        int done, next, prev, page, position;
+        int done, next, prev, page, position; // tasks done, the next and previous cutscene thresholds
     };
     // thresholds of the shipped rows: 1, 3, 5 (chapter 1), 9, 11 (chapter 2: eight earlier tasks)
     // , 16, 25 (chapter 3: fifteen earlier tasks) and 26, 30 (chapter 4: twenty-five earlier tasks)
     const Case cases[] = {
-        {1, 0, {}, 0, 1, 0, 0, 0},           {1, 1, {101, 102, 103, 104}, 4, 5, 3, 0, 2},
-        {2, 0, {201, 202}, 10, 11, 9, 1, 1}, {3, 0, {}, 15, 16, 11, 2, 0},
-        {4, 0, {}, 25, 26, 25, 3, 0},        {5, 0, {}, 30, 0, 26, 0, 1}, // all unlocked: a full bar
+        {.chapter = 1, .split = 0, .done = 0, .next = 1, .prev = 0, .page = 0, .position = 0},
+        {.chapter = 1,
+         .split = 1,
+         .finished = {101, 102, 103, 104},
+         .done = 4,
+         .next = 5,
+         .prev = 3,
+         .page = 0,
+         .position = 2},
+        {.chapter = 2, .split = 0, .finished = {201, 202}, .done = 10, .next = 11, .prev = 9, .page = 1, .position = 1},
+        {.chapter = 3, .split = 0, .done = 15, .next = 16, .prev = 11, .page = 2, .position = 0},
+        {.chapter = 4, .split = 0, .done = 25, .next = 26, .prev = 25, .page = 3, .position = 0},
+        // all unlocked: a full bar
+        {.chapter = 5, .split = 0, .done = 30, .next = 0, .prev = 26, .page = 0, .position = 1},
     };
     for (const Case& c : cases)
     {

@@ -383,8 +383,12 @@ TEST_F(TaskPanelViewTest, RolesShowTheirLockAndTheSelectedProfile)
     };
     // role 1 (task 101) never shows its own red point; role 3 waits for task 201; Leo's card
     // (task 102) is open, Ivy's (203) and Tom's (501) wait
-    const Case cases[] = {{"Role.Name.1", true, false}, {"Role.Name.3", true, true},   {"Role.Name.4", false, false},
-                          {"Role.Name.2", true, false}, {"Role.Name.5", false, false}, {"Role.Name.6", false, false}};
+    const Case cases[] = {{.name = "Role.Name.1", .unlocked = true, .red = false},
+                          {.name = "Role.Name.3", .unlocked = true, .red = true},
+                          {.name = "Role.Name.4", .unlocked = false, .red = false},
+                          {.name = "Role.Name.2", .unlocked = true, .red = false},
+                          {.name = "Role.Name.5", .unlocked = false, .red = false},
+                          {.name = "Role.Name.6", .unlocked = false, .red = false}};
     for (int i = 0; i < 6; ++i)
     {
         auto* item = Binder<GameMain::UGUI::RoleItemPrefab>(list, i);
@@ -470,11 +474,28 @@ TEST_F(TaskPanelViewTest, DramasArePagedByChapterWithTheirLocks)
         std::vector<bool> playable; // cutscenes 1..9
     };
     const Case cases[] = {
-        {1, 1, {101, 102, 103}, 0, {true, true, false, false, false, false, false, false, false}},
-        {2, 0, {201}, 1, {true, true, true, true, false, false, false, false, false}},
-        {3, 0, {401}, 2, {true, true, true, true, true, true, false, false, false}},
-        {4, 0, {501}, 3, {true, true, true, true, true, true, true, true, false}},
-        {5, 0, {}, 3, {true, true, true, true, true, true, true, true, true}}, // all unlocked: the last page
+        {.chapter = 1,
+         .split = 1,
+         .finished = {101, 102, 103},
+         .page = 0,
+         .playable = {true, true, false, false, false, false, false, false, false}},
+        {.chapter = 2,
+         .split = 0,
+         .finished = {201},
+         .page = 1,
+         .playable = {true, true, true, true, false, false, false, false, false}},
+        {.chapter = 3,
+         .split = 0,
+         .finished = {401},
+         .page = 2,
+         .playable = {true, true, true, true, true, true, false, false, false}},
+        {.chapter = 4,
+         .split = 0,
+         .finished = {501},
+         .page = 3,
+         .playable = {true, true, true, true, true, true, true, true, false}},
+        // all unlocked: the last page
+        {.chapter = 5, .split = 0, .page = 3, .playable = {true, true, true, true, true, true, true, true, true}},
     };
     for (const Case& c : cases)
     {

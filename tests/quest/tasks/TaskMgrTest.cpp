@@ -36,12 +36,13 @@ TEST_F(TaskMgrTest, OpenTasksFollowPrerequisitesNotSplits)
         Ids main;
     };
     const Case cases[] = {
-        {1, 0, {}, {101}},
-        {1, 0, {101}, {102}},
-        {1, 0, {101, 102, 103}, {104}}, // next split's task is listed
-        {1, 1, {101, 102, 103, 104, 105}, {106}},
-        {1, 1, {101, 102, 103, 104, 105, 106, 107, 108}, {}},
-        {2, 0, {}, {201}},
+        {.chapter = 1, .split = 0, .main = {101}},
+        {.chapter = 1, .split = 0, .finished = {101}, .main = {102}},
+        // next split's task is listed
+        {.chapter = 1, .split = 0, .finished = {101, 102, 103}, .main = {104}},
+        {.chapter = 1, .split = 1, .finished = {101, 102, 103, 104, 105}, .main = {106}},
+        {.chapter = 1, .split = 1, .finished = {101, 102, 103, 104, 105, 106, 107, 108}},
+        {.chapter = 2, .split = 0, .main = {201}},
     };
     for (const Case& c : cases)
     {
@@ -79,16 +80,21 @@ TEST_F(TaskMgrTest, RedPointsCountWhatTaskCoinsPayInTurn)
         int chapter;
         Ids finished;
         int coins;
-        int want;
+        int redPoints;
     };
     const Case cases[] = {
-        {1, {}, 4, 0}, {1, {}, 5, 1}, {1, {101}, 4, 0}, {1, {101}, 5, 1}, {1, {101, 102}, 10, 1}, {2, {}, 100, 1},
+        {.chapter = 1, .coins = 4, .redPoints = 0},
+        {.chapter = 1, .coins = 5, .redPoints = 1},
+        {.chapter = 1, .finished = {101}, .coins = 4, .redPoints = 0},
+        {.chapter = 1, .finished = {101}, .coins = 5, .redPoints = 1},
+        {.chapter = 1, .finished = {101, 102}, .coins = 10, .redPoints = 1},
+        {.chapter = 2, .coins = 100, .redPoints = 1},
     };
     for (const Case& c : cases)
     {
         Login(c.chapter, 0, c.finished);
         UserInfoModel::Instance().TaskCoin = c.coins;
-        EXPECT_EQ(TaskMgr::TaskRedPointCount(), c.want) << c.coins;
+        EXPECT_EQ(TaskMgr::TaskRedPointCount(), c.redPoints) << c.coins;
     }
 }
 
@@ -123,8 +129,10 @@ TEST_F(TaskMgrTest, ResourcesAndCounts)
         int item, count;
         bool want;
     };
-    const Case cases[] = {{1001, 100, true}, {1001, 101, false}, {1002, 5, true}, {1002, 6, false},
-                          {1003, 0, true},   {1003, 1, false},   {2001, 0, true}, {2001, 1, false}};
+    const Case cases[] = {{.item = 1001, .count = 100, .want = true}, {.item = 1001, .count = 101, .want = false},
+                          {.item = 1002, .count = 5, .want = true},   {.item = 1002, .count = 6, .want = false},
+                          {.item = 1003, .count = 0, .want = true},   {.item = 1003, .count = 1, .want = false},
+                          {.item = 2001, .count = 0, .want = true},   {.item = 2001, .count = 1, .want = false}};
     for (const Case& c : cases)
         EXPECT_EQ(TaskMgr::CheckResourcesEnough(c.item, c.count), c.want) << c.item;
 

@@ -54,26 +54,62 @@ TEST_F(TaskModelTest, FinishSendsTheUnlockListsOfTheTask)
     struct Case
     {
         int chapter, split;
-        Ids before;
+        Ids finishedBefore;
         int task;
-        Ids unlockTask, role, photo, drama;
+        Ids unlockTask, unlockRole, unlockPhoto, unlockDrama;
     };
     const Case cases[] = {
-        {1, 0, {}, 101, {102}, {1}, {}, {1}},
-        {1, 0, {101}, 102, {103}, {4}, {1}, {}},  // Leo's card
-        {1, 0, {101, 102}, 103, {}, {}, {}, {2}}, // 104 is in the next split
-        {1, 1, {101, 102, 103}, 104, {105}, {2}, {2}, {}},
-        {1, 1, {101, 102, 103, 104}, 105, {106}, {}, {}, {3}},
-        {1, 1, {101, 102, 103, 104, 105, 106, 107}, 108, {}, {}, {}, {}}, // the chapter's last
-        {2, 0, {}, 201, {202, 301}, {3}, {}, {4}},                        // 302 was announced at login
-        {2, 0, {201, 202}, 203, {204}, {5}, {3}, {5}},                    // Ivy's card
+        {.chapter = 1, .split = 0, .task = 101, .unlockTask = {102}, .unlockRole = {1}, .unlockDrama = {1}},
+        {.chapter = 1,
+         .split = 0,
+         .finishedBefore = {101},
+         .task = 102,
+         .unlockTask = {103},
+         .unlockRole = {4},
+         .unlockPhoto = {1}}, // Leo's card
+        {.chapter = 1,
+         .split = 0,
+         .finishedBefore = {101, 102},
+         .task = 103,
+         .unlockDrama = {2}}, // 104 is in the next split
+        {.chapter = 1,
+         .split = 1,
+         .finishedBefore = {101, 102, 103},
+         .task = 104,
+         .unlockTask = {105},
+         .unlockRole = {2},
+         .unlockPhoto = {2}},
+        {.chapter = 1,
+         .split = 1,
+         .finishedBefore = {101, 102, 103, 104},
+         .task = 105,
+         .unlockTask = {106},
+         .unlockDrama = {3}},
+        {.chapter = 1,
+         .split = 1,
+         .finishedBefore = {101, 102, 103, 104, 105, 106, 107},
+         .task = 108}, // the chapter's last
+        {.chapter = 2,
+         .split = 0,
+         .task = 201,
+         .unlockTask = {202, 301},
+         .unlockRole = {3},
+         .unlockDrama = {4}}, // 302 was announced at login
+        {.chapter = 2,
+         .split = 0,
+         .finishedBefore = {201, 202},
+         .task = 203,
+         .unlockTask = {204},
+         .unlockRole = {5},
+         .unlockPhoto = {3},
+         .unlockDrama = {5}}, // Ivy's card
     };
     for (const Case& c : cases)
     {
         Model().Clear();
         Model().Initial();
         PlayerSetting().RemoveSetting(TaskModel::TaskPointSetting);
-        Login(c.chapter, c.split, c.before);
+        Login(c.chapter, c.split, c.finishedBefore);
         finishRequests.clear();
         holdAnswers = true;
         Model().SendFinish(c.task);
@@ -81,10 +117,10 @@ TEST_F(TaskModelTest, FinishSendsTheUnlockListsOfTheTask)
         const auto& r = finishRequests[0];
         EXPECT_EQ(r.TaskId, c.task);
         EXPECT_EQ(Opt(r.UnlockTask), c.unlockTask) << c.task;
-        EXPECT_EQ(Opt(r.UnlockRole), c.role) << c.task;
-        EXPECT_EQ(Opt(r.UnlockPhoto), c.photo) << c.task;
-        EXPECT_EQ(Opt(r.UnlockDrama), c.drama) << c.task;
-        EXPECT_EQ(Opt(r.UnlockTrivia), c.drama) << c.task;
+        EXPECT_EQ(Opt(r.UnlockRole), c.unlockRole) << c.task;
+        EXPECT_EQ(Opt(r.UnlockPhoto), c.unlockPhoto) << c.task;
+        EXPECT_EQ(Opt(r.UnlockDrama), c.unlockDrama) << c.task;
+        EXPECT_EQ(Opt(r.UnlockTrivia), c.unlockDrama) << c.task;
         // nothing changes before the answer
         EXPECT_FALSE(Model().GetTaskFinish(c.task));
         heldAnswers.clear();

@@ -94,7 +94,8 @@ TEST_F(AdsRoadTest, NoFillAndFailingShowsGiveNoReward)
         Platforms::FakeAdsMode mode;
         bool hasAd;
     };
-    for (const Case& c : {Case{Platforms::FakeAdsMode::NoFill, false}, Case{Platforms::FakeAdsMode::Fail, true}})
+    for (const Case& c : {Case{.mode = Platforms::FakeAdsMode::NoFill, .hasAd = false},
+                          Case{.mode = Platforms::FakeAdsMode::Fail, .hasAd = true}})
     {
         SCOPED_TRACE(Platforms::FakeAdsModeName(c.mode));
         API::ResetAgents();

@@ -33,11 +33,17 @@ TEST_F(ShowLimitTest, CountsAcrossUtcDaysAndHours)
     const int64_t start = now + 22 * 3600; // 22:00 UTC
     const std::vector<LimitCase> cases = {
         // Three a day: the fourth the same day is refused, the first after midnight passes.
-        {"daily", 3, 0, {{0, false}, {60, false}, {120, false}, {180, true}, {2 * 3600 + 1, false}}},
+        {.name = "daily",
+         .day = 3,
+         .hour = 0,
+         .checks = {{0, false}, {60, false}, {120, false}, {180, true}, {2 * 3600 + 1, false}}},
         // One an hour: the second in the hour is refused, the next hour allows one.
-        {"hourly", 0, 1, {{0, false}, {600, true}, {3599, true}, {3600, false}, {3700, true}}},
+        {.name = "hourly",
+         .day = 0,
+         .hour = 1,
+         .checks = {{0, false}, {600, true}, {3599, true}, {3600, false}, {3700, true}}},
         // Zero never limits.
-        {"none", 0, 0, {{0, false}, {1, false}, {2, false}, {3, false}, {4, false}}},
+        {.name = "none", .day = 0, .hour = 0, .checks = {{0, false}, {1, false}, {2, false}, {3, false}, {4, false}}},
     };
     for (const LimitCase& c : cases)
     {

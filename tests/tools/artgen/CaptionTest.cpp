@@ -20,11 +20,32 @@ TEST(CaptionTest, ALongCaptionTakesTwoLinesAtItsSizeBeforeItShrinks)
         double size;
     };
     const Case cases[] = {
-        {"short line", 200, 100, {"short line"}, 20},                           // fits: one line, full size
-        {"aaaa bbbb cccc dddd", 110, 100, {"aaaa bbbb", "cccc dddd"}, 20},      // two balanced lines, full size
-        {"aaaa bbbb cccc dddd", 45, 100, {"aaaa bbbb", "cccc dddd"}, 10},       // two lines, shrunk to the width
-        {"aaaa bbbb cccc dddd", 110, 25, {"aaaa bbbb cccc dddd"}, 110.0 / 9.5}, // too low for two: one line
-        {"unbroken_caption_text", 105, 100, {"unbroken_caption_text"}, 10},     // no space: shrinks on one line
+        // fits: one line, full size
+        {.text = "short line", .maxWidth = 200, .maxHeight = 100, .lines = {"short line"}, .size = 20},
+        // two balanced lines, full size
+        {.text = "aaaa bbbb cccc dddd",
+         .maxWidth = 110,
+         .maxHeight = 100,
+         .lines = {"aaaa bbbb", "cccc dddd"},
+         .size = 20},
+        // two lines, shrunk to the width
+        {.text = "aaaa bbbb cccc dddd",
+         .maxWidth = 45,
+         .maxHeight = 100,
+         .lines = {"aaaa bbbb", "cccc dddd"},
+         .size = 10},
+        // too low for two: one line
+        {.text = "aaaa bbbb cccc dddd",
+         .maxWidth = 110,
+         .maxHeight = 25,
+         .lines = {"aaaa bbbb cccc dddd"},
+         .size = 110.0 / 9.5},
+        // no space: shrinks on one line
+        {.text = "unbroken_caption_text",
+         .maxWidth = 105,
+         .maxHeight = 100,
+         .lines = {"unbroken_caption_text"},
+         .size = 10},
     };
     for (const Case& c : cases)
     {
@@ -54,15 +75,21 @@ TEST(CaptionTest, ChineseWrapsBetweenCharactersBeforeItShrinks)
     };
     const Case cases[] = {
         // no space anywhere: two balanced lines at full size, not one line shrunk to half
-        {"可是老旅馆破败不堪小镇也冷冷清清", 170, {"可是老旅馆破败不", "堪小镇也冷冷清清"}, 20},
+        {.text = "可是老旅馆破败不堪小镇也冷冷清清",
+         .maxWidth = 170,
+         .lines = {"可是老旅馆破败不", "堪小镇也冷冷清清"},
+         .size = 20},
         // a line never starts with a comma or a full stop; the break moves next to it
-        {"一二三四五，六七八九十。", 140, {"一二三四五，", "六七八九十。"}, 20},
+        {.text = "一二三四五，六七八九十。", .maxWidth = 140, .lines = {"一二三四五，", "六七八九十。"}, .size = 20},
         // a break after a comma wins over the most even one while its line is at most a tenth wider
-        {"一二三四五六七，八九十甲乙丙", 170, {"一二三四五六七，", "八九十甲乙丙"}, 20},
+        {.text = "一二三四五六七，八九十甲乙丙",
+         .maxWidth = 170,
+         .lines = {"一二三四五六七，", "八九十甲乙丙"},
+         .size = 20},
         // Latin inside Chinese stays whole: the break falls beside the word
-        {"欢迎来到Orvik小镇", 110, {"欢迎来到", "Orvik小镇"}, 20},
+        {.text = "欢迎来到Orvik小镇", .maxWidth = 110, .lines = {"欢迎来到", "Orvik小镇"}, .size = 20},
         // English still breaks only at spaces
-        {"Welcome to Orvik", 110, {"Welcome", "to Orvik"}, 20},
+        {.text = "Welcome to Orvik", .maxWidth = 110, .lines = {"Welcome", "to Orvik"}, .size = 20},
     };
     for (const Case& c : cases)
     {

@@ -224,7 +224,8 @@ TEST(PaintTest, APonytailChangesTheHeadAndASkirtTheTorso)
         const char* key;
         const char* value;
     };
-    for (const Case& c : {Case{"head", "cut", "ponytail"}, Case{"torso", "skirt", "pink"}})
+    for (const Case& c : {Case{.part = "head", .key = "cut", .value = "ponytail"},
+                          Case{.part = "torso", .key = "skirt", .value = "pink"}})
     {
         SCOPED_TRACE(c.part);
         const std::string asset = std::string("Map/Model/Prefab/role_x.") + c.part + ".png";

@@ -37,17 +37,17 @@ TEST(RecipesTest, ARecipeWinsOverBroadAndFamilyRulesWhateverItsFile)
         const char* rule; // expected source, "" for none
         const char* caption;
     } cases[] = {
-        {"UguiSprite/Wheel/TurnPlate_07.png", "", "95-late.json rule 1", "07"},
-        {"UguiSprite/Town/SmallBarBg.png", "", "95-late.json rule 2", ""},
-        {"UguiSprite/Shop/Exit.png", "_CloseBtn ", "95-late.json rule 3", ""},
+        {.asset = "UguiSprite/Wheel/TurnPlate_07.png", .users = "", .rule = "95-late.json rule 1", .caption = "07"},
+        {.asset = "UguiSprite/Town/SmallBarBg.png", .users = "", .rule = "95-late.json rule 2", .caption = ""},
+        {.asset = "UguiSprite/Shop/Exit.png", .users = "_CloseBtn ", .rule = "95-late.json rule 3", .caption = ""},
         // its own rule asks for a close button: a plain image gets the family look
-        {"UguiSprite/Shop/Exit.png", "Bg ", "10-early.json rule 2", ""},
-        {"UguiSprite/Item/icon_plate.png", "", "10-early.json rule 3", ""},
+        {.asset = "UguiSprite/Shop/Exit.png", .users = "Bg ", .rule = "10-early.json rule 2", .caption = ""},
+        {.asset = "UguiSprite/Item/icon_plate.png", .users = "", .rule = "10-early.json rule 3", .caption = ""},
         // broad rules keep their file order among themselves
-        {"UguiSprite/Town/PanelSlider.png", "", "10-early.json rule 4", "Slider"},
-        {"UguiSprite/Town/Other.png", "_CloseBtn ", "10-early.json rule 1", ""},
-        {"UguiSprite/Town/Other.png", "", "10-early.json rule 2", ""},
-        {"Sprites/Other.png", "", "", ""},
+        {.asset = "UguiSprite/Town/PanelSlider.png", .users = "", .rule = "10-early.json rule 4", .caption = "Slider"},
+        {.asset = "UguiSprite/Town/Other.png", .users = "_CloseBtn ", .rule = "10-early.json rule 1", .caption = ""},
+        {.asset = "UguiSprite/Town/Other.png", .users = "", .rule = "10-early.json rule 2", .caption = ""},
+        {.asset = "Sprites/Other.png", .users = "", .rule = "", .caption = ""},
     };
     for (const Case& c : cases)
     {

@@ -8,9 +8,9 @@ namespace
 {
 
 const std::vector<PanelGoodsRow> kGoods = {
-    {11001, 900, {{1005, 1}}},
-    {11010, 200, {{3004, 3}}},
-    {11011, 250, {{3005, 1}}},
+    {.Id = 11001, .Coin = 900, .Item = {{1005, 1}}},
+    {.Id = 11010, .Coin = 200, .Item = {{3004, 3}}},
+    {.Id = 11011, .Coin = 250, .Item = {{3005, 1}}},
 };
 
 TEST(BuyPropModel, PriceAndItemsPerPurchaseFromTheGoodsRow)
@@ -44,9 +44,9 @@ TEST(BuyPropModel, BuyDecision)
         BuyPropDecision expected;
     };
     const Case cases[] = {
-        {true, 250, BuyPropDecision::Buy},
-        {true, 249, BuyPropDecision::OpenShop},
-        {false, 0, BuyPropDecision::Buy},
+        {.game = true, .coins = 250, .expected = BuyPropDecision::Buy},
+        {.game = true, .coins = 249, .expected = BuyPropDecision::OpenShop},
+        {.game = false, .coins = 0, .expected = BuyPropDecision::Buy},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DecideBuyProp(row, c.game, c.coins), c.expected) << c.coins;

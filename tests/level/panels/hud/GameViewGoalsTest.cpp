@@ -11,23 +11,27 @@ TEST(GameViewGoals, GridLayoutByCellsMade)
 {
     struct Case
     {
-        int n, goals;
+        int cellsMade, goalCount;
         bool change, log;
-        int cell, font;
-        float shift;
+        int cellSize, fontSize;
+        float iconShiftX;
     };
     const Case cases[] = {
-        {1, 1, true, true, 70, 26, 0}, {2, 2, true, true, 70, 26, 0},  {3, 3, true, true, 60, 22, 35},
-        {3, 4, true, true, 60, 22, 0}, {4, 4, true, false, 60, 22, 0}, {5, 5, false, false, 0, 0, 0},
+        {.cellsMade = 1, .goalCount = 1, .change = true, .log = true, .cellSize = 70, .fontSize = 26, .iconShiftX = 0},
+        {.cellsMade = 2, .goalCount = 2, .change = true, .log = true, .cellSize = 70, .fontSize = 26, .iconShiftX = 0},
+        {.cellsMade = 3, .goalCount = 3, .change = true, .log = true, .cellSize = 60, .fontSize = 22, .iconShiftX = 35},
+        {.cellsMade = 3, .goalCount = 4, .change = true, .log = true, .cellSize = 60, .fontSize = 22, .iconShiftX = 0},
+        {.cellsMade = 4, .goalCount = 4, .change = true, .log = false, .cellSize = 60, .fontSize = 22, .iconShiftX = 0},
+        {.cellsMade = 5, .goalCount = 5, .change = false, .log = false, .cellSize = 0, .fontSize = 0, .iconShiftX = 0},
     };
     for (const Case& c : cases)
     {
-        const GoalGridLayout layout = GoalLayoutFor(c.n, c.goals);
-        EXPECT_EQ(layout.change, c.change) << c.n;
-        EXPECT_EQ(layout.log, c.log) << c.n;
-        EXPECT_EQ(layout.cellSize, c.cell) << c.n;
-        EXPECT_EQ(layout.fontSize, c.font) << c.n;
-        EXPECT_FLOAT_EQ(layout.iconShiftX, c.shift) << c.n;
+        const GoalGridLayout layout = GoalLayoutFor(c.cellsMade, c.goalCount);
+        EXPECT_EQ(layout.change, c.change) << c.cellsMade;
+        EXPECT_EQ(layout.log, c.log) << c.cellsMade;
+        EXPECT_EQ(layout.cellSize, c.cellSize) << c.cellsMade;
+        EXPECT_EQ(layout.fontSize, c.fontSize) << c.cellsMade;
+        EXPECT_FLOAT_EQ(layout.iconShiftX, c.iconShiftX) << c.cellsMade;
     }
 }
 
@@ -51,13 +55,26 @@ TEST(GameViewGoals, FullRefreshRules)
     {
         GoalBoardFacts facts;
         const char* num;
-        bool check;
+        bool checkShown;
     };
     const Case cases[] = {
-        {{5, false, true, false}, "9", false}, // not counted: untouched
-        {{4, true, true, false}, "4", false},  {{0, true, true, false}, "9", true},
-        {{0, true, false, true}, "0", false}, // a met conch or grass goal whose board is not done
-        {{0, true, false, false}, "9", false},
+        // not counted: untouched
+        {.facts = {.remaining = 5, .isCalculateTarget = false, .isCollectTarget = true, .showsZeroWhenOpen = false},
+         .num = "9",
+         .checkShown = false},
+        {.facts = {.remaining = 4, .isCalculateTarget = true, .isCollectTarget = true, .showsZeroWhenOpen = false},
+         .num = "4",
+         .checkShown = false},
+        {.facts = {.remaining = 0, .isCalculateTarget = true, .isCollectTarget = true, .showsZeroWhenOpen = false},
+         .num = "9",
+         .checkShown = true},
+        // a met conch or grass goal whose board is not done
+        {.facts = {.remaining = 0, .isCalculateTarget = true, .isCollectTarget = false, .showsZeroWhenOpen = true},
+         .num = "0",
+         .checkShown = false},
+        {.facts = {.remaining = 0, .isCalculateTarget = true, .isCollectTarget = false, .showsZeroWhenOpen = false},
+         .num = "9",
+         .checkShown = false},
     };
     for (size_t i = 0; i < std::size(cases); ++i)
     {
@@ -65,7 +82,7 @@ TEST(GameViewGoals, FullRefreshRules)
         cell.num = "9";
         RefreshGoal(cell, cases[i].facts);
         EXPECT_EQ(cell.num, cases[i].num) << i;
-        EXPECT_EQ(cell.checkShown, cases[i].check) << i;
+        EXPECT_EQ(cell.checkShown, cases[i].checkShown) << i;
     }
 }
 

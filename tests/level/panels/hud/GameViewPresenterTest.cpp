@@ -87,7 +87,9 @@ TEST_F(GameViewPresenterTest, ShowsMovesGoalsAndLowersAGoalToItsCheckMarkOnce)
         int count;
         const char* shown;
         bool check;
-    } steps[] = {{2, "3", false}, {4, "-1", true}, {1, "-2", true}};
+    } steps[] = {{.count = 2, .shown = "3", .check = false},
+                 {.count = 4, .shown = "-1", .check = true},
+                 {.count = 1, .shown = "-2", .check = true}};
     for (const Step& s : steps)
     {
         Publish(UpdateTargetsEventArgs::Create(nullptr, s.count, LevelTargetType::BaseRed));
@@ -156,10 +158,10 @@ TEST_F(GameViewPresenterTest, BoosterButtonsShowCountsAndATapArmsOpensTheBuyPane
         int id;
         PropButtonState state;
         const char* badge;
-    } cases[] = {{3004, PropButtonState::Owned, "2"},
-                 {3005, PropButtonState::NoneLeft, ""},
-                 {3006, PropButtonState::Owned, "99+"},
-                 {3007, PropButtonState::Owned, "1"}};
+    } cases[] = {{.id = 3004, .state = PropButtonState::Owned, .badge = "2"},
+                 {.id = 3005, .state = PropButtonState::NoneLeft, .badge = ""},
+                 {.id = 3006, .state = PropButtonState::Owned, .badge = "99+"},
+                 {.id = 3007, .state = PropButtonState::Owned, .badge = "1"}};
     for (const Case& c : cases)
     {
         GamePropItem* button = hud->PropButton(c.id);

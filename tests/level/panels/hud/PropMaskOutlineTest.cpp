@@ -30,12 +30,13 @@ TEST(PropMaskOutline, FullBoardHasSquaresInsideAndEdgesOnTheRim)
         int rotation;
     };
     const Case cases[] = {
-        {5, 4, "Tile/normal/qipan0001", 0},                                         // "1111"
-        {0, 0, "Tile/normal/qipan0005", 0},                                         // "0001"
-        {0, 9, "Tile/normal/qipan0005", -90},                                       // "0010"
-        {11, 0, "Tile/normal/qipan0005", 90},                                       // "0100"
-        {11, 9, "Tile/normal/qipan0005", 180}, {0, 4, "Tile/normal/qipan0004", 90}, // "0011"
-        {6, 0, "Tile/normal/qipan0004", 180},                                       // "0101"
+        {.row = 5, .column = 4, .name = "Tile/normal/qipan0001", .rotation = 0},   // "1111"
+        {.row = 0, .column = 0, .name = "Tile/normal/qipan0005", .rotation = 0},   // "0001"
+        {.row = 0, .column = 9, .name = "Tile/normal/qipan0005", .rotation = -90}, // "0010"
+        {.row = 11, .column = 0, .name = "Tile/normal/qipan0005", .rotation = 90}, // "0100"
+        {.row = 11, .column = 9, .name = "Tile/normal/qipan0005", .rotation = 180},
+        {.row = 0, .column = 4, .name = "Tile/normal/qipan0004", .rotation = 90},  // "0011"
+        {.row = 6, .column = 0, .name = "Tile/normal/qipan0004", .rotation = 180}, // "0101"
     };
     for (const Case& c : cases)
     {

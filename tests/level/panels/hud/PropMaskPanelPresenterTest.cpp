@@ -52,14 +52,30 @@ TEST_F(PropMaskPanelPresenterTest, DressesByBoosterAndOnlyAConfirmedShuffleStays
     {
         Constant::PropType armed;
         bool refreshShown;
-        bool outline;
-        bool confirm;
-        Constant::PropType after;
+        bool outline;             // outline pieces drawn
+        bool confirm;             // the shuffle confirmed, else the overlay closed
+        Constant::PropType after; // the booster armed after
     } cases[] = {
-        {Constant::PropType::Hammer, false, true, false, Constant::PropType::Hammer},
-        {Constant::PropType::Col, false, true, false, Constant::PropType::Col},
-        {Constant::PropType::Refresh, true, false, false, Constant::PropType::None},
-        {Constant::PropType::Refresh, true, false, true, Constant::PropType::Refresh},
+        {.armed = Constant::PropType::Hammer,
+         .refreshShown = false,
+         .outline = true,
+         .confirm = false,
+         .after = Constant::PropType::Hammer},
+        {.armed = Constant::PropType::Col,
+         .refreshShown = false,
+         .outline = true,
+         .confirm = false,
+         .after = Constant::PropType::Col},
+        {.armed = Constant::PropType::Refresh,
+         .refreshShown = true,
+         .outline = false,
+         .confirm = false,
+         .after = Constant::PropType::None},
+        {.armed = Constant::PropType::Refresh,
+         .refreshShown = true,
+         .outline = false,
+         .confirm = true,
+         .after = Constant::PropType::Refresh},
     };
     for (const Case& c : cases)
     {

@@ -57,11 +57,11 @@ TEST_F(BalanceFailPanelPresenterTest, LivesAndCountdownByTheLivesHeld)
         int energy;
         bool inLevel;
         const char* title;
-        bool info;
+        bool infoShown;
         const char* time;
-    } cases[] = {{0, true, "Life.Board_3", true, "28:59"},
-                 {3, false, "Life.Board_1", true, "28:59"},
-                 {5, false, "Life.Board_1", false, "Life.Board_4"}};
+    } cases[] = {{.energy = 0, .inLevel = true, .title = "Life.Board_3", .infoShown = true, .time = "28:59"},
+                 {.energy = 3, .inLevel = false, .title = "Life.Board_1", .infoShown = true, .time = "28:59"},
+                 {.energy = 5, .inLevel = false, .title = "Life.Board_1", .infoShown = false, .time = "Life.Board_4"}};
     for (const Case& c : cases)
     {
         seams.energy = c.energy;
@@ -71,7 +71,7 @@ TEST_F(BalanceFailPanelPresenterTest, LivesAndCountdownByTheLivesHeld)
         auto* v = dynamic_cast<GameMain::UGUI::BalanceFailPanel*>(panel->GetView());
         EXPECT_EQ(v->Title->Text(), c.title);
         EXPECT_EQ(v->Num->Text(), std::to_string(c.energy));
-        EXPECT_EQ(Shown(v->Info), c.info);
+        EXPECT_EQ(Shown(v->Info), c.infoShown);
         EXPECT_EQ(v->Time->Text(), c.time);
         EXPECT_EQ(v->CostTxt->Text(), "900");
         UI().CloseUI(UIName::BalanceFailPanel);
@@ -88,10 +88,10 @@ TEST_F(BalanceFailPanelPresenterTest, TheRefillReportsItsResultFromTheAnswer)
         int answer; // 0 success, another value the failure code, -2 no request
         std::vector<std::string> expected;
     } cases[] = {
-        {5, 5000, -2, {"openLife -1"}},
-        {2, 899, -2, {"openLife -1", "buyLife 0", "shop"}},
-        {2, 900, 0, {"openLife -1", "buy", "buyLife 1", "energy 2"}},
-        {2, 900, 20112, {"openLife -1", "buy", "buyLife 0", "error 20112"}},
+        {.energy = 5, .coins = 5000, .answer = -2, .expected = {"openLife -1"}},
+        {.energy = 2, .coins = 899, .answer = -2, .expected = {"openLife -1", "buyLife 0", "shop"}},
+        {.energy = 2, .coins = 900, .answer = 0, .expected = {"openLife -1", "buy", "buyLife 1", "energy 2"}},
+        {.energy = 2, .coins = 900, .answer = 20112, .expected = {"openLife -1", "buy", "buyLife 0", "error 20112"}},
     };
     for (const Case& c : cases)
     {

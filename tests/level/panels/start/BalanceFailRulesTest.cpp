@@ -20,7 +20,9 @@ TEST(BalanceFail, CountdownAndDiscountTexts)
 
 TEST(BalanceFail, PackChoiceByOrderSkippingBoughtOnes)
 {
-    const std::vector<LifePackRow> rows = {{1, 503, 50, 3}, {2, 501, 40, 1}, {3, 502, 70, 2}};
+    const std::vector<LifePackRow> rows = {{.Id = 1, .ShopId = 503, .DiscountTag = 50, .Order = 3},
+                                           {.Id = 2, .ShopId = 501, .DiscountTag = 40, .Order = 1},
+                                           {.Id = 3, .ShopId = 502, .DiscountTag = 70, .Order = 2}};
     struct Case
     {
         std::set<int> bought;
@@ -43,12 +45,18 @@ TEST(BalanceFail, PackChoiceByOrderSkippingBoughtOnes)
 
 TEST(BalanceFail, RefillDecision)
 {
-    const std::tuple<int, int, int64_t, RefillDecision> cases[] = {{5, 5, 0, RefillDecision::Full},
-                                                                   {5, 8, 900, RefillDecision::Buy},
-                                                                   {0, 5, 899, RefillDecision::OpenShop},
-                                                                   {0, 5, 900, RefillDecision::Buy}};
-    for (const auto& [energy, cap, coins, expected] : cases)
-        EXPECT_EQ(DecideRefill(energy, cap, coins, 900), expected) << energy << " " << coins;
+    struct Case
+    {
+        int energy, cap;
+        int64_t coins;
+        RefillDecision expected;
+    };
+    const Case cases[] = {{.energy = 5, .cap = 5, .coins = 0, .expected = RefillDecision::Full},
+                          {.energy = 5, .cap = 8, .coins = 900, .expected = RefillDecision::Buy},
+                          {.energy = 0, .cap = 5, .coins = 899, .expected = RefillDecision::OpenShop},
+                          {.energy = 0, .cap = 5, .coins = 900, .expected = RefillDecision::Buy}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DecideRefill(c.energy, c.cap, c.coins, 900), c.expected) << c.energy << " " << c.coins;
 }
 
 TEST(BalanceFail, RefillReportsTheAnswerNotThePress)
@@ -117,27 +125,56 @@ TEST(BalanceFailView, RedrawByLives)
 {
     struct Case
     {
-        int before, energy, cap;
+        int before, energy, cap; // lives before the change, now, and the cap
         bool inLevel, buying;
-        int64_t since;
+        int64_t secondsSinceLifeTime;
         bool drawn;
         const char* title;
         const char* time;
-        bool info;
+        bool infoShown;
     };
     const Case cases[] = {
-        {4, 5, 5, false, false, 0, true, "Life.Board_1", "Life.Board_4", false},
-        {5, 5, 8, true, false, 1, true, "Life.Board_3", "29:59", true}, // cap 8 with buff 2006: not full
-        {0, 0, 5, true, true, 0, false, "", "", false},                 // a pack's count-up runs
+        {.before = 4,
+         .energy = 5,
+         .cap = 5,
+         .inLevel = false,
+         .buying = false,
+         .secondsSinceLifeTime = 0,
+         .drawn = true,
+         .title = "Life.Board_1",
+         .time = "Life.Board_4",
+         .infoShown = false},
+        // cap 8 with buff 2006: not full
+        {.before = 5,
+         .energy = 5,
+         .cap = 8,
+         .inLevel = true,
+         .buying = false,
+         .secondsSinceLifeTime = 1,
+         .drawn = true,
+         .title = "Life.Board_3",
+         .time = "29:59",
+         .infoShown = true},
+        // a pack's count-up runs
+        {.before = 0,
+         .energy = 0,
+         .cap = 5,
+         .inLevel = true,
+         .buying = true,
+         .secondsSinceLifeTime = 0,
+         .drawn = false,
+         .title = "",
+         .time = "",
+         .infoShown = false},
     };
     for (const Case& c : cases)
     {
         BalanceFailView view;
-        const auto draw = view.InitView(c.before, c.energy, c.cap, c.inLevel, c.buying, c.since);
+        const auto draw = view.InitView(c.before, c.energy, c.cap, c.inLevel, c.buying, c.secondsSinceLifeTime);
         EXPECT_EQ(draw.drawn, c.drawn) << c.energy;
         EXPECT_EQ(draw.title, c.title) << c.energy;
         EXPECT_EQ(draw.time, c.time) << c.energy;
-        EXPECT_EQ(draw.infoShown, c.info) << c.energy;
+        EXPECT_EQ(draw.infoShown, c.infoShown) << c.energy;
     }
 }
 

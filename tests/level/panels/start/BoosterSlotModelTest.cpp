@@ -100,9 +100,9 @@ TEST(BoosterSlot, PlaneVideoGrantsOnlyAfterTheRewardSucceeds)
         std::vector<std::string> log;
     };
     const Case cases[] = {
-        {true, true, true, {"count", "ad 1"}},
-        {true, false, false, {"count", "tip Ad.NoAds"}},
-        {false, true, false, {"tip Ad.NoAds"}},
+        {.watched = true, .rewardOk = true, .granted = true, .log = {"count", "ad 1"}},
+        {.watched = true, .rewardOk = false, .granted = false, .log = {"count", "tip Ad.NoAds"}},
+        {.watched = false, .rewardOk = true, .granted = false, .log = {"tip Ad.NoAds"}},
     };
     for (const Case& c : cases)
     {

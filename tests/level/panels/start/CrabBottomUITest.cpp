@@ -62,12 +62,30 @@ TEST_F(CrabBottomUITest, StripFollowsTheStreak)
     {
         int count;
         const char* percent;
-        bool slider1, guide, p2, p3, p4;
+        bool slider1Shown, guideShown, prop2Shown, prop3Shown, prop4Shown;
     };
     const Case cases[] = {
-        {0, "0/3", false, false, false, false, false},
-        {1, "1/3", false, true, false, true, false},
-        {5, "3/3", true, false, true, true, true},
+        {.count = 0,
+         .percent = "0/3",
+         .slider1Shown = false,
+         .guideShown = false,
+         .prop2Shown = false,
+         .prop3Shown = false,
+         .prop4Shown = false},
+        {.count = 1,
+         .percent = "1/3",
+         .slider1Shown = false,
+         .guideShown = true,
+         .prop2Shown = false,
+         .prop3Shown = true,
+         .prop4Shown = false},
+        {.count = 5,
+         .percent = "3/3",
+         .slider1Shown = true,
+         .guideShown = false,
+         .prop2Shown = true,
+         .prop3Shown = true,
+         .prop4Shown = true},
     };
     for (const Case& c : cases)
     {
@@ -76,11 +94,11 @@ TEST_F(CrabBottomUITest, StripFollowsTheStreak)
         CrabBottomUI* strip = Make();
         ASSERT_NE(strip, nullptr) << "the hand-written class is attached";
         EXPECT_EQ(strip->Percent->Text(), c.percent);
-        EXPECT_EQ(Shown(strip->CrabSlider1), c.slider1) << c.count;
-        EXPECT_EQ(Shown(strip->GuideMask), c.guide) << c.count;
-        EXPECT_EQ(Shown(strip->prop2), c.p2) << c.count;
-        EXPECT_EQ(Shown(strip->prop3), c.p3) << c.count;
-        EXPECT_EQ(Shown(strip->prop4), c.p4) << c.count;
+        EXPECT_EQ(Shown(strip->CrabSlider1), c.slider1Shown) << c.count;
+        EXPECT_EQ(Shown(strip->GuideMask), c.guideShown) << c.count;
+        EXPECT_EQ(Shown(strip->prop2), c.prop2Shown) << c.count;
+        EXPECT_EQ(Shown(strip->prop3), c.prop3Shown) << c.count;
+        EXPECT_EQ(Shown(strip->prop4), c.prop4Shown) << c.count;
         if (c.count >= 3)
         {
             const auto pos = strip->prop4->Object()->GetComponent<Platform::RectTransform>()->AnchoredPosition();
@@ -99,8 +117,12 @@ TEST_F(CrabBottomUITest, EachBarFillsItsValuesShare)
         const char* percent;
     };
     const Case cases[] = {
-        {0, false, 0, 0, "0/3"}, {1, false, 1, 1, "1/3"}, {2, false, 2, 2, "2/3"},
-        {3, true, 3, 2, "3/3"},  {4, true, 3, 2, "3/3"},  {5, true, 3, 2, "3/3"},
+        {.count = 0, .slider1Shown = false, .value1 = 0, .value2 = 0, .percent = "0/3"},
+        {.count = 1, .slider1Shown = false, .value1 = 1, .value2 = 1, .percent = "1/3"},
+        {.count = 2, .slider1Shown = false, .value1 = 2, .value2 = 2, .percent = "2/3"},
+        {.count = 3, .slider1Shown = true, .value1 = 3, .value2 = 2, .percent = "3/3"},
+        {.count = 4, .slider1Shown = true, .value1 = 3, .value2 = 2, .percent = "3/3"},
+        {.count = 5, .slider1Shown = true, .value1 = 3, .value2 = 2, .percent = "3/3"},
     };
     for (const Case& c : cases)
     {

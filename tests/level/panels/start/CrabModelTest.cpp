@@ -71,20 +71,24 @@ TEST_F(CrabFixture, OpenRule)
     {
         bool testMatch;
         std::optional<bool> winBuff;
-        bool c28;
+        bool condition28;
         bool open;
     };
     const Case cases[] = {
-        {true, false, false, true},  {false, std::nullopt, true, true}, {false, std::nullopt, false, false},
-        {false, true, false, false}, {false, false, true, false},       {false, true, true, true},
+        {.testMatch = true, .winBuff = false, .condition28 = false, .open = true},
+        {.testMatch = false, .winBuff = std::nullopt, .condition28 = true, .open = true},
+        {.testMatch = false, .winBuff = std::nullopt, .condition28 = false, .open = false},
+        {.testMatch = false, .winBuff = true, .condition28 = false, .open = false},
+        {.testMatch = false, .winBuff = false, .condition28 = true, .open = false},
+        {.testMatch = false, .winBuff = true, .condition28 = true, .open = true},
     };
     for (const Case& c : cases)
     {
         model.Clear(); // forgets the cached remote value
         testMatch = c.testMatch;
         winBuff = c.winBuff;
-        condition28 = c.c28;
-        EXPECT_EQ(model.GetCrabOpen(), c.open) << c.testMatch << c.c28;
+        condition28 = c.condition28;
+        EXPECT_EQ(model.GetCrabOpen(), c.open) << c.testMatch << c.condition28;
     }
     stored = 4;
     model.Init();

@@ -49,7 +49,10 @@ TEST_F(CrabPanelPresenterTest, EffectSitsOnTheBoxOfTheTier)
         int box; // 0 untouched, 1 green, 2 purple, 3 red
         bool slogan;
     };
-    const Case cases[] = {{0, 0, true}, {1, 1, true}, {2, 2, true}, {5, 3, false}};
+    const Case cases[] = {{.count = 0, .box = 0, .slogan = true},
+                          {.count = 1, .box = 1, .slogan = true},
+                          {.count = 2, .box = 2, .slogan = true},
+                          {.count = 5, .box = 3, .slogan = false}};
     for (const Case& c : cases)
     {
         stored = c.count;

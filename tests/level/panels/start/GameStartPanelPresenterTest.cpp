@@ -69,7 +69,10 @@ TEST_F(GameStartPanelPresenterTest, DifficultyDressesTheTipsAndTheMultiplier)
         int tipShown;
         const char* mag;
         bool spine;
-    } cases[] = {{0, 0, "X1", false}, {1, 1, "X3", true}, {2, 2, "X5", true}, {std::nullopt, 0, "X1", false}};
+    } cases[] = {{.difficulty = 0, .tipShown = 0, .mag = "X1", .spine = false},
+                 {.difficulty = 1, .tipShown = 1, .mag = "X3", .spine = true},
+                 {.difficulty = 2, .tipShown = 2, .mag = "X5", .spine = true},
+                 {.difficulty = std::nullopt, .tipShown = 0, .mag = "X1", .spine = false}};
     for (const Case& c : cases)
     {
         difficulty = c.difficulty;

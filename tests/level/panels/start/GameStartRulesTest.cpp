@@ -16,31 +16,76 @@ TEST(GameStartRules, MultiplierStripByDifficultyAndBuff)
         int difficulty;
         bool isDouble;
         int showCount;
-        bool spine, gold, clock;
+        bool doubleSpineShown, goldShown, timeClockShown;
         float y;
         const char* animation;
         const char* bone;
-        const char* basic;
+        const char* basicKey;
     };
     const Case cases[] = {
-        {0, false, 1, false, false, false, 120, "double", "1", ""},
-        {0, true, 2, true, false, true, 160, "double", "1", ""},
-        {1, false, 3, true, true, false, 120, "double", "1", "level_start_tips_hard"},
-        {2, true, 10, true, true, true, 160, "double2", "3", "level_start_tips_superhard"},
-        {2, false, 5, true, true, false, 120, "double", "1", "level_start_tips_superhard"},
+        {.difficulty = 0,
+         .isDouble = false,
+         .showCount = 1,
+         .doubleSpineShown = false,
+         .goldShown = false,
+         .timeClockShown = false,
+         .y = 120,
+         .animation = "double",
+         .bone = "1",
+         .basicKey = ""},
+        {.difficulty = 0,
+         .isDouble = true,
+         .showCount = 2,
+         .doubleSpineShown = true,
+         .goldShown = false,
+         .timeClockShown = true,
+         .y = 160,
+         .animation = "double",
+         .bone = "1",
+         .basicKey = ""},
+        {.difficulty = 1,
+         .isDouble = false,
+         .showCount = 3,
+         .doubleSpineShown = true,
+         .goldShown = true,
+         .timeClockShown = false,
+         .y = 120,
+         .animation = "double",
+         .bone = "1",
+         .basicKey = "level_start_tips_hard"},
+        {.difficulty = 2,
+         .isDouble = true,
+         .showCount = 10,
+         .doubleSpineShown = true,
+         .goldShown = true,
+         .timeClockShown = true,
+         .y = 160,
+         .animation = "double2",
+         .bone = "3",
+         .basicKey = "level_start_tips_superhard"},
+        {.difficulty = 2,
+         .isDouble = false,
+         .showCount = 5,
+         .doubleSpineShown = true,
+         .goldShown = true,
+         .timeClockShown = false,
+         .y = 120,
+         .animation = "double",
+         .bone = "1",
+         .basicKey = "level_start_tips_superhard"},
     };
     for (const Case& c : cases)
     {
         const MultiplierStrip s = BuildMultiplierStrip(c.difficulty, c.isDouble, false);
         EXPECT_EQ(s.showCount, c.showCount) << c.difficulty << c.isDouble;
         EXPECT_EQ(s.magTxt, "X" + std::to_string(c.showCount));
-        EXPECT_EQ(s.doubleSpineShown, c.spine) << c.difficulty << c.isDouble;
-        EXPECT_EQ(s.goldShown, c.gold);
-        EXPECT_EQ(s.timeClockShown, c.clock);
+        EXPECT_EQ(s.doubleSpineShown, c.doubleSpineShown) << c.difficulty << c.isDouble;
+        EXPECT_EQ(s.goldShown, c.goldShown);
+        EXPECT_EQ(s.timeClockShown, c.timeClockShown);
         EXPECT_FLOAT_EQ(s.y, c.y);
         EXPECT_EQ(s.animation, c.animation);
         EXPECT_EQ(s.bone, c.bone);
-        EXPECT_EQ(s.basicKey, c.basic);
+        EXPECT_EQ(s.basicKey, c.basicKey);
     }
     EXPECT_FALSE(BuildMultiplierStrip(2, true, true).doubleSpineShown);
 }
@@ -50,17 +95,21 @@ TEST(GameStartRules, BasicItemCountReadsMalformedPartsAsZero)
     struct Case
     {
         const char* value;
-        int id, count;
+        int itemId, count;
         const char* countText;
     };
     const Case cases[] = {
-        {"1001,50", 1001, 50, "50"}, {"1001", 1001, 0, "0"},   {"", 0, 0, "0"},
-        {"abc,5", 0, 5, "5"},        {"1001,x", 1001, 0, "0"}, {"3004,2,9", 3004, 0, "0"},
+        {.value = "1001,50", .itemId = 1001, .count = 50, .countText = "50"},
+        {.value = "1001", .itemId = 1001, .count = 0, .countText = "0"},
+        {.value = "", .itemId = 0, .count = 0, .countText = "0"},
+        {.value = "abc,5", .itemId = 0, .count = 5, .countText = "5"},
+        {.value = "1001,x", .itemId = 1001, .count = 0, .countText = "0"},
+        {.value = "3004,2,9", .itemId = 3004, .count = 0, .countText = "0"},
     };
     for (const Case& c : cases)
     {
         const BasicItemCount r = ParseBasicItemCount(c.value);
-        EXPECT_EQ(r.itemId, c.id) << c.value;
+        EXPECT_EQ(r.itemId, c.itemId) << c.value;
         EXPECT_EQ(r.count, c.count) << c.value;
         EXPECT_EQ(r.countText, c.countText) << c.value;
     }

@@ -410,7 +410,8 @@ TEST_F(MasterChefMainListTest, TheGlowSitsUnderThePlayersPodiumPlaceOnly)
         int rank;
         int place; // 0: no podium place
     };
-    for (const Case c : {Case{1, 1}, Case{3, 3}, Case{4, 0}, Case{30, 0}})
+    for (const Case c : {Case{.rank = 1, .place = 1}, Case{.rank = 3, .place = 3}, Case{.rank = 4, .place = 0},
+                         Case{.rank = 30, .place = 0}})
     {
         MasterChefMainPresenter* panel = OpenMain(c.rank);
         ASSERT_NE(panel, nullptr);
@@ -494,7 +495,7 @@ TEST_F(MasterChefMainListTest, ADragFromARowGiftMovesTheListOnlyWhileTheResultBa
         bool finished;
         bool moves;
     };
-    for (const Case c : {Case{false, true}, Case{true, false}})
+    for (const Case c : {Case{.finished = false, .moves = true}, Case{.finished = true, .moves = false}})
     {
         chef->SetMainFlag(OpenId, c.finished);
         MasterChefMainPresenter* panel = OpenMain(30);

@@ -92,14 +92,47 @@ TEST(MasterChefBotsTest, BotsGrowToTheTargetOfTheCurrentHourOnlyOnceAndNeverDown
     {
         const char* name;
         MasterChef::GrowthStep saved;
-        int day, hour;
-        bool step;
-        MasterChef::GrowthStep after;
+        int nowDay, nowHour;
+        bool grows;
+        MasterChef::GrowthStep savedAfter;
     };
     const Case cases[] = {
-        {"cycle start", {0, 0}, 0, 0, false, {0, 0}},     {"first hour", {0, 0}, 0, 1, true, {0, 1}},
-        {"same hour again", {0, 5}, 0, 5, false, {0, 5}}, {"next day", {0, 5}, 1, 2, true, {1, 2}},
-        {"days skipped", {1, 2}, 4, 7, true, {4, 7}},     {"the last day ends", {6, 23}, 7, 0, true, {0, 0}},
+        {.name = "cycle start",
+         .saved = {.day = 0, .hour = 0},
+         .nowDay = 0,
+         .nowHour = 0,
+         .grows = false,
+         .savedAfter = {.day = 0, .hour = 0}},
+        {.name = "first hour",
+         .saved = {.day = 0, .hour = 0},
+         .nowDay = 0,
+         .nowHour = 1,
+         .grows = true,
+         .savedAfter = {.day = 0, .hour = 1}},
+        {.name = "same hour again",
+         .saved = {.day = 0, .hour = 5},
+         .nowDay = 0,
+         .nowHour = 5,
+         .grows = false,
+         .savedAfter = {.day = 0, .hour = 5}},
+        {.name = "next day",
+         .saved = {.day = 0, .hour = 5},
+         .nowDay = 1,
+         .nowHour = 2,
+         .grows = true,
+         .savedAfter = {.day = 1, .hour = 2}},
+        {.name = "days skipped",
+         .saved = {.day = 1, .hour = 2},
+         .nowDay = 4,
+         .nowHour = 7,
+         .grows = true,
+         .savedAfter = {.day = 4, .hour = 7}},
+        {.name = "the last day ends",
+         .saved = {.day = 6, .hour = 23},
+         .nowDay = 7,
+         .nowHour = 0,
+         .grows = true,
+         .savedAfter = {.day = 0, .hour = 0}},
     };
     for (const Case& c : cases)
     {
@@ -108,17 +141,17 @@ TEST(MasterChefBotsTest, BotsGrowToTheTargetOfTheCurrentHourOnlyOnceAndNeverDown
         Board board = MasterChef::InitBots(Bots(), Names(), {Own, "me"}, random);
         const Board before = board;
         MasterChef::GrowthStep saved = c.saved;
-        EXPECT_EQ(MasterChef::GrowBots(board, Bots(), c.day, c.hour, saved, Own, random), c.step);
-        EXPECT_EQ(saved.day, c.after.day);
-        EXPECT_EQ(saved.hour, c.after.hour);
+        EXPECT_EQ(MasterChef::GrowBots(board, Bots(), c.nowDay, c.nowHour, saved, Own, random), c.grows);
+        EXPECT_EQ(saved.day, c.savedAfter.day);
+        EXPECT_EQ(saved.hour, c.savedAfter.hour);
         EXPECT_TRUE(Ordered(board));
         for (const LeaderboardUserRef& r : board)
         {
             const auto old = std::find_if(before.begin(), before.end(), [&](const auto& x) { return x.Uid == r.Uid; });
             EXPECT_GE(r.Score, old->Score);
-            if (c.day == 0 && r.Uid != Own && r.Score > old->Score) EXPECT_LE(r.Score, 60 + 48);
+            if (c.nowDay == 0 && r.Uid != Own && r.Score > old->Score) EXPECT_LE(r.Score, 60 + 48);
         }
-        if (!c.step) EXPECT_EQ(board, before);
+        if (!c.grows) EXPECT_EQ(board, before);
     }
 }
 
@@ -291,13 +324,14 @@ TEST_F(MasterChefModelTest, TheRulesPopUpOnlyForAnOpenLeaderboardNotMetAndWithou
     struct Case
     {
         const char* name;
-        bool open, met, result, due;
+        bool open, met, result;
+        bool due; // the rules pop up
     };
     const Case cases[] = {
-        {"first meeting", true, false, false, true},
-        {"already met", true, true, false, false},
-        {"result waiting", true, false, true, false},
-        {"nothing open", false, false, false, false},
+        {.name = "first meeting", .open = true, .met = false, .result = false, .due = true},
+        {.name = "already met", .open = true, .met = true, .result = false, .due = false},
+        {.name = "result waiting", .open = true, .met = false, .result = true, .due = false},
+        {.name = "nothing open", .open = false, .met = false, .result = false, .due = false},
     };
     for (const Case& c : cases)
     {

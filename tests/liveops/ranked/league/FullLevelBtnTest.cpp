@@ -92,19 +92,86 @@ TEST_F(FullLevelBtnTest, FacesFollowTheLeagueState)
     struct Case
     {
         const char* name;
-        int top, id, endDays, recordState;
+        int topLevel;
+        int leagueId, endDays, recordState; // the league record at login
         bool introSeen;
         int64_t now;
         LevelType state;
-        bool shown, time, claim, timer;
+        bool shown, timeShown, claimShown, timerRunning;
     };
     const Case cases[] = {
-        {"open, intro to come", 101, -1, 0, 0, false, Start + Day, LevelType::Open, false, false, false, false},
-        {"open, intro seen", 101, -1, 0, 0, true, Start + Day, LevelType::Open, true, false, false, true},
-        {"gaming", 101, 1, 28, 0, false, Start + Day, LevelType::Gaming, true, true, false, true},
-        {"reward", 101, 1, 28, 0, true, Start + 29 * Day, LevelType::Reward, true, false, true, true},
-        {"finish", 101, 1, 28, 1, true, Start + 2 * Day, LevelType::Finish, false, false, false, false},
-        {"levels left", 50, -1, 0, 0, false, Start + Day, LevelType::None, false, false, false, false},
+        {.name = "open, intro to come",
+         .topLevel = 101,
+         .leagueId = -1,
+         .endDays = 0,
+         .recordState = 0,
+         .introSeen = false,
+         .now = Start + Day,
+         .state = LevelType::Open,
+         .shown = false,
+         .timeShown = false,
+         .claimShown = false,
+         .timerRunning = false},
+        {.name = "open, intro seen",
+         .topLevel = 101,
+         .leagueId = -1,
+         .endDays = 0,
+         .recordState = 0,
+         .introSeen = true,
+         .now = Start + Day,
+         .state = LevelType::Open,
+         .shown = true,
+         .timeShown = false,
+         .claimShown = false,
+         .timerRunning = true},
+        {.name = "gaming",
+         .topLevel = 101,
+         .leagueId = 1,
+         .endDays = 28,
+         .recordState = 0,
+         .introSeen = false,
+         .now = Start + Day,
+         .state = LevelType::Gaming,
+         .shown = true,
+         .timeShown = true,
+         .claimShown = false,
+         .timerRunning = true},
+        {.name = "reward",
+         .topLevel = 101,
+         .leagueId = 1,
+         .endDays = 28,
+         .recordState = 0,
+         .introSeen = true,
+         .now = Start + 29 * Day,
+         .state = LevelType::Reward,
+         .shown = true,
+         .timeShown = false,
+         .claimShown = true,
+         .timerRunning = true},
+        {.name = "finish",
+         .topLevel = 101,
+         .leagueId = 1,
+         .endDays = 28,
+         .recordState = 1,
+         .introSeen = true,
+         .now = Start + 2 * Day,
+         .state = LevelType::Finish,
+         .shown = false,
+         .timeShown = false,
+         .claimShown = false,
+         .timerRunning = false},
+        {.name = "levels left",
+         .topLevel = 50,
+         .leagueId = -1,
+         .endDays = 0,
+         .recordState = 0,
+         .introSeen = false,
+         .now = Start + Day,
+         .state = LevelType::None,
+         .shown = false,
+         .timeShown = false,
+         .claimShown = false,
+         .timerRunning = false},
     };
     for (const Case& c : cases)
     {
@@ -112,21 +179,21 @@ TEST_F(FullLevelBtnTest, FacesFollowTheLeagueState)
         FullLevelModel::DestroyInstance();
         Framework::Setting().RemoveSetting(FullLevelModel::_IslandLeagueStart);
         if (c.introSeen) Framework::Setting().SetBool(FullLevelModel::_IslandLeagueStart, true);
-        top = c.top;
+        top = c.topLevel;
         now = c.now;
-        Login(c.id, c.endDays, c.recordState);
+        Login(c.leagueId, c.endDays, c.recordState);
         ASSERT_EQ(FullLevelModel::Instance().CurrentState(), c.state);
         FullLevelBtn button;
         button.Init(nullptr);
         EXPECT_EQ(button.Shown(), c.shown);
-        EXPECT_EQ(button.TimeShown(), c.time);
-        EXPECT_EQ(button.ClaimShown(), c.claim);
-        EXPECT_EQ(button.TimerRunning(), c.timer);
-        if (c.time) EXPECT_NE(button.TimeText(), "General.Event.Finish");
-        if (c.claim) EXPECT_EQ(button.TimeText(), "General.Event.Finish");
+        EXPECT_EQ(button.TimeShown(), c.timeShown);
+        EXPECT_EQ(button.ClaimShown(), c.claimShown);
+        EXPECT_EQ(button.TimerRunning(), c.timerRunning);
+        if (c.timeShown) EXPECT_NE(button.TimeText(), "General.Event.Finish");
+        if (c.claimShown) EXPECT_EQ(button.TimeText(), "General.Event.Finish");
         // A re-check (the town screen opening again) keeps one timer, never adds one.
         button.CheckFullLevelBtn();
-        EXPECT_EQ(button.TimerRunning(), c.timer);
+        EXPECT_EQ(button.TimerRunning(), c.timerRunning);
         button.Release();
         EXPECT_FALSE(button.TimerRunning());
         EXPECT_EQ(FullLevelBtn::Current(), nullptr);

@@ -213,10 +213,11 @@ TEST_F(FullLevelModelTest, CountdownReachesZeroAtTheEndThenFinishesAndHoldsWhenT
         int64_t device;
         int64_t left;
     };
-    const Case cases[] = {{"a day in", RoundStart + Day, RoundEnd - RoundStart - Day},
-                          {"exact end", RoundEnd, 0},
-                          {"a second later", RoundEnd + 1, -1},
-                          {"clock set back before the sync", RoundStart, RoundEnd - RoundStart - Day}};
+    const Case cases[] = {
+        {.name = "a day in", .device = RoundStart + Day, .left = RoundEnd - RoundStart - Day},
+        {.name = "exact end", .device = RoundEnd, .left = 0},
+        {.name = "a second later", .device = RoundEnd + 1, .left = -1},
+        {.name = "clock set back before the sync", .device = RoundStart, .left = RoundEnd - RoundStart - Day}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -234,9 +235,9 @@ TEST_F(FullLevelModelTest, LeagueLevelIdsComeFromTheRecordOrTheStoredTopLevel)
         int top;
         int level;
     };
-    const Case cases[] = {{"no levels won", 0, 10000001, 1},
-                          {"three won", 3, 10000004, 4},
-                          {"level kept as an id", 10000005, 10000006, 6}};
+    const Case cases[] = {{.name = "no levels won", .recordLevel = 0, .top = 10000001, .level = 1},
+                          {.name = "three won", .recordLevel = 3, .top = 10000004, .level = 4},
+                          {.name = "level kept as an id", .recordLevel = 10000005, .top = 10000006, .level = 6}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -257,7 +258,11 @@ TEST_F(FullLevelModelTest, CupsByDifficultyWithOneForAMissingRowAndDoubling)
         int cups;
         int lastCollect;
     };
-    const Case cases[] = {{0, false, 1, 1}, {1, false, 2, 2}, {1, true, 2, 4}, {2, false, 1, 1}, {2, true, 1, 2}};
+    const Case cases[] = {{.difficulty = 0, .isDouble = false, .cups = 1, .lastCollect = 1},
+                          {.difficulty = 1, .isDouble = false, .cups = 2, .lastCollect = 2},
+                          {.difficulty = 1, .isDouble = true, .cups = 2, .lastCollect = 4},
+                          {.difficulty = 2, .isDouble = false, .cups = 1, .lastCollect = 1},
+                          {.difficulty = 2, .isDouble = true, .cups = 1, .lastCollect = 2}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.difficulty * 10 + c.isDouble);
@@ -388,10 +393,10 @@ TEST_F(FullLevelModelTest, JoiningNeedsTheNetworkAndARecordInTheAnswer)
     };
     Communication::IslandLeagueBeginResponseBean empty, full;
     full.Data = Record(1, RoundEnd, 0);
-    const Case cases[] = {{"offline", false, full, false},
-                          {"failed", true, std::nullopt, false},
-                          {"no record", true, empty, false},
-                          {"joined", true, full, true}};
+    const Case cases[] = {{.name = "offline", .network = false, .answer = full, .joined = false},
+                          {.name = "failed", .network = true, .answer = std::nullopt, .joined = false},
+                          {.name = "no record", .network = true, .answer = empty, .joined = false},
+                          {.name = "joined", .network = true, .answer = full, .joined = true}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

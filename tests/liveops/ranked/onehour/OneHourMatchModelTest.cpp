@@ -140,17 +140,21 @@ TEST_F(OneHourMatchModelTest, ACycleOpensAndAStartRunsTheMatchClock)
     struct Case
     {
         int64_t localOffsetSeconds;
-        int64_t left;
+        int64_t secondsLeft;
         T state;
-    } cases[] = {{0, 3600, T::Gaming},  {600, 3000, T::Gaming}, {3600, 0, T::Reward},
-                 {3601, -1, T::Reward}, {-60, -1, T::Close},    {700, 2900, T::Gaming}};
+    } cases[] = {{.localOffsetSeconds = 0, .secondsLeft = 3600, .state = T::Gaming},
+                 {.localOffsetSeconds = 600, .secondsLeft = 3000, .state = T::Gaming},
+                 {.localOffsetSeconds = 3600, .secondsLeft = 0, .state = T::Reward},
+                 {.localOffsetSeconds = 3601, .secondsLeft = -1, .state = T::Reward},
+                 {.localOffsetSeconds = -60, .secondsLeft = -1, .state = T::Close},
+                 {.localOffsetSeconds = 700, .secondsLeft = 2900, .state = T::Gaming}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.localOffsetSeconds);
         env.nowMs = begin + c.localOffsetSeconds * 1000;
-        EXPECT_EQ(model.GetCurrentTime(), c.left);
+        EXPECT_EQ(model.GetCurrentTime(), c.secondsLeft);
         EXPECT_EQ(model.GetCurrentState(), c.state);
-        EXPECT_EQ(model.IsFinish(), c.left == -1);
+        EXPECT_EQ(model.IsFinish(), c.secondsLeft == -1);
     }
     env.player.SetInt(OneHourMatchModel::CycleKey, 6); // a stored cycle ahead of the match's
     EXPECT_EQ(model.GetCurrentState(), T::None);
@@ -165,12 +169,24 @@ TEST_F(OneHourMatchModelTest, TheCountdownCarriesAcrossARestartOnEitherClock)
         const char* name;
         int64_t serverMs; // 0: no online answer yet in the new process
         int64_t deviceOffsetSeconds;
-        int64_t left;
+        int64_t secondsLeft;
         T state;
     } cases[] = {
-        {"online, 20 minutes in", begin + 1200 * 1000, 1200, 2400, T::Gaming},
-        {"offline, 20 minutes in", 0, 1200, 2400, T::Gaming},
-        {"offline, after the hour", 0, 4000, -1, T::Reward},
+        {.name = "online, 20 minutes in",
+         .serverMs = begin + 1200 * 1000,
+         .deviceOffsetSeconds = 1200,
+         .secondsLeft = 2400,
+         .state = T::Gaming},
+        {.name = "offline, 20 minutes in",
+         .serverMs = 0,
+         .deviceOffsetSeconds = 1200,
+         .secondsLeft = 2400,
+         .state = T::Gaming},
+        {.name = "offline, after the hour",
+         .serverMs = 0,
+         .deviceOffsetSeconds = 4000,
+         .secondsLeft = -1,
+         .state = T::Reward},
     };
     for (const Case& c : cases)
     {
@@ -179,7 +195,7 @@ TEST_F(OneHourMatchModelTest, TheCountdownCarriesAcrossARestartOnEitherClock)
         serverMs = c.serverMs;
         OneHourMatchModel restarted;
         restarted.Initial(nullptr);
-        EXPECT_EQ(restarted.GetCurrentTime(), c.left);
+        EXPECT_EQ(restarted.GetCurrentTime(), c.secondsLeft);
         EXPECT_EQ(restarted.GetCurrentState(), c.state);
         env.nowMs -= 30 * 1000; // set back behind the synchronisation
         EXPECT_EQ(restarted.GetCurrentState(), T::Close);
@@ -230,9 +246,21 @@ TEST_F(OneHourMatchModelTest, StatesFromSwitchRowAndStoredCycle)
         int storedCycle;
         T state;
     } cases[] = {
-        {"switch off", false, CycleStart(5) + 3600 * 1000, 0, T::Close},
-        {"window closed, no row open", true, CycleStart(5) + 21 * 3600 * 1000, 0, T::Close},
-        {"a new cycle", true, CycleStart(5) + 3600 * 1000, 4, T::Open},
+        {.name = "switch off",
+         .switchOn = false,
+         .atMs = CycleStart(5) + 3600 * 1000,
+         .storedCycle = 0,
+         .state = T::Close},
+        {.name = "window closed, no row open",
+         .switchOn = true,
+         .atMs = CycleStart(5) + 21 * 3600 * 1000,
+         .storedCycle = 0,
+         .state = T::Close},
+        {.name = "a new cycle",
+         .switchOn = true,
+         .atMs = CycleStart(5) + 3600 * 1000,
+         .storedCycle = 4,
+         .state = T::Open},
     };
     for (const Case& c : cases)
     {
@@ -256,8 +284,10 @@ TEST_F(OneHourMatchModelTest, BallsFollowDifficultyFactorAndDouble)
         bool withFactors;
         int collect;
         int sent;
-    } cases[] = {
-        {1, 4, true, true, 12, 24}, {0, 4, false, true, 4, 4}, {2, 2, false, true, 10, 10}, {1, 4, false, false, 4, 4}};
+    } cases[] = {{.difficulty = 1, .balls = 4, .isDouble = true, .withFactors = true, .collect = 12, .sent = 24},
+                 {.difficulty = 0, .balls = 4, .isDouble = false, .withFactors = true, .collect = 4, .sent = 4},
+                 {.difficulty = 2, .balls = 2, .isDouble = false, .withFactors = true, .collect = 10, .sent = 10},
+                 {.difficulty = 1, .balls = 4, .isDouble = false, .withFactors = false, .collect = 4, .sent = 4}};
     const auto all = basic;
     for (const Case& c : cases)
     {
@@ -342,7 +372,9 @@ TEST_F(OneHourClaimTest, TheServersRankDecidesThePayment)
         int localRank; // what the device's stored list says
         int serverRank;
         bool paid;
-    } cases[] = {{1, 1, true}, {1, 3, false}, {3, 1, true}};
+    } cases[] = {{.localRank = 1, .serverRank = 1, .paid = true},
+                 {.localRank = 1, .serverRank = 3, .paid = false},
+                 {.localRank = 3, .serverRank = 1, .paid = true}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.serverRank);

@@ -366,7 +366,9 @@ TEST_F(OneHourMatchPanelTest, RowsShowTheNameInTheNameStyleWidgetWithTheRowsStyl
         int32_t style;
         const Platform::Color* color;
     };
-    for (const Case& c : {Case{0, "p1", 6001, &normal}, Case{1, "Me myself", 0, &select}, Case{2, "p3", 0, &normal}})
+    for (const Case& c : {Case{.index = 0, .name = "p1", .style = 6001, .color = &normal},
+                          Case{.index = 1, .name = "Me myself", .style = 0, .color = &select},
+                          Case{.index = 2, .name = "p3", .style = 0, .color = &normal}})
     {
         auto* row = Row(*panel->List(), c.index);
         ASSERT_NE(row, nullptr) << c.index;
@@ -398,7 +400,9 @@ TEST_F(OneHourMatchPanelTest, PreviewRivalsTakeDistinctNamesOfTheNameTable)
         const char* own;
         size_t fromTable; // the others are numbered
     };
-    for (const Case& c : {Case{3, "Ben", 3}, Case{5, "Ben", 3}, Case{4, "Zed", 4}, Case{0, "Ava", 0}})
+    for (const Case& c :
+         {Case{.count = 3, .own = "Ben", .fromTable = 3}, Case{.count = 5, .own = "Ben", .fromTable = 3},
+          Case{.count = 4, .own = "Zed", .fromTable = 4}, Case{.count = 0, .own = "Ava", .fromTable = 0}})
     {
         const std::vector<std::string> names = Ranked::PreviewRivalNames(c.count, c.own, "Rank.Player");
         ASSERT_EQ(names.size(), c.count) << c.count << " " << c.own;

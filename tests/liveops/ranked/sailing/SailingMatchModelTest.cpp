@@ -84,7 +84,7 @@ WinStreakDataRef Joined(int over, int score, int maxScore, std::vector<int> othe
 
 WinStreakDataRef NeverJoined()
 {
-    return WinStreakDataRef{1, 0, 1, 1, std::nullopt, 0};
+    return WinStreakDataRef{.Level = 1, .Score = 0, .Reward = 1, .Over = 1, .Data = std::nullopt, .MaxScore = 0};
 }
 
 class SailingMatchModelTest : public ::testing::Test
@@ -154,14 +154,34 @@ TEST_F(SailingMatchModelTest, StatesFollowTheRecordTheSwitchAndTheClocks)
         bool switchOn;
         S expected;
     } cases[] = {
-        {"a new player while the window is open", std::nullopt, 10, true, S::NoStart},
-        {"the switch off", Joined(0, 1, 3), 10, false, S::Close},
-        {"no race and the window closed", NeverJoined(), 65, true, S::Close},
-        {"a running race", Joined(0, 1, 3), 10, true, S::Start},
-        {"over while the window runs", Joined(1, 1, 3), 10, true, S::End},
-        {"over after the window", Joined(1, 1, 3), 61, true, S::Finish},
-        {"an unknown over flag", none, 10, true, S::None},
-        {"joined without a line-up", noLineup, 10, true, S::NoStart},
+        {.name = "a new player while the window is open",
+         .saved = std::nullopt,
+         .hoursIn = 10,
+         .switchOn = true,
+         .expected = S::NoStart},
+        {.name = "the switch off", .saved = Joined(0, 1, 3), .hoursIn = 10, .switchOn = false, .expected = S::Close},
+        {.name = "no race and the window closed",
+         .saved = NeverJoined(),
+         .hoursIn = 65,
+         .switchOn = true,
+         .expected = S::Close},
+        {.name = "a running race", .saved = Joined(0, 1, 3), .hoursIn = 10, .switchOn = true, .expected = S::Start},
+        {.name = "over while the window runs",
+         .saved = Joined(1, 1, 3),
+         .hoursIn = 10,
+         .switchOn = true,
+         .expected = S::End},
+        {.name = "over after the window",
+         .saved = Joined(1, 1, 3),
+         .hoursIn = 61,
+         .switchOn = true,
+         .expected = S::Finish},
+        {.name = "an unknown over flag", .saved = none, .hoursIn = 10, .switchOn = true, .expected = S::None},
+        {.name = "joined without a line-up",
+         .saved = noLineup,
+         .hoursIn = 10,
+         .switchOn = true,
+         .expected = S::NoStart},
     };
     for (const Case& c : cases)
     {
@@ -191,7 +211,9 @@ TEST_F(SailingMatchModelTest, StreaksGrowOnWinsAndFallToZeroOtherwise)
         int gameState;
         int score;
         int collect;
-    } steps[] = {{0, 1, 1}, {0, 2, 1}, {0, 3, 1}, {1, 0, 0}, {0, 1, 1}, {2, 0, 0}};
+    } steps[] = {{.gameState = 0, .score = 1, .collect = 1}, {.gameState = 0, .score = 2, .collect = 1},
+                 {.gameState = 0, .score = 3, .collect = 1}, {.gameState = 1, .score = 0, .collect = 0},
+                 {.gameState = 0, .score = 1, .collect = 1}, {.gameState = 2, .score = 0, .collect = 0}};
     for (const Step& step : steps)
     {
         RecordArray<ActivityDataRef> list;
@@ -243,10 +265,10 @@ TEST_F(SailingMatchModelTest, CountdownEndsAtZeroAndAClockSetBackCloses)
         int64_t deviceMs;
         int64_t left;
         S state;
-    } cases[] = {{end - 3600 * 1000, 3600, S::Start},
-                 {end, 0, S::Start},
-                 {end + 1000, -1, S::Start},
-                 {CycleStart(5) + 10 * Hour - 1000, -1, S::Close}};
+    } cases[] = {{.deviceMs = end - 3600 * 1000, .left = 3600, .state = S::Start},
+                 {.deviceMs = end, .left = 0, .state = S::Start},
+                 {.deviceMs = end + 1000, .left = -1, .state = S::Start},
+                 {.deviceMs = CycleStart(5) + 10 * Hour - 1000, .left = -1, .state = S::Close}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.deviceMs);
@@ -307,8 +329,10 @@ TEST(SailingLineupTest, LanesLeaderRankAndBoats)
         int target;
         int score;
         float x;
-    } boats[] = {{5, 0, 0.0f},   {5, 2, 40.0f}, {5, 3, 60.0f}, {5, 5, 300.0f},
-                 {5, 9, 300.0f}, {0, 3, 0.0f},  {5, -1, 0.0f}};
+    } boats[] = {{.target = 5, .score = 0, .x = 0.0f},   {.target = 5, .score = 2, .x = 40.0f},
+                 {.target = 5, .score = 3, .x = 60.0f},  {.target = 5, .score = 5, .x = 300.0f},
+                 {.target = 5, .score = 9, .x = 300.0f}, {.target = 0, .score = 3, .x = 0.0f},
+                 {.target = 5, .score = -1, .x = 0.0f}};
     for (const BoatCase& b : boats)
         EXPECT_FLOAT_EQ(SailingLineup::BoatX(0.0f, 100.0f, b.target, b.score), b.x) << b.score;
 
@@ -334,7 +358,9 @@ TEST(SailingLineupTest, LanesLeaderRankAndBoats)
         int period;
         bool mine;
         int index;
-    } pictures[] = {{1, true, 0}, {1, false, 1}, {3, true, 4}, {3, false, 5}, {7, false, 5}, {0, true, 0}};
+    } pictures[] = {{.period = 1, .mine = true, .index = 0},  {.period = 1, .mine = false, .index = 1},
+                    {.period = 3, .mine = true, .index = 4},  {.period = 3, .mine = false, .index = 5},
+                    {.period = 7, .mine = false, .index = 5}, {.period = 0, .mine = true, .index = 0}};
     for (const BoatPic& p : pictures)
         EXPECT_EQ(SailingLineup::BoatPicture(p.period, p.mine), p.index);
 }
@@ -447,7 +473,8 @@ TEST_F(SailingMatchModelTest, AClaimPaysOnceAcrossFailuresAndRestarts)
     env.Answer("winStreakReward", WinStreakRewardResponseBean{{}, 2});
     EXPECT_EQ(results, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(grants, (std::vector<RewardRef>{{1001, 100, 0}, {2001, 0, 1800}}));
-    EXPECT_EQ(Saved(), (WinStreakDataRef{2, 3, 1, 1, std::nullopt, 3}));
+    EXPECT_EQ(Saved(),
+              (WinStreakDataRef{.Level = 2, .Score = 3, .Reward = 1, .Over = 1, .Data = std::nullopt, .MaxScore = 3}));
     EXPECT_EQ(model.GetCureenState(), S::NoStart);
 
     model.WinStreakReward([&](bool r) { results.push_back(r); });
@@ -469,7 +496,8 @@ TEST_F(SailingMatchModelTest, ClosingALostRaceKeepsItsLevel)
     EXPECT_EQ(env.Sent<WinStreakEndRequestBean>("winStreakEnd").Id, 9);
     env.Answer("winStreakEnd", WinStreakEndResponseBean{});
     EXPECT_TRUE(ok);
-    EXPECT_EQ(Saved(), (WinStreakDataRef{2, 0, 1, 1, std::nullopt, 5}));
+    EXPECT_EQ(Saved(),
+              (WinStreakDataRef{.Level = 2, .Score = 0, .Reward = 1, .Over = 1, .Data = std::nullopt, .MaxScore = 5}));
     EXPECT_EQ(model.GetRank(), 1);
     EXPECT_EQ(published, std::vector<int>{RefreshSailingRaceBtnStateEventArgs::EventId});
 }

@@ -212,10 +212,15 @@ TEST_F(SailingRacePanelTest, ThePrizeBoxIsTheRaceLevelsResourceAndAMissingOrUnsa
     };
     const std::string gold = SailingRacePanelPresenter::DefaultPrizePicture;
     const Case cases[] = {
-        {"table row", SailingPrizeResource{"universal_2", "giftbox_1"}, "Assets/GameMain/Sprites/Item/universal_2.png",
-         "giftbox_1"},
-        {"no row", std::nullopt, gold, ""},
-        {"unsafe picture", SailingPrizeResource{"../../x", "giftbox_4"}, gold, "giftbox_4"},
+        {.name = "table row",
+         .resource = SailingPrizeResource{"universal_2", "giftbox_1"},
+         .picture = "Assets/GameMain/Sprites/Item/universal_2.png",
+         .skin = "giftbox_1"},
+        {.name = "no row", .resource = std::nullopt, .picture = gold, .skin = ""},
+        {.name = "unsafe picture",
+         .resource = SailingPrizeResource{"../../x", "giftbox_4"},
+         .picture = gold,
+         .skin = "giftbox_4"},
     };
     for (const Case& c : cases)
     {
@@ -285,8 +290,10 @@ TEST_F(SailingRacePanelTest, LanesShowEachRacersHeadNameStyleAndFrameAndKeepThei
         int32_t style;
     };
     const std::string npc = "Assets/GameMain/Sprites/SmallRole/storynpc_nan_002_icon.png";
-    for (const Case& c : {Case{0, "Captain", "Assets/GameMain/Sprites/Avatar/head1.png", 0},
-                          Case{1, "r7", "Assets/GameMain/Sprites/SmallRole/npc_two.png", 6001}, Case{2, "r8", npc, 0}})
+    for (const Case& c :
+         {Case{.lane = 0, .name = "Captain", .head = "Assets/GameMain/Sprites/Avatar/head1.png", .style = 0},
+          Case{.lane = 1, .name = "r7", .head = "Assets/GameMain/Sprites/SmallRole/npc_two.png", .style = 6001},
+          Case{.lane = 2, .name = "r8", .head = npc, .style = 0}})
     {
         SCOPED_TRACE(c.lane);
         auto* item = lanes[c.lane].item;
@@ -438,10 +445,42 @@ TEST_F(SailingRacePanelTest, TheTownButtonFollowsTheRaceState)
         bool openButton;
         const char* rank;
     } cases[] = {
-        {"no race in a new cycle", false, 0, 0, true, true, true, false, ""},
-        {"running", true, 0, 1, true, true, false, false, "1"},
-        {"won and over", true, 1, 3, true, true, true, true, "1"},
-        {"switched off", true, 0, 1, false, false, false, false, ""},
+        {.name = "no race in a new cycle",
+         .joined = false,
+         .over = 0,
+         .myScore = 0,
+         .switchOn = true,
+         .shown = true,
+         .red = true,
+         .openButton = false,
+         .rank = ""},
+        {.name = "running",
+         .joined = true,
+         .over = 0,
+         .myScore = 1,
+         .switchOn = true,
+         .shown = true,
+         .red = false,
+         .openButton = false,
+         .rank = "1"},
+        {.name = "won and over",
+         .joined = true,
+         .over = 1,
+         .myScore = 3,
+         .switchOn = true,
+         .shown = true,
+         .red = true,
+         .openButton = true,
+         .rank = "1"},
+        {.name = "switched off",
+         .joined = true,
+         .over = 0,
+         .myScore = 1,
+         .switchOn = false,
+         .shown = false,
+         .red = false,
+         .openButton = false,
+         .rank = ""},
     };
     for (const Case& c : cases)
     {
@@ -451,8 +490,9 @@ TEST_F(SailingRacePanelTest, TheTownButtonFollowsTheRaceState)
             Race({Racer(Me, c.myScore, 9), Racer(7, 1)}, c.over);
         else
         {
-            UserInfoActivity::Instance().SetDataById<WinStreakDataRef>(9,
-                                                                       WinStreakDataRef{1, 0, 1, 1, std::nullopt, 0});
+            UserInfoActivity::Instance().SetDataById<WinStreakDataRef>(
+                9,
+                WinStreakDataRef{.Level = 1, .Score = 0, .Reward = 1, .Over = 1, .Data = std::nullopt, .MaxScore = 0});
             race->Initial(nullptr);
         }
         Platform::SceneObject* root = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);

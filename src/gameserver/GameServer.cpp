@@ -540,10 +540,12 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const Prot
 
 int32_t GameServer::Write(const std::function<int32_t(GameServerStore&)>& write)
 {
-    WriteJob job{&write};
+    WriteJob job;
+    job.write = &write;
     std::unique_lock lock(m_QueueMutex);
     m_Queue.push_back(&job);
-    m_Written.wait(lock, [&] { return job.done || !m_Writing; });
+    if (m_Writing)
+        job.woken.wait(lock, [&] { return job.done || job.leads; });
     if (job.done) return job.code;
     // This request leads: it commits every request that waits, its own among them.
     m_Writing = true;
@@ -563,9 +565,14 @@ int32_t GameServer::Write(const std::function<int32_t(GameServerStore&)>& write)
     m_Commits.held += std::chrono::duration_cast<std::chrono::nanoseconds>(held);
     for (WriteJob* each : group)
         each->done = true;
-    m_Writing = false;
-    lock.unlock();
-    m_Written.notify_all();
+    // The first that came meanwhile leads the next group; the others stay asleep.
+    WriteJob* next = m_Queue.empty() ? nullptr : m_Queue.front();
+    if (next != nullptr) next->leads = true;
+    m_Writing = next != nullptr;
+    // Woken under the lock: a job lives on its waiter's stack until its waiter sees it done.
+    for (WriteJob* each : group)
+        if (each != &job) each->woken.notify_one();
+    if (next != nullptr) next->woken.notify_one();
     return job.code;
 }
 

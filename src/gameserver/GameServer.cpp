@@ -540,9 +540,32 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const Prot
 
 int32_t GameServer::Write(const std::function<int32_t(GameServerStore&)>& write)
 {
-    WriteJob job;
-    job.write = &write;
     std::unique_lock lock(m_QueueMutex);
+    std::unique_ptr<WriteJob> kept;
+    if (!m_FreeJobs.empty())
+    {
+        kept = std::move(m_FreeJobs.back());
+        m_FreeJobs.pop_back();
+    }
+    else
+        kept = std::make_unique<WriteJob>();
+    WriteJob& job = *kept;
+    job.write = &write;
+    job.code = 0;
+    job.done = false;
+    job.leads = false;
+    struct GiveBack // the job goes back under the lock, whichever way this ends
+    {
+        GameServer& server;
+        std::unique_lock<std::mutex>& lock;
+        std::unique_ptr<WriteJob>& job;
+        ~GiveBack()
+        {
+            if (!job) return;
+            if (!lock.owns_lock()) lock.lock();
+            server.m_FreeJobs.push_back(std::move(job));
+        }
+    } giveBack{*this, lock, kept};
     m_Queue.push_back(&job);
     if (m_Writing)
         job.woken.wait(lock, [&] { return job.done || job.leads; });
@@ -569,11 +592,16 @@ int32_t GameServer::Write(const std::function<int32_t(GameServerStore&)>& write)
     WriteJob* next = m_Queue.empty() ? nullptr : m_Queue.front();
     if (next != nullptr) next->leads = true;
     m_Writing = next != nullptr;
-    // Woken under the lock: a job lives on its waiter's stack until its waiter sees it done.
+    const int32_t code = job.code;
+    m_FreeJobs.push_back(std::move(kept));
+    lock.unlock();
+    // Woken without the lock, so none wakes only to wait for it. A woken job may already be
+    // back among the free ones, or another request's: a wake it did not wait for finds its
+    // condition unchanged.
     for (WriteJob* each : group)
-        if (each != &job) each->woken.notify_one();
+        if (each != &job) each->woken.notify_one(); // `job` may be another request's by now
     if (next != nullptr) next->woken.notify_one();
-    return job.code;
+    return code;
 }
 
 GameServer::CommitCounts GameServer::Commits()

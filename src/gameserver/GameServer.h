@@ -125,7 +125,8 @@ private:
     // those of the requests that wait meanwhile, each in a savepoint of its own, so one commit
     // stores many players' requests; 0 once they are committed, else the code.
     // Each waits on its own condition, woken once: when its group is committed, or when the
-    // group before hands it the lead.
+    // group before hands it the lead. Jobs are kept for the next requests (m_FreeJobs), so a
+    // wake sent after the lock is let go never reaches a job that is gone.
     struct WriteJob
     {
         const std::function<int32_t(GameServerStore&)>* write = nullptr;
@@ -185,6 +186,7 @@ private:
     std::mutex m_StoreMutex; // the writer; taken before m_RulesMutex when both are held
     std::mutex m_QueueMutex; // the writes that wait, and whether a group is being committed
     std::vector<WriteJob*> m_Queue;
+    std::vector<std::unique_ptr<WriteJob>> m_FreeJobs;
     bool m_Writing = false;
     CommitCounts m_Commits; // under m_QueueMutex
     std::mutex m_ReadersMutex;

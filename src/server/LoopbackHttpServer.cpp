@@ -82,6 +82,8 @@ struct Connection
 };
 
 // A socket stream whose reads of one request end at a deadline, however slowly the bytes come.
+// An answer's head and body go out in one send: its writes are kept until Flush, or until the
+// stream reads or waits for the peer.
 class DeadlineStream final : public httplib::Stream
 {
 public:
@@ -95,12 +97,16 @@ public:
     // Bytes of a next request already read from the socket.
     bool Buffered() const { return m_Read < m_Size; }
 
-    bool is_readable() const override { return m_Read < m_Size || WaitFor(m_Fd, POLLIN, ReadWait()); }
+    bool is_readable() const override
+    {
+        return m_Read < m_Size || (Flush() && WaitFor(m_Fd, POLLIN, ReadWait()));
+    }
     bool is_writable() const override { return WaitFor(m_Fd, POLLOUT, static_cast<int>(m_Limits.readPause.count())); }
     ssize_t read(char* ptr, size_t size) override
     {
         if (m_Read == m_Size)
         {
+            if (!Flush()) return -1; // what the peer may be waiting for before it sends more
             // What has arrived is taken at once; only an empty socket is waited for. The
             // request's time limit holds either way.
             if (Clock::now() >= m_Deadline)
@@ -130,14 +136,30 @@ public:
     }
     ssize_t write(const char* ptr, size_t size) override
     {
-        // A socket with room takes the answer at once; only a full one is waited for.
-        ssize_t sent = Send(ptr, size);
-        if (sent < 0 && errno == EAGAIN)
+        if (m_Pending.size() + size <= PendingBytes)
         {
-            if (!is_writable()) return -1;
-            sent = Send(ptr, size);
+            m_Pending.append(ptr, size);
+            return static_cast<ssize_t>(size);
         }
-        return sent;
+        if (!Flush()) return -1;
+        return SendNow(ptr, size);
+    }
+    // Sends what the writes kept; false when the peer does not take it.
+    bool Flush() const
+    {
+        size_t at = 0;
+        while (at < m_Pending.size())
+        {
+            const ssize_t sent = SendNow(m_Pending.data() + at, m_Pending.size() - at);
+            if (sent <= 0)
+            {
+                m_Pending.clear();
+                return false;
+            }
+            at += static_cast<size_t>(sent);
+        }
+        m_Pending.clear();
+        return true;
     }
     // Asked at every request: read once a connection.
     void get_remote_ip_and_port(std::string& ip, int& port) const override
@@ -161,7 +183,18 @@ private:
         while (got < 0 && errno == EINTR);
         return got;
     }
-    ssize_t Send(const char* ptr, size_t size)
+    // A socket with room takes the bytes at once; only a full one is waited for.
+    ssize_t SendNow(const char* ptr, size_t size) const
+    {
+        ssize_t sent = Send(ptr, size);
+        if (sent < 0 && errno == EAGAIN)
+        {
+            if (!is_writable()) return -1;
+            sent = Send(ptr, size);
+        }
+        return sent;
+    }
+    ssize_t Send(const char* ptr, size_t size) const
     {
         ssize_t sent = 0;
         do
@@ -182,6 +215,8 @@ private:
     char m_Buffer[4096];
     size_t m_Read = 0;
     size_t m_Size = 0;
+    static constexpr size_t PendingBytes = 64 * 1024;
+    mutable std::string m_Pending;
 };
 
 
@@ -419,7 +454,7 @@ private:
     }
 
     // Serves the requests that are there; a connection with none yet waits for its next among
-    // the idle ones (or here, when there is no watcher), until the idle limit.
+    // the idle ones (or here, without their epoll set), until the idle limit.
     bool Serve(Connection connection, bool ready)
     {
         bool ret = true;
@@ -437,6 +472,7 @@ private:
             stream.BeginRequest();
             bool closed = false;
             ret = process_request(stream, connection.left == 1, closed, nullptr);
+            ret = stream.Flush() && ret;
             --connection.left;
             if (stream.Expired())
                 Platform::Log::Warning("orvik-server: a request from {0} did not arrive within {1} ms, "

@@ -540,10 +540,35 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const Prot
 
 int32_t GameServer::Write(const std::function<int32_t(GameServerStore&)>& write)
 {
-    WriteJob job{&write};
     std::unique_lock lock(m_QueueMutex);
+    std::unique_ptr<WriteJob> kept;
+    if (!m_FreeJobs.empty())
+    {
+        kept = std::move(m_FreeJobs.back());
+        m_FreeJobs.pop_back();
+    }
+    else
+        kept = std::make_unique<WriteJob>();
+    WriteJob& job = *kept;
+    job.write = &write;
+    job.code = 0;
+    job.done = false;
+    job.leads = false;
+    struct GiveBack // the job goes back under the lock, whichever way this ends
+    {
+        GameServer& server;
+        std::unique_lock<std::mutex>& lock;
+        std::unique_ptr<WriteJob>& job;
+        ~GiveBack()
+        {
+            if (!job) return;
+            if (!lock.owns_lock()) lock.lock();
+            server.m_FreeJobs.push_back(std::move(job));
+        }
+    } giveBack{*this, lock, kept};
     m_Queue.push_back(&job);
-    m_Written.wait(lock, [&] { return job.done || !m_Writing; });
+    if (m_Writing)
+        job.woken.wait(lock, [&] { return job.done || job.leads; });
     if (job.done) return job.code;
     // This request leads: it commits every request that waits, its own among them.
     m_Writing = true;
@@ -563,10 +588,20 @@ int32_t GameServer::Write(const std::function<int32_t(GameServerStore&)>& write)
     m_Commits.held += std::chrono::duration_cast<std::chrono::nanoseconds>(held);
     for (WriteJob* each : group)
         each->done = true;
-    m_Writing = false;
+    // The first that came meanwhile leads the next group; the others stay asleep.
+    WriteJob* next = m_Queue.empty() ? nullptr : m_Queue.front();
+    if (next != nullptr) next->leads = true;
+    m_Writing = next != nullptr;
+    const int32_t code = job.code;
+    m_FreeJobs.push_back(std::move(kept));
     lock.unlock();
-    m_Written.notify_all();
-    return job.code;
+    // Woken without the lock, so none wakes only to wait for it. A woken job may already be
+    // back among the free ones, or another request's: a wake it did not wait for finds its
+    // condition unchanged.
+    for (WriteJob* each : group)
+        if (each != &job) each->woken.notify_one(); // `job` may be another request's by now
+    if (next != nullptr) next->woken.notify_one();
+    return code;
 }
 
 GameServer::CommitCounts GameServer::Commits()

@@ -124,11 +124,16 @@ private:
     // Runs one request's writes (0: keep them, else the failure code) in a transaction with
     // those of the requests that wait meanwhile, each in a savepoint of its own, so one commit
     // stores many players' requests; 0 once they are committed, else the code.
+    // Each waits on its own condition, woken once: when its group is committed, or when the
+    // group before hands it the lead. Jobs are kept for the next requests (m_FreeJobs), so a
+    // wake sent after the lock is let go never reaches a job that is gone.
     struct WriteJob
     {
         const std::function<int32_t(GameServerStore&)>* write = nullptr;
         int32_t code = 0;
         bool done = false;
+        bool leads = false;
+        std::condition_variable woken;
     };
     int32_t Write(const std::function<int32_t(GameServerStore&)>& write);
     void CommitGroup(const std::vector<WriteJob*>& group);
@@ -180,8 +185,8 @@ private:
     GameServerSettings m_Settings;
     std::mutex m_StoreMutex; // the writer; taken before m_RulesMutex when both are held
     std::mutex m_QueueMutex; // the writes that wait, and whether a group is being committed
-    std::condition_variable m_Written;
     std::vector<WriteJob*> m_Queue;
+    std::vector<std::unique_ptr<WriteJob>> m_FreeJobs;
     bool m_Writing = false;
     CommitCounts m_Commits; // under m_QueueMutex
     std::mutex m_ReadersMutex;

@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <httplib.h>
 #include <msgpack.hpp>
 #include <netinet/in.h>
+#include <optional>
 #include <poll.h>
 #include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -65,23 +68,45 @@ void AddressOf(int fd, bool peer, std::string& ip, int& port)
     ip = text;
 }
 
+// A kept-alive connection between its requests. Its addresses are read once, at its accept.
+struct Connection
+{
+    int fd = -1;
+    std::string address; // the peer's
+    int port = 0;
+    std::string localAddress;
+    int localPort = 0;
+    size_t left = 0;         // requests it may still make
+    bool watched = false;    // known to the epoll set of the waiting connections
+    Clock::time_point until; // closed when no request has begun by then
+};
+
 // A socket stream whose reads of one request end at a deadline, however slowly the bytes come.
+// An answer's head and body go out in one send: its writes are kept until Flush, or until the
+// stream reads or waits for the peer.
 class DeadlineStream final : public httplib::Stream
 {
 public:
-    DeadlineStream(int fd, const HttpLimits& limits) : m_Fd(fd), m_Limits(limits) {}
+    DeadlineStream(const Connection& connection, const HttpLimits& limits)
+        : m_Fd(connection.fd), m_Connection(connection), m_Limits(limits)
+    {
+    }
 
     void BeginRequest() { m_Deadline = Clock::now() + m_Limits.requestTime; }
     bool Expired() const { return m_Expired; }
     // Bytes of a next request already read from the socket.
     bool Buffered() const { return m_Read < m_Size; }
 
-    bool is_readable() const override { return m_Read < m_Size || WaitFor(m_Fd, POLLIN, ReadWait()); }
+    bool is_readable() const override
+    {
+        return m_Read < m_Size || (Flush() && WaitFor(m_Fd, POLLIN, ReadWait()));
+    }
     bool is_writable() const override { return WaitFor(m_Fd, POLLOUT, static_cast<int>(m_Limits.readPause.count())); }
     ssize_t read(char* ptr, size_t size) override
     {
         if (m_Read == m_Size)
         {
+            if (!Flush()) return -1; // what the peer may be waiting for before it sends more
             // What has arrived is taken at once; only an empty socket is waited for. The
             // request's time limit holds either way.
             if (Clock::now() >= m_Deadline)
@@ -111,27 +136,41 @@ public:
     }
     ssize_t write(const char* ptr, size_t size) override
     {
-        // A socket with room takes the answer at once; only a full one is waited for.
-        ssize_t sent = Send(ptr, size);
-        if (sent < 0 && errno == EAGAIN)
+        if (m_Pending.size() + size <= PendingBytes)
         {
-            if (!is_writable()) return -1;
-            sent = Send(ptr, size);
+            m_Pending.append(ptr, size);
+            return static_cast<ssize_t>(size);
         }
-        return sent;
+        if (!Flush()) return -1;
+        return SendNow(ptr, size);
+    }
+    // Sends what the writes kept; false when the peer does not take it.
+    bool Flush() const
+    {
+        size_t at = 0;
+        while (at < m_Pending.size())
+        {
+            const ssize_t sent = SendNow(m_Pending.data() + at, m_Pending.size() - at);
+            if (sent <= 0)
+            {
+                m_Pending.clear();
+                return false;
+            }
+            at += static_cast<size_t>(sent);
+        }
+        m_Pending.clear();
+        return true;
     }
     // Asked at every request: read once a connection.
     void get_remote_ip_and_port(std::string& ip, int& port) const override
     {
-        Addresses();
-        ip = m_RemoteIp;
-        port = m_RemotePort;
+        ip = m_Connection.address;
+        port = m_Connection.port;
     }
     void get_local_ip_and_port(std::string& ip, int& port) const override
     {
-        Addresses();
-        ip = m_LocalIp;
-        port = m_LocalPort;
+        ip = m_Connection.localAddress;
+        port = m_Connection.localPort;
     }
     socket_t socket() const override { return m_Fd; }
 
@@ -144,7 +183,18 @@ private:
         while (got < 0 && errno == EINTR);
         return got;
     }
-    ssize_t Send(const char* ptr, size_t size)
+    // A socket with room takes the bytes at once; only a full one is waited for.
+    ssize_t SendNow(const char* ptr, size_t size) const
+    {
+        ssize_t sent = Send(ptr, size);
+        if (sent < 0 && errno == EAGAIN)
+        {
+            if (!is_writable()) return -1;
+            sent = Send(ptr, size);
+        }
+        return sent;
+    }
+    ssize_t Send(const char* ptr, size_t size) const
     {
         ssize_t sent = 0;
         do
@@ -152,65 +202,59 @@ private:
         while (sent < 0 && errno == EINTR);
         return sent;
     }
-    void Addresses() const
-    {
-        if (m_AddressesRead) return;
-        AddressOf(m_Fd, true, m_RemoteIp, m_RemotePort);
-        AddressOf(m_Fd, false, m_LocalIp, m_LocalPort);
-        m_AddressesRead = true;
-    }
-
     int ReadWait() const
     {
         return std::min(MillisecondsLeft(m_Deadline), static_cast<int>(m_Limits.readPause.count()));
     }
 
     int m_Fd;
+    const Connection& m_Connection;
     const HttpLimits& m_Limits;
     Clock::time_point m_Deadline = Clock::now();
     bool m_Expired = false;
-    mutable bool m_AddressesRead = false;
-    mutable std::string m_RemoteIp, m_LocalIp;
-    mutable int m_RemotePort = 0, m_LocalPort = 0;
     char m_Buffer[4096];
     size_t m_Read = 0;
     size_t m_Size = 0;
+    static constexpr size_t PendingBytes = 64 * 1024;
+    mutable std::string m_Pending;
 };
 
-// A kept-alive connection between its requests.
-struct Connection
-{
-    int fd = -1;
-    std::string address;
-    size_t left = 0;         // requests it may still make
-    bool watched = false;    // known to the watcher's epoll set
-    Clock::time_point until; // closed when no request has begun by then
-};
 
-// The connections that wait for their next request, watched by one thread: a worker serves a
-// connection only while a request of it is there, so idle ones hold none and every worker is
-// free for the connections that have something to say. A connection that becomes readable goes
-// back to the workers' queue; one idle past the limit is closed.
+// The connections that wait for their next request. The workers themselves wait on their
+// epoll set (one shot each), so a connection that becomes readable is served by the worker the
+// kernel wakes for it, with no thread in between: idle connections hold no worker, and every
+// worker is free for whichever connection has something to say. One more thread closes the
+// connections idle past the limit.
 class IdleConnections
 {
 public:
-    // close: closes a connection the watcher gives up (its address's count included).
+    // close: closes a connection given up (its address's count included).
     explicit IdleConnections(std::function<void(Connection&)> close) : m_Close(std::move(close)) {}
     ~IdleConnections() { Stop(); }
     IdleConnections(const IdleConnections&) = delete;
     IdleConnections& operator=(const IdleConnections&) = delete;
 
-    // Starts watching for `queue`'s workers, which serve each connection with `serve`.
-    bool Start(httplib::TaskQueue& queue, std::function<void(Connection)> serve)
+    // Starts `workers` workers that serve each readable connection with `serve`.
+    bool Start(size_t workers, std::function<void(Connection)> serve)
     {
         m_Epoll = ::epoll_create1(EPOLL_CLOEXEC);
-        if (m_Epoll < 0) return false;
-        m_Queue = &queue;
+        m_StopEvent = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        epoll_event event{};
+        event.events = EPOLLIN; // level-triggered: every waiting worker sees it in turn
+        event.data.fd = m_StopEvent;
+        if (m_Epoll < 0 || m_StopEvent < 0 || ::epoll_ctl(m_Epoll, EPOLL_CTL_ADD, m_StopEvent, &event) != 0)
+        {
+            CloseDescriptors();
+            return false;
+        }
         m_Serve = std::move(serve);
-        m_Thread = std::thread([this] { Watch(); });
+        for (size_t i = 0; i < std::max<size_t>(workers, 1); ++i)
+            m_Workers.emplace_back([this] { Work(); });
+        m_Sweeper = std::thread([this] { Sweep(); });
         return true;
     }
-    // Closes every waiting connection; those parked later are closed at once.
+    // Ends the workers (each after the request it serves) and closes every waiting connection;
+    // one parked later stays its caller's.
     void Stop()
     {
         {
@@ -218,7 +262,13 @@ public:
             if (m_Stopped) return;
             m_Stopped = true;
         }
-        if (m_Thread.joinable()) m_Thread.join();
+        m_SweepWake.notify_all();
+        const uint64_t one = 1;
+        if (m_StopEvent >= 0 && ::write(m_StopEvent, &one, sizeof one) != static_cast<ssize_t>(sizeof one))
+            Platform::Log::Warning("orvik-server: the workers could not be told to stop ({0})", std::strerror(errno));
+        for (std::thread& worker : m_Workers)
+            if (worker.joinable()) worker.join();
+        if (m_Sweeper.joinable()) m_Sweeper.join();
         std::unordered_map<int, Connection> left;
         {
             std::lock_guard lock(m_Mutex);
@@ -226,8 +276,7 @@ public:
         }
         for (auto& [fd, connection] : left)
             m_Close(connection);
-        if (m_Epoll >= 0) ::close(m_Epoll);
-        m_Epoll = -1;
+        CloseDescriptors();
     }
     // Hands a connection over until its next request; false (it stays the caller's) once stopped.
     bool Park(Connection& connection)
@@ -238,7 +287,7 @@ public:
         event.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT;
         event.data.fd = connection.fd;
         const int fd = connection.fd;
-        // in the table before it is armed: the watcher may see it ready at once
+        // in the table before it is armed: a worker may see it ready at once
         auto [slot, added] = m_Waiting.insert_or_assign(fd, std::move(connection));
         if (::epoll_ctl(m_Epoll, slot->second.watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, fd, &event) != 0)
         {
@@ -251,77 +300,99 @@ public:
     }
 
 private:
-    void Watch()
+    void Work()
     {
-        constexpr int Batch = 64;
-        epoll_event events[Batch];
-        auto nextSweep = Clock::now();
         for (;;)
         {
+            epoll_event event{};
+            const int ready = ::epoll_wait(m_Epoll, &event, 1, -1);
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready < 0)
+            {
+                Platform::Log::Error("orvik-server: a worker cannot wait for its connections ({0})",
+                                     std::strerror(errno));
+                return;
+            }
+            if (ready == 0) continue;
+            if (event.data.fd == m_StopEvent) return;
+            std::optional<Connection> connection;
             {
                 std::lock_guard lock(m_Mutex);
-                if (m_Stopped) return;
+                const auto found = m_Waiting.find(event.data.fd);
+                if (found == m_Waiting.end()) continue; // closed as idle meanwhile
+                connection.emplace(std::move(found->second));
+                m_Waiting.erase(found);
             }
-            const int ready = ::epoll_wait(m_Epoll, events, Batch, 100); // a stop is seen within 100 ms
-            std::vector<Connection> serve;
+            // a peer that hung up with nothing left to read is closed here
+            const bool gone =
+                (event.events & EPOLLIN) == 0 && (event.events & (EPOLLHUP | EPOLLERR | EPOLLRDHUP)) != 0;
+            if (gone)
+                m_Close(*connection);
+            else
+                m_Serve(std::move(*connection));
+        }
+    }
+
+    void Sweep()
+    {
+        std::unique_lock lock(m_Mutex);
+        while (!m_Stopped)
+        {
+            m_SweepWake.wait_for(lock, std::chrono::milliseconds(100), [this] { return m_Stopped; });
+            const auto now = Clock::now();
             std::vector<Connection> close;
-            {
-                std::lock_guard lock(m_Mutex);
-                for (int i = 0; i < ready; ++i)
+            for (auto it = m_Waiting.begin(); it != m_Waiting.end();)
+                if (it->second.until <= now)
                 {
-                    const auto found = m_Waiting.find(events[i].data.fd);
-                    if (found == m_Waiting.end()) continue;
-                    // a peer that hung up with nothing left to read is closed here
-                    const bool gone = (events[i].events & EPOLLIN) == 0 &&
-                                      (events[i].events & (EPOLLHUP | EPOLLERR | EPOLLRDHUP)) != 0;
-                    (gone ? close : serve).push_back(std::move(found->second));
-                    m_Waiting.erase(found);
+                    close.push_back(std::move(it->second));
+                    it = m_Waiting.erase(it);
                 }
-                const auto now = Clock::now();
-                if (now >= nextSweep)
-                {
-                    nextSweep = now + std::chrono::milliseconds(100);
-                    for (auto it = m_Waiting.begin(); it != m_Waiting.end();)
-                        if (it->second.until <= now)
-                        {
-                            close.push_back(std::move(it->second));
-                            it = m_Waiting.erase(it);
-                        }
-                        else
-                            ++it;
-                }
-            }
-            for (Connection& connection : serve)
-                m_Queue->enqueue([this, c = std::move(connection)]() mutable { m_Serve(std::move(c)); });
+                else
+                    ++it;
+            if (close.empty()) continue;
+            lock.unlock();
             for (Connection& connection : close)
                 m_Close(connection);
+            lock.lock();
         }
+    }
+
+    void CloseDescriptors()
+    {
+        if (m_Epoll >= 0) ::close(m_Epoll);
+        if (m_StopEvent >= 0) ::close(m_StopEvent);
+        m_Epoll = -1;
+        m_StopEvent = -1;
     }
 
     std::function<void(Connection&)> m_Close;
     std::function<void(Connection)> m_Serve;
-    httplib::TaskQueue* m_Queue = nullptr;
     int m_Epoll = -1;
-    std::thread m_Thread;
+    int m_StopEvent = -1;
+    std::vector<std::thread> m_Workers;
+    std::thread m_Sweeper;
     std::mutex m_Mutex;
+    std::condition_variable m_SweepWake;
     bool m_Stopped = false;
     std::unordered_map<int, Connection> m_Waiting;
 };
 
-// The workers, with the idle connections stopped before them; `current` names the watcher
-// while the workers run.
+// The listener's hand-over of a new connection (parked at once, or refused) runs on a few
+// threads of its own; the requests are served by the idle connections' workers, stopped before
+// them. Without an epoll set the pool's threads are the workers, each serving its connection to
+// the end. `current` names the idle connections while they run.
 class ServingQueue final : public httplib::TaskQueue
 {
 public:
-    ServingQueue(size_t workers, std::unique_ptr<IdleConnections> idle, std::atomic<IdleConnections*>& current)
-        : m_Pool(workers), m_Idle(std::move(idle)), m_Current(current)
+    ServingQueue(size_t threads, std::unique_ptr<IdleConnections> idle, std::atomic<IdleConnections*>& current)
+        : m_Pool(threads), m_Idle(std::move(idle)), m_Current(current)
     {
         m_Current.store(m_Idle.get());
     }
     void enqueue(std::function<void()> fn) override { m_Pool.enqueue(std::move(fn)); }
     void shutdown() override
     {
-        m_Idle->Stop();
+        if (m_Idle) m_Idle->Stop();
         m_Pool.shutdown();
         m_Current.store(nullptr);
     }
@@ -343,15 +414,14 @@ public:
         new_task_queue = [this]
         {
             auto idle = std::make_unique<IdleConnections>([this](Connection& c) { Close(c); });
-            IdleConnections& watcher = *idle;
-            auto* queue = new ServingQueue(m_Limits.workers, std::move(idle), m_Idle);
-            if (!watcher.Start(*queue, [this](Connection c) { Serve(std::move(c), true); }))
+            if (!idle->Start(m_Limits.workers, [this](Connection c) { Serve(std::move(c), true); }))
             {
-                Platform::Log::Warning("orvik-server: no watcher of idle connections ({0}); each keeps a worker",
+                Platform::Log::Warning("orvik-server: no epoll set for idle connections ({0}); each keeps a worker",
                                        std::strerror(errno));
-                m_Idle.store(nullptr);
+                idle.reset();
             }
-            return queue;
+            const size_t threads = idle ? HandOverThreads : m_Limits.workers;
+            return new ServingQueue(threads, std::move(idle), m_Idle);
         };
     }
 
@@ -371,8 +441,8 @@ private:
     {
         Connection connection;
         connection.fd = sock;
-        int port = 0;
-        AddressOf(sock, true, connection.address, port);
+        AddressOf(sock, true, connection.address, connection.port);
+        AddressOf(sock, false, connection.localAddress, connection.localPort);
         if (!Enter(connection.address))
         {
             ::shutdown(sock, SHUT_RDWR);
@@ -384,11 +454,11 @@ private:
     }
 
     // Serves the requests that are there; a connection with none yet waits for its next among
-    // the idle ones (or here, when there is no watcher), until the idle limit.
+    // the idle ones (or here, without their epoll set), until the idle limit.
     bool Serve(Connection connection, bool ready)
     {
         bool ret = true;
-        DeadlineStream stream(connection.fd, m_Limits);
+        DeadlineStream stream(connection, m_Limits);
         while (connection.left > 0)
         {
             if (!ready && !stream.Buffered())
@@ -402,6 +472,7 @@ private:
             stream.BeginRequest();
             bool closed = false;
             ret = process_request(stream, connection.left == 1, closed, nullptr);
+            ret = stream.Flush() && ret;
             --connection.left;
             if (stream.Expired())
                 Platform::Log::Warning("orvik-server: a request from {0} did not arrive within {1} ms, "
@@ -455,6 +526,9 @@ private:
         auto found = m_Open.find(address);
         if (found != m_Open.end() && --found->second == 0) m_Open.erase(found);
     }
+
+    // New connections only pass through them on their way to the idle ones.
+    static constexpr size_t HandOverThreads = 2;
 
     const HttpLimits& m_Limits;
     std::atomic<IdleConnections*> m_Idle{nullptr};

@@ -1,9 +1,9 @@
 #pragma once
 // The stand-in behind an HTTP server on 127.0.0.1 only. Requests reach the stand-in from
 // several workers at once; it serialises each player's batches and its store itself. The
-// listening thread is the server's own, and so is the one that watches the kept-alive
-// connections between their requests: a connection takes a worker only while it has a
-// request to serve. Each connection's headers and body must arrive within a time limit, each address holds a few
+// listening thread is the server's own. The workers wait on the kept-alive connections
+// between their requests themselves: a connection takes a worker only while it has a request
+// to serve, and the worker woken for it serves it. Each connection's headers and body must arrive within a time limit, each address holds a few
 // connections at most and registers a few accounts a minute, and a batch carries a bounded
 // number of bodies, so no single peer can hold the others up.
 

@@ -2390,15 +2390,26 @@ private:
         auto it = std::find_if(p.turns.begin(), p.turns.end(), same);
         if (it == p.turns.end())
         {
-            Settle(); // blends waiting may read the kept texels moved or dropped here
-            // A new place takes the room of the one drawn longest ago.
+            // A new place takes a room of its own, or the room of the one drawn longest ago.
+            // Blends waiting may read the texels of a kept place drawn in this frame: they are
+            // laid first only when such texels move (the rooms' first growth) or are dropped.
+            Pixels::Turn* room = nullptr;
             if (p.turns.size() < KeptTurnsEach)
-                p.turns.emplace_back();
+            {
+                if (p.turns.capacity() < KeptTurnsEach)
+                {
+                    Settle();
+                    p.turns.reserve(KeptTurnsEach);
+                }
+                room = &p.turns.emplace_back();
+            }
             else
-                std::iter_swap(std::min_element(p.turns.begin(), p.turns.end(),
-                                                [](const auto& a, const auto& b) { return a.used < b.used; }),
-                               p.turns.end() - 1);
-            Pixels::Turn& t = p.turns.back();
+            {
+                room = &*std::min_element(p.turns.begin(), p.turns.end(),
+                                          [](const auto& a, const auto& b) { return a.used < b.used; });
+                if (room->kept && room->used == m_DrawClock) Settle();
+            }
+            Pixels::Turn& t = *room;
             if (t.kept) m_TurnedBytes -= t.texels.Bytes();
             t.place = place, t.area = area, t.blend = blend, t.used = m_DrawClock, t.kept = false;
             m_Turning.insert(texture);

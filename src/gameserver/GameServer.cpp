@@ -567,8 +567,7 @@ int32_t GameServer::Write(const std::function<int32_t(GameServerStore&)>& write)
         }
     } giveBack{*this, lock, kept};
     m_Queue.push_back(&job);
-    if (m_Writing)
-        job.woken.wait(lock, [&] { return job.done || job.leads; });
+    if (m_Writing) job.woken.wait(lock, [&] { return job.done || job.leads; });
     if (job.done) return job.code;
     // This request leads: it commits every request that waits, its own among them.
     m_Writing = true;

@@ -97,10 +97,7 @@ public:
     // Bytes of a next request already read from the socket.
     bool Buffered() const { return m_Read < m_Size; }
 
-    bool is_readable() const override
-    {
-        return m_Read < m_Size || (Flush() && WaitFor(m_Fd, POLLIN, ReadWait()));
-    }
+    bool is_readable() const override { return m_Read < m_Size || (Flush() && WaitFor(m_Fd, POLLIN, ReadWait())); }
     bool is_writable() const override { return WaitFor(m_Fd, POLLOUT, static_cast<int>(m_Limits.readPause.count())); }
     ssize_t read(char* ptr, size_t size) override
     {
@@ -219,7 +216,6 @@ private:
     mutable std::string m_Pending;
 };
 
-
 // The connections that wait for their next request. The workers themselves wait on their
 // epoll set (one shot each), so a connection that becomes readable is served by the worker the
 // kernel wakes for it, with no thread in between: idle connections hold no worker, and every
@@ -324,8 +320,7 @@ private:
                 m_Waiting.erase(found);
             }
             // a peer that hung up with nothing left to read is closed here
-            const bool gone =
-                (event.events & EPOLLIN) == 0 && (event.events & (EPOLLHUP | EPOLLERR | EPOLLRDHUP)) != 0;
+            const bool gone = (event.events & EPOLLIN) == 0 && (event.events & (EPOLLHUP | EPOLLERR | EPOLLRDHUP)) != 0;
             if (gone)
                 m_Close(*connection);
             else

@@ -3,8 +3,8 @@
 // several workers at once; it serialises each player's batches and its store itself. The
 // listening thread is the server's own. The workers wait on the kept-alive connections
 // between their requests themselves: a connection takes a worker only while it has a request
-// to serve, and the worker woken for it serves it. Each connection's headers and body must arrive within a time limit, each address holds a few
-// connections at most and registers a few accounts a minute, and a batch carries a bounded
+// to serve, and the worker woken for it serves it. Each connection's headers and body must arrive within a time limit,
+// each address holds a few connections at most and registers a few accounts a minute, and a batch carries a bounded
 // number of bodies, so no single peer can hold the others up.
 
 #include "gameserver/GameServer.h"

@@ -10,11 +10,13 @@
 #include "level/UGUILevelScreens.h"
 #include "level/minigame/MiniGameModel.h"
 #include "level/panels/LevelPanelServices.h"
+#include "platform/core/BuildPathMacros.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
+#include "platform/engine/UiDump.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Toggle.h"
 #include "player/UserInfoModel.h"
@@ -24,6 +26,7 @@
 #include "quest/tasks/TaskMgr.h"
 #include "quest/tasks/TaskModel.h"
 #include "quest/tasks/TaskSeams.h"
+#include "town/map/BigMapRoot.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/core/UIMaskManager.h"
 #include "ui/generated/UIBinders.h"
@@ -218,6 +221,52 @@ TEST_F(TaskPanelViewTest, TheCatchUpRowsHeadShowsAPicture)
     EXPECT_TRUE(Active(row->headIcon));
     EXPECT_NE(row->headIcon->Sprite(), "");
     EXPECT_EQ(row->DramaCount->Text(), "2");
+}
+
+// Opened before the town was ever entered (on its own, as the contact sheet opens it), the
+// panel still shows the room the next task restores: its picture drawn with art, and its name.
+TEST_F(TaskPanelViewTest, TheRoomBeingRestoredShowsBeforeTheTownWasEntered)
+{
+    LoadShippedTable("Furnituregroup");
+    struct Case
+    {
+        const char* name;
+        int chapter, split;
+        std::vector<int> finished;
+        const char* shell;
+    };
+    const Case cases[] = {
+        {.name = "a new player", .chapter = 1, .split = 0, .finished = {}, .shell = "RoomShell_001.png"},
+        {.name = "the lobby done",
+         .chapter = 1,
+         .split = 1,
+         .finished = {101, 102, 103},
+         .shell = "RoomShell_002.png"},
+        {.name = "the second chapter", .chapter = 2, .split = 0, .finished = {}, .shell = "RoomShell_003.png"},
+    };
+    ASSERT_FALSE(Town::BigMapRoot::Instance().IsEntered());
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Login(c.chapter, c.split, c.finished);
+        ASSERT_NE(OpenPanel(), nullptr);
+        GameMain::UGUI::TaskPanel* view = View();
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(Active(view->RoomView));
+        EXPECT_NE(view->RoomName->Text(), "");
+        std::optional<Platform::UiPicture> room;
+        for (const Platform::UiPicture& p : Platform::UiInspect::ShownPictures(*engine))
+            if (Platform::UiInspect::PathMatches(p.path, "_RoomView")) room = p;
+        ASSERT_TRUE(room.has_value()) << "the room picture is drawn";
+        EXPECT_TRUE(room->sprite.ends_with(c.shell)) << room->sprite;
+        EXPECT_GT(room->screen.width, 0.0f);
+        EXPECT_GT(room->screen.height, 0.0f);
+        const std::filesystem::path art = std::filesystem::path(ORVIK_GENERATED_CONTENT_DIR) / room->sprite;
+        ASSERT_TRUE(std::filesystem::exists(art)) << art;
+        EXPECT_GT(std::filesystem::file_size(art), 0u);
+        ui->CloseUI(UIName::TaskPanel);
+        Frames(10);
+    }
 }
 
 TEST_F(TaskPanelViewTest, TheGiftPreviewIsFilledOnceWithTheChapterAward)

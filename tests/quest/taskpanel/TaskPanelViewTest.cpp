@@ -26,6 +26,7 @@
 #include "quest/tasks/TaskMgr.h"
 #include "quest/tasks/TaskModel.h"
 #include "quest/tasks/TaskSeams.h"
+#include "ui/UIFixture.h"
 #include "town/map/BigMapRoot.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/core/UIMaskManager.h"
@@ -43,6 +44,13 @@ namespace Orvik
 {
 namespace
 {
+// The interface fixture's measure of an effect against what it decorates.
+struct Effects : Testing::UIFixture
+{
+    using UIFixture::DrawnSize;
+    using UIFixture::ExpectEffectFits;
+};
+
 class TaskPanelViewTest : public Testing::QuestFixture
 {
 protected:
@@ -306,7 +314,23 @@ TEST_F(TaskPanelViewTest, AFinishFliesCoinsThenTheRowLeavesAndTheTownComesBack)
     Frames(30);
     // the coins are in the air on the panel's flight layer
     EXPECT_EQ(View()->AnimRoot->Object()->ChildCount(), 5);
-    Frames(50); // all landed; the cost floats up before the request goes out
+    Frames(25);
+    // each coin lands on the task's button with a sparkle round the button
+    int sparkles = 0;
+    for (Platform::SceneObject* row : Rows())
+    {
+        Platform::SceneObject* start = row->FindDeep("_StartPos");
+        Platform::SceneObject* button = row->FindDeep("_BtnClick");
+        if (start == nullptr || button == nullptr) continue;
+        for (Platform::SceneObject* sparkle : start->Children())
+            if (auto* effect = sparkle->GetComponent<Platform::ParticleSystem>())
+            {
+                ++sparkles;
+                Effects::ExpectEffectFits(*effect, Effects::DrawnSize(*button));
+            }
+    }
+    EXPECT_GT(sparkles, 0);
+    Frames(25); // all landed; the cost floats up before the request goes out
     ASSERT_NE(View(), nullptr);
     EXPECT_EQ(View()->AnimRoot->Object()->ChildCount(), 0);
     EXPECT_EQ(panel->ShownTaskCoins(), 20 - TaskMgr::TaskCoinCost(*DataTableUtility::GetTaskConfigById(101)));
@@ -467,7 +491,9 @@ TEST_F(TaskPanelViewTest, TabRedPointsGlow)
     ASSERT_EQ(View()->RoleRed->Object()->ChildCount(), 1);
     Platform::SceneObject* glow = View()->RoleRed->Object()->Child(0);
     EXPECT_EQ(glow->Name(), TaskPanelPresenter::RedPointGlow);
-    EXPECT_FLOAT_EQ(glow->LocalScale().x, 0.3f) << "size 30: three tenths of its own size";
+    ASSERT_NE(glow->GetComponent<Platform::ParticleSystem>(), nullptr);
+    Effects::ExpectEffectFits(*glow->GetComponent<Platform::ParticleSystem>(),
+                                         Effects::DrawnSize(*View()->RoleRed->Object()));
     EXPECT_EQ(glow->LocalPosition(), (Platform::Vector3{0.5f, 2.5f, 0}));
     EXPECT_EQ(View()->PhotoRed->Object()->ChildCount(), 0);
 }

@@ -1,3 +1,5 @@
+#include "frame/asset/AssetCaches.h"
+#include "frame/asset/AssetUtility.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
@@ -264,6 +266,9 @@ TEST_F(CommonGetRewardPanelTest, AGrantedAdvertDoublesTheOnlyRewardAndHoldsTheCl
         data.HaveVideo = true;
         data.EndPos = {0, 1, 0};
         data.Size = 100;
+        static Platform::Asset trailAsset("trail", Platform::AssetKind::Object, {}, {});
+        GameObjectCacheManager::Instance().AddGameObject(
+            AssetUtility::GetParticleAsset("Effect_TurnPlate_Btn/Effect_TurnPlate_Btn"), &trailAsset);
         CommonEffectTool::OpenGetRewardPanel(std::move(data), {});
         Settle();
         auto* panel = UI().GetUIPresenter<CommonGetRewardPanelPresenter>(UIName::CommonGetRewardPanel);
@@ -278,6 +283,10 @@ TEST_F(CommonGetRewardPanelTest, AGrantedAdvertDoublesTheOnlyRewardAndHoldsTheCl
         EXPECT_TRUE(panel->IsCanClick());
         EXPECT_FALSE(view->DoubleImage->Object()->ActiveSelf()) << "the badge hides on the count";
         EXPECT_EQ(cell->Find("_UI/_Num")->GetComponent<Platform::TextLabel>()->Text(), c.count);
+        // The badge's trail bursts round the count it lands on.
+        Platform::SceneObject* trail = view->UIObj->FindDeep("Effect_TurnPlate_Btn");
+        ASSERT_NE(trail, nullptr);
+        ExpectEffectFits(*trail->GetComponent<Platform::ParticleSystem>(), DrawnSize(*cell->Find("_UI/_Num")));
         UI().Close(UIName::CommonGetRewardPanel);
         Frames(3);
     }

@@ -67,6 +67,33 @@ TEST_F(CommonMainGetAnimTest, TheBadgeTurnsTheCountIntoTheDoubledCount)
     EXPECT_EQ(lastAt.size(), 1u);
 }
 
+// The burst plays round the doubled count, then round each icon as it lands, at the icon's size.
+TEST_F(CommonMainGetAnimTest, TheBurstIsDrawnRoundTheCountAndTheLandingIcon)
+{
+    for (const float scale : {0.5f, 1.0f})
+    {
+        SCOPED_TRACE(scale);
+        CommonMainGetAnim* anim = Widget();
+        ASSERT_NE(anim, nullptr);
+        CommonAnimData data = Data(1, 2, true);
+        data.LocalScale = scale;
+        anim->Play(data);
+        Platform::SceneObject* doubled = anim->Object()->Find("countDouble");
+        for (int frame = 0; frame < 120 && !doubled->ActiveSelf(); ++frame)
+            Engine().RunFrames(1);
+        ASSERT_TRUE(doubled->ActiveSelf());
+        auto* burst = anim->Object()->Find("effect")->GetComponent<Platform::ParticleSystem>();
+        ASSERT_NE(burst, nullptr) << "a burst on the doubling";
+        ExpectEffectFits(*burst, DrawnSize(*doubled));
+        while (first == 0 && Engine().Clock().FrameCount() < 60 * 8)
+            Engine().RunFrames(1);
+        ASSERT_EQ(first, 1) << "the first icon landed";
+        ExpectEffectFits(*burst, DrawnSize(*Engine().Resolve(anim->Icons().front())));
+        Engine().RunFrames(60 * 3);
+        first = 0;
+    }
+}
+
 TEST_F(CommonMainGetAnimTest, NoIconsStillEndTheChain)
 {
     CommonMainGetAnim* anim = Widget();

@@ -92,6 +92,21 @@ TEST_F(ItemCommonTest, TheLiftSortsAboveItsTargetAndEndsDestroyed)
     EXPECT_EQ(Engine().Resolve(id), nullptr) << "the cell destroys itself";
 }
 
+TEST_F(ItemCommonTest, TheLiftsBurstStaysRoundTheCell)
+{
+    static Platform::Asset effect("effect", Platform::AssetKind::Object, {}, {});
+    GameObjectCacheManager::Instance().AddGameObject(
+        AssetUtility::GetParticleAsset("Effect_shouji_common/Effect_shouji_common"), &effect);
+    Platform::SceneObject* target = Engine().CreateObject("Target");
+    target->AddComponent<UIDepth>()->order = 10;
+    ItemCommon* cell = Cell();
+    cell->PlayUpAnim(target);
+    Engine().RunFrames(2);
+    Platform::SceneObject* fx = cell->Node->Object()->Find("Effect_shouji_common");
+    ASSERT_NE(fx, nullptr);
+    ExpectEffectFits(*fx->GetComponent<Platform::ParticleSystem>(), DrawnSize(*cell->Node->Object()));
+}
+
 TEST_F(ItemCommonTest, AClockBoundThroughInitNeverTurns)
 {
     ViewHelp help;

@@ -71,11 +71,12 @@ void MaxPassLevelPanelPresenter::InitView()
                 {"MaxPassLevel", "2", "appear_cake", "idle_cake"}, PanelOrder(uiView->GetObject()));
     m_Show.Play(uiView->GetObject(), {}, {}, [] { LevelPanels::PlaySound(68); });
     // The cup the character holds glows; the character's holder carries the glow, as the
-    // character is drawn as one picture without a cup of its own.
+    // character is drawn as one picture without a cup of its own. At 40 % of its own size the
+    // glow stays round the winner.
     if (UIHelp != nullptr && uiView->Star != nullptr)
         UIHelp->CreateUIEffect(
             uiView->Star->Object(), "FullLevel/Effect_FullLevel_Cup/Effect_FullLevel_Cup",
-            [](Platform::SceneObject*) {}, 1, 100);
+            [](Platform::SceneObject*) {}, 1, 40);
     // The counter runs from the wallet before the win up to the balance once the coins land.
     SetCounter(uiView->GoldNum, PassLevelRules::GoldStart(coins, bonusCoin));
     // The appear animation has no clip yet, so the exit is live at once.

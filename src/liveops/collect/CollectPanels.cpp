@@ -501,7 +501,7 @@ void PushOffAnimPanelPresenter::PlayGetTargetAnim()
           {
               // The badge reaches the count: a burst there, and the full count replaces the half.
               Show(uiView->DoubleImage, false);
-              if (uiView->TargetNum != nullptr) Burst(uiView->TargetNum->Object()->Position(), 150, 3);
+              if (uiView->TargetNum != nullptr) Burst(uiView->TargetNum->Object()->Position(), DoubledBurstSize, 3);
               Show(uiView->DoubleNum, true);
               SetText(uiView->DoubleNum, "X" + std::to_string(count));
               SetText(uiView->TargetNum, "");
@@ -548,7 +548,7 @@ void PushOffAnimPanelPresenter::TargetFlyTo()
         if (uiView->Mask != nullptr) tweens.Fade(uiView->Mask, 0.0f, 1.0f / 6.0f).SetDelay(1.0f / 30.0f);
         if (uiView->TargetEffect != nullptr) tweens.Scale(uiView->TargetEffect->Object(), 0.0f, 0.4f);
     }
-    After(0.6f, [this] { Burst(_data.TargetItemPosition); });
+    After(0.6f, [this] { Burst(_data.TargetItemPosition, LandedBurstSize); });
     After(0.6f + 1.0f / 15.0f,
           [this]
           {
@@ -966,7 +966,7 @@ void PushOffAnimPanelPresenter::ShowRewards(float baseDelay)
                       After(start + 17.0f / 30.0f,
                             [this, id, itemId, to]
                             {
-                                Burst(to);
+                                Burst(to, RewardBurstSize);
                                 if (itemId == PushOffModel::CoinId) _pushOffModel->ResetCold();
                                 After(1.0f / 15.0f,
                                       [id]
@@ -994,9 +994,10 @@ void PushOffAnimPanelPresenter::ShowRewards(float baseDelay)
           });
 }
 
-// A burst at a world point under the panel's effect parent, sorted `above` over the panel; it
-// is made at once so the flights and their bursts stay on the same frame.
-void PushOffAnimPanelPresenter::Burst(Platform::Vector3 at, int scale, int above)
+// A burst at a world point under the panel's effect parent, at `size` percent of its own size,
+// sorted `above` over the panel; it is made at once so the flights and their bursts stay on the
+// same frame.
+void PushOffAnimPanelPresenter::Burst(Platform::Vector3 at, int size, int above)
 {
     if (uiView == nullptr || uiView->Parent == nullptr) return;
     Platform::SceneObject* parent = uiView->Parent->Object();
@@ -1008,7 +1009,8 @@ void PushOffAnimPanelPresenter::Burst(Platform::Vector3 at, int scale, int above
     UIDepth* depth = effect->GetOrAddComponent<UIDepth>();
     depth->isUI = false;
     depth->order = (rootDepth != nullptr ? rootDepth->order : 0) + above;
-    const float s = static_cast<float>(scale);
+    // On the canvas the effect's parts are the panel's pixels: size 100 is its own size.
+    const float s = static_cast<float>(size) / 100.0f;
     effect->SetLocalScale({s, s, s});
     effect->SetPosition(at);
     effect->SetLayerRecursively(std::max(0, Platform::Layers::NameToLayer("Window")));
@@ -1420,7 +1422,7 @@ void ContinuousBoxesPanelPresenter::Claim(int place)
                                                                          v.Chest3Have};
                               Platform::SpriteRenderer* rowsNow[Places] = {v.Chest0, v.Chest1, v.Chest2, v.Chest3};
                               if (Platform::SceneObject* tick = ObjectOf(haves[place]))
-                                  Burst(tick->Position(), ObjectOf(rowsNow[place]), -1);
+                                  Burst(tick->Position(), ObjectOf(rowsNow[place]), -1, TickBurstSize);
                               FlyReward(cells);
                           });
               }
@@ -1435,7 +1437,7 @@ void ContinuousBoxesPanelPresenter::Claim(int place)
                   GameMain::UGUI::ContinuousBoxesPanel& v = *uiView;
                   Platform::SpriteRenderer* locks[Places] = {v.Chest0Lock, v.Chest1Lock, v.Chest2Lock, v.Chest3Lock};
                   if (Platform::SceneObject* lock = ObjectOf(locks[next]))
-                      Burst(lock->Position(), ObjectOf(buy[next]), 2);
+                      Burst(lock->Position(), ObjectOf(buy[next]), 2, LockBurstSize);
                   PlayUnLockAnim(next);
               });
     if (!m_Sliding)
@@ -1538,7 +1540,7 @@ void ContinuousBoxesPanelPresenter::FlyReward(const std::vector<SingleArrayItemI
                 }
                 gift->SetLocalPosition(at);
                 gift->SetLocalScale({0.0f, 0.0f, 0.0f});
-                if (fly != nullptr && fly->Icon != nullptr) Burst(fly->Icon->Object()->Position(), holder, 0);
+                if (fly != nullptr && fly->Icon != nullptr) Burst(fly->Icon->Object()->Position(), holder, 0, GiftBurstSize);
                 gift->SetAsFirstSibling();
                 Platform::TweenManager& tweens = engine.Tweens();
                 Platform::Tween seq = tweens.Sequence();
@@ -1559,9 +1561,10 @@ void ContinuousBoxesPanelPresenter::FlyReward(const std::vector<SingleArrayItemI
     }
 }
 
-// A burst of the collect effect at a world point, under parent (the panel when none), sorted
-// just above the panel; kept until the next tap on a chest.
-void ContinuousBoxesPanelPresenter::Burst(Platform::Vector3 at, Platform::SceneObject* parent, int childIndex)
+// A burst of the collect effect at a world point, under parent (the panel when none), at `size`
+// percent of its own size, sorted just above the panel; kept until the next tap on a chest.
+void ContinuousBoxesPanelPresenter::Burst(Platform::Vector3 at, Platform::SceneObject* parent, int childIndex,
+                                          int size)
 {
     Platform::SceneObject* root = BaseView != nullptr ? BaseView->GetObject() : nullptr;
     if (parent == nullptr) parent = root;
@@ -1573,7 +1576,8 @@ void ContinuousBoxesPanelPresenter::Burst(Platform::Vector3 at, Platform::SceneO
     depth->isUI = false;
     const UIDepth* rootDepth = root != nullptr ? root->GetComponent<UIDepth>() : nullptr;
     depth->order = (rootDepth != nullptr ? rootDepth->order : 0) + 1;
-    effect->SetLocalScale({1.0f, 1.0f, 1.0f});
+    const float s = static_cast<float>(size) / 100.0f;
+    effect->SetLocalScale({s, s, s});
     effect->SetPosition(at);
     effect->SetLayerRecursively(std::max(0, Platform::Layers::NameToLayer("Window")));
     if (childIndex != -1) effect->SetSiblingIndex(childIndex);

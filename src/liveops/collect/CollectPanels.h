@@ -141,7 +141,12 @@ private:
     void ShowRewards(float baseDelay);
     Platform::SceneObject* RewardNode(int slot, const char* part) const;
     void FillRewardItem(int slot, const SingleArrayItemInfoRef& reward);
-    void Burst(Platform::Vector3 at, int scale = 100, int above = 1);
+    // Percent of the burst's own size: round the count the badge doubles, round the town
+    // button's target icon the pieces land on, round a reward landing on its counter.
+    static constexpr int DoubledBurstSize = 12;
+    static constexpr int LandedBurstSize = 8;
+    static constexpr int RewardBurstSize = 15;
+    void Burst(Platform::Vector3 at, int size, int above = 1);
     void PlayDoubleEffect();
     Platform::SceneObject* TargetIcon() const;
     void Commit();
@@ -198,7 +203,12 @@ private:
     void Claim(int place);
     void PlayUnLockAnim(int place);
     void FlyReward(const std::vector<SingleArrayItemInfoRef>& cells);
-    void Burst(Platform::Vector3 at, Platform::SceneObject* parent, int childIndex);
+    // Percent of the burst's own size: round the tick of a taken chest, the next chest's lock,
+    // a content cell popping up.
+    static constexpr int TickBurstSize = 16;
+    static constexpr int LockBurstSize = 10;
+    static constexpr int GiftBurstSize = 18;
+    void Burst(Platform::Vector3 at, Platform::SceneObject* parent, int childIndex, int size);
     void ClearEffects();
     void After(float seconds, std::function<void()> step);
     void OnBuyShopItem(Platform::EventSender sender, const Platform::EventArgsBase& e);

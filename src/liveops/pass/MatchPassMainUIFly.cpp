@@ -107,7 +107,9 @@ Platform::SceneObject* MatchPassMainUIPresenter::Create(Platform::Vector2 positi
     auto* depth = effect->GetOrAddComponent<UIDepth>();
     depth->isUI = false;
     depth->order = DepthOrder() + 1;
-    effect->SetLocalScale({1.0f, 1.0f, 1.0f});
+    // Round the reward's icon: a part of the burst's own size.
+    const float scale = static_cast<float>(HitEffectSize) / 100.0f;
+    effect->SetLocalScale({scale, scale, scale});
     effect->SetLocalPosition({position.x, position.y, 0.0f});
     effect->SetLayerRecursively(std::max(0, Platform::Layers::NameToLayer("Window")));
     if (index != -1) effect->SetSiblingIndex(index);

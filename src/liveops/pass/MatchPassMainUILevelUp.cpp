@@ -33,14 +33,22 @@ namespace
 constexpr float BarDelay = 0.5f;
 constexpr float RowFillTime = 0.1f;
 constexpr float ScrollTime = 0.6f;
+// Percent of each effect's own size: the coin and its trail a coin of the counter they leave,
+// the landing burst round the bank's coin, the level flash round the bar's button.
+constexpr int CoinSize = 10;
+constexpr int CoinTrailSize = 100;
+constexpr int CoinBoomSize = 75;
+constexpr int LevelEffectSize = 18;
 
-// A stand-in particle object under parent, drawn on the "Window" layer above the panel.
+// A stand-in particle object under parent at `size` percent of its own size, drawn on the
+// "Window" layer above the panel.
 Platform::SceneObject* MakeEffect(Platform::Engine& engine, const char* name, Platform::SceneObject* parent,
-                                  float scale, int order)
+                                  int size, int order)
 {
     Platform::SceneObject* effect = engine.CreateObject(name, parent);
     effect->AddComponent<Platform::ParticleSystem>();
     effect->SetLocalPosition({0, 0, 0});
+    const float scale = static_cast<float>(size) / 100.0f;
     effect->SetLocalScale({scale, scale, scale});
     auto* depth = effect->GetOrAddComponent<UIDepth>();
     depth->isUI = false;
@@ -196,7 +204,7 @@ void MatchPassMainUIPresenter::PlayLevelFlash(bool coins)
 {
     if (uiView == nullptr) return;
     if (UIHelp != nullptr && uiView->SliderBtn != nullptr)
-        UIHelp->CreateUIEffect(uiView->SliderBtn->Object(), LevelEffect, {}, DepthOrder() + 1, 100);
+        UIHelp->CreateUIEffect(uiView->SliderBtn->Object(), LevelEffect, {}, DepthOrder() + 1, LevelEffectSize);
     if (uiView->pare != nullptr && uiView->pare->Object() != nullptr)
     {
         const std::vector<Platform::SceneObject*> children = uiView->pare->Object()->Children();
@@ -299,9 +307,9 @@ void MatchPassMainUIPresenter::CoinPlayAnimator()
         holder->SetPosition(pos);
         holder->SetLocalScale({0, 0, 0});
         Platform::Log::Info("CoinPos-----({0}, {1}, {2})", pos.x, pos.y, pos.z);
-        Platform::SceneObject* coin = MakeEffect(*engine, CoinEffect, holder, 0.0f, order);
+        Platform::SceneObject* coin = MakeEffect(*engine, CoinEffect, holder, CoinSize, order);
         coin->SetActive(false);
-        MakeEffect(*engine, CoinTrail, holder, 70.0f, order);
+        MakeEffect(*engine, CoinTrail, holder, CoinTrailSize, order);
         // The five requests of one call fall in one frame; the sound component merges them.
         PlaySound(CoinSound);
         const Platform::SceneObjectId holderId = holder->Id(), coinId = coin->Id();
@@ -312,11 +320,7 @@ void MatchPassMainUIPresenter::CoinPlayAnimator()
                                    .OnStart(
                                        [engine, coinId]
                                        {
-                                           if (Platform::SceneObject* c = engine->Resolve(coinId))
-                                           {
-                                               c->SetActive(true);
-                                               c->SetLocalScale({30.0f, 30.0f, 30.0f});
-                                           }
+                                           if (Platform::SceneObject* c = engine->Resolve(coinId)) c->SetActive(true);
                                        }));
         const Platform::Vector3 rise = holder->LocalPosition() + Platform::Vector3{-15.0f, -150.0f, 100.0f};
         m_CoinTweens.push_back(
@@ -344,7 +348,7 @@ void MatchPassMainUIPresenter::CoinPlayAnimator()
                                                                engine->Destroy(c);
                                                            Platform::SceneObject* h = engine->Resolve(holderId);
                                                            if (h == nullptr) return;
-                                                           MakeEffect(*engine, CoinBoom, h, 70.0f, order);
+                                                           MakeEffect(*engine, CoinBoom, h, CoinBoomSize, order);
                                                            PlaySound(CoinArriveSound);
                                                            engine->Destroy(h, 1.0f);
                                                            std::erase(m_Coins, holderId);

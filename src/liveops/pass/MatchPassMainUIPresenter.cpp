@@ -63,7 +63,7 @@ void MatchPassMainUIPresenter::Init(const std::any& data)
         if (uiView->TipPanel != nullptr) GiveOwnDepth(uiView->TipPanel->Object(), DepthOrder() + TipDepth);
         Show(uiView->TopTitlePoint, false);
         if (UIHelp != nullptr && uiView->TopEffPoint != nullptr)
-            UIHelp->CreateUIEffect(uiView->TopEffPoint->Object(), TitleEffect, {}, DepthOrder() + 1, 80);
+            UIHelp->CreateUIEffect(uiView->TopEffPoint->Object(), TitleEffect, {}, DepthOrder() + 1, TitleEffectSize);
         SetText(uiView->ActiveTxt, Localized("battle_pass_13"));
         OnClick(uiView->Activate, [this] { OpenBuyPanel(); });
         OnClick(uiView->InfoBtn,

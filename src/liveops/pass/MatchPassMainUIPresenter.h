@@ -63,9 +63,11 @@ public:
     static constexpr const char* LockAsset = "Assets/GameMain/UI/Spine/MatchPass/PassLock_SkeletonData.asset";
     static constexpr int UnlockSound = 62;
     static constexpr const char* TitleEffect = "BattlePass/Effect_pass_star/Effect_pass_star";
+    static constexpr int TitleEffectSize = 25; // percent: round the title
     static constexpr int TipDepth = 3; // the tip layer's order above the panel's
     // The burst under a flying reward.
     static constexpr const char* HitEffect = "Effect_shouji_common/Effect_shouji_common";
+    static constexpr int HitEffectSize = 18; // percent: round a flown reward's icon
 
     void SetView(ViewBase* view) override;
     void Init(const std::any& data) override;

@@ -104,6 +104,7 @@ public:
     static constexpr const char* PhotoSkeleton = "Assets/GameMain/Prefabs/Task/PhotoSpine.prefab";
     static constexpr const char* TabController = "Assets/GameMain/UI/Animator/Task/TaskTab.controller";
     static constexpr const char* RedPointGlow = "Task/Particle/Effect_hongdian";
+    static constexpr int RedPointGlowSize = 5; // percent of its own size: round the red dot
     static constexpr const char* SelectIcon = "Assets/GameMain/UI/UguiSprite/Task/Club_43.png";
     static constexpr const char* NoSelectIcon = "Assets/GameMain/UI/UguiSprite/Task/OrvTask_13.png";
 

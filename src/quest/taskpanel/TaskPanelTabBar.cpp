@@ -222,7 +222,7 @@ void TaskPanelPresenter::AddGlow(SceneObject* redPoint)
         [](SceneObject* glow) {
             glow->SetLocalPosition({0.5f, 2.5f, 0});
         },
-        order + 500, 30);
+        order + 500, RedPointGlowSize);
 }
 
 void TaskPanelPresenter::RefreshTabRedPoints()

@@ -472,6 +472,13 @@ bool PrerequisitesPaid(const DRTask& task)
                        [](const auto& pre) { return TownSeams::IsTaskFinished(pre.itemId); });
 }
 
+const TownFurnitureRow* RowOf(const std::vector<TownFurnitureRow>& rows, int32_t id)
+{
+    for (const TownFurnitureRow& r : rows)
+        if (r.Id == id) return &r;
+    return nullptr;
+}
+
 // Main tasks in the order the player meets them: by chapter, then by its part, else as listed.
 std::vector<const DRTask*> MainTasksInOrder()
 {
@@ -485,11 +492,19 @@ std::vector<const DRTask*> MainTasksInOrder()
 }
 } // namespace
 
+std::vector<TownFurnitureRow> BigMapRoot::RoomRows() const
+{
+    // The rows are read on entering the town; a panel opened before that (the task panel on
+    // its own) finds them in the tables.
+    return m_FurnitureRows.empty() && m_RowsFromTables ? ReadFurnitureRows() : m_FurnitureRows;
+}
+
 int32_t BigMapRoot::RestoringRoomId() const
 {
     // The task book knows only the current chapter's tasks: an earlier chapter's are all paid.
     const int32_t chapter = TownSeams::ChapterId();
-    const auto furniture = [this](int32_t id) { return FurnitureRow(id); };
+    const std::vector<TownFurnitureRow> rows = RoomRows();
+    const auto furniture = [&rows](int32_t id) { return RowOf(rows, id); };
     std::vector<const DRTask*> waiting;
     for (const DRTask* task : MainTasksInOrder())
         if (task->ChapterID() >= chapter && !TownSeams::IsTaskFinished(task->Id())) waiting.push_back(task);
@@ -509,7 +524,8 @@ int32_t BigMapRoot::ShownRoomId() const
 {
     if (const int32_t room = RestoringRoomId(); room > 0) return room;
     const int32_t chapter = TownSeams::ChapterId();
-    const auto furniture = [this](int32_t id) { return FurnitureRow(id); };
+    const std::vector<TownFurnitureRow> rows = RoomRows();
+    const auto furniture = [&rows](int32_t id) { return RowOf(rows, id); };
     const std::vector<const DRTask*> tasks = MainTasksInOrder();
     for (auto it = tasks.rbegin(); it != tasks.rend(); ++it)
         if ((*it)->ChapterID() < chapter || TownSeams::IsTaskFinished((*it)->Id()))

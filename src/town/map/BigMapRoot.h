@@ -207,6 +207,8 @@ private:
     void OnEntityLoadFinish(Platform::EventSender sender, const Platform::EventArgsBase& e);
     static std::vector<TownRoleRow> ReadRoleRows();
     static std::vector<TownFurnitureRow> ReadFurnitureRows();
+    // The furniture rows the rooms are found by, read or not yet read.
+    std::vector<TownFurnitureRow> RoomRows() const;
     bool m_RowsFromTables = true;
 
     bool m_Initialised = false;

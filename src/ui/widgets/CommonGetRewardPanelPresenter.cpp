@@ -300,7 +300,10 @@ void CommonGetRewardPanelPresenter::Tailing(const Platform::Vector3& world, int 
     depth->isUI = false;
     depth->order = _order + above;
     effect->SetPosition(world);
-    // scale 1 draws it at its own size: its parts are in image pixels, a canvas unit each
+    // Its parts are in image pixels, a canvas unit each: a part of its own size stays round the
+    // count it lands on.
+    const float scale = static_cast<float>(TailingSize) / 100.0f;
+    effect->SetLocalScale({scale, scale, scale});
     effect->SetLayerRecursively(Platform::Layers::NameToLayer("Window"));
 }
 

@@ -78,8 +78,10 @@ private:
     // One cell, advert granted: the badge flies onto the count, which doubles.
     void PlayDoubleEffect();
     void RewriteDoubledCount();
-    // A burst where something lands, drawn above the panel by `above` orders.
+    // A burst where something lands (the doubling badge on the count), drawn above the panel
+    // by `above` orders, at TailingSize percent of its own size.
     void Tailing(const Platform::Vector3& world, int above);
+    static constexpr int TailingSize = 18;
     // The claim's flight onto copies of the open town screen's buttons; false (nothing
     // started) when no town screen is open.
     bool PlayFlyThisScene();

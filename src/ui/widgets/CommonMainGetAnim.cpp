@@ -217,7 +217,7 @@ void CommonMainGetAnim::PlayDouble(const std::function<void()>& finish)
               _double->Object()->SetActive(false);
               if (_TextDoubleMesh != nullptr) _TextDoubleMesh->Object()->SetActive(true);
               _TextMesh->Object()->SetActive(false);
-              if (_TextDoubleMesh != nullptr) PlayEffect(_TextDoubleMesh->Object()->Position(), 200);
+              if (_TextDoubleMesh != nullptr) PlayEffect(_TextDoubleMesh->Object()->Position(), DoubledEffectSize);
               finish();
           });
 }
@@ -240,7 +240,8 @@ void CommonMainGetAnim::PlayBallFly(const std::function<void()>& finish)
         ArcTo(icon, _data.EndPos, 1.5f, i * 0.2f, 0.25f,
               [this, id, first, last, finish]
               {
-                  PlayEffect(_data.EndPos + Platform::Vector3{0, 0.2f, 0}, 200);
+                  // The burst is about the icon's own size.
+                  PlayEffect(_data.EndPos + Platform::Vector3{0, 0.2f, 0}, 100.0f * _data.LocalScale);
                   if (first && _data.FirstDisappearAction) _data.FirstDisappearAction();
                   // Only the last landing ends the chain, a second after it.
                   if (last) Object()->GetEngine().Tweens().Sequence().AppendInterval(1.0f).OnComplete(finish);
@@ -265,13 +266,14 @@ void CommonMainGetAnim::PlayBallFly(const std::function<void()>& finish)
     }
 }
 
-void CommonMainGetAnim::PlayEffect(Platform::Vector3 position, float scale)
+void CommonMainGetAnim::PlayEffect(Platform::Vector3 position, float size)
 {
     if (_effectObject == nullptr) return;
     auto* depth = _effectObject->GetOrAddComponent<UIDepth>();
     depth->isUI = false;
     depth->order = 20000;
     _effectObject->SetPosition(position);
+    const float scale = size / 100.0f;
     _effectObject->SetLocalScale({scale, scale, scale});
     auto* burst = _effectObject->GetOrAddComponent<Platform::ParticleSystem>();
     burst->Stop();

@@ -50,7 +50,11 @@ private:
     void ShowBall(int start, int end, const std::function<void()>& finish);
     void PlayDouble(const std::function<void()>& finish);
     void PlayBallFly(const std::function<void()>& finish);
-    void PlayEffect(Platform::Vector3 position, float scale);
+    // The template's burst at a world point, at `size` percent of its own size (on the panel's
+    // canvas its parts are the panel's pixels).
+    void PlayEffect(Platform::Vector3 position, float size);
+    // Round the doubled count; round an icon as it lands, the icon's size at 100.
+    static constexpr float DoubledEffectSize = 60.0f;
     void ArcTo(Platform::SceneObject* o, Platform::Vector3 end, float height, float delay, float duration,
                std::function<void()> landed);
 

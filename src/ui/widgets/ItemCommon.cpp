@@ -118,7 +118,7 @@ void ItemCommon::PlayUpAnim(Platform::SceneObject* target)
     Platform::TweenManager& tweens = cell->GetEngine().Tweens();
     const float z = node->LocalScale().z;
     Platform::Tween sequence = tweens.Sequence();
-    sequence.Append(tweens.Scale(node, {1.2f, 1.2f, z}, 2.0f / 15.0f).OnStart([this, node] { Create(3, node, 0); }));
+    sequence.Append(tweens.Scale(node, {1.2f, 1.2f, z}, 2.0f / 15.0f).OnStart([this, node] { Create(LiftBurstSize, node, 0); }));
     sequence.Append(tweens.Scale(node, {0.9f, 0.9f, z}, 0.1f));
     sequence.Append(tweens.Scale(node, {1.05f, 1.05f, z}, 0.1f));
     sequence.Append(tweens.Scale(node, {1.0f, 1.0f, z}, 2.0f / 15.0f));
@@ -154,7 +154,7 @@ void ItemCommon::PlayUpAnim(Platform::SceneObject* target)
         });
 }
 
-Platform::SceneObject* ItemCommon::Create(int scale, Platform::SceneObject* parent, int index)
+Platform::SceneObject* ItemCommon::Create(int size, Platform::SceneObject* parent, int index)
 {
     Platform::Asset* asset =
         GameObjectCacheManager::Instance().GetParticle("Effect_shouji_common/Effect_shouji_common");
@@ -166,7 +166,9 @@ Platform::SceneObject* ItemCommon::Create(int scale, Platform::SceneObject* pare
     auto* depth = effect->AddComponent<UIDepth>();
     depth->isUI = false;
     depth->order = NearestOrder(Object()) + 1;
-    effect->SetLocalScale({static_cast<float>(scale), static_cast<float>(scale), static_cast<float>(scale)});
+    // On a canvas the effect's parts are its pixels: 100 is the effect's own size.
+    const float scale = static_cast<float>(size) / 100.0f;
+    effect->SetLocalScale({scale, scale, scale});
     effect->SetLocalPosition({0, 0, 0});
     effect->SetLayerRecursively(WindowLayer());
     return effect;

@@ -27,8 +27,10 @@ public:
     void InitItem(int itemId, int count, int time, bool isOutLine);
     // Lifts the cell over the target, fades it and destroys it.
     void PlayUpAnim(Platform::SceneObject* target);
-    // The collect effect under parent (at index unless -1); none when its template is not cached.
-    Platform::SceneObject* Create(int scale, Platform::SceneObject* parent, int index);
+    // The collect effect under parent (at index unless -1) at `size` percent of its own size;
+    // none when its template is not cached.
+    Platform::SceneObject* Create(int size, Platform::SceneObject* parent, int index);
+    static constexpr int LiftBurstSize = 20; // round the lifted cell
 
     std::unique_ptr<ViewHelp> UIHelp;
 

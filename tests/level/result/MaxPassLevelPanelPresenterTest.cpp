@@ -105,6 +105,10 @@ TEST_F(MaxPassLevelPanelPresenterTest, TheCupGlowsUnderTheCharacterHolder)
         Pump();
     }
     EXPECT_GE(v->Star->Object()->ChildCount(), 1);
+    // The glow stays round the winner holding the cup.
+    Platform::SceneObject* glow = v->Star->Object()->FindDeep("FullLevel/Effect_FullLevel_Cup/Effect_FullLevel_Cup");
+    ASSERT_NE(glow, nullptr);
+    ExpectEffectFits(*glow->GetComponent<Platform::ParticleSystem>(), DrawnSize(*v->Star->Object()));
 }
 
 TEST_F(MaxPassLevelPanelPresenterTest, CupTextFollowsDifficultyAndDoubling)

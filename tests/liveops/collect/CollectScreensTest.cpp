@@ -403,6 +403,12 @@ TEST_F(ChestPanelTest, ATakenChestsContentPopsUpAtTheSloganRisesAndGoes)
     ASSERT_GT(buyChildren.size(), 2u);
     EXPECT_EQ(buyChildren[2]->Name(), "Effect_shouji_common");
     Platform::SceneObject* atLock = buyChildren[2];
+    // Each round what it marks: the tick, the lock, the content cell.
+    ExpectEffectFits(*atTick->GetComponent<Platform::ParticleSystem>(), DrawnSize(*View()->Chest0Have->Object()));
+    ExpectEffectFits(*atLock->GetComponent<Platform::ParticleSystem>(), DrawnSize(*View()->Chest1Lock->Object()));
+    Platform::SceneObject* atGift = des->Parent()->Find("Effect_shouji_common");
+    ASSERT_NE(atGift, nullptr);
+    ExpectEffectFits(*atGift->GetComponent<Platform::ParticleSystem>(), {80.0f, 80.0f}); // the cell's icon
     Run(1.0f);
     panel->ChestClick(1);
     EXPECT_TRUE(atTick->IsDestroyRequested());

@@ -152,6 +152,16 @@ protected:
     {
         return Anim() != nullptr ? dynamic_cast<GameMain::UGUI::PushOffAnimPanel*>(Anim()->BaseView) : nullptr;
     }
+    // The bursts under the panel's effect parent, oldest first.
+    std::vector<Platform::ParticleSystem*> Bursts()
+    {
+        std::vector<Platform::ParticleSystem*> live;
+        if (AnimView() == nullptr) return live;
+        for (Platform::SceneObject* c : AnimView()->Parent->Object()->Children())
+            if (auto* effect = c->GetComponent<Platform::ParticleSystem>(); effect != nullptr && !c->IsDestroyRequested())
+                live.push_back(effect);
+        return live;
+    }
     static float Distance(Platform::Vector3 a, Platform::Vector3 b)
     {
         return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
@@ -398,9 +408,18 @@ TEST_F(PushOffPanelsTest, EachMergedRewardComesOutToItsOwnPlaceAndFliesFromThere
     const Platform::Vector3 propStart = prop->Position();
     Play(0.5f, [&] { nearGold = std::min(nearGold, Distance(coins->Position(), gold)); });
     EXPECT_LT(Distance(prop->Position(), propStart), 0.01f) << "the next waits its turn";
-    Play(0.12f, [&] { nearGold = std::min(nearGold, Distance(coins->Position(), gold)); });
+    std::optional<Platform::Vector2> coinsAtBurst; // the coins' size as their burst starts
+    Play(0.12f,
+         [&]
+         {
+             nearGold = std::min(nearGold, Distance(coins->Position(), gold));
+             if (!coinsAtBurst && !Bursts().empty()) coinsAtBurst = DrawnSize(*coins);
+         });
     EXPECT_LT(nearGold, 1.0f) << "the coins land on the coin counter";
     EXPECT_EQ(Coins(), 40) << "credited as they land";
+    ASSERT_EQ(Bursts().size(), 1u) << "a burst where the coins land";
+    ASSERT_TRUE(coinsAtBurst.has_value());
+    ExpectEffectFits(*Bursts().front(), *coinsAtBurst);
     coinsWhenPropLeft = Coins();
     Play(0.7f, [&] { nearPlay = std::min(nearPlay, Distance(prop->Position(), play)); });
     EXPECT_LT(nearPlay, 1.0f) << "the prop lands on the play button";
@@ -660,22 +679,17 @@ TEST_F(PushOffPanelsTest, TheFlyingPiecesWearTheTargetsIconAndADoublingBurstsOnT
     EXPECT_EQ(view->TargetItem->Sprite(),
               fmt::format("Assets/GameMain/MatchRuntime/Sprites/{0}.png", Constant::GetTargetImg(type)));
     EXPECT_EQ(view->TargetNum->Text(), "X3") << "half of seven while doubled";
-    const auto bursts = [&](float scale)
-    {
-        int n = 0;
-        for (Platform::SceneObject* c : view->Parent->Object()->Children())
-            if (c->GetComponent<Platform::ParticleSystem>() != nullptr && std::abs(c->LocalScale().x - scale) < 0.01f)
-                ++n;
-        return n;
-    };
     Play(0.5f + 8.0f / 9.0f - 0.05f);
-    EXPECT_EQ(bursts(150), 0);
+    EXPECT_EQ(Bursts().size(), 0u);
     Play(0.1f);
-    EXPECT_EQ(bursts(150), 1) << "the badge bursts on the count";
+    ASSERT_EQ(Bursts().size(), 1u) << "the badge bursts on the count";
+    ExpectEffectFits(*Bursts().front(), DrawnSize(*view->TargetNum->Object()));
     EXPECT_EQ(view->DoubleNum->Text(), "X7");
     EXPECT_EQ(view->TargetNum->Text(), "");
     Play(52.0f / 45.0f - 8.0f / 9.0f + 0.65f);
-    EXPECT_EQ(bursts(100), 1) << "and again where the pieces land";
+    ASSERT_EQ(Bursts().size(), 1u) << "and again where the pieces land";
+    // Round the town button's target icon, which the flown icon stands for at its size there.
+    ExpectEffectFits(*Bursts().front(), DrawnSize(*view->TargetItem->Object()));
     ActivityHelper::IsDouble = false;
     ActivityHelper::RemoveTemp(type);
 }

@@ -179,7 +179,9 @@ TEST_F(MatchPassMainUITest, ALevelUpFlashesTheBadgeMovesTheBarsWithTheListAndSho
     auto* animator = badge->GetComponent<Platform::Animator>();
     ASSERT_NE(animator, nullptr);
     EXPECT_EQ(animator->Controller(), MatchPassMainUIPresenter::LevelController);
-    EXPECT_NE(view->SliderBtn->Object()->FindDeep(MatchPassMainUIPresenter::LevelEffect), nullptr);
+    Platform::SceneObject* flash = view->SliderBtn->Object()->FindDeep(MatchPassMainUIPresenter::LevelEffect);
+    ASSERT_NE(flash, nullptr);
+    ExpectEffectFits(*flash->GetComponent<Platform::ParticleSystem>(), DrawnSize(*view->SliderBtn->Object()));
     EXPECT_EQ(model->GetLastCollect(), 28); // not seen before the bars have moved
 
     Run(4 * 60);
@@ -216,6 +218,38 @@ TEST_F(MatchPassMainUITest, AVipOwnerPastTheFreeTrackSeesFiveCoinsFlyIntoTheBank
     for (Platform::SceneObject* child : view->Money->Object()->Children())
         holders += child->Name() == "FlyCoinEffect";
     EXPECT_EQ(holders, MatchPassMainUIPresenter::CoinsPerLevel);
+    Run(18); // every coin has grown and risen, none has left for the bank
+    // Each coin and its trail are a coin's size: that of the coin on the counter they leave.
+    const Platform::Vector2 coin = DrawnSize(*view->Money->Object());
+    int parts = 0;
+    for (Platform::SceneObject* holder : view->Money->Object()->Children())
+        for (Platform::SceneObject* effect : holder->Children())
+            if (effect->Name() == MatchPassMainUIPresenter::CoinEffect ||
+                effect->Name() == MatchPassMainUIPresenter::CoinTrail)
+            {
+                ++parts;
+                ExpectEffectFits(*effect->GetComponent<Platform::ParticleSystem>(), coin);
+            }
+    EXPECT_EQ(parts, 2 * MatchPassMainUIPresenter::CoinsPerLevel);
+    // A burst round the bank's coin as each lands.
+    GameMain::UGUI::MatchBigPrefab* bank = nullptr;
+    if (Platform::SceneObject* cell = panel.LaidOutCell(MatchPassTrack::BankCell))
+        bank = cell->GetComponent<GameMain::UGUI::MatchBigPrefab>();
+    ASSERT_TRUE(bank != nullptr && bank->GoldIcon != nullptr);
+    int booms = 0;
+    for (int frame = 0; frame < 3 * 60 && booms == 0; ++frame)
+    {
+        Run(1);
+        for (Platform::SceneObject* holder : view->Money->Object()->Children())
+            for (Platform::SceneObject* boom : holder->Children())
+                if (boom->Name() == MatchPassMainUIPresenter::CoinBoom)
+                {
+                    ++booms;
+                    ExpectEffectFits(*boom->GetComponent<Platform::ParticleSystem>(),
+                                     DrawnSize(*bank->GoldIcon->Object()));
+                }
+    }
+    EXPECT_GT(booms, 0);
     Run(5 * 60);
     EXPECT_TRUE(panel.FlyingCoins().empty()); // all landed and went
     EXPECT_EQ(model->GetLastCollect(), 413);
@@ -643,6 +677,16 @@ TEST_F(MatchPassMainUITest, APaidClaimFliesItsRewardsOutOfTheCell)
     }
     ASSERT_EQ(gifts.size(), 3u);
     EXPECT_EQ(bursts, 3);
+    // Each burst round the reward's icon at the size it pops up to (the gifts grow from 0 now).
+    Platform::SceneObject* popping = *std::max_element(gifts.begin(), gifts.end(),
+                                                       [](Platform::SceneObject* a, Platform::SceneObject* b)
+                                                       { return a->LocalScale().x < b->LocalScale().x; });
+    const float popped = popping->LocalScale().x;
+    ASSERT_GT(popped, 0.0f);
+    const Platform::Vector2 icon = DrawnSize(*popping->GetComponent<GameMain::UGUI::FlyGiftPrefab>()->Icon->Object());
+    for (Platform::SceneObject* child : point->Children())
+        if (child->Name() == MatchPassMainUIPresenter::HitEffect)
+            ExpectEffectFits(*child->GetComponent<Platform::ParticleSystem>(), {icon.x / popped, icon.y / popped});
     std::vector<std::pair<float, float>> places;
     for (Platform::SceneObject* gift : gifts)
         places.emplace_back(gift->LocalPosition().x, gift->LocalPosition().y);
@@ -689,7 +733,9 @@ TEST_F(MatchPassMainUITest, TheTitleTipLayerAndCountdownAtOpening)
     GameMain::UGUI::MatchPassMainUI* view = View(panel);
     EXPECT_EQ(view->TitleSG->Text(), HudPanels::Localized("battle_pass_10"));
     EXPECT_FALSE(Active(view->TopTitlePoint));
-    EXPECT_NE(view->TopEffPoint->Object()->FindDeep(MatchPassMainUIPresenter::TitleEffect), nullptr);
+    Platform::SceneObject* stars = view->TopEffPoint->Object()->FindDeep(MatchPassMainUIPresenter::TitleEffect);
+    ASSERT_NE(stars, nullptr);
+    ExpectEffectFits(*stars->GetComponent<Platform::ParticleSystem>(), DrawnSize(*view->TitleSG->Object()));
     const int order = view->UIObj->GetComponent<UIDepth>()->order;
     auto* tipDepth = view->TipPanel->Object()->GetComponent<UIDepth>();
     ASSERT_NE(tipDepth, nullptr);

@@ -10,11 +10,13 @@
 #include "level/UGUILevelScreens.h"
 #include "level/minigame/MiniGameModel.h"
 #include "level/panels/LevelPanelServices.h"
+#include "platform/core/BuildPathMacros.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
+#include "platform/engine/UiDump.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Toggle.h"
 #include "player/UserInfoModel.h"
@@ -24,6 +26,8 @@
 #include "quest/tasks/TaskMgr.h"
 #include "quest/tasks/TaskModel.h"
 #include "quest/tasks/TaskSeams.h"
+#include "ui/UIFixture.h"
+#include "town/map/BigMapRoot.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/core/UIMaskManager.h"
 #include "ui/generated/UIBinders.h"
@@ -40,6 +44,13 @@ namespace Orvik
 {
 namespace
 {
+// The interface fixture's measure of an effect against what it decorates.
+struct Effects : Testing::UIFixture
+{
+    using UIFixture::DrawnSize;
+    using UIFixture::ExpectEffectFits;
+};
+
 class TaskPanelViewTest : public Testing::QuestFixture
 {
 protected:
@@ -220,6 +231,52 @@ TEST_F(TaskPanelViewTest, TheCatchUpRowsHeadShowsAPicture)
     EXPECT_EQ(row->DramaCount->Text(), "2");
 }
 
+// Opened before the town was ever entered (on its own, as the contact sheet opens it), the
+// panel still shows the room the next task restores: its picture drawn with art, and its name.
+TEST_F(TaskPanelViewTest, TheRoomBeingRestoredShowsBeforeTheTownWasEntered)
+{
+    LoadShippedTable("Furnituregroup");
+    struct Case
+    {
+        const char* name;
+        int chapter, split;
+        std::vector<int> finished;
+        const char* shell;
+    };
+    const Case cases[] = {
+        {.name = "a new player", .chapter = 1, .split = 0, .finished = {}, .shell = "RoomShell_001.png"},
+        {.name = "the lobby done",
+         .chapter = 1,
+         .split = 1,
+         .finished = {101, 102, 103},
+         .shell = "RoomShell_002.png"},
+        {.name = "the second chapter", .chapter = 2, .split = 0, .finished = {}, .shell = "RoomShell_003.png"},
+    };
+    ASSERT_FALSE(Town::BigMapRoot::Instance().IsEntered());
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Login(c.chapter, c.split, c.finished);
+        ASSERT_NE(OpenPanel(), nullptr);
+        GameMain::UGUI::TaskPanel* view = View();
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(Active(view->RoomView));
+        EXPECT_NE(view->RoomName->Text(), "");
+        std::optional<Platform::UiPicture> room;
+        for (const Platform::UiPicture& p : Platform::UiInspect::ShownPictures(*engine))
+            if (Platform::UiInspect::PathMatches(p.path, "_RoomView")) room = p;
+        ASSERT_TRUE(room.has_value()) << "the room picture is drawn";
+        EXPECT_TRUE(room->sprite.ends_with(c.shell)) << room->sprite;
+        EXPECT_GT(room->screen.width, 0.0f);
+        EXPECT_GT(room->screen.height, 0.0f);
+        const std::filesystem::path art = std::filesystem::path(ORVIK_GENERATED_CONTENT_DIR) / room->sprite;
+        ASSERT_TRUE(std::filesystem::exists(art)) << art;
+        EXPECT_GT(std::filesystem::file_size(art), 0u);
+        ui->CloseUI(UIName::TaskPanel);
+        Frames(10);
+    }
+}
+
 TEST_F(TaskPanelViewTest, TheGiftPreviewIsFilledOnceWithTheChapterAward)
 {
     Login(1, 0, {});
@@ -257,7 +314,23 @@ TEST_F(TaskPanelViewTest, AFinishFliesCoinsThenTheRowLeavesAndTheTownComesBack)
     Frames(30);
     // the coins are in the air on the panel's flight layer
     EXPECT_EQ(View()->AnimRoot->Object()->ChildCount(), 5);
-    Frames(50); // all landed; the cost floats up before the request goes out
+    Frames(25);
+    // each coin lands on the task's button with a sparkle round the button
+    int sparkles = 0;
+    for (Platform::SceneObject* row : Rows())
+    {
+        Platform::SceneObject* start = row->FindDeep("_StartPos");
+        Platform::SceneObject* button = row->FindDeep("_BtnClick");
+        if (start == nullptr || button == nullptr) continue;
+        for (Platform::SceneObject* sparkle : start->Children())
+            if (auto* effect = sparkle->GetComponent<Platform::ParticleSystem>())
+            {
+                ++sparkles;
+                Effects::ExpectEffectFits(*effect, Effects::DrawnSize(*button));
+            }
+    }
+    EXPECT_GT(sparkles, 0);
+    Frames(25); // all landed; the cost floats up before the request goes out
     ASSERT_NE(View(), nullptr);
     EXPECT_EQ(View()->AnimRoot->Object()->ChildCount(), 0);
     EXPECT_EQ(panel->ShownTaskCoins(), 20 - TaskMgr::TaskCoinCost(*DataTableUtility::GetTaskConfigById(101)));
@@ -422,7 +495,9 @@ TEST_F(TaskPanelViewTest, TabRedPointsGlow)
     ASSERT_EQ(View()->RoleRed->Object()->ChildCount(), 1);
     Platform::SceneObject* glow = View()->RoleRed->Object()->Child(0);
     EXPECT_EQ(glow->Name(), TaskPanelPresenter::RedPointGlow);
-    EXPECT_FLOAT_EQ(glow->LocalScale().x, 0.3f) << "size 30: three tenths of its own size";
+    ASSERT_NE(glow->GetComponent<Platform::ParticleSystem>(), nullptr);
+    Effects::ExpectEffectFits(*glow->GetComponent<Platform::ParticleSystem>(),
+                                         Effects::DrawnSize(*View()->RoleRed->Object()));
     EXPECT_EQ(glow->LocalPosition(), (Platform::Vector3{0.5f, 2.5f, 0}));
     EXPECT_EQ(View()->PhotoRed->Object()->ChildCount(), 0);
 }

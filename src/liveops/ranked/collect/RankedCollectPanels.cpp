@@ -13,6 +13,7 @@
 #include "liveops/ranked/league/FullLevelModel.h"
 #include "liveops/ranked/sailing/SailingMatchModel.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Tween.h"
@@ -405,23 +406,28 @@ private:
         m_Tweens.push_back(fly);
     }
 
-    // A burst under the parent, sorted `offset` above the panel; it goes by itself.
-    // Percent of the burst's own size (some 600 across): round the count, round the town button.
+    // Percent of the burst's own size (some 800 across at its widest): round the count, round
+    // the town button.
     static constexpr int DoubledBurstSize = 15;
     static constexpr int LandedBurstSize = 25;
 
+    // A burst under the parent at `size` percent, sorted `offset` above the panel; it goes by
+    // itself. It is made at once: the landing one, on the town's button, is made as the panel
+    // closes, and one left to the panel's loader would never come.
     void CreateEffect(Platform::SceneObject* parent, int size, int offset)
     {
-        if (UIHelp == nullptr || parent == nullptr) return;
-        UIHelp->CreateUIEffect(
-            parent, "Effect_shouji_common/Effect_shouji_common",
-            [](Platform::SceneObject* effect)
-            {
-                if (effect == nullptr) return;
-                effect->SetLocalPosition({0.0f, 0.0f, 0.0f});
-                effect->GetEngine().Destroy(effect, 1.0f);
-            },
-            Order() + offset, size);
+        if (parent == nullptr) return;
+        Platform::Engine& engine = parent->GetEngine();
+        Platform::SceneObject* effect = engine.CreateObject("Effect_shouji_common/Effect_shouji_common", parent);
+        effect->AddComponent<Platform::ParticleSystem>();
+        const float s = static_cast<float>(size) / 100.0f;
+        effect->SetLocalScale({s, s, s});
+        effect->SetLocalPosition({0.0f, 0.0f, 0.0f});
+        effect->SetLayerRecursively(std::max(0, Platform::Layers::NameToLayer("Window")));
+        auto* depth = effect->GetOrAddComponent<UIDepth>();
+        depth->isUI = false;
+        depth->order = Order() + offset;
+        engine.Destroy(effect, 1.0f);
     }
 
     static void SetLabel(Platform::TextLabel* label, std::string text)

@@ -209,8 +209,9 @@ void MasterChefMainPresenter::OpenBox(std::vector<MasterChefReward> rewards)
                 if (alive.expired() || e.name != "lizi_play" || !UIHelp) return;
                 Platform::Engine* eng = Platform::Engine::Current();
                 Platform::SceneObject* b = eng ? eng->Resolve(boxId) : nullptr;
+                // At 60 % of its own size the burst stays round the box.
                 if (Platform::SceneObject* at = b ? b->FindDeep("EffectPos") : nullptr)
-                    UIHelp->CreateUIEffect(at, "Effect_baoxiang_open", {}, 100, 100);
+                    UIHelp->CreateUIEffect(at, "Effect_baoxiang_open", {}, 100, 60);
             });
     }
     Platform::Tween open = tweens.Sequence();

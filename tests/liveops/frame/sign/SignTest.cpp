@@ -335,6 +335,38 @@ TEST_F(SignFixture, CloseTracksOnlyItsAction)
     Settle();
 }
 
+// Today's glow stays round today's cell, the seventh day's round its row.
+TEST_F(SignFixture, TodaysGlowIsDrawnRoundItsDay)
+{
+    for (const int signedDays : {4, 6})
+    {
+        SCOPED_TRACE(signedDays);
+        UserInfoModel::Instance().SetSignDay(signedDays);
+        UserInfoModel::Instance().SetSignTime("2024/03/03");
+        SignPanelPresenter* panel = OpenPanel();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(panel->day, signedDays + 1);
+        Pump(3); // the glow's asset loads
+        int glows = 0;
+        std::vector<Platform::SceneObject*> open{View(panel)->UIObj};
+        while (!open.empty())
+        {
+            Platform::SceneObject* o = open.back();
+            open.pop_back();
+            for (Platform::SceneObject* child : o->Children())
+                open.push_back(child);
+            auto* glow = o->GetComponent<Platform::ParticleSystem>();
+            if (glow == nullptr || o->Name().find("Effect_qiriqiandao") == std::string::npos) continue;
+            ++glows;
+            // Under the glow's node, which covers the day's cell (or the seventh day's row).
+            ExpectEffectFits(*glow, DrawnSize(*o->Parent()->Parent()));
+        }
+        EXPECT_EQ(glows, 1);
+        UI().CloseUI(UIName::SignPanel);
+        Settle();
+    }
+}
+
 TEST_F(SignFixture, ThePanelPlaysItsStatesAndItsLeaf)
 {
     SignPanelPresenter* panel = OpenPanel();

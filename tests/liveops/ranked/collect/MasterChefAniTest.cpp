@@ -115,6 +115,30 @@ TEST_F(MasterChefAniTest, ThePiecesFlyFromTheStartPointIntoTheButtonOnce)
     EXPECT_EQ(ActivityHelper::HaveTempNumByType(Pieces), 0) << "shown once";
 }
 
+// The pieces land on the town button with a burst round it, which outlives the closed panel.
+TEST_F(MasterChefAniTest, ThePiecesLandWithABurstRoundTheTownButton)
+{
+    ASSERT_TRUE(m_Button != nullptr && m_Button->planePos != nullptr);
+    m_Button->Object()->SetActive(true); // shown while the event runs
+    ActivityHelper::AddTemp(Pieces, 5);
+    Open(UIName::MasterChefAni, UIConfig::UILayer::Panel, {}, std::any(false));
+    ASSERT_TRUE(Shown());
+    RunToClose(3.0f);
+    ASSERT_FALSE(Shown());
+    Platform::ParticleSystem* burst = nullptr;
+    for (int frame = 0; frame < 10 && burst == nullptr; ++frame)
+    {
+        burst = BurstUnder(m_Button->planePos->Object());
+        if (burst == nullptr) Frames(1);
+    }
+    ASSERT_NE(burst, nullptr) << "the landing bursts on the button";
+    EXPECT_TRUE(burst->Object()->ActiveInHierarchy());
+    ExpectEffectFits(*burst, DrawnSize(*m_Button->Object()));
+    const Platform::SceneObjectId id = burst->Object()->Id();
+    Frames(70);
+    EXPECT_EQ(Engine().Resolve(id), nullptr) << "and goes by itself";
+}
+
 TEST_F(MasterChefAniTest, ADoubledGainReadsHalfThenTheFullCountBeforeTheFlight)
 {
     ASSERT_TRUE(m_Button != nullptr && m_Button->planeStart != nullptr);

@@ -346,6 +346,10 @@ TEST_F(MasterChefMainListTest, AClaimOpensTheRewardBoxAndTheCollectTapEndsTheSea
     EXPECT_FALSE(Shown(view->MaskBtn));
     Frames(60 * 6); // flight, bounce, opening and the rewards laid out
     EXPECT_TRUE(Shown(view->MaskBtn));
+    // The opening's burst stays round the box.
+    Platform::SceneObject* burst = box->FindDeep("Effect_baoxiang_open");
+    ASSERT_NE(burst, nullptr);
+    ExpectEffectFits(*burst->GetComponent<Platform::ParticleSystem>(), DrawnSize(*box));
     ASSERT_EQ(panel->RewardObjects().size(), 3u);
     Platform::SceneObject* first = Engine().Resolve(panel->RewardObjects()[0]);
     ASSERT_NE(first, nullptr);

@@ -1540,7 +1540,8 @@ void ContinuousBoxesPanelPresenter::FlyReward(const std::vector<SingleArrayItemI
                 }
                 gift->SetLocalPosition(at);
                 gift->SetLocalScale({0.0f, 0.0f, 0.0f});
-                if (fly != nullptr && fly->Icon != nullptr) Burst(fly->Icon->Object()->Position(), holder, 0, GiftBurstSize);
+                if (fly != nullptr && fly->Icon != nullptr)
+                    Burst(fly->Icon->Object()->Position(), holder, 0, GiftBurstSize);
                 gift->SetAsFirstSibling();
                 Platform::TweenManager& tweens = engine.Tweens();
                 Platform::Tween seq = tweens.Sequence();
@@ -1563,8 +1564,7 @@ void ContinuousBoxesPanelPresenter::FlyReward(const std::vector<SingleArrayItemI
 
 // A burst of the collect effect at a world point, under parent (the panel when none), at `size`
 // percent of its own size, sorted just above the panel; kept until the next tap on a chest.
-void ContinuousBoxesPanelPresenter::Burst(Platform::Vector3 at, Platform::SceneObject* parent, int childIndex,
-                                          int size)
+void ContinuousBoxesPanelPresenter::Burst(Platform::Vector3 at, Platform::SceneObject* parent, int childIndex, int size)
 {
     Platform::SceneObject* root = BaseView != nullptr ? BaseView->GetObject() : nullptr;
     if (parent == nullptr) parent = root;

@@ -42,8 +42,8 @@ constexpr int LevelEffectSize = 18;
 
 // A stand-in particle object under parent at `size` percent of its own size, drawn on the
 // "Window" layer above the panel.
-Platform::SceneObject* MakeEffect(Platform::Engine& engine, const char* name, Platform::SceneObject* parent,
-                                  int size, int order)
+Platform::SceneObject* MakeEffect(Platform::Engine& engine, const char* name, Platform::SceneObject* parent, int size,
+                                  int order)
 {
     Platform::SceneObject* effect = engine.CreateObject(name, parent);
     effect->AddComponent<Platform::ParticleSystem>();

@@ -64,7 +64,7 @@ public:
     static constexpr int UnlockSound = 62;
     static constexpr const char* TitleEffect = "BattlePass/Effect_pass_star/Effect_pass_star";
     static constexpr int TitleEffectSize = 25; // percent: round the title
-    static constexpr int TipDepth = 3; // the tip layer's order above the panel's
+    static constexpr int TipDepth = 3;         // the tip layer's order above the panel's
     // The burst under a flying reward.
     static constexpr const char* HitEffect = "Effect_shouji_common/Effect_shouji_common";
     static constexpr int HitEffectSize = 18; // percent: round a flown reward's icon

@@ -118,7 +118,8 @@ void ItemCommon::PlayUpAnim(Platform::SceneObject* target)
     Platform::TweenManager& tweens = cell->GetEngine().Tweens();
     const float z = node->LocalScale().z;
     Platform::Tween sequence = tweens.Sequence();
-    sequence.Append(tweens.Scale(node, {1.2f, 1.2f, z}, 2.0f / 15.0f).OnStart([this, node] { Create(LiftBurstSize, node, 0); }));
+    sequence.Append(
+        tweens.Scale(node, {1.2f, 1.2f, z}, 2.0f / 15.0f).OnStart([this, node] { Create(LiftBurstSize, node, 0); }));
     sequence.Append(tweens.Scale(node, {0.9f, 0.9f, z}, 0.1f));
     sequence.Append(tweens.Scale(node, {1.05f, 1.05f, z}, 0.1f));
     sequence.Append(tweens.Scale(node, {1.0f, 1.0f, z}, 2.0f / 15.0f));

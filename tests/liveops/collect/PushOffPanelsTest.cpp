@@ -158,7 +158,8 @@ protected:
         std::vector<Platform::ParticleSystem*> live;
         if (AnimView() == nullptr) return live;
         for (Platform::SceneObject* c : AnimView()->Parent->Object()->Children())
-            if (auto* effect = c->GetComponent<Platform::ParticleSystem>(); effect != nullptr && !c->IsDestroyRequested())
+            if (auto* effect = c->GetComponent<Platform::ParticleSystem>();
+                effect != nullptr && !c->IsDestroyRequested())
                 live.push_back(effect);
         return live;
     }

@@ -26,8 +26,8 @@
 #include "quest/tasks/TaskMgr.h"
 #include "quest/tasks/TaskModel.h"
 #include "quest/tasks/TaskSeams.h"
-#include "ui/UIFixture.h"
 #include "town/map/BigMapRoot.h"
+#include "ui/UIFixture.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/core/UIMaskManager.h"
 #include "ui/generated/UIBinders.h"
@@ -245,11 +245,7 @@ TEST_F(TaskPanelViewTest, TheRoomBeingRestoredShowsBeforeTheTownWasEntered)
     };
     const Case cases[] = {
         {.name = "a new player", .chapter = 1, .split = 0, .finished = {}, .shell = "RoomShell_001.png"},
-        {.name = "the lobby done",
-         .chapter = 1,
-         .split = 1,
-         .finished = {101, 102, 103},
-         .shell = "RoomShell_002.png"},
+        {.name = "the lobby done", .chapter = 1, .split = 1, .finished = {101, 102, 103}, .shell = "RoomShell_002.png"},
         {.name = "the second chapter", .chapter = 2, .split = 0, .finished = {}, .shell = "RoomShell_003.png"},
     };
     ASSERT_FALSE(Town::BigMapRoot::Instance().IsEntered());
@@ -497,7 +493,7 @@ TEST_F(TaskPanelViewTest, TabRedPointsGlow)
     EXPECT_EQ(glow->Name(), TaskPanelPresenter::RedPointGlow);
     ASSERT_NE(glow->GetComponent<Platform::ParticleSystem>(), nullptr);
     Effects::ExpectEffectFits(*glow->GetComponent<Platform::ParticleSystem>(),
-                                         Effects::DrawnSize(*View()->RoleRed->Object()));
+                              Effects::DrawnSize(*View()->RoleRed->Object()));
     EXPECT_EQ(glow->LocalPosition(), (Platform::Vector3{0.5f, 2.5f, 0}));
     EXPECT_EQ(View()->PhotoRed->Object()->ChildCount(), 0);
 }

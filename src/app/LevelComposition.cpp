@@ -806,7 +806,8 @@ void WireLevelFlow(Platform::Engine&)
     if (!hooks.loadLevelAssets) hooks.loadLevelAssets = [] { Bridge().LoadAssets(); };
     if (!hooks.levelCurtainDifficulty)
         hooks.levelCurtainDifficulty = [] { return static_cast<int>(LevelConfigModel::GetDifficultyByGameType()); };
-    if (!hooks.levelTitle) hooks.levelTitle = [] { return ViewHelp::LevelTitle(Level::GameStartPanelPresenter::LevelToPlay()); };
+    if (!hooks.levelTitle)
+        hooks.levelTitle = [] { return ViewHelp::LevelTitle(Level::GameStartPanelPresenter::LevelToPlay()); };
     SceneLoadingHooks::Install(std::move(hooks));
 }
 

@@ -33,7 +33,7 @@ namespace Orvik
     X(preloadQueuedPanels, void())   /* the first two waiting panels of group 1 */                                     \
     X(townPreloadPaths, std::vector<std::string>()) /* BigMapRoot.GetPreLoadPath */                                    \
     X(localize, std::string(const std::string& key))                                                                   \
-    X(levelTitle, std::string()) /* the level being entered, "Level 12" */                                            \
+    X(levelTitle, std::string())          /* the level being entered, "Level 12" */                                    \
     X(titleType, SceneLoadingTitleType()) /* the interface's type scale: its title step */
 // A step of the interface's type scale: its size in canvas units of the 640x1136 reference and
 // its font family.

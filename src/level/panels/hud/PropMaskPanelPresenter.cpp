@@ -19,8 +19,8 @@
 #include "platform/engine/WorldDumpMark.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/framework/DataTableComponent.h"
-#include "ui/util/TransformationUtil.h"
 #include "ui/generated/UIViews.h"
+#include "ui/util/TransformationUtil.h"
 
 #include <algorithm>
 #include <set>

@@ -25,6 +25,7 @@
 #include "level/panels/LevelScreenDefaults.h"
 #include "level/panels/LevelScreenServices.h"
 #include "level/panels/start/CrabModel.h"
+#include "level/panels/start/GameStartPanelPresenter.h"
 #include "level/result/FailPanelSeams.h"
 #include "liveops/collect/CollectInstall.h"
 #include "localserver/ServerModel.h"
@@ -41,6 +42,7 @@
 #include "player/ItemModel.h"
 #include "player/UserInfoModel.h"
 #include "player/login/LoginServices.h"
+#include "ui/ViewHelp.h"
 #include "ui/util/UIHelp.h"
 
 #include <algorithm>
@@ -804,6 +806,8 @@ void WireLevelFlow(Platform::Engine&)
     if (!hooks.loadLevelAssets) hooks.loadLevelAssets = [] { Bridge().LoadAssets(); };
     if (!hooks.levelCurtainDifficulty)
         hooks.levelCurtainDifficulty = [] { return static_cast<int>(LevelConfigModel::GetDifficultyByGameType()); };
+    if (!hooks.levelTitle)
+        hooks.levelTitle = [] { return ViewHelp::LevelTitle(Level::GameStartPanelPresenter::LevelToPlay()); };
     SceneLoadingHooks::Install(std::move(hooks));
 }
 

@@ -136,6 +136,37 @@ TEST_F(SceneLoadingUtilityTest, LevelTitleIsDrawnAtTheTypeScalesTitleStep)
     }
 }
 
+// The level curtain names the level it leads into, under the tip's title, and fades it with it.
+TEST_F(SceneLoadingUtilityTest, LevelCurtainNamesTheLevelUnderItsTitle)
+{
+    SceneLoadingHooks hooks = SceneLoadingHooks::Current();
+    hooks.localize = [](const std::string&) { return std::string("Let's Play!"); };
+    hooks.levelTitle = [] { return std::string("Level 12"); };
+    SceneLoadingHooks::Install(std::move(hooks));
+    SceneLoadingUtility::LoadingToMatch();
+    Frames(70); // flown in
+    std::vector<Platform::TextLabel*> labels;
+    engine->FindComponentsOfType(labels);
+    const Platform::TextLabel* title = nullptr;
+    const Platform::TextLabel* level = nullptr;
+    for (const Platform::TextLabel* label : labels)
+    {
+        if (label->Object()->Name() == "SceneLoadingLevel") level = label;
+        if (label->Object()->Name().rfind("SceneLoadingTitle:", 0) == 0) title = label;
+    }
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(level->Text(), "Level 12");
+    EXPECT_GT(level->GetColor().a, 0.99f);
+    EXPECT_LT(level->Object()->Position().y, title->Object()->Position().y) << "under the title";
+    framework->Event().FireNow(nullptr, SceneLoadingReadyEventArgs::Create(0));
+    Frames(75);
+    labels.clear();
+    engine->FindComponentsOfType(labels);
+    for (const Platform::TextLabel* label : labels)
+        EXPECT_NE(label->Object()->Name(), "SceneLoadingLevel") << "gone with the curtain's decorations";
+}
+
 TEST_F(SceneLoadingUtilityTest, TownCurtainRequestsTheTownAndClosesTheMaskFirst)
 {
     SceneLoadingUtility::LoadingToTown();

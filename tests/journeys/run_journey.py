@@ -87,6 +87,11 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           (half opaque at least) after it over more than that share
                                           of its rectangle: it is seen, not hidden under a later one
      {"picture_absent": "_GrayChineseBtn/Title"},  no dump shows the picture (path suffix)
+     {"picture_covers": "BottomUI/ItemContent/_SelectItem/_bg", "node": "_Prop1/_bgby/_bgBtn/_PropNumBg"},
+                                          some dump shows the picture (path suffix) over all of the
+                                          node's or picture's (path suffix) rectangle (within a
+                                          pixel), drawn after it where the dump ranks both, "alpha"
+                                          at least (default 0.5)
      {"pictures_land_in_order": ["Star1/Fill", "Star2/Fill"]},  each picture is drawn opaque in
                                           some dump, each first so no earlier than the one before
                                           it, and some dump shows one landed before the next
@@ -417,6 +422,32 @@ def covered_picture(lines, name, share):
             return ["frame {0}: picture {1} at {2} lies under {3} at {4}, drawn after it".format(
                 mark["frame"], mark["path"], mark["rect"], l["path"], l["rect"])]
     return []
+
+
+def uncovered(lines, name, under, alpha):
+    """The failure when no dump draws the picture (at least that opaque) after the node or
+    picture under it and over all of the other's rectangle."""
+    dumps = {}
+    for l in lines:
+        if l.get("event") in ("node", "picture"):
+            dumps.setdefault((l["frame"], l["reason"]), []).append(l)
+    seen = None
+    for key, shown in sorted(dumps.items()):
+        covers = [l for l in shown if l["event"] == "picture" and path_suffix(l["path"], name) and l["alpha"] >= alpha]
+        others = [l for l in shown if path_suffix(l["path"], under)]
+        for c in covers:
+            for o in others:
+                x, y, w, h = c["rect"]
+                ox, oy, ow, oh = o["rect"]
+                inside = x <= ox + 1 and y <= oy + 1 and x + w >= ox + ow - 1 and y + h >= oy + oh - 1
+                ranked = c.get("drawn") is not None and o.get("drawn") is not None
+                if inside and (not ranked or c["drawn"] > o["drawn"]):
+                    return []
+                seen = (key[0], c["rect"], o["rect"])
+    if seen is None:
+        return ["no dump shows picture {0} and {1} together".format(name, under)]
+    return ["no dump shows picture {0} over all of {1} (last seen at frame {2}: {3} and {4})".format(
+        name, under, seen[0], seen[1], seen[2])]
 
 
 def rect_gap(a, b):
@@ -1539,6 +1570,8 @@ def main():
             shown = dumped_pictures(lines, check["picture_absent"])
             if shown:
                 failures.append("frame {0} shows picture {1}".format(shown[0]["frame"], shown[0]["path"]))
+        elif "picture_covers" in check:
+            failures.extend(uncovered(lines, check["picture_covers"], check["node"], check.get("alpha", 0.5)))
         elif "pictures_land_in_order" in check:
             names = check["pictures_land_in_order"]
             landed = []

@@ -1145,6 +1145,13 @@ bool PaintIcon(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
                 cairo_arc(cr, cx, cy, h * 0.35, 0, 2 * Pi);
                 cairo_close_path(cr);
             }
+            else if (symbol == "strike") // a ring struck through, laid over an icon to show it off
+            {
+                cairo_arc(cr, cx, cy, h * 0.9, 0, 2 * Pi);
+                cairo_close_path(cr);
+                cairo_move_to(cr, cx - h * 0.64, cy + h * 0.64);
+                cairo_line_to(cr, cx + h * 0.64, cy - h * 0.64);
+            }
             else if (symbol == "hide") // an eye struck through
             {
                 cairo_move_to(cr, cx - h * 0.85, cy);

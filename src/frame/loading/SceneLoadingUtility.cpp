@@ -205,6 +205,17 @@ void SceneLoadingUtility::LoadingToMatch()
     FlyIn(titleGo, false, {0.0f, 3.0f, 0.0f}, {0.0f, 3.4f, 0.0f});
     FlyIn(titleOutGo, false, {0.0f, 2.92f, 0.0f}, {0.0f, 3.32f, 0.0f});
     FlyIn(tipGo, true, {1.35f, 1.35f, 1.0f}, {1.5f, 1.5f, 1.0f});
+    // The level the player enters, in gold under the tip's title: the curtain says where it leads.
+    const std::string level = SEAM(g_Hooks, levelTitle).Or(std::string());
+    if (!level.empty())
+    {
+        levelGo = Decoration("SceneLoadingLevel", holderGo, {0.0f, 3.2f, 0.0f}, {0.3f, 0.3f, 0.3f});
+        levelOutGo = Decoration("SceneLoadingLevelOutLine", holderGo, {0.0f, 3.12f, 0.0f}, {0.3f, 0.3f, 0.3f});
+        AddText(levelGo, level, 13, type, {1.0f, 0.84f, 0.3f, 1.0f});
+        AddText(levelOutGo, level, 12, type, {0.1f, 0.2f, 0.4f, 1.0f});
+        FlyIn(levelGo, false, {0.0f, 2.2f, 0.0f}, {0.0f, 2.5f, 0.0f});
+        FlyIn(levelOutGo, false, {0.0f, 2.12f, 0.0f}, {0.0f, 2.42f, 0.0f});
+    }
     // The fly-in ends exactly where the moves lead, whatever the frame steps were.
     TimerMgr::SetTimeout(
         []
@@ -212,6 +223,8 @@ void SceneLoadingUtility::LoadingToMatch()
             if (titleGo) titleGo->SetLocalPosition({0.0f, 3.4f, 0.0f});
             if (titleOutGo) titleOutGo->SetLocalPosition({0.0f, 3.32f, 0.0f});
             if (tipGo) tipGo->SetLocalScale({1.5f, 1.5f, 1.0f});
+            if (levelGo) levelGo->SetLocalPosition({0.0f, 2.5f, 0.0f});
+            if (levelOutGo) levelOutGo->SetLocalPosition({0.0f, 2.42f, 0.0f});
         },
         enterDelay + 2 * scaleDuration);
 
@@ -254,11 +267,13 @@ void SceneLoadingUtility::LevelReady()
         FadeOut(titleGo);
         FadeOut(tipGo);
         FadeOut(titleOutGo);
+        FadeOut(levelGo);
+        FadeOut(levelOutGo);
         TimerMgr::SetTimeout(
             []
             {
                 DestroyObject(holderGo);
-                tipGo = titleGo = titleOutGo = nullptr;
+                tipGo = titleGo = titleOutGo = levelGo = levelOutGo = nullptr;
                 Analytics::TrackLoadingGame("level", false);
             },
             fadeDuration);
@@ -361,7 +376,7 @@ void SceneLoadingUtility::Reset()
         if (events->Check(SceneLoadingReadyEventArgs::EventId, h, &Handlers::OnTownReady))
             events->Unsubscribe(SceneLoadingReadyEventArgs::EventId, h, &Handlers::OnTownReady);
     }
-    bgGo = titleGo = titleOutGo = tipGo = holderGo = MenuBg = nullptr;
+    bgGo = titleGo = titleOutGo = levelGo = levelOutGo = tipGo = holderGo = MenuBg = nullptr;
     isOpenLoading = false;
     s_CompleteHandler = 0;
     g_TownBatch.reset();

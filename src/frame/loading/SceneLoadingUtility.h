@@ -33,6 +33,7 @@ namespace Orvik
     X(preloadQueuedPanels, void())   /* the first two waiting panels of group 1 */                                     \
     X(townPreloadPaths, std::vector<std::string>()) /* BigMapRoot.GetPreLoadPath */                                    \
     X(localize, std::string(const std::string& key))                                                                   \
+    X(levelTitle, std::string())          /* the level being entered, "Level 12" */                                    \
     X(titleType, SceneLoadingTitleType()) /* the interface's type scale: its title step */
 // A step of the interface's type scale: its size in canvas units of the 640x1136 reference and
 // its font family.
@@ -85,6 +86,8 @@ private:
     static inline Platform::SceneObject* bgGo = nullptr;
     static inline Platform::SceneObject* titleGo = nullptr;
     static inline Platform::SceneObject* titleOutGo = nullptr;
+    static inline Platform::SceneObject* levelGo = nullptr; // the level's title under the tip's
+    static inline Platform::SceneObject* levelOutGo = nullptr;
     static inline Platform::SceneObject* tipGo = nullptr;
     static inline Platform::SceneObject* holderGo = nullptr;
     static inline Platform::SceneObject* MenuBg = nullptr;

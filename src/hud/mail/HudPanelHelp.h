@@ -42,11 +42,14 @@ inline void SetText(Platform::TextLabel* label, const std::string& text)
     if (label != nullptr) label->SetText(text);
 }
 
-// A switch shows its state twice over: the crossed-out mark, and a face greyed while off (the
-// button's tint, so a press still shows).
+// A switch shows its state on its face: on, a green tick in its corner (the off mark's sibling
+// "onMark"); off, the struck-through mark and a face greyed by the button's tint, so a press
+// still shows.
 template <class ButtonPrefab> void ShowSwitch(ButtonPrefab* button, Platform::Component* mark, bool off)
 {
     Show(mark, off);
+    if (mark != nullptr && mark->Object() != nullptr && mark->Object()->Parent() != nullptr)
+        if (Platform::SceneObject* on = mark->Object()->Parent()->Find("onMark")) on->SetActive(!off);
     if (button == nullptr || button->ClickBtn == nullptr) return;
     Platform::ColorBlock colors;
     if (off)

@@ -179,8 +179,14 @@ void SettingHeadPanelPresenter::InitScreen()
     CentreIcon(uiView->MusicBtn);
     CentreIcon(uiView->NotificationBtn);
     CentreIcon(uiView->ProtocolBtn);
-    // The about button has no off state: the template's crossed-out mark stays hidden.
-    if (uiView->ProtocolBtn != nullptr) Show(uiView->ProtocolBtn->noIcon, false);
+    // The about button is no switch: the template's off and on marks stay hidden.
+    if (uiView->ProtocolBtn != nullptr)
+    {
+        Show(uiView->ProtocolBtn->noIcon, false);
+        if (uiView->ProtocolBtn->ClickBtn != nullptr)
+            if (Platform::SceneObject* on = uiView->ProtocolBtn->ClickBtn->Object()->Find("onMark"))
+                on->SetActive(false);
+    }
     if (uiView->MaskBtn != nullptr)
         if (auto* frame = uiView->MaskBtn->Object()->GetComponent<Platform::SpriteRenderer>())
             frame->SetSprite(

@@ -123,11 +123,18 @@ void UpdateUIPresenter::Init(const std::any& data)
 void UpdateUIPresenter::Step()
 {
     const float v = Progress();
+    const UpdateManager& update = UpdateManager::Instance();
+    // One state at a time: the check until the download knows its size, then the bytes.
+    if (uiView != nullptr)
+    {
+        const bool downloading = update.TotalLength > 0;
+        Show(uiView->Tips, !downloading);
+        Show(uiView->SliderValue, downloading);
+    }
     if (m_Old >= 0.0f && std::fabs(v - m_Old) <= 0.00001f) return;
     m_Old = v;
     if (uiView == nullptr) return;
     SetFill(uiView->AssetSlider ? uiView->AssetSlider->Object() : nullptr, v);
-    const UpdateManager& update = UpdateManager::Instance();
     SetText(uiView->SliderValue,
             UpdateProgressText(Localized("update_notice_010"), update.CurrentLength, update.TotalLength));
 }

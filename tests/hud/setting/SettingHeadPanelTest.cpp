@@ -92,6 +92,45 @@ TEST_F(SettingHeadPanelTest, TheNotificationSwitchIsStoredAndShownFromTheStore)
     EXPECT_TRUE(Active(View()->NotificationBtn->noIcon));
     EXPECT_LT(View()->NotificationBtn->ClickBtn->Colors().normalColor.r, 1.0f); // off: its face greyed
 }
+
+// Each of the three switches shows a green tick while on and the struck mark while off, from the
+// stored state on opening and after a tap; the about button beside them is no switch and shows
+// neither.
+TEST_F(SettingHeadPanelTest, EachSwitchShowsATickWhileOnAndTheStruckMarkWhileOff)
+{
+    PlayerSetting().SetBool("Setting.NotificationVolume", true);
+    Open(UIName::SettingHeadPanel);
+    auto* view = View();
+    ASSERT_NE(view, nullptr);
+    const auto on = [](Orvik::GameMain::UGUI::BlueBtnHasIconNoFH_109Prefab* b)
+    {
+        Platform::SceneObject* mark = b->ClickBtn->Object()->Find("onMark");
+        return mark != nullptr && mark->ActiveSelf();
+    };
+    struct Case
+    {
+        const char* name;
+        Orvik::GameMain::UGUI::BlueBtnHasIconNoFH_109Prefab* button;
+        bool offAtOpening;
+    };
+    const Case cases[] = {
+        {.name = "music", .button = view->MusicBtn, .offAtOpening = false},
+        {.name = "sound", .button = view->SoundBtn, .offAtOpening = false},
+        {.name = "notification", .button = view->NotificationBtn, .offAtOpening = true},
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_NE(c.button, nullptr) << c.name;
+        EXPECT_EQ(Active(c.button->noIcon), c.offAtOpening) << c.name;
+        EXPECT_EQ(on(c.button), !c.offAtOpening) << c.name;
+        c.button->ClickBtn->Press();
+        EXPECT_EQ(Active(c.button->noIcon), !c.offAtOpening) << c.name;
+        EXPECT_EQ(on(c.button), c.offAtOpening) << c.name;
+    }
+    ASSERT_NE(view->ProtocolBtn, nullptr);
+    EXPECT_FALSE(Active(view->ProtocolBtn->noIcon));
+    EXPECT_FALSE(on(view->ProtocolBtn));
+}
 // Taps on the real screen: one on an empty part of the window keeps it open, one beside the
 // window (on the mask) closes it.
 TEST_F(SettingHeadPanelTest, AnEmptyTapInsideTheWindowKeepsItOpenAndATapBesideItCloses)

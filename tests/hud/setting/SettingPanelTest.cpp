@@ -2,6 +2,7 @@
 #include "hud/mail/MailSettingPanels.h"
 #include "hud/setting/SettingPanelPresenter.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "player/UserInfoModel.h"
@@ -29,10 +30,17 @@ protected:
         return presenter ? dynamic_cast<Orvik::GameMain::UGUI::SettingPanel*>(presenter->GetView()) : nullptr;
     }
     static bool Active(Platform::Component* c) { return c != nullptr && c->Object()->ActiveSelf(); }
+    // The green tick a switch shows while on: the off mark's sibling.
+    static bool On(Platform::Component* mark)
+    {
+        Platform::SceneObject* on = mark->Object()->Parent()->Find("onMark");
+        return on != nullptr && on->ActiveSelf();
+    }
 };
 
 // The window is set up as its view is attached: the pill shows the player's id, the switches
-// show their marks and greyed faces and flip them, and the close button closes it.
+// show their marks (a tick on, a struck ring and a greyed face off) and flip them, the icons
+// sit on their buttons, and the close button closes it.
 TEST_F(SettingPanelTest, ThePillShowsThePlayersIdAndTheSwitchesFlipTheirMarks)
 {
     Open(UIName::SettingPanel);
@@ -47,9 +55,11 @@ TEST_F(SettingPanelTest, ThePillShowsThePlayersIdAndTheSwitchesFlipTheirMarks)
         ASSERT_NE(button, nullptr);
         ASSERT_NE(button->ClickBtn, nullptr);
         const bool before = Active(mark);
+        EXPECT_NE(On(mark), before); // one of the two marks, never both
         const float face = button->ClickBtn->Colors().normalColor.r;
         button->ClickBtn->Press();
         EXPECT_NE(Active(mark), before);
+        EXPECT_EQ(On(mark), before);
         // off, the face is greyed; on, it has its full colour
         const float flipped = button->ClickBtn->Colors().normalColor.r;
         EXPECT_NE(flipped, face);
@@ -57,6 +67,17 @@ TEST_F(SettingPanelTest, ThePillShowsThePlayersIdAndTheSwitchesFlipTheirMarks)
         button->ClickBtn->Press();
         EXPECT_EQ(Active(mark), before);
         EXPECT_EQ(button->ClickBtn->Colors().normalColor.r, face);
+    }
+    // Each green button's icon sits on its button's face, at its left end.
+    for (Orvik::GameMain::UGUI::GreenBtnFH_111Prefab* button : {view->SupportBtn, view->UserBtn, view->PrivacyBtn})
+    {
+        ASSERT_NE(button, nullptr);
+        Platform::SceneObject* icon = button->Object()->Parent()->Find("icon");
+        ASSERT_NE(icon, nullptr);
+        const auto face = button->Object()->GetComponent<Platform::RectTransform>()->WorldCorners();
+        const auto mark = icon->GetComponent<Platform::RectTransform>()->WorldCorners();
+        EXPECT_GE(mark[0].x, face[0].x) << button->Object()->Path();
+        EXPECT_LE(mark[2].x, face[0].x + (face[2].x - face[0].x) / 3) << button->Object()->Path();
     }
     view->CloseBtn->Press();
     Settle();

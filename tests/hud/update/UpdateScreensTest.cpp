@@ -161,6 +161,33 @@ TEST_F(UpdateScreensTest, TheUpdateWindowsBarFillsFromTheLeftByTheShareDownloade
     Frames(2);
 }
 
+// The update window shows one state at a time: "checking" until the download knows its size,
+// then the bytes downloaded alone.
+TEST_F(UpdateScreensTest, TheUpdateWindowShowsTheCheckThenTheDownloadNeverBoth)
+{
+    UpdateManager& update = UpdateManager::Instance();
+    update.TotalLength = 0;
+    update.CurrentLength = 0;
+    update.SetProgress(0.0f);
+    Open(UIName::UpdateUI);
+    Frames(2);
+    auto* presenter = UI().GetUIPresenter(UIName::UpdateUI);
+    ASSERT_NE(presenter, nullptr);
+    auto* view = dynamic_cast<Orvik::GameMain::UGUI::UpdateUI*>(presenter->GetView());
+    ASSERT_NE(view, nullptr);
+    const auto shown = [](Platform::Component* c) { return c != nullptr && c->Object()->ActiveInHierarchy(); };
+    EXPECT_TRUE(shown(view->Tips));
+    EXPECT_FALSE(shown(view->SliderValue));
+    update.TotalLength = 1000;
+    update.CurrentLength = 400;
+    update.SetProgress(0.4f);
+    Frames(2);
+    EXPECT_FALSE(shown(view->Tips));
+    EXPECT_TRUE(shown(view->SliderValue));
+    UI().Close(UIName::UpdateUI);
+    Frames(2);
+}
+
 // So does the download panel's bar (its fill grew from the middle).
 TEST_F(UpdateScreensTest, TheDownloadPanelsBarFillsFromTheLeftByTheShareDownloaded)
 {

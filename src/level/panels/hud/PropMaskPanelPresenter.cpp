@@ -17,9 +17,12 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/WorldDumpMark.h"
+#include "platform/engine/ui/LayoutGroup.h"
 #include "platform/framework/DataTableComponent.h"
 #include "ui/generated/UIViews.h"
+#include "ui/util/TransformationUtil.h"
 
+#include <algorithm>
 #include <set>
 
 namespace Orvik::Level
@@ -107,7 +110,13 @@ void PropMaskPanelPresenter::InitView()
         if (auto* image = uiView->mask->Object()->GetComponent<Platform::SpriteRenderer>())
             image->SetColor({0, 0, 0, m_Dress.maskAlpha});
     Show(uiView->refreshBtn, m_Dress.refreshShown);
-    if (uiView->SelectItem != nullptr) uiView->SelectItem->Object()->SetSiblingIndex(m_Dress.siblingIndex);
+    if (uiView->SelectItem != nullptr)
+    {
+        uiView->SelectItem->Object()->SetSiblingIndex(m_Dress.siblingIndex);
+        // placed over its slot now, not a frame later: the overlay's first frame shows it there
+        if (auto* slots = uiView->SelectItem->Object()->Parent()->GetComponent<Platform::RectTransform>())
+            Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*slots);
+    }
 }
 
 void PropMaskPanelPresenter::CreateMaskItem()
@@ -149,6 +158,37 @@ void PropMaskPanelPresenter::CreateMaskItem()
         sheet->SetSortingLayerName("UIEffect");
         sheet->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
     }
+    DimAroundBoard(*board);
+}
+
+// The level's screen bars (targets and moves above the board, the boosters below) are drawn
+// over the board's space, so the overlay dims them itself: a sheet from each screen edge to the
+// board's rim. The armed booster's copy stands over the lower one, lit.
+void PropMaskPanelPresenter::DimAroundBoard(const Platform::SceneObject& board)
+{
+    Platform::SceneObject* panel = uiView->GetObject()->Find("Panel");
+    auto* frame = panel != nullptr ? panel->GetComponent<Platform::RectTransform>() : nullptr;
+    if (frame == nullptr) return;
+    const float x = Match::BoardContext::GetViewOffsetX(), y = Match::BoardContext::GetViewOffsetY();
+    const auto rimY = [&](float boardY)
+    {
+        const Platform::Vector3 world = board.TransformPoint({x, boardY, 0.0f});
+        return panel->InverseTransformPoint(TransformationUtil::SceneToUIPoint(*panel, world)).y;
+    };
+    const float top = rimY(y + 5.5f), bottom = rimY(y - 5.5f);
+    const Platform::Rect r = frame->GetRect();
+    const float centre = r.y + r.height / 2.0f;
+    const auto place = [&](const char* name, float from, float to)
+    {
+        Platform::SceneObject* sheet = panel->Find(name);
+        auto* rect = sheet != nullptr ? sheet->GetComponent<Platform::RectTransform>() : nullptr;
+        if (rect == nullptr) return;
+        rect->SetAnchoredPosition({0.0f, (from + to) / 2.0f - centre});
+        rect->SetSizeDelta({0.0f, std::max(0.0f, to - from)});
+        sheet->SetActive(to > from);
+    };
+    place("DimAbove", std::min(top, r.y + r.height), r.y + r.height);
+    place("DimBelow", r.y, std::max(bottom, r.y));
 }
 
 void PropMaskPanelPresenter::OnClose()

@@ -39,6 +39,7 @@ public:
 private:
     void InitView();
     void CreateMaskItem();
+    void DimAroundBoard(const Platform::SceneObject& board);
 
     GameMain::UGUI::PropMaskPanel* uiView = nullptr;
     Match::BoardContext* _context = nullptr;

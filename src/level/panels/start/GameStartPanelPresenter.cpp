@@ -108,15 +108,19 @@ void GameStartPanelPresenter::Init(const std::any& data)
     InitCrab();
 }
 
+int GameStartPanelPresenter::LevelToPlay()
+{
+    const LevelScreenServices& s = GetLevelScreenServices();
+    const bool league = SEAM(s, leagueGaming).Or(false);
+    return league ? SEAM(s, leagueLevel).Or(0) : LevelPanels::Seams().TopLevel();
+}
+
 void GameStartPanelPresenter::InitUI()
 {
     LevelPanels::PlaySound(6);
     InitClickEvent();
     if (uiView == nullptr) return;
-    const LevelScreenServices& s = GetLevelScreenServices();
-    const bool league = SEAM(s, leagueGaming).Or(false);
-    const int level = league ? (SEAM(s, leagueLevel).Or(0)) : LevelPanels::Seams().TopLevel();
-    SetText(uiView->Title, ViewHelp::LevelTitle(level));
+    SetText(uiView->Title, ViewHelp::LevelTitle(LevelToPlay()));
     SetText(uiView->TipTxt, LevelPanels::Localized("Level.Board_1"));
     for (auto* tip : {uiView->TipTxt0, uiView->TipTxt1, uiView->TipTxt2})
         SetText(tip, LevelPanels::Localized("Level.Board_2"));

@@ -41,6 +41,8 @@ public:
     const std::vector<Booster*>& BoosterList() const { return m_BoosterList; }
     int Difficulty() const { return difficulty; }
     int LevelId() const { return m_LevelId; }
+    // The level its Play leads into: the league's while one is played, else the player's top level.
+    static int LevelToPlay();
 
 private:
     void InitUI();

@@ -4,9 +4,14 @@
 #include "match/model/BoardContext.h"
 #include "match/model/level/LevelDetailDefinition.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/generated/UIViews.h"
 #include "ui/layout/UILayoutLibrary.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Orvik::Level
 {
@@ -146,6 +151,38 @@ TEST_F(PropMaskPanelPresenterTest, TheHighlightStandsOverTheArmedBoostersSlot)
         UI().CloseUI(UIName::PropMaskPanel);
         Pump();
     }
+    Engine().Destroy(game);
+}
+
+// The bar's copy keeps only the armed booster lit: the placeholders of the other slots draw
+// nothing (the dimmed bar shows through them), and the lit copy is wide enough to hide the slot's
+// count badge under it.
+TEST_F(PropMaskPanelPresenterTest, OnlyTheArmedSlotIsLitAndItsBadgeIsCovered)
+{
+    const UILayout* bar = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/GamePlay/GameView.prefab");
+    ASSERT_NE(bar, nullptr);
+    Platform::SceneObject* game = UILayoutLibrary::Instance().Build(Engine(), *bar, nullptr);
+    ASSERT_NE(game, nullptr);
+    Platform::SceneObject* badge = game->Find("_Panel/_BottomUI/_ItemContent/_Prop1/_bgby/_bgBtn/_PropNumBg");
+    ASSERT_NE(badge, nullptr);
+    const auto* badgeRect = badge->GetComponent<Platform::RectTransform>();
+    const float reach = std::max(std::abs(badgeRect->AnchoredPosition().x), std::abs(badgeRect->AnchoredPosition().y)) +
+                        badgeRect->SizeDelta().x / 2.0f;
+    PropMaskPanelPresenter* overlay = OpenOverlay(Constant::PropType::Hammer);
+    ASSERT_NE(overlay, nullptr);
+    auto* view = dynamic_cast<GameMain::UGUI::PropMaskPanel*>(overlay->GetView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->bg, nullptr);
+    EXPECT_GE(view->bg->Object()->GetComponent<Platform::RectTransform>()->SizeDelta().x / 2.0f, reach);
+    for (const char* placeholder : {"a", "b", "c"})
+    {
+        Platform::SceneObject* slot = view->GetObject()->Find(std::string("BottomUI/ItemContent/") + placeholder);
+        ASSERT_NE(slot, nullptr) << placeholder;
+        const auto* image = slot->GetComponent<Platform::SpriteRenderer>();
+        EXPECT_TRUE(image == nullptr || image->GetColor().a == 0.0f) << placeholder << " draws a patch";
+    }
+    UI().CloseUI(UIName::PropMaskPanel);
+    Pump();
     Engine().Destroy(game);
 }
 

@@ -67,7 +67,7 @@ ROOMS = {
     "room-5": (66, "RoomShell_005"),
     "room-6": (75, "RoomShell_006"),
 }
-ROOM_FRAMES = 2400
+ROOM_FRAMES = 3000
 
 
 def room_steps(shell):

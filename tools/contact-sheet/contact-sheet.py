@@ -67,7 +67,7 @@ ROOMS = {
     "room-5": (66, "RoomShell_005"),
     "room-6": (75, "RoomShell_006"),
 }
-ROOM_FRAMES = 2400
+ROOM_FRAMES = 3000
 
 
 def room_steps(shell):
@@ -98,9 +98,10 @@ LEAGUE_PLAYER = "UPDATE player_state SET state = json_set(state, '$.ServerBaseIn
 PLAY_STEPS = [{"tap": "Menu/Panel/_Play", "within": 3000}]
 STORY_STEPS = [{"wait": "DramaMainUI/Panel/DramaDialogUI(Clone)/Bottom/Mask/TextDialog", "within": 9000}]
 FIRST_HOUR = os.path.join(JOURNEYS, "first_hour_guides.jsonl")
-# The event pop-ups a town entry may open, closed (and any other pop-up's close button on the way).
-POPUP_CLOSED = {"tap": "PushOffDetailsPanel/_Panel/_CloseBtn", "delay": 240, "within": 900, "clearing": ["_CloseBtn"],
-                "optional": True}
+# The event pop-ups a town entry may open, closed (and any other pop-up's close button on the way;
+# the island league's opening card is tapped through).
+POPUP_CLOSED = {"tap": "PushOffDetailsPanel/_Panel/_CloseBtn", "delay": 240, "within": 900,
+                "clearing": ["_CloseBtn", "FullLevelStartAnim/Panel/_Exit"], "optional": True}
 POPUPS_CLOSED = [POPUP_CLOSED, dict(POPUP_CLOSED, tap="OneHourMatchStart/Panel/TitleFrame/_CloseBtn", delay=60, within=300)]
 SKIN_STEPS = [{"wait": "TownMainUI/_Panel/_BottomUI/_PlayBtn", "within": 6000}, POPUP_CLOSED] + \
              [{"drag": "21", "frames": 40, "delay": 60}] * 3 + [{"longpress": "21", "frames": 70, "delay": 90}]

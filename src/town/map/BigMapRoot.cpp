@@ -419,14 +419,17 @@ std::optional<BigMapRoot::RoomView> BigMapRoot::RoomFraming(int32_t roomId, cons
     const SceneObject* go = shell != nullptr ? shell->EntityGo() : nullptr;
     if (go == nullptr) return std::nullopt;
     // A headless run without drawing knows no art sizes: the lobby's floor and walls stand in.
-    Platform::Vector2 extent{15.6f, 11.3f};
+    Platform::Vector2 extent{12.0f, 9.5f};
     if (const auto* sprite = go->GetComponent<Platform::SpriteRenderer>(); sprite && sprite->DrawSize())
         extent = *sprite->DrawSize();
     const float aspect = camera.Aspect() > 0.0f ? camera.Aspect() : 0.5625f;
     const Platform::Engine& engine = go->GetEngine();
     const float fallback = CaleCameraDefaultSize(engine.ScreenSize());
-    // A little grass around the room; never so far out that the roofs come back.
-    float size = std::max(extent.x * 1.06f / (2.0f * aspect), extent.y * 1.06f / 2.0f);
+    // A little grass around the room, and its height inside the middle of the screen that the
+    // town's top bar (the top 8 %) and bottom buttons (the bottom 22 %) leave free around a
+    // room centred on it; never so far out that the roofs come back.
+    constexpr float ClearOfHud = 0.52f;
+    float size = std::max(extent.x * 1.06f / (2.0f * aspect), extent.y / (2.0f * ClearOfHud));
     size = std::clamp(size, fallback, fallback * 2.0f * 0.95f);
     const Vector3 at = go->Position();
     return RoomView{{at.x, at.y, -10.0f}, size};

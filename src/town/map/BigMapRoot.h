@@ -128,7 +128,8 @@ public:
     LogicRoom* FindRoom(int32_t roomId);
     int32_t LeadingRoomId() const;
     // Where the camera stands and how far it sees to show a room whole ("RoomShell_" and the
-    // room's number is its floor and walls), under the size at which roofs show; none without it.
+    // room's number is its floor and walls, a picture centred on the room), clear of the town's
+    // bars, under the size at which roofs show; none without it.
     struct RoomView
     {
         Platform::Vector3 position;

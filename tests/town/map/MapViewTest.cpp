@@ -2,8 +2,12 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "town/map/BigMapRoot.h"
+#include "town/map/MapFileCodec.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace
 {
@@ -139,5 +143,65 @@ TEST_F(MapViewTest, TheTownOpensOnTheWholeRoomBeingRestoredWithItsRoofAway)
     EXPECT_LE(seen, 15.6f * 1.2f);
     // ...and the camera stays inside the size where the roofs come back.
     EXPECT_FALSE(root.RoomFraming(2, *camera));
+}
+// Every shipped room, framed as the town opens on it or goes to it, at both phone sizes: its
+// floor and walls whole on the screen, at least 60 % of its width, and clear of the town's top
+// bar (down to 7.2 % of the height) and bottom buttons (from 78.4 %), as the town's screen lays
+// them out at 540 by 960 and 640 by 1136.
+TEST_F(MapViewTest, EveryShippedRoomIsFramedWholeAndClearOfTheBars)
+{
+    const std::filesystem::path generated(ORVIK_GENERATED_CONTENT_DIR);
+    auto read = [](const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    const auto info = MapFileCodec::DecodeMapInfo(read(generated / "Assets/GameMain/Map/Config/MapInfo.bytes"));
+    ASSERT_TRUE(info) << info.error;
+    BigMapRoot& root = BigMapRoot::Instance();
+    std::vector<std::pair<int32_t, SceneObject*>> rooms;
+    for (const MapWallData& w : info.value->WallDatas)
+    {
+        const std::string& name = w.WallItemPrefabName;
+        if (!name.starts_with("RoomShell_")) continue;
+        const std::string png = read(generated / "Assets/GameMain/Map/Furniture/DecorationPrefab" / (name + ".png"));
+        ASSERT_GE(png.size(), 24u) << name;
+        auto be32 = [&](size_t at)
+        {
+            return float((uint8_t(png[at]) << 24) | (uint8_t(png[at + 1]) << 16) | (uint8_t(png[at + 2]) << 8) |
+                         uint8_t(png[at + 3]));
+        };
+        SceneObject* shell = engine->CreateObject(name);
+        shell->SetPosition({w.WallItemPosX, w.WallItemPosY, 0});
+        shell->AddComponent<Platform::SpriteRenderer>()->SetDrawSize(Platform::Vector2{be32(16) / 100, be32(20) / 100});
+        root.AddEntityWall(name, std::make_unique<HeldWall>(shell));
+        rooms.emplace_back(std::stoi(name.substr(10)), shell);
+    }
+    ASSERT_EQ(rooms.size(), 6u);
+    struct Screen
+    {
+        float width, height;
+    };
+    for (const Screen screen : {Screen{540, 960}, Screen{640, 1136}})
+        for (const auto& [room, shell] : rooms)
+        {
+            SCOPED_TRACE(std::to_string(int(screen.width)) + " wide, room " + std::to_string(room));
+            camera->SetAspect(screen.width / screen.height);
+            root.FrameRoom(*camera, room);
+            const float pixels = screen.height / (2 * camera->OrthographicSize()); // per unit
+            const Platform::Vector3 at = camera->Object()->Position();
+            const Platform::Vector2 size = *shell->GetComponent<Platform::SpriteRenderer>()->DrawSize();
+            const float left = screen.width / 2 + (shell->Position().x - size.x / 2 - at.x) * pixels;
+            const float right = left + size.x * pixels;
+            const float top = screen.height / 2 - (shell->Position().y + size.y / 2 - at.y) * pixels;
+            const float bottom = top + size.y * pixels;
+            EXPECT_GE(left, 0);
+            EXPECT_LE(right, screen.width);
+            EXPECT_GE(right - left, 0.6f * screen.width);
+            EXPECT_GE(top, 0.072f * screen.height) << "under the top bar";
+            EXPECT_LE(bottom, 0.784f * screen.height) << "under the bottom buttons";
+        }
 }
 } // namespace

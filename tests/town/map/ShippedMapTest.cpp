@@ -3,10 +3,13 @@
 #include "town/map/TownEntity.h"
 #include "town/path/PathRoot.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -66,6 +69,116 @@ TEST_F(ShippedMapTest, HasTheTownsExtentFurnitureAndWalls)
           "RoomShell_003", "RoomShell_005", "RoomShell_006", "RoomShell_007"})
         EXPECT_TRUE(walls.count(name)) << name;
     EXPECT_EQ(walls.size(), info.WallDatas.size()); // names key the wall table
+}
+
+// Every piece stands on its room's floor: the base of its picture (a 3 by 2.5 unit box centred
+// on its position, the piece standing low in it) lies inside the floor diamond of its room's
+// shell. A shell's picture is centred on its position; its floor is the picture's full width,
+// half as high, below its walls (a pier's floor is the ground it stands in, its water too).
+// Pieces hung on a wall and roofs are left out; decorations belong to the room of the pieces
+// that share their name's first word.
+TEST_F(ShippedMapTest, EveryPieceStandsOnItsRoomsFloor)
+{
+    const std::filesystem::path content(ORVIK_CONTENT_DIR);
+    const auto art = nlohmann::json::parse(ReadAll(content / "art/30-town.json"), nullptr, false);
+    ASSERT_FALSE(art.is_discarded());
+    auto rule = [&](const std::string& path) -> const nlohmann::json*
+    {
+        for (const nlohmann::json& r : art["rules"])
+            if (std::regex_search(path, std::regex(r.value("match", std::string("$^"))))) return &r;
+        return nullptr;
+    };
+    // Furniture rows: id, room, effect type, prefab name.
+    struct Row
+    {
+        int32_t room = 0;
+        int32_t effect = 0;
+    };
+    std::map<std::string, Row> rows;
+    std::map<std::string, int32_t> roomOfWord;
+    std::istringstream table(ReadAll(content / "tables/Furnituregroup.txt"));
+    for (std::string line; std::getline(table, line);)
+    {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream cells(line);
+        std::string skip, id, room, effect, name;
+        std::getline(cells, skip, '\t');
+        std::getline(cells, id, '\t');
+        std::getline(cells, room, '\t');
+        std::getline(cells, effect, '\t');
+        std::getline(cells, name, '\t');
+        rows[name] = {std::stoi(room), std::stoi(effect)};
+        if (std::stoi(room) > 0) roomOfWord[name.substr(0, name.find('_'))] = std::stoi(room);
+    }
+    struct Floor
+    {
+        float x, y, halfWidth, halfHeight;
+    };
+    std::map<int32_t, Floor> floors;
+    const std::filesystem::path decorations =
+        std::filesystem::path(ORVIK_GENERATED_CONTENT_DIR) / "Assets/GameMain/Map/Furniture/DecorationPrefab";
+    for (const MapWallData& w : info.WallDatas)
+    {
+        if (!w.WallItemPrefabName.starts_with("RoomShell_")) continue;
+        const std::string png = ReadAll(decorations / (w.WallItemPrefabName + ".png"));
+        ASSERT_GE(png.size(), 24u) << w.WallItemPrefabName;
+        auto be32 = [&](size_t at)
+        {
+            return float((uint8_t(png[at]) << 24) | (uint8_t(png[at + 1]) << 16) | (uint8_t(png[at + 2]) << 8) |
+                         uint8_t(png[at + 3]));
+        };
+        const float width = be32(16) / 100.0f, height = be32(20) / 100.0f;
+        const nlohmann::json* r = rule("/" + w.WallItemPrefabName + ".png");
+        ASSERT_NE(r, nullptr) << w.WallItemPrefabName;
+        const float wall = r->value("wall", 0.0f) / 100.0f;
+        const float top = w.WallItemPosY + height / 2 - wall;
+        floors[std::stoi(w.WallItemPrefabName.substr(10))] = {w.WallItemPosX, top - width / 4, width / 2, width / 4};
+    }
+    ASSERT_EQ(floors.size(), 6u);
+    struct Piece
+    {
+        std::string name;
+        std::string prefab;
+        Platform::Vector2 at;
+    };
+    std::vector<Piece> pieces;
+    for (const MapFurnitureData& f : info.FurnitureDatas)
+        pieces.push_back({f.FurnitureName, f.FurnitureName, {f.FurnitureItemPosV3.X, f.FurnitureItemPosV3.Y}});
+    for (const MapWallData& w : info.WallDatas)
+        if (!w.WallItemPrefabName.starts_with("RoomShell_") && !w.WallItemPrefabName.starts_with("Floor_Room") &&
+            !w.WallItemPrefabName.starts_with("Decoration_Room"))
+            pieces.push_back({w.WallItemPrefabName, w.WallItemPrefabName, {w.WallItemPosX, w.WallItemPosY}});
+    size_t checked = 0;
+    for (const Piece& p : pieces)
+    {
+        SCOPED_TRACE(p.name);
+        constexpr int32_t Roof = 5;
+        int32_t room = 0;
+        if (auto row = rows.find(p.name); row != rows.end())
+        {
+            if (row->second.effect == Roof) continue;
+            room = row->second.room;
+        }
+        else if (auto word = roomOfWord.find(p.name.substr(0, p.name.find('_'))); word != roomOfWord.end())
+            room = word->second;
+        if (room <= 0) continue; // outdoors
+        const nlohmann::json* r = rule("/" + p.prefab + ".prefab");
+        ASSERT_NE(r, nullptr) << p.prefab;
+        const std::string kind = art["pieces"].value(r->value("piece", std::string()), nlohmann::json::object())
+                                     .value("kind", std::string());
+        if (kind == "wall") continue;
+        ASSERT_TRUE(floors.count(room)) << "room " << room;
+        const Floor& floor = floors[room];
+        const Platform::Vector2 base[] = {{p.at.x - 0.8f, p.at.y - 0.3f},
+                                          {p.at.x + 0.8f, p.at.y - 0.3f},
+                                          {p.at.x, p.at.y + 0.1f},
+                                          {p.at.x, p.at.y - 0.7f}};
+        for (const Platform::Vector2& c : base)
+            EXPECT_LE(std::fabs(c.x - floor.x) / floor.halfWidth + std::fabs(c.y - floor.y) / floor.halfHeight, 1.0f)
+                << "the corner " << c.x << "," << c.y << " lies off room " << room << "'s floor";
+        ++checked;
+    }
+    EXPECT_GE(checked, 30u);
 }
 
 // A piece that takes its partner's place once its task is paid (the yard stall built up into

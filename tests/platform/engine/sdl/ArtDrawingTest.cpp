@@ -125,6 +125,7 @@ TEST_F(ArtDrawingTest, ALoadedPictureIsHeldOnce)
     const std::vector<std::string> large = {
         "Assets/GameMain/Map/Furniture/DecorationPrefab/RoomShell_001.png",
         "Assets/GameMain/Map/Furniture/DecorationPrefab/RoomShell_002.png",
+        "Assets/GameMain/Map/Furniture/DecorationPrefab/RoomShell_003.png",
     };
     IRenderer& r = *engine->Renderer();
     size_t texels = 0;

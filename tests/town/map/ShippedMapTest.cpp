@@ -164,7 +164,8 @@ TEST_F(ShippedMapTest, EveryPieceStandsOnItsRoomsFloor)
         if (room <= 0) continue; // outdoors
         const nlohmann::json* r = rule("/" + p.prefab + ".prefab");
         ASSERT_NE(r, nullptr) << p.prefab;
-        const std::string kind = art["pieces"].value(r->value("piece", std::string()), nlohmann::json::object())
+        const std::string kind = art["pieces"]
+                                     .value(r->value("piece", std::string()), nlohmann::json::object())
                                      .value("kind", std::string());
         if (kind == "wall") continue;
         ASSERT_TRUE(floors.count(room)) << "room " << room;

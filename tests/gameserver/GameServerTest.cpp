@@ -376,8 +376,7 @@ TEST(GameServerTest, OnlyTheNewestAnswersAreKeptAndAnOlderRepeatGrantsNothing)
         int sequence;
         int code;
     };
-    for (const Repeat& repeat : {Repeat{"the newest", newest, 0},
-                                 Repeat{"the oldest kept", newest - Window + 1, 0},
+    for (const Repeat& repeat : {Repeat{"the newest", newest, 0}, Repeat{"the oldest kept", newest - Window + 1, 0},
                                  Repeat{"the first behind the window", newest - Window, Codes::StaleRequest},
                                  Repeat{"the first of all", first, Codes::StaleRequest}})
     {

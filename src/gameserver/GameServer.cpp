@@ -365,6 +365,10 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
         {
             std::lock_guard lock(m_StoreMutex);
             stored = m_Store->SetSession(uid, key);
+            // answers left outside the window by an older server or a jump of the numbers;
+            // a failure is logged and only keeps them longer
+            if (stored && account->sequence != 0)
+                m_Store->DropOldAnswers(account->playerId, account->sequence, account->sequence);
         }
         if (!stored)
             answer.ReturnCode = Codes::DamagedData;
@@ -485,6 +489,8 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const Prot
         // of the numbers before: that row is replaced.
         if (body.Sequence != 0 && !IsNewerRequestNumber(body.Sequence, account.sequence))
         {
+            // its answer, if it had one, is no longer kept: running it anew could grant it twice
+            if (!GameServerStore::KeepsAnswer(body.Sequence, account.sequence)) return {Codes::StaleRequest, {}};
             // a kept answer that could not be read is no missing one: run anew, it would grant twice
             const Found<StoredAnswer> stored = store->FindAnswer(account.playerId, body.Sequence);
             if (stored.Failed()) return {Codes::LogicError, {}};
@@ -523,7 +529,8 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const Prot
             }
             if (!data || !store.SaveState(account.playerId, applied.state)) return Codes::LogicError;
             if (body.Sequence != 0 && (!store.SaveAnswer(account.playerId, body.Sequence, {method, 0, *data}) ||
-                                       !store.SetSequence(account.uid, body.Sequence)))
+                                       !store.SetSequence(account.uid, body.Sequence) ||
+                                       !store.DropOldAnswers(account.playerId, body.Sequence, account.sequence)))
                 return Codes::LogicError;
             // lives granted out of the team server's bag are stored with the grant; the bag lets
             // them go after the commit, or at the next start when the process stops first

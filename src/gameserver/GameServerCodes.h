@@ -23,6 +23,9 @@ constexpr int32_t BadSession = 401;    // head: the unique key is not the one lo
 constexpr int32_t ReceiptRefused = LogicError;
 // "order" on a receipt this player's goods were booked on before: nothing granted again
 constexpr int32_t OrderGrantedBefore = ProtocolCodes::OrderGrantedBefore;
+// A repeat of a number too far behind the newest for its answer to be kept: it was answered
+// before, and nothing is granted twice
+constexpr int32_t StaleRequest = LogicError;
 // The code a refusal is answered with: a local handler's failure of code 0 (an offline refusal
 // without a code of its own) is no success on the wire.
 constexpr int32_t Refusal(int32_t code)

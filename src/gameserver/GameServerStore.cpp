@@ -112,6 +112,9 @@ const char* const SelectAnswer = "SELECT method, code, data FROM answered WHERE 
 // A row of the same number left from the numbers' lap before is replaced.
 const char* const InsertAnswer =
     "INSERT OR REPLACE INTO answered (player_id, sequence, method, code, data) VALUES (?1, ?2, ?3, ?4, ?5);";
+const char* const DeleteAnswer = "DELETE FROM answered WHERE player_id = ?1 AND sequence = ?2;";
+const char* const DeleteAnswersOutside =
+    "DELETE FROM answered WHERE player_id = ?1 AND ((?2 - sequence) & 4294967295) >= ?3;";
 const char* const CountAnswered = "SELECT COUNT(*) FROM answered;";
 const char* const Begin = "BEGIN IMMEDIATE;";
 const char* const BeginRead = "BEGIN DEFERRED;";
@@ -1166,6 +1169,30 @@ bool GameServerStore::SaveAnswer(int64_t playerId, int32_t sequence, const Store
                             SQLITE_TRANSIENT);
     }
     return Wrote(statement, "store an answer");
+}
+
+bool GameServerStore::DropOldAnswers(int64_t playerId, int32_t newest, int32_t newestBefore)
+{
+    const uint32_t moved = static_cast<uint32_t>(newest) - static_cast<uint32_t>(newestBefore);
+    if (newestBefore != 0 && moved >= 0x80000000u) return true; // an older number's row stays inside
+    if (newestBefore != 0 && moved == 1)
+    {
+        Use statement(Prepared(DeleteAnswer));
+        if (statement)
+        {
+            Sqlite()->bind_int64(statement.get(), 1, playerId);
+            Sqlite()->bind_int(statement.get(), 2, static_cast<int32_t>(static_cast<uint32_t>(newest) - KeptAnswers));
+        }
+        return Wrote(statement, "drop an old answer");
+    }
+    Use statement(Prepared(DeleteAnswersOutside));
+    if (statement)
+    {
+        Sqlite()->bind_int64(statement.get(), 1, playerId);
+        Sqlite()->bind_int(statement.get(), 2, newest);
+        Sqlite()->bind_int64(statement.get(), 3, KeptAnswers);
+    }
+    return Wrote(statement, "drop old answers");
 }
 
 int64_t GameServerStore::CountAnswers()

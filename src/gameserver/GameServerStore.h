@@ -194,6 +194,18 @@ public:
 
     Found<StoredAnswer> FindAnswer(int64_t playerId, int32_t sequence);
     bool SaveAnswer(int64_t playerId, int32_t sequence, const StoredAnswer& answer);
+    // A player's answers are kept for the numbers less than KeptAnswers behind the newest (in
+    // the wrapping order): a client repeats only what its cache still holds, all of it sent
+    // after the newest answered before. An older number finds no answer and is refused.
+    static constexpr uint32_t KeptAnswers = 1024;
+    static bool KeepsAnswer(int32_t sequence, int32_t newest)
+    {
+        return static_cast<uint32_t>(newest) - static_cast<uint32_t>(sequence) < KeptAnswers;
+    }
+    // Drops the answers that the move of the newest number from newestBefore to newest leaves
+    // behind: the one row that falls out when it moves by one, else every row outside the
+    // window (the numbers jumped, or newest is newestBefore: a login's tidy-up of older stores).
+    bool DropOldAnswers(int64_t playerId, int32_t newest, int32_t newestBefore);
 
     int64_t CountAnswers(); // tests and the bench
 

@@ -350,6 +350,56 @@ TEST(GameServerTest, AReplayIsAppliedOnceWhateverItsNumber)
     }
 }
 
+// Only a window of each player's newest answers is kept: a repeat inside it is answered
+// again, an older one is refused, and neither grants twice.
+TEST(GameServerTest, OnlyTheNewestAnswersAreKeptAndAnOlderRepeatGrantsNothing)
+{
+    constexpr int Window = static_cast<int>(GameServerStore::KeptAnswers);
+    constexpr int32_t Item = 3001;
+    auto server = MemoryServer();
+    GameServerClient client(*server);
+    client.Register("device-1");
+    ASSERT_EQ(client.Login(), 0);
+    const int before = Testing::PropCount(client.Init(), Item);
+    Orvik::Communication::GmRequestBean gm;
+    gm.Cmd = "addItem";
+    gm.Args = Orvik::Communication::TextArray{std::vector<std::optional<std::string>>{std::to_string(Item), "1"}};
+    const int first = client.sequence + 1;
+    const int requests = Window + 10;
+    for (int i = 0; i < requests; ++i)
+        ASSERT_EQ(client.Call("gm", Typed(gm), first + i).first, 0);
+    const int newest = first + requests - 1;
+    EXPECT_LE(server->Store().CountAnswers(), Window);
+    struct Repeat
+    {
+        const char* what;
+        int sequence;
+        int code;
+    };
+    for (const Repeat& repeat : {Repeat{"the newest", newest, 0}, Repeat{"the oldest kept", newest - Window + 1, 0},
+                                 Repeat{"the first behind the window", newest - Window, Codes::StaleRequest},
+                                 Repeat{"the first of all", first, Codes::StaleRequest}})
+    {
+        SCOPED_TRACE(repeat.what);
+        EXPECT_EQ(client.Call("gm", Typed(gm), repeat.sequence).first, repeat.code);
+    }
+    EXPECT_EQ(Testing::PropCount(client.Init(), Item), before + requests);
+
+    // A jump of the numbers drops every answer it leaves behind.
+    const int jumped = client.sequence + 5 * Window;
+    ASSERT_EQ(client.Call("gm", Typed(gm), jumped).first, 0);
+    EXPECT_EQ(server->Store().CountAnswers(), 1);
+    EXPECT_EQ(client.Call("gm", Typed(gm), newest).first, Codes::StaleRequest);
+    // Answers an older server kept far behind go at the player's next login.
+    const Found<Account> account = server->Store().FindAccountByUid(client.uid);
+    ASSERT_TRUE(account);
+    ASSERT_TRUE(server->Store().SaveAnswer(account->playerId, jumped - 3 * Window, {"gm", 0, ""}));
+    ASSERT_EQ(server->Store().CountAnswers(), 2);
+    ASSERT_EQ(client.Login(), 0);
+    EXPECT_EQ(server->Store().CountAnswers(), 1);
+    EXPECT_EQ(Testing::PropCount(client.Init(), Item), before + requests + 1);
+}
+
 TEST(GameServerTest, PlayersGetIdsAboveEveryBotsId)
 {
     auto server = MemoryServer();

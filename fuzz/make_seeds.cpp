@@ -441,6 +441,8 @@ int main(int argc, char** argv)
     // the journeys' input scripts
     for (const auto& file : Files(content.parent_path() / "tests/journeys", ".jsonl"))
         if (fs::file_size(file) <= 64 * 1024) Seed("fuzz_input_script", file.filename().string(), ReadAll(file));
+    // and their named clearing lists, which the same target reads as a lists file
+    Seed("fuzz_input_script", "pop_ups.json", ReadAll(content.parent_path() / "tests/journeys/pop_ups.json"));
     Seed("fuzz_input_script", "events",
          "{\"frame\":3,\"type\":\"down\",\"x\":10,\"y\":20}\n{\"frame\":1,\"type\":\"text\",\"text\":\"hi\"}\n"
          "{\"frame\":5,\"type\":\"up\",\"x\":10.5,\"y\":20}\n{\"tap\":\"Button\",\"within\":5}\n");

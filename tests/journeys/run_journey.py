@@ -4,8 +4,8 @@
 
 A journey is a JSON file beside its steps files; its runs share one data folder, one after
 another (a restart is a second run), and the checks read the last run's dump and screenshot:
-  {"runs": [{"steps": "first_hour.jsonl", input steps (see ScriptedInputSource; "@town_pop_ups" in a
-                                          step's "clearing" stands for that list of pop_ups.json)
+  {"runs": [{"steps": "first_hour.jsonl", input steps (see ScriptedInputSource; the game reads
+                                          "@town_pop_ups" of a step's "clearing" from pop_ups.json)
              "frames": 9000,              the frame limit of the run
              "args": ["--clock", "..."],  more options, if any
                                           ("{here}" stands for the journey's folder)
@@ -1002,30 +1002,14 @@ def run_clock(run, number):
 
 
 def steps_text(here, run):
-    """The run's steps as the game reads them: an entry "@name" of a "clearing" list stands for
-    the named list of pop_ups.json (the town's pop-ups that a step clears on its way)."""
+    """What a run's steps are made of: its script and, when a step names a clearing list
+    ("@name"), the pop_ups.json the game reads them from beside it."""
     with open(os.path.join(here, run["steps"]), encoding="utf-8") as f:
         text = f.read()
-    if '"@' not in text:
-        return text
-    with open(os.path.join(here, "pop_ups.json"), encoding="utf-8") as f:
-        named = json.load(f)
-    lines = []
-    for line in text.splitlines():
-        step = json.loads(line) if line.strip().startswith("{") else None
-        if step and any(isinstance(e, str) and e.startswith("@") for e in step.get("clearing", [])):
-            clearing = []
-            for entry in step["clearing"]:
-                if entry.startswith("@"):
-                    if entry[1:] not in named:
-                        raise SystemExit("{0}: no pop-up list \"{1}\" in pop_ups.json".format(run["steps"], entry))
-                    clearing.extend(named[entry[1:]])
-                else:
-                    clearing.append(entry)
-            step["clearing"] = clearing
-            line = json.dumps(step, separators=(",", ":"), ensure_ascii=False)
-        lines.append(line)
-    return "\n".join(lines) + "\n"
+    if '"@' in text:
+        with open(os.path.join(here, "pop_ups.json"), encoding="utf-8") as f:
+            text += f.read()
+    return text
 
 
 def run_key(previous, run, here):
@@ -1157,9 +1141,7 @@ def main():
         stats = os.path.join(args.work, "stats-{0}.json".format(number))
         store_copy = os.path.join(args.work, "server-state-{0}.db".format(number))
         tail = run.get("tail", 600)
-        steps = os.path.join(args.work, "steps-{0}.jsonl".format(number))
-        with open(steps, "w", encoding="utf-8") as f:
-            f.write(steps_text(here, run))
+        steps = os.path.join(here, run["steps"])  # in its folder, beside the lists it names
         # the team server stand-in on a port the system gives, so journeys run side by side
         command = [args.orvik, "--headless", "--data-dir", data, "--frames", str(run.get("frames", 6000)),
                    "--input", steps, "--ui-dump", dump, "--team-port", "0"] + \

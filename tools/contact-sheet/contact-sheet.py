@@ -140,13 +140,10 @@ def held(node, frames):
     return [{"wait": node, "within": 1200}, {"wait": node, "delay": frames, "within": 60}]
 
 
-# The pop-ups a town entry on an event day may bring, closed on the way to a tap.
-TOWN_POPUPS = ["PushOffAnimPanel/_Panel/_MaskBtn", "GiftRewardPanel/Panel/_TopFrame/_CloseBtn",
-               "MatchPassMainUI/Panel/_TopUI/_TopBtn/_CloseBtn", "PushOffDetailsPanel/_Panel/_CloseBtn",
-               "TurnPlatePanel/_Panel/_Exit", "PushOffGiftPanel/_Panel/_CloseBtn",
-               "SailingRacePreparePanel/_Panel/TopFrame/_CloseBtn", "MasterChefRule/_Panel/_CloseBtn",
-               "ContinuousBoxesPanel/_Panel/_CloseBtn", "SignPanel/_Panel/_CloseBtn",
-               "OneHourMatchStart/Panel/TitleFrame/_CloseBtn"]
+# The pop-ups a town entry on an event day may bring, closed on the way to a tap: the journeys'
+# list, written out since these scripts are written outside their folder.
+with open(os.path.join(JOURNEYS, "pop_ups.json"), encoding="utf-8") as pop_ups:
+    TOWN_POPUPS = json.load(pop_ups)["town_pop_ups"]
 TOWN_STEPS = [{"wait": "TownMainUI/_Panel/_BottomUI/_PlayBtn", "within": 6000}] + POPUPS_CLOSED
 LEVEL_START = TOWN_STEPS + [
     {"tap": "TownMainUI/_Panel/_BottomUI/_PlayBtn", "within": 9000, "clearing": TOWN_POPUPS},

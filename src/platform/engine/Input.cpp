@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -179,7 +180,8 @@ bool Frames(const nlohmann::json& j, const char* key, int64_t& out, std::string&
 
 constexpr double MaxScriptCoordinate = 1e6;
 
-bool ParseStep(const nlohmann::json& j, ScriptedInputSource::Step& step, std::string& error)
+bool ParseStep(const nlohmann::json& j, const ScriptedInputSource::ClearingLists& lists,
+               ScriptedInputSource::Step& step, std::string& error)
 {
     using Kind = ScriptedInputSource::Step::Kind;
     auto node = [&](const char* key, Kind kind)
@@ -262,8 +264,24 @@ bool ParseStep(const nlohmann::json& j, ScriptedInputSource::Step& step, std::st
             error = "\"clearing\" needs a list of nodes";
             return false;
         }
-        for (const auto& name : *c)
-            if (name.is_string() && !name.get<std::string>().empty()) step.clearing.push_back(name.get<std::string>());
+        for (const auto& entry : *c)
+        {
+            if (!entry.is_string() || entry.get_ref<const std::string&>().empty()) continue;
+            const std::string& name = entry.get_ref<const std::string&>();
+            if (name.front() != '@')
+            {
+                step.clearing.push_back(name);
+                continue;
+            }
+            auto list = lists.find(std::string_view(name).substr(1));
+            if (list == lists.end())
+            {
+                error = fmt::format("\"clearing\" names \"{0}\", a list {1} beside the script does not hold", name,
+                                    ScriptedInputSource::ClearingListsFile);
+                return false;
+            }
+            step.clearing.insert(step.clearing.end(), list->second.begin(), list->second.end());
+        }
     }
     return true;
 }
@@ -281,6 +299,39 @@ void Release(Input& input, Vector2 p)
 }
 } // namespace
 
+bool ScriptedInputSource::ParseClearingLists(std::string_view json, ClearingLists& out, std::string& error)
+{
+    out.clear();
+    auto j = nlohmann::json::parse(json, nullptr, false);
+    if (j.is_discarded() || !j.is_object())
+    {
+        error = "is not a JSON object of lists";
+        return false;
+    }
+    for (const auto& [name, list] : j.items())
+    {
+        if (!list.is_array())
+        {
+            error = fmt::format("\"{0}\" is not a list of nodes", name);
+            out.clear();
+            return false;
+        }
+        std::vector<std::string>& nodes = out[name];
+        for (const auto& node : list)
+        {
+            if (!node.is_string() || node.get_ref<const std::string&>().empty() ||
+                node.get_ref<const std::string&>().front() == '@')
+            {
+                error = fmt::format("\"{0}\" holds an entry that names no node", name);
+                out.clear();
+                return false;
+            }
+            nodes.push_back(node.get<std::string>());
+        }
+    }
+    return true;
+}
+
 bool ScriptedInputSource::LoadFile(const std::string& path)
 {
     std::string text;
@@ -289,11 +340,24 @@ bool ScriptedInputSource::LoadFile(const std::string& path)
         Log::Error("input script {0} cannot be read", path);
         return false;
     }
-    LoadText(text);
+    // the lists a script names come from beside it, so it runs the same from any folder
+    ClearingLists lists;
+    const std::filesystem::path listsPath = std::filesystem::path(path).parent_path() / ClearingListsFile;
+    std::error_code missing;
+    if (std::filesystem::exists(listsPath, missing))
+    {
+        std::string listsText;
+        std::string error;
+        if (!ReadWholeFile(listsPath, listsText))
+            Log::Error("clearing lists {0} cannot be read; a step naming one is skipped", listsPath.string());
+        else if (!ParseClearingLists(listsText, lists, error))
+            Log::Error("clearing lists {0} {1}; a step naming one is skipped", listsPath.string(), error);
+    }
+    LoadText(text, lists);
     return true;
 }
 
-int ScriptedInputSource::LoadText(std::string_view text)
+int ScriptedInputSource::LoadText(std::string_view text, const ClearingLists& lists)
 {
     m_Events.clear();
     m_Next = 0;
@@ -324,7 +388,7 @@ int ScriptedInputSource::LoadText(std::string_view text)
         {
             Step step;
             std::string error;
-            if (ParseStep(j, step, error))
+            if (ParseStep(j, lists, step, error))
             {
                 step.line = lineNo;
                 step.source = std::string(line);

@@ -9,6 +9,7 @@
 #include "platform/engine/Math.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -139,8 +140,10 @@ public:
 // Nodes are named as UiInspect finds them (path, path suffix, "text:..."). Any step takes
 // "optional":true (a step that times out is skipped), "delay":N (frames to let pass
 // before it starts) and "clearing":["<node>",...] (while it waits, any of these that stays
-// reachable is tapped: the close buttons of pop-ups that may come on the way). A required step that times out is an
-// error naming it, and ends the run. Broken lines are logged and skipped.
+// reachable is tapped: the close buttons of pop-ups that may come on the way); an entry
+// "@name" there stands for the list of that name in pop_ups.json beside the script. A required
+// step that times out is an error naming it, and ends the run. Broken lines (a list name that
+// file does not hold among them) are logged and skipped.
 #define SCRIPTED_INPUT_SEAMS(X)                                                                                        \
     X(cellOnScreen, std::optional<Vector2>(int row, int column)) /* none while no board is shown */
 // What a script's steps ask of the game above the engine.
@@ -204,9 +207,16 @@ public:
         KeyCode key = KeyCode::Backspace; // Key
     };
 
+    // Named lists of clearing nodes, by name without the "@".
+    using ClearingLists = std::map<std::string, std::vector<std::string>, std::less<>>;
+    // The file of named clearing lists, read from the script's own folder.
+    static constexpr const char* ClearingListsFile = "pop_ups.json";
+    // A JSON object of lists of node names; false (and an error) when it is not one.
+    static bool ParseClearingLists(std::string_view json, ClearingLists& out, std::string& error);
+
     bool LoadFile(const std::string& path);
     // Returns the number of events read.
-    int LoadText(std::string_view text);
+    int LoadText(std::string_view text, const ClearingLists& lists = {});
     void Poll(int64_t frame, int screenHeight, Input& input) override;
     bool Failed() const override { return m_Failed; }
     int64_t FinishedAt() const override { return m_FinishedAt; }

@@ -387,3 +387,49 @@ TEST(InputScriptTest, APointOffEveryScreenIsSkippedAndLogged)
     EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "input script line 1 points off every screen"));
     EXPECT_TRUE(logs.Contains(Platform::LogLevel::Error, "input script line 2 points off every screen"));
 }
+
+// A script beside pop_ups.json: "@name" in a step's clearing stands for that list, in its place.
+TEST(InputScriptTest, AClearingListNameStandsForTheListBesideTheScript)
+{
+    Testing::LogCapture logs;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orvik-clearing-lists";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / ScriptedInputSource::ClearingListsFile) << R"({"town": ["_Gone", "_Shut"]})";
+    std::ofstream(folder / "steps.jsonl") << "{\"tap\":\"_BuyBtn\",\"clearing\":[\"_First\",\"@town\",\"_Last\"]}\n"
+                                             "{\"tap\":\"_BuyBtn\",\"clearing\":[\"@nowhere\"]}\n"
+                                             "{\"wait\":\"_BuyBtn\"}\n";
+    ScriptedInputSource script;
+    ASSERT_TRUE(script.LoadFile((folder / "steps.jsonl").string()));
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(script.Steps().size(), 2u);
+    EXPECT_EQ(script.Steps()[0].clearing, (std::vector<std::string>{"_First", "_Gone", "_Shut", "_Last"}));
+    EXPECT_EQ(script.Steps()[1].line, 3u);
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "input script line 2: \"clearing\" names \"@nowhere\""));
+}
+
+TEST(InputScriptTest, AClearingListsFileThatIsNoObjectOfNodeListsIsRefused)
+{
+    struct Case
+    {
+        const char* name;
+        const char* json;
+        bool read;
+    };
+    const Case cases[] = {
+        {"lists of nodes", R"({"a": ["_X"], "b": []})", true},
+        {"not JSON", R"({"a": [)", false},
+        {"not an object", R"(["_X"])", false},
+        {"a list that is a node", R"({"a": "_X"})", false},
+        {"an entry that is no node", R"({"a": ["_X", 3]})", false},
+        {"an entry that names a list", R"({"a": ["@b"], "b": ["_X"]})", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ScriptedInputSource::ClearingLists lists;
+        std::string error;
+        EXPECT_EQ(ScriptedInputSource::ParseClearingLists(c.json, lists, error), c.read);
+        EXPECT_EQ(error.empty(), c.read);
+        if (!c.read) EXPECT_TRUE(lists.empty());
+    }
+}

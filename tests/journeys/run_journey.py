@@ -1008,7 +1008,15 @@ def steps_text(here, run):
         text = f.read()
     if '"@' in text:
         with open(os.path.join(here, "pop_ups.json"), encoding="utf-8") as f:
-            text += f.read()
+            lists = f.read()
+        # the game skips a step naming an unknown list with a logged error; a journey stops here
+        named = json.loads(lists)
+        for line in text.splitlines():
+            step = json.loads(line) if line.strip().startswith("{") else {}
+            for entry in step.get("clearing", []):
+                if isinstance(entry, str) and entry.startswith("@") and entry[1:] not in named:
+                    raise SystemExit("{0}: no pop-up list \"{1}\" in pop_ups.json".format(run["steps"], entry))
+        text += lists
     return text
 
 

@@ -205,7 +205,8 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           target, upright, within the box's width
      {"text_height": "SceneLoadingHolder/SceneLoadingTitle", "at_least": 36},  every dumped label
                                           whose path holds that (a path part, then anything) has
-                                          ink that high (pixels) or more (and at_most); one has
+                                          ink that high (pixels) or more (and at_most; with
+                                          "on_screen": true, its ink inside the screen); one has
      {"world_inside_screen": "board", "margin": 0},  the last dumped world object of that kind
                                           (the rectangle its pictures cover) lies inside the screen
      {"world_covers_screen": "backdrop"},  the last dumped world object of that kind covers the
@@ -1797,8 +1798,14 @@ def main():
                      (l["path"].startswith(name) or "/" + name in l["path"])]
             if not shown:
                 failures.append("no dump shows a label {0} with its ink".format(name))
+            width, height = screen_size(picture, name, failures) if check.get("on_screen") else (None, None)
             for l in shown:
                 high = l["ink"][3]
+                x, y, w, h = l["ink"]
+                if width is not None and (x < 0 or y < 0 or x + w > width or y + h > height):
+                    failures.append("frame {0}: {1} \"{2}\" runs off the screen at {3}".format(
+                        l["frame"], l["path"], l["text"], l["ink"]))
+                    break
                 if not check.get("at_least", 0) <= high <= check.get("at_most", high):
                     failures.append("frame {0}: {1} \"{2}\" is drawn {3} pixels high, not {4} to {5}".format(
                         l["frame"], l["path"], l["text"], high, check.get("at_least", 0), check.get("at_most", "any")))

@@ -116,6 +116,17 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           (path suffix), its text is drawn on one line and the rectangle
                                           it covers lies inside the node's or picture's (path suffix);
                                           some dump shows it
+     {"tiles_tidy": ["_LeftBtns/_PushOffBtn/_Btn"], "inset": 3},  in the last dump that shows each
+                                          tile (a node, path suffix; or [node, the path part its
+                                          parts lie in] when they are its siblings), the texts and pictures drawn in
+                                          it (but its backdrops, pictures half its size or more) keep
+                                          apart: grouped by the first part of their paths below what
+                                          they all lie in, no two groups overlap, and each text lies
+                                          that many pixels inside the tile (or inside a picture of
+                                          its own group that juts out of the tile: a badge's count)
+     {"apart": "_MastePlane", "from": "_MasterChefBtn"},  in every dump, no text or picture drawn
+                                          under the first (a path part) overlaps a text drawn under
+                                          the second (a flight covers no label); some dump draws one
      {"text_near": "Tap here", "node": "_TaskBtn", "within": 150},  each dump that shows the text
                                           (a guide's bubble) has it within that many pixels of the
                                           node's (or, when no node has the name, the picture's)
@@ -199,7 +210,8 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           target, upright, within the box's width
      {"text_height": "SceneLoadingHolder/SceneLoadingTitle", "at_least": 36},  every dumped label
                                           whose path holds that (a path part, then anything) has
-                                          ink that high (pixels) or more (and at_most); one has
+                                          ink that high (pixels) or more (and at_most; with
+                                          "on_screen": true, its ink inside the screen); one has
      {"world_inside_screen": "board", "margin": 0},  the last dumped world object of that kind
                                           (the rectangle its pictures cover) lies inside the screen
      {"world_covers_screen": "backdrop"},  the last dumped world object of that kind covers the
@@ -1065,6 +1077,87 @@ def keep_opening(kept, work, data, number):
     os.rename(scratch, kept)
 
 
+def untidy_tiles(lines, tiles, inset):
+    """Failures for each tile (a node, path suffix) whose drawn texts and pictures, grouped by the
+    first part of their paths below their common one, overlap another group's, or whose text runs
+    closer than inset pixels to the tile's edge (a badge's count may lie in its jutting badge)."""
+    def overlap(a, b):
+        ax, ay, aw, ah = a
+        bx, by, bw, bh = b
+        return min(ax + aw, bx + bw) - max(ax, bx) > 1 and min(ay + ah, by + bh) - max(ay, by) > 1
+
+    def inside(a, b, margin):
+        ax, ay, aw, ah = a
+        bx, by, bw, bh = b
+        return ax >= bx + margin - 0.5 and ay >= by + margin - 0.5 and \
+            ax + aw <= bx + bw - margin + 0.5 and ay + ah <= by + bh - margin + 0.5
+
+    failures = []
+    for tile in tiles:
+        # [tile, what its parts lie in]: a tile whose labels are its button's siblings
+        tile, within = (tile, None) if isinstance(tile, str) else tile
+        shown = dumped_nodes(lines, tile)
+        if not shown:
+            failures.append("tile {0} was never dumped".format(tile))
+            continue
+        node = shown[-1]
+        frame, root, box = node["frame"], node["path"] + "/", node["rect"]
+        if within is not None:
+            root = node["path"][:node["path"].rindex(within) + len(within)] + "/"
+        parts = []
+        for l in lines:
+            if l.get("frame") != frame or not l.get("path", "").startswith(root):
+                continue
+            if l.get("event") in ("node", "label") and l.get("text", "").strip() and "ink" in l:
+                parts.append(("text", l["path"][len(root):], l["ink"], l["text"]))
+            elif l.get("event") == "picture" and "drawn" in l and l.get("alpha", 1) >= 0.5 and \
+                    l["rect"][2] * l["rect"][3] < 0.5 * box[2] * box[3]:
+                parts.append(("picture", l["path"][len(root):], l["rect"], l["path"].rsplit("/", 1)[-1]))
+        if not parts:
+            failures.append("tile {0} draws nothing".format(tile))
+            continue
+        common = os.path.commonprefix([p[1].split("/")[:-1] for p in parts])
+        group = lambda p: p[1].split("/")[len(common)]
+        for i, a in enumerate(parts):
+            for b in parts[i + 1:]:
+                if group(a) != group(b) and overlap(a[2], b[2]):
+                    failures.append("frame {0}: in {1}, {2} \"{3}\" at {4} overlaps {5} \"{6}\" at {7}".format(
+                        frame, tile, a[0], a[3], a[2], b[0], b[3], b[2]))
+            if a[0] != "text" or inside(a[2], box, inset):
+                continue
+            badges = [p for p in parts if p[0] == "picture" and group(p) == group(a) and not inside(p[2], box, 0)]
+            if not any(inside(a[2], p[2], 0) for p in badges):
+                failures.append("frame {0}: text \"{1}\" at {2} is not {3} px inside {4} at {5}".format(
+                    frame, a[3], a[2], inset, tile, box))
+    return failures
+
+
+def covered_texts(lines, mover, still):
+    """Failures for each dump in which a text or picture drawn under the path part `mover`
+    overlaps a text drawn under the path part `still`."""
+    def under(l, part):
+        return "/" + part + "/" in l.get("path", "") or l.get("path", "").endswith("/" + part)
+
+    def drawn_rect(l):
+        if l.get("event") in ("node", "label") and l.get("text", "").strip() and "ink" in l:
+            return l["ink"]
+        if l.get("event") == "picture" and "drawn" in l and l.get("alpha", 1) >= 0.5:
+            return l["rect"]
+        return None
+
+    moving = [(l, drawn_rect(l)) for l in lines if under(l, mover) and drawn_rect(l) is not None]
+    if not moving:
+        return ["no dump draws anything under {0}".format(mover)]
+    texts = [l for l in lines if under(l, still) and l.get("event") in ("node", "label") and
+             l.get("text", "").strip() and "ink" in l]
+    for l, rect in moving:
+        for t in texts:
+            if t["frame"] == l["frame"] and t.get("reason") == l.get("reason") and overlap_area(rect, t["ink"]) > 1:
+                return ["frame {0}: {1} at {2} covers \"{3}\" at {4}".format(
+                    l["frame"], l["path"], rect, t["text"], t["ink"])]
+    return []
+
+
 def text_outside(lines, label, node):
     """Failures for each dump in which the label (path suffix) is drawn on more than one line or
     its text's rectangle ("ink") runs out of the node's or picture's (path suffix) in the same dump."""
@@ -1441,6 +1534,10 @@ def main():
             failures.extend(wrong_cells(lines, check["world_cells"], check["cells"], check.get("within", 0.1)))
         elif "text_inside" in check:
             failures.extend(text_outside(lines, check["text_inside"], check["node"]))
+        elif "apart" in check:
+            failures.extend(covered_texts(lines, check["apart"], check["from"]))
+        elif "tiles_tidy" in check:
+            failures.extend(untidy_tiles(lines, check["tiles_tidy"], check.get("inset", 3)))
         elif "text_near" in check:
             shown = [l for l in lines if l.get("event") == "node" and check["text_near"] in l.get("text", "")]
             if not shown:
@@ -1724,8 +1821,14 @@ def main():
                      (l["path"].startswith(name) or "/" + name in l["path"])]
             if not shown:
                 failures.append("no dump shows a label {0} with its ink".format(name))
+            width, height = screen_size(picture, name, failures) if check.get("on_screen") else (None, None)
             for l in shown:
                 high = l["ink"][3]
+                x, y, w, h = l["ink"]
+                if width is not None and (x < 0 or y < 0 or x + w > width or y + h > height):
+                    failures.append("frame {0}: {1} \"{2}\" runs off the screen at {3}".format(
+                        l["frame"], l["path"], l["text"], l["ink"]))
+                    break
                 if not check.get("at_least", 0) <= high <= check.get("at_most", high):
                     failures.append("frame {0}: {1} \"{2}\" is drawn {3} pixels high, not {4} to {5}".format(
                         l["frame"], l["path"], l["text"], high, check.get("at_least", 0), check.get("at_most", "any")))

@@ -49,11 +49,16 @@ int SecondsTo(int64_t endMs)
     return static_cast<int>(left >= 0 ? left / 1000 : -((-left + 999) / 1000));
 }
 
-void Width(Platform::SpriteRenderer* bar, float full, float value, float height)
+// The bars' full sizes in their buttons' layouts (PushOffBtn, TurnPlateBtn): inside the tile's
+// frame, between its picture and its timer.
+constexpr Platform::Vector2 PushOffBar{84.0f, 10.0f};
+constexpr Platform::Vector2 SpinBar{80.0f, 10.0f};
+
+void Width(Platform::SpriteRenderer* bar, Platform::Vector2 full, float value)
 {
     if (bar == nullptr) return;
     if (auto* rt = bar->Object()->GetComponent<Platform::RectTransform>())
-        rt->SetSizeDelta({full * std::clamp(value, 0.0f, 1.0f), height});
+        rt->SetSizeDelta({full.x * std::clamp(value, 0.0f, 1.0f), full.y});
 }
 
 // A countdown every second while the button lives; a passed end hides it.
@@ -118,8 +123,8 @@ public:
         m_Prefab = prefab;
         RefreshPushGift(progress.Levelactivityrewards);
         Show(prefab->PushOffRedPoint, !PlayerHas(fmt::format("Active_{0}", id)));
-        Width(prefab->PushOffSlider, 96.0f,
-              progress.maxValue > 0 ? 0.95f * progress.curProgress / progress.maxValue : 0.0f, 14.0f);
+        Width(prefab->PushOffSlider, PushOffBar,
+              progress.maxValue > 0 ? 0.95f * progress.curProgress / progress.maxValue : 0.0f);
         SetText(prefab->PushOffSliderTxt, fmt::format("{0}/{1}", progress.curProgress, progress.maxValue));
         StartCountdown(node, ActivityHelper::GetEndTime(id, false), prefab->PushOffCountTime);
         // The pieces collected since the last report go out now; the grant follows the answer.
@@ -169,7 +174,7 @@ private:
         const float end = a.TargetProgress == a.MaxProgress ? 1.0f : static_cast<float>(a.TargetProgress) * 0.95f / max;
         Platform::SpriteRenderer* bar = m_Prefab->PushOffSlider;
         Platform::TextLabel* text = m_Prefab->PushOffSliderTxt;
-        if (start == 0.0f) Width(bar, 96.0f, 0.0f, 14.0f);
+        if (start == 0.0f) Width(bar, PushOffBar, 0.0f);
         Platform::TweenManager& tweens = bar->Object()->GetEngine().Tweens();
         m_Bar.Kill();
         m_Count.Kill();
@@ -177,7 +182,7 @@ private:
         m_Bar = tweens.Float(start, end, a.AnimTime,
                              [alive, bar](float v)
                              {
-                                 if (!alive.expired()) Width(bar, 96.0f, v, 14.0f);
+                                 if (!alive.expired()) Width(bar, PushOffBar, v);
                              });
         const int maxCount = a.MaxProgress;
         m_Count =
@@ -322,11 +327,11 @@ public:
         // The stage bar moves from where the last won level left it to now; reading the end can
         // complete the stage.
         const int before = wheel->LastSliderValueByTown;
-        if (before < 1) Width(prefab->SpinPassSlider, 88.0f, 0.0f, 12.0f);
+        if (before < 1) Width(prefab->SpinPassSlider, SpinBar, 0.0f);
         const float last = wheel->GetSliderEndValueByTown(before);
         const float value = wheel->GetSliderEndValueByTown(-1);
         if (before == wheel->PassLevelTimes)
-            Width(prefab->SpinPassSlider, 88.0f, value, 12.0f);
+            Width(prefab->SpinPassSlider, SpinBar, value);
         else
             AnimateStageBar(prefab->SpinPassSlider, last, value, wheel->ProgressCount(-1));
         m_Prefab = prefab;
@@ -366,7 +371,7 @@ private:
         if (value <= 0.0f)
         {
             value = m_Wheel->GetSliderEndValueByTown(-1);
-            if (!m_Bar.IsValid()) Width(m_Prefab->SpinPassSlider, 88.0f, value, 12.0f);
+            if (!m_Bar.IsValid()) Width(m_Prefab->SpinPassSlider, SpinBar, value);
         }
         switch (state)
         {
@@ -446,7 +451,7 @@ private:
                                       [&engine, id](float v)
                                       {
                                           if (Platform::SceneObject* o = engine.Resolve(id))
-                                              Width(o->GetComponent<Platform::SpriteRenderer>(), 88.0f, v, 12.0f);
+                                              Width(o->GetComponent<Platform::SpriteRenderer>(), SpinBar, v);
                                       });
         m_Bar.OnComplete(
             [&engine, id, alive, last, end]

@@ -266,7 +266,25 @@ void MeasureWorldInk(Engine& engine, const TextLabel& label, const Camera& camer
 
 // A label in the world (a guide's bubble) is listed at the point its camera shows it at, with
 // an empty rectangle there, and the rectangle its lines cover as its ink.
+namespace
+{
+// The shown labels off the tappable nodes, or those on or below one.
+std::vector<UiNode> Labels(Engine& engine, bool onTappables);
+} // namespace
+
 std::vector<UiNode> UiInspect::ShownTexts(Engine& engine)
+{
+    return Labels(engine, false);
+}
+
+std::vector<UiNode> UiInspect::ButtonTexts(Engine& engine)
+{
+    return Labels(engine, true);
+}
+
+namespace
+{
+std::vector<UiNode> Labels(Engine& engine, bool onTappables)
 {
     std::unordered_set<const SceneObject*> tappable;
     for (const Candidate& c : Candidates(engine))
@@ -304,7 +322,7 @@ std::vector<UiNode> UiInspect::ShownTexts(Engine& engine)
         }
         if (rect.x > screen.x || rect.y > screen.y || rect.x + rect.width < 0.0f || rect.y + rect.height < 0.0f)
             continue;
-        if (underTappable(&o)) continue;
+        if (underTappable(&o) != onTappables) continue;
         UiNode node = Describe(engine, o, rect, false);
         node.text = l->Text(); // its own line only, not its children's
         if (const RectTransform* rt = o.GetComponent<RectTransform>(); rt != nullptr && rect.width > 0.0f)
@@ -315,6 +333,7 @@ std::vector<UiNode> UiInspect::ShownTexts(Engine& engine)
     }
     return nodes;
 }
+} // namespace
 
 std::vector<UiPicture> UiInspect::ShownPictures(Engine& engine)
 {
@@ -601,6 +620,20 @@ void UiDump::Flush(Engine& engine)
                   line["focused"] = field->IsFocused();
                   line["caret"] = field->CaretIndex();
                   line["caretShown"] = field->CaretShown();
+              }
+          });
+    // A button's labels, each on its own line: where each is drawn inside the button.
+    write("label", UiInspect::ButtonTexts(engine),
+          [&](const UiNode& n, size_t, nlohmann::json& line)
+          {
+              line["path"] = n.path;
+              line["text"] = n.text;
+              line["rect"] = RectJson(n.screen);
+              if (const std::optional<size_t> drawn = OwnDrawnRank(engine, n.object)) line["drawn"] = *drawn;
+              if (n.ink)
+              {
+                  line["ink"] = RectJson(*n.ink);
+                  line["lines"] = n.lines;
               }
           });
     write("picture", UiInspect::ShownPictures(engine),

@@ -84,6 +84,8 @@ namespace UiInspect
 std::vector<UiNode> TappableNodes(Engine& engine);
 // Every shown label that is not on or below a tappable node (those are in the node's text).
 std::vector<UiNode> ShownTexts(Engine& engine);
+// Every shown label on or below a tappable node, each alone (the node's text joins them).
+std::vector<UiNode> ButtonTexts(Engine& engine);
 // Every shown picture under a screen canvas (a sprite, some alpha, on the screen).
 std::vector<UiPicture> ShownPictures(Engine& engine);
 // Every particle effect under a screen canvas that the last drawn frame drew.

@@ -15,6 +15,7 @@
 #include "quest/guide/GuideMgr.h"
 #include "quest/guide/GuideScene.h"
 #include "ui/core/UGUIComponent.h"
+#include "ui/layout/TypeScale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +65,23 @@ Platform::Camera* GuideLayerCamera(Platform::Engine& engine)
     return Platform::Camera::Main(engine);
 }
 
+// Screen pixels per unit of the guide camera's world; none without the camera.
+std::optional<float> GuidePixelsPerUnit(Platform::Engine& engine)
+{
+    Platform::Camera* camera = GuideLayerCamera(engine);
+    if (camera == nullptr || camera->OrthographicSize() <= 0.0f || engine.ScreenSize().y <= 0) return std::nullopt;
+    return static_cast<float>(engine.ScreenSize().y) / (2.0f * camera->OrthographicSize());
+}
+
+// Screen pixels per canvas unit of the interface a guide speaks over: its anchor's canvas, else
+// the reference screen's height.
+float CanvasPixels(Platform::Engine& engine, const Platform::SceneObject* anchor)
+{
+    if (const auto* canvas = anchor != nullptr ? anchor->GetComponentInParent<Platform::Canvas>() : nullptr)
+        if (canvas->ScaleFactor() > 0.0f) return canvas->ScaleFactor();
+    return static_cast<float>(engine.ScreenSize().y) / 1136.0f;
+}
+
 // A world point of an interface object's space on the screen (pixels, origin bottom-left);
 // none when the object is not under a screen canvas.
 std::optional<Platform::Vector2> ScreenPointOnCanvas(Platform::Engine& engine, const Platform::SceneObject& node,
@@ -107,6 +125,9 @@ void PlaceOnGuideLayer(Platform::SceneObject& object, Platform::SceneObject& anc
     object.SetLocalScale({scale.x, scale.y, 0.0f});
 }
 
+// Canvas units between a tip and the screen's edge.
+constexpr float ScreenMargin = 16.0f;
+
 // A bubble set against a target near the screen's edge is moved in until all of it shows.
 void KeepOnScreen(Platform::SceneObject& bubble)
 {
@@ -119,7 +140,9 @@ void KeepOnScreen(Platform::SceneObject& bubble)
     const float halfWidth = halfHeight * static_cast<float>(screen.x) / static_cast<float>(screen.y);
     const Platform::Vector3 centre = camera->Object()->Position();
     const Platform::Vector3 scale = bubble.LossyScale();
-    const float margin = 0.1f;
+    // a tip keeps clear of the screen's edge, as the panels' frames do
+    const std::optional<float> perUnit = GuidePixelsPerUnit(*engine);
+    const float margin = perUnit ? ScreenMargin * CanvasPixels(*engine, nullptr) / *perUnit : 0.1f;
     const float w = backdrop->DrawSize()->x * std::fabs(scale.x) * 0.5f + margin;
     const float h = backdrop->DrawSize()->y * std::fabs(scale.y) * 0.5f + margin;
     auto clamp = [](float v, float lo, float hi) { return lo > hi ? (lo + hi) * 0.5f : std::clamp(v, lo, hi); };
@@ -230,10 +253,37 @@ void TextGuideAction::Do()
     textRenderer->SetText(text);
     textRenderer->SetSortingLayerName("Foreground");
     textRenderer->SetSortingOrder(101); // over its own backdrop
-    // a world label's font pixels are hundredths of a board unit
+    // a world label's font pixels are hundredths of a board unit: the type scale's smallest
+    // size on the interface it speaks over, or more
+    Platform::Engine& engine = *Platform::Engine::Current();
+    Platform::SceneObject* anchor =
+        HasText(_textGuideData.GuideRoot) ? GuideScene::FindAnchor(*_textGuideData.GuideRoot) : nullptr;
+    const float canvasPixels = CanvasPixels(engine, anchor);
+    if (const std::optional<float> perUnit = GuidePixelsPerUnit(engine))
+    {
+        const int size = static_cast<int>(std::ceil(TypeScale::Smallest() * canvasPixels / *perUnit * 100.0f));
+        textRenderer->SetFontSize(std::max(textRenderer->FontSize(), size));
+        m_TailSize = {TailSize.x * canvasPixels / *perUnit, TailSize.y * canvasPixels / *perUnit};
+        // a long line is drawn smaller rather than run off the screen (the label keeps its
+        // text whole: a step waits for a guide by its text)
+        const float screenUnits = static_cast<float>(engine.ScreenSize().x) / *perUnit;
+        const float margin = ScreenMargin * CanvasPixels(engine, nullptr) / *perUnit;
+        const float room = (screenUnits - 2.0f * margin - BubbleSize({0.0f, 0.0f}).x) * 100.0f;
+        const float wide = textRenderer->PreferredSize().x;
+        if (wide > room && room > 0.0f)
+            textRenderer->SetFontSize(static_cast<int>(std::floor(textRenderer->FontSize() * room / wide)));
+    }
     const Platform::Vector2 pixels = textRenderer->PreferredSize();
     if (auto* backdrop = bubble->GetComponent<Platform::SpriteRenderer>())
         backdrop->SetDrawSize(BubbleSize({pixels.x / 100.0f, pixels.y / 100.0f}));
+    // a tip bubble points at what it speaks of
+    if (HasText(_textGuideData.GuideRoot) && m_TailSize.x > 0.0f)
+        if (Platform::SceneObject* tail = MakeGuideObject("Tail", GuideScene::SpritePath("Guide/GuideDlgTail")))
+        {
+            tail->SetParent(bubble, false);
+            tail->GetComponent<Platform::SpriteRenderer>()->SetDrawSize(m_TailSize);
+            m_Tail = tail->Id();
+        }
     Update(); // kept on the screen now that its size is known
 }
 
@@ -283,12 +333,30 @@ void TextGuideAction::Update()
     else
         PlaceAgainst(*bubble, *anchor, _textGuideData.TextPos, {}, false);
     KeepOnScreen(*bubble);
+    PointTail(*bubble, *anchor);
+}
+
+void TextGuideAction::PointTail(Platform::SceneObject& bubble, Platform::SceneObject& anchor)
+{
+    Platform::SceneObject* tail = Resolve(m_Tail);
+    const auto* backdrop = bubble.GetComponent<Platform::SpriteRenderer>();
+    const std::optional<Platform::Vector3> target = GuideLayerPoint(anchor, {0.0f, 0.0f});
+    if (tail == nullptr || backdrop == nullptr || !backdrop->DrawSize() || !target) return;
+    // Hung from the edge that faces the target, its tip towards it, a little into the border.
+    const Platform::Vector2 half = *backdrop->DrawSize() * 0.5f;
+    const Platform::Vector3 at = bubble.Position();
+    const bool below = target->y < at.y;
+    const float x = std::clamp(target->x - at.x, -half.x + m_TailSize.x, half.x - m_TailSize.x);
+    const float y = below ? -half.y - m_TailSize.y * 0.4f : half.y + m_TailSize.y * 0.4f;
+    tail->SetLocalPosition({x, y, 0.0f});
+    tail->GetComponent<Platform::SpriteRenderer>()->SetFlipY(!below);
 }
 
 void TextGuideAction::Finish()
 {
     if (m_Following) GuideRunTime::Hub().UnRegister(this, HubTag);
     m_Following = false;
+    DestroyObject(m_Tail);
     DestroyObject(m_Obj);
 }
 

@@ -50,10 +50,16 @@ public:
     static Platform::Vector2 BubbleSize(Platform::Vector2 textSize);
     Platform::SceneObject* Bubble() const;
 
+    // The tail's size in canvas units of the interface the tip speaks over.
+    static constexpr Platform::Vector2 TailSize{40.0f, 32.0f};
+
 private:
     void Place();
+    void PointTail(Platform::SceneObject& bubble, Platform::SceneObject& anchor);
     TextGuideData _textGuideData;
     Platform::SceneObjectId m_Obj;
+    Platform::SceneObjectId m_Tail;
+    Platform::Vector2 m_TailSize{};
     bool m_Following = false;
 };
 

@@ -749,15 +749,15 @@ TEST_F(WheelPanelTest, TheTownButtonsStageBarMovesFromTheLastWonLevelToNowAndFla
         const auto width = [&]
         { return prefab->SpinPassSlider->Object()->GetComponent<Platform::RectTransform>()->SizeDelta().x; };
         Run(0.02f);
-        EXPECT_NEAR(width(), 88.0f * (c.from == c.to ? c.to : c.from), 3.0f);
+        EXPECT_NEAR(width(), 80.0f * (c.from == c.to ? c.to : c.from), 3.0f);
         Run(1.0f);
         if (c.from != c.to)
         {
-            EXPECT_GT(width(), 88.0f * c.from + 3.0f);
-            EXPECT_LT(width(), 88.0f * c.to - 3.0f);
+            EXPECT_GT(width(), 80.0f * c.from + 3.0f);
+            EXPECT_LT(width(), 80.0f * c.to - 3.0f);
         }
         Run(1.1f);
-        EXPECT_NEAR(width(), 88.0f * c.to, 0.01f);
+        EXPECT_NEAR(width(), 80.0f * c.to, 0.01f);
         Platform::SceneObject* flash = prefab->SpinPassSlider->Object()->Find("Effect_TurnPlate_Btn");
         EXPECT_EQ(flash != nullptr, c.flash);
         // The flash stays round the town button.

@@ -448,10 +448,10 @@ TEST_F(PushOffPanelsTest, TheTownButtonsBarAndGiftFollowTheCollectionAnimation)
     Platform::EventComponent& events = *Framework::HasEvent();
     events.FireNow(nullptr, RefreshPushOffSliderEventArgs::Create(2, 3, 3, 1.0f));
     Play(0.5f);
-    EXPECT_GT(width(), 96.0f * 0.95f * 2 / 3);
-    EXPECT_LT(width(), 96.0f);
+    EXPECT_GT(width(), 84.0f * 0.95f * 2 / 3);
+    EXPECT_LT(width(), 84.0f);
     Play(0.55f);
-    EXPECT_NEAR(width(), 96.0f, 0.01f) << "a full tier fills the whole bar";
+    EXPECT_NEAR(width(), 84.0f, 0.01f) << "a full tier fills the whole bar";
     EXPECT_EQ(prefab->PushOffSliderTxt->Text(), "3/3");
     events.FireNow(nullptr, PushOffGiftPopUpEventArgs::Create(true));
     Play(0.25f);
@@ -467,7 +467,7 @@ TEST_F(PushOffPanelsTest, TheTownButtonsBarAndGiftFollowTheCollectionAnimation)
     button->Release();
     events.FireNow(nullptr, RefreshPushOffSliderEventArgs::Create(0, 1, 3, 0.1f));
     Play(0.2f);
-    EXPECT_NEAR(width(), 96.0f, 0.01f) << "a released button no longer listens";
+    EXPECT_NEAR(width(), 84.0f, 0.01f) << "a released button no longer listens";
     Engine().Destroy(node);
 }
 

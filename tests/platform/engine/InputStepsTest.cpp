@@ -273,6 +273,12 @@ TEST_F(InputStepsTest, TheDumpSaysWhatATapAtEachNodeReaches)
             EXPECT_TRUE(l["sprite"].is_string() && l["alpha"].is_number()) << l.dump();
             continue;
         }
+        // So are the buttons' labels, each with its text and rectangle.
+        if (l["event"] == "label")
+        {
+            EXPECT_TRUE(l["text"].is_string() && l["rect"].is_array()) << l.dump();
+            continue;
+        }
         if (l["event"] == "node")
             seen.push_back(l["reason"].get<std::string>() + " " + l["path"].get<std::string>() + " -> " +
                            l["hit"].get<std::string>());
@@ -322,11 +328,16 @@ TEST_F(InputStepsTest, TheDumpListsShownLabelsAsNotTappable)
     Script("{\"dump\":true}\n");
     engine->RunFrames(3);
     std::ifstream in(file);
-    std::vector<std::string> seen;
+    std::vector<std::string> seen, buttonLabels;
     for (std::string line; std::getline(in, line);)
     {
         const nlohmann::json l = nlohmann::json::parse(line);
         if (l["event"] == "picture") continue;
+        if (l["event"] == "label")
+        {
+            buttonLabels.push_back(l["path"].get<std::string>() + " \"" + l["text"].get<std::string>() + "\"");
+            continue;
+        }
         seen.push_back(l["path"].get<std::string>() + " \"" + l["text"].get<std::string>() + "\" " +
                        (l["tappable"].get<bool>() ? "tappable" : "text") +
                        (l["interactable"].get<bool>() ? " interactable" : ""));
@@ -338,6 +349,8 @@ TEST_F(InputStepsTest, TheDumpListsShownLabelsAsNotTappable)
                         "Shop/_Panel/_Tip \"Swap two pieces!\" text",
                         "Bubble \"Tap here\" text",
                     }));
+    // and each is listed again on a label line of its own
+    EXPECT_EQ(buttonLabels.size(), 2u);
     std::filesystem::remove(file);
 }
 

@@ -362,8 +362,9 @@ private:
             BezierHelper::draw_bezier_curves({flat(_startPos), flat(control), flat(target)}, 0.1f);
         Platform::TweenManager& tweens = item->GetEngine().Tweens();
         std::weak_ptr<bool> alive = m_Alive;
-        // One 4.2 timeline eased as a whole: 3 along the samples at even speed, then 1.2 of the
-        // item growing back; the landing comes when the path part ends.
+        // One 4.2 timeline eased as a whole: 3 along the samples at even speed; the landing
+        // comes when the path part ends. On the way the piece shrinks to the button's picture it
+        // lands on, and its count goes in the second half, so neither covers the button's labels.
         std::vector<float> lengths{0.0f};
         for (size_t i = 1; i < points.size(); ++i)
         {
@@ -371,39 +372,60 @@ private:
             lengths.push_back(lengths.back() + std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z));
         }
         const float grownFrom = ui != nullptr ? ui->LocalScale().x : 1.0f;
+        const float landedScale = LandedScale(grownFrom);
         auto landed = std::make_shared<bool>(false);
-        Platform::Tween fly =
-            tweens.Float(0.0f, 4.2f, 4.2f,
-                         [this, alive, points, lengths, grownFrom, landed](float u)
-                         {
-                             if (auto a = alive.lock(); !a || !*a || uiView == nullptr || *landed) return;
-                             Platform::SceneObject* it = ObjectOf(uiView->MastePlane);
-                             if (Platform::SceneObject* g = ObjectOf(uiView->UI); g != nullptr && u > 3.0f)
-                             {
-                                 const float k = grownFrom + (1.0f - grownFrom) * std::min(1.0f, (u - 3.0f) / 1.2f);
-                                 g->SetLocalScale({k, k, k});
-                             }
-                             if (u < 3.0f)
-                             {
-                                 const float at = lengths.back() * u / 3.0f;
-                                 size_t i = 1;
-                                 while (i + 1 < points.size() && lengths[i] < at)
-                                     ++i;
-                                 const float span = i < points.size() ? lengths[i] - lengths[i - 1] : 0.0f;
-                                 const float f = span > 0.0f ? (at - lengths[i - 1]) / span : 1.0f;
-                                 if (i < points.size())
-                                     it->SetPosition(points[i - 1] + (points[i] - points[i - 1]) * f);
-                                 return;
-                             }
-                             *landed = true;
-                             it->SetActive(false);
-                             if (Platform::SceneObject* e = ObjectOf(uiView->Effect)) e->SetActive(false);
-                             it->SetPosition(_targetPos->Position());
-                             CreateEffect(_targetPos, LandedBurstSize, 6);
-                             Close();
-                         });
+        Platform::Tween fly = tweens.Float(0.0f, 4.2f, 4.2f,
+                                           [this, alive, points, lengths, grownFrom, landedScale, landed](float u)
+                                           {
+                                               if (auto a = alive.lock(); !a || !*a || uiView == nullptr || *landed)
+                                                   return;
+                                               Platform::SceneObject* it = ObjectOf(uiView->MastePlane);
+                                               if (u < 3.0f)
+                                               {
+                                                   const float part = u / 3.0f;
+                                                   if (Platform::SceneObject* g = ObjectOf(uiView->UI))
+                                                   {
+                                                       const float k = grownFrom + (landedScale - grownFrom) * part;
+                                                       g->SetLocalScale({k, k, k});
+                                                   }
+                                                   if (part > 0.5f)
+                                                   {
+                                                       SetLabel(uiView->Num, "");
+                                                       SetLabel(uiView->DoubleNum, "");
+                                                   }
+                                                   const float at = lengths.back() * part;
+                                                   size_t i = 1;
+                                                   while (i + 1 < points.size() && lengths[i] < at)
+                                                       ++i;
+                                                   const float span =
+                                                       i < points.size() ? lengths[i] - lengths[i - 1] : 0.0f;
+                                                   const float f = span > 0.0f ? (at - lengths[i - 1]) / span : 1.0f;
+                                                   if (i < points.size())
+                                                       it->SetPosition(points[i - 1] + (points[i] - points[i - 1]) * f);
+                                                   return;
+                                               }
+                                               *landed = true;
+                                               it->SetActive(false);
+                                               if (Platform::SceneObject* e = ObjectOf(uiView->Effect))
+                                                   e->SetActive(false);
+                                               it->SetPosition(_targetPos->Position());
+                                               CreateEffect(_targetPos, LandedBurstSize, 6);
+                                               Close();
+                                           });
         fly.SetEase(Platform::Ease::OutQuint);
         m_Tweens.push_back(fly);
+    }
+
+    // The flying group's scale at which its piece covers the button's landing mark (the mark's
+    // rectangle is the picture's); as it was when the sizes are unknown.
+    float LandedScale(float fallback) const
+    {
+        const auto* mark = _targetPos != nullptr ? _targetPos->GetComponent<Platform::RectTransform>() : nullptr;
+        const auto* piece = uiView != nullptr && uiView->Icon != nullptr
+                                ? uiView->Icon->Object()->GetComponent<Platform::RectTransform>()
+                                : nullptr;
+        if (mark == nullptr || piece == nullptr || piece->SizeDelta().x <= 0.0f) return fallback;
+        return mark->SizeDelta().x / piece->SizeDelta().x;
     }
 
     // Percent of the burst's own size (some 800 across at its widest): round the count, round

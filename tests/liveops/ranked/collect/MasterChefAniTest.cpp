@@ -9,6 +9,7 @@
 #include "liveops/frame/ActivityHelper.h"
 #include "liveops/ranked/collect/RankedCollectAnims.h"
 #include "liveops/ranked/leaderboard/MasterChefModel.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIBinders.h"
@@ -137,6 +138,33 @@ TEST_F(MasterChefAniTest, ThePiecesLandWithABurstRoundTheTownButton)
     const Platform::SceneObjectId id = burst->Object()->Id();
     Frames(70);
     EXPECT_EQ(Engine().Resolve(id), nullptr) << "and goes by itself";
+}
+
+TEST_F(MasterChefAniTest, ThePieceShrinksOntoTheButtonsPictureAndDropsItsCountOnTheWay)
+{
+    ASSERT_TRUE(m_Button != nullptr && m_Button->planePos != nullptr);
+    ActivityHelper::AddTemp(Pieces, 5);
+    Open(UIName::MasterChefAni, UIConfig::UILayer::Panel, {}, std::any(false));
+    ASSERT_TRUE(Shown());
+    GameMain::UGUI::MasterChefAni* v = View();
+    ASSERT_TRUE(v != nullptr && v->UI != nullptr && v->Icon != nullptr && v->Num != nullptr);
+    const auto* mark = m_Button->planePos->Object()->GetComponent<Platform::RectTransform>();
+    const auto* piece = v->Icon->Object()->GetComponent<Platform::RectTransform>();
+    ASSERT_TRUE(mark != nullptr && piece != nullptr && piece->SizeDelta().x > 0.0f);
+    // the button's picture, at the piece's size on landing
+    const float landed = mark->SizeDelta().x / piece->SizeDelta().x;
+    EXPECT_LT(landed, 0.6f) << "smaller than the piece as it pops";
+    float scale = v->UI->Object()->LocalScale().x;
+    std::string count = v->Num->Text();
+    for (int i = 0; i < 120 && Shown(); ++i)
+    {
+        scale = v->UI->Object()->LocalScale().x;
+        count = v->Num->Text();
+        Frames(1);
+    }
+    EXPECT_FALSE(Shown());
+    EXPECT_NEAR(scale, landed, 0.05f) << "lands the size of the button's picture";
+    EXPECT_EQ(count, "") << "the count went before it reached the button's labels";
 }
 
 TEST_F(MasterChefAniTest, ADoubledGainReadsHalfThenTheFullCountBeforeTheFlight)

@@ -1408,10 +1408,24 @@ private:
         m_TextCache.clear();
     }
 
+    // Edges a hair off a whole pixel (a layout's scale times its size) put on it: whole pixels are
+    // cut toward zero, so a screen-wide picture 539.99997 wide would leave the last column bare.
+    static SDL_FRect Snapped(const SDL_FRect& r)
+    {
+        const auto snap = [](float v)
+        {
+            const float whole = std::round(v);
+            return std::fabs(v - whole) < 0.001f ? whole : v;
+        };
+        const float x0 = snap(r.x), y0 = snap(r.y), x1 = snap(r.x + r.w), y1 = snap(r.y + r.h);
+        return SDL_FRect{x0, y0, x1 - x0, y1 - y0};
+    }
+
     void DrawSprite(const DrawItem& item)
     {
         float w = std::fabs(item.size.x), h = std::fabs(item.size.y);
-        SDL_FRect dst{item.center.x - w * 0.5f, item.center.y - h * 0.5f, w, h};
+        SDL_FRect dst = Snapped({item.center.x - w * 0.5f, item.center.y - h * 0.5f, w, h});
+        w = dst.w, h = dst.h;
         const Image& image = item.asset ? Load(*item.asset) : m_None;
         if (image.texture)
         {

@@ -1305,3 +1305,33 @@ TEST(SoftwareBlendTest, AShrunkPictureAveragesItsTexelsAndClearOnesLendNoColour)
     EXPECT_EQ(std::vector<uint8_t>(to.begin() + 4, to.end()), (std::vector<uint8_t>{0, 255, 0, 64}))
         << "green at a quarter's cover, not darkened by the clear texels";
 }
+
+TEST(SoftwareBlendTest, AScreenWidePictureAHairShortOfTheScreenCoversItsLastColumn)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    EngineConfig config;
+    config.headless = true;
+    config.screenWidth = 540;
+    config.screenHeight = 960;
+    Engine engine(config, MakeSdlBackend(config));
+    ASSERT_TRUE(engine.Initialize());
+    IRenderer& renderer = *engine.Renderer();
+    const std::string box = "Assets/GameMain/Sprites/Missing/background.png";
+    renderer.BeginFrame({540, 960}, Color::Black());
+    DrawItem item;
+    item.asset = &box;
+    // A layout's width as its scale makes it at this size: a float's step under 540.
+    const float wide = std::nextafter(540.0f, 0.0f);
+    ASSERT_LT(wide, 540.0f);
+    item.center = {wide * 0.5f, 480};
+    item.size = {wide, 960};
+    item.color = Color::White();
+    renderer.Draw(item);
+    renderer.EndFrame();
+    std::vector<uint8_t> last, first;
+    ASSERT_TRUE(renderer.ReadPixels(539, 480, 1, 1, last));
+    ASSERT_TRUE(renderer.ReadPixels(0, 480, 1, 1, first));
+    EXPECT_EQ(last, first); // the box's edge as at its left, not the black clear
+    EXPECT_NE(last, (std::vector<uint8_t>{0, 0, 0, 255}));
+}

@@ -154,11 +154,19 @@ const TownRoleRow* BigMapRoot::RoleRow(int32_t roleId) const
     return nullptr;
 }
 
-const TownFurnitureRow* BigMapRoot::FurnitureRow(int32_t id) const
+namespace
 {
-    for (const TownFurnitureRow& r : m_FurnitureRows)
+const TownFurnitureRow* RowOf(const std::vector<TownFurnitureRow>& rows, int32_t id)
+{
+    for (const TownFurnitureRow& r : rows)
         if (r.Id == id) return &r;
     return nullptr;
+}
+} // namespace
+
+const TownFurnitureRow* BigMapRoot::FurnitureRow(int32_t id) const
+{
+    return RowOf(m_FurnitureRows, id);
 }
 
 void BigMapRoot::OnEnterMap(std::function<void()> hideloading)
@@ -473,13 +481,6 @@ bool PrerequisitesPaid(const DRTask& task)
     if (!task.PreposeTaskList()) return true;
     return std::all_of(task.PreposeTaskList()->begin(), task.PreposeTaskList()->end(),
                        [](const auto& pre) { return TownSeams::IsTaskFinished(pre.itemId); });
-}
-
-const TownFurnitureRow* RowOf(const std::vector<TownFurnitureRow>& rows, int32_t id)
-{
-    for (const TownFurnitureRow& r : rows)
-        if (r.Id == id) return &r;
-    return nullptr;
 }
 
 // Main tasks in the order the player meets them: by chapter, then by its part, else as listed.

@@ -225,6 +225,13 @@ void WireGuides(Platform::Engine& engine, bool levelRun)
         return CinemaRunRoot::Instance().IsLoading() ||
                (state != eCinemaRunState::None && state != eCinemaRunState::End && state != eCinemaRunState::EndDo);
     };
+    hooks.rewardShown = []
+    {
+        // The chapter reward: the task panel closes behind it (a guide's trigger) while the
+        // window still loads, so a window on its way counts as shown.
+        UGUIComponent* ui = Framework::HasUGUI();
+        return ui != nullptr && (ui->IsOpenView(UIName::CommonReward) || ui->IsLoadingView(UIName::CommonReward));
+    };
     GuideMgr::SetHooks(std::move(hooks));
 
 #ifdef ORVIK_GUIDES_HEAR_DRAMA

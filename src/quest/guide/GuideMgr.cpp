@@ -129,7 +129,8 @@ void GuideMgr::Clear()
         events->Unsubscribe(GuideSessionEventIds::RefreshMatchGame(), this, &GuideMgr::ClearGuide);
         events->Unsubscribe(ChangeSceneEventArgs::EventId, this, &GuideMgr::OnChangeScene);
     }
-    // The next player must not inherit this one's triggers or running guide.
+    // The next player must not inherit this one's triggers, running guide or held-back guide.
+    m_Waiting = -1;
     AbortCurrent();
     DropRegistrations();
 }
@@ -356,6 +357,22 @@ bool GuideMgr::CheckCanTrigger(const GuideListItemData& guide) const
     return true;
 }
 
+const char* GuideMgr::WaitReason(const GuideListItemData& guide) const
+{
+    const GuideMgrHooks& hooks = HookSlot();
+    // Shown over a reward window, a guide would point past it at a screen the window hides;
+    // its trigger (often the panel closing behind the window) does not come again, so it waits.
+    if (SEAM(hooks, rewardShown).Ready() && hooks.rewardShown()) return "the reward window closes";
+    // A guide on the board waits until the board rests: shown while pieces still fall, it
+    // would point at cells that change under it.
+    const bool onBoard =
+        std::any_of(guide.GuideListDataItems.begin(), guide.GuideListDataItems.end(),
+                    [](const GuideDataItem& step)
+                    { return !step.GuideBoard.CanClickPos.empty() || !step.GuideBoard.ShowPos.empty(); });
+    if (onBoard && SEAM(hooks, boardStill).Ready() && !hooks.boardStill()) return "the board rests";
+    return nullptr;
+}
+
 void GuideMgr::DoGuide(const GuideListItemData& guide)
 {
     const int id = guide.GuideItemIdx;
@@ -372,27 +389,21 @@ void GuideMgr::DoGuide(const GuideListItemData& guide)
         Platform::Log::Info("Guide {0} does not start over a story", id);
         return;
     }
-    // A guide on the board waits until the board rests: shown while pieces still fall, it
-    // would point at cells that change under it.
-    const bool onBoard =
-        std::any_of(guide.GuideListDataItems.begin(), guide.GuideListDataItems.end(),
-                    [](const GuideDataItem& step)
-                    { return !step.GuideBoard.CanClickPos.empty() || !step.GuideBoard.ShowPos.empty(); });
-    if (onBoard && SEAM(hooks, boardStill).Ready() && !hooks.boardStill())
+    if (const char* reason = WaitReason(guide))
     {
         if (m_Waiting == id) return;
         m_Waiting = id;
-        Platform::Log::Info("Guide {0} waits until the board rests", id);
+        Platform::Log::Info("Guide {0} waits until {1}", id, reason);
         auto handle = std::make_shared<RoutineHandle>(0);
         *handle = TimerMgr::LoopFrames(
             [this, handle, id]
             {
-                const GuideMgrHooks& h = HookSlot();
                 if (m_Waiting != id) return TimerMgr::Stop(*handle);
-                if (SEAM(h, boardStill).Ready() && !h.boardStill()) return;
+                const GuideListItemData* waiting = GetDataById(id);
+                if (waiting != nullptr && WaitReason(*waiting) != nullptr) return;
                 TimerMgr::Stop(*handle);
                 m_Waiting = -1;
-                if (const GuideListItemData* waiting = GetDataById(id)) DoGuide(*waiting);
+                if (waiting != nullptr) DoGuide(*waiting);
             });
         return;
     }

@@ -50,7 +50,9 @@ class GuideList;
     /* The loading curtain between scenes is on the screen; none: never. */                                            \
     X(curtainShown, bool())                                                                                            \
     /* A story is asked for or plays; none: never. */                                                                  \
-    X(storyShowing, bool())
+    X(storyShowing, bool())                                                                                            \
+    /* A reward window covers the screen; none: never. */                                                              \
+    X(rewardShown, bool())
 // What the manager asks of the rest of the game, filled by the composition root and listed for
 // the start-up seam check; in tests an unfilled hook answers the safe way.
 struct GuideMgrHooks
@@ -114,13 +116,15 @@ private:
     void ListenerGuide();
     void DropRegistrations();
     double Now() const;
+    // Why the guide holds back for now (it starts once this is null), or null.
+    const char* WaitReason(const GuideListItemData& guide) const;
 
     GuideData m_GuideData;
     std::unique_ptr<GuideList> m_CurrentGuide;
     std::vector<std::unique_ptr<GuideList>> m_Ended; // runners that ended during their own call
     std::unique_ptr<GuideEvent> m_EventGuide;
     int m_CurrentIndex = -1;
-    int m_Waiting = -1; // a guide waiting for the board to rest
+    int m_Waiting = -1; // a guide waiting until nothing holds it back
     bool _isLoop = false;
     std::vector<int> m_TriggerId;
     bool _isInitialized = false;

@@ -103,6 +103,8 @@ public:
         return DestroySpriteAtlasDic;
     }
     size_t LoadQueueLength() const { return m_LoadAssetsQueue.size(); }
+    // Asked to open and still loading its assets (not yet open).
+    bool IsLoadingView(UIName uiName) const;
 
     // [load queue]
     void AddLoadAssetsQueue(UIName uiName, std::function<void(const std::shared_ptr<PanelAssets>&)> callBack);

@@ -11,6 +11,7 @@
 #include "ui/core/UINameTables.h"
 #include "ui/core/ViewBase.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Orvik
@@ -24,6 +25,12 @@ void UGUIComponent::LoadAssetsBeforeOpen(UIName uiName,
                                          std::function<void(const std::shared_ptr<PanelAssets>&)> callBack)
 {
     AddLoadAssetsQueue(uiName, std::move(callBack));
+}
+
+bool UGUIComponent::IsLoadingView(UIName uiName) const
+{
+    return std::any_of(m_LoadAssetsQueue.begin(), m_LoadAssetsQueue.end(),
+                       [uiName](const LoadAssetsQueue& entry) { return entry.uiName == uiName; });
 }
 
 void UGUIComponent::AddLoadAssetsQueue(UIName uiName, std::function<void(const std::shared_ptr<PanelAssets>&)> callBack)

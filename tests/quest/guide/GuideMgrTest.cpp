@@ -149,6 +149,50 @@ TEST_F(GuideMgrTest, NoGuideStartsOverAStory)
     EXPECT_EQ(Mgr().CurrentIndex(), 2);
 }
 
+// A trigger that fires while a reward window shows (the panel closing behind it) is held, and
+// the guide starts once the window closes, with no second event.
+TEST_F(GuideMgrTest, AGuideWaitsWhileARewardWindowShowsAndStartsWhenItCloses)
+{
+    inLevel = false;
+    bool reward = true;
+    GuideMgrHooks hooks = GuideMgr::Hooks();
+    hooks.rewardShown = [&reward] { return reward; };
+    GuideMgr::SetHooks(hooks);
+    LoadGuides();
+    Fire(GameStartEventArgs::Create());
+    Frame(30);
+    EXPECT_FALSE(Mgr().IsGuide()) << "no guide over the reward window";
+    reward = false;
+    Frame(3);
+    EXPECT_EQ(Mgr().CurrentIndex(), 2);
+}
+
+// A guide held back at logout is dropped with the rest: it does not start for the next player
+// once the window it waited for closes.
+TEST_F(GuideMgrTest, AClearedManagerStartsNoGuideThatWasWaiting)
+{
+    inLevel = false;
+    bool reward = true;
+    GuideMgrHooks hooks = GuideMgr::Hooks();
+    hooks.rewardShown = [&reward] { return reward; };
+    GuideMgr::SetHooks(hooks);
+    LoadGuides();
+    Fire(GameStartEventArgs::Create());
+    Frame(3);
+    ASSERT_FALSE(Mgr().IsGuide());
+    Mgr().Clear();
+    reward = false;
+    Frame(30);
+    EXPECT_FALSE(Mgr().IsGuide()) << "the held guide was the last player's";
+    LoadGuides();
+    reward = true;
+    Fire(GameStartEventArgs::Create());
+    Frame(3);
+    reward = false;
+    Frame(3);
+    EXPECT_EQ(Mgr().CurrentIndex(), 2) << "the new load's guide waits and starts as before";
+}
+
 TEST_F(GuideMgrTest, StepsEndByTheirWatcherThenBySkipTimeAndTheGuideIsRecorded)
 {
     level = 2; // guide 1's gate fails

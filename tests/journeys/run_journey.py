@@ -225,6 +225,8 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           world object of that id and the board draws it over that
                                           many of the board's cells across and down (the board's
                                           rectangle is its 9 by 11 cells), within that share; one does
+                                          (with "at": [across, down], its centre on the middle of
+                                          the cells that start there, within that share of a cell)
    each check reads the last run's dump, output and screenshot, or those of the run it names
    ("run": 2); server checks read the store at the end, or with "store": "run" as that run left it;
    "known_fault": "why a check fails today (the test is marked to fail until it is mended)"}
@@ -663,9 +665,10 @@ def bare_curtain(lines, name, text, covered, width, height):
     return [] if seen else ["no dump draws the curtain {0}".format(name)]
 
 
-def wrong_cells(lines, ident, cells, within):
+def wrong_cells(lines, ident, cells, within, at=None):
     """Each dump that draws the world object of that id over other than `cells` of the board's
-    cells (across, down), the board being 9 by 11 cells; one line when no dump draws both."""
+    cells (across, down), the board being 9 by 11 cells, or (with `at`) off the middle of the
+    cells that start at that cell; one line when no dump draws both."""
     boards = {l["frame"]: l["rect"] for l in world_lines(lines, "board") if drawn(l)}
     problems, seen = [], 0
     for l in lines:
@@ -678,6 +681,13 @@ def wrong_cells(lines, ident, cells, within):
             problems.append("frame {0}: {1} is drawn over {2:.2f} by {3:.2f} cells, not {4} by {5}".format(
                 l["frame"], ident, across, down, cells[0], cells[1]))
             break
+        if at is not None:
+            x, y = (l["rect"][0] + l["rect"][2] / 2 - board[0]) * 9 / board[2], \
+                (l["rect"][1] + l["rect"][3] / 2 - board[1]) * 11 / board[3]
+            if abs(x - at[0] - cells[0] / 2) > within or abs(y - at[1] - cells[1] / 2) > within:
+                problems.append("frame {0}: {1} is centred at cell {2:.2f}, {3:.2f}, not {4}, {5}".format(
+                    l["frame"], ident, x, y, at[0] + cells[0] / 2, at[1] + cells[1] / 2))
+                break
     if not seen:
         problems.append("no dump draws {0} and the board".format(ident))
     return problems
@@ -1531,7 +1541,8 @@ def main():
                 failures.extend(bare_curtain(lines, check["curtain_card"], check["text"], check.get("covered", 0.05),
                                              width, height))
         elif "world_cells" in check:
-            failures.extend(wrong_cells(lines, check["world_cells"], check["cells"], check.get("within", 0.1)))
+            failures.extend(wrong_cells(lines, check["world_cells"], check["cells"], check.get("within", 0.1),
+                                        check.get("at")))
         elif "text_inside" in check:
             failures.extend(text_outside(lines, check["text_inside"], check["node"]))
         elif "apart" in check:

@@ -124,6 +124,9 @@ TEST_F(BoxViewTest, ExplodingBoxAtLevelOneRestsOnItsSkeleton)
     EXPECT_TRUE(box.ChangeView()->ActiveSelf());
     EXPECT_EQ(Skeleton(box.ChangeView())->CurrentAnimationName(), "xiangzi_01");
     EXPECT_FLOAT_EQ(Skeleton(box.ChangeView())->TimeScale(), 0.0f);
+    // drawn around its origin, as the level-2 sprite: on the cell's centre
+    EXPECT_FLOAT_EQ(box.ChangeView()->LocalPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(box.ChangeView()->LocalPosition().y, 0.0f);
 }
 
 } // namespace

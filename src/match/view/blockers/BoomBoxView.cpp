@@ -6,6 +6,7 @@
 #include "match/view/effects/BoardEffect.h"
 #include "match/view/effects/SpineExtension.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/WorldDumpMark.h"
 
 namespace Orvik::Match
 {
@@ -28,13 +29,18 @@ BoomBoxView::BoomBoxView(const ItemData& itemData, SceneObject* viewRoot)
     : BlockerSpriteView(BoomLook(), itemData.Coord().x, itemData.Coord().y, BlockerLevelOf(itemData), viewRoot)
 {
     SceneObject* box = GetView();
+    // checked from outside: the box by its cell
+    auto* mark = box->AddComponent<Platform::WorldDumpMark>();
+    mark->kind = "blocker";
+    mark->id = "BoomBox " + std::to_string(itemData.Coord().x) + "," + std::to_string(itemData.Coord().y);
     auto* animator = box->AddComponent<Platform::Animator>();
     animator->SetController(ViewAssets::Controller("Effigy/EffigyAnim"));
     animator->SetSpeed(0.0f);
     const Blocker* blocker = itemData.GetComponent<Blocker>();
     blockerLevel = blocker ? blocker->Level : blood;
+    // The box's skeleton is drawn around its origin, as the level-2 sprite is: both sit on the
+    // cell's centre (set below it, the box hung half a cell over the piece under it).
     SceneObject* change = ViewAssets::Instantiate(ViewAssets::Template("BlockerBoomBox"), box);
-    change->SetLocalPosition({-0.023f, -0.475f, 0});
     changeView = change->Id();
     auto* skeleton = ViewAssets::SkeletonOf(change);
     if (skeleton) skeleton->SetSortingOrder(31);

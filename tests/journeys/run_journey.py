@@ -131,6 +131,10 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           (a guide's bubble) has it within that many pixels of the
                                           node's (or, when no node has the name, the picture's)
                                           rectangle in the same dump (and some dump shows it)
+     {"clear_of": "_GuideMask/n41", "others": ["TryAgainPanel/Panel/ye"]},  every dump that shows
+                                          the picture (path suffix) shows it over none of the others
+                                          (pictures or nodes, path suffix) of that dump: a tip lies
+                                          beside a panel, not over it; some dump shows it
      {"text_apart": "New story", "node": "TaskPanel/Panel/_BackBtn", "grace": 1},  some dump shows
                                           the text (a guide's bubble) and some the node (path suffix),
                                           and none both, but in the first "grace" frames (default 0)
@@ -1664,6 +1668,18 @@ def main():
                         name, shown[-1]["sprite"], marked_middle(art)))
         elif "picture_on_top" in check:
             failures.extend(covered_picture(lines, check["picture_on_top"], check.get("share", 0.1)))
+        elif "clear_of" in check:
+            shown = dumped_pictures(lines, check["clear_of"])
+            if not shown:
+                failures.append("no dump shows picture {0}".format(check["clear_of"]))
+            for l in shown:
+                others = [o for name in check["others"] for o in dumped_pictures(lines, name) + dumped_nodes(lines, name)
+                          if o["frame"] == l["frame"] and o["reason"] == l["reason"]]
+                over = next((o for o in others if overlap_area(l["rect"], o["rect"]) > 0), None)
+                if over is not None:
+                    failures.append("frame {0}: {1} {2} lies over {3} {4}".format(
+                        l["frame"], l["path"], l["rect"], over["path"], over["rect"]))
+                    break
         elif "picture_absent" in check:
             shown = dumped_pictures(lines, check["picture_absent"])
             if shown:

@@ -5,8 +5,8 @@ colour, the see-through ones laid over the backdrop under them) against the capt
 the contrast ratio of the web's accessibility rules: at least 3 for large captions (26 px and up),
 4.5 for smaller ones. Hidden parts count too: the game shows them.
 
-Checked are every white caption on a green backdrop, and the titles of BANNERS whatever their
-colours.
+Checked are every white caption on a green backdrop, and the titles of BANNERS (and the texts on
+a tip's card) whatever their colours.
 
   caption_contrast.py <build>/content <content>/Assets/GameMain/UI/UguiGen LAYOUT...
 """
@@ -32,10 +32,13 @@ def type_scale():
 
 
 STEPS = type_scale()
-# Titles laid on the glossy orange banners and headers: (layout, the title's path).
+# Titles laid on the glossy orange banners and headers, and other texts checked whatever their
+# colours: (layout, the text's path).
 BANNERS = [("SignPanel", "/_Panel/signTitle/_Title"), ("SignPanel", "/_Panel/signTitle/_TitleInfo"),
            ("OneHourMatchPanel", "/_Panel/_Top/Banner/_Title"), ("SailingRacePanel", "/Panel/_UpObj/TitleBg/_Title"),
-           ("ResourceUpdatePanel", "/Panel/Bg/n4/_Title"), ("TaskFailUI", "/Panel/_TopFrame/_Title")]
+           ("ResourceUpdatePanel", "/Panel/Bg/n4/_Title"), ("TaskFailUI", "/Panel/_TopFrame/_Title"),
+           # texts on the blue card of a tip
+           ("TipPanelUI", "/Panel/TipPanel/_Tip/_TipDesTxt")]
 
 
 def is_green(rgb):

@@ -1086,8 +1086,8 @@ bool PaintIcon(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
         // A ring of colour on the water under the glyph: the player's own, told from the rest.
         const Rgba c = style.Color(halo);
         cairo_save(cr);
-        cairo_translate(cr, cx, p.h * 0.78);
-        cairo_scale(cr, p.w * 0.46, p.h * 0.17);
+        cairo_translate(cr, cx, p.h * 0.72);
+        cairo_scale(cr, p.w * 0.48, p.h * 0.24);
         cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
         cairo_restore(cr);
         SetColor(cr, c);

@@ -86,6 +86,14 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           shows the picture (path suffix) opaque draws no picture
                                           (half opaque at least) after it over more than that share
                                           of its rectangle: it is seen, not hidden under a later one
+                                          (with "sprite": only a picture of a sprite holding that)
+     {"parts_inside": "_Panel/_Frame", "parts": ["_Chest0", "_Chest1"], "margin": 0, "gap_at_most": 60},
+                                          in the last dump of the frame picture (path suffix), every
+                                          picture of each part (path suffix) lies inside the frame
+                                          (that many pixels in), and with "gap_at_most" the frame
+                                          ends no more than that many pixels under the lowest part
+     {"pictures_differ": "HeadItem/_CommonHeadFrame/HeadIcon"},  the last dump of those pictures
+                                          (path suffix) shows two or more, no sprite twice
      {"picture_absent": "_GrayChineseBtn/Title"},  no dump shows the picture (path suffix)
      {"picture_covers": "BottomUI/ItemContent/_SelectItem/_bg", "node": "_Prop1/_bgby/_bgBtn/_PropNumBg"},
                                           some dump shows the picture (path suffix) over all of the
@@ -424,12 +432,12 @@ def overlap_area(a, b):
     return max(0, min(ax + aw, bx + bw) - max(ax, bx)) * max(0, min(ay + ah, by + bh) - max(ay, by))
 
 
-def covered_picture(lines, name, share):
+def covered_picture(lines, name, share, sprite=""):
     """The failure when the last dump showing the picture opaque draws another picture after it
     over more than that share of its rectangle (a dump lists a covered picture all the same)."""
-    shown = [l for l in dumped_pictures(lines, name) if l["alpha"] >= 0.99 and "drawn" in l]
+    shown = [l for l in dumped_pictures(lines, name) if l["alpha"] >= 0.99 and "drawn" in l and sprite in l["sprite"]]
     if not shown:
-        return ["picture {0} was never drawn opaque".format(name)]
+        return ["picture {0}{1} was never drawn opaque".format(name, " of a sprite holding " + sprite if sprite else "")]
     mark = shown[-1]
     area = mark["rect"][2] * mark["rect"][3]
     for l in lines:
@@ -439,6 +447,46 @@ def covered_picture(lines, name, share):
         if overlap_area(mark["rect"], l["rect"]) > share * area:
             return ["frame {0}: picture {1} at {2} lies under {3} at {4}, drawn after it".format(
                 mark["frame"], mark["path"], mark["rect"], l["path"], l["rect"])]
+    return []
+
+
+def parts_outside(lines, check):
+    """What is wrong with the parts of the last dump of the frame picture (see parts_inside)."""
+    frames = dumped_pictures(lines, check["parts_inside"])
+    if not frames:
+        return ["the frame {0} was never dumped".format(check["parts_inside"])]
+    frame = frames[-1]
+    here = [l for l in lines if l["frame"] == frame["frame"] and l.get("reason") == frame.get("reason")]
+    fx, fy, fw, fh = frame["rect"]
+    margin = check.get("margin", 0)
+    failures, lowest = [], None
+    for name in check["parts"]:
+        parts = [l for l in dumped_pictures(here, name) if l["alpha"] >= 0.5]
+        if not parts:
+            failures.append("frame {0}: the frame {1} shows no part {2}".format(frame["frame"], frame["path"], name))
+        for l in parts:
+            x, y, w, h = l["rect"]
+            if x < fx + margin or y < fy + margin or x + w > fx + fw - margin or y + h > fy + fh - margin:
+                failures.append("frame {0}: {1} at {2} lies past the frame {3} at {4}".format(
+                    frame["frame"], l["path"], l["rect"], frame["path"], frame["rect"]))
+            lowest = y + h if lowest is None else max(lowest, y + h)
+    if "gap_at_most" in check and lowest is not None and fy + fh - lowest > check["gap_at_most"]:
+        failures.append("frame {0}: the frame {1} at {2} leaves {3:g} pixels empty under its parts".format(
+            frame["frame"], frame["path"], frame["rect"], fy + fh - lowest))
+    return failures
+
+
+def same_pictures(lines, name):
+    """The failure when the last dump of the pictures (path suffix) shows one sprite twice."""
+    shown = [l for l in dumped_pictures(lines, name) if l["alpha"] >= 0.5]
+    if not shown:
+        return ["picture {0} was never dumped".format(name)]
+    here = [l for l in shown if l["frame"] == shown[-1]["frame"] and l.get("reason") == shown[-1].get("reason")]
+    sprites = [l["sprite"] for l in here]
+    twice = sorted({x for x in sprites if sprites.count(x) > 1})
+    if len(here) < 2 or twice:
+        return ["frame {0}: {1} pictures {2} show {3}".format(
+            here[0]["frame"], len(here), name, "one sprite twice: " + ", ".join(twice) if twice else "fewer than two")]
     return []
 
 
@@ -1667,7 +1715,8 @@ def main():
                     failures.append("badge {0}: its sprite {1} carries a mark under the count ({2} dark pixels)".format(
                         name, shown[-1]["sprite"], marked_middle(art)))
         elif "picture_on_top" in check:
-            failures.extend(covered_picture(lines, check["picture_on_top"], check.get("share", 0.1)))
+            failures.extend(covered_picture(lines, check["picture_on_top"], check.get("share", 0.1),
+                                            check.get("sprite", "")))
         elif "clear_of" in check:
             shown = dumped_pictures(lines, check["clear_of"])
             if not shown:
@@ -1680,6 +1729,10 @@ def main():
                     failures.append("frame {0}: {1} {2} lies over {3} {4}".format(
                         l["frame"], l["path"], l["rect"], over["path"], over["rect"]))
                     break
+        elif "parts_inside" in check:
+            failures.extend(parts_outside(lines, check))
+        elif "pictures_differ" in check:
+            failures.extend(same_pictures(lines, check["pictures_differ"]))
         elif "picture_absent" in check:
             shown = dumped_pictures(lines, check["picture_absent"])
             if shown:

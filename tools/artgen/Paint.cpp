@@ -1081,6 +1081,21 @@ bool PaintIcon(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
         cairo_set_line_width(cr, style.outlineWidth);
         cairo_stroke(cr);
     }
+    if (const std::string halo = Str(p.params, "halo", ""); !halo.empty())
+    {
+        // A ring of colour on the water under the glyph: the player's own, told from the rest.
+        const Rgba c = style.Color(halo);
+        cairo_save(cr);
+        cairo_translate(cr, cx, p.h * 0.72);
+        cairo_scale(cr, p.w * 0.48, p.h * 0.24);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+        cairo_restore(cr);
+        SetColor(cr, c);
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, style.outlineWidth);
+        cairo_stroke(cr);
+    }
     const std::string symbol = Str(p.params, "symbol", "");
     const double g = s * Num(p.params, "glyphScale", badge.empty() ? 0.82 : 0.55);
     if (!symbol.empty())
@@ -1139,6 +1154,13 @@ bool PaintIcon(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
                 cairo_move_to(cr, cx - h * 0.7, cy);
                 cairo_line_to(cr, cx - h * 0.15, cy + h * 0.55);
                 cairo_line_to(cr, cx + h * 0.75, cy - h * 0.6);
+            }
+            else if (symbol == "info") // the letter i: a dot over a stem
+            {
+                cairo_move_to(cr, cx, cy - h * 0.62);
+                cairo_line_to(cr, cx, cy - h * 0.6);
+                cairo_move_to(cr, cx, cy - h * 0.05);
+                cairo_line_to(cr, cx, cy + h * 0.7);
             }
             else if (symbol == "dot")
             {
@@ -2693,6 +2715,7 @@ bool PaintChecker(cairo_t* cr, const Style& style, const Picture& p, Insets&, st
             cairo_fill(cr);
         }
     // A sheen down the strip, so it reads as a painted post rather than a flat pattern.
+    if (!Flag(p.params, "sheen", true)) return true;
     cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x0 + w, 0);
     cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.0);
     cairo_pattern_add_color_stop_rgba(g, 0.35, 1, 1, 1, 0.25);

@@ -1054,6 +1054,8 @@ void PushOffAnimPanelPresenter::OnClose()
 namespace
 {
 constexpr int UnlockSound = 62;
+constexpr const char* OpenButton = "Assets/GameMain/UI/UguiSprite/CommonBtns/noframe85%green_btn.png";
+constexpr const char* LockedButton = "Assets/GameMain/UI/UguiSprite/CommonBtns/noframe85%grey_btn.png";
 
 // One "g_event_EndlessTreasure" event; a tracking failure is logged and the panel goes on.
 void TrackChest(const char* action, nlohmann::json more)
@@ -1236,7 +1238,9 @@ void ContinuousBoxesPanelPresenter::FillRow(int p, const TreasureChest& chest)
     if (Platform::SceneObject* h = ObjectOf(have[p])) h->SetLocalScale({1.0f, 1.0f, 1.0f});
     Show(have[p], taken);
     Show(buy[p], !taken);
-    Show(lock[p], m_Index + 1 < chest.ChestOrder);
+    const bool locked = m_Index + 1 < chest.ChestOrder;
+    Show(lock[p], locked);
+    PaintBuyButton(p, locked);
     std::string text = Localized("Level.Button.Free");
     if (chest.ChestType != 0)
     {
@@ -1592,11 +1596,22 @@ void ContinuousBoxesPanelPresenter::ClearEffects()
     m_HitEffects.clear();
 }
 
+// A locked chest's button is grey: only the next chest reads as one to take.
+void ContinuousBoxesPanelPresenter::PaintBuyButton(int place, bool locked)
+{
+    GameMain::UGUI::ContinuousBoxesPanel& v = *uiView;
+    Platform::Button* buy[Places] = {v.Chest0BuyBtn, v.Chest1BuyBtn, v.Chest2BuyBtn, v.Chest3BuyBtn};
+    Platform::SceneObject* button = ObjectOf(buy[place]);
+    auto* image = button != nullptr ? button->GetComponent<Platform::SpriteRenderer>() : nullptr;
+    if (image != nullptr) image->SetSprite(locked ? LockedButton : OpenButton);
+}
+
 void ContinuousBoxesPanelPresenter::PlayUnLockAnim(int place)
 {
     Platform::SkeletonAnimation* skeleton = LockSkeleton(place);
     if (skeleton == nullptr || !LockShown(place)) return;
     PlaySound(UnlockSound);
+    PaintBuyButton(place, false);
     Platform::TrackEntry* shake = skeleton->GetCurrent(0);
     if (shake == nullptr || shake->AnimationName() != "shake") shake = skeleton->SetAnimation(0, "shake", false);
     if (shake != nullptr) shake->SetTimeScale(1.0f);

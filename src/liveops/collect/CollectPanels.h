@@ -202,6 +202,7 @@ private:
     void ResetLock(int place);
     void Claim(int place);
     void PlayUnLockAnim(int place);
+    void PaintBuyButton(int place, bool locked);
     void FlyReward(const std::vector<SingleArrayItemInfoRef>& cells);
     // Percent of the burst's own size: round the tick of a taken chest, the next chest's lock,
     // a content cell popping up.

@@ -128,6 +128,7 @@ public:
 private:
     void Loaded(bool fresh);
     void InitBottom();
+    void FitFrame();
     void RefreshText();
     void InitLoopScroll();
     void LoopScroll(Platform::SceneObject* cell, int n);
@@ -147,6 +148,7 @@ private:
     bool _initAnim = false;
     float _changeHeight = 0.0f; // the list's bottom offset before the claim bar moved it
     bool m_BottomMoved = false;
+    float m_RoomHeight = 0.0f; // the frame's height as the screen gives it, before it fits its rows
     bool m_Loaded = false;
     bool m_Claiming = false;
     uint64_t m_LoadWait = 0;

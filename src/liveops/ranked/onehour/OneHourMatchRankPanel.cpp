@@ -29,6 +29,7 @@
 #include "ui/widgets/TipPanelUIPresenter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Orvik
 {
@@ -187,7 +188,39 @@ void OneHourMatchPanelPresenter::Loaded(bool)
     _cacheRankList = _activity->GetDataList();
     InitLoopScroll();
     InitBottom();
+    FitFrame();
     RefreshText();
+}
+
+// The frame holds its rows and no more: a group of a few players shows no empty well under
+// them. It never grows past the room the screen gave it, where the list scrolls.
+void OneHourMatchPanelPresenter::FitFrame()
+{
+    if (uiView == nullptr || BaseView == nullptr || BaseView->Panel == nullptr || uiView->LoopScroll == nullptr ||
+        m_List == nullptr || m_List->CellHeight() <= 0.0f)
+        return;
+    Platform::RectTransform& frame = *BaseView->Panel;
+    const float now = frame.Size().y;
+    if (m_RoomHeight <= 0.0f) m_RoomHeight = now;
+    const float around = now - uiView->LoopScroll->Size().y;
+    const float rows = static_cast<float>(_cacheRankList.size()) * m_List->CellHeight();
+    const float height = std::min(m_RoomHeight, around + rows);
+    const float shift = now - height;
+    if (std::abs(shift) < 0.5f) return;
+    // Shrunk about its middle, so it stays centred in the room it had.
+    const Platform::Vector2 size = frame.SizeDelta(), pos = frame.AnchoredPosition();
+    frame.SetSizeDelta({size.x, size.y - shift});
+    frame.SetAnchoredPosition({pos.x, pos.y + shift * (0.5f - frame.Pivot().y)});
+    // A rect places its children when they are set: the parts are placed again, parents first.
+    std::vector<Platform::SceneObject*> parts(frame.Object()->Children().rbegin(), frame.Object()->Children().rend());
+    while (!parts.empty())
+    {
+        Platform::SceneObject* part = parts.back();
+        parts.pop_back();
+        if (auto* rect = part->GetComponent<Platform::RectTransform>()) rect->Apply();
+        for (auto it = part->Children().rbegin(); it != part->Children().rend(); ++it)
+            parts.push_back(*it);
+    }
 }
 
 // The claim bar is up only in the Reward state; the list's last rows then end above it.
@@ -241,6 +274,7 @@ void OneHourMatchPanelPresenter::InitLoopScroll()
         {
             if (alive.expired()) return;
             _initAnim = false;
+            FitFrame();
             OpenTip();
         });
     // The rank counts from 1 and the list's rows from 0: the player's own row is centred.

@@ -546,7 +546,8 @@ void SailingRacePanelPresenter::ShowRacer(SailingRaceItemPrefab& item, const Lan
     if (auto* style = dynamic_cast<GameMain::UGUI::CommonNameStyle*>(item.CommonNameStyle))
     {
         Show(item.Name, false); // the widget draws the name
-        FitToSlot(style, style->NameStyleGB);
+        // Fitted by its name, not its badge's room (the badge is emptied): the name keeps its size.
+        FitToSlot(style, style->NameNormal);
         style->SetNameStyleData(info);
     }
     if (auto* frame = dynamic_cast<GameMain::UGUI::CommonHeadFrame*>(item.CommonHeadFrame))

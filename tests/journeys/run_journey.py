@@ -124,6 +124,10 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           (path suffix), its text is drawn on one line and the rectangle
                                           it covers lies inside the node's or picture's (path suffix);
                                           some dump shows it
+     {"node_inside": "actBtn/_ClickBtn", "of": "_BattlePass/staticPanel/bg", "margin": 4},  in the last
+                                          dump that shows both (path suffixes: nodes, labels or pictures;
+                                          a text by the rectangle its ink covers), the first lies that
+                                          many pixels (0) inside the second
      {"tiles_tidy": ["_LeftBtns/_PushOffBtn/_Btn"], "inset": 3},  in the last dump that shows each
                                           tile (a node, path suffix; or [node, the path part its
                                           parts lie in] when they are its siblings), the texts and pictures drawn in
@@ -1194,6 +1198,27 @@ def untidy_tiles(lines, tiles, inset):
     return failures
 
 
+def not_inside(lines, name, around, margin):
+    """Failures when, in the last dump that shows both (path suffixes), the first's rectangle (a
+    text's ink) does not lie margin pixels inside the second's."""
+    def shown(l, n):
+        return l.get("event") in ("node", "label", "picture") and "rect" in l and \
+            (l["path"] == n or l["path"].endswith("/" + n))
+
+    both = sorted({l["frame"] for l in lines if shown(l, name)} & {l["frame"] for l in lines if shown(l, around)})
+    if not both:
+        return ["no dump shows both {0} and {1}".format(name, around)]
+    a = [l for l in lines if l["frame"] == both[-1] and shown(l, name)][-1]
+    b = [l for l in lines if l["frame"] == both[-1] and shown(l, around)][-1]
+    x, y, w, h = a.get("ink", a["rect"])
+    bx, by, bw, bh = b["rect"]
+    if x < bx + margin - 0.5 or y < by + margin - 0.5 or x + w > bx + bw - margin + 0.5 or \
+            y + h > by + bh - margin + 0.5:
+        return ["frame {0}: {1} at {2} is not {3} px inside {4} at {5}".format(
+            both[-1], a["path"], [x, y, w, h], margin, b["path"], b["rect"])]
+    return []
+
+
 def covered_texts(lines, mover, still):
     """Failures for each dump in which a text or picture drawn under the path part `mover`
     overlaps a text drawn under the path part `still`."""
@@ -1599,6 +1624,8 @@ def main():
             failures.extend(text_outside(lines, check["text_inside"], check["node"]))
         elif "apart" in check:
             failures.extend(covered_texts(lines, check["apart"], check["from"]))
+        elif "node_inside" in check:
+            failures.extend(not_inside(lines, check["node_inside"], check["of"], check.get("margin", 0)))
         elif "tiles_tidy" in check:
             failures.extend(untidy_tiles(lines, check["tiles_tidy"], check.get("inset", 3)))
         elif "text_near" in check:

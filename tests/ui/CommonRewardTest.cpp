@@ -15,6 +15,7 @@
 #include "ui/text/TextAnim.h"
 #include "ui/widgets/CommonRewardPresenter.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -117,6 +118,45 @@ TEST_F(CommonRewardTest, TheGreetingWrapsAndStaysInsideItsRectangle)
         lines.insert(at.y);
     }
     EXPECT_GE(lines.size(), 2u) << "the long greeting takes more than one line";
+}
+
+// Each reward's amount is written under its tile, clear of the tile's rim, in either language.
+TEST_F(CommonRewardTest, EachAmountStandsBelowItsTile)
+{
+    const struct
+    {
+        const char* language;
+        const char* hours;
+    } cases[] = {{.language = "English", .hours = "{0}h"}, {.language = "Chinese", .hours = "{0}\u5c0f\u65f6"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.language);
+        Root().Localization().AddRawString("System.Time.Hours", c.hours);
+        CommonRewardPresenter* window = Open(8);
+        ASSERT_NE(window, nullptr);
+        Frames(60 * 5);
+        ASSERT_TRUE(window->IsClaimable());
+        const std::vector<Platform::UiPicture> pictures = Platform::UiInspect::ShownPictures(Engine());
+        int amounts = 0;
+        for (const Platform::UiNode& label : Platform::UiInspect::ShownTexts(Engine()))
+        {
+            const size_t at = label.path.find("/_move/");
+            if (label.path.find("/GiftParent/") == std::string::npos || at == std::string::npos) continue;
+            ++amounts;
+            // a timed buff shows its time without a tile
+            const std::string tile = label.path.substr(0, at) + "/_move/_Bglater";
+            const auto picture = std::find_if(pictures.begin(), pictures.end(),
+                                              [&](const Platform::UiPicture& p) { return p.path == tile; });
+            if (picture == pictures.end()) continue;
+            const Platform::Rect text = label.ink.value_or(label.screen);
+            EXPECT_GE(text.y, picture->screen.y + picture->screen.height) << label.path << " \"" << label.text << "\"";
+            EXPECT_LT(text.x, picture->screen.x + picture->screen.width) << label.path;
+            EXPECT_GT(text.x + text.width, picture->screen.x) << label.path << ": under its own tile";
+        }
+        EXPECT_EQ(amounts, 8);
+        UI().Close(UIName::CommonReward);
+        Frames(2);
+    }
 }
 
 TEST_F(CommonRewardTest, OneOrMoreThanEightRewardsStillFindPlaces)

@@ -134,7 +134,8 @@ PLAY_PANELS = {
 # with two hammers, its board played by --bot-board); the curtain's mask as the start panel's Play leaves the town; the
 # level-target event's pieces counted in as an event-day player comes back from a won level; a
 # story's skip button over the first task's story; the race's prize tip, which the race panel
-# shows by itself at its first opening in a race.
+# shows by itself at its first opening in a race; the lives panel, which the town's lives button
+# opens only while lives are missing.
 def held(node, frames):
     """Steps that wait for the node, then hold it that many frames."""
     return [{"wait": node, "within": 1200}, {"wait": node, "delay": frames, "within": 60}]
@@ -154,6 +155,9 @@ TASK_STORY = TOWN_STEPS + [
 BEFORE_PLAYER = (["--level", "10"], ["--town", "--frames", "900"])
 PROP_PLAYER = ("UPDATE player_state SET state = json_set(state, '$.ServerBaseInfo.TopLevel', 12, "
                "'$.ServerItemInfo.CommonItemList', json('[{\"ItemId\": 3004, \"Num\": 2}]'))")
+# Two lives spent ten minutes before the event clock: the lives button opens the lives panel.
+LIVES_SPENT = ("UPDATE player_state SET state = json_set(state, '$.ServerUserInfo.Energy', 3, "
+               "'$.ServerUserInfo.UTime', 1800251400000)")
 FLOW_SHOTS = {
     "SkipUI": ((), None, [], [{"tap": "Menu/Panel/_Play", "within": 3000}], 400),
     "CommonTips": ((), None, ["--town"], TOWN_STEPS + [
@@ -171,6 +175,9 @@ FLOW_SHOTS = {
          "clearing": ["AddStepPanel/Panel/_panel/_MainFrame/_PlayOnBtn"]}] +
         held("PushOffAnimPanel/_Panel/_Mask", 50), None),
     "DramaSkipUI": ((["--level", "1"],), None, ["--town"], TASK_STORY + held(STORY_STEPS[0]["wait"], 60), None),
+    "BalanceFailPanel": (BEFORE_PLAYER, LIVES_SPENT, ["--town", "--clock", EVENT_CLOCK], TOWN_STEPS + [
+        {"tap": "TownMainUI/_Panel/_TopUi/_MoveTop/_BalanceBtn", "within": 600, "clearing": TOWN_POPUPS}] +
+        held("BalanceFailPanel/Panel/_TopFrame/_CloseBtn", 40), None),
     "TipPanelUI": ((), None, ["--panel", "SailingRacePanel"], held("TipPanelUI/Panel/TipPanel", 30), None),
 }
 

@@ -48,6 +48,14 @@ int64_t SinceLifeTime()
     const LevelScreenServices& s = GetLevelScreenServices();
     return SEAM(s, secondsSinceLifeTime).Or(0);
 }
+// Full lives leave the refill nothing to buy: it is greyed, and a tap says why.
+void ShowRefillOff(Platform::Button* refill, bool off)
+{
+    if (refill == nullptr) return;
+    if (auto* image = refill->Object()->GetComponent<Platform::SpriteRenderer>())
+        image->SetSprite(off ? "Assets/GameMain/UI/UguiSprite/CommonBtns/noframe100%grey_btn.png"
+                             : "Assets/GameMain/UI/UguiSprite/CommonBtns/noframe100%green_btn.png");
+}
 void TrackLife(const std::string& action, int result)
 {
     const LevelScreenServices& s = GetLevelScreenServices();
@@ -296,6 +304,8 @@ void BalanceFailPanelPresenter::InitView(int before)
     SetText(uiView->CostTxt, std::to_string(Price()));
     SetText(uiView->CostTxt1, std::to_string(Price()));
     Show(uiView->Info, m_Draw.infoShown);
+    ShowRefillOff(uiView->RefillBtn, m_Draw.refillOff);
+    ShowRefillOff(uiView->RefillBtn1, m_Draw.refillOff);
     SetText(uiView->Time, m_Draw.countdown ? m_Draw.time : LevelPanels::Localized(m_Draw.time));
     UIHelp->ClearTimerIntervalCall();
     if (m_Draw.countdown) UIHelp->AddIntervalCall([this] { SetAnim(); }, 1.0f, 0, true, false);

@@ -128,6 +128,7 @@ BalanceFailView::Draw BalanceFailView::InitView(int before, int energy, int cap,
     if (energy >= cap)
     {
         draw.time = "Life.Board_4";
+        draw.refillOff = true;
         return draw;
     }
     draw.infoShown = true;

@@ -114,6 +114,7 @@ public:
         bool infoShown = false; // lives below the cap
         std::string time;       // "Life.Board_4" at full lives, else the countdown
         bool countdown = false;
+        bool refillOff = false; // full lives: a refill can only say so, its button greyed
     };
 
     // ChangeEnergyEventArgs; secondsSinceLifeTime counts from UserInfoModel.UEnergyTime.

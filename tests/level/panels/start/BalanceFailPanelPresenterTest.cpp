@@ -1,7 +1,9 @@
 #include "level/panels/start/BalanceFailPanelPresenter.h"
 
 #include "level/panels/LevelScreenFixture.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Render.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/framework/EventComponent.h"
 #include "player/PurchaseEvents.h"
 #include "ui/core/UIEvents.h"
@@ -59,9 +61,16 @@ TEST_F(BalanceFailPanelPresenterTest, LivesAndCountdownByTheLivesHeld)
         const char* title;
         bool infoShown;
         const char* time;
-    } cases[] = {{.energy = 0, .inLevel = true, .title = "Life.Board_3", .infoShown = true, .time = "28:59"},
-                 {.energy = 3, .inLevel = false, .title = "Life.Board_1", .infoShown = true, .time = "28:59"},
-                 {.energy = 5, .inLevel = false, .title = "Life.Board_1", .infoShown = false, .time = "Life.Board_4"}};
+        const char* refill; // the refill buttons' look: greyed when there is nothing to buy
+    } cases[] = {
+        {.energy = 0, .inLevel = true, .title = "Life.Board_3", .infoShown = true, .time = "28:59", .refill = "green"},
+        {.energy = 3, .inLevel = false, .title = "Life.Board_1", .infoShown = true, .time = "28:59", .refill = "green"},
+        {.energy = 5,
+         .inLevel = false,
+         .title = "Life.Board_1",
+         .infoShown = false,
+         .time = "Life.Board_4",
+         .refill = "grey"}};
     for (const Case& c : cases)
     {
         seams.energy = c.energy;
@@ -74,6 +83,13 @@ TEST_F(BalanceFailPanelPresenterTest, LivesAndCountdownByTheLivesHeld)
         EXPECT_EQ(Shown(v->Info), c.infoShown);
         EXPECT_EQ(v->Time->Text(), c.time);
         EXPECT_EQ(v->CostTxt->Text(), "900");
+        for (Platform::Button* refill : {v->RefillBtn, v->RefillBtn1})
+        {
+            const auto* image = refill->Object()->GetComponent<Platform::SpriteRenderer>();
+            ASSERT_NE(image, nullptr);
+            EXPECT_NE(image->Sprite().find(std::string("noframe100%") + c.refill + "_btn.png"), std::string::npos)
+                << c.energy << ": " << image->Sprite();
+        }
         UI().CloseUI(UIName::BalanceFailPanel);
         Pump();
     }

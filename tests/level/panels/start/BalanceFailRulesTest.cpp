@@ -132,6 +132,7 @@ TEST(BalanceFailView, RedrawByLives)
         const char* title;
         const char* time;
         bool infoShown;
+        bool refillOff = false;
     };
     const Case cases[] = {
         {.before = 4,
@@ -143,7 +144,8 @@ TEST(BalanceFailView, RedrawByLives)
          .drawn = true,
          .title = "Life.Board_1",
          .time = "Life.Board_4",
-         .infoShown = false},
+         .infoShown = false,
+         .refillOff = true},
         // cap 8 with buff 2006: not full
         {.before = 5,
          .energy = 5,
@@ -175,6 +177,7 @@ TEST(BalanceFailView, RedrawByLives)
         EXPECT_EQ(draw.title, c.title) << c.energy;
         EXPECT_EQ(draw.time, c.time) << c.energy;
         EXPECT_EQ(draw.infoShown, c.infoShown) << c.energy;
+        EXPECT_EQ(draw.refillOff, c.refillOff) << c.energy;
     }
 }
 

@@ -203,6 +203,11 @@ void IceBagsPanelPresenter::Init(const std::any& data)
                                          : "x" + std::to_string(cell.num));
             if (Platform::SceneObject* inf = FindChildByName(copy, "_Infinite"))
                 inf->SetActive(timed && cell.itemId != 2001);
+            // The glow behind the item: its own picture by id, never the template's stand-in.
+            if (Platform::SceneObject* glow = FindChildByName(copy, "_Effect"))
+                if (auto* sprite = glow->GetComponent<Platform::SpriteRenderer>(); sprite != nullptr && UIHelp)
+                    UIHelp->LoadSprite(UIHelp::GetItemImageUrlByName("icon_" + std::to_string(cell.itemId)), sprite, {},
+                                       true);
             if (Platform::SceneObject* icon = FindChildByName(copy, "_icon"))
                 if (auto* sprite = icon->GetComponent<Platform::SpriteRenderer>(); sprite != nullptr && UIHelp)
                     UIHelp->LoadSprite(UIHelp::GetItemImageUrlById(cell.itemId), sprite, {}, true);

@@ -266,4 +266,25 @@ TEST_F(TownShopButtonsTest, TheIceGiftClickOpensTheOfferOnlyWhileTheTownAcceptsC
     Settle();
     EXPECT_TRUE(UI().IsOpenView(UIName::IceBagsPanel));
 }
+// No item of the offer stands on the template's stand-in gift (its glow, by id, is loaded later):
+// one picture per item, not two icons stacked.
+TEST_F(TownShopButtonsTest, TheIceOfferItemsStandOnTheirOwnGlows)
+{
+    Analytics::Set("PassLevelTime_8", std::to_string(now - 10'000));
+    Open(UIName::IceBagsPanel, UIConfig::UILayer::Panel, {}, {});
+    Settle();
+    auto* presenter = UI().GetUIPresenter<IceBagsPanelPresenter>(UIName::IceBagsPanel);
+    ASSERT_NE(presenter, nullptr);
+    auto* view = dynamic_cast<GameMain::UGUI::IceBagsPanel*>(presenter->GetView());
+    ASSERT_NE(view, nullptr);
+    Platform::SceneObject* list = view->GiftList->Object();
+    ASSERT_GT(list->ChildCount(), 0);
+    for (int i = 0; i < list->ChildCount(); ++i)
+    {
+        Platform::SceneObject* glow = list->Child(i)->FindDeep("_Effect");
+        ASSERT_NE(glow, nullptr);
+        const std::string& sprite = glow->GetComponent<Platform::SpriteRenderer>()->Sprite();
+        EXPECT_EQ(sprite.find("Gift"), std::string::npos) << sprite;
+    }
+}
 } // namespace

@@ -91,7 +91,7 @@ TEST_F(LevelGetRewardPanelPresenterTest, CellsStandInATriangleWithTheLaterOnesBe
 }
 
 // Popped out and at rest, the three cells of a bundle stand as one stack over the centre of the
-// won frame's rays, and their counts read at the size of the panel's other labels.
+// won frame's rays, large enough to read, and their counts at the size of the panel's other labels.
 TEST_F(LevelGetRewardPanelPresenterTest, TheRestingCellsStandOverTheRaysCentreWithReadableCounts)
 {
     Open(UIName::LevelGetRewardPanel, UIConfig::UILayer::Panel, {}, Rewards(3));
@@ -122,6 +122,11 @@ TEST_F(LevelGetRewardPanelPresenterTest, TheRestingCellsStandOverTheRaysCentreWi
         ASSERT_NE(count, nullptr);
         const auto line = count->GetComponent<Platform::RectTransform>()->WorldCorners();
         EXPECT_GE(line[1].y - line[0].y, raysSize * 0.04f) << cell->Name();
+        // The reward itself reads at a glance, a quarter of the rays across at least.
+        Platform::SceneObject* icon = cell->Find("_UI/_Icon");
+        ASSERT_NE(icon, nullptr);
+        const auto picture = icon->GetComponent<Platform::RectTransform>()->WorldCorners();
+        EXPECT_GE(picture[2].y - picture[0].y, raysSize * 0.25f) << cell->Name();
     }
     EXPECT_NEAR((left + right) / 2, raysX, raysSize * 0.01f);
     EXPECT_NEAR((bottom + top) / 2, raysY, raysSize * 0.01f);

@@ -9,6 +9,7 @@
 //   GameServerStore::AddLifeTake     life takes, paid gifts and stored answers
 #include "gameserver/GameServerStore.h"
 
+#include "gameserver/JoinedLogWrites.h"
 #include "gameserver/SqliteLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/SaveFailures.h"
@@ -655,7 +656,7 @@ bool GameServerStore::OpenFile(const std::string& path, std::string& why, bool& 
     }
     sqlite3* db = nullptr;
     if (Sqlite()->open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                          nullptr) != SQLITE_OK)
+                          JoinedLogWritesVfs()) != SQLITE_OK)
     {
         why = db != nullptr ? Sqlite()->errmsg(db) : "out of memory";
         damaged = db != nullptr && IsDamage(Sqlite()->errcode(db));
@@ -708,7 +709,8 @@ bool GameServerStore::OpenReader(const std::string& path, std::string* error)
     if (Sqlite() == nullptr) return fail("libsqlite3 cannot be opened");
     if (!IsFile()) return fail("a store in memory has no readers beside it");
     sqlite3* db = nullptr;
-    if (Sqlite()->open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+    if (Sqlite()->open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, JoinedLogWritesVfs()) !=
+        SQLITE_OK)
     {
         const std::string why = db != nullptr ? Sqlite()->errmsg(db) : "out of memory";
         Sqlite()->close(db);
@@ -771,7 +773,8 @@ void GameServerStore::StartCheckpoints(const std::string& path)
     // Replaces SQLite's automatic checkpoint on this connection.
     Sqlite()->wal_hook(m_Db, &LogSync::Committed, m_LogSync.get());
     sqlite3* db = nullptr;
-    if (Sqlite()->open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+    if (Sqlite()->open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, JoinedLogWritesVfs()) !=
+        SQLITE_OK)
     {
         // SQLite's own checkpoints, on the requests' thread, stay in place.
         Platform::Log::Warning("Game server store: no checkpoint connection ({0}); requests copy the log themselves",

@@ -129,7 +129,9 @@ const char* const UndoRequest = "ROLLBACK TO request;";
 
 // A long session copies the log off the requests' thread from 1 MB of 4 kB pages (a dozen
 // levels' requests) times four, asked again only as it grows by as much again (SQLite's own
-// copy: the log, its folder once a process, the database, the new log's header); a window
+// copy: the log, its folder once a process, the database, the new log's header); a longer
+// ceiling is asked again every eighth of it instead (a busy server's copies, a hundred a second,
+// were mostly their syncs, and each copies a page once however often it changed); a window
 // after a commit and at close it is copied whatever its size. An open reads only the log's
 // valid frames, however long the file; the file is kept up to its ceiling's size when it
 // starts over, so steady writes go to pages the system already holds instead of growing the
@@ -356,7 +358,8 @@ class GameServerStore::Checkpointer
 public:
     // backupOf: the store whose backup is taken each window (empty: none is).
     Checkpointer(sqlite3* db, int ceilingPages, std::string backupOf)
-        : m_Db(db), m_CeilingPages(ceilingPages), m_BackupOf(std::move(backupOf))
+        : m_Db(db), m_CeilingPages(ceilingPages), m_StepPages(std::max(CheckpointPages, ceilingPages / 8)),
+          m_BackupOf(std::move(backupOf))
     {
         // The thread takes no signal: a process that waits for its signals on a thread of its
         // own (orvik-server) still gets them there.
@@ -386,7 +389,7 @@ public:
         m_Unkept.store(true, std::memory_order_relaxed);
         // Asked again only once the log has grown by as much again: under steady writes the
         // log does not start over, and a copy asked after every commit kept the disk busy.
-        if (pages < m_AskAt - CheckpointPages) m_AskAt = BackgroundPages; // it started over
+        if (pages < m_AskAt - m_StepPages) m_AskAt = BackgroundPages; // it started over
         if (pages < m_AskAt) return false;
         {
             std::unique_lock lock(m_Mutex);
@@ -398,7 +401,7 @@ public:
                 return true;
             }
             m_Due = true;
-            m_AskAt = pages + CheckpointPages;
+            m_AskAt = pages + m_StepPages;
         }
         m_Wake.notify_one();
         return false;
@@ -433,6 +436,7 @@ private:
 
     sqlite3* m_Db;
     const int m_CeilingPages;
+    const int m_StepPages; // the growth that asks for the next copy
     const std::string m_BackupOf;
     std::atomic<bool> m_Unkept{false}; // a commit since the last window's upkeep
     int m_AskAt = BackgroundPages;     // the writer's own

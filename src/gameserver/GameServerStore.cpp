@@ -401,7 +401,10 @@ public:
                 return true;
             }
             m_Due = true;
-            m_AskAt = pages + m_StepPages;
+            // The last copy before the ceiling comes just short of it, so that the writer's own
+            // copy there, which every request waits for, finds little left.
+            m_AskAt = std::min(pages + m_StepPages,
+                               std::max(pages + CheckpointPages, m_CeilingPages - CheckpointPages));
         }
         m_Wake.notify_one();
         return false;

@@ -67,7 +67,7 @@ CREATE TABLE IF NOT EXISTS answered (
   method TEXT NOT NULL,
   code INTEGER NOT NULL,
   data BLOB NOT NULL,
-  PRIMARY KEY (player_id, sequence));
+  PRIMARY KEY (player_id, sequence)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS team_state (
   id INTEGER PRIMARY KEY CHECK (id = 1),
   data BLOB NOT NULL);
@@ -678,7 +678,7 @@ bool GameServerStore::OpenFile(const std::string& path, std::string& why, bool& 
     // last commits but never leaves a half-written one.
     const std::string sizeLimit = "PRAGMA journal_size_limit=" + std::to_string(CeilingBytes(m_CeilingPages)) + ";";
     if (!Exec("PRAGMA journal_mode=WAL;") || !Exec("PRAGMA synchronous=NORMAL;") || !Exec(sizeLimit.c_str()) ||
-        !Exec(Schema) || !AddDeviceColumn())
+        !Exec(Schema) || !AddDeviceColumn() || !KeyAnswersByRequest())
     {
         why = Sqlite()->errmsg(m_Db);
         damaged = IsDamage(Sqlite()->errcode(m_Db));
@@ -811,6 +811,29 @@ bool GameServerStore::AddDeviceColumn()
     if (has) return true;
     return Exec("ALTER TABLE account ADD COLUMN device TEXT NOT NULL DEFAULT '';"
                 "UPDATE account SET device = sk;");
+}
+
+bool GameServerStore::KeyAnswersByRequest()
+{
+    // Stores made before kept each answer under a row id and its key beside it: two trees to
+    // change for every answer kept and every one dropped. Their answers move to a table that
+    // keeps them by the key alone; one that cannot be moved keeps the old table, which serves.
+    bool keyed = false;
+    {
+        Use statement(Prepared("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'answered';"));
+        if (!statement || Sqlite()->step(statement.get()) != SQLITE_ROW) return false;
+        keyed = ColumnText(statement.get(), 0).find("WITHOUT ROWID") != std::string::npos;
+    }
+    if (keyed) return true;
+    // The schema makes the new table where the old one stood.
+    const bool moved = Exec("BEGIN IMMEDIATE; ALTER TABLE answered RENAME TO answered_before;") && Exec(Schema) &&
+                       Exec("INSERT INTO answered (player_id, sequence, method, code, data) "
+                            "SELECT player_id, sequence, method, code, data FROM answered_before;"
+                            "DROP TABLE answered_before; COMMIT;");
+    if (moved) return true;
+    if (Sqlite()->get_autocommit(m_Db) == 0) Sqlite()->exec(m_Db, "ROLLBACK;", nullptr, nullptr, nullptr);
+    Platform::Log::Warning("Game server store: the kept answers of {0} stay in their table of row ids", m_Path);
+    return true;
 }
 
 bool GameServerStore::Exec(const char* sql)

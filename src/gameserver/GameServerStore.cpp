@@ -9,6 +9,7 @@
 //   GameServerStore::AddLifeTake     life takes, paid gifts and stored answers
 #include "gameserver/GameServerStore.h"
 
+#include "gameserver/JoinedLogWrites.h"
 #include "gameserver/SqliteLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/SaveFailures.h"
@@ -66,7 +67,7 @@ CREATE TABLE IF NOT EXISTS answered (
   method TEXT NOT NULL,
   code INTEGER NOT NULL,
   data BLOB NOT NULL,
-  PRIMARY KEY (player_id, sequence));
+  PRIMARY KEY (player_id, sequence)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS team_state (
   id INTEGER PRIMARY KEY CHECK (id = 1),
   data BLOB NOT NULL);
@@ -128,7 +129,9 @@ const char* const UndoRequest = "ROLLBACK TO request;";
 
 // A long session copies the log off the requests' thread from 1 MB of 4 kB pages (a dozen
 // levels' requests) times four, asked again only as it grows by as much again (SQLite's own
-// copy: the log, its folder once a process, the database, the new log's header); a window
+// copy: the log, its folder once a process, the database, the new log's header); a longer
+// ceiling is asked again every eighth of it instead (a busy server's copies, a hundred a second,
+// were mostly their syncs, and each copies a page once however often it changed); a window
 // after a commit and at close it is copied whatever its size. An open reads only the log's
 // valid frames, however long the file; the file is kept up to its ceiling's size when it
 // starts over, so steady writes go to pages the system already holds instead of growing the
@@ -355,7 +358,8 @@ class GameServerStore::Checkpointer
 public:
     // backupOf: the store whose backup is taken each window (empty: none is).
     Checkpointer(sqlite3* db, int ceilingPages, std::string backupOf)
-        : m_Db(db), m_CeilingPages(ceilingPages), m_BackupOf(std::move(backupOf))
+        : m_Db(db), m_CeilingPages(ceilingPages), m_StepPages(std::max(CheckpointPages, ceilingPages / 8)),
+          m_BackupOf(std::move(backupOf))
     {
         // The thread takes no signal: a process that waits for its signals on a thread of its
         // own (orvik-server) still gets them there.
@@ -385,7 +389,7 @@ public:
         m_Unkept.store(true, std::memory_order_relaxed);
         // Asked again only once the log has grown by as much again: under steady writes the
         // log does not start over, and a copy asked after every commit kept the disk busy.
-        if (pages < m_AskAt - CheckpointPages) m_AskAt = BackgroundPages; // it started over
+        if (pages < m_AskAt - m_StepPages) m_AskAt = BackgroundPages; // it started over
         if (pages < m_AskAt) return false;
         {
             std::unique_lock lock(m_Mutex);
@@ -397,7 +401,10 @@ public:
                 return true;
             }
             m_Due = true;
-            m_AskAt = pages + CheckpointPages;
+            // The last copy before the ceiling comes just short of it, so that the writer's own
+            // copy there, which every request waits for, finds little left.
+            m_AskAt = std::min(pages + m_StepPages,
+                               std::max(pages + CheckpointPages, m_CeilingPages - CheckpointPages));
         }
         m_Wake.notify_one();
         return false;
@@ -432,6 +439,7 @@ private:
 
     sqlite3* m_Db;
     const int m_CeilingPages;
+    const int m_StepPages; // the growth that asks for the next copy
     const std::string m_BackupOf;
     std::atomic<bool> m_Unkept{false}; // a commit since the last window's upkeep
     int m_AskAt = BackgroundPages;     // the writer's own
@@ -655,7 +663,7 @@ bool GameServerStore::OpenFile(const std::string& path, std::string& why, bool& 
     }
     sqlite3* db = nullptr;
     if (Sqlite()->open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                          nullptr) != SQLITE_OK)
+                          JoinedLogWritesVfs()) != SQLITE_OK)
     {
         why = db != nullptr ? Sqlite()->errmsg(db) : "out of memory";
         damaged = db != nullptr && IsDamage(Sqlite()->errcode(db));
@@ -670,7 +678,7 @@ bool GameServerStore::OpenFile(const std::string& path, std::string& why, bool& 
     // last commits but never leaves a half-written one.
     const std::string sizeLimit = "PRAGMA journal_size_limit=" + std::to_string(CeilingBytes(m_CeilingPages)) + ";";
     if (!Exec("PRAGMA journal_mode=WAL;") || !Exec("PRAGMA synchronous=NORMAL;") || !Exec(sizeLimit.c_str()) ||
-        !Exec(Schema) || !AddDeviceColumn())
+        !Exec(Schema) || !AddDeviceColumn() || !KeyAnswersByRequest())
     {
         why = Sqlite()->errmsg(m_Db);
         damaged = IsDamage(Sqlite()->errcode(m_Db));
@@ -708,7 +716,8 @@ bool GameServerStore::OpenReader(const std::string& path, std::string* error)
     if (Sqlite() == nullptr) return fail("libsqlite3 cannot be opened");
     if (!IsFile()) return fail("a store in memory has no readers beside it");
     sqlite3* db = nullptr;
-    if (Sqlite()->open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+    if (Sqlite()->open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, JoinedLogWritesVfs()) !=
+        SQLITE_OK)
     {
         const std::string why = db != nullptr ? Sqlite()->errmsg(db) : "out of memory";
         Sqlite()->close(db);
@@ -771,7 +780,8 @@ void GameServerStore::StartCheckpoints(const std::string& path)
     // Replaces SQLite's automatic checkpoint on this connection.
     Sqlite()->wal_hook(m_Db, &LogSync::Committed, m_LogSync.get());
     sqlite3* db = nullptr;
-    if (Sqlite()->open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+    if (Sqlite()->open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, JoinedLogWritesVfs()) !=
+        SQLITE_OK)
     {
         // SQLite's own checkpoints, on the requests' thread, stay in place.
         Platform::Log::Warning("Game server store: no checkpoint connection ({0}); requests copy the log themselves",
@@ -801,6 +811,29 @@ bool GameServerStore::AddDeviceColumn()
     if (has) return true;
     return Exec("ALTER TABLE account ADD COLUMN device TEXT NOT NULL DEFAULT '';"
                 "UPDATE account SET device = sk;");
+}
+
+bool GameServerStore::KeyAnswersByRequest()
+{
+    // Stores made before kept each answer under a row id and its key beside it: two trees to
+    // change for every answer kept and every one dropped. Their answers move to a table that
+    // keeps them by the key alone; one that cannot be moved keeps the old table, which serves.
+    bool keyed = false;
+    {
+        Use statement(Prepared("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'answered';"));
+        if (!statement || Sqlite()->step(statement.get()) != SQLITE_ROW) return false;
+        keyed = ColumnText(statement.get(), 0).find("WITHOUT ROWID") != std::string::npos;
+    }
+    if (keyed) return true;
+    // The schema makes the new table where the old one stood.
+    const bool moved = Exec("BEGIN IMMEDIATE; ALTER TABLE answered RENAME TO answered_before;") && Exec(Schema) &&
+                       Exec("INSERT INTO answered (player_id, sequence, method, code, data) "
+                            "SELECT player_id, sequence, method, code, data FROM answered_before;"
+                            "DROP TABLE answered_before; COMMIT;");
+    if (moved) return true;
+    if (Sqlite()->get_autocommit(m_Db) == 0) Sqlite()->exec(m_Db, "ROLLBACK;", nullptr, nullptr, nullptr);
+    Platform::Log::Warning("Game server store: the kept answers of {0} stay in their table of row ids", m_Path);
+    return true;
 }
 
 bool GameServerStore::Exec(const char* sql)

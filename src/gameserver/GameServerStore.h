@@ -240,6 +240,7 @@ private:
     bool QuickCheck(std::string& why);
     bool Exec(const char* sql);
     bool AddDeviceColumn();
+    bool KeyAnswersByRequest();
     // upkeep false: a store closed as found, to be set aside (no copy of its log, no backup)
     void Close(bool upkeep = true);
     void StartCheckpoints(const std::string& path);

@@ -187,7 +187,10 @@ std::string LocalServerRules::TextOf(const ServerModel& model, KeptState* before
 {
     // The same text as the whole object written at once: each part's member in order.
     static const ServerModel none;
-    std::string text = "{";
+    std::string text;
+    // about the size of the text before: a player's state grows by a few members at a time
+    text.reserve(before != nullptr ? before->text.size() + 256 : 0);
+    text += '{';
     size_t index = 0;
     EachPartOf(
         [&](const char* key, const auto& slot, const auto& old)

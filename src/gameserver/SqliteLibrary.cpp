@@ -61,6 +61,8 @@ const SqliteLibrary* Sqlite()
         Bind(so, "sqlite3_prepare_v2", lib.prepare_v2, ok);
         Bind(so, "sqlite3_reset", lib.reset, ok);
         Bind(so, "sqlite3_step", lib.step, ok);
+        Bind(so, "sqlite3_vfs_find", lib.vfs_find, ok);
+        Bind(so, "sqlite3_vfs_register", lib.vfs_register, ok);
         Bind(so, "sqlite3_wal_checkpoint_v2", lib.wal_checkpoint_v2, ok);
         Bind(so, "sqlite3_wal_hook", lib.wal_hook, ok);
         return ok ? &lib : nullptr;

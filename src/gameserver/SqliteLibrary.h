@@ -34,6 +34,8 @@ struct SqliteLibrary
     decltype(&sqlite3_prepare_v2) prepare_v2 = nullptr;
     decltype(&sqlite3_reset) reset = nullptr;
     decltype(&sqlite3_step) step = nullptr;
+    decltype(&sqlite3_vfs_find) vfs_find = nullptr;
+    decltype(&sqlite3_vfs_register) vfs_register = nullptr;
     decltype(&sqlite3_wal_checkpoint_v2) wal_checkpoint_v2 = nullptr;
     decltype(&sqlite3_wal_hook) wal_hook = nullptr;
 };

@@ -817,6 +817,61 @@ TEST(GameServerStoreTest, CommitsAreKeptAtCloseAndTheNextOpenReadsThem)
     EXPECT_EQ(store.LoadState(player).value_or(""), "kept");
 }
 
+// A store whose kept answers are in a table of row ids (as stores were made before) opens with
+// them in a table keyed by player and number alone: every answer found again, none lost, and
+// the window's drops and replacements work on them.
+TEST(GameServerStoreTest, AnswersKeptUnderRowIdsAreFoundAgainAfterTheOpen)
+{
+    Testing::TempFolder folder;
+    std::filesystem::create_directories(folder.path);
+    const std::string path = (folder.path / "store.db").string();
+    {
+        sqlite3* plain = nullptr;
+        ASSERT_EQ(Sqlite()->open_v2(path.c_str(), &plain, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+                  SQLITE_OK);
+        const char* const before = "CREATE TABLE answered (player_id INTEGER NOT NULL, sequence INTEGER NOT NULL, "
+                                   "method TEXT NOT NULL, code INTEGER NOT NULL, data BLOB NOT NULL, "
+                                   "PRIMARY KEY (player_id, sequence));"
+                                   "INSERT INTO answered VALUES (7, 1, 'login', 0, x'0102');"
+                                   "INSERT INTO answered VALUES (7, 2, 'gm', 3, x'03');"
+                                   "INSERT INTO answered VALUES (8, 1, 'login', 0, x'04');";
+        ASSERT_EQ(Sqlite()->exec(plain, before, nullptr, nullptr, nullptr), SQLITE_OK);
+        Sqlite()->close(plain);
+    }
+    {
+        GameServerStore store;
+        ASSERT_TRUE(store.Open(path));
+        EXPECT_EQ(store.CountAnswers(), 3);
+        const auto second = store.FindAnswer(7, 2);
+        ASSERT_TRUE(second.has_value());
+        EXPECT_EQ(second->method, "gm");
+        EXPECT_EQ(second->code, 3);
+        EXPECT_EQ(second->data, "\x03");
+        EXPECT_EQ(store.FindAnswer(8, 1).value_or(StoredAnswer{}).data, "\x04");
+        {
+            GameServerStore::Transaction transaction(store);
+            ASSERT_TRUE(store.SaveAnswer(7, 2, {"gm", 0, "again"}));
+            ASSERT_TRUE(store.DropOldAnswers(7, 2, 1));
+            ASSERT_TRUE(transaction.Commit());
+        }
+        EXPECT_EQ(store.FindAnswer(7, 2).value_or(StoredAnswer{}).data, "again");
+        EXPECT_EQ(store.CountAnswers(), 3);
+    }
+    sqlite3* plain = nullptr;
+    ASSERT_EQ(Sqlite()->open_v2(path.c_str(), &plain, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(Sqlite()->prepare_v2(plain,
+                                   "SELECT group_concat(name) FROM sqlite_master WHERE type = 'table' AND sql LIKE "
+                                   "'%WITHOUT ROWID%';",
+                                   -1, &statement, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(Sqlite()->step(statement), SQLITE_ROW);
+    const auto* keyed = reinterpret_cast<const char*>(Sqlite()->column_blob(statement, 0));
+    EXPECT_STREQ(keyed != nullptr ? keyed : "", "answered");
+    Sqlite()->finalize(statement);
+    Sqlite()->close(plain);
+}
+
 // The backup is taken at the close of a session that changed the store (or when there is none
 // yet): a session that only read leaves the last one as it is.
 TEST(GameServerStoreTest, OnlyASessionThatChangedTheStoreTakesABackup)

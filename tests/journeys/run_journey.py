@@ -216,6 +216,10 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           (the rectangle its pictures cover) lies inside the screen
      {"world_covers_screen": "backdrop"},  the last dumped world object of that kind covers the
                                           whole screen
+     {"clear_of_world": "board", "node": "_settingbg/_Setting"},  in every dump that lists both, the
+                                          node's (or, when no node has the name, the picture's)
+                                          rectangle shares no pixel with that world object's (a
+                                          button drawn beside the board, not over it); one does
      {"curtain_card": "DramaLoadingUI(Clone)/BkImage", "text": "Mia's...", "covered": 0.05},  in every
                                           dump that draws the curtain picture (path suffix) hiding more
                                           than that share of the screen (a round hole's picture hides
@@ -533,6 +537,21 @@ def badly_framed_room(lines, room, width, height, wide, bars):
 
 def world_lines(lines, kind):
     return [l for l in lines if l.get("event") == "world" and l.get("kind") == kind]
+
+
+def over_world(lines, kind, name):
+    """Failures for each dump in which the node (or picture, path suffix) overlaps the world
+    object of that kind listed in the same dump."""
+    shown = [l for l in dumped_nodes(lines, name) or dumped_pictures(lines, name) if drawn(l)]
+    worlds = {(l["frame"], l.get("reason")): l for l in world_lines(lines, kind) if drawn(l)}
+    both = [(l, worlds[(l["frame"], l.get("reason"))]) for l in shown if (l["frame"], l.get("reason")) in worlds]
+    if not both:
+        return ["no dump shows {0} and the {1} together".format(name, kind)]
+    for l, w in both:
+        if overlap_area(l["rect"], w["rect"]) > 0:
+            return ["frame {0}: {1} at {2} lies over the {3} at {4}".format(l["frame"], l["path"], l["rect"], kind,
+                                                                         w["rect"])]
+    return []
 
 
 def drawn(line):
@@ -1838,6 +1857,8 @@ def main():
             if width is not None:
                 failures.extend(badly_framed_room(lines, check["room_framed"], width, height, check.get("wide", 0.6),
                                                   check.get("bars", ["/_TopUi/_MoveTop/", "/_BottomUI/"])))
+        elif "clear_of_world" in check:
+            failures.extend(over_world(lines, check["clear_of_world"], check["node"]))
         elif "world_inside_screen" in check or "world_covers_screen" in check:
             kind = check.get("world_inside_screen", check.get("world_covers_screen"))
             listed = world_lines(lines, kind)

@@ -216,6 +216,8 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           (the rectangle its pictures cover) lies inside the screen
      {"world_covers_screen": "backdrop"},  the last dumped world object of that kind covers the
                                           whole screen
+     {"picture_wide": "Menu/Panel/_Logo", "at_least": 0.75},  the last dumped picture (path suffix)
+                                          lies on the screen and spans that share of its width
      {"clear_of_world": "board", "node": "_settingbg/_Setting"},  in every dump that lists both, the
                                           node's (or, when no node has the name, the picture's)
                                           rectangle shares no pixel with that world object's (a
@@ -1857,6 +1859,17 @@ def main():
             if width is not None:
                 failures.extend(badly_framed_room(lines, check["room_framed"], width, height, check.get("wide", 0.6),
                                                   check.get("bars", ["/_TopUi/_MoveTop/", "/_BottomUI/"])))
+        elif "picture_wide" in check:
+            shown = [l for l in dumped_pictures(lines, check["picture_wide"]) if drawn(l)]
+            width, height = screen_size(picture, check["picture_wide"], failures)
+            if not shown:
+                failures.append("picture {0} was never drawn".format(check["picture_wide"]))
+            elif width is not None:
+                rect = shown[-1]["rect"]
+                failures.extend(off_screen(shown[-1]["path"], rect, 0, width, height))
+                if rect[2] < check["at_least"] * width:
+                    failures.append("{0} is {1} px wide, under {2:.0%} of the {3} px screen".format(
+                        shown[-1]["path"], rect[2], check["at_least"], width))
         elif "clear_of_world" in check:
             failures.extend(over_world(lines, check["clear_of_world"], check["node"]))
         elif "world_inside_screen" in check or "world_covers_screen" in check:

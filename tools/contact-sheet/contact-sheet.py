@@ -73,7 +73,9 @@ ROOM_FRAMES = 3000
 
 def room_steps(room, dragged):
     shell = "RoomShell_{0:03}".format(room)
-    steps = [{"wait": "TownMainUI/_Panel/_BottomUI/_PlayBtn", "within": 600}] + POPUPS_CLOSED
+    # the wheel's pop-up, and any other of the entry's on the way, closed too: the town left in view
+    steps = [{"wait": "TownMainUI/_Panel/_BottomUI/_PlayBtn", "within": 600}] + POPUPS_CLOSED + \
+            [{"tap": "TurnPlatePanel/_Panel/_Exit", "within": 300, "optional": True, "clearing": TOWN_POPUPS}]
     if dragged:
         steps += [{"drag": shell, "frames": 40, "delay": 60}] * 8
     return steps + [{"wait": shell, "delay": 120}]

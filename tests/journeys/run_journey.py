@@ -232,6 +232,18 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           (the rectangle its pictures cover) lies inside the screen
      {"world_covers_screen": "backdrop"},  the last dumped world object of that kind covers the
                                           whole screen
+     {"picture_wide": "Menu/Panel/_Logo", "at_least": 0.75},  the last dumped picture (path suffix)
+                                          lies on the screen and spans that share of its width
+     {"framed_above": "_Node/Bottom/_Content", "kind": "furniture", "id": "21", "wide": 0.5},  in the
+                                          last dump that lists the world object (of that kind and
+                                          id) and the node (or picture, path suffix), the object
+                                          stands wholly on the screen above the node, its centre in
+                                          the middle third of the band above the node's top, and
+                                          spans that share of the screen's width at least
+     {"clear_of_world": "board", "node": "_settingbg/_Setting"},  in every dump that lists both, the
+                                          node's (or, when no node has the name, the picture's)
+                                          rectangle shares no pixel with that world object's (a
+                                          button drawn beside the board, not over it); one does
      {"curtain_card": "DramaLoadingUI(Clone)/BkImage", "text": "Mia's...", "covered": 0.05},  in every
                                           dump that draws the curtain picture (path suffix) hiding more
                                           than that share of the screen (a round hole's picture hides
@@ -591,6 +603,45 @@ def badly_framed_room(lines, room, width, height, wide, bars):
 
 def world_lines(lines, kind):
     return [l for l in lines if l.get("event") == "world" and l.get("kind") == kind]
+
+
+def framed_above(lines, name, kind, ident, wide, width, height):
+    """What is wrong with the world object's framing above the node in the last dump showing both."""
+    shown = {(l["frame"], l.get("reason")): l for l in dumped_nodes(lines, name) or dumped_pictures(lines, name)
+             if drawn(l)}
+    both = [(shown[(w["frame"], w.get("reason"))], w) for w in world_lines(lines, kind)
+            if w.get("id") == ident and drawn(w) and (w["frame"], w.get("reason")) in shown]
+    if not both:
+        return ["no dump shows {0} and the {1} {2} together".format(name, kind, ident)]
+    node, world = both[-1]
+    x, y, w, h = world["rect"]
+    top = node["rect"][1]
+    problems = off_screen("the {0} {1}".format(kind, ident), world["rect"], 0, width, height)
+    if y + h > top:
+        problems.append("frame {0}: the {1} {2} reaches y {3}, under {4}'s top at {5}".format(
+            world["frame"], kind, ident, y + h, name, top))
+    if abs(y + h / 2 - top / 2) > top / 6:
+        problems.append("frame {0}: the {1} {2} stands at y {3:g}, not in the middle of the {4} px above {5}".format(
+            world["frame"], kind, ident, y + h / 2, top, name))
+    if w < wide * width:
+        problems.append("frame {0}: the {1} {2} is {3} px wide, under {4:.0%} of the screen".format(
+            world["frame"], kind, ident, w, wide))
+    return problems
+
+
+def over_world(lines, kind, name):
+    """Failures for each dump in which the node (or picture, path suffix) overlaps the world
+    object of that kind listed in the same dump."""
+    shown = [l for l in dumped_nodes(lines, name) or dumped_pictures(lines, name) if drawn(l)]
+    worlds = {(l["frame"], l.get("reason")): l for l in world_lines(lines, kind) if drawn(l)}
+    both = [(l, worlds[(l["frame"], l.get("reason"))]) for l in shown if (l["frame"], l.get("reason")) in worlds]
+    if not both:
+        return ["no dump shows {0} and the {1} together".format(name, kind)]
+    for l, w in both:
+        if overlap_area(l["rect"], w["rect"]) > 0:
+            return ["frame {0}: {1} at {2} lies over the {3} at {4}".format(l["frame"], l["path"], l["rect"], kind,
+                                                                         w["rect"])]
+    return []
 
 
 def drawn(line):
@@ -1945,6 +1996,24 @@ def main():
             if width is not None:
                 failures.extend(badly_framed_room(lines, check["room_framed"], width, height, check.get("wide", 0.6),
                                                   check.get("bars", ["/_TopUi/_MoveTop/", "/_BottomUI/"])))
+        elif "picture_wide" in check:
+            shown = [l for l in dumped_pictures(lines, check["picture_wide"]) if drawn(l)]
+            width, height = screen_size(picture, check["picture_wide"], failures)
+            if not shown:
+                failures.append("picture {0} was never drawn".format(check["picture_wide"]))
+            elif width is not None:
+                rect = shown[-1]["rect"]
+                failures.extend(off_screen(shown[-1]["path"], rect, 0, width, height))
+                if rect[2] < check["at_least"] * width:
+                    failures.append("{0} is {1} px wide, under {2:.0%} of the {3} px screen".format(
+                        shown[-1]["path"], rect[2], check["at_least"], width))
+        elif "framed_above" in check:
+            width, height = screen_size(picture, check["framed_above"], failures)
+            if width is not None:
+                failures.extend(framed_above(lines, check["framed_above"], check["kind"], check["id"],
+                                             check.get("wide", 0.5), width, height))
+        elif "clear_of_world" in check:
+            failures.extend(over_world(lines, check["clear_of_world"], check["node"]))
         elif "world_inside_screen" in check or "world_covers_screen" in check:
             kind = check.get("world_inside_screen", check.get("world_covers_screen"))
             listed = world_lines(lines, kind)

@@ -2200,10 +2200,57 @@ bool PaintPortrait(cairo_t* cr, const Style& style, const Picture& p, Insets&, s
     return true;
 }
 
+// A cottage seen from the front in a square of that size centred on (cx, cy): a tree behind
+// it, a red roof with a chimney, two windows and a door, on a round of grass.
+void Cottage(cairo_t* cr, const Style& style, double cx, double cy, double size)
+{
+    const double x0 = cx - size / 2, y0 = cy - size / 2, s = size, line = std::max(1.5, s * 0.035);
+    auto fill = [&](const Rgba& c)
+    {
+        SetColor(cr, c);
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, line);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    };
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, y0 + s * 0.88);
+    cairo_scale(cr, s * 0.46, s * 0.09);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+    cairo_restore(cr);
+    fill(style.Color("grass"));
+    cairo_rectangle(cr, x0 + s * 0.155, y0 + s * 0.5, s * 0.05, s * 0.3);
+    fill(style.Color("brown"));
+    cairo_new_path(cr);
+    cairo_arc(cr, x0 + s * 0.18, y0 + s * 0.42, s * 0.15, 0, 2 * Pi);
+    fill(style.Color("green"));
+    cairo_rectangle(cr, x0 + s * 0.62, y0 + s * 0.16, s * 0.09, s * 0.2);
+    fill(style.Color("stone"));
+    cairo_rectangle(cr, x0 + s * 0.25, y0 + s * 0.46, s * 0.5, s * 0.42);
+    fill(style.Color("cream"));
+    PolyPath(cr, {{x0 + s * 0.16, y0 + s * 0.5}, {cx, y0 + s * 0.12}, {x0 + s * 0.84, y0 + s * 0.5}});
+    fill(style.Color("roof"));
+    RoundRect(cr, x0 + s * 0.44, y0 + s * 0.64, s * 0.13, s * 0.24, s * 0.05);
+    fill(style.Color("wood"));
+    for (const double wx : {0.3, 0.62})
+    {
+        cairo_rectangle(cr, x0 + s * wx, y0 + s * 0.56, s * 0.09, s * 0.09);
+        fill(style.Color("sky"));
+    }
+    cairo_restore(cr);
+}
+
 bool PaintLogo(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
 {
     const std::string text = Str(p.params, "text", "Orvik");
-    Glyph(cr, style, Str(p.params, "glyph", ""), p.w * 0.5, p.h * 0.28, p.h * 0.42);
+    // The title's own picture above its name, drawn here; else a glyph the recipe names.
+    if (Str(p.params, "picture", "") == "cottage")
+        Cottage(cr, style, p.w * 0.5, p.h * 0.24, p.h * 0.46);
+    else
+        Glyph(cr, style, Str(p.params, "glyph", ""), p.w * 0.5, p.h * 0.28, p.h * 0.42);
     cairo_save(cr);
     cairo_select_font_face(cr, style.textFont.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, p.h * 0.42);

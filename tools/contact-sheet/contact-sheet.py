@@ -54,25 +54,39 @@ SCENES = {
 
 # The rooms as a player meets them, each in the town of a player the bot has played that many
 # levels for (--autoplay: lost ones count, so about four in five are won; the tasks paid as the
-# stars come): the lobby a new player finds and the
-# lobby once its tasks are paid, then each other room as the camera frames it while it is being
-# restored. The shot pans the town to the room's shell (a drag goes half a screen at most: the
-# pier lies four screens from the lobby).
+# stars come): the lobby a new player finds and the lobby once its tasks are paid, then each
+# other room while its tasks are being paid, as the town opens framed on the room being restored
+# (its log names the room; a shot of another room is no shot). The paid lobby is no longer the
+# room being restored: the shot pans the town to its shell (a drag goes half a screen at most).
+# name -> (levels, room, dragged to it)
 ROOMS = {
-    "room-1-before": (0, "RoomShell_001"),
-    "room-1-after": (5, "RoomShell_001"),
-    "room-2": (5, "RoomShell_002"),
-    "room-3": (40, "RoomShell_003"),
-    "room-7": (55, "RoomShell_007"),
-    "room-5": (66, "RoomShell_005"),
-    "room-6": (75, "RoomShell_006"),
+    "room-1-before": (0, 1, False),
+    "room-1-after": (5, 1, True),
+    "room-2": (5, 2, False),
+    "room-3": (14, 3, False),
+    "room-7": (22, 7, False),
+    "room-5": (30, 5, False),
+    "room-6": (75, 6, False),
 }
 ROOM_FRAMES = 3000
 
 
-def room_steps(shell):
-    return [{"wait": "TownMainUI/_Panel/_BottomUI/_PlayBtn", "within": 600}] + POPUPS_CLOSED + \
-           [{"drag": shell, "frames": 40, "delay": 60}] * 8 + [{"wait": shell, "delay": 120}]
+def room_steps(room, dragged):
+    shell = "RoomShell_{0:03}".format(room)
+    # the wheel's pop-up, and any other of the entry's on the way, closed too: the town left in view
+    steps = [{"wait": "TownMainUI/_Panel/_BottomUI/_PlayBtn", "within": 600}] + POPUPS_CLOSED + \
+            [{"tap": "TurnPlatePanel/_Panel/_Exit", "within": 300, "optional": True, "clearing": TOWN_POPUPS}]
+    if dragged:
+        steps += [{"drag": shell, "frames": 40, "delay": 60}] * 8
+    return steps + [{"wait": shell, "delay": 120}]
+
+
+def framed_elsewhere(name, log):
+    """Why a room's shot shows another room than its own: the town opened framed on another."""
+    levels, room, dragged = ROOMS[name]
+    if dragged or "The town opens framed on room {0}\n".format(room) in log:
+        return None
+    return "the town did not open framed on room {0} after {1} levels".format(room, levels)
 
 
 # Panels a player meets only in a town with live events: the shot's data folder first holds a
@@ -218,6 +232,13 @@ def prepare_players(orvik, work, levels):
                                  timeout=1200, env=env)
             ok = run.returncode == 0
             log = run.stdout + run.stderr
+            # The bot plays from level to level; a player has come back to the town between them,
+            # so the town's first guide (the camera taken to the lobby) is behind them.
+            if ok:
+                run = subprocess.run([orvik, "--headless", "--data-dir", folder, "--town", "--frames", "900"],
+                                     capture_output=True, text=True, errors="replace", timeout=240, env=env)
+                ok = run.returncode == 0
+                log += run.stdout + run.stderr
         except subprocess.TimeoutExpired:
             ok, log = False, "timed out"
         with open(os.path.join(work, "logs", "player-{0}.log".format(count)), "w", encoding="utf-8") as f:
@@ -277,6 +298,10 @@ def shoot(orvik, work, name, options, frames, size, language, player=None):
         # A flow that stopped short of its overlay leaves a shot of another moment: none.
         if name in FLOW_SHOTS and done.returncode != 0 and os.path.exists(shot):
             os.remove(shot)
+        elsewhere = framed_elsewhere(name, done.stdout + done.stderr) if name in ROOMS else None
+        if elsewhere and os.path.exists(shot):
+            log += "contact-sheet: " + elsewhere + "\n"
+            os.remove(shot)
     except subprocess.TimeoutExpired:
         log += "timed out"
     except sqlite3.Error as e:
@@ -323,10 +348,10 @@ def main():
             f.write("\n".join(json.dumps(s) for s in PLAY_PANELS[name][2]) + "\n")
         return (name, ["--panel", name] + PLAY_PANELS[name][1] + ["--input", steps], 12000)
 
-    for name, (_, shell) in ROOMS.items():
+    for name, (_, room, dragged) in ROOMS.items():
         steps = os.path.join(args.work, "steps-" + name + ".jsonl")
         with open(steps, "w", encoding="utf-8") as f:
-            f.write("\n".join(json.dumps(s) for s in room_steps(shell)) + "\n")
+            f.write("\n".join(json.dumps(s) for s in room_steps(room, dragged)) + "\n")
         shots.append((name, ["--town", "--input", steps], ROOM_FRAMES))
     shots += [panel_run(name) for name in panel_names(args.layouts) if name != "Menu"]
     if args.only:

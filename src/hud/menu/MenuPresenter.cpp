@@ -334,7 +334,7 @@ void MenuPresenter::Ready()
                                              if (alive.expired()) return;
                                              const Platform::Engine* engine = Platform::Engine::Current();
                                              if (Platform::SceneObject* o = engine ? engine->Resolve(id) : nullptr)
-                                                 o->SetLocalScale({0.5f * t, 0.45f * t, t});
+                                                 o->SetLocalScale({t, t, t});
                                          });
     }
     Platform::Log::Info("Start menu: preload done, Play shown");

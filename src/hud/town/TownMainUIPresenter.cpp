@@ -532,6 +532,26 @@ void TownMainUIPresenter::BtnTask()
     HideTownMainUI(std::move(open));
 }
 
+void TownMainUIPresenter::SlideBottom(bool show)
+{
+    // The bottom buttons leave below the screen's edge with the top bar, and come back with it.
+    if (uiView == nullptr || uiView->BottomUI == nullptr) return;
+    Platform::RectTransform* bottom = uiView->BottomUI;
+    const Platform::Vector2 from = bottom->AnchoredPosition();
+    if (!m_BottomRestY) m_BottomRestY = from.y;
+    const float to = show ? *m_BottomRestY : *m_BottomRestY - bottom->Size().y - 60.0f;
+    auto alive = m_Lifetime.Token();
+    bottom->Object()
+        ->GetEngine()
+        .Tweens()
+        .Float(from.y, to, 0.17f,
+               [bottom, from, alive](float y)
+               {
+                   if (!alive.expired()) bottom->SetAnchoredPosition({from.x, y});
+               })
+        .SetEase(Platform::Ease::OutQuint);
+}
+
 void TownMainUIPresenter::HideTownMainUI(std::function<void()> action)
 {
     Platform::Log::Info("Town: hide animation");
@@ -539,6 +559,7 @@ void TownMainUIPresenter::HideTownMainUI(std::function<void()> action)
     haveShowMainUI = false;
     if (uiView != nullptr && uiView->Panel != nullptr)
         PlayState(uiView->Panel->Object(), PanelController, "Ani_TownMainUI_Panel_disappear");
+    SlideBottom(false);
     if (uiView == nullptr || uiView->MoveTop == nullptr)
     {
         if (action) action();
@@ -570,6 +591,7 @@ void TownMainUIPresenter::ShowTownMainUI(std::function<void()> action)
     haveShowMainUI = true;
     if (uiView != nullptr && uiView->Panel != nullptr)
         PlayState(uiView->Panel->Object(), PanelController, "Ani_TownMainUI_Panel");
+    SlideBottom(true);
     if (uiView != nullptr) Show(uiView->SettingRedPoint, SEAM(g_Hooks, settingRedPoint).Or(false));
     if (uiView == nullptr || uiView->MoveTop == nullptr)
     {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,7 @@ public:
     bool TickLivesCountdown(bool askWhenEnded);
 
 private:
+    void SlideBottom(bool show);
     void InitUI();
     void InitClick();
     // Closes or opens the click lock (isCanClick) and shows it on the screen's buttons.
@@ -118,6 +120,7 @@ private:
 
     GameMain::UGUI::TownMainUI* uiView = nullptr;
     bool haveShowMainUI = true;
+    std::optional<float> m_BottomRestY; // the bottom bar's laid-out height, read as it first slides away
     bool isFirst = false;
     bool BalanceIsAdd = false;
     int64_t BalanceTimeMs = 0;

@@ -45,6 +45,14 @@ bool WearsSkin(const Platform::SkeletonAnimation& skeleton, int skinNumber)
 
 // A look drawn as one picture (the town's looks) wears a numbered skin as the picture
 // "<picture>.skin-N.png" beside its own, when the art has one; otherwise it keeps its own.
+std::string SkinnedPicture(const Platform::Engine& engine, std::string own, int skinNumber)
+{
+    if (const size_t worn = own.find(".skin-"); worn != std::string::npos) own = own.substr(0, worn) + ".png";
+    if (!own.ends_with(".png")) return {};
+    const std::string skinned = own.substr(0, own.size() - 4) + ".skin-" + std::to_string(skinNumber) + ".png";
+    return engine.Assets().Exists(skinned) ? skinned : own;
+}
+
 void WearSkinPicture(Platform::SceneObject* look, int skinNumber)
 {
     Platform::Engine* engine = Platform::Engine::Current();
@@ -53,12 +61,8 @@ void WearSkinPicture(Platform::SceneObject* look, int skinNumber)
     look->GetComponentsInChildren(pictures, true);
     for (Platform::SpriteRenderer* picture : pictures)
     {
-        std::string own = picture->Sprite();
-        if (const size_t worn = own.find(".skin-"); worn != std::string::npos) own = own.substr(0, worn) + ".png";
-        if (!own.ends_with(".png")) continue;
-        const std::string skinned = own.substr(0, own.size() - 4) + ".skin-" + std::to_string(skinNumber) + ".png";
-        const std::string& wanted = engine->Assets().Exists(skinned) ? skinned : own;
-        if (picture->Sprite() != wanted) picture->SetSprite(wanted);
+        const std::string wanted = SkinnedPicture(*engine, picture->Sprite(), skinNumber);
+        if (!wanted.empty() && picture->Sprite() != wanted) picture->SetSprite(wanted);
     }
 }
 
@@ -111,6 +115,20 @@ bool DramaHelper::GetCanChange(int furnitureId)
 const std::vector<const DRMapskin*>* DramaHelper::GetDramaSkinData(int furnitureId)
 {
     return FurnitureChangeLogic::Instance().GetSkinData(furnitureId);
+}
+
+std::string DramaHelper::SkinPicture(int furnitureId, int skinNumber)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    Platform::SceneObject* furniture = GetFurnitureGoById(furnitureId);
+    Platform::SceneObject* normal = FindChildByName(furniture, "Normal");
+    if (normal == nullptr) normal = FindChildByName(furniture, "Normal_Sprite");
+    if (normal == nullptr || engine == nullptr) return {};
+    std::vector<Platform::SpriteRenderer*> pictures;
+    normal->GetComponentsInChildren(pictures, true);
+    for (Platform::SpriteRenderer* picture : pictures)
+        if (std::string wanted = SkinnedPicture(*engine, picture->Sprite(), skinNumber); !wanted.empty()) return wanted;
+    return {};
 }
 
 void DramaHelper::PreViewSkin(int furnitureId, int skinNumber, int)

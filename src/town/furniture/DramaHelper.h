@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Platform
@@ -49,6 +50,9 @@ public:
     static bool GetCanChange(int furnitureId);
     static const std::vector<const DRMapskin*>* GetDramaSkinData(int furnitureId);
     static void PreViewSkin(int furnitureId, int skinNumber, int skinId = 0);
+    // The picture the furniture's Normal look wears for that skin number (its own where the art
+    // has no picture for the skin); empty while the look has no picture.
+    static std::string SkinPicture(int furnitureId, int skinNumber);
     static void RePreviewSkin(int furnitureId);
     // Sends the equip request; when it is answered, replays the Normal look in the skin and
     // publishes FurnitureSkinChangeSuccessEventArgs. A failed request changes nothing.

@@ -423,7 +423,8 @@ float FurnitureChangeLogic::CaleCameraSize(int furnitureId) const
     const DRFurnituregroup* group = DataTableUtility::GetDRFurnitureById(furnitureId);
     const float defaultSize = DramaHelper::CaleCameraDefaultSize();
     if (group != nullptr && group->RoomEffectType() == 5) return defaultSize / 10.0f * 20.0f;
-    return defaultSize / 0.75f;
+    // Close in on the piece: it and a little of the room around it.
+    return defaultSize * 0.55f;
 }
 
 void FurnitureChangeLogic::CameraMove(Platform::Vector3 position, int furnitureId)
@@ -432,11 +433,14 @@ void FurnitureChangeLogic::CameraMove(Platform::Vector3 position, int furnitureI
     if (camera == nullptr) return;
     Platform::SceneObject* object = camera->Object();
     auto& tweens = object->GetEngine().Tweens();
-    tweens.Move(object, {position.x, position.y, -10.0f}, 0.8f);
+    // The piece stands in the middle of what the skin strip leaves free above it.
+    const float size = CaleCameraSize(furnitureId);
+    const float covered = _furnitureChangeUI != nullptr ? _furnitureChangeUI->CoveredShare() : 0.0f;
+    tweens.Move(object, {position.x, position.y - covered * size, -10.0f}, 0.8f);
     const Platform::SceneObjectId id = object->Id();
     Platform::Engine* engine = &object->GetEngine();
     tweens
-        .Float(camera->OrthographicSize(), CaleCameraSize(furnitureId), 0.8f,
+        .Float(camera->OrthographicSize(), size, 0.8f,
                [engine, id](float size)
                {
                    Platform::SceneObject* o = engine->Resolve(id);

@@ -20,6 +20,8 @@
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 
+#include <algorithm>
+
 namespace Orvik
 {
 namespace
@@ -178,7 +180,14 @@ void FurnitureChangeUIPresenter::RefreshSlots()
                 if (auto* binder = slot->GetComponent<GameMain::UGUI::FurnitureChangeItemPrefab>())
                     if (binder->Img != nullptr)
                         if (auto* icon = binder->Img->Object()->GetComponent<Platform::SpriteRenderer>())
-                            icon->SetSprite(AssetUtility::GetOrvFurnitureIcon(std::to_string((*rows)[i]->Id())));
+                        {
+                            // The piece itself in that skin, as the town would show it; the
+                            // skin's icon while the piece's look is not built.
+                            std::string picture = DramaHelper::SkinPicture(_furnitureId, static_cast<int>(i) + 1);
+                            if (picture.empty())
+                                picture = AssetUtility::GetOrvFurnitureIcon(std::to_string((*rows)[i]->Id()));
+                            icon->SetSprite(picture);
+                        }
     _onToggle = -1;
     for (size_t i = 0; i < _toggles.size(); ++i)
         SetToggle(static_cast<int>(i), false);
@@ -218,6 +227,13 @@ int FurnitureChangeUIPresenter::VisibleSlots() const
     for (Platform::SceneObjectId id : _toggles)
         if (Platform::SceneObject* slot = LiveObject(id); slot != nullptr && slot->ActiveSelf()) ++shown;
     return shown;
+}
+
+float FurnitureChangeUIPresenter::CoveredShare() const
+{
+    const Platform::RectTransform* rect = _view != nullptr ? _view->Node : nullptr;
+    if (rect == nullptr || rect->ParentSize().y <= 0.0f) return 0.0f;
+    return std::clamp(rect->Size().y / rect->ParentSize().y, 0.0f, 1.0f);
 }
 
 bool FurnitureChangeUIPresenter::ChangeUI(int furnitureId, const std::function<void()>& action, int defaultSkin)
@@ -322,8 +338,13 @@ void FurnitureChangeUIPresenter::SlideIn()
 {
     if (_view == nullptr || _view->Node == nullptr) return;
     Platform::SceneObject* node = _view->Node->Object();
-    node->SetLocalPosition({0.0f, -500.0f, 0.0f});
-    node->GetEngine().Tweens().MoveLocalAxis(node, 1, 0.0f, 0.5f).SetEase(Platform::Ease::OutBack);
+    // The strip rests where its layout anchors it, on the screen's bottom edge, and rises
+    // from below it.
+    if (!_restY) _restY = node->LocalPosition().y;
+    Platform::Vector3 p = node->LocalPosition();
+    p.y = *_restY - 500.0f;
+    node->SetLocalPosition(p);
+    node->GetEngine().Tweens().MoveLocalAxis(node, 1, *_restY, 0.5f).SetEase(Platform::Ease::OutBack);
 }
 
 void FurnitureChangeUIPresenter::SlideOut()
@@ -335,7 +356,7 @@ void FurnitureChangeUIPresenter::SlideOut()
     }
     Platform::SceneObject* node = _view->Node->Object();
     auto& tweens = node->GetEngine().Tweens();
-    tweens.MoveLocalAxis(node, 1, -500.0f, 0.5f)
+    tweens.MoveLocalAxis(node, 1, _restY.value_or(node->LocalPosition().y) - 500.0f, 0.5f)
         .SetEase(Platform::Ease::OutBack)
         .OnComplete(
             [this, alive = std::weak_ptr<bool>(_alive)]

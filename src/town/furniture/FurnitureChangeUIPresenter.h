@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Orvik
@@ -47,6 +48,8 @@ public:
     const std::array<int, 3>& SelectTimes() const { return _selectTimes; }
     int VisibleSlots() const;
     bool SlotsBuilt() const { return !_toggles.empty(); }
+    // The share of the screen's height the strip covers along its bottom edge (0 without one).
+    float CoveredShare() const;
 
     static void Register();
 
@@ -76,6 +79,7 @@ private:
     std::array<int, 3> _selectTimes{0, 0, 0};
     bool _close = false;
     bool _loadingSlots = false;
+    std::optional<float> _restY; // the strip's laid-out height, read before its first slide
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

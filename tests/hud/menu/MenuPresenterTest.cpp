@@ -73,8 +73,8 @@ TEST_F(MenuPresenterTest, PlayShowsOnlyOnceThePreloadHasEnded)
     EXPECT_TRUE(menu->PlayShown());
     Frames(20);
     const Platform::Vector3 logo = view->Logo->Object()->LocalScale();
-    EXPECT_FLOAT_EQ(logo.x, 0.5f) << "the logo grows back with Play";
-    EXPECT_FLOAT_EQ(logo.y, 0.45f);
+    EXPECT_FLOAT_EQ(logo.x, 1.0f) << "the logo grows back to its laid-out size with Play";
+    EXPECT_FLOAT_EQ(logo.y, 1.0f);
     EXPECT_FLOAT_EQ(logo.z, 1.0f);
     view->Play->Press();
     view->Play->Press(); // a second press while the login runs is ignored

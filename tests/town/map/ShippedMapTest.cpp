@@ -42,6 +42,47 @@ protected:
         grid = *g.value;
         points = *p.value;
     }
+    // A room's floor diamond and the height of the walls standing on its two back edges.
+    struct Floor
+    {
+        float x, y, halfWidth, halfHeight, wall;
+    };
+    // Each shell's floor: its picture is centred on its position; its floor is the picture's
+    // full width, half as high, below its walls (the art recipe's "wall" pixels).
+    std::map<int32_t, Floor> RoomFloors() const
+    {
+        const std::filesystem::path content(ORVIK_CONTENT_DIR);
+        const auto art = nlohmann::json::parse(ReadAll(content / "art/30-town.json"), nullptr, false);
+        std::map<int32_t, Floor> floors;
+        if (art.is_discarded()) return floors;
+        const std::filesystem::path decorations =
+            std::filesystem::path(ORVIK_GENERATED_CONTENT_DIR) / "Assets/GameMain/Map/Furniture/DecorationPrefab";
+        for (const MapWallData& w : info.WallDatas)
+        {
+            if (!w.WallItemPrefabName.starts_with("RoomShell_")) continue;
+            const std::string png = ReadAll(decorations / (w.WallItemPrefabName + ".png"));
+            if (png.size() < 24) continue;
+            auto be32 = [&](size_t at)
+            {
+                return float((uint8_t(png[at]) << 24) | (uint8_t(png[at + 1]) << 16) | (uint8_t(png[at + 2]) << 8) |
+                             uint8_t(png[at + 3]));
+            };
+            const float width = be32(16) / 100.0f, height = be32(20) / 100.0f;
+            float wall = -1.0f;
+            for (const nlohmann::json& r : art["rules"])
+                if (std::regex_search("/" + w.WallItemPrefabName + ".png",
+                                      std::regex(r.value("match", std::string("$^")))))
+                {
+                    wall = r.value("wall", 0.0f) / 100.0f;
+                    break;
+                }
+            if (wall < 0.0f) continue;
+            const float top = w.WallItemPosY + height / 2 - wall;
+            floors[std::stoi(w.WallItemPrefabName.substr(10))] = {w.WallItemPosX, top - width / 4, width / 2, width / 4,
+                                                                  wall};
+        }
+        return floors;
+    }
     MapInfo info;
     MapGridInfo grid;
     MapRoomPointInfo points;
@@ -73,8 +114,7 @@ TEST_F(ShippedMapTest, HasTheTownsExtentFurnitureAndWalls)
 
 // Every piece stands on its room's floor: the base of its picture (a 3 by 2.5 unit box centred
 // on its position, the piece standing low in it) lies inside the floor diamond of its room's
-// shell. A shell's picture is centred on its position; its floor is the picture's full width,
-// half as high, below its walls (a pier's floor is the ground it stands in, its water too).
+// shell (a pier's floor is the ground it stands in, its water too).
 // Pieces hung on a wall and roofs are left out; decorations belong to the room of the pieces
 // that share their name's first word.
 TEST_F(ShippedMapTest, EveryPieceStandsOnItsRoomsFloor)
@@ -110,30 +150,7 @@ TEST_F(ShippedMapTest, EveryPieceStandsOnItsRoomsFloor)
         rows[name] = {std::stoi(room), std::stoi(effect)};
         if (std::stoi(room) > 0) roomOfWord[name.substr(0, name.find('_'))] = std::stoi(room);
     }
-    struct Floor
-    {
-        float x, y, halfWidth, halfHeight;
-    };
-    std::map<int32_t, Floor> floors;
-    const std::filesystem::path decorations =
-        std::filesystem::path(ORVIK_GENERATED_CONTENT_DIR) / "Assets/GameMain/Map/Furniture/DecorationPrefab";
-    for (const MapWallData& w : info.WallDatas)
-    {
-        if (!w.WallItemPrefabName.starts_with("RoomShell_")) continue;
-        const std::string png = ReadAll(decorations / (w.WallItemPrefabName + ".png"));
-        ASSERT_GE(png.size(), 24u) << w.WallItemPrefabName;
-        auto be32 = [&](size_t at)
-        {
-            return float((uint8_t(png[at]) << 24) | (uint8_t(png[at + 1]) << 16) | (uint8_t(png[at + 2]) << 8) |
-                         uint8_t(png[at + 3]));
-        };
-        const float width = be32(16) / 100.0f, height = be32(20) / 100.0f;
-        const nlohmann::json* r = rule("/" + w.WallItemPrefabName + ".png");
-        ASSERT_NE(r, nullptr) << w.WallItemPrefabName;
-        const float wall = r->value("wall", 0.0f) / 100.0f;
-        const float top = w.WallItemPosY + height / 2 - wall;
-        floors[std::stoi(w.WallItemPrefabName.substr(10))] = {w.WallItemPosX, top - width / 4, width / 2, width / 4};
-    }
+    std::map<int32_t, Floor> floors = RoomFloors();
     ASSERT_EQ(floors.size(), 6u);
     struct Piece
     {
@@ -180,6 +197,36 @@ TEST_F(ShippedMapTest, EveryPieceStandsOnItsRoomsFloor)
         ++checked;
     }
     EXPECT_GE(checked, 30u);
+}
+
+// Townsfolk walk the grid's open cells, from spot to spot: none stands on ground a room's back
+// walls cover on the screen (behind a wall, at most its height above the floor's back edges),
+// where a townsperson would be drawn over the wall. The cell's centre is where a walker stands.
+TEST_F(ShippedMapTest, NoOpenCellLiesUnderARoomsWalls)
+{
+    const std::map<int32_t, Floor> floors = RoomFloors();
+    ASSERT_EQ(floors.size(), 6u);
+    size_t walled = 0;
+    for (const auto& [room, floor] : floors)
+        walled += floor.wall > 0.0f;
+    EXPECT_GE(walled, 4u); // the lobby, the kitchen, the attic and the library have walls
+    const MapTileData& tiles = info.TileData;
+    for (int32_t gy = 0; gy < grid.MapGrids.Length1; ++gy)
+        for (int32_t gx = 0; gx < grid.MapGrids.Length0; ++gx)
+        {
+            if (grid.MapGrids.At(gx, gy).Obstacle) continue;
+            const int32_t x = tiles.TileMapMinX + gx, y = tiles.TileMapMinY + gy;
+            const float cx = TownTileLayout::Origin.x + float(x - y) * TownTileLayout::CellSize.x / 2;
+            const float cy = TownTileLayout::Origin.y + float(x + y + 1) * TownTileLayout::CellSize.y / 2;
+            for (const auto& [room, floor] : floors)
+            {
+                if (floor.wall <= 0.0f || std::fabs(cx - floor.x) > floor.halfWidth) continue;
+                const float backEdge = floor.y + floor.halfHeight * (1.0f - std::fabs(cx - floor.x) / floor.halfWidth);
+                EXPECT_FALSE(cy > backEdge && cy <= backEdge + floor.wall)
+                    << "the open cell " << x << "," << y << " (" << cx << "," << cy << ") lies under room " << room
+                    << "'s walls";
+            }
+        }
 }
 
 // A piece that takes its partner's place once its task is paid (the yard stall built up into

@@ -37,6 +37,7 @@ void SelectMatchPanelPresenter::Init(const std::any& data)
     Wire(uiView->LevelA, "A", [this] { LevelAClick(); });
     Wire(uiView->LevelB, "B", [this] { LevelBClick(); });
     Wire(uiView->LevelC, "C", [this] { LevelCClick(); });
+    OnClick(uiView->CloseBtn, [this] { Close(); });
     // No cell until a level file is picked.
     m_List =
         MakeDevPanelList(uiView->LoopScrollView, static_cast<int32_t>(UguiIPrefabName::YellowBtnNoFH_63),

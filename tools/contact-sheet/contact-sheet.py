@@ -172,6 +172,14 @@ FLOW_SHOTS = {
         held("PushOffAnimPanel/_Panel/_Mask", 50), None),
     "DramaSkipUI": ((["--level", "1"],), None, ["--town"], TASK_STORY + held(STORY_STEPS[0]["wait"], 60), None),
     "TipPanelUI": ((), None, ["--panel", "SailingRacePanel"], held("TipPanelUI/Panel/TipPanel", 30), None),
+    # the developer panels as a developer (--dev) works them: the level picker with set A listed,
+    # the story preview as it opens
+    "SelectMatchPanel": ((), None, ["--dev"], [
+        {"tap": "Menu/Panel/Content/_All", "within": 3000},
+        {"tap": "SelectMatchPanel/Panel/_LevelA/_ClickBtn", "within": 600, "settle": 30}] +
+        held("SelectMatchPanel/Panel/_LoopScrollView/Content/0/_ClickBtn", 30), None),
+    "DramaPreviewUI": ((), None, ["--dev", "--panel", "DramaPreviewUI"],
+                       held("DramaPreviewUI/_Panel/_PreviewDk/_PreviewScroll/0/_Btn", 30), None),
 }
 
 

@@ -59,6 +59,14 @@ void OnClick(Platform::Component* c, std::function<void()> action)
     button->RemoveAllListeners();
     button->AddListener(std::move(action));
 }
+
+bool IsOpen(Platform::Component* c)
+{
+    return ObjectOf(c) != nullptr && ObjectOf(c)->ActiveSelf();
+}
+
+// A tab whose area is not the one in front rests in the top bar's slate.
+constexpr Platform::Color RestingTab{0.35f, 0.42f, 0.58f, 1.0f};
 } // namespace
 
 void DramaPreviewUIPresenter::SetFolder(std::filesystem::path dataFolder, bool developerMode)
@@ -99,6 +107,25 @@ void DramaPreviewUIPresenter::Init(const std::any& data)
     OnClick(_view->BtnUnlock, [this] { BtnUnlockClick(); });
     OnClick(_view->Unlock, [this] { UnlockClick(); });
     OnClick(_view->OneChange, [this] { OneChangeClick(); });
+    if (Platform::SceneObject* tab = ObjectOf(_view->ShowListBtn))
+        if (auto* image = tab->GetComponent<Platform::SpriteRenderer>()) m_PickedTab = image->GetColor();
+    // The panel opens on its first tab, the stories listed.
+    ShowListBtnClick();
+}
+
+void DramaPreviewUIPresenter::MarkTabs()
+{
+    if (_view == nullptr) return;
+    // The furniture area lies over the story list when both are open.
+    const bool furniture = IsOpen(_view->FurnitureDk);
+    const bool stories = !furniture && IsOpen(_view->PreviewDk);
+    const auto paint = [](Platform::Component* tab, Platform::Color colour)
+    {
+        if (Platform::SceneObject* o = ObjectOf(tab))
+            if (auto* image = o->GetComponent<Platform::SpriteRenderer>()) image->SetColor(colour);
+    };
+    paint(_view->ShowListBtn, stories ? m_PickedTab : RestingTab);
+    paint(_view->ShowFurnitureBtn, furniture ? m_PickedTab : RestingTab);
 }
 
 void DramaPreviewUIPresenter::ShowListBtnClick()
@@ -129,6 +156,7 @@ void DramaPreviewUIPresenter::ShowListBtnClick()
         }
     if (_view != nullptr)
         if (Platform::SceneObject* dk = ObjectOf(_view->PreviewDk)) dk->SetActive(true);
+    MarkTabs();
 }
 
 void DramaPreviewUIPresenter::Select(int index)
@@ -156,6 +184,7 @@ void DramaPreviewUIPresenter::CloseClick()
 {
     if (_view != nullptr)
         if (Platform::SceneObject* dk = ObjectOf(_view->PreviewDk)) dk->SetActive(false);
+    MarkTabs();
 }
 
 void DramaPreviewUIPresenter::HideButtonClick()
@@ -213,12 +242,14 @@ void DramaPreviewUIPresenter::ShowFurnitureBtnClick()
     if (Platform::SceneObject* dk = ObjectOf(_view->FurnitureDk)) dk->SetActive(true);
     if (Platform::SceneObject* skin = ObjectOf(_view->Skin)) skin->SetActive(false);
     if (Platform::SceneObject* apply = ObjectOf(_view->BtnUnlock)) apply->SetActive(true);
+    MarkTabs();
 }
 
 void DramaPreviewUIPresenter::FurnitureCloseClick()
 {
     if (_view != nullptr)
         if (Platform::SceneObject* dk = ObjectOf(_view->FurnitureDk)) dk->SetActive(false);
+    MarkTabs();
 }
 
 void DramaPreviewUIPresenter::SelectRoom(int roomType)

@@ -6,6 +6,7 @@
 // skin, loading their looks first.
 
 #include "cutscene/ui/DramaPreviewFiles.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/SceneObjectId.h"
 #include "ui/core/PresenterBase.h"
 
@@ -82,6 +83,8 @@ private:
     void RefreshFurniture();
     void BuildRoomButtons();
     void ApplySkin(int skinIndex);
+    // The tab of the area in front takes the layout's tab colour, the other rests.
+    void MarkTabs();
 
     GameMain::UGUI::DramaPreviewUI* _view = nullptr;
     int _currentSelect = -1;
@@ -92,6 +95,7 @@ private:
     std::vector<int> _selectList;
     FurnitureGroups m_Groups;
     int m_SkinGroup = 0;
+    Platform::Color m_PickedTab = Platform::Color::White();
     std::vector<std::pair<int, Platform::SceneObjectId>> m_FurnitureCells; // group id, cell
 };
 

@@ -179,7 +179,7 @@ FLOW_SHOTS = {
         {"tap": "SelectMatchPanel/Panel/_LevelA/_ClickBtn", "within": 600, "settle": 30}] +
         held("SelectMatchPanel/Panel/_LoopScrollView/Content/0/_ClickBtn", 30), None),
     "DramaPreviewUI": ((), None, ["--dev", "--panel", "DramaPreviewUI"],
-                       held("DramaPreviewUI/_Panel/_PreviewDk/_PreviewScroll/0/_Btn", 30), None),
+                       held("DramaPreviewUI/_Panel/_PreviewDk/_PreviewScroll/Content/0/_Btn", 30), None),
 }
 
 

@@ -21,6 +21,8 @@ namespace GameMain::UGUI
 class DramaPreviewUI;
 }
 
+class UILoopScrollView;
+
 class DramaPreviewUIPresenter final : public PresenterBase
 {
 public:
@@ -78,7 +80,8 @@ public:
     const std::vector<int>& RoomOrder() const { return m_Groups.roomOrder; }
 
 private:
-    void ClearCells();
+    void MakeStoryList();
+    void LoopScroll(Platform::SceneObject* cell, int position);
     void ClearFurnitureCells();
     void RefreshFurniture();
     void BuildRoomButtons();
@@ -89,7 +92,7 @@ private:
     GameMain::UGUI::DramaPreviewUI* _view = nullptr;
     int _currentSelect = -1;
     std::vector<std::string> _fileList;
-    std::vector<Platform::SceneObjectId> m_Cells;
+    UILoopScrollView* m_List = nullptr;
 
     ShowType _showType = ShowType::Normal;
     std::vector<int> _selectList;

@@ -123,7 +123,6 @@ void DramaPreviewUIPresenter::Init(const std::any& data)
 void DramaPreviewUIPresenter::MarkTabs()
 {
     if (_view == nullptr) return;
-    // The furniture area lies over the story list when both are open.
     const bool furniture = IsOpen(_view->FurnitureDk);
     const bool stories = !furniture && IsOpen(_view->PreviewDk);
     const auto paint = [](Platform::Component* tab, Platform::Color colour)
@@ -140,8 +139,12 @@ void DramaPreviewUIPresenter::ShowListBtnClick()
     _currentSelect = -1;
     _fileList = CurrentPreviewFiles() != nullptr ? CurrentPreviewFiles()->List() : std::vector<std::string>{};
     if (m_List != nullptr) m_List->ShowList(static_cast<int>(_fileList.size()));
+    m_StoriesBehind = false;
     if (_view != nullptr)
+    {
         if (Platform::SceneObject* dk = ObjectOf(_view->PreviewDk)) dk->SetActive(true);
+        if (Platform::SceneObject* dk = ObjectOf(_view->FurnitureDk)) dk->SetActive(false);
+    }
     MarkTabs();
 }
 
@@ -262,6 +265,13 @@ void DramaPreviewUIPresenter::ShowFurnitureBtnClick()
     BuildRoomButtons();
     RefreshFurniture();
     if (_view == nullptr) return;
+    // One area at a time: the story list steps behind (its clipped rows would draw through the
+    // furniture area) and comes back when the furniture closes.
+    if (Platform::SceneObject* stories = ObjectOf(_view->PreviewDk); stories != nullptr && stories->ActiveSelf())
+    {
+        m_StoriesBehind = true;
+        stories->SetActive(false);
+    }
     if (Platform::SceneObject* dk = ObjectOf(_view->FurnitureDk)) dk->SetActive(true);
     if (Platform::SceneObject* skin = ObjectOf(_view->Skin)) skin->SetActive(false);
     if (Platform::SceneObject* apply = ObjectOf(_view->BtnUnlock)) apply->SetActive(true);
@@ -271,7 +281,12 @@ void DramaPreviewUIPresenter::ShowFurnitureBtnClick()
 void DramaPreviewUIPresenter::FurnitureCloseClick()
 {
     if (_view != nullptr)
+    {
         if (Platform::SceneObject* dk = ObjectOf(_view->FurnitureDk)) dk->SetActive(false);
+        if (Platform::SceneObject* stories = ObjectOf(_view->PreviewDk); stories != nullptr && m_StoriesBehind)
+            stories->SetActive(true);
+    }
+    m_StoriesBehind = false;
     MarkTabs();
 }
 

@@ -99,6 +99,7 @@ private:
     FurnitureGroups m_Groups;
     int m_SkinGroup = 0;
     Platform::Color m_PickedTab = Platform::Color::White();
+    bool m_StoriesBehind = false; // the story list was open when the furniture came in front
     std::vector<std::pair<int, Platform::SceneObjectId>> m_FurnitureCells; // group id, cell
 };
 

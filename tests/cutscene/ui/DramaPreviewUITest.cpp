@@ -84,7 +84,7 @@ TEST_F(DramaPreviewUITest, ListsTheFolderAndPlaysTheChosenFile)
 }
 
 // It opens on its stories' tab: the folder listed, the list shown, that tab marked and the
-// furniture tab resting until its area comes in front.
+// furniture tab resting until its area comes in front; one area is shown at a time.
 TEST_F(DramaPreviewUITest, OpensOnTheStoriesTabWithTheListShown)
 {
     auto* view = dynamic_cast<Orvik::GameMain::UGUI::DramaPreviewUI*>(panel->GetView());
@@ -99,7 +99,13 @@ TEST_F(DramaPreviewUITest, OpensOnTheStoriesTabWithTheListShown)
     panel->ShowFurnitureBtnClick();
     EXPECT_EQ(colour(view->ShowFurnitureBtn), picked);
     EXPECT_NE(colour(view->ShowListBtn), picked);
+    EXPECT_FALSE(view->PreviewDk->Object()->ActiveSelf()); // one area at a time
     panel->FurnitureCloseClick();
+    EXPECT_TRUE(view->PreviewDk->Object()->ActiveSelf());
+    EXPECT_EQ(colour(view->ShowListBtn), picked);
+    panel->ShowFurnitureBtnClick();
+    panel->ShowListBtnClick();
+    EXPECT_FALSE(view->FurnitureDk->Object()->ActiveSelf());
     EXPECT_EQ(colour(view->ShowListBtn), picked);
 }
 

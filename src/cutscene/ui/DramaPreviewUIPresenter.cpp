@@ -71,6 +71,15 @@ bool IsOpen(Platform::Component* c)
     return ObjectOf(c) != nullptr && ObjectOf(c)->ActiveSelf();
 }
 
+// A laid-out box is placed by its anchored position (its layout would undo a local one).
+void Place(Platform::SceneObject* o, Platform::Vector2 at)
+{
+    if (auto* rect = o->GetComponent<Platform::RectTransform>())
+        rect->SetAnchoredPosition(at);
+    else
+        o->SetLocalPosition({at.x, at.y, 0.0f});
+}
+
 // A tab whose area is not the one in front rests in the top bar's slate.
 constexpr Platform::Color RestingTab{0.35f, 0.42f, 0.58f, 1.0f};
 } // namespace
@@ -368,7 +377,7 @@ void DramaPreviewUIPresenter::BuildRoomButtons()
         Platform::SceneObject* button = engine->Instantiate(*item, content);
         if (button == nullptr) continue;
         button->SetActive(true);
-        button->SetLocalPosition({-220.0f + 62.0f * static_cast<float>(i), 0.0f, 0.0f});
+        Place(button, {-220.0f + 62.0f * static_cast<float>(i), 0.0f});
         if (Platform::SceneObject* label = button->Find("Text"))
             if (auto* text = label->GetComponent<Platform::TextLabel>()) text->SetText(std::to_string(room));
         OnClick(button->GetComponent<Platform::Button>(), [this, room] { SelectRoom(room); });
@@ -389,7 +398,7 @@ void DramaPreviewUIPresenter::RefreshFurniture()
         Platform::SceneObject* item = UILayoutLibrary::Instance().Build(*engine, *cell, scroll);
         if (item == nullptr) continue;
         item->SetName(std::to_string(id));
-        item->SetLocalPosition({0.0f, 250.0f - 62.0f * static_cast<float>(i), 0.0f});
+        Place(item, {0.0f, 250.0f - 62.0f * static_cast<float>(i)});
         if (Platform::SceneObject* name = item->FindDeep("_Name"))
             if (auto* label = name->GetComponent<Platform::TextLabel>()) label->SetText(std::to_string(id));
         if (Platform::SceneObject* icon = item->FindDeep("_Icon"))

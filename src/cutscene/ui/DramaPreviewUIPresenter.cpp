@@ -80,6 +80,9 @@ void Place(Platform::SceneObject* o, Platform::Vector2 at)
         o->SetLocalPosition({at.x, at.y, 0.0f});
 }
 
+// The buttons' "off" grey.
+constexpr Platform::Color OffButton{0.541f, 0.565f, 0.608f, 1.0f};
+
 // A tab whose area is not the one in front rests in the top bar's slate.
 constexpr Platform::Color RestingTab{0.35f, 0.42f, 0.58f, 1.0f};
 } // namespace
@@ -124,9 +127,20 @@ void DramaPreviewUIPresenter::Init(const std::any& data)
     OnClick(_view->OneChange, [this] { OneChangeClick(); });
     if (Platform::SceneObject* tab = ObjectOf(_view->ShowListBtn))
         if (auto* image = tab->GetComponent<Platform::SpriteRenderer>()) m_PickedTab = image->GetColor();
+    if (Platform::SceneObject* play = ObjectOf(_view->Check))
+        if (auto* image = play->GetComponent<Platform::SpriteRenderer>()) m_PlayColour = image->GetColor();
     MakeStoryList();
     // The panel opens on its first tab, the stories listed.
     ShowListBtnClick();
+}
+
+void DramaPreviewUIPresenter::SetPlayable(bool playable)
+{
+    // Play has nothing to play until a story is chosen: greyed and deaf until then.
+    if (_view == nullptr || _view->Check == nullptr) return;
+    _view->Check->SetInteractable(playable);
+    if (auto* image = _view->Check->Object()->GetComponent<Platform::SpriteRenderer>())
+        image->SetColor(playable ? m_PlayColour : OffButton);
 }
 
 void DramaPreviewUIPresenter::MarkTabs()
@@ -148,6 +162,7 @@ void DramaPreviewUIPresenter::ShowListBtnClick()
     _currentSelect = -1;
     _fileList = CurrentPreviewFiles() != nullptr ? CurrentPreviewFiles()->List() : std::vector<std::string>{};
     if (m_List != nullptr) m_List->ShowList(static_cast<int>(_fileList.size()));
+    SetPlayable(false);
     m_StoriesBehind = false;
     if (_view != nullptr)
     {
@@ -202,6 +217,7 @@ void DramaPreviewUIPresenter::Select(int index)
 {
     if (index < 0 || index >= static_cast<int>(_fileList.size())) return;
     _currentSelect = index;
+    SetPlayable(true);
     // The rows in sight are named by their 0-based index.
     Platform::SceneObject* view = _view != nullptr ? ObjectOf(_view->PreviewScroll) : nullptr;
     Platform::SceneObject* content = view != nullptr ? view->Find("Content") : nullptr;

@@ -88,6 +88,7 @@ private:
     void ApplySkin(int skinIndex);
     // The tab of the area in front takes the layout's tab colour, the other rests.
     void MarkTabs();
+    void SetPlayable(bool playable);
 
     GameMain::UGUI::DramaPreviewUI* _view = nullptr;
     int _currentSelect = -1;
@@ -99,6 +100,7 @@ private:
     FurnitureGroups m_Groups;
     int m_SkinGroup = 0;
     Platform::Color m_PickedTab = Platform::Color::White();
+    Platform::Color m_PlayColour = Platform::Color::White();
     bool m_StoriesBehind = false; // the story list was open when the furniture came in front
     std::vector<std::pair<int, Platform::SceneObjectId>> m_FurnitureCells; // group id, cell
 };

@@ -109,7 +109,8 @@ TEST_F(DramaPreviewUITest, OpensOnTheStoriesTabWithTheListShown)
     EXPECT_EQ(colour(view->ShowListBtn), picked);
 }
 
-// The stories are rows of a clipped list, one a row; a chosen row alone wears the check mark.
+// The stories are rows of a clipped list, one a row; a chosen row alone wears the check mark,
+// and Play can be pressed once a story is chosen.
 TEST_F(DramaPreviewUITest, AChosenRowAloneWearsTheCheckMark)
 {
     auto* view = dynamic_cast<Orvik::GameMain::UGUI::DramaPreviewUI*>(panel->GetView());
@@ -122,7 +123,12 @@ TEST_F(DramaPreviewUITest, AChosenRowAloneWearsTheCheckMark)
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(first->FindDeep("_Check")->ActiveSelf());
+    EXPECT_FALSE(view->Check->Interactable()); // nothing to play yet, and greyed
+    const auto play = [&] { return view->Check->Object()->GetComponent<Platform::SpriteRenderer>()->GetColor(); };
+    const Platform::Color greyed = play();
     panel->Select(1);
+    EXPECT_TRUE(view->Check->Interactable());
+    EXPECT_NE(play(), greyed);
     EXPECT_FALSE(first->FindDeep("_Check")->ActiveSelf());
     EXPECT_TRUE(second->FindDeep("_Check")->ActiveSelf());
     panel->Select(0);

@@ -1747,9 +1747,11 @@ bool PaintBackdrop(cairo_t* cr, const Style& style, const Picture& p, Insets&, s
     if (!hills.empty())
     {
         const Rgba c = style.Color(hills);
+        // "hillsAt": the far ridge's height as a part of the picture's; the near one lies lower
+        const double far = Num(p.params, "hillsAt", 0.74);
         for (int layer = 0; layer < 2; ++layer)
         {
-            const double base = p.h * (layer ? 0.82 : 0.74);
+            const double base = p.h * (layer ? far + 0.08 : far);
             cairo_move_to(cr, 0, p.h);
             cairo_line_to(cr, 0, base);
             for (int i = 0; i <= 8; ++i)

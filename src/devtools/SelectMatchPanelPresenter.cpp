@@ -7,6 +7,7 @@
 #include "match/session/level/LevelConfigModel.h"
 #include "match/session/level/LevelConfigReadyEventArgs.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/ViewHelp.h"
@@ -30,6 +31,7 @@ void SelectMatchPanelPresenter::Init(const std::any& data)
     PresenterBase::Init(data);
     m_Shown = 0;
     m_Loading = false;
+    m_Set.clear();
     if (UIHelp)
         UIHelp->SubscribeEvent(LevelConfigReadyEventArgs::EventId, this,
                                &SelectMatchPanelPresenter::OnLevelConfigReady);
@@ -37,6 +39,7 @@ void SelectMatchPanelPresenter::Init(const std::any& data)
     Wire(uiView->LevelA, "A", [this] { LevelAClick(); });
     Wire(uiView->LevelB, "B", [this] { LevelBClick(); });
     Wire(uiView->LevelC, "C", [this] { LevelCClick(); });
+    OnClick(uiView->CloseBtn, [this] { Close(); });
     // No cell until a level file is picked.
     m_List =
         MakeDevPanelList(uiView->LoopScrollView, static_cast<int32_t>(UguiIPrefabName::YellowBtnNoFH_63),
@@ -53,6 +56,7 @@ void SelectMatchPanelPresenter::LevelVariantClick(const std::string& suffix)
 {
     // The file loads in a later frame; the list follows once the table holds it.
     m_Loading = true;
+    m_Picked = suffix;
     LevelConfigModel::PreloadSelectLevelConfig(suffix);
 }
 
@@ -62,8 +66,23 @@ void SelectMatchPanelPresenter::OnLevelConfigReady(Platform::EventSender, const 
     m_Loading = false;
     if (!static_cast<const LevelConfigReadyEventArgs&>(e).Succeeded)
         Platform::Log::Error("SelectMatchPanel: the level file did not load; the list stays as it was");
+    else
+        m_Set = m_Picked;
+    MarkSet();
     m_Shown = LevelConfigModel::ConfigsCount();
     if (m_List != nullptr) m_List->ShowList(m_Shown);
+}
+
+void SelectMatchPanelPresenter::MarkSet()
+{
+    if (uiView == nullptr) return;
+    const std::pair<BlueBtnCrc_LPrefab*, const char*> sets[] = {
+        {uiView->LevelA, "A"}, {uiView->LevelB, "B"}, {uiView->LevelC, "C"}};
+    for (const auto& [button, name] : sets)
+        if (button != nullptr && button->ClickBtn != nullptr)
+            if (auto* image = button->ClickBtn->Object()->GetComponent<Platform::SpriteRenderer>())
+                image->SetColor(m_Set.empty() || m_Set == name ? Platform::Color::White()
+                                                               : Platform::Color{0.55f, 0.55f, 0.6f, 1.0f});
 }
 
 void SelectMatchPanelPresenter::LoopScroll(Platform::SceneObject* cell, int idx)

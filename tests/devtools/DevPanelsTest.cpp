@@ -9,9 +9,12 @@
 #include "match/session/level/LevelConfigModel.h"
 #include "match/session/level/LevelConfigReadyEventArgs.h"
 #include "match/session/replay/ReplayExecutor.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Render.h"
 #include "support/TempPath.h"
 #include "support/frame/EventRecorder.h"
 #include "ui/UIFixture.h"
+#include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 
 #include <fstream>
@@ -233,9 +236,19 @@ TEST_F(SelectMatchPanelTest, PickingAVariantShowsItsLevelsAndALaterPickReplacesT
     const int countA = panel->ShownCount();
     EXPECT_GT(countA, 0);
     EXPECT_EQ(countA, Orvik::LevelConfigModel::ConfigsCount());
+    EXPECT_EQ(panel->ShownSet(), "A");
+    auto* view = dynamic_cast<Orvik::GameMain::UGUI::SelectMatchPanel*>(panel->GetView());
+    ASSERT_NE(view, nullptr);
+    const auto tint = [](Orvik::GameMain::UGUI::BlueBtnCrc_LPrefab* set)
+    { return set->ClickBtn->Object()->GetComponent<Platform::SpriteRenderer>()->GetColor(); };
+    EXPECT_NE(tint(view->LevelA), tint(view->LevelB)) << "the listed set stands out";
+    EXPECT_EQ(tint(view->LevelB), tint(view->LevelC));
     panel->LevelBClick();
     AnswerLoads();
     EXPECT_EQ(panel->ShownCount(), Orvik::LevelConfigModel::ConfigsCount());
+    EXPECT_EQ(panel->ShownSet(), "B");
+    EXPECT_EQ(tint(view->LevelA), tint(view->LevelC));
+    EXPECT_NE(tint(view->LevelB), tint(view->LevelA));
     ASSERT_EQ(loads.size(), 2u);
     EXPECT_NE(loads[0].find("levelConfigA"), std::string::npos);
     EXPECT_NE(loads[1].find("levelConfigB"), std::string::npos);
@@ -247,5 +260,22 @@ TEST_F(SelectMatchPanelTest, PickingAVariantShowsItsLevelsAndALaterPickReplacesT
     ASSERT_EQ(events.CountOf<Orvik::ChangeSceneEventArgs>(), 1);
     EXPECT_EQ(events.All<Orvik::ChangeSceneEventArgs>()[0]->SceneId, Orvik::ChangeSceneEventArgs::ChangeSceneId::Match);
     EXPECT_FALSE(UI().IsOpenView(UIName::SelectMatchPanel));
+}
+
+// The close button leaves the picker without a level.
+TEST_F(SelectMatchPanelTest, TheCloseButtonClosesThePicker)
+{
+    Open(UIName::SelectMatchPanel);
+    auto* panel = UI().GetUIPresenter<SelectMatchPanelPresenter>(UIName::SelectMatchPanel);
+    ASSERT_NE(panel, nullptr);
+    auto* view = dynamic_cast<Orvik::GameMain::UGUI::SelectMatchPanel*>(panel->GetView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->CloseBtn, nullptr);
+    Testing::EventRecorder events(Root().Event());
+    events.Watch<Orvik::ChangeSceneEventArgs>();
+    view->CloseBtn->Press();
+    Pump();
+    EXPECT_FALSE(UI().IsOpenView(UIName::SelectMatchPanel));
+    EXPECT_EQ(events.CountOf<Orvik::ChangeSceneEventArgs>(), 0);
 }
 } // namespace

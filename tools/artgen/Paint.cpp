@@ -1769,9 +1769,11 @@ bool PaintBackdrop(cairo_t* cr, const Style& style, const Picture& p, Insets&, s
     if (!hills.empty())
     {
         const Rgba c = style.Color(hills);
+        // "hillsAt": the far ridge's height as a part of the picture's; the near one lies lower
+        const double far = Num(p.params, "hillsAt", 0.74);
         for (int layer = 0; layer < 2; ++layer)
         {
-            const double base = p.h * (layer ? 0.82 : 0.74);
+            const double base = p.h * (layer ? far + 0.08 : far);
             cairo_move_to(cr, 0, p.h);
             cairo_line_to(cr, 0, base);
             for (int i = 0; i <= 8; ++i)
@@ -1792,13 +1794,11 @@ bool PaintBackdrop(cairo_t* cr, const Style& style, const Picture& p, Insets&, s
 void FigurePart(cairo_t* cr, const Style& style, const nlohmann::json& look, const std::string& part);
 void WholeFigure(cairo_t* cr, const Style& style, const nlohmann::json& look);
 
-bool PaintPicture(cairo_t* cr, const Style& style, const Picture& p, Insets& insets, std::string& error)
+// The actors of a picture or a scene ("actors": [what, x, y, size], x and y the centre as parts of
+// the width and height, size a part of the width), drawn in their order: a later one lies over an
+// earlier one.
+bool PaintActors(cairo_t* cr, const Style& style, const Picture& p, std::string& error)
 {
-    // A comic panel: the backdrop, its actors, a frame and a caption.
-    RoundRect(cr, 4, 4, p.w - 8, p.h - 8, 18);
-    cairo_save(cr);
-    cairo_clip(cr);
-    PaintBackdrop(cr, style, p, insets, error);
     if (auto actors = p.params.find("actors"); actors != p.params.end() && actors->is_array())
         for (const auto& a : *actors)
             if (a.is_array() && a.size() == 4 && (a[0].is_string() || a[0].is_object()) && a[1].is_number() &&
@@ -1830,6 +1830,28 @@ bool PaintPicture(cairo_t* cr, const Style& style, const Picture& p, Insets& ins
                 WholeFigure(cr, style, a[0]);
                 cairo_restore(cr);
             }
+    return true;
+}
+
+// A scene: the backdrop and its actors over the whole picture, with no frame or caption (a
+// backdrop behind a screen).
+bool PaintScene(cairo_t* cr, const Style& style, const Picture& p, Insets& insets, std::string& error)
+{
+    PaintBackdrop(cr, style, p, insets, error);
+    return PaintActors(cr, style, p, error);
+}
+
+bool PaintPicture(cairo_t* cr, const Style& style, const Picture& p, Insets& insets, std::string& error)
+{
+    // A comic panel: the backdrop, its actors, a frame and a caption.
+    RoundRect(cr, 4, 4, p.w - 8, p.h - 8, 18);
+    cairo_save(cr);
+    cairo_clip(cr);
+    if (!PaintScene(cr, style, p, insets, error))
+    {
+        cairo_restore(cr);
+        return false;
+    }
     cairo_restore(cr);
     RoundRect(cr, 4, 4, p.w - 8, p.h - 8, 18);
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -3151,17 +3173,14 @@ bool Paint(cairo_t* cr, const Style& style, const Picture& picture, Insets& inse
 {
     using Painter = bool (*)(cairo_t*, const Style&, const Picture&, Insets&, std::string&);
     static const std::map<std::string, Painter> painters = {
-        {"gem", PaintGem},           {"special", PaintSpecial}, {"blocker", PaintBlocker},
-        {"tile", PaintTile},         {"frame", PaintFrame},     {"icon", PaintIcon},
-        {"toggle", PaintToggle},     {"ground", PaintGround},   {"object", PaintObject},
-        {"backdrop", PaintBackdrop}, {"picture", PaintPicture}, {"portrait", PaintPortrait},
-        {"logo", PaintLogo},         {"burst", PaintBurst},     {"plain", PaintPlain},
-        {"bar", PaintBar},           {"chest", PaintChest},     {"checker", PaintChecker},
-        {"waves", PaintWaves},       {"beach", PaintBeach},     {"card", PaintCard},
-        {"tail", PaintTail},         {"room", PaintRoom},       {"roof", PaintRoof},
-        {"particle", PaintParticle}, {"ribbon", PaintRibbon},   {"rays", PaintRays},
-        {"star", PaintStar},         {"kitchen", PaintKitchen}, {"cake", PaintCake},
-        {"figure", PaintFigure},
+        {"gem", PaintGem},           {"special", PaintSpecial},   {"blocker", PaintBlocker}, {"tile", PaintTile},
+        {"frame", PaintFrame},       {"icon", PaintIcon},         {"toggle", PaintToggle},   {"ground", PaintGround},
+        {"object", PaintObject},     {"backdrop", PaintBackdrop}, {"scene", PaintScene},     {"picture", PaintPicture},
+        {"portrait", PaintPortrait}, {"logo", PaintLogo},         {"burst", PaintBurst},     {"plain", PaintPlain},
+        {"bar", PaintBar},           {"chest", PaintChest},       {"checker", PaintChecker}, {"waves", PaintWaves},
+        {"beach", PaintBeach},       {"card", PaintCard},         {"tail", PaintTail},       {"room", PaintRoom},
+        {"roof", PaintRoof},         {"particle", PaintParticle}, {"ribbon", PaintRibbon},   {"rays", PaintRays},
+        {"star", PaintStar},         {"kitchen", PaintKitchen},   {"cake", PaintCake},       {"figure", PaintFigure},
     };
     insets = {0, 0, 0, 0};
     const std::string kind = Str(picture.params, "draw", "");

@@ -193,6 +193,14 @@ FLOW_SHOTS = {
         {"tap": "TownMainUI/_Panel/_TopUi/_MoveTop/_BalanceBtn", "within": 600, "clearing": TOWN_POPUPS}] +
         held("BalanceFailPanel/Panel/_TopFrame/_CloseBtn", 40), None),
     "TipPanelUI": ((), None, ["--panel", "SailingRacePanel"], held("TipPanelUI/Panel/TipPanel", 30), None),
+    # the developer panels as a developer (--dev) works them: the level picker with set A listed,
+    # the story preview as it opens
+    "SelectMatchPanel": ((), None, ["--dev"], [
+        {"tap": "Menu/Panel/Content/_All", "within": 3000},
+        {"tap": "SelectMatchPanel/Panel/_LevelA/_ClickBtn", "within": 600, "settle": 30}] +
+        held("SelectMatchPanel/Panel/_LoopScrollView/Content/0/_ClickBtn", 30), None),
+    "DramaPreviewUI": ((), None, ["--dev", "--panel", "DramaPreviewUI"],
+                       held("DramaPreviewUI/_Panel/_PreviewDk/_PreviewScroll/Content/0/_Btn", 30), None),
 }
 
 

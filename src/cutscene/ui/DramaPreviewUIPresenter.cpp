@@ -14,10 +14,16 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "ui/ViewHelp.h"
+#include "ui/core/PrefabBase.h"
 #include "ui/core/PresenterRegistry.h"
+#include "ui/core/TemplateRegistry.h"
+#include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+#include "ui/generated/UguiIPrefabName.h"
 #include "ui/layout/UILayoutLibrary.h"
+#include "ui/list/UILoopScrollView.h"
 
 #include <algorithm>
 #include <memory>
@@ -59,6 +65,26 @@ void OnClick(Platform::Component* c, std::function<void()> action)
     button->RemoveAllListeners();
     button->AddListener(std::move(action));
 }
+
+bool IsOpen(Platform::Component* c)
+{
+    return ObjectOf(c) != nullptr && ObjectOf(c)->ActiveSelf();
+}
+
+// A laid-out box is placed by its anchored position (its layout would undo a local one).
+void Place(Platform::SceneObject* o, Platform::Vector2 at)
+{
+    if (auto* rect = o->GetComponent<Platform::RectTransform>())
+        rect->SetAnchoredPosition(at);
+    else
+        o->SetLocalPosition({at.x, at.y, 0.0f});
+}
+
+// The buttons' "off" grey.
+constexpr Platform::Color OffButton{0.541f, 0.565f, 0.608f, 1.0f};
+
+// A tab whose area is not the one in front rests in the top bar's slate.
+constexpr Platform::Color RestingTab{0.35f, 0.42f, 0.58f, 1.0f};
 } // namespace
 
 void DramaPreviewUIPresenter::SetFolder(std::filesystem::path dataFolder, bool developerMode)
@@ -99,46 +125,107 @@ void DramaPreviewUIPresenter::Init(const std::any& data)
     OnClick(_view->BtnUnlock, [this] { BtnUnlockClick(); });
     OnClick(_view->Unlock, [this] { UnlockClick(); });
     OnClick(_view->OneChange, [this] { OneChangeClick(); });
+    if (Platform::SceneObject* tab = ObjectOf(_view->ShowListBtn))
+        if (auto* image = tab->GetComponent<Platform::SpriteRenderer>()) m_PickedTab = image->GetColor();
+    if (Platform::SceneObject* play = ObjectOf(_view->Check))
+        if (auto* image = play->GetComponent<Platform::SpriteRenderer>()) m_PlayColour = image->GetColor();
+    MakeStoryList();
+    // The panel opens on its first tab, the stories listed.
+    ShowListBtnClick();
+}
+
+void DramaPreviewUIPresenter::SetPlayable(bool playable)
+{
+    // Play has nothing to play until a story is chosen: greyed and deaf until then.
+    if (_view == nullptr || _view->Check == nullptr) return;
+    _view->Check->SetInteractable(playable);
+    if (auto* image = _view->Check->Object()->GetComponent<Platform::SpriteRenderer>())
+        image->SetColor(playable ? m_PlayColour : OffButton);
+}
+
+void DramaPreviewUIPresenter::MarkTabs()
+{
+    if (_view == nullptr) return;
+    const bool furniture = IsOpen(_view->FurnitureDk);
+    const bool stories = !furniture && IsOpen(_view->PreviewDk);
+    const auto paint = [](Platform::Component* tab, Platform::Color colour)
+    {
+        if (Platform::SceneObject* o = ObjectOf(tab))
+            if (auto* image = o->GetComponent<Platform::SpriteRenderer>()) image->SetColor(colour);
+    };
+    paint(_view->ShowListBtn, stories ? m_PickedTab : RestingTab);
+    paint(_view->ShowFurnitureBtn, furniture ? m_PickedTab : RestingTab);
 }
 
 void DramaPreviewUIPresenter::ShowListBtnClick()
 {
-    ClearCells();
     _currentSelect = -1;
     _fileList = CurrentPreviewFiles() != nullptr ? CurrentPreviewFiles()->List() : std::vector<std::string>{};
-    Platform::SceneObject* scroll = _view != nullptr ? ObjectOf(_view->PreviewScroll) : nullptr;
-    Platform::Engine* engine = Platform::Engine::Current();
-    const UILayout* cell = UILayoutLibrary::Instance().GetTemplate("DramaPreviewItem");
-    if (scroll != nullptr && engine != nullptr && cell != nullptr)
-        for (size_t i = 0; i < _fileList.size(); ++i)
-        {
-            Platform::SceneObject* item = UILayoutLibrary::Instance().Build(*engine, *cell, scroll);
-            if (item == nullptr) continue;
-            item->SetName(std::to_string(i));
-            // one row under the other (a laid-out box is placed by its anchored position)
-            const float y = 300.0f - 64.0f * static_cast<float>(i);
-            if (auto* rect = item->GetComponent<Platform::RectTransform>())
-                rect->SetAnchoredPosition({0.0f, y});
-            else
-                item->SetLocalPosition({0.0f, y, 0.0f});
-            if (Platform::SceneObject* name = item->FindDeep("_Name"))
-                if (auto* label = name->GetComponent<Platform::TextLabel>()) label->SetText(_fileList[i]);
-            if (Platform::SceneObject* btn = item->FindDeep("_Btn"))
-                OnClick(btn->GetComponent<Platform::Button>(), [this, i] { Select(static_cast<int>(i)); });
-            m_Cells.push_back(item->Id());
-        }
+    if (m_List != nullptr) m_List->ShowList(static_cast<int>(_fileList.size()));
+    SetPlayable(false);
+    m_StoriesBehind = false;
     if (_view != nullptr)
+    {
         if (Platform::SceneObject* dk = ObjectOf(_view->PreviewDk)) dk->SetActive(true);
+        if (Platform::SceneObject* dk = ObjectOf(_view->FurnitureDk)) dk->SetActive(false);
+    }
+    MarkTabs();
+}
+
+void DramaPreviewUIPresenter::MakeStoryList()
+{
+    // One story a row in a clipped scroll view; the list lends rows only to those in sight.
+    Platform::SceneObject* view = _view != nullptr ? ObjectOf(_view->PreviewScroll) : nullptr;
+    auto* rect = view != nullptr ? view->GetComponent<Platform::RectTransform>() : nullptr;
+    if (rect == nullptr) return;
+    if ((m_List = view->GetComponent<UILoopScrollView>()) != nullptr) return;
+    auto* scroll = view->AddComponent<Platform::ScrollRect>();
+    Platform::SceneObject* content = view->GetEngine().CreateObject("Content", view);
+    auto* contentRect = content->AddComponent<Platform::RectTransform>();
+    contentRect->SetAnchorMin({0, 1});
+    contentRect->SetAnchorMax({1, 1});
+    contentRect->SetPivot({0, 1});
+    contentRect->SetSizeDelta({0, rect->SizeDelta().y});
+    scroll->SetContent(content->Id());
+    m_List = view->AddComponent<UILoopScrollView>();
+    m_List->m_Spacing = 0.0f;
+    m_List->m_Direction = e_Direction::Vertical;
+    m_List->m_Row = 1;
+    m_List->m_IsShowArrow = false;
+    m_List->CellPrefabName = static_cast<int32_t>(UguiIPrefabName::DramaPreviewItem);
+    m_List->m_CellInit = [](Platform::SceneObject* cell)
+    {
+        if (cell != nullptr && cell->GetComponent<PrefabBase>() == nullptr)
+            TemplateRegistry::Instance().Attach(*cell, "DramaPreviewItem");
+    };
+    m_List->Init([this](Platform::SceneObject* cell, int position) { LoopScroll(cell, position); });
+}
+
+void DramaPreviewUIPresenter::LoopScroll(Platform::SceneObject* cell, int position)
+{
+    auto* row = cell != nullptr ? cell->GetComponent<GameMain::UGUI::DramaPreviewItemPrefab>() : nullptr;
+    const int index = position - 1;
+    if (row == nullptr || index < 0 || index >= static_cast<int>(_fileList.size())) return;
+    if (row->Name != nullptr) row->Name->SetText(_fileList[static_cast<size_t>(index)]);
+    if (row->Check != nullptr && row->Check->Object() != nullptr)
+        row->Check->Object()->SetActive(index == _currentSelect);
+    // A reused row chooses only the story it shows now.
+    OnClick(row->Btn, [this, index] { Select(index); });
 }
 
 void DramaPreviewUIPresenter::Select(int index)
 {
     if (index < 0 || index >= static_cast<int>(_fileList.size())) return;
     _currentSelect = index;
-    Platform::Engine* engine = Platform::Engine::Current();
-    for (size_t i = 0; i < m_Cells.size(); ++i)
-        if (Platform::SceneObject* cell = engine != nullptr ? engine->Resolve(m_Cells[i]) : nullptr)
-            if (Platform::SceneObject* check = cell->FindDeep("_Check")) check->SetActive(static_cast<int>(i) == index);
+    SetPlayable(true);
+    // The rows in sight are named by their 0-based index.
+    Platform::SceneObject* view = _view != nullptr ? ObjectOf(_view->PreviewScroll) : nullptr;
+    Platform::SceneObject* content = view != nullptr ? view->Find("Content") : nullptr;
+    if (content == nullptr) return;
+    for (int i = 0; i < content->ChildCount(); ++i)
+        if (Platform::SceneObject* cell = content->Child(i))
+            if (Platform::SceneObject* check = cell->FindDeep("_Check"))
+                check->SetActive(cell->Name() == std::to_string(index));
 }
 
 void DramaPreviewUIPresenter::CheckClick()
@@ -156,20 +243,13 @@ void DramaPreviewUIPresenter::CloseClick()
 {
     if (_view != nullptr)
         if (Platform::SceneObject* dk = ObjectOf(_view->PreviewDk)) dk->SetActive(false);
+    MarkTabs();
 }
 
 void DramaPreviewUIPresenter::HideButtonClick()
 {
     if (_view == nullptr) return;
     if (Platform::SceneObject* panel = ObjectOf(_view->Panel)) panel->SetActive(!panel->ActiveSelf());
-}
-
-void DramaPreviewUIPresenter::ClearCells()
-{
-    Platform::Engine* engine = Platform::Engine::Current();
-    for (Platform::SceneObjectId id : m_Cells)
-        if (Platform::SceneObject* cell = engine != nullptr ? engine->Resolve(id) : nullptr) engine->Destroy(cell);
-    m_Cells.clear();
 }
 
 DramaPreviewUIPresenter::FurnitureGroups DramaPreviewUIPresenter::InitFurData(ShowType showType)
@@ -210,15 +290,29 @@ void DramaPreviewUIPresenter::ShowFurnitureBtnClick()
     BuildRoomButtons();
     RefreshFurniture();
     if (_view == nullptr) return;
+    // One area at a time: the story list steps behind (its clipped rows would draw through the
+    // furniture area) and comes back when the furniture closes.
+    if (Platform::SceneObject* stories = ObjectOf(_view->PreviewDk); stories != nullptr && stories->ActiveSelf())
+    {
+        m_StoriesBehind = true;
+        stories->SetActive(false);
+    }
     if (Platform::SceneObject* dk = ObjectOf(_view->FurnitureDk)) dk->SetActive(true);
     if (Platform::SceneObject* skin = ObjectOf(_view->Skin)) skin->SetActive(false);
     if (Platform::SceneObject* apply = ObjectOf(_view->BtnUnlock)) apply->SetActive(true);
+    MarkTabs();
 }
 
 void DramaPreviewUIPresenter::FurnitureCloseClick()
 {
     if (_view != nullptr)
+    {
         if (Platform::SceneObject* dk = ObjectOf(_view->FurnitureDk)) dk->SetActive(false);
+        if (Platform::SceneObject* stories = ObjectOf(_view->PreviewDk); stories != nullptr && m_StoriesBehind)
+            stories->SetActive(true);
+    }
+    m_StoriesBehind = false;
+    MarkTabs();
 }
 
 void DramaPreviewUIPresenter::SelectRoom(int roomType)
@@ -299,7 +393,7 @@ void DramaPreviewUIPresenter::BuildRoomButtons()
         Platform::SceneObject* button = engine->Instantiate(*item, content);
         if (button == nullptr) continue;
         button->SetActive(true);
-        button->SetLocalPosition({-220.0f + 62.0f * static_cast<float>(i), 0.0f, 0.0f});
+        Place(button, {-220.0f + 62.0f * static_cast<float>(i), 0.0f});
         if (Platform::SceneObject* label = button->Find("Text"))
             if (auto* text = label->GetComponent<Platform::TextLabel>()) text->SetText(std::to_string(room));
         OnClick(button->GetComponent<Platform::Button>(), [this, room] { SelectRoom(room); });
@@ -320,7 +414,7 @@ void DramaPreviewUIPresenter::RefreshFurniture()
         Platform::SceneObject* item = UILayoutLibrary::Instance().Build(*engine, *cell, scroll);
         if (item == nullptr) continue;
         item->SetName(std::to_string(id));
-        item->SetLocalPosition({0.0f, 250.0f - 62.0f * static_cast<float>(i), 0.0f});
+        Place(item, {0.0f, 250.0f - 62.0f * static_cast<float>(i)});
         if (Platform::SceneObject* name = item->FindDeep("_Name"))
             if (auto* label = name->GetComponent<Platform::TextLabel>()) label->SetText(std::to_string(id));
         if (Platform::SceneObject* icon = item->FindDeep("_Icon"))
@@ -348,7 +442,7 @@ void DramaPreviewUIPresenter::ClearFurnitureCells()
 
 void DramaPreviewUIPresenter::OnClose()
 {
-    ClearCells();
+    m_List = nullptr;
     ClearFurnitureCells();
     PresenterBase::OnClose();
 }

@@ -6,6 +6,7 @@
 // skin, loading their looks first.
 
 #include "cutscene/ui/DramaPreviewFiles.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/SceneObjectId.h"
 #include "ui/core/PresenterBase.h"
 
@@ -19,6 +20,8 @@ namespace GameMain::UGUI
 {
 class DramaPreviewUI;
 }
+
+class UILoopScrollView;
 
 class DramaPreviewUIPresenter final : public PresenterBase
 {
@@ -77,21 +80,28 @@ public:
     const std::vector<int>& RoomOrder() const { return m_Groups.roomOrder; }
 
 private:
-    void ClearCells();
+    void MakeStoryList();
+    void LoopScroll(Platform::SceneObject* cell, int position);
     void ClearFurnitureCells();
     void RefreshFurniture();
     void BuildRoomButtons();
     void ApplySkin(int skinIndex);
+    // The tab of the area in front takes the layout's tab colour, the other rests.
+    void MarkTabs();
+    void SetPlayable(bool playable);
 
     GameMain::UGUI::DramaPreviewUI* _view = nullptr;
     int _currentSelect = -1;
     std::vector<std::string> _fileList;
-    std::vector<Platform::SceneObjectId> m_Cells;
+    UILoopScrollView* m_List = nullptr;
 
     ShowType _showType = ShowType::Normal;
     std::vector<int> _selectList;
     FurnitureGroups m_Groups;
     int m_SkinGroup = 0;
+    Platform::Color m_PickedTab = Platform::Color::White();
+    Platform::Color m_PlayColour = Platform::Color::White();
+    bool m_StoriesBehind = false; // the story list was open when the furniture came in front
     std::vector<std::pair<int, Platform::SceneObjectId>> m_FurnitureCells; // group id, cell
 };
 

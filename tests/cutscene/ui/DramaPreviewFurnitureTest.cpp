@@ -6,6 +6,7 @@
 #include "cutscene/behaviour/DramaWorld.h"
 #include "cutscene/ui/PanelFixture.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/RectTransform.h"
 #include "ui/generated/UIViews.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,19 @@ TEST_F(DramaPreviewFurnitureTest, RoomsChoiceAndSkins)
     EXPECT_EQ(panel->SkinGroup(), 1);
     EXPECT_EQ(panel->ShownGroups(), (std::vector<int>{11, 12}));
     ASSERT_NE(Cell(11), nullptr);
+    ASSERT_NE(Cell(12), nullptr);
+    {
+        // one row under the other, a row's height apart: no two rows drawn over each other
+        auto* upper = Cell(11)->GetComponent<Platform::RectTransform>();
+        auto* lower = Cell(12)->GetComponent<Platform::RectTransform>();
+        ASSERT_NE(upper, nullptr);
+        ASSERT_NE(lower, nullptr);
+        EXPECT_GE(upper->AnchoredPosition().y - lower->AnchoredPosition().y, upper->SizeDelta().y);
+        // the room buttons stand side by side, each its own width apart
+        auto* room1 = content->Child(0)->GetComponent<Platform::RectTransform>();
+        auto* room2 = content->Child(1)->GetComponent<Platform::RectTransform>();
+        EXPECT_GE(room2->AnchoredPosition().x - room1->AnchoredPosition().x, room1->SizeDelta().x);
+    }
 
     panel->BtnChooseAllClick();
     panel->BtnChooseAllClick();

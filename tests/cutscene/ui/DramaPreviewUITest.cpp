@@ -1,10 +1,13 @@
-// The developer preview panel: lists the developer folder's files, plays the chosen one from
-// its bytes, does nothing without a choice, and refuses an oversized file with the list open.
+// The developer preview panel: opens on its stories' tab with the developer folder's files
+// listed, plays the chosen one from its bytes, does nothing without a choice, and refuses an
+// oversized file with the list open.
 
 #include "cutscene/ui/PanelFixture.h"
 #include "support/LogCapture.h"
 #include "support/TempPath.h"
 #include "ui/generated/UIViews.h"
+#include "ui/layout/UILayoutLibrary.h"
+#include "ui/list/UILoopScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +32,20 @@ protected:
             << std::string(static_cast<size_t>(Orvik::DramaPreviewFiles::MaxFileBytes) + 1, 'x');
         std::ofstream(folder / "a_story.bytes.meta") << "x";
         Orvik::DramaPreviewUIPresenter::SetFolder(data, true);
+        // the list's row template, built from its layout as the game's loader does
+        Orvik::UILoopScrollView::SetTemplateLoader(
+            [this](int32_t, std::function<void(Platform::SceneObject*)> done)
+            {
+                const Orvik::UILayout* row = Orvik::UILayoutLibrary::Instance().GetTemplate("DramaPreviewItem");
+                done(row != nullptr ? Orvik::UILayoutLibrary::Instance().Build(*m_Engine, *row, nullptr) : nullptr);
+            });
         Open(Orvik::UIName::DramaPreviewUI);
         panel = m_UI->GetUIPresenter<Orvik::DramaPreviewUIPresenter>(Orvik::UIName::DramaPreviewUI);
         ASSERT_NE(panel, nullptr);
     }
     void TearDown() override
     {
+        Orvik::UILoopScrollView::SetTemplateLoader(nullptr);
         Orvik::DramaPreviewUIPresenter::SetFolder({}, false);
         PanelFixture::TearDown();
         std::error_code ec;
@@ -70,6 +81,59 @@ TEST_F(DramaPreviewUITest, ListsTheFolderAndPlaysTheChosenFile)
     panel->CheckClick();
     EXPECT_EQ(State(), Orvik::eCinemaRunState::Initial);
     EXPECT_FALSE(view->PreviewDk->Object()->ActiveSelf());
+}
+
+// It opens on its stories' tab: the folder listed, the list shown, that tab marked and the
+// furniture tab resting until its area comes in front; one area is shown at a time.
+TEST_F(DramaPreviewUITest, OpensOnTheStoriesTabWithTheListShown)
+{
+    auto* view = dynamic_cast<Orvik::GameMain::UGUI::DramaPreviewUI*>(panel->GetView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_GE(panel->Files().size(), 3u);
+    EXPECT_EQ(panel->Files()[0], "a_story.bytes");
+    EXPECT_TRUE(view->PreviewDk->Object()->ActiveSelf());
+    const auto colour = [](Platform::Component* tab)
+    { return tab->Object()->GetComponent<Platform::SpriteRenderer>()->GetColor(); };
+    const Platform::Color picked = colour(view->ShowListBtn);
+    EXPECT_NE(picked, colour(view->ShowFurnitureBtn));
+    panel->ShowFurnitureBtnClick();
+    EXPECT_EQ(colour(view->ShowFurnitureBtn), picked);
+    EXPECT_NE(colour(view->ShowListBtn), picked);
+    EXPECT_FALSE(view->PreviewDk->Object()->ActiveSelf()); // one area at a time
+    panel->FurnitureCloseClick();
+    EXPECT_TRUE(view->PreviewDk->Object()->ActiveSelf());
+    EXPECT_EQ(colour(view->ShowListBtn), picked);
+    panel->ShowFurnitureBtnClick();
+    panel->ShowListBtnClick();
+    EXPECT_FALSE(view->FurnitureDk->Object()->ActiveSelf());
+    EXPECT_EQ(colour(view->ShowListBtn), picked);
+}
+
+// The stories are rows of a clipped list, one a row; a chosen row alone wears the check mark,
+// and Play can be pressed once a story is chosen.
+TEST_F(DramaPreviewUITest, AChosenRowAloneWearsTheCheckMark)
+{
+    auto* view = dynamic_cast<Orvik::GameMain::UGUI::DramaPreviewUI*>(panel->GetView());
+    ASSERT_NE(view, nullptr);
+    Pump(5); // the row template arrives, then the rows in sight are lent
+    Platform::SceneObject* content = view->PreviewScroll->Object()->Find("Content");
+    ASSERT_NE(content, nullptr);
+    Platform::SceneObject* first = content->Find("0");
+    Platform::SceneObject* second = content->Find("1");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(first->FindDeep("_Check")->ActiveSelf());
+    EXPECT_FALSE(view->Check->Interactable()); // nothing to play yet, and greyed
+    const auto play = [&] { return view->Check->Object()->GetComponent<Platform::SpriteRenderer>()->GetColor(); };
+    const Platform::Color greyed = play();
+    panel->Select(1);
+    EXPECT_TRUE(view->Check->Interactable());
+    EXPECT_NE(play(), greyed);
+    EXPECT_FALSE(first->FindDeep("_Check")->ActiveSelf());
+    EXPECT_TRUE(second->FindDeep("_Check")->ActiveSelf());
+    panel->Select(0);
+    EXPECT_TRUE(first->FindDeep("_Check")->ActiveSelf());
+    EXPECT_FALSE(second->FindDeep("_Check")->ActiveSelf());
 }
 
 TEST_F(DramaPreviewUITest, OutsideDeveloperModeNothingIsListed)

@@ -215,6 +215,34 @@ TEST(PaintTest, APicturesActorWithALookIsDrawnAsTheFigureOnItsSpot)
     EXPECT_EQ(Differing(a, b, 200, 0, 400, 400), 0);
 }
 
+// A scene is its backdrop edge to edge with its actors over it: no frame, no caption; its hills
+// stand as high as it says.
+TEST(PaintTest, ASceneIsItsBackdropWithItsActorsAndNoFrame)
+{
+    const nlohmann::json backdrop = {
+        {"draw", "backdrop"}, {"top", "#f0a060"}, {"bottom", "#e0d8c8"}, {"hills", "#60c050"}};
+    nlohmann::json bare = backdrop;
+    bare["draw"] = "scene";
+    bare["actors"] = nlohmann::json::array();
+    nlohmann::json with = bare;
+    with["actors"] = {{{{"cut", "short"}, {"shirt", "green"}}, 0.25, 0.5, 0.4}};
+    Surface plain, scene, peopled;
+    std::string error;
+    ASSERT_TRUE(Draw({}, "Drama/bg.png", backdrop, 400, 400, plain, error)) << error;
+    ASSERT_TRUE(Draw({}, "Drama/bg.png", bare, 400, 400, scene, error)) << error;
+    ASSERT_TRUE(Draw({}, "Drama/bg.png", with, 400, 400, peopled, error)) << error;
+    EXPECT_EQ(Differing(plain, scene, 0, 0, 400, 400), 0);
+    EXPECT_GT(Differing(scene, peopled, 80, 130, 120, 270), 2000);
+    EXPECT_EQ(Differing(scene, peopled, 200, 0, 400, 400), 0);
+    // "hillsAt" raises the ridges: the sky below the raised ones is hills, the sky above stays
+    nlohmann::json raised = backdrop;
+    raised["hillsAt"] = 0.4;
+    Surface high;
+    ASSERT_TRUE(Draw({}, "Drama/bg.png", raised, 400, 400, high, error)) << error;
+    EXPECT_EQ(Differing(plain, high, 0, 0, 400, 130), 0);
+    EXPECT_GT(Differing(plain, high, 0, 200, 400, 260), 20000);
+}
+
 // A look's ponytail is in its head picture, its skirt in its torso picture, and each changes it.
 TEST(PaintTest, APonytailChangesTheHeadAndASkirtTheTorso)
 {

@@ -166,6 +166,10 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"actors_in_room": "1"},             in every dump that draws the room (a world line of kind
                                           "room") and a story's actor, the actor's centre lies in
                                           the room's rectangle; some dump draws both
+     {"actors_clear_of": ["HeadSprite1", "HeadSprite2"]},  in every dump that draws a story actor
+                                          and one of those pictures (path suffixes), no actor lies
+                                          under the picture (a portrait over its figure); some dump
+                                          draws both
      {"world_lit": "furniture", "ids": ["72"], "dark_run": 2, "by": 1.1},  each of those world
                                           objects, in the last dump that lists it drawn, covers a
                                           part of the run's last frame that many times as bright as
@@ -642,6 +646,19 @@ def over_world(lines, kind, name):
             return ["frame {0}: {1} at {2} lies over the {3} at {4}".format(l["frame"], l["path"], l["rect"], kind,
                                                                          w["rect"])]
     return []
+
+
+def actors_under(lines, names):
+    """Each story actor a dump draws under one of the named pictures, or that no dump draws both."""
+    problems, both = [], False
+    for actor in (l for l in world_lines(lines, "actor") if drawn(l)):
+        over = [p for name in names for p in dumped_pictures(lines, name)
+                if p["frame"] == actor["frame"] and drawn(p)]
+        both = both or bool(over)
+        problems.extend("frame {0}: actor {1} {2} lies under {3} {4}".format(
+            actor["frame"], actor["id"], actor["rect"], p["path"], p["rect"])
+            for p in over if overlap_area(actor["rect"], p["rect"]) > 0)
+    return problems if both else ["no dump draws a story actor and one of {0}".format(", ".join(names))]
 
 
 def drawn(line):
@@ -1641,6 +1658,8 @@ def main():
                             else ["the actors' picture {0} was not built".format(art)])
         elif "actors_in_room" in check:
             failures.extend(actors_outside_room(lines, check["actors_in_room"]))
+        elif "actors_clear_of" in check:
+            failures.extend(actors_under(lines, check["actors_clear_of"]))
         elif "world_once" in check:
             failures.extend(shown_twice(lines, check["world_once"]))
         elif "world_lit" in check:

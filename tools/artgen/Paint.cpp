@@ -1878,7 +1878,8 @@ bool PaintPicture(cairo_t* cr, const Style& style, const Picture& p, Insets& ins
             CaptionWords(cr, style, second, p.w / 2, p.h * 0.88, p.h * 0.045, p.w * 0.78, p.h * 0.105, style.outline,
                          style.cjkFont);
         else
-            CaptionWords(cr, style, caption, p.w / 2, p.h * 0.88, p.h * 0.045, p.w * 0.78, p.h * 0.105, style.outline);
+            CaptionWords(cr, style, caption, p.w / 2, p.h * 0.88, p.h * 0.045, p.w * 0.78, p.h * 0.105, style.outline,
+                         style.captionFont);
     }
     return true;
 }

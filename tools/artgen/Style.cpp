@@ -117,6 +117,7 @@ bool ReadStyle(const nlohmann::json& j, Style& out, std::string& error)
         out.textFont = f->value("text", out.textFont);
         out.emojiFont = f->value("emoji", out.emojiFont);
         out.cjkFont = f->value("cjk", out.cjkFont);
+        out.captionFont = f->value("caption", out.captionFont);
     }
     out.density = j.value("density", out.density);
     if (out.density < 1 || out.density > 4)

@@ -32,6 +32,7 @@ struct Style
     std::string textFont = "DejaVu Sans";
     std::string emojiFont = "Noto Color Emoji";
     std::string cjkFont = "Noto Sans CJK SC"; // the second caption line of bilingual pictures
+    std::string captionFont = "Comfortaa";    // a picture's story caption: the game's own UI face
     double density = 2;
 
     // A palette name or "#rrggbb"; unknown names are magenta and logged, so they stand out.

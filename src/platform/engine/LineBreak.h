@@ -1,7 +1,9 @@
 #pragma once
 // Where wrapped text breaks its lines: at a space, or between two characters either of which is
 // CJK, but never before closing punctuation ("。", "，", ...) nor after an opening bracket. A word
-// alone wider than the line breaks between its characters, so no line runs past its box.
+// alone wider than the line breaks between its characters, so no line runs past its box. A CJK
+// paragraph never ends on one character alone: the line above hands it the rest of the clause,
+// or one character more.
 // Header-only: the drawing backend, a library of its own, uses it as well.
 
 #include <functional>
@@ -44,14 +46,54 @@ inline bool IsCjk(char32_t cp)
 
 inline bool NeverStartsLine(char32_t cp)
 {
-    static constexpr std::u32string_view marks = U"，。、！？：；）」』》〉】…・,.!?:;)";
+    static constexpr std::u32string_view marks = U"，。、！？：；）」』》〉】〕］｝”’…・～,.!?:;)";
     return marks.find(cp) != std::u32string_view::npos;
 }
 
 inline bool NeverEndsLine(char32_t cp)
 {
-    static constexpr std::u32string_view marks = U"（「『《〈【(";
+    static constexpr std::u32string_view marks = U"（「『《〈【〔［｛“‘(";
     return marks.find(cp) != std::u32string_view::npos;
+}
+
+inline bool EndsClause(char32_t cp)
+{
+    static constexpr std::u32string_view marks = U"，。、！？：；";
+    return marks.find(cp) != std::u32string_view::npos;
+}
+
+// A line may break between `before` and `cp` (no space between them).
+inline bool BreaksBetween(char32_t before, char32_t cp)
+{
+    return before != U' ' && cp != U' ' && (IsCjk(before) || IsCjk(cp)) && !NeverStartsLine(cp) &&
+           !NeverEndsLine(before);
+}
+
+// Start of the code point that ends just before text[at].
+inline size_t PreviousCodePoint(const std::string& text, size_t at)
+{
+    size_t from = at - 1;
+    while (from > 0 && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80)
+        --from;
+    return from;
+}
+
+// text[from, to) holds one CJK character and nothing but brackets, marks and spaces besides.
+inline bool IsLoneCharacter(const std::string& text, size_t from, size_t to)
+{
+    int letters = 0;
+    bool cjk = false;
+    for (size_t at = from; at < to;)
+    {
+        const auto [cp, n] = CodePoint(text, at);
+        if (cp != U' ' && !NeverStartsLine(cp) && !NeverEndsLine(cp))
+        {
+            ++letters;
+            cjk = IsCjk(cp);
+        }
+        at += n;
+    }
+    return letters == 1 && cjk;
 }
 } // namespace LineBreakRules
 
@@ -78,15 +120,54 @@ inline std::string BreakLines(const std::string& text, float width,
     size_t lineStart = 0;
     // The last place the current line may end (breakEnd) and the next one start (breakNext).
     size_t breakEnd = std::string::npos, breakNext = 0;
+    // The line above the current one, when it ended with no space: where it starts in text and
+    // where its '\n' stands in out.
+    size_t aboveStart = std::string::npos, aboveBreak = 0;
     char32_t before = 0;
+    const auto breakAt = [&](size_t end, size_t next)
+    {
+        aboveStart = end == next ? lineStart : std::string::npos;
+        out.append(text, lineStart, end - lineStart);
+        aboveBreak = out.size();
+        out += '\n';
+        lineStart = next;
+        breakEnd = std::string::npos;
+    };
+    // A paragraph's last line of one character takes more of the line above: the rest of its
+    // clause when a clause mark stands a few characters back, else the last character or two that
+    // may break; only where the last line still fits.
+    const auto endParagraph = [&](size_t end)
+    {
+        if (aboveStart == std::string::npos || !IsLoneCharacter(text, lineStart, end)) return;
+        const auto pull = [&](int reach, bool afterClause)
+        {
+            size_t at = lineStart;
+            for (int moved = 0; moved < reach; ++moved)
+            {
+                at = PreviousCodePoint(text, at);
+                if (at <= aboveStart || PreviousCodePoint(text, at) <= aboveStart) return false;
+                const char32_t prior = CodePoint(text, PreviousCodePoint(text, at)).first;
+                if (!BreaksBetween(prior, CodePoint(text, at).first) || (afterClause && !EndsClause(prior))) continue;
+                if (measure(text.substr(at, end - at)) > width) return false;
+                out.resize(aboveBreak - (lineStart - at));
+                out += '\n';
+                lineStart = at;
+                return true;
+            }
+            return false;
+        };
+        if (!pull(6, true)) pull(3, false);
+    };
     for (size_t at = 0; at < text.size();)
     {
         const auto [cp, n] = CodePoint(text, at);
         if (cp == U'\n')
         {
+            endParagraph(at);
             out.append(text, lineStart, at + 1 - lineStart);
             lineStart = at + 1;
             breakEnd = std::string::npos;
+            aboveStart = std::string::npos;
             before = 0;
             at += 1;
             continue;
@@ -98,7 +179,7 @@ inline std::string BreakLines(const std::string& text, float width,
                 breakEnd = at;
                 breakNext = at + 1;
             }
-            else if (before != U' ' && (IsCjk(before) || IsCjk(cp)) && !NeverStartsLine(cp) && !NeverEndsLine(before))
+            else if (BreaksBetween(before, cp))
             {
                 breakEnd = at;
                 breakNext = at;
@@ -107,23 +188,15 @@ inline std::string BreakLines(const std::string& text, float width,
         if (cp != U' ' && measure(text.substr(lineStart, at + n - lineStart)) > width)
         {
             if (breakEnd != std::string::npos && breakEnd > lineStart)
-            {
-                out.append(text, lineStart, breakEnd - lineStart);
-                out += '\n';
-                lineStart = breakNext;
-                breakEnd = std::string::npos;
-            }
+                breakAt(breakEnd, breakNext);
             else if (at > lineStart)
-            {
                 // One word wider than the line: it breaks before the character that overflows.
-                out.append(text, lineStart, at - lineStart);
-                out += '\n';
-                lineStart = at;
-            }
+                breakAt(at, at);
         }
         before = cp;
         at += n;
     }
+    endParagraph(text.size());
     out.append(text, lineStart, std::string::npos);
     return out;
 }

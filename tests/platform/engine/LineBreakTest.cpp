@@ -29,10 +29,33 @@ TEST(LineBreakTest, BreaksWhereTheScriptAllows)
         {.text = "fits on one", .width = 20, .lines = "fits on one"},
         {.text = "two words here", .width = 9, .lines = "two words\nhere"},
         {.text = "an extraordinarily long word", .width = 10, .lines = "an\nextraordin\narily long\nword"},
-        {.text = "收集积分解锁奖励。", .width = 8, .lines = "收集积分解锁奖\n励。"},
-        {.text = "通过关卡获得通行证积分。", .width = 11, .lines = "通过关卡获得通行证积\n分。"},
+        // A last line of one character (with its closing mark) takes one more from the line above.
+        {.text = "收集积分解锁奖励。", .width = 8, .lines = "收集积分解锁\n奖励。"},
+        {.text = "通过关卡获得通行证积分。", .width = 11, .lines = "通过关卡获得通行证\n积分。"},
+        {.text = "岛屿联赛开始了！通过联赛关卡赢取奖杯。",
+         .width = 17,
+         .lines = "岛屿联赛开始了！通过联赛关卡赢取\n奖杯。"},
+        // A clause mark a few characters back: the whole clause goes down.
+        {.text = "我们把它修得焕然一新，再配上一块地毯。",
+         .width = 18,
+         .lines = "我们把它修得焕然一新，\n再配上一块地毯。"},
+        {.text = "新关卡推出前，来玩联赛关卡吧！", .width = 14, .lines = "新关卡推出前，\n来玩联赛关卡吧！"},
+        {.text = "没有可以消除的棋子了，再玩一次吧！", .width = 15, .lines = "没有可以消除的棋子了，\n再玩一次吧！"},
+        {.text = "没有可以消除的棋子了，再玩一次吧！", .width = 5, .lines = "没有可以消\n除的棋子\n了，再玩一\n次吧！"},
+        {.text = "一二三四", .width = 3, .lines = "一二\n三四"},
+        // No line starts with a closing mark: the mark takes the character before it along.
+        {.text = "一二三，四五六七。", .width = 3, .lines = "一二\n三，四\n五六\n七。"},
+        {.text = "一二三四五「六」。", .width = 6, .lines = "一二三四\n五「六」。"},
         {.text = "（括号）不落单", .width = 4, .lines = "（括号）\n不落单"},
+        // The pull stops where the line above would keep one character or the last line would overflow.
+        {.text = "一二。", .width = 2, .lines = "一\n二。"},
+        {.text = "一二三四五。", .width = 5, .lines = "一二三\n四五。"},
+        {.text = "一二三四五。", .width = 2, .lines = "一二\n三四\n五。"},
+        // Latin words wrap as they did: a lone short word on the last line stays there.
+        {.text = "the last line holds a", .width = 19, .lines = "the last line holds\na"},
+        {.text = "Win league levels to earn cups.", .width = 26, .lines = "Win league levels to earn\ncups."},
         {.text = "kept\nnewline", .width = 20, .lines = "kept\nnewline"},
+        {.text = "一二三四五六。\n七八", .width = 6, .lines = "一二三四\n五六。\n七八"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BreakLines(c.text, c.width, Chars), c.lines) << c.text;

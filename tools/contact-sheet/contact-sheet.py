@@ -135,7 +135,8 @@ PLAY_PANELS = {
 # level-target event's pieces counted in as an event-day player comes back from a won level; a
 # story's skip button over the first task's story; the race's prize tip, which the race panel
 # shows by itself at its first opening in a race; the lives panel, which the town's lives button
-# opens only while lives are missing.
+# opens only while lives are missing; the reward window of a chapter, which closing the task panel
+# brings once a player who has played the first hour pays the chapter's last task.
 def held(node, frames):
     """Steps that wait for the node, then hold it that many frames."""
     return [{"wait": node, "within": 1200}, {"wait": node, "delay": frames, "within": 60}]
@@ -158,6 +159,12 @@ PROP_PLAYER = ("UPDATE player_state SET state = json_set(state, '$.ServerBaseInf
 # Two lives spent ten minutes before the event clock: the lives button opens the lives panel.
 LIVES_SPENT = ("UPDATE player_state SET state = json_set(state, '$.ServerUserInfo.Energy', 3, "
                "'$.ServerUserInfo.UTime', 1800251400000)")
+FIRST_HOUR_PLAYER = (["--bot-board", "--input", os.path.join(JOURNEYS, "first_hour.jsonl"), "--frames", "24000"],)
+# Chapter 3 with all but its last task paid, and the stars for that one.
+CHAPTER_TASKS = {"ChapterId": 3, "TaskStatus": [{"Id": i, "Status": int(i < 410)} for i in range(401, 411)],
+                 "State": 0, "ChapterSplit": 0}
+CHAPTER_END = ("UPDATE player_state SET state = json_set(state, '$.ServerTaskInfo', json('{0}'), "
+               "'$.ServerUserInfo.TaskCoin', 40)").format(json.dumps(CHAPTER_TASKS))
 FLOW_SHOTS = {
     "SkipUI": ((), None, [], [{"tap": "Menu/Panel/_Play", "within": 3000}], 400),
     "CommonTips": ((), None, ["--town"], TOWN_STEPS + [
@@ -179,6 +186,10 @@ FLOW_SHOTS = {
         {"tap": "TownMainUI/_Panel/_TopUi/_MoveTop/_BalanceBtn", "within": 600, "clearing": TOWN_POPUPS}] +
         held("BalanceFailPanel/Panel/_TopFrame/_CloseBtn", 40), None),
     "TipPanelUI": ((), None, ["--panel", "SailingRacePanel"], held("TipPanelUI/Panel/TipPanel", 30), None),
+    "CommonReward": (FIRST_HOUR_PLAYER, CHAPTER_END, ["--bot-board"], PLAY_STEPS + [
+        {"tap": "TownMainUI/_Panel/_BottomUI/_TaskBtn", "within": 6000, "clearing": TOWN_POPUPS},
+        {"tap": "Task.Name.410/_MomeBg/_Task/_BtnClick", "within": 1200}, STORY_STEPS[0],
+        {"wait": "TaskPanel/Panel/_BackBtn", "within": 9000}] + held("CommonReward/_GetBtn", 360), None),
 }
 
 

@@ -7,6 +7,7 @@ on a fresh data folder whose stored language setting picks the language.
   contact-sheet.py --orvik build/orvik --tile build/tools/contact-sheet/contact_sheet_tile
                    --layouts content/Assets/GameMain/UI/UguiGen --work DIR --out sheet.png
                    [--sizes 540x960,640x1136] [--languages en,zh] [--only menu,town,...] [--jobs 3]
+                   [--levels build/tests/journeys/levels]
 
 The flights into an event's town button and the endless treasure's window are shot on an
 event day for a player raised to level 30 (see EVENT_PANELS); the panels a player reaches by play are played to from the town (see

@@ -128,7 +128,8 @@ TEST(RewardWindowScreenshotTest, RewardsAreDrawnAtTheirCells)
             const float sy = static_cast<float>(a.h - y); // screen y grows upward
             bool found = false;
             for (size_t i = 0; i < centres.size(); ++i)
-                if (std::fabs(centres[i].x - x) < 65 && std::fabs(centres[i].y - sy) < 65)
+                // half the cells' spacing across; down to the amount written under the tile
+                if (std::fabs(centres[i].x - x) < 65 && centres[i].y - sy < 90 && sy - centres[i].y < 65)
                 {
                     ++near[i];
                     found = true;

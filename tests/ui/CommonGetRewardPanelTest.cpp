@@ -5,6 +5,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/UiDump.h"
 #include "platform/engine/ui/RichText.h"
 #include "ui/UIFixture.h"
 #include "ui/ViewHelp.h"
@@ -338,6 +339,31 @@ TEST_F(CommonGetRewardPanelTest, ManyRewardsLeaveTheClaimButtonAndTitleClear)
         UI().CloseUI(UIName::CommonGetRewardPanel);
         Frames(5);
     }
+}
+// A count ("X3", drawn right-aligned) ends at its icon's right edge, and an amount stands centred
+// under its icon: neither juts out past the picture it counts.
+TEST_F(CommonGetRewardPanelTest, EachCountStaysWithinItsIconsWidth)
+{
+    CommonGetRewardPanelPresenter* panel = Open({1001, 3004, 3005}, true, false);
+    ASSERT_NE(panel, nullptr);
+    Frames(40);
+    const std::vector<Platform::UiPicture> pictures = Platform::UiInspect::ShownPictures(Engine());
+    int counts = 0;
+    for (const Platform::UiNode& label : Platform::UiInspect::ShownTexts(Engine()))
+    {
+        const size_t at = label.path.find("/_UI/_Num");
+        if (at == std::string::npos) continue;
+        const std::string icon = label.path.substr(0, at) + "/_UI/_Icon";
+        const auto picture = std::find_if(pictures.begin(), pictures.end(),
+                                          [&](const Platform::UiPicture& p) { return p.path == icon; });
+        ASSERT_NE(picture, pictures.end()) << icon;
+        ++counts;
+        const Platform::Rect text = label.ink.value_or(label.screen);
+        EXPECT_GE(text.x + 1, picture->screen.x) << label.path << " \"" << label.text << "\"";
+        EXPECT_LE(text.x + text.width, picture->screen.x + picture->screen.width + 1)
+            << label.path << " \"" << label.text << "\"";
+    }
+    EXPECT_EQ(counts, 3);
 }
 } // namespace
 } // namespace Orvik

@@ -159,6 +159,27 @@ TEST_F(CommonRewardTest, EachAmountStandsBelowItsTile)
     }
 }
 
+// Every reward stands on a tile of its own, large enough to read on the 640-wide screen, and no
+// tile wears an empty cap above it.
+TEST_F(CommonRewardTest, EachRewardStandsOnATileLargeEnoughToRead)
+{
+    CommonRewardPresenter* window = Open(8);
+    ASSERT_NE(window, nullptr);
+    Frames(60 * 5);
+    ASSERT_TRUE(window->IsClaimable());
+    int tiles = 0;
+    for (const Platform::UiPicture& picture : Platform::UiInspect::ShownPictures(Engine()))
+    {
+        if (picture.path.find("/GiftParent/") == std::string::npos) continue;
+        EXPECT_FALSE(Platform::UiInspect::PathMatches(picture.path, "_move/_BgFront")) << picture.path;
+        if (!Platform::UiInspect::PathMatches(picture.path, "_move/_Bglater")) continue;
+        ++tiles;
+        EXPECT_GE(picture.screen.width, 84) << picture.path;
+        EXPECT_GE(picture.screen.height, 84) << picture.path;
+    }
+    EXPECT_EQ(tiles, 8);
+}
+
 TEST_F(CommonRewardTest, OneOrMoreThanEightRewardsStillFindPlaces)
 {
     for (int count : {1, 10})

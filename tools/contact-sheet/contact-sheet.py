@@ -7,6 +7,7 @@ on a fresh data folder whose stored language setting picks the language.
   contact-sheet.py --orvik build/orvik --tile build/tools/contact-sheet/contact_sheet_tile
                    --layouts content/Assets/GameMain/UI/UguiGen --work DIR --out sheet.png
                    [--sizes 540x960,640x1136] [--languages en,zh] [--only menu,town,...] [--jobs 3]
+                   [--levels build/tests/journeys/levels]
 
 The flights into an event's town button and the endless treasure's window are shot on an
 event day for a player raised to level 30 (see EVENT_PANELS); the panels a player reaches by play are played to from the town (see
@@ -149,7 +150,10 @@ PLAY_PANELS = {
 # level-target event's pieces counted in as an event-day player comes back from a won level; a
 # story's skip button over the first task's story; the race's prize tip, which the race panel
 # shows by itself at its first opening in a race; the lives panel, which the town's lives button
-# opens only while lives are missing.
+# opens only while lives are missing; the no-match fail over its level, level 61 of a player who
+# has played the first hour, which the game server's level patch makes a narrow strip no swap can
+# match (see LEVEL_PATCHES); the reward window of a chapter, which closing the task panel brings
+# once such a player pays the chapter's last task.
 def held(node, frames):
     """Steps that wait for the node, then hold it that many frames."""
     return [{"wait": node, "within": 1200}, {"wait": node, "delay": frames, "within": 60}]
@@ -172,6 +176,13 @@ PROP_PLAYER = ("UPDATE player_state SET state = json_set(state, '$.ServerBaseInf
 # Two lives spent ten minutes before the event clock: the lives button opens the lives panel.
 LIVES_SPENT = ("UPDATE player_state SET state = json_set(state, '$.ServerUserInfo.Energy', 3, "
                "'$.ServerUserInfo.UTime', 1800251400000)")
+FIRST_HOUR_PLAYER = (["--bot-board", "--input", os.path.join(JOURNEYS, "first_hour.jsonl"), "--frames", "24000"],)
+NO_MATCH_PLAYER = "UPDATE player_state SET state = json_set(state, '$.ServerBaseInfo.TopLevel', 60)"
+# Chapter 3 with all but its last task paid, and the stars for that one.
+CHAPTER_TASKS = {"ChapterId": 3, "TaskStatus": [{"Id": i, "Status": int(i < 410)} for i in range(401, 411)],
+                 "State": 0, "ChapterSplit": 0}
+CHAPTER_END = ("UPDATE player_state SET state = json_set(state, '$.ServerTaskInfo', json('{0}'), "
+               "'$.ServerUserInfo.TaskCoin', 40)").format(json.dumps(CHAPTER_TASKS))
 FLOW_SHOTS = {
     "SkipUI": ((), None, [], [{"tap": "Menu/Panel/_Play", "within": 3000}], 400),
     "CommonTips": ((), None, ["--town"], TOWN_STEPS + [
@@ -201,7 +212,18 @@ FLOW_SHOTS = {
         held("SelectMatchPanel/Panel/_LoopScrollView/Content/0/_ClickBtn", 30), None),
     "DramaPreviewUI": ((), None, ["--dev", "--panel", "DramaPreviewUI"],
                        held("DramaPreviewUI/_Panel/_PreviewDk/_PreviewScroll/Content/0/_Btn", 30), None),
+    "NoMatchFailLevelPanel": (FIRST_HOUR_PLAYER, NO_MATCH_PLAYER, ["--bot-board"], PLAY_STEPS + LEVEL_START + [
+        {"wait": "Game", "within": 3000}, {"wait": "NoMatchFailLevelPanel/_play/_ClickBtn", "within": 6000}] +
+        held("NoMatchFailLevelPanel/_play/_ClickBtn", 40), None),
+    "CommonReward": (FIRST_HOUR_PLAYER, CHAPTER_END, ["--bot-board"], PLAY_STEPS + [
+        {"tap": "TownMainUI/_Panel/_BottomUI/_TaskBtn", "within": 6000, "clearing": TOWN_POPUPS},
+        {"tap": "Task.Name.410/_MomeBg/_Task/_BtnClick", "within": 1200}, STORY_STEPS[0],
+        {"wait": "TaskPanel/Panel/_BackBtn", "within": 9000}] + held("CommonReward/_GetBtn", 360), None),
 }
+
+
+# Flow shots whose level the game server replaces: name -> the journeys' level file (--levels).
+LEVEL_PATCHES = {"NoMatchFailLevelPanel": "NoMatchStrip"}
 
 
 def panel_names(layouts):
@@ -259,7 +281,7 @@ def prepare_players(orvik, work, levels):
     return players
 
 
-def shoot(orvik, work, name, options, frames, size, language, player=None):
+def shoot(orvik, work, name, options, frames, size, language, player=None, levels=None):
     tag = "{0}-{1}-{2}".format(language, size, name)
     data = os.path.join(work, "data", tag)
     shutil.rmtree(data, ignore_errors=True)
@@ -291,6 +313,10 @@ def shoot(orvik, work, name, options, frames, size, language, player=None):
             run = subprocess.run([orvik, "--headless", "--data-dir", data, "--clock", EVENT_CLOCK] + list(before),
                                  capture_output=True, text=True, errors="replace", timeout=240, env=env)
             log += run.stdout + run.stderr
+        if name in LEVEL_PATCHES:
+            problem = run_journey.offer_level_patch(argparse.Namespace(levels=levels), data, LEVEL_PATCHES[name])
+            if problem:
+                raise OSError(problem)
         if raised:
             store = sqlite3.connect(os.path.join(data, "GameServer", "GameServer.db"))
             with store:
@@ -314,6 +340,8 @@ def shoot(orvik, work, name, options, frames, size, language, player=None):
         log += "timed out"
     except sqlite3.Error as e:
         log += "the game server's store cannot be set up: {0}".format(e)
+    except OSError as e:
+        log += "the game server's level cannot be set up: {0}".format(e)
     with open(os.path.join(work, "logs", tag + ".log"), "w", encoding="utf-8") as f:
         f.write(" ".join(command) + "\n" + log)
     return tag, shot, os.path.exists(shot)
@@ -331,6 +359,8 @@ def main():
     parser.add_argument("--only", default="", help="shots to take (scene or panel names); all when empty")
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--width", type=int, default=150)
+    parser.add_argument("--levels", help="the journeys' compiled level files (default: beside --orvik, "
+                        "tests/journeys/levels)")
     args = parser.parse_args()
 
     for folder in ("data", "shots", "logs", "players"):
@@ -365,6 +395,7 @@ def main():
     if args.only:
         wanted = set(args.only.split(","))
         shots = [s for s in shots if s[0] in wanted]
+    levels = args.levels or os.path.join(os.path.dirname(os.path.abspath(args.orvik)), "tests", "journeys", "levels")
     players = prepare_players(args.orvik, args.work, [ROOMS[s[0]][0] for s in shots if s[0] in ROOMS])
     jobs = [(name, options, frames, size, language) for language in args.languages.split(",")
             for size in args.sizes.split(",") for name, options, frames in shots]
@@ -380,7 +411,7 @@ def main():
                 results[tag] = os.path.join(args.work, "shots", tag + ".png")
                 failed.append(tag)
                 continue
-            futures.append(pool.submit(shoot, args.orvik, args.work, *job, player=player))
+            futures.append(pool.submit(shoot, args.orvik, args.work, *job, player=player, levels=levels))
         for future in concurrent.futures.as_completed(futures):
             tag, shot, ok = future.result()
             results[tag] = shot

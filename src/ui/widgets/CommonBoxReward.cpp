@@ -256,7 +256,6 @@ void CommonBoxReward::InitRewardItem(RewardItemPrefab& cell, const SingleArrayIt
     {
         show(cell.GoldNum, ViewHelp::GetTimeBySecondToHOrM(reward.second));
         SetActive(cell.Time, false);
-        SetActive(cell.Bglater, false);
         SetActive(cell.BgFront, false);
     }
     else

@@ -92,7 +92,8 @@ void CommonRewardPresenter::Init(const std::any& data)
     if (commonBox != nullptr)
     {
         commonBox->CreateSpine(
-            *award, uiOrder, 2.7f, 0.7f,
+            // the tiles at nine tenths: large enough to read, the two rows' amounts clear of each other
+            *award, uiOrder, 2.7f, 0.9f,
             [this, alive]
             {
                 if (!alive.expired()) OnCellsOut();

@@ -45,7 +45,7 @@ TEST(FailPanelLayoutTest, ChildPathsAreInTheLayouts)
           "Panel/_BattlePass/staticPanel/_Image4",
           "Panel/_BattlePass/actBtn/_ClickBtn/_TextInfo",
           "Panel/_IceBagsItem/_Infinite",
-          "Panel/_gold/_GoldBtn1",
+          "Panel/_panel/_TopFrame/_gold/_GoldBtn1",
           "_PropItem/_addFive",
           "_PropItem/_numbg/_numTxt",
           "_PropItem/_icon3",

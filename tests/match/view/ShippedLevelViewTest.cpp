@@ -15,6 +15,7 @@
 #include "match/view/BoardView.h"
 #include "match/view/BoardViewPresentation.h"
 #include "match/view/ItemView.h"
+#include "match/view/blockers/BlockerSpriteView.h"
 #include "match/view/effects/BoardEffectPool.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/WorldDumpMark.h"
@@ -209,7 +210,8 @@ TEST_F(ShippedLevelViewTest, EveryBlockerKindPlaysTheSameDrawnAndHeadless)
 
 // The first shipped level holding each blocker kind, its board left to settle after the opening
 // fall: every blocker of the kind is drawn centred on the middle of the cells it takes, as the
-// pieces are (a picture set half a cell off hangs over the piece beside it).
+// pieces are (a picture set half a cell off hangs over the piece beside it), at rest, while a tap
+// plays and while a hit breaks a level.
 TEST_F(ShippedLevelViewTest, EveryBlockerIsDrawnOnItsCells)
 {
     using T = Constant::BoardTileType;
@@ -219,9 +221,10 @@ TEST_F(ShippedLevelViewTest, EveryBlockerIsDrawnOnItsCells)
         const char* name;           // the blocker's mark: "<name> row,column" of its origin cell
         float across = 1, down = 1; // the cells it takes from its origin, rightwards and downwards
         float within = 0.15f;       // of a cell
+        int level = 0;              // the shipped level to look at, when not the first holding it
     };
     const Case cases[] = {
-        {.type = T::Box, .name = "Box"},
+        {.type = T::Box, .name = "Box", .level = 45}, // boxes of two layers: a hit shows a layer's break
         {.type = T::BoomBox, .name = "BoomBox"},
         {.type = T::Coconut, .name = "Coconut"},
         {.type = T::Conch, .name = "Conch"},
@@ -244,7 +247,7 @@ TEST_F(ShippedLevelViewTest, EveryBlockerIsDrawnOnItsCells)
         {.type = T::ButterflyBalloon, .name = "ButterflyBalloon"},
         {.type = T::BabyElephant, .name = "BabyElephant"},
         {.type = T::LuckyEgg, .name = "LuckyEgg"},
-        // its boards follow the bones of its skeleton, fanned out from the block's left
+        // its boards stand in its rack's slots from the left, as many as it has
         {.type = T::SurfBoard, .name = "SurfBoard", .across = 2, .down = 2, .within = 0.35f},
         {.type = T::Jam, .name = "Jam", .across = 2, .down = 2},
         {.type = T::Oven, .name = "Oven", .across = 2, .down = 2},
@@ -258,7 +261,9 @@ TEST_F(ShippedLevelViewTest, EveryBlockerIsDrawnOnItsCells)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const LevelDetailPtr level = FirstLevelWith(levels, c.type);
+        const LevelDetailPtr level = c.level > 0 && c.level <= static_cast<int>(levels.size())
+                                         ? levels[c.level - 1]
+                                         : FirstLevelWith(levels, c.type);
         if (!level) continue; // not among the shipped levels
         int seen = 0;
         // Each blocker's middle, in cells from the middle of the cells it takes.
@@ -286,15 +291,29 @@ TEST_F(ShippedLevelViewTest, EveryBlockerIsDrawnOnItsCells)
         Play(level, *engine, true, 240, {}, 0, false,
              [&](BoardView& view, BoardContext& context)
              {
-                 // at rest, then tapped: a tap shows the kind's tap copy in place of its picture
+                 // at rest, tapped (a tap shows the kind's tap copy in place of its picture), then
+                 // hit once where a hit leaves it standing (a hit shows the break of a level)
+                 auto frames = [&]
+                 {
+                     for (int frame = 0; frame < 6; ++frame)
+                         engine->Tick();
+                 };
                  offsets("at rest",
                          [&](int row, int column)
                          {
                              if (ItemView* cell = view.GetItemView(row, column)) cell->PlayTapAnim(context);
                          });
-                 for (int frame = 0; frame < 6; ++frame)
-                     engine->Tick();
-                 offsets("tapped", {});
+                 frames();
+                 offsets("tapped",
+                         [&](int row, int column)
+                         {
+                             ItemView* cell = view.GetItemView(row, column);
+                             const ItemData* item = context.GetItem(IndexOf(row, column));
+                             const int standing = item ? BlockerLevelOf(*item) : 0;
+                             if (cell && standing > 1) cell->PlayBlockerDestroy(standing, 1, 0, &context, nullptr);
+                         });
+                 frames();
+                 offsets("hit", {});
              });
         EXPECT_GT(seen, 0) << "no " << c.name << " drawn on its level";
     }

@@ -1,5 +1,6 @@
 #include "match/view/ItemView.h"
 
+#include "match/model/BlockerKindRules.h"
 #include "match/model/BoardContext.h"
 #include "match/model/components/BlockerComponents.h"
 #include "match/model/presentation/CurtainLayout.h"
@@ -12,6 +13,7 @@
 #include "match/view/blockers/BlockerViews.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/WorldDumpMark.h"
 
 namespace Orvik::Match
 {
@@ -89,7 +91,18 @@ std::unique_ptr<ViewController> ItemView::MakeItemController(const ItemData& ite
     }
 #undef ORVIK_VIEW
     const BlockerKindView* kind = BlockerKindViews::OfPiece(item.ItemType());
-    return (kind && kind->make) ? kind->make(item, root, context, m_Board.Context()) : nullptr;
+    std::unique_ptr<ViewController> blocker =
+        (kind && kind->make) ? kind->make(item, root, context, m_Board.Context()) : nullptr;
+    // checked from outside: each blocker by its kind and origin cell (row, column)
+    if (SceneObject* drawn = blocker ? blocker->GetView() : nullptr;
+        drawn && drawn->GetComponent<Platform::WorldDumpMark>() == nullptr)
+        if (const BlockerKinds::Row* row = BlockerKinds::OfPiece(item.ItemType()))
+        {
+            auto* mark = drawn->AddComponent<Platform::WorldDumpMark>();
+            mark->kind = "blocker";
+            mark->id = fmt::format("{0} {1},{2}", row->name, item.Coord().x, item.Coord().y);
+        }
+    return blocker;
 }
 
 void ItemView::NameBaseObject()

@@ -68,7 +68,7 @@ void ItemView::UpdatePos(int row, int col, float offsetX, float offsetY)
     const Vector3 c = BoardView::CalcViewPos(static_cast<float>(row), static_cast<float>(col));
     object->SetLocalPosition({c.x + offsetX, c.y + offsetY, 0});
     object->SetLocalScale({0.98f, 1.0f, 0.98f});
-    UpdateAnimationPos(Vector3{c.x - 0.04f, c.y - 0.53f, 0});
+    UpdateAnimationPos(Vector3{c.x, c.y, 0}); // the tap copy on the cell, where the picture it stands for is
 }
 
 void ItemView::UpdateAnimationPos(const Vector3& position)

@@ -485,7 +485,7 @@ private:
     void GatherDrawCameras(const Camera* only);
     void GatherSpriteMasks(IRenderer& target);
     bool LookOf(IRenderer& target, Platform::Renderer& renderer, DrawLook& look); // false: shows nothing
-    const DrawMask* MaskClipOf(const Platform::Renderer& renderer) const;
+    const DrawMask* MaskClipOf(const Platform::Renderer& renderer, Vector3 at) const;
     const CanvasPlace& CanvasPlaceOf(const Canvas& canvas);
     void Place(const DrawSource& source, DrawItem& item, Vector2 pixels, Vector3 world, float rotationDegrees,
                int orderOffset, bool fillsRect);

@@ -155,7 +155,8 @@ void Engine::RenderDrawList(IRenderer& target, const Camera* only)
         if (onCanvas && only != nullptr) continue;
         const auto* sprite =
             r->Kind() == Platform::Renderer::DrawnAs::Sprite ? static_cast<SpriteRenderer*>(r) : nullptr;
-        const DrawSource source{r, &o, sprite, onCanvas ? canvas : nullptr, o.LossyScale(), MaskClipOf(*r)};
+        const DrawSource source{
+            r, &o, sprite, onCanvas ? canvas : nullptr, o.LossyScale(), MaskClipOf(*r, o.Position())};
         if (look.composite)
             PlaceParts(target, source, look);
         else
@@ -311,8 +312,10 @@ bool Engine::LookOf(IRenderer& target, Platform::Renderer& r, DrawLook& look)
     return true;
 }
 
-// Visible inside a mask: the first mask of its sorting layer whose range holds its order.
-const Engine::DrawMask* Engine::MaskClipOf(const Platform::Renderer& r) const
+// Visible inside a mask: of the masks of its sorting layer whose range holds its order, the one
+// over its position (several masks of one range show their pictures each in its own place, as a
+// curtain's cells do), else the first.
+const Engine::DrawMask* Engine::MaskClipOf(const Platform::Renderer& r, Vector3 at) const
 {
     SpriteMaskInteraction interaction = SpriteMaskInteraction::None;
     if (r.Kind() == Platform::Renderer::DrawnAs::Sprite)
@@ -320,9 +323,14 @@ const Engine::DrawMask* Engine::MaskClipOf(const Platform::Renderer& r) const
     else if (r.Kind() == Platform::Renderer::DrawnAs::Skeleton)
         interaction = static_cast<const SkeletonAnimation&>(r).MaskInteraction();
     if (interaction != SpriteMaskInteraction::VisibleInsideMask) return nullptr;
+    const DrawMask* first = nullptr;
     for (const DrawMask& m : m_DrawMasks)
-        if (m.layer == r.SortingLayerId() && r.SortingOrder() > m.back && r.SortingOrder() <= m.front) return &m;
-    return nullptr;
+        if (m.layer == r.SortingLayerId() && r.SortingOrder() > m.back && r.SortingOrder() <= m.front)
+        {
+            if (at.x >= m.min.x && at.x <= m.max.x && at.y >= m.min.y && at.y <= m.max.y) return &m;
+            if (first == nullptr) first = &m;
+        }
+    return first;
 }
 
 // A canvas draws with the camera its outermost canvas names (screen space with a camera),

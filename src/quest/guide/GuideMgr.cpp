@@ -458,12 +458,15 @@ void GuideMgr::ClearTrigger()
 
 void GuideMgr::ClearGuide(Platform::EventSender, const Platform::EventArgsBase&)
 {
+    // A guide held back belongs to the board being left: it must not start once that rests.
+    m_Waiting = -1;
     m_CurrentIndex = -1;
     AbortCurrent();
 }
 
 void GuideMgr::OnChangeScene(Platform::EventSender, const Platform::EventArgsBase&)
 {
+    m_Waiting = -1; // the screen it waited on is gone
     AbortCurrent();
 }
 

@@ -43,8 +43,8 @@ TEST_F(BoxViewTest, ColorBoxLayersWearTheColourAndStackTheirOrders)
         EXPECT_EQ(Skeleton(box.Layer(i))->SortingOrder(), static_cast<int>(i) + 3);
         EXPECT_EQ(Skeleton(box.Layer(i))->CurrentAnimationName(), "box" + std::to_string(i + 1) + "_click");
     }
-    // Half a cell below the cell centre.
-    EXPECT_FLOAT_EQ(box.GetView()->LocalPosition().y, BoardView::CalcViewPos(0.0f, 0.0f).y - 0.5f);
+    // On the cell's centre, as the sprites are.
+    EXPECT_FLOAT_EQ(box.GetView()->LocalPosition().y, BoardView::CalcViewPos(0.0f, 0.0f).y);
     EXPECT_EQ(BlockerColorBoxView::ColorName(BoardColorType::Purple), "purple");
     EXPECT_EQ(BlockerColorBoxView::ColorName(BoardColorType::Brown), ""); // no colour box of that colour
 }

@@ -27,7 +27,8 @@ TEST_F(GroupBlockerViewTest, BalloonLinesSitOnTheirSidesAndGoOneByOne)
     BlockerButterflyView balloon(item, view->RootParent());
     ASSERT_NE(balloon.Line(FishPoleDir::Top), nullptr);
     ASSERT_NE(balloon.Line(FishPoleDir::Right), nullptr);
-    EXPECT_FLOAT_EQ(balloon.Line(FishPoleDir::Top)->LocalPosition().y, 0.98f);
+    // from the balloon on its cell's centre to the cell's edge
+    EXPECT_FLOAT_EQ(balloon.Line(FishPoleDir::Top)->LocalPosition().y, 0.48f);
     EXPECT_FLOAT_EQ(balloon.Line(FishPoleDir::Right)->LocalPosition().x, 0.51f);
     EXPECT_EQ(balloon.Line(FishPoleDir::Left), nullptr);
     balloon.DestroyGroupLine(FishPoleDir::Right);

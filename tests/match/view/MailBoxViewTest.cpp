@@ -97,8 +97,9 @@ TEST_F(MailBoxViewTest, ConstructionPlacesTheClosedIceBox)
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetView()->Name(), "0_0");
     Platform::SceneObject* ice = box->GetView()->Child(0);
-    EXPECT_NEAR(ice->LocalPosition().x, -0.03f, 1e-4f);
-    EXPECT_NEAR(ice->LocalPosition().y, -0.58f, 1e-4f);
+    // drawn around its origin, on the cell's centre
+    EXPECT_NEAR(ice->LocalPosition().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(ice->LocalPosition().y, 0.0f, 1e-4f);
     EXPECT_EQ(box->Skeleton()->SortingOrder(), 50);
     EXPECT_EQ(box->Skeleton()->TimeScale(), 0.0f);
     box->PlayClickAnim();

@@ -33,8 +33,9 @@ TEST_F(PlateViewTest, PlateComesFirstThenTheHiddenSplashes)
     ASSERT_EQ(root->ChildCount(), 3);
     Platform::SceneObject* dish = root->Child(0);
     EXPECT_EQ(plate->GetSkeletonAnimation(nullptr), ViewAssets::SkeletonOf(dish));
-    EXPECT_NEAR(dish->LocalPosition().x, -0.04f, 1e-4f);
-    EXPECT_NEAR(dish->LocalPosition().y, -0.55f, 1e-4f);
+    // drawn around its origin, on the cell's centre
+    EXPECT_NEAR(dish->LocalPosition().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(dish->LocalPosition().y, 0.0f, 1e-4f);
     EXPECT_EQ(plate->GetSkeletonAnimation(nullptr)->SortingOrder(), 170);
     const char* splashes[] = {"water_1", "water_2"};
     for (int i = 1; i <= 2; ++i)

@@ -14,14 +14,18 @@
 #include "match/view/BoardAutoScaler.h"
 #include "match/view/BoardView.h"
 #include "match/view/BoardViewPresentation.h"
+#include "match/view/ItemView.h"
+#include "match/view/blockers/BlockerSpriteView.h"
 #include "match/view/effects/BoardEffectPool.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/WorldDumpMark.h"
 #include "platform/engine/sdl/SdlBackend.h"
 #include "support/TempPath.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -38,9 +42,11 @@ struct LevelPlay
     LevelOutcome outcome = LevelOutcome::None;
 };
 
-// The level runner's loop, with the drawn view when asked; screenshot after shotFrame.
+// The level runner's loop, with the drawn view when asked; screenshot after shotFrame. Without
+// the bot the board only settles; atEnd looks at it before the game goes.
 LevelPlay Play(const LevelDetailPtr& level, Platform::Engine& engine, bool drawn, int frames,
-               const std::string& shot = {}, int shotFrame = 0)
+               const std::string& shot = {}, int shotFrame = 0, bool botPlays = true,
+               const std::function<void(BoardView&, BoardContext&)>& atEnd = {})
 {
     LevelPlay run;
     ReplayExecutor::Instance().Clear();
@@ -66,7 +72,7 @@ LevelPlay Play(const LevelDetailPtr& level, Platform::Engine& engine, bool drawn
         {
             bus.DispatchQueued();
             game.Pointer().realTime = frame / 60.0;
-            if (game.CurrentPeriodName() == "IdlePeriod") bot.Step(game);
+            if (botPlays && game.CurrentPeriodName() == "IdlePeriod") bot.Step(game);
             game.Update(1.0f / 60.0f, 1.0f / 60.0f);
             if (!shot.empty() && frame == shotFrame) engine.RequestScreenshot(shot);
             engine.Tick();
@@ -75,6 +81,7 @@ LevelPlay Play(const LevelDetailPtr& level, Platform::Engine& engine, bool drawn
             if (helper.Outcome() != LevelOutcome::None) break;
         }
         run.outcome = helper.Outcome();
+        if (atEnd && presentation.View()) atEnd(*presentation.View(), game.Context());
         game.Destroy();
     }
     bus.DispatchQueued();
@@ -199,6 +206,117 @@ TEST_F(ShippedLevelViewTest, EveryBlockerKindPlaysTheSameDrawnAndHeadless)
         EXPECT_EQ(drawn.outcome, headless.outcome);
     }
     EXPECT_GT(played, 12);
+}
+
+// The first shipped level holding each blocker kind, its board left to settle after the opening
+// fall: every blocker of the kind is drawn centred on the middle of the cells it takes, as the
+// pieces are (a picture set half a cell off hangs over the piece beside it), at rest, while a tap
+// plays and while a hit breaks a level.
+TEST_F(ShippedLevelViewTest, EveryBlockerIsDrawnOnItsCells)
+{
+    using T = Constant::BoardTileType;
+    struct Case
+    {
+        T type;
+        const char* name;           // the blocker's mark: "<name> row,column" of its origin cell
+        float across = 1, down = 1; // the cells it takes from its origin, rightwards and downwards
+        float within = 0.15f;       // of a cell
+        int level = 0;              // the shipped level to look at, when not the first holding it
+    };
+    const Case cases[] = {
+        {.type = T::Box, .name = "Box", .level = 45}, // boxes of two layers: a hit shows a layer's break
+        {.type = T::BoomBox, .name = "BoomBox"},
+        {.type = T::Coconut, .name = "Coconut"},
+        {.type = T::Conch, .name = "Conch"},
+        {.type = T::DoubleConch, .name = "DoubleConch"},
+        {.type = T::ColorBox, .name = "ColorBox"},
+        {.type = T::Camera, .name = "Camera"},
+        {.type = T::Effigy, .name = "Effigy"},
+        {.type = T::Pony, .name = "Pony"},
+        {.type = T::Flower, .name = "Flower"},
+        {.type = T::WishBottle, .name = "WishBottle"},
+        {.type = T::MailBox, .name = "MailBox"},
+        {.type = T::JewelCase, .name = "JewelCase"},
+        {.type = T::Plate, .name = "Plate"},
+        {.type = T::FishPole, .name = "FishPole"},
+        {.type = T::BlackBag, .name = "BlackBag"},
+        {.type = T::Donut, .name = "Donut"},
+        {.type = T::Crab, .name = "Crab"},
+        {.type = T::CandleHolder, .name = "CandleHolder"},
+        {.type = T::Ore, .name = "Ore"},
+        {.type = T::ButterflyBalloon, .name = "ButterflyBalloon"},
+        {.type = T::BabyElephant, .name = "BabyElephant"},
+        {.type = T::LuckyEgg, .name = "LuckyEgg"},
+        // its boards stand in its rack's slots from the left, as many as it has
+        {.type = T::SurfBoard, .name = "SurfBoard", .across = 2, .down = 2, .within = 0.35f},
+        {.type = T::Jam, .name = "Jam", .across = 2, .down = 2},
+        {.type = T::Oven, .name = "Oven", .across = 2, .down = 2},
+        {.type = T::SandTown, .name = "SandTown", .across = 2, .down = 2},
+        {.type = T::PlateMaker, .name = "PlateMaker", .across = 2, .down = 2},
+    };
+    Platform::SceneObject* camera = engine->CreateObject("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->SetLocalPosition({0, 0, -10});
+    camera->AddComponent<Platform::Camera>()->SetOrthographicSize(BoardAutoScaler::CameraSizeFor(640.0f, 1136.0f));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const LevelDetailPtr level = c.level > 0 && c.level <= static_cast<int>(levels.size())
+                                         ? levels[c.level - 1]
+                                         : FirstLevelWith(levels, c.type);
+        if (!level) continue; // not among the shipped levels
+        int seen = 0;
+        // Each blocker's middle, in cells from the middle of the cells it takes.
+        auto offsets = [&](const char* when, const std::function<void(int, int)>& each)
+        {
+            const std::vector<Platform::UiWorldObject> drawn = Platform::UiInspect::WorldObjects(*engine);
+            const auto board = std::find_if(drawn.begin(), drawn.end(),
+                                            [](const Platform::UiWorldObject& w) { return w.kind == "board"; });
+            ASSERT_NE(board, drawn.end());
+            const float cellX = board->screen.width / 9.0f, cellY = board->screen.height / 11.0f;
+            const std::string prefix = std::string(c.name) + " ";
+            for (const Platform::UiWorldObject& w : drawn)
+            {
+                if (w.kind != "blocker" || !w.id.starts_with(prefix)) continue;
+                int row = 0, column = 0;
+                ASSERT_EQ(std::sscanf(w.id.c_str() + prefix.size(), "%d,%d", &row, &column), 2) << w.id;
+                if (each) each(row, column);
+                ++seen;
+                const float x = (w.screen.x + w.screen.width / 2 - board->screen.x) / cellX - column - c.across / 2;
+                const float y = (w.screen.y + w.screen.height / 2 - board->screen.y) / cellY - row - c.down / 2;
+                EXPECT_NEAR(x, 0.0f, c.within) << w.id << " across, " << when;
+                EXPECT_NEAR(y, 0.0f, c.within) << w.id << " down, " << when;
+            }
+        };
+        Play(level, *engine, true, 240, {}, 0, false,
+             [&](BoardView& view, BoardContext& context)
+             {
+                 // at rest, tapped (a tap shows the kind's tap copy in place of its picture), then
+                 // hit once where a hit leaves it standing (a hit shows the break of a level)
+                 auto frames = [&]
+                 {
+                     for (int frame = 0; frame < 6; ++frame)
+                         engine->Tick();
+                 };
+                 offsets("at rest",
+                         [&](int row, int column)
+                         {
+                             if (ItemView* cell = view.GetItemView(row, column)) cell->PlayTapAnim(context);
+                         });
+                 frames();
+                 offsets("tapped",
+                         [&](int row, int column)
+                         {
+                             ItemView* cell = view.GetItemView(row, column);
+                             const ItemData* item = context.GetItem(IndexOf(row, column));
+                             const int standing = item ? BlockerLevelOf(*item) : 0;
+                             if (cell && standing > 1) cell->PlayBlockerDestroy(standing, 1, 0, &context, nullptr);
+                         });
+                 frames();
+                 offsets("hit", {});
+             });
+        EXPECT_GT(seen, 0) << "no " << c.name << " drawn on its level";
+    }
 }
 
 TEST_F(ShippedLevelViewTest, ScreenshotShowsTheBoard)

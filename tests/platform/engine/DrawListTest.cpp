@@ -400,6 +400,54 @@ TEST(DrawListTest, RenderersVisibleInsideAMaskAreClippedToTheMaskOfTheirLayerAnd
     }
 }
 
+// Masks of one layer and range, one per cell (a curtain's): a picture shows inside the one over
+// its position, so each cell's piece is seen; a picture over none is clipped by the first.
+TEST(DrawListTest, APictureShowsInsideTheMaskOverItAmongMasksOfOneRange)
+{
+    RecordingEngine recording;
+    Engine& engine = *recording.engine;
+    RecordingRenderer& rec = *recording.renderer;
+    // No camera: one unit is 1136 / 10 = 113.6 px, the origin at the screen centre.
+    for (float x : {0.0f, 1.0f})
+    {
+        auto* m = engine.CreateObject("mask")->AddComponent<SpriteMask>();
+        m->SetSprite("Assets/GameMain/MatchRuntime/Sprites/Tile/tile_mask.png"); // pivot bottom-left
+        m->SetCustomRangeActive(true);
+        m->SetSortingLayerName("Upper");
+        m->SetBackSortingOrder(4);
+        m->SetFrontSortingOrder(6);
+        m->Object()->SetLocalPosition({x, 0, 0});
+    }
+    struct Case
+    {
+        const char* name;
+        Vector3 at;
+        float left; // of its clip, pixels
+    };
+    const Case cases[] = {
+        {.name = "left_cell", .at = {0.5f, 0.5f, 0}, .left = 320.0f},
+        {.name = "right_cell", .at = {1.5f, 0.5f, 0}, .left = 320.0f + 113.6f},
+        {.name = "over_neither", .at = {-2.0f, 0.5f, 0}, .left = 320.0f},
+    };
+    for (const Case& c : cases)
+    {
+        auto* s = Sprite(engine, c.name, "Upper", 5);
+        s->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+        s->Object()->SetLocalPosition(c.at);
+    }
+    engine.Tick();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto it = std::find(rec.drawn.begin(), rec.drawn.end(), c.name);
+        ASSERT_NE(it, rec.drawn.end());
+        const DrawItem& item = rec.items[static_cast<size_t>(it - rec.drawn.begin())];
+        ASSERT_TRUE(item.clipped);
+        EXPECT_NEAR(item.clipMin.x, c.left, 1e-2f);
+        EXPECT_NEAR(item.clipMax.x - item.clipMin.x, 113.6f, 1e-2f);
+    }
+}
+
 TEST(DrawListTest, CanvasGroupsMultiplyTheAlphaOfEverythingBelowThem)
 {
     RecordingEngine recording;

@@ -193,6 +193,47 @@ TEST_F(GuideMgrTest, AClearedManagerStartsNoGuideThatWasWaiting)
     EXPECT_EQ(Mgr().CurrentIndex(), 2) << "the new load's guide waits and starts as before";
 }
 
+// A board guide held back at a level end or a scene change is dropped with the running one:
+// it does not start over the result panel or the next scene once the board rests.
+TEST_F(GuideMgrTest, ALevelEndOrSceneChangeDropsTheBoardGuideThatWasWaiting)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<Platform::EventArgsPtr()> event;
+    };
+    const Case cases[] = {
+        {"level end", [] { return GameOverEventArgs::Create(false, 0); }},
+        {"board refresh", [] { return RefreshMatchGameEventArgs::Create(); }},
+        {"scene change", [] { return ChangeSceneEventArgs::Create(ChangeSceneEventArgs::ChangeSceneId::Town); }},
+    };
+    inLevel = false;
+    bool still = false;
+    GuideMgrHooks hooks = GuideMgr::Hooks();
+    hooks.boardStill = [&still] { return still; };
+    GuideMgr::SetHooks(hooks);
+    LoadGuides();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        still = false;
+        Fire(GameStartEventArgs::Create());
+        Frame(3);
+        ASSERT_FALSE(Mgr().IsGuide());
+        Fire(c.event());
+        Frame();
+        still = true;
+        Frame(30);
+        EXPECT_FALSE(Mgr().IsGuide()) << "the held guide belonged to the board that was left";
+    }
+    still = false;
+    Fire(GameStartEventArgs::Create());
+    Frame(3);
+    still = true;
+    Frame(3);
+    EXPECT_EQ(Mgr().CurrentIndex(), 2) << "the next start's guide waits and starts as before";
+}
+
 TEST_F(GuideMgrTest, StepsEndByTheirWatcherThenBySkipTimeAndTheGuideIsRecorded)
 {
     level = 2; // guide 1's gate fails

@@ -33,16 +33,11 @@ BlockerBlackBagView::BlockerBlackBagView(const ItemData& item, SceneObject* view
     : BlockerSpriteView(BagLook(), item.Coord().x, item.Coord().y, BlockerLevelOf(item), viewRoot), itemData(&item)
 {
     SceneObject* box = GetView();
-    const Platform::Vector3 p = box->LocalPosition();
-    box->SetLocalPosition({p.x, p.y - 0.5f, p.z});
     box->SetLocalScale({1.0f, 0.98f, 1.0f});
     box->SetName(std::to_string(item.Coord().y) + "_" + std::to_string(item.Coord().x));
-    if (SceneObject* sprite = ViewAssets::Resolve(staticView)) sprite->SetLocalPosition({0, 0.5f, 0});
     SceneObject* front = ViewAssets::Instantiate(ViewAssets::Template("BlackBagFront"), box);
-    front->SetLocalPosition({-0.04f, 0.01f, 0});
     if (auto* s = front->GetComponent<Platform::SkeletonAnimation>()) s->SetSortingOrder(2);
     SceneObject* back = ViewAssets::Instantiate(ViewAssets::Template("BlackBagAfter"), box);
-    back->SetLocalPosition({-0.04f, 0.01f, 0});
     if (auto* s = back->GetComponent<Platform::SkeletonAnimation>()) s->SetSortingOrder(0);
     afterObj = back->Id();
     state->container = container;
@@ -68,7 +63,7 @@ void BlockerBlackBagView::SetAnimation(const std::string& front, const std::stri
     {
         if (f) f->SetAnimation(0, front, false);
         if (back == "Close")
-            if (SceneObject* object = ViewAssets::Resolve(afterObj)) object->SetLocalPosition({-0.06f, 0.01f, 0});
+            if (SceneObject* object = ViewAssets::Resolve(afterObj)) object->SetLocalPosition({-0.02f, 0, 0});
         if (b) b->SetAnimation(0, back, false);
     }
     else if (back == "Close_Click" && b)

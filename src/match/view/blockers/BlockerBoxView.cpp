@@ -37,7 +37,6 @@ BlockerBoxView::BlockerBoxView(const ItemData& itemData, SceneObject* root)
     for (int k = 1; k <= blood; ++k)
     {
         SceneObject* layer = ViewAssets::Instantiate(ViewAssets::Template("BlockerBox"), box);
-        layer->SetLocalPosition({0, -0.5f, 0});
         if (auto* skeleton = ViewAssets::SkeletonOf(layer))
         {
             SpineExtension::Pause(skeleton, "box" + std::to_string(k));

@@ -41,16 +41,17 @@ const char* DirName(FishPoleDir dir)
     }
 }
 
+// From the balloon, drawn on its cell's centre: each line on the cell's edge it leads out of.
 Platform::Vector3 LinePosition(FishPoleDir dir)
 {
     switch (dir)
     {
     case FishPoleDir::Top:
-        return {0, 0.98f, 0};
+        return {0, 0.48f, 0};
     case FishPoleDir::Left:
-        return {-0.51f, 0.45f, 0};
+        return {-0.51f, -0.05f, 0};
     case FishPoleDir::Right:
-        return {0.51f, 0.45f, 0};
+        return {0.51f, -0.05f, 0};
     default:
         return {0, 0, 0};
     }
@@ -67,9 +68,6 @@ BlockerButterflyView::BlockerButterflyView(const ItemData& itemData, SceneObject
       _itemData(&itemData)
 {
     SceneObject* box = GetView();
-    const Platform::Vector3 p = box->LocalPosition();
-    box->SetLocalPosition({p.x, p.y - 0.5f, p.z});
-    if (SceneObject* sprite = ViewAssets::Resolve(staticView)) sprite->SetLocalPosition({0, 0.5f, 0});
     SceneObject* balloon = ViewAssets::Instantiate(ViewAssets::Template("ButterflyBalloon"), box);
     view = balloon->Id();
     if (auto* skeleton = Skeleton())
@@ -124,7 +122,6 @@ void BlockerButterflyView::PlayDestroy(int originLevel, int matchCount)
         {
             SceneObject* burst = ViewAssets::Instantiate(
                 ViewAssets::Particle("Effect_hudieqiqiu_posui_01/Effect_hudieqiqiu_posui_01"), box);
-            burst->SetLocalPosition({0, 0.5f, 0});
             ViewAssets::DestroyAfter(burst, 1.0f);
         }
         ViewAssets::DestroyNow(ViewAssets::Resolve(view));

@@ -46,8 +46,6 @@ BlockerCameraView::BlockerCameraView(const ItemData& item, SceneObject* root)
     box->SetName(std::to_string(coord.y) + "_" + std::to_string(coord.x));
     if (SceneObject* text = ViewAssets::Resolve(label)) text->SetActive(false); // hits never lower a camera
     SceneObject* spine = ViewAssets::Instantiate(ViewAssets::Template("Camera"), box);
-    const Platform::Vector3 p = spine->LocalPosition();
-    spine->SetLocalPosition({p.x - 0.03f, p.y - 0.5f, p.z});
     if (auto* s = SkeletonAt(spine))
     {
         s->SetTimeScale(0.0f);

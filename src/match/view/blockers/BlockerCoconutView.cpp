@@ -33,7 +33,6 @@ BlockerCoconutView::BlockerCoconutView(const ItemData& itemData, SceneObject* vi
     : BlockerSpriteView(CoconutLook(), itemData.Coord().x, itemData.Coord().y, BlockerLevelOf(itemData), viewRoot)
 {
     SceneObject* click = ViewAssets::Instantiate(ViewAssets::Template("Coconut"), GetView());
-    click->SetLocalPosition({-0.05f, -0.5f, 0});
     coconutClick = click->Id();
     if (auto* skeleton = ViewAssets::SkeletonOf(click))
     {

@@ -58,8 +58,6 @@ BlockerColorBoxView::BlockerColorBoxView(const ItemData& itemData, SceneObject* 
       viewRoot(ViewAssets::IdOf(root))
 {
     SceneObject* box = GetView();
-    const Platform::Vector3 p = box->LocalPosition();
-    box->SetLocalPosition({p.x, p.y - 0.5f, 0});
     box->SetLocalScale({1.0f, 0.98f, 1.0f});
     const ColorBox* component = itemData.GetComponent<ColorBox>();
     color = ColorName(component ? component->Value : Constant::BoardColorType{});
@@ -106,7 +104,7 @@ void BlockerColorBoxView::SpawnBreakParticle(Platform::SceneObjectId rootId, Pla
     if (SceneObject* box = ViewAssets::Resolve(containerId))
     {
         const Platform::Vector3 at = box->Position();
-        particle->SetPosition({at.x, at.y + 0.5f, 0});
+        particle->SetPosition({at.x, at.y, 0});
     }
     const Platform::SceneObjectId id = particle->Id();
     ViewAssets::AfterFrames(120, [id]() { ViewAssets::DestroyNow(ViewAssets::Resolve(id)); });

@@ -35,7 +35,7 @@ BlockerConchView::BlockerConchView(const ItemData& itemData, SceneObject* root)
     const Vector3 c =
         BoardView::CalcViewPos(static_cast<float>(itemData.Coord().x), static_cast<float>(itemData.Coord().y));
     const Platform::Vector3 base = click->LocalPosition();
-    click->SetLocalPosition({base.x + c.x, base.y + c.y - 0.517f, base.z});
+    click->SetLocalPosition({base.x + c.x, base.y + c.y, base.z});
     if (auto* skeleton = ViewAssets::SkeletonOf(click)) skeleton->SetSortingLayerName("Base");
     click->SetActive(false);
     coconutClick = click->Id();
@@ -88,7 +88,7 @@ void BlockerConchView::UpdateAnimationPosBySwap()
     SceneObject* obj = GetView();
     if (!click || !obj) return;
     const Platform::Vector3 p = obj->LocalPosition();
-    click->SetLocalPosition({p.x, p.y - 0.5f, p.z});
+    click->SetLocalPosition(p);
 }
 
 void BlockerConchView::PlayDestroy(int originLevel, int matchCount, Int2 coord)

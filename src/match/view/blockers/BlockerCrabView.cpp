@@ -143,7 +143,6 @@ BlockerCrabView::BlockerCrabView(const ItemData& itemData, SceneObject* viewRoot
       state(std::make_shared<State>()), coord(itemData.Coord())
 {
     SceneObject* copy = ViewAssets::Instantiate(ViewAssets::Template("BlockCrab"), GetView());
-    copy->SetLocalPosition({0.04f, 0.15f, 0});
     ske = copy->Id();
     state->ske = ske;
     state->board = context;

@@ -50,8 +50,6 @@ BlockerDoubleConch::BlockerDoubleConch(const ItemData& itemData, SceneObject* ro
     anim->SetController(ViewAssets::Controller("DoubleConch/doubleConchAnim"));
     anim->SetEnabled(false);
     SceneObject* click = ViewAssets::Instantiate(ViewAssets::Template("DoubleConch"), container);
-    const Platform::Vector3 base = click->LocalPosition();
-    click->SetLocalPosition({base.x, base.y - 0.517f, base.z});
     if (auto* skeleton = ViewAssets::SkeletonOf(click)) skeleton->SetSortingLayerName("Base");
     click->SetActive(false);
     m_SkeletonAnimation = click->Id();

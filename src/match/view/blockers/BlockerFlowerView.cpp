@@ -36,7 +36,6 @@ BlockerFlowerView::BlockerFlowerView(const ItemData& itemData, SceneObject* view
 {
     SceneObject* box = GetView();
     SceneObject* copy = ViewAssets::Instantiate(ViewAssets::Template("Flower"), box);
-    copy->SetLocalPosition({0, -0.5f, 0});
     ske = copy->Id();
     if (auto* s = Skeleton())
     {

@@ -28,8 +28,6 @@ BlockerMailBoxView::BlockerMailBoxView(const ItemData& item, SceneObject* viewRo
     root->SetLocalPosition({centre.x, centre.y, 0});
     container = root->Id();
     SceneObject* ice = ViewAssets::Instantiate(ViewAssets::Template("IceBox"), root);
-    const Platform::Vector3 p = ice->LocalPosition();
-    ice->SetLocalPosition({p.x - 0.03f, p.y - 0.58f, p.z});
     iceBoxSkeleton = ice->Id();
     if (auto* s = Skeleton())
     {

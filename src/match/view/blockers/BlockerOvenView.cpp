@@ -29,14 +29,16 @@ BlockerOvenView::BlockerOvenView(const ItemData& itemData, SceneObject* viewRoot
     const Blocker* blocker = itemData.GetComponent<Blocker>();
     const int level = blocker ? blocker->Level : 1;
     const Vector3 centre = BoardView::CalcViewPos(Coord);
+    // The trays and the tap copy are drawn around their origins, so they sit on the block's
+    // middle, half a cell right of and below the origin cell (set a cell lower, they hung under it).
     SceneObject* root = ViewAssets::NewObject("container", viewRoot);
-    root->SetLocalPosition({centre.x - 0.01f, centre.y - 0.53f, 0});
+    root->SetLocalPosition({centre.x, centre.y, 0});
     container = root->Id();
 
     // The tap copy sits beside the trays, not under them: hiding the trays keeps it shown.
     SceneObject* copy = ViewAssets::Instantiate(ViewAssets::Template("Oven"), viewRoot);
     const Platform::Vector3 at = root->LocalPosition();
-    copy->SetLocalPosition({at.x + 0.51f, at.y - 1.03f, 0});
+    copy->SetLocalPosition({at.x + 0.5f, at.y - 0.5f, 0});
     copy->SetLocalScale({1.04f, 1.04f, 1});
     copy->SetActive(false);
     m_SkeletonAnimation = copy->Id();
@@ -63,7 +65,7 @@ BlockerOvenView::BlockerOvenView(const ItemData& itemData, SceneObject* viewRoot
     {
         const std::string name = "oven_" + std::to_string(i + 1);
         SceneObject* tray = ViewAssets::NewSprite(name, root, ViewAssets::Sprite(name), "Base", level - i);
-        tray->SetLocalPosition({0.5f, -0.95f, 0});
+        tray->SetLocalPosition({0.5f, -0.5f, 0});
         tray->SetLocalScale({1.04f, 1.04f, 1});
         auto* animator = tray->AddComponent<Platform::Animator>();
         animator->SetController(controller);

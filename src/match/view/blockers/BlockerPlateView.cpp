@@ -19,8 +19,6 @@ BlockerPlateView::BlockerPlateView(const ItemData& itemData, SceneObject* viewRo
     const std::string path = ViewAssets::Template("Plate");
     // Child 0 is the plate itself: the destroy command and the water splash rely on it.
     SceneObject* dish = ViewAssets::Instantiate(path, root);
-    const Platform::Vector3 p = dish->LocalPosition();
-    dish->SetLocalPosition({p.x - 0.04f, p.y - 0.55f, p.z});
     if (auto* s = ViewAssets::SkeletonOf(dish)) s->SetSortingOrder(PlateOrder);
     plate = dish->Id();
     for (const char* splash : {"water_1", "water_2"})

@@ -57,8 +57,6 @@ void BlockerPonyView::PlayClickAnim()
     static const char* const kAnims[] = {"xiaoma03", "xiaoma02", "xiaoma01"};
     static const SoundId kSounds[] = {SoundId::PonyHit1, SoundId::PonyHit2, SoundId::PonyHit3};
     ViewAssets::PlaySound(kSounds[blood - 1]);
-    click->SetLocalPosition(blood == 3 ? Platform::Vector3{-0.017f, -0.469f, 0}
-                                       : Platform::Vector3{-0.02f, -0.456f, 0});
     if (SceneObject* top = LevelSprite(blood)) top->SetActive(false);
     if (skeleton) skeleton->SetAnimation(0, kAnims[blood - 1], false);
     state->isPlayingClick = true;

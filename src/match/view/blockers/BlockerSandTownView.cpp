@@ -63,7 +63,6 @@ BlockerSandTownView::BlockerSandTownView(const ItemData& itemData, SceneObject* 
     mark->id = "SandTown " + std::to_string(itemData.Coord().x) + "," + std::to_string(itemData.Coord().y);
     mark->look = stage;
     SceneObject* click = ViewAssets::Instantiate(ViewAssets::Template("SandTown"), root);
-    click->SetLocalPosition({0, -1.015f, 0});
     if (auto* skeleton = ViewAssets::SkeletonOf(click))
     {
         skeleton->SetSortingLayerName("Base");

@@ -31,7 +31,6 @@ BlockerWishBottle::BlockerWishBottle(const ItemData& item, SceneObject* viewRoot
       ViewRoot(ViewAssets::IdOf(viewRoot))
 {
     SceneObject* copy = ViewAssets::Instantiate(ViewAssets::Template("wishBottle"), GetView());
-    copy->SetLocalPosition({0, -0.5f, 0});
     ske = copy->Id();
 }
 

@@ -6,7 +6,6 @@
 #include "match/view/effects/BoardEffect.h"
 #include "match/view/effects/SpineExtension.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/WorldDumpMark.h"
 
 namespace Orvik::Match
 {
@@ -29,10 +28,6 @@ BoomBoxView::BoomBoxView(const ItemData& itemData, SceneObject* viewRoot)
     : BlockerSpriteView(BoomLook(), itemData.Coord().x, itemData.Coord().y, BlockerLevelOf(itemData), viewRoot)
 {
     SceneObject* box = GetView();
-    // checked from outside: the box by its cell
-    auto* mark = box->AddComponent<Platform::WorldDumpMark>();
-    mark->kind = "blocker";
-    mark->id = "BoomBox " + std::to_string(itemData.Coord().x) + "," + std::to_string(itemData.Coord().y);
     auto* animator = box->AddComponent<Platform::Animator>();
     animator->SetController(ViewAssets::Controller("Effigy/EffigyAnim"));
     animator->SetSpeed(0.0f);

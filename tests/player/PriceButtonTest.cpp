@@ -119,20 +119,23 @@ TEST_F(PriceButtonTest, ABuyButtonReadsWhetherItCanAct)
         SCOPED_TRACE(c.name);
         Make();
         face->SetSprite(c.picture);
-        Platform::ColorBlock green;
-        if (std::string_view(c.picture) == Tinted) green.normalColor = {0.2f, 0.7f, 0.3f, 1.0f};
-        button->SetColors(green);
+        // A white picture is coloured by its layout, which turns the button's tint off.
+        if (std::string_view(c.picture) == Tinted)
+        {
+            button->SetTransition(Platform::ButtonTransition::None);
+            face->SetColor({0.2f, 0.7f, 0.3f, 1.0f});
+        }
         const bool sells = c.sellsHere;
         GetPlayerSeams().sellsHere = [sells] { return sells; };
         ShowPrice(button, caption, "Not sold here");
         EXPECT_EQ(caption->Text(), "Not sold here");
         EXPECT_EQ(face->Sprite(), c.shown);
         EXPECT_EQ(button->Interactable(), c.takesTaps);
-        // Drawn whole, never faded by the disabled tint; grey where its tint makes the colour.
-        const Platform::Color tint = button->TargetTint();
-        EXPECT_FLOAT_EQ(tint.a, 1.0f);
-        const bool greyTint = std::abs(tint.r - tint.g) < 0.1f && std::abs(tint.g - tint.b) < 0.1f && tint.r < 0.9f;
-        EXPECT_EQ(greyTint, c.grey);
+        // Drawn whole, never faded by the disabled tint; grey where its colour makes the grey.
+        const Platform::Color drawn = face->GetColor();
+        EXPECT_FLOAT_EQ(drawn.a, 1.0f);
+        const bool grey = std::abs(drawn.r - drawn.g) < 0.1f && std::abs(drawn.g - drawn.b) < 0.1f && drawn.r < 0.9f;
+        EXPECT_EQ(grey, c.grey);
         auto* rect = caption->Object()->GetComponent<Platform::RectTransform>();
         EXPECT_LE(rect->GetRect().width, c.captionAtMost + 0.01f) << "the caption keeps clear of the rim";
         EXPECT_GT(rect->GetRect().width, 100.0f);

@@ -301,8 +301,9 @@ void PushOffDetailsPanelPresenter::Init(const std::any& data)
                 prize = &c;
                 break;
             }
-    // A last tier without coins shows its first reward under the coin's place, with its count or
+    // A last tier without coins shows its first reward in the coin's place, with its count or
     // duration, so the card never shows a prize without what it is.
+    std::string icon = "Assets/GameMain/Sprites/Item/icon1.png";
     if (prize == nullptr && !tiers.empty() && !tiers.back().Reward.empty())
     {
         const SingleArrayItemInfoRef& first = tiers.back().Reward.front();
@@ -310,11 +311,11 @@ void PushOffDetailsPanelPresenter::Init(const std::any& data)
                                                                       : "X" + std::to_string(first.num);
         SetText(uiView->GoldNum, amount);
         SetText(uiView->GoldNum2, amount);
-        for (Platform::SpriteRenderer* layout : {uiView->Layout1, uiView->Layout2})
-            if (Platform::SceneObject* icon = layout != nullptr ? FindChildByName(layout->Object(), "Coin") : nullptr)
-                if (auto* image = icon->GetComponent<Platform::SpriteRenderer>())
-                    image->SetSprite(UIHelp::GetItemImageUrlById(first.itemId));
+        icon = UIHelp::GetItemImageUrlById(first.itemId);
     }
+    for (Platform::SpriteRenderer* layout : {uiView->Layout1, uiView->Layout2})
+        if (Platform::SceneObject* coin = layout != nullptr ? layout->Object()->Find("Coin") : nullptr)
+            if (auto* image = coin->GetComponent<Platform::SpriteRenderer>()) image->SetSprite(icon);
     const bool allDone = LevelConfigModel::CheckLevelIsEnd();
     Show(uiView->PlayOnBtn, !allDone);
     Show(uiView->GrayBtn, allDone);

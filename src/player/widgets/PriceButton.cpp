@@ -57,17 +57,20 @@ void ShowPrice(Platform::Button* button, Platform::TextLabel* caption, const std
     button->SetInteractable(sold);
     if (sold) return;
     // The disabled look is the grey button itself, not the usual faded tint over its colour:
-    // a coloured picture turns to its grey one; a white one tinted by the button turns grey.
-    Platform::ColorBlock colors = button->Colors();
-    colors.disabledColor = colors.normalColor;
-    if (auto* image = button->Object()->GetComponent<Platform::SpriteRenderer>())
+    // a coloured picture turns to its grey one; a white one coloured by the layout turns grey.
+    auto* image = button->Object()->GetComponent<Platform::SpriteRenderer>();
+    std::string grey = image != nullptr ? GreyButtonPicture(image->Sprite()) : std::string();
+    if (!grey.empty()) image->SetSprite(std::move(grey));
+    if (button->Transition() == Platform::ButtonTransition::ColorTint)
     {
-        if (std::string grey = GreyButtonPicture(image->Sprite()); !grey.empty())
-            image->SetSprite(std::move(grey));
-        else
+        Platform::ColorBlock colors = button->Colors();
+        colors.disabledColor = colors.normalColor;
+        if (image != nullptr && image->Sprite().find("grey_btn") == std::string::npos)
             colors.disabledColor = {TintedGrey.r, TintedGrey.g, TintedGrey.b, colors.normalColor.a};
+        button->SetColors(colors);
     }
-    button->SetColors(colors);
+    else if (image != nullptr && image->Sprite().find("grey_btn") == std::string::npos)
+        image->SetColor({TintedGrey.r, TintedGrey.g, TintedGrey.b, image->GetColor().a});
     if (caption != nullptr) KeepInside(*button, *caption);
 }
 } // namespace Orvik

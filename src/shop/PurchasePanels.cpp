@@ -175,8 +175,8 @@ void IceBagsPanelPresenter::Init(const std::any& data)
     const ShopConstantsHelp::ShopConstantData* row = ShopConstantsMgr::Instance().GetShopConstData(IceBagShopId);
     if (uiView == nullptr) return;
     OnClick(uiView->CloseBtn, [this] { Close(); });
-    Wire(uiView->BuyBtn, ShopConstantsMgr::Instance().GetCurrencyPriceByShopID(IceBagShopId),
-         [this] { BuyBtnClick(); });
+    WirePrice(uiView->BuyBtn, ShopConstantsMgr::Instance().GetCurrencyPriceByShopID(IceBagShopId),
+              [this] { BuyBtnClick(); });
     SetText(uiView->Desc, Localized("Shop.Package_8_3"));
     SetText(uiView->Title, Localized("Shop.Package_8_1"));
     if (UIHelp) UIHelp->SubscribeEvent(BuyShopItemEventArgs::EventId, this, &IceBagsPanelPresenter::BuyOver);

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "ui/util/UIUtils.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fmt/format.h>
 
@@ -151,6 +152,13 @@ std::optional<int64_t> LimitedWindowEnd(const ShopConstantsHelp::ShopConstantDat
     }
     if (endMs < nowMs || startMs > nowMs || bought) return std::nullopt;
     return endMs;
+}
+
+std::string CoinPackPicture(int64_t coins, const std::vector<int64_t>& packCoins)
+{
+    constexpr int64_t Piles = 4;
+    const int64_t smaller = std::count_if(packCoins.begin(), packCoins.end(), [coins](int64_t c) { return c < coins; });
+    return fmt::format("Assets/GameMain/UI/UguiSprite/Shop/ShopCoins_{0}.png", std::min(smaller + 1, Piles));
 }
 
 std::string CoinCounterText(int64_t coins)

@@ -52,6 +52,10 @@ std::vector<ShopEntry> BuildShopList(const std::vector<const ShopConstantsHelp::
 std::optional<int64_t> LimitedWindowEnd(const ShopConstantsHelp::ShopConstantData& product, int64_t nowMs,
                                         std::optional<int64_t> passLevelMs, int32_t topLevel, bool bought);
 
+// The picture of a coin pack: a pile of coins growing with the pack, by its rank among the
+// shop's coin packs by their coins (the smallest 1, capped at the largest pile, 4).
+std::string CoinPackPicture(int64_t coins, const std::vector<int64_t>& packCoins);
+
 // Coin counter text: the count, or "100M+" from 100000000 on.
 std::string CoinCounterText(int64_t coins);
 // "HH:MM:SS" of whole seconds (at least two digits each); "MM:SS" below an hour when short.

@@ -11,6 +11,7 @@
 #include "player/PurchaseEvents.h"
 #include "player/UserInfoModel.h"
 #include "shop/ShopConstantsMgr.h"
+#include "shop/ShopListRules.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PopWindowInfo.h"
 #include "ui/core/TemplateRegistry.h"
@@ -201,14 +202,24 @@ void ShopPanelPresenter::FillCoin(Platform::SceneObject& copy, const ShopConstan
     auto* item = BinderOf<GoldItemPrefab>(copy, "GoldItem");
     if (item == nullptr) return;
     const SingleArrayItemInfoRefList cells = ShopConstantsMgr::getClaimItem(product);
-    SetText(item->Price, cells && !cells->empty() ? std::to_string((*cells)[0].num) : std::string("0"));
+    const int64_t coins = cells && !cells->empty() ? (*cells)[0].num : 0;
+    SetText(item->Price, std::to_string(coins));
+    // Each pack's pile of coins grows with the pack, ranked among the coin packs on sale.
+    std::vector<int64_t> packs;
+    for (const auto& row : allDataRows)
+        if (row.type == 0)
+            if (const SingleArrayItemInfoRefList c = ShopConstantsMgr::getClaimItem(row); c && !c->empty())
+                packs.push_back((*c)[0].num);
+    if (Platform::SceneObject* coin = FindChildByName(&copy, "Coin"))
+        if (auto* image = coin->GetComponent<Platform::SpriteRenderer>())
+            image->SetSprite(CoinPackPicture(coins, packs));
     const int32_t shopId = product.shopId;
-    Wire(item->BuyBtn, ShopConstantsMgr::Instance().GetCurrencyPriceByShopID(shopId),
-         [this, shopId]
-         {
-             PlaySound(ClickSound);
-             BuyShop(shopId);
-         });
+    WirePrice(item->BuyBtn, ShopConstantsMgr::Instance().GetCurrencyPriceByShopID(shopId),
+              [this, shopId]
+              {
+                  PlaySound(ClickSound);
+                  BuyShop(shopId);
+              });
 }
 
 void ShopPanelPresenter::AddIcon(Platform::SceneObject* list, int32_t itemId, const std::string& num, bool infinite)
@@ -256,7 +267,7 @@ void ShopPanelPresenter::FillPack(Platform::SceneObject& copy, const ShopConstan
         auto* item = BinderOf<Spree1Prefab>(copy, "Spree1");
         if (item == nullptr) return;
         tags(item);
-        Wire(item->BuyBtn, price, buy);
+        WirePrice(item->BuyBtn, price, buy);
         SetText(item->Des, Localized(product.description));
         // A pack listed without a window has no end to count down to: no clock, rather than a
         // countdown from the epoch or a false zero.
@@ -281,7 +292,7 @@ void ShopPanelPresenter::FillPack(Platform::SceneObject& copy, const ShopConstan
     auto* item = BinderOf<SpreePrefab>(copy, "Spree");
     if (item == nullptr) return;
     tags(item);
-    Wire(item->BuyBtn, price, buy);
+    WirePrice(item->BuyBtn, price, buy);
     Show(item->Frame1, entry.kind == ShopEntryKind::Regular);
     Show(item->Frame2, entry.kind == ShopEntryKind::OneTime);
     SetText(item->Des, Localized(product.description));

@@ -45,6 +45,8 @@ another (a restart is a second run), and the checks read the last run's dump and
    "checks": [
      {"panel_opened": "TownMainUI"},      a panel open line in the UI dump
      {"node_reached": "_PlayBtn"},        a dumped node (path suffix) a tap at its centre reaches
+     {"node_idle": "_Gold_1/_MoveBg/_BuyBtn/_ClickBtn"},  the last dump that shows the node (path
+                                          suffix) shows it taking no tap (a button that cannot act)
      {"node_hit": "_GoldBtn/_goldNum", "reaches": "_GoldBtn/_AddBtn"},  a tap at the last dumped
                                           node's centre (path suffix) reaches the other (path suffix)
      {"log": "Procedure enter ProcedureGame"},   a line of the run's output
@@ -1549,6 +1551,12 @@ def main():
             if not any(l["hit"] == l["path"] and l["interactable"] for l in nodes):
                 failures.append("node {0} was never shown where a tap reaches it{1}".format(
                     name, " (a tap there reaches {0})".format(nodes[-1]["hit"] or "nothing") if nodes else ""))
+        elif "node_idle" in check:
+            nodes = dumped_nodes(lines, check["node_idle"])
+            if not nodes:
+                failures.append("node {0} was never dumped".format(check["node_idle"]))
+            elif nodes[-1]["interactable"]:
+                failures.append("node {0} takes taps; it cannot act and must read so".format(check["node_idle"]))
         elif "node_hit" in check:
             nodes = dumped_nodes(lines, check["node_hit"])
             want = check["reaches"]

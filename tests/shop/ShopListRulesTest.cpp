@@ -195,6 +195,29 @@ TEST(ShopListRulesTest, TimeLimitedWindows)
     EXPECT_EQ(LimitedWindowEnd(bad, now, std::nullopt, 1, false), int64_t{0}) << "no window, no level: listed";
 }
 
+TEST(ShopListRulesTest, ACoinPacksPileGrowsWithThePack)
+{
+    const std::vector<int64_t> shipped{1000, 3000, 6000, 12000};
+    struct Case
+    {
+        int64_t coins;
+        std::vector<int64_t> packs;
+        int pile;
+    };
+    const Case cases[] = {
+        {.coins = 1000, .packs = shipped, .pile = 1},
+        {.coins = 3000, .packs = shipped, .pile = 2},
+        {.coins = 6000, .packs = shipped, .pile = 3},
+        {.coins = 12000, .packs = shipped, .pile = 4},
+        {.coins = 50000, .packs = {10, 20, 30, 40, 50000}, .pile = 4}, // capped at the largest pile
+        {.coins = 500, .packs = {}, .pile = 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CoinPackPicture(c.coins, c.packs),
+                  "Assets/GameMain/UI/UguiSprite/Shop/ShopCoins_" + std::to_string(c.pile) + ".png")
+            << c.coins;
+}
+
 TEST(ShopListRulesTest, CounterAndCountdownTexts)
 {
     EXPECT_EQ(CoinCounterText(0), "0");

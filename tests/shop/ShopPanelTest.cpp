@@ -141,6 +141,39 @@ TEST_F(ShopPanelTest, TheFullListScrollsInsideItsViewport)
     EXPECT_FLOAT_EQ(content->AnchoredPosition().y, top);
 }
 
+// A booster's count sits under its icon, and each coin pack shows a pile of its own that grows
+// with the pack (the list is built in the order of the catalogue, smallest pack first).
+TEST_F(ShopPanelTest, ABoosterCountSitsUnderItsIconAndEachCoinPackShowsItsOwnPile)
+{
+    ShopPanelPresenter* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    Engine().RunFrames(2);
+    Pump();
+    auto* view = dynamic_cast<GameMain::UGUI::ShopPanel*>(shop->GetView());
+    ASSERT_NE(view, nullptr);
+    std::vector<Platform::TextLabel*> labels;
+    view->ItemContent->Object()->GetComponentsInChildren(labels);
+    int counts = 0;
+    for (Platform::TextLabel* label : labels)
+    {
+        Platform::SceneObject* icon = label->Object()->Parent();
+        if (label->Object()->Name() != "_num" || icon == nullptr || icon->Name() != "_icon") continue;
+        ++counts;
+        const auto num = label->Object()->GetComponent<Platform::RectTransform>()->WorldCorners();
+        const auto pic = icon->GetComponent<Platform::RectTransform>()->WorldCorners();
+        EXPECT_LE(num[1].y, pic[0].y + 0.5f) << label->Text() << ": its top runs into the icon";
+    }
+    EXPECT_GT(counts, 0) << "the packs list their boosters";
+    std::vector<std::string> piles;
+    for (Platform::SceneObject* entry : view->ItemContent->Object()->Children())
+        if (entry->Name().rfind("Gold_", 0) == 0)
+            if (Platform::SceneObject* coin = entry->FindDeep("Coin"))
+                piles.push_back(coin->GetComponent<Platform::SpriteRenderer>()->Sprite());
+    ASSERT_EQ(piles.size(), 4u);
+    for (size_t i = 0; i < piles.size(); ++i)
+        EXPECT_EQ(piles[i], "Assets/GameMain/UI/UguiSprite/Shop/ShopCoins_" + std::to_string(i + 1) + ".png");
+}
+
 // One tap reaches only the topmost element: the waiting cover must be gone once the order ends,
 // or the tap beside the panel lands on it instead of the mask.
 TEST_F(ShopPanelTest, ATapOnABuyButtonBuysAndATapBesideThePanelClosesIt)

@@ -1039,23 +1039,45 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
     }
     if (emblem == "coins")
     {
-        // Two stacks and a coin leaning in front: the coin pile of an offer.
+        // Stacks and coins leaning in front: the coin pile of an offer. "pile" 1..4 (2 when not
+        // given) grows it, so a bigger pack reads as more coins at a glance.
+        struct Stack
+        {
+            double x;
+            int coins;
+        };
+        struct Pile
+        {
+            std::vector<Stack> stacks;
+            std::vector<double> leaning; // x of each coin standing in front
+            double rx;
+        };
+        static const std::array<Pile, 4> piles{{
+            {{{-0.1, 2}}, {0.12}, 0.2},
+            {{{-0.17, 4}, {0.2, 3}}, {0.02}, 0.2},
+            {{{-0.26, 4}, {0.0, 6}, {0.26, 3}}, {-0.1}, 0.18},
+            {{{-0.28, 6}, {-0.02, 8}, {0.26, 5}}, {-0.16, 0.18}, 0.17},
+        }};
+        const int size = std::clamp(static_cast<int>(Num(params, "pile", 2)), 1, 4);
+        const Pile& pile = piles[static_cast<size_t>(size - 1)];
         const Rgba gold = style.Color(Str(params, "ink", "gold"));
-        const double rx = s * 0.2, ry = s * 0.09, edge = s * 0.06, step = edge + s * 0.005;
+        const double rx = s * pile.rx, ry = rx * 0.45, edge = s * 0.06, step = edge + s * 0.005;
         const double base = cy + s * 0.3;
-        const std::array<std::pair<double, int>, 2> stacks{{{cx - s * 0.17, 4}, {cx + s * 0.2, 3}}};
-        for (const auto& [x, n] : stacks)
-            for (int i = 0; i < n; ++i)
-                CoinDisc(cr, style, x, base - ry - edge - i * step, rx, ry, edge, gold);
-        cairo_save(cr);
-        cairo_translate(cr, cx + s * 0.02, cy + s * 0.2);
-        cairo_arc(cr, 0, 0, s * 0.2, 0, 2 * Pi);
-        FillAndOutline(cr, style, -s * 0.2, s * 0.2, gold);
-        cairo_arc(cr, 0, 0, s * 0.13, 0, 2 * Pi);
-        SetColor(cr, gold.Darker(0.18));
-        cairo_set_line_width(cr, std::max(1.0, ow * 0.5));
-        cairo_stroke(cr);
-        cairo_restore(cr);
+        for (const Stack& stack : pile.stacks)
+            for (int i = 0; i < stack.coins; ++i)
+                CoinDisc(cr, style, cx + s * stack.x, base - ry - edge - i * step, rx, ry, edge, gold);
+        for (const double x : pile.leaning)
+        {
+            cairo_save(cr);
+            cairo_translate(cr, cx + s * x, cy + s * 0.2);
+            cairo_arc(cr, 0, 0, rx, 0, 2 * Pi);
+            FillAndOutline(cr, style, -rx, rx, gold);
+            cairo_arc(cr, 0, 0, rx * 0.65, 0, 2 * Pi);
+            SetColor(cr, gold.Darker(0.18));
+            cairo_set_line_width(cr, std::max(1.0, ow * 0.5));
+            cairo_stroke(cr);
+            cairo_restore(cr);
+        }
         return true;
     }
     error = "no emblem \"" + emblem + "\" (lock, video, coins)";

@@ -9,6 +9,7 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/LocalizationComponent.h"
+#include "player/widgets/PriceButton.h"
 
 #include <functional>
 #include <string>
@@ -66,6 +67,15 @@ template <class ButtonPrefab> void Wire(ButtonPrefab* button, const std::string&
 {
     if (button == nullptr) return;
     SetText(button->TextInfo, caption);
+    OnClick(button->ClickBtn, std::move(click));
+}
+
+// A coloured-button template that sells: its price (see ShowPrice) and its click.
+template <class ButtonPrefab>
+void WirePrice(ButtonPrefab* button, const std::string& price, std::function<void()> click)
+{
+    if (button == nullptr) return;
+    ShowPrice(button->ClickBtn, button->TextInfo, price);
     OnClick(button->ClickBtn, std::move(click));
 }
 

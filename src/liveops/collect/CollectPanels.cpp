@@ -291,14 +291,31 @@ void PushOffDetailsPanelPresenter::Init(const std::any& data)
     SetText(uiView->GrandPrize2, Localized("Event_Notice_0002_5"));
     std::vector<LevelTargetTier> tiers = model->GetAllRewardsById(activeId);
     std::stable_sort(tiers.begin(), tiers.end(), [](const auto& a, const auto& b) { return a.Level < b.Level; });
+    const SingleArrayItemInfoRef* prize = nullptr;
     if (!tiers.empty())
         for (const SingleArrayItemInfoRef& c : tiers.back().Reward)
             if (c.itemId == PushOffModel::CoinId)
             {
                 SetText(uiView->GoldNum, std::to_string(c.num));
                 SetText(uiView->GoldNum2, std::to_string(c.num));
+                prize = &c;
                 break;
             }
+    // A last tier without coins shows its first reward in the coin's place, with its count or
+    // duration, so the card never shows a prize without what it is.
+    std::string icon = "Assets/GameMain/Sprites/Item/icon1.png";
+    if (prize == nullptr && !tiers.empty() && !tiers.back().Reward.empty())
+    {
+        const SingleArrayItemInfoRef& first = tiers.back().Reward.front();
+        const std::string amount = Collect::IsTimedItem(first.itemId) ? ViewHelp::GetTimeBySecondToHOrM(first.second)
+                                                                      : "X" + std::to_string(first.num);
+        SetText(uiView->GoldNum, amount);
+        SetText(uiView->GoldNum2, amount);
+        icon = UIHelp::GetItemImageUrlById(first.itemId);
+    }
+    for (Platform::SpriteRenderer* layout : {uiView->Layout1, uiView->Layout2})
+        if (Platform::SceneObject* coin = layout != nullptr ? layout->Object()->Find("Coin") : nullptr)
+            if (auto* image = coin->GetComponent<Platform::SpriteRenderer>()) image->SetSprite(icon);
     const bool allDone = LevelConfigModel::CheckLevelIsEnd();
     Show(uiView->PlayOnBtn, !allDone);
     Show(uiView->GrayBtn, allDone);
@@ -1240,14 +1257,17 @@ void ContinuousBoxesPanelPresenter::FillRow(int p, const TreasureChest& chest)
     Show(buy[p], !taken);
     const bool locked = m_Index + 1 < chest.ChestOrder;
     Show(lock[p], locked);
-    PaintBuyButton(p, locked);
-    std::string text = Localized("Level.Button.Free");
-    if (chest.ChestType != 0)
+    if (chest.ChestType == 0)
+    {
+        SetText(price[p], Localized("Level.Button.Free"));
+        if (buy[p] != nullptr) buy[p]->SetInteractable(true);
+    }
+    else
     {
         const std::optional<CollectShopProduct> product = Collect::ShopProduct(chest.ChestShopId);
-        text = product ? product->priceText : std::string("?");
+        ShowPrice(buy[p], price[p], product ? product->priceText : std::string("?"));
     }
-    SetText(price[p], text);
+    PaintBuyButton(p, locked);
 }
 
 // One content cell per reward of the chest, made afresh under the row's list.
@@ -1603,7 +1623,9 @@ void ContinuousBoxesPanelPresenter::PaintBuyButton(int place, bool locked)
     Platform::Button* buy[Places] = {v.Chest0BuyBtn, v.Chest1BuyBtn, v.Chest2BuyBtn, v.Chest3BuyBtn};
     Platform::SceneObject* button = ObjectOf(buy[place]);
     auto* image = button != nullptr ? button->GetComponent<Platform::SpriteRenderer>() : nullptr;
-    if (image != nullptr) image->SetSprite(locked ? LockedButton : OpenButton);
+    // A chest nothing can buy here stays grey as it unlocks (its price set it so).
+    const bool idle = buy[place] != nullptr && !buy[place]->Interactable();
+    if (image != nullptr) image->SetSprite(locked || idle ? LockedButton : OpenButton);
 }
 
 void ContinuousBoxesPanelPresenter::PlayUnLockAnim(int place)

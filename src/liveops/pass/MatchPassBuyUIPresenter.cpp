@@ -77,7 +77,7 @@ void MatchPassBuyUIPresenter::Init(const std::any& data)
         SetText(uiView->BombTxt, Localized("battle_pass_18"));
         SetText(uiView->NameFrameText, Localized("battle_pass_20"));
         SetText(uiView->BadgeText, Localized("battle_pass_21"));
-        SetText(uiView->BuyTxt, SEAM(CurrentSeams(), price).OrElse([&] { return std::string(); }));
+        ShowPrice(uiView->BuyBtn, uiView->BuyTxt, SEAM(CurrentSeams(), price).OrElse([&] { return std::string(); }));
         Show(uiView->LoadingPanel, false);
         // The name plate the pass gives: the player in its name style and frame, its badge beside.
         if (_matchPassModel != nullptr)

@@ -19,6 +19,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
+#include "player/PlayerSeams.h"
 #include "player/PurchaseEvents.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PanelConfig.h"
@@ -214,6 +215,45 @@ TEST_F(ChestPanelTest, EachRewardOfAChestHasACellOfItsOwnAndTheActivitysPictures
     Run(2.5f);
     Settle();
     EXPECT_EQ(v.Chest0GiftList->Object()->Children().size(), 1u);
+}
+
+// A padlock hangs beside its button, clear of the price; the close stands apart from the title
+// pill; a paid chest nothing can buy here reads so (grey, no tap) as it waits and as it unlocks.
+TEST_F(ChestPanelTest, APaidChestNotSoldHereIsGreyAndItsLockAndCloseKeepClear)
+{
+    GetPlayerSeams().sellsHere = [] { return false; };
+    Chain(5, 0, 2);
+    Run(1.0f);
+    auto& v = *View();
+    const auto corners = [](Platform::Component* c)
+    { return c->Object()->GetComponent<Platform::RectTransform>()->WorldCorners(); };
+    const auto lock = corners(v.Chest1Lock);
+    const auto price = corners(v.Chest1Price);
+    EXPECT_LE(lock[2].x, price[0].x) << "the padlock runs into the price";
+    // The pill's rim and shadow are drawn past its rectangle: the close keeps a gap beyond it.
+    EXPECT_GE(corners(v.CloseBtn)[0].x, corners(v.Title)[2].x + 12.0f) << "the close runs into the title pill";
+    EXPECT_EQ(v.Chest1Price->Text(), "$1.99");
+    EXPECT_FALSE(v.Chest1BuyBtn->Interactable());
+    const auto grey = [](Platform::Button* b)
+    { return b->Object()->GetComponent<Platform::SpriteRenderer>()->Sprite().find("grey_btn") != std::string::npos; };
+    EXPECT_TRUE(grey(v.Chest1BuyBtn));
+    // The chest before it taken, the column slides and its lock breaks: wherever the paid chest
+    // stands, its button stays grey and idle.
+    panel->ChestClick(0);
+    Run(2.5f);
+    Settle();
+    int paid = 0;
+    Platform::Button* buttons[] = {v.Chest0BuyBtn, v.Chest1BuyBtn, v.Chest2BuyBtn, v.Chest3BuyBtn};
+    Platform::TextLabel* prices[] = {v.Chest0Price, v.Chest1Price, v.Chest2Price, v.Chest3Price};
+    for (int p = 0; p < 4; ++p)
+    {
+        if (prices[p]->Text() != "$1.99" || !buttons[p]->Object()->ActiveInHierarchy()) continue;
+        ++paid;
+        EXPECT_TRUE(grey(buttons[p])) << p;
+        EXPECT_FALSE(buttons[p]->Interactable()) << p;
+    }
+    EXPECT_EQ(paid, 1);
+    GetPlayerSeams().sellsHere = nullptr;
 }
 
 TEST_F(ChestPanelTest, ALockStandsStillUntilTheChestBeforeItIsTaken)

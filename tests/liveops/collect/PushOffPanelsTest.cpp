@@ -70,7 +70,8 @@ protected:
         UIFixture::TearDown();
     }
     // Tiers of activity 1 (thresholds 3, 8, 18); `last` is the top tier's reward.
-    void Tiers(const char* last = "1001,300", int secondType = 1)
+    // lastCoins false: the last tier holds only `last`.
+    void Tiers(const char* last = "1001,300", int secondType = 1, bool lastCoins = true)
     {
         model->SetRows({{.Id = 1,
                          .Activity_id = 1,
@@ -89,7 +90,7 @@ protected:
                         {.Id = 3,
                          .Activity_id = 1,
                          .Level = 3,
-                         .Reward = {Cell(last), Cell("1001,5")},
+                         .Reward = lastCoins ? std::vector{Cell(last), Cell("1001,5")} : std::vector{Cell(last)},
                          .Reward_type = 1,
                          .Item_type = 4,
                          .Active_condition = 10}});
@@ -180,21 +181,40 @@ protected:
 
 TEST_F(PushOffPanelsTest, TheRulesPanelShowsTheCoinsOfTheLastTier)
 {
+    // Without coins in the last tier its first reward shows in their place, with its amount.
+    const std::string coin = "Assets/GameMain/Sprites/Item/icon1.png";
     struct Case
     {
         const char* last;
+        bool lastCoins;
         std::string gold;
+        std::string icon;
     };
-    for (const Case& c : {Case{.last = "1001,300", .gold = "300"}, Case{.last = "3004,2", .gold = "5"}})
+    const Case cases[] = {
+        {.last = "1001,300", .lastCoins = true, .gold = "300", .icon = coin},
+        {.last = "3004,2", .lastCoins = true, .gold = "5", .icon = coin},
+        {.last = "2001,0,3600",
+         .lastCoins = false,
+         .gold = ViewHelp::GetTimeBySecondToHOrM(3600),
+         .icon = UIHelp::GetItemImageUrlById(2001)},
+        {.last = "3004,2", .lastCoins = false, .gold = "X2", .icon = UIHelp::GetItemImageUrlById(3004)},
+    };
+    for (const Case& c : cases)
     {
         SCOPED_TRACE(c.last);
-        Tiers(c.last);
+        Tiers(c.last, 1, c.lastCoins);
         Open(UIName::PushOffDetailsPanel);
         auto* view = dynamic_cast<GameMain::UGUI::PushOffDetailsPanel*>(
             Framework::UGUI().GetUIPresenter<PushOffDetailsPanelPresenter>(UIName::PushOffDetailsPanel)->BaseView);
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->GoldNum->Text(), c.gold);
         EXPECT_EQ(view->GoldNum2->Text(), c.gold);
+        for (Platform::SpriteRenderer* layout : {view->Layout1, view->Layout2})
+        {
+            Platform::SceneObject* icon = layout->Object()->Find("Coin");
+            ASSERT_NE(icon, nullptr);
+            EXPECT_EQ(icon->GetComponent<Platform::SpriteRenderer>()->Sprite(), c.icon);
+        }
         Framework::UGUI().CloseUI(UIName::PushOffDetailsPanel);
         Settle();
     }

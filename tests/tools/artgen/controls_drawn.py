@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Fails when a panel's own control (its info, close or back button) is drawn with an emoji glyph:
-those are the game's art (a disc and its mark), not a font's picture. Names the rule of each.
+"""Fails when a picture that is the game's own art is drawn with an emoji glyph: a panel's own
+control (its info, close or back button: a disc and its mark) or money (coin piles, a prize
+card), not a font's picture. Names the rule of each.
 
   controls_drawn.py --artgen ARTGEN --art content/art --content content --out <build>/content ASSET...
 """

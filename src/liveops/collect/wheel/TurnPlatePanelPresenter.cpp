@@ -951,7 +951,7 @@ void TurnPlateShopPanelPresenter::Init(const std::any& data)
     SetText(uiView->GoldNum, std::to_string(coins));
     PlaceGoods(product ? product->claimItems : std::vector<SingleArrayItemInfoRef>{});
     SetText(uiView->GiveUpGoldTxt, "+" + std::to_string(m_Offer.consolation));
-    SetText(uiView->BuyBtnText, product ? product->priceText : std::string());
+    ShowPrice(uiView->BuyBtn, uiView->BuyBtnText, product ? product->priceText : std::string());
     OnClick(uiView->BuyBtn, [this] { BuyItem(); });
     OnClick(uiView->BlueBtn, [this] { GiveUpBtnClick(); });
     if (UIHelp)

@@ -284,8 +284,12 @@ void PushOffGiftPanelPresenter::RowClick(int level, GameMain::UGUI::PushOffItemP
 
 void PushOffGiftPanelPresenter::ShowTip(const LevelTargetTier& tier, GameMain::UGUI::PushOffItemPrefab* row)
 {
+    if (uiView->TipPanel == nullptr) return;
     PlaySound(10);
     m_TipLevel = tier.Level;
+    // Over the rows, which were made after the panel's own nodes.
+    const UIDepth* depth = uiView->UIObj != nullptr ? uiView->UIObj->GetComponent<UIDepth>() : nullptr;
+    UIDepth::GiveOwnOrder(uiView->TipPanel->Object(), (depth != nullptr ? depth->order : 0) + 5);
     Show(uiView->TipPanel, true);
     const bool items = tier.Reward_type == 3 || tier.Reward_type == 4;
     Show(uiView->TipItem, items);

@@ -32,6 +32,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Tween.h"
+#include "platform/engine/ui/LayoutGroup.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/framework/DataTableComponent.h"
 #include "player/PurchaseEvents.h"
 #include "player/UserInfoModel.h"
@@ -68,23 +70,6 @@ void Tip(const std::string& key)
 {
     if (ErrorCodeDesc::HasInstance()) ErrorCodeDesc::Instance().ShowTip(key);
     Platform::Log::Info("collect tip: {0}", key);
-}
-
-// A reward as the player reads it: the item's name with its count or, for a timed item, its
-// duration.
-std::string CellText(const SingleArrayItemInfoRef& c)
-{
-    const std::string name = Localized("Item.Title." + std::to_string(c.itemId));
-    if (Collect::IsTimedItem(c.itemId)) return name + " " + ViewHelp::GetTimeBySecondToHOrM(c.second);
-    return fmt::format("{0} X{1}", name, c.num);
-}
-
-std::string CellsText(const std::vector<SingleArrayItemInfoRef>& cells)
-{
-    std::string out;
-    for (const SingleArrayItemInfoRef& c : cells)
-        out += (out.empty() ? "" : "  ") + CellText(c);
-    return out;
 }
 
 int SecondsTo(int64_t endMs)
@@ -171,67 +156,203 @@ void PushOffGiftPanelPresenter::Init(const std::any& data)
                          : first->itemId == PushOffModel::CoinId ? std::to_string(first->num)
                                                                  : "X" + std::to_string(first->num));
     SetText(uiView->GiftTime, timed ? ViewHelp::GetTimeBySecondToHOrM(first->second) : "");
-    const std::vector<LevelTargetTier>& tiers = m_Model->GetAllRewardsById(m_Id);
-    if (tiers.size() > static_cast<size_t>(Rows))
-        Platform::Log::Error("level-target {0} has {1} tiers; the ladder shows the first {2}", m_Id, tiers.size(),
-                             Rows);
-    GameMain::UGUI::PushOffGiftPanel& v = *uiView;
-    Platform::SpriteRenderer* rows[Rows] = {v.Row1, v.Row2, v.Row3, v.Row4, v.Row5, v.Row6, v.Row7, v.Row8};
-    Platform::TextLabel* levels[Rows] = {v.Row1Level, v.Row2Level, v.Row3Level, v.Row4Level,
-                                         v.Row5Level, v.Row6Level, v.Row7Level, v.Row8Level};
-    Platform::TextLabel* rewards[Rows] = {v.Row1Reward, v.Row2Reward, v.Row3Reward, v.Row4Reward,
-                                          v.Row5Reward, v.Row6Reward, v.Row7Reward, v.Row8Reward};
-    Platform::SpriteRenderer* have[Rows] = {v.Row1Have, v.Row2Have, v.Row3Have, v.Row4Have,
-                                            v.Row5Have, v.Row6Have, v.Row7Have, v.Row8Have};
-    Platform::SpriteRenderer* lock[Rows] = {v.Row1Lock, v.Row2Lock, v.Row3Lock, v.Row4Lock,
-                                            v.Row5Lock, v.Row6Lock, v.Row7Lock, v.Row8Lock};
-    Platform::SpriteRenderer* cur[Rows] = {v.Row1Cur, v.Row2Cur, v.Row3Cur, v.Row4Cur,
-                                           v.Row5Cur, v.Row6Cur, v.Row7Cur, v.Row8Cur};
-    Platform::Button* buttons[Rows] = {v.Row1Btn, v.Row2Btn, v.Row3Btn, v.Row4Btn,
-                                       v.Row5Btn, v.Row6Btn, v.Row7Btn, v.Row8Btn};
-    const int shown = std::min(static_cast<int>(tiers.size()), Rows);
-    for (int r = 0; r < Rows; ++r)
-    {
-        // The highest tier on top.
-        const int t = shown - 1 - r;
-        Show(rows[r], t >= 0);
-        if (t < 0) continue;
-        const LevelTargetTier& tier = tiers[static_cast<size_t>(t)];
-        SetText(levels[r], std::to_string(tier.Level));
-        // A reached tier shows its number and the reached mark; its reward is no longer drawn.
-        SetText(rewards[r], tier.Level >= m_CurLevel ? CellsText(tier.Reward) : "");
-        Show(rewards[r], tier.Level >= m_CurLevel);
-        Show(have[r], tier.Level < m_CurLevel);
-        Show(cur[r], tier.Level == m_CurLevel);
-        Show(lock[r], tier.Level > m_CurLevel);
-        const int level = tier.Level;
-        OnClick(buttons[r], [this, level] { RowClick(level); });
-    }
+    OnClick(uiView->Bg, [this] { CloseTip(); });
+    InitList();
     const int64_t end = ActivityHelper::GetEndTime(m_Id, false);
     m_Clock = StartCountdown(
         m_Alive, end, [this](int s) { SetText(uiView->Time, ViewHelp::GetTimeTextByTimestamp(s)); },
         [this] { Close(); });
 }
 
-void PushOffGiftPanelPresenter::RowClick(int level)
+void PushOffGiftPanelPresenter::InitList()
+{
+    m_Rows.clear();
+    if (uiView->PushOffItem == nullptr || uiView->Content == nullptr)
+    {
+        Platform::Log::Error("the tier panel has no row template or list; it shows no tiers");
+        return;
+    }
+    if (uiView->List != nullptr)
+    {
+        auto* scroll = uiView->List->Object()->GetOrAddComponent<Platform::ScrollRect>();
+        scroll->SetContent(uiView->Content->Object()->Id());
+        scroll->SetHorizontal(false);
+        scroll->SetVertical(true);
+    }
+    Platform::Engine& engine = uiView->Content->Object()->GetEngine();
+    const std::vector<LevelTargetTier>& tiers = m_Model->GetAllRewardsById(m_Id);
+    // The highest tier on top.
+    for (auto it = tiers.rbegin(); it != tiers.rend(); ++it)
+    {
+        Platform::SceneObject* copy =
+            engine.Instantiate(*uiView->PushOffItem->Object(), uiView->Content->Object(), false);
+        copy->SetLocalScale({1.0f, 1.0f, 1.0f});
+        copy->SetActive(true);
+        auto* row =
+            dynamic_cast<GameMain::UGUI::PushOffItemPrefab*>(TemplateRegistry::Instance().Attach(*copy, "PushOffItem"));
+        if (row == nullptr)
+        {
+            Platform::Log::Error("the tier row template has no binder; tier {0} is not shown", it->Level);
+            continue;
+        }
+        m_Rows.push_back(row);
+        RefreshItem(*row, *it);
+    }
+    // Laid out now, so the first frame already shows the ladder in place.
+    Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*uiView->Content);
+}
+
+void PushOffGiftPanelPresenter::RefreshItem(GameMain::UGUI::PushOffItemPrefab& row, const LevelTargetTier& tier)
+{
+    const int level = tier.Level;
+    if (level == 1) Show(row.Top, false);
+    Show(row.Have, level < m_CurLevel);
+    Show(row.Right, level < m_CurLevel);
+    Show(row.Cur, level == m_CurLevel);
+    Show(row.Lock, level > m_CurLevel);
+    Show(row.LockIcon, level > m_CurLevel);
+    SetText(row.CurLevel, std::to_string(level));
+    SetText(row.LockLevel, std::to_string(level));
+    Show(row.Reward, level >= m_CurLevel);
+    if (level >= m_CurLevel)
+    {
+        // The tier's reward face: a chest tier its box, an item tier the item with its count or
+        // time; a gift tier keeps the template's box, its contents shown on a tap.
+        const SingleArrayItemInfoRef* first = tier.Reward.empty() ? nullptr : &tier.Reward.front();
+        switch (tier.Reward_type)
+        {
+        case 1:
+            Show(row.Gift, false);
+            Show(row.GiftItem, true);
+            if (row.Icon != nullptr) row.Icon->SetSprite(Collect::GiftPictureSprite(tier.Resourceid));
+            Show(row.Limit, false);
+            SetText(row.Num, first != nullptr ? std::to_string(first->num) : "");
+            SetText(row.Time, "");
+            break;
+        case 2:
+        case 5:
+        case 6:
+        {
+            Show(row.Gift, false);
+            Show(row.GiftItem, true);
+            if (row.Icon != nullptr && first != nullptr)
+                row.Icon->SetSprite(UIHelp::GetItemImageUrlById(first->itemId));
+            const bool timed = first != nullptr && first->second >= 1;
+            Show(row.Limit, timed);
+            SetText(row.Num, first == nullptr || timed ? "" : "X" + std::to_string(first->num));
+            SetText(row.Time, timed ? ViewHelp::GetTimeBySecondToHOrM(first->second) : "");
+            break;
+        }
+        case 3:
+        {
+            const std::string picture = Collect::GiftPictureSprite(tier.Resourceid);
+            if (row.Gift != nullptr && !picture.empty()) row.Gift->SetSprite(picture);
+            Show(row.Gift, true);
+            if (row.Gift != nullptr) row.Gift->Object()->SetLocalScale({1.2f, 1.2f, 1.0f});
+            Show(row.GiftItem, false);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    OnClick(row.ItemBtn, [this, level, &row] { RowClick(level, &row); });
+}
+
+void PushOffGiftPanelPresenter::CloseTip()
+{
+    m_TipLevel = 0;
+    if (uiView == nullptr) return;
+    Show(uiView->TipPanel, false);
+    if (uiView->TipList != nullptr)
+        for (Platform::SceneObject* child : uiView->TipList->Object()->Children())
+            child->GetEngine().Destroy(child);
+}
+
+void PushOffGiftPanelPresenter::RowClick(int level, GameMain::UGUI::PushOffItemPrefab* row)
 {
     if (m_TipLevel != 0)
     {
         const bool same = m_TipLevel == level;
-        m_TipLevel = 0;
-        Show(uiView->TipPanel, false);
+        CloseTip();
         if (same) return;
     }
     if (level <= m_CurLevel) return; // reached tiers and the one in progress show no tooltip
     for (const LevelTargetTier& tier : m_Model->GetAllRewardsById(m_Id))
-        if (tier.Level == level)
+        if (tier.Level == level) ShowTip(tier, row);
+}
+
+void PushOffGiftPanelPresenter::ShowTip(const LevelTargetTier& tier, GameMain::UGUI::PushOffItemPrefab* row)
+{
+    if (uiView->TipPanel == nullptr) return;
+    PlaySound(10);
+    m_TipLevel = tier.Level;
+    // Over the rows, which were made after the panel's own nodes.
+    const UIDepth* depth = uiView->UIObj != nullptr ? uiView->UIObj->GetComponent<UIDepth>() : nullptr;
+    UIDepth::GiveOwnOrder(uiView->TipPanel->Object(), (depth != nullptr ? depth->order : 0) + 5);
+    Show(uiView->TipPanel, true);
+    const bool items = tier.Reward_type == 3 || tier.Reward_type == 4;
+    Show(uiView->TipItem, items);
+    Show(uiView->TipDes, !items);
+    if (items && uiView->TipItemCell != nullptr && uiView->TipList != nullptr)
+    {
+        // One cell per reward, its picture over its count or time, a plus between two.
+        Platform::Engine& engine = uiView->TipList->Object()->GetEngine();
+        for (const SingleArrayItemInfoRef& entry : tier.Reward)
         {
-            PlaySound(10);
-            m_TipLevel = level;
-            SetText(uiView->TipDesTxt,
-                    tier.Reward_type == 5 ? Localized("Event_Notice_0001_3") + " X2" : CellsText(tier.Reward));
-            Show(uiView->TipPanel, true);
+            if (&entry != &tier.Reward.front() && uiView->TipAdd != nullptr)
+                engine.Instantiate(*uiView->TipAdd->Object(), uiView->TipList->Object(), false)->SetActive(true);
+            Platform::SceneObject* copy =
+                engine.Instantiate(*uiView->TipItemCell->Object(), uiView->TipList->Object(), false);
+            copy->SetActive(true);
+            if (auto* cell =
+                    dynamic_cast<GameMain::UGUI::TipItemPrefab*>(TemplateRegistry::Instance().Attach(*copy, "TipItem")))
+                RefreshTipItem(*cell, entry);
         }
+    }
+    else if (tier.Reward_type == 5)
+        SetText(uiView->TipDesTxt, Localized("Event_Notice_0001_3") + " X2");
+    else
+    {
+        const DRLevelactivity* activity = nullptr;
+        if (Platform::DataTableComponent* store = Framework::HasDataTable())
+            if (const auto* table = store->GetDataTable<DRLevelactivity>()) activity = table->GetDataRow(m_Id);
+        SetText(uiView->TipDesTxt, activity != nullptr ? Localized(activity->Reward_statement()) : "");
+    }
+    // Below the row when it stands in the upper half of the panel, else above it.
+    Platform::SpriteRenderer* box = items ? uiView->TipItem : uiView->TipDes;
+    if (box != nullptr && row != nullptr && row->ItemBtn != nullptr)
+    {
+        const Platform::Vector3 at =
+            uiView->TipPanel->Object()->InverseTransformPoint(row->ItemBtn->Object()->Position());
+        const float below = at.y > 0.0f ? -1.0f : 1.0f;
+        box->Object()->SetLocalPosition({0.0f, at.y + below * 150.0f, 0.0f});
+    }
+}
+
+void PushOffGiftPanelPresenter::RefreshTipItem(GameMain::UGUI::TipItemPrefab& cell, const SingleArrayItemInfoRef& entry)
+{
+    const std::string id = std::to_string(entry.itemId);
+    if (entry.itemId == PushOffModel::CoinId)
+    {
+        if (cell.Icon != nullptr) cell.Icon->SetSprite("Assets/GameMain/Sprites/Item/Gold.png");
+        SetText(cell.GoldNum, std::to_string(entry.num));
+        SetText(cell.Num, "");
+    }
+    else if (id.front() == '3')
+    {
+        if (cell.Icon != nullptr) cell.Icon->SetSprite(UIHelp::GetItemImageUrlById(entry.itemId));
+        SetText(cell.GoldNum, "");
+        SetText(cell.Num, "X" + std::to_string(entry.num));
+    }
+    else if (id.front() == '2')
+    {
+        if (cell.Icon != nullptr) cell.Icon->SetSprite(UIHelp::GetItemImageUrlById(entry.itemId));
+        SetText(cell.GoldNum, ViewHelp::GetTimeBySecondToHOrM(entry.second));
+        SetText(cell.Num, "");
+    }
+    else
+        Platform::Log::Warning("tier tooltip: item {0} keeps the template's face", entry.itemId);
 }
 
 void PushOffGiftPanelPresenter::MaskClick(Platform::SceneObject* clicked)

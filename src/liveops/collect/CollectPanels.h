@@ -34,6 +34,8 @@ class PushOffDetailsPanel;
 class PushOffAnimPanel;
 class ContinuousBoxesPanel;
 class GetReMarkPanel;
+class PushOffItemPrefab;
+class TipItemPrefab;
 } // namespace GameMain::UGUI
 
 // The ladder of tiers from the highest down, the progress in the tier in progress and the
@@ -42,16 +44,25 @@ class PushOffGiftPanelPresenter final : public PresenterBase
 {
 public:
     void MaskClick(Platform::SceneObject* clicked) override;
-    static constexpr int Rows = 8;
     void SetView(ViewBase* view) override;
     void Init(const std::any& data) override;
     void OnClose() override;
-    void RowClick(int level);
+    // A tap on a tier's reward: a locked tier shows what it holds, a second tap hides it.
+    void RowClick(int level, GameMain::UGUI::PushOffItemPrefab* row);
     int CurLevel() const { return m_CurLevel; }
     bool TipShown() const { return m_TipLevel != 0; }
+    // The tier rows, the highest tier first.
+    const std::vector<GameMain::UGUI::PushOffItemPrefab*>& TierRows() const { return m_Rows; }
 
 private:
+    void InitList();
+    void RefreshItem(GameMain::UGUI::PushOffItemPrefab& row, const LevelTargetTier& tier);
+    void ShowTip(const LevelTargetTier& tier, GameMain::UGUI::PushOffItemPrefab* row);
+    void RefreshTipItem(GameMain::UGUI::TipItemPrefab& cell, const SingleArrayItemInfoRef& entry);
+    void CloseTip();
+
     GameMain::UGUI::PushOffGiftPanel* uiView = nullptr;
+    std::vector<GameMain::UGUI::PushOffItemPrefab*> m_Rows;
     PushOffModel* m_Model = nullptr;
     int m_Id = 0;
     int m_CurLevel = 0;

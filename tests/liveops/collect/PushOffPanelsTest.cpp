@@ -1,4 +1,4 @@
-// The level-target rules panel and collection animation over the headless interface: the
+// The level-target tier ladder, rules panel and collection animation over the headless interface: the
 // grand prize, the paths through reached tiers, and the held coins committed exactly once.
 
 #include "../../ui/UIFixture.h"
@@ -218,6 +218,71 @@ TEST_F(PushOffPanelsTest, TheRulesPanelShowsTheCoinsOfTheLastTier)
         Framework::UGUI().CloseUI(UIName::PushOffDetailsPanel);
         Settle();
     }
+}
+
+// The tier ladder is made of the row template, the highest tier on top: each row its level
+// pill or reached mark and its reward cell; a locked chest tier's tooltip lists each of its
+// rewards as a cell of its own (picture and count), a plus between two.
+TEST_F(PushOffPanelsTest, TheTierLadderDrawsEachTierAsARowWithItsRewardCell)
+{
+    Tiers("1001,300", 3);
+    Paid(0, 0, 0);
+    Open(UIName::PushOffGiftPanel);
+    auto* panel = Framework::UGUI().GetUIPresenter<PushOffGiftPanelPresenter>(UIName::PushOffGiftPanel);
+    ASSERT_NE(panel, nullptr);
+    auto* view = dynamic_cast<GameMain::UGUI::PushOffGiftPanel*>(panel->BaseView);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(panel->CurLevel(), 1);
+    const auto& rows = panel->TierRows();
+    ASSERT_EQ(rows.size(), 3u);
+    const auto shown = [](Platform::Component* c) { return c != nullptr && c->Object()->ActiveSelf(); };
+    struct Case
+    {
+        size_t row;
+        const char* level;
+        bool locked, current, gift, item;
+        const char* num;
+    };
+    for (const Case& c : {Case{.row = 0, .level = "3", .locked = true, .item = true, .num = "300"},
+                          Case{.row = 1, .level = "2", .locked = true, .gift = true},
+                          Case{.row = 2, .level = "1", .current = true, .item = true, .num = "50"}})
+    {
+        SCOPED_TRACE(c.level);
+        GameMain::UGUI::PushOffItemPrefab& r = *rows[c.row];
+        EXPECT_EQ(shown(r.Lock), c.locked);
+        EXPECT_EQ(shown(r.LockIcon), c.locked);
+        EXPECT_EQ(shown(r.Cur), c.current);
+        EXPECT_FALSE(shown(r.Have));
+        EXPECT_EQ((c.locked ? r.LockLevel : r.CurLevel)->Text(), c.level);
+        EXPECT_TRUE(shown(r.Reward));
+        EXPECT_EQ(shown(r.Gift), c.gift);
+        EXPECT_EQ(shown(r.GiftItem), c.item);
+        if (c.num != nullptr) EXPECT_EQ(r.Num->Text(), c.num);
+    }
+    EXPECT_FALSE(shown(rows[2]->Top)); // the lowest tier has no link below it
+    EXPECT_TRUE(shown(rows[0]->Top));
+
+    panel->RowClick(2, rows[1]);
+    EXPECT_TRUE(panel->TipShown());
+    EXPECT_TRUE(shown(view->TipItem));
+    EXPECT_FALSE(shown(view->TipDes));
+    std::vector<GameMain::UGUI::TipItemPrefab*> cells;
+    int pluses = 0;
+    for (Platform::SceneObject* child : view->TipList->Object()->Children())
+        if (auto* cell = child->GetComponent<GameMain::UGUI::TipItemPrefab>())
+            cells.push_back(cell);
+        else
+            ++pluses;
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(pluses, 1);
+    EXPECT_EQ(cells[0]->Icon->Sprite(), UIHelp::GetItemImageUrlById(3004));
+    EXPECT_EQ(cells[0]->Num->Text(), "X1");
+    EXPECT_EQ(cells[1]->Icon->Sprite(), "Assets/GameMain/Sprites/Item/Gold.png");
+    EXPECT_EQ(cells[1]->GoldNum->Text(), "20");
+
+    panel->RowClick(2, rows[1]); // the same tier again hides it
+    EXPECT_FALSE(panel->TipShown());
+    EXPECT_FALSE(shown(view->TipPanel));
 }
 
 TEST_F(PushOffPanelsTest, TheRulesPanelClosesWhenItsTimeRunsOut)

@@ -1,6 +1,6 @@
 // Pictures that stand for different things read apart: no two levels of one blocker the board
-// shows, and no two player avatars (their faces, inside the coloured disc), are the same picture
-// or differ by a few stray pixels.
+// shows, no two player avatars (their faces, inside the coloured disc), and not the VIP pass and
+// the pass guide's season clock, are the same picture or differ by a few stray pixels.
 
 #include "config/RivalHeads.h"
 
@@ -123,5 +123,16 @@ TEST(AvatarHeadsTest, EveryHeadIsItsOwnFace)
         for (int k = i + 1; k < Count; ++k)
             EXPECT_GT(ShareDiffering(heads[i].get(), heads[k].get(), Face), 0.15)
                 << "head" << i + 1 << " and head" << k + 1 << " wear the same face";
+}
+
+// The pass's reward panel shows the VIP pass just bought; the guide's hourglass is the season
+// running out, another thing.
+TEST(PassPicturesTest, TheVipPassIsNotTheSeasonClock)
+{
+    const Png vip = Load("UI/UguiSprite/MatchPass", "MatchPassVip");
+    const Png clock = Load("UI/UguiSprite/MatchPass", "MatchPass37");
+    ASSERT_TRUE(vip) << "no picture MatchPassVip in the built content";
+    ASSERT_TRUE(clock) << "no picture MatchPass37 in the built content";
+    EXPECT_GT(ShareDiffering(vip.get(), clock.get(), {0.25, 0.2, 0.75, 0.8}), 0.15);
 }
 } // namespace

@@ -1158,6 +1158,25 @@ def covered_texts(lines, mover, still):
     return []
 
 
+def touching_pictures(lines, one, other):
+    """Failures for the first dump in which a picture drawn under the path part `one` overlaps
+    one drawn under `other` (a corner button over a banner's end)."""
+    def drawn(part):
+        return [l for l in lines if l.get("event") == "picture" and "drawn" in l and l.get("alpha", 1) >= 0.5 and
+                ("/" + part + "/" in l["path"] or l["path"].endswith("/" + part))]
+
+    ones, others = drawn(one), drawn(other)
+    if not ones or not others:
+        return ["no dump draws {0}".format(one if not ones else other)]
+    for a in ones:
+        for b in others:
+            if a["path"] != b["path"] and a["frame"] == b["frame"] and a.get("reason") == b.get("reason") and \
+                    overlap_area(a["rect"], b["rect"]) > 1:
+                return ["frame {0}: {1} at {2} overlaps {3} at {4}".format(a["frame"], a["path"], a["rect"], b["path"],
+                                                                          b["rect"])]
+    return []
+
+
 def text_outside(lines, label, node):
     """Failures for each dump in which the label (path suffix) is drawn on more than one line or
     its text's rectangle ("ink") runs out of the node's or picture's (path suffix) in the same dump."""
@@ -1557,6 +1576,8 @@ def main():
                     failures.append("frame {0} shows \"{1}\" at {2}, {3:g} px from {4} at {5}".format(
                         l["frame"], check["text_near"], l["rect"], gap, check["node"], targets[-1]["rect"]))
                     break
+        elif "pictures_apart" in check:
+            failures.extend(touching_pictures(lines, check["pictures_apart"], check["from"]))
         elif "text_apart" in check:
             text, name = check["text_apart"], check["node"]
             with_text = {l["frame"] for l in lines if l.get("event") == "node" and text in l.get("text", "")}

@@ -1844,7 +1844,8 @@ def main():
                 failures.append("no dump shows a label {0} with its ink".format(name))
             width, height = screen_size(picture, name, failures) if check.get("on_screen") else (None, None)
             for l in shown:
-                high = l["ink"][3]
+                # per_line: the height of one line of a wrapped label
+                high = l["ink"][3] / max(l.get("lines", 1), 1) if check.get("per_line") else l["ink"][3]
                 x, y, w, h = l["ink"]
                 if width is not None and (x < 0 or y < 0 or x + w > width or y + h > height):
                     failures.append("frame {0}: {1} \"{2}\" runs off the screen at {3}".format(

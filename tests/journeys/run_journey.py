@@ -1558,7 +1558,9 @@ def main():
         elif "tiles_tidy" in check:
             failures.extend(untidy_tiles(lines, check["tiles_tidy"], check.get("inset", 3)))
         elif "text_near" in check:
-            shown = [l for l in lines if l.get("event") == "node" and check["text_near"] in l.get("text", "")]
+            # in: only the texts drawn under this path part
+            shown = [l for l in lines if l.get("event") == "node" and check["text_near"] in l.get("text", "") and
+                     check.get("in", "") in l.get("path", "")]
             if not shown:
                 failures.append("no dumped node shows \"{0}\"".format(check["text_near"]))
             for l in shown:

@@ -24,7 +24,42 @@ protected:
                             });
         return sprite;
     }
+
+    // The node at path in the shipped layout; a default node when it is missing.
+    static UILayoutNode NodeOf(const std::string& layoutPath, const std::string& nodePath)
+    {
+        UILayoutNode found;
+        found.name = "<none>";
+        if (const UILayout* layout = UILayoutLibrary::Instance().Get(layoutPath))
+            ForEachUILayoutNode(layout->root,
+                                [&](const UILayoutNode& node, const std::string& path)
+                                {
+                                    if (path == nodePath) found = node;
+                                });
+        return found;
+    }
 };
+
+// The league table shows whole rows and pins the player's own row under them, over neither the
+// last row nor the play button.
+TEST_F(LayoutArtTest, TheLeagueTablePinsTheOwnRowBetweenItsRowsAndItsButton)
+{
+    const std::string panel = "Assets/GameMain/UI/UguiGen/FullLevel/FullLevelPanel.prefab";
+    const UILayoutNode list = NodeOf(panel, "_Panel/_LoopScroll");
+    const UILayoutNode pinned = NodeOf(panel, "_Panel/_BottomItem");
+    const UILayoutNode bottom = NodeOf(panel, "_Panel/_Bottom");
+    const UILayoutNode button = NodeOf(panel, "_Panel/_Bottom/_GreenContinue");
+    ASSERT_NE(pinned.name, "<none>");
+    const float row = 114.0f; // a row template's height
+    const float rows = list.size[1] / row;
+    EXPECT_FLOAT_EQ(rows, static_cast<float>(static_cast<int>(rows))) << "a list " << list.size[1] << " high";
+    const float listBottom = list.position[1] - list.size[1] / 2;
+    const float pinnedTop = pinned.position[1] + pinned.size[1] / 2;
+    const float pinnedBottom = pinned.position[1] - pinned.size[1] / 2;
+    const float buttonTop = bottom.position[1] + button.position[1] + button.size[1] / 2;
+    EXPECT_LE(pinnedTop, listBottom + 1.0f);
+    EXPECT_GE(pinnedBottom, buttonTop);
+}
 
 // The won panels' counters and coin icons show their art, not plain boxes.
 TEST_F(LayoutArtTest, TheWonPanelsIconsNameTheirPictures)

@@ -40,25 +40,49 @@ protected:
     }
 };
 
-// The league table shows whole rows and pins the player's own row under them, over neither the
-// last row nor the play button.
-TEST_F(LayoutArtTest, TheLeagueTablePinsTheOwnRowBetweenItsRowsAndItsButton)
+// The ranking tables show whole rows and pin the player's own row under them, over neither the
+// last row nor what stands below it (the play button, the frame's border).
+TEST_F(LayoutArtTest, TheRankingTablesPinTheOwnRowUnderTheirWholeRows)
 {
-    const std::string panel = "Assets/GameMain/UI/UguiGen/FullLevel/FullLevelPanel.prefab";
-    const UILayoutNode list = NodeOf(panel, "_Panel/_LoopScroll");
-    const UILayoutNode pinned = NodeOf(panel, "_Panel/_BottomItem");
-    const UILayoutNode bottom = NodeOf(panel, "_Panel/_Bottom");
-    const UILayoutNode button = NodeOf(panel, "_Panel/_Bottom/_GreenContinue");
-    ASSERT_NE(pinned.name, "<none>");
+    const std::string league = "Assets/GameMain/UI/UguiGen/FullLevel/FullLevelPanel.prefab";
+    const std::string chef = "Assets/GameMain/UI/UguiGen/MasterChef/MasterChefMain.prefab";
+    const struct
+    {
+        std::string panel, list, pinned;
+        float lowest; // the lowest the pinned row's bottom may reach, from the panel's middle
+    } cases[] = {
+        {league, "_Panel/_LoopScroll", "_Panel/_BottomItem",
+         NodeOf(league, "_Panel/_Bottom").position[1] + NodeOf(league, "_Panel/_Bottom/_GreenContinue").size[1] / 2},
+        {chef, "_Panel/_ChefItemLoop", "_Panel/_ChefItemBottom", -NodeOf(chef, "_Panel/Frame").size[1] / 2 + 40.0f},
+    };
     const float row = 114.0f; // a row template's height
-    const float rows = list.size[1] / row;
-    EXPECT_FLOAT_EQ(rows, static_cast<float>(static_cast<int>(rows))) << "a list " << list.size[1] << " high";
-    const float listBottom = list.position[1] - list.size[1] / 2;
-    const float pinnedTop = pinned.position[1] + pinned.size[1] / 2;
-    const float pinnedBottom = pinned.position[1] - pinned.size[1] / 2;
-    const float buttonTop = bottom.position[1] + button.position[1] + button.size[1] / 2;
-    EXPECT_LE(pinnedTop, listBottom + 1.0f);
-    EXPECT_GE(pinnedBottom, buttonTop);
+    for (const auto& c : cases)
+    {
+        const UILayoutNode list = NodeOf(c.panel, c.list);
+        const UILayoutNode pinned = NodeOf(c.panel, c.pinned);
+        ASSERT_NE(pinned.name, "<none>") << c.panel;
+        const float rows = list.size[1] / row;
+        EXPECT_FLOAT_EQ(rows, static_cast<float>(static_cast<int>(rows))) << c.panel << ": " << list.size[1] << " high";
+        EXPECT_LE(pinned.position[1] + pinned.size[1] / 2, list.position[1] - list.size[1] / 2 + 1.0f) << c.panel;
+        EXPECT_GE(pinned.position[1] - pinned.size[1] / 2, c.lowest) << c.panel;
+    }
+}
+
+// The leaderboard's podium cards wear the medals of the first three places.
+TEST_F(LayoutArtTest, TheLeaderboardPodiumWearsItsMedals)
+{
+    const std::string chef = "Assets/GameMain/UI/UguiGen/MasterChef/MasterChefMain.prefab";
+    const std::string art = "Assets/GameMain/UI/UguiSprite/FullLevel/";
+    const struct
+    {
+        std::string node, sprite;
+    } cases[] = {
+        {"_Panel/Podium/_One/Medal", art + "First.png"},
+        {"_Panel/Podium/_Two/Medal", art + "Second.png"},
+        {"_Panel/Podium/_Three/Medal", art + "Third.png"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpriteOf(chef, c.node), c.sprite) << c.node;
 }
 
 // The won panels' counters and coin icons show their art, not plain boxes.

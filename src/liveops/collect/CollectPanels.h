@@ -239,6 +239,7 @@ public:
     void OnClose() override;
 
 private:
+    void CloseUpOneRow();
     GameMain::UGUI::GetReMarkPanel* uiView = nullptr;
 };
 

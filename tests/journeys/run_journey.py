@@ -1158,6 +1158,27 @@ def covered_texts(lines, mover, still):
     return []
 
 
+def not_kept_inside(lines, part, frame, margin):
+    """Failures for the first dump in which a text's ink or a picture (path suffix part) lies less
+    than margin pixels inside the picture or node (path suffix frame, or a list of them) of the same
+    dump that holds it (a label on its cell's border, a badge over its frame's edge)."""
+    shown = [l for l in dumped_pictures(lines, part) + dumped_nodes(lines, part) if l["rect"][2] > 0]
+    if not shown:
+        return ["no dump shows {0}".format(part)]
+    frames = frame if isinstance(frame, list) else [frame]  # the first that the dump shows
+    holders = [h for name in frames for h in dumped_pictures(lines, name) + dumped_nodes(lines, name)]
+    for l in shown:
+        around = [h for h in holders if h["frame"] == l["frame"] and l["path"].startswith(h["path"].rsplit("/", 1)[0])]
+        if not around:
+            return ["frame {0} shows {1} without {2}".format(l["frame"], l["path"], frame)]
+        x, y, w, h = l.get("ink", l["rect"]) if l.get("text", "").strip() else l["rect"]
+        fx, fy, fw, fh = around[0]["rect"]
+        if x < fx + margin or y < fy + margin or x + w > fx + fw - margin or y + h > fy + fh - margin:
+            return ["frame {0}: {1} at {2} is not {3} px inside {4} at {5}".format(
+                l["frame"], l["path"], [x, y, w, h], margin, around[0]["path"], around[0]["rect"])]
+    return []
+
+
 def touching_pictures(lines, one, other):
     """Failures for the first dump in which a picture drawn under the path part `one` overlaps
     one drawn under `other` (a corner button over a banner's end)."""
@@ -1578,6 +1599,8 @@ def main():
                     failures.append("frame {0} shows \"{1}\" at {2}, {3:g} px from {4} at {5}".format(
                         l["frame"], check["text_near"], l["rect"], gap, check["node"], targets[-1]["rect"]))
                     break
+        elif "kept_inside" in check:
+            failures.extend(not_kept_inside(lines, check["kept_inside"], check["node"], check.get("margin", 0)))
         elif "pictures_apart" in check:
             failures.extend(touching_pictures(lines, check["pictures_apart"], check["from"]))
         elif "text_apart" in check:

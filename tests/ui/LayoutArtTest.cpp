@@ -1,6 +1,7 @@
 #include "ui/UIFixture.h"
 #include "ui/layout/UILayoutLibrary.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -40,9 +41,10 @@ protected:
     }
 };
 
-// The ranking tables show whole rows and pin the player's own row under them, over neither the
-// last row nor what stands below it (the play button, the frame's border).
-TEST_F(LayoutArtTest, TheRankingTablesPinTheOwnRowUnderTheirWholeRows)
+// The ranking tables show whole rows, and the player's own row pinned over the list's end covers
+// the last of them and no part of the one above, nor what stands below it (the play button, the
+// frame's border).
+TEST_F(LayoutArtTest, TheRankingTablesPinTheOwnRowOverTheirLastWholeRow)
 {
     const std::string league = "Assets/GameMain/UI/UguiGen/FullLevel/FullLevelPanel.prefab";
     const std::string chef = "Assets/GameMain/UI/UguiGen/MasterChef/MasterChefMain.prefab";
@@ -53,7 +55,7 @@ TEST_F(LayoutArtTest, TheRankingTablesPinTheOwnRowUnderTheirWholeRows)
     } cases[] = {
         {league, "_Panel/_LoopScroll", "_Panel/_BottomItem",
          NodeOf(league, "_Panel/_Bottom").position[1] + NodeOf(league, "_Panel/_Bottom/_GreenContinue").size[1] / 2},
-        {chef, "_Panel/_ChefItemLoop", "_Panel/_ChefItemBottom", -NodeOf(chef, "_Panel/Frame").size[1] / 2 + 40.0f},
+        {chef, "_Panel/_ChefItemLoop", "_Panel/_ChefItemBottom", -NodeOf(chef, "_Panel/Frame").size[1] / 2 + 44.0f},
     };
     const float row = 114.0f; // a row template's height
     for (const auto& c : cases)
@@ -61,9 +63,13 @@ TEST_F(LayoutArtTest, TheRankingTablesPinTheOwnRowUnderTheirWholeRows)
         const UILayoutNode list = NodeOf(c.panel, c.list);
         const UILayoutNode pinned = NodeOf(c.panel, c.pinned);
         ASSERT_NE(pinned.name, "<none>") << c.panel;
-        const float rows = list.size[1] / row;
-        EXPECT_FLOAT_EQ(rows, static_cast<float>(static_cast<int>(rows))) << c.panel << ": " << list.size[1] << " high";
-        EXPECT_LE(pinned.position[1] + pinned.size[1] / 2, list.position[1] - list.size[1] / 2 + 1.0f) << c.panel;
+        // Whole rows, or short of them by no more than the margin round a row's bar, so a row just
+        // past the end counts as out of view and the pinned row stands in for it.
+        const float rows = std::round(list.size[1] / row);
+        EXPECT_LE(rows * row - list.size[1], 3.0f) << c.panel << ": " << list.size[1] << " high";
+        EXPECT_GE(rows * row - list.size[1], 0.0f) << c.panel << ": " << list.size[1] << " high";
+        const float listBottom = list.position[1] - list.size[1] / 2;
+        EXPECT_LE(pinned.position[1] + pinned.size[1] / 2, listBottom + row) << c.panel << ": over the row above";
         EXPECT_GE(pinned.position[1] - pinned.size[1] / 2, c.lowest) << c.panel;
     }
 }

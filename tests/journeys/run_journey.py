@@ -1315,6 +1315,46 @@ def covered_texts(lines, mover, still):
     return []
 
 
+def not_kept_inside(lines, part, frame, margin):
+    """Failures for the first dump in which a text's ink or a picture (path suffix part) lies less
+    than margin pixels inside the picture or node (path suffix frame, or a list of them) of the same
+    dump that holds it (a label on its cell's border, a badge over its frame's edge)."""
+    shown = [l for l in dumped_pictures(lines, part) + dumped_nodes(lines, part) if l["rect"][2] > 0]
+    if not shown:
+        return ["no dump shows {0}".format(part)]
+    frames = frame if isinstance(frame, list) else [frame]  # the first that the dump shows
+    holders = [h for name in frames for h in dumped_pictures(lines, name) + dumped_nodes(lines, name)]
+    for l in shown:
+        around = [h for h in holders if h["frame"] == l["frame"] and l["path"].startswith(h["path"].rsplit("/", 1)[0])]
+        if not around:
+            return ["frame {0} shows {1} without {2}".format(l["frame"], l["path"], frame)]
+        x, y, w, h = l.get("ink", l["rect"]) if l.get("text", "").strip() else l["rect"]
+        fx, fy, fw, fh = around[0]["rect"]
+        if x < fx + margin or y < fy + margin or x + w > fx + fw - margin or y + h > fy + fh - margin:
+            return ["frame {0}: {1} at {2} is not {3} px inside {4} at {5}".format(
+                l["frame"], l["path"], [x, y, w, h], margin, around[0]["path"], around[0]["rect"])]
+    return []
+
+
+def touching_pictures(lines, one, other):
+    """Failures for the first dump in which a picture drawn under the path part `one` overlaps
+    one drawn under `other` (a corner button over a banner's end)."""
+    def drawn(part):
+        return [l for l in lines if l.get("event") == "picture" and "drawn" in l and l.get("alpha", 1) >= 0.5 and
+                ("/" + part + "/" in l["path"] or l["path"].endswith("/" + part))]
+
+    ones, others = drawn(one), drawn(other)
+    if not ones or not others:
+        return ["no dump draws {0}".format(one if not ones else other)]
+    for a in ones:
+        for b in others:
+            if a["path"] != b["path"] and a["frame"] == b["frame"] and a.get("reason") == b.get("reason") and \
+                    overlap_area(a["rect"], b["rect"]) > 1:
+                return ["frame {0}: {1} at {2} overlaps {3} at {4}".format(a["frame"], a["path"], a["rect"], b["path"],
+                                                                          b["rect"])]
+    return []
+
+
 def text_outside(lines, label, node):
     """Failures for each dump in which the label (path suffix) is drawn on more than one line or
     its text's rectangle ("ink") runs out of the node's or picture's (path suffix) in the same dump."""
@@ -1707,7 +1747,9 @@ def main():
         elif "tiles_tidy" in check:
             failures.extend(untidy_tiles(lines, check["tiles_tidy"], check.get("inset", 3)))
         elif "text_near" in check:
-            shown = [l for l in lines if l.get("event") == "node" and check["text_near"] in l.get("text", "")]
+            # in: only the texts drawn under this path part
+            shown = [l for l in lines if l.get("event") == "node" and check["text_near"] in l.get("text", "") and
+                     check.get("in", "") in l.get("path", "")]
             if not shown:
                 failures.append("no dumped node shows \"{0}\"".format(check["text_near"]))
             for l in shown:
@@ -1725,6 +1767,10 @@ def main():
                     failures.append("frame {0} shows \"{1}\" at {2}, {3:g} px from {4} at {5}".format(
                         l["frame"], check["text_near"], l["rect"], gap, check["node"], targets[-1]["rect"]))
                     break
+        elif "kept_inside" in check:
+            failures.extend(not_kept_inside(lines, check["kept_inside"], check["node"], check.get("margin", 0)))
+        elif "pictures_apart" in check:
+            failures.extend(touching_pictures(lines, check["pictures_apart"], check["from"]))
         elif "text_apart" in check:
             text, name = check["text_apart"], check["node"]
             with_text = {l["frame"] for l in lines if l.get("event") == "node" and text in l.get("text", "")}
@@ -2008,7 +2054,8 @@ def main():
                 failures.append("no dump shows a label {0} with its ink".format(name))
             width, height = screen_size(picture, name, failures) if check.get("on_screen") else (None, None)
             for l in shown:
-                high = l["ink"][3]
+                # per_line: the height of one line of a wrapped label
+                high = l["ink"][3] / max(l.get("lines", 1), 1) if check.get("per_line") else l["ink"][3]
                 x, y, w, h = l["ink"]
                 if width is not None and (x < 0 or y < 0 or x + w > width or y + h > height):
                     failures.append("frame {0}: {1} \"{2}\" runs off the screen at {3}".format(

@@ -1,6 +1,7 @@
 #include "ui/UIFixture.h"
 #include "ui/layout/UILayoutLibrary.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -24,7 +25,71 @@ protected:
                             });
         return sprite;
     }
+
+    // The node at path in the shipped layout; a default node when it is missing.
+    static UILayoutNode NodeOf(const std::string& layoutPath, const std::string& nodePath)
+    {
+        UILayoutNode found;
+        found.name = "<none>";
+        if (const UILayout* layout = UILayoutLibrary::Instance().Get(layoutPath))
+            ForEachUILayoutNode(layout->root,
+                                [&](const UILayoutNode& node, const std::string& path)
+                                {
+                                    if (path == nodePath) found = node;
+                                });
+        return found;
+    }
 };
+
+// The ranking tables show whole rows, and the player's own row pinned over the list's end covers
+// the last of them and no part of the one above, nor what stands below it (the play button, the
+// frame's border).
+TEST_F(LayoutArtTest, TheRankingTablesPinTheOwnRowOverTheirLastWholeRow)
+{
+    const std::string league = "Assets/GameMain/UI/UguiGen/FullLevel/FullLevelPanel.prefab";
+    const std::string chef = "Assets/GameMain/UI/UguiGen/MasterChef/MasterChefMain.prefab";
+    const struct
+    {
+        std::string panel, list, pinned;
+        float lowest; // the lowest the pinned row's bottom may reach, from the panel's middle
+    } cases[] = {
+        {league, "_Panel/_LoopScroll", "_Panel/_BottomItem",
+         NodeOf(league, "_Panel/_Bottom").position[1] + NodeOf(league, "_Panel/_Bottom/_GreenContinue").size[1] / 2},
+        {chef, "_Panel/_ChefItemLoop", "_Panel/_ChefItemBottom", -NodeOf(chef, "_Panel/Frame").size[1] / 2 + 44.0f},
+    };
+    const float row = 114.0f; // a row template's height
+    for (const auto& c : cases)
+    {
+        const UILayoutNode list = NodeOf(c.panel, c.list);
+        const UILayoutNode pinned = NodeOf(c.panel, c.pinned);
+        ASSERT_NE(pinned.name, "<none>") << c.panel;
+        // Whole rows, or short of them by no more than the margin round a row's bar, so a row just
+        // past the end counts as out of view and the pinned row stands in for it.
+        const float rows = std::round(list.size[1] / row);
+        EXPECT_LE(rows * row - list.size[1], 3.0f) << c.panel << ": " << list.size[1] << " high";
+        EXPECT_GE(rows * row - list.size[1], 0.0f) << c.panel << ": " << list.size[1] << " high";
+        const float listBottom = list.position[1] - list.size[1] / 2;
+        EXPECT_LE(pinned.position[1] + pinned.size[1] / 2, listBottom + row) << c.panel << ": over the row above";
+        EXPECT_GE(pinned.position[1] - pinned.size[1] / 2, c.lowest) << c.panel;
+    }
+}
+
+// The leaderboard's podium cards wear the medals of the first three places.
+TEST_F(LayoutArtTest, TheLeaderboardPodiumWearsItsMedals)
+{
+    const std::string chef = "Assets/GameMain/UI/UguiGen/MasterChef/MasterChefMain.prefab";
+    const std::string art = "Assets/GameMain/UI/UguiSprite/FullLevel/";
+    const struct
+    {
+        std::string node, sprite;
+    } cases[] = {
+        {"_Panel/Podium/_One/Medal", art + "First.png"},
+        {"_Panel/Podium/_Two/Medal", art + "Second.png"},
+        {"_Panel/Podium/_Three/Medal", art + "Third.png"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpriteOf(chef, c.node), c.sprite) << c.node;
+}
 
 // The won panels' counters and coin icons show their art, not plain boxes.
 TEST_F(LayoutArtTest, TheWonPanelsIconsNameTheirPictures)

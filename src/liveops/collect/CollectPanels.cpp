@@ -1863,6 +1863,7 @@ void GetReMarkPanelPresenter::Init(const std::any& data)
     Platform::TextLabel* nums[Cells] = {v.Cell1Num, v.Cell2Num, v.Cell3Num, v.Cell4Num, v.Cell5Num, v.Cell6Num};
     Platform::TextLabel* times[Cells] = {v.Cell1Time, v.Cell2Time, v.Cell3Time, v.Cell4Time, v.Cell5Time, v.Cell6Time};
     Show(uiView->SecondRow, merged.size() > 3);
+    if (merged.size() <= 3) CloseUpOneRow();
     for (int k = 0; k < Cells; ++k)
     {
         const bool shown = k < static_cast<int>(merged.size());
@@ -1874,6 +1875,29 @@ void GetReMarkPanelPresenter::Init(const std::any& data)
         SetText(nums[k], c.itemId == 1001 ? std::to_string(c.num) : timed ? "" : "X" + std::to_string(c.num));
         SetText(times[k], timed ? ViewHelp::GetTimeBySecondToHOrM(c.second) : "");
     }
+}
+
+// With one row of items the window drops the second row's band: the frame shortens and its
+// texts, row and button close in on its middle.
+void GetReMarkPanelPresenter::CloseUpOneRow()
+{
+    Platform::RectTransform* second = uiView->SecondRow;
+    Platform::RectTransform* first = uiView->FirstRow;
+    if (second == nullptr || first == nullptr) return;
+    const float band = first->AnchoredPosition().y - second->AnchoredPosition().y;
+    auto move = [band](Platform::Component* c, float by)
+    {
+        if (c == nullptr || c->Object() == nullptr) return;
+        if (auto* r = c->Object()->GetComponent<Platform::RectTransform>())
+            r->SetAnchoredPosition({r->AnchoredPosition().x, r->AnchoredPosition().y + by * band});
+    };
+    if (Platform::SceneObject* frame = uiView->TopFrame ? uiView->TopFrame->Object() : nullptr)
+        if (auto* r = frame->GetComponent<Platform::RectTransform>())
+            r->SetSizeDelta({r->SizeDelta().x, r->SizeDelta().y - band});
+    move(uiView->Title, -0.5f);
+    move(uiView->Des, -0.5f);
+    move(first, -0.5f);
+    move(uiView->ClickBtn, 0.5f);
 }
 
 void GetReMarkPanelPresenter::MaskClick(Platform::SceneObject* clicked)

@@ -251,6 +251,7 @@ public:
     void OnClose() override;
 
 private:
+    void CloseUpOneRow();
     GameMain::UGUI::GetReMarkPanel* uiView = nullptr;
 };
 

@@ -172,6 +172,46 @@ TEST_F(UILayoutBuildTest, ATemplateInstanceWithoutASizeTakesItsTemplatesSize)
     caption->SetText("Continue");
     EXPECT_LE(caption->PreferredSize().x, 256.0f) << "the caption fits on one line";
 }
+// The town's side widgets carry their badges inside their frames, against the top-right corner,
+// all alike: no dot hangs off a frame's edge.
+TEST_F(UILayoutBuildTest, TheTownsSideWidgetsKeepTheirBadgesInsideTheirFrames)
+{
+    struct Case
+    {
+        const char* widget;
+        const char* badge;
+    };
+    const Case cases[] = {
+        {.widget = "SailingRaceBtn", .badge = "_SailingRaceRed"},
+        {.widget = "OneHourMatchBtn", .badge = "_OneHourMatchRed"},
+        {.widget = "TurnPlateBtn", .badge = "_SpinRed"},
+        {.widget = "PushOffBtn", .badge = "_PushOffRedPoint"},
+        {.widget = "MasterChefBtn", .badge = "_MasterChefPoint"},
+        {.widget = "MatchPassBtn", .badge = "_MatchPassRedPoint"},
+        {.widget = "MatchPassBtn", .badge = "_MatchPassGreenPoint"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.widget) + " " + c.badge);
+        const UILayout* layout =
+            UILayoutLibrary::Instance().Get(std::string("Assets/GameMain/UI/UguiGen/Town/") + c.widget + ".prefab");
+        ASSERT_NE(layout, nullptr);
+        Platform::SceneObject* root = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
+        ASSERT_NE(root, nullptr);
+        Platform::SceneObject* badge = root->FindDeep(c.badge);
+        ASSERT_NE(badge, nullptr);
+        const auto frame = root->GetComponent<Platform::RectTransform>()->WorldCorners();
+        const auto dot = badge->GetComponent<Platform::RectTransform>()->WorldCorners();
+        const float unit = (frame[2].x - frame[0].x) / root->GetComponent<Platform::RectTransform>()->Size().x;
+        EXPECT_GE(dot[0].x, frame[0].x - 0.01f);
+        EXPECT_GE(dot[0].y, frame[0].y - 0.01f);
+        EXPECT_LE(dot[2].x, frame[2].x + 0.01f);
+        EXPECT_LE(dot[2].y, frame[2].y + 0.01f);
+        // ...and in its top-right corner, a few canvas units from both edges.
+        EXPECT_LE(frame[2].x - dot[2].x, 4.0f * unit);
+        EXPECT_LE(frame[2].y - dot[2].y, 4.0f * unit);
+    }
+}
 // A canvas matches the screen's width or height before its children are placed: a node at its
 // top edge stands at the top of every screen shape, from a 3:4 tablet to a tall phone.
 class UILayoutCanvasTest : public Testing::UIFixture, public testing::WithParamInterface<Platform::Vector2Int>

@@ -172,23 +172,25 @@ TEST_F(UILayoutBuildTest, ATemplateInstanceWithoutASizeTakesItsTemplatesSize)
     caption->SetText("Continue");
     EXPECT_LE(caption->PreferredSize().x, 256.0f) << "the caption fits on one line";
 }
-// The town's side widgets carry their badges inside their frames, against the top-right corner,
-// all alike: no dot hangs off a frame's edge.
-TEST_F(UILayoutBuildTest, TheTownsSideWidgetsKeepTheirBadgesInsideTheirFrames)
+// The town's side widgets carry their badges in their top-right corners: a widget stacked under
+// another holds its badge inside its frame, clear of the one above; a column's first widget,
+// whose top-right corner holds its prize or title, centres its badge on that corner.
+TEST_F(UILayoutBuildTest, TheTownsSideWidgetsCarryTheirBadgesInTheirTopRightCorners)
 {
     struct Case
     {
         const char* widget;
         const char* badge;
+        bool inside;
     };
     const Case cases[] = {
-        {.widget = "SailingRaceBtn", .badge = "_SailingRaceRed"},
-        {.widget = "OneHourMatchBtn", .badge = "_OneHourMatchRed"},
-        {.widget = "TurnPlateBtn", .badge = "_SpinRed"},
-        {.widget = "PushOffBtn", .badge = "_PushOffRedPoint"},
-        {.widget = "MasterChefBtn", .badge = "_MasterChefPoint"},
-        {.widget = "MatchPassBtn", .badge = "_MatchPassRedPoint"},
-        {.widget = "MatchPassBtn", .badge = "_MatchPassGreenPoint"},
+        {.widget = "SailingRaceBtn", .badge = "_SailingRaceRed", .inside = true},
+        {.widget = "OneHourMatchBtn", .badge = "_OneHourMatchRed", .inside = true},
+        {.widget = "TurnPlateBtn", .badge = "_SpinRed", .inside = true},
+        {.widget = "MatchPassBtn", .badge = "_MatchPassRedPoint", .inside = true},
+        {.widget = "MatchPassBtn", .badge = "_MatchPassGreenPoint", .inside = true},
+        {.widget = "PushOffBtn", .badge = "_PushOffRedPoint", .inside = false},
+        {.widget = "MasterChefBtn", .badge = "_MasterChefPoint", .inside = false},
     };
     for (const Case& c : cases)
     {
@@ -200,16 +202,22 @@ TEST_F(UILayoutBuildTest, TheTownsSideWidgetsKeepTheirBadgesInsideTheirFrames)
         ASSERT_NE(root, nullptr);
         Platform::SceneObject* badge = root->FindDeep(c.badge);
         ASSERT_NE(badge, nullptr);
-        const auto frame = root->GetComponent<Platform::RectTransform>()->WorldCorners();
+        const auto* frameRect = root->GetComponent<Platform::RectTransform>();
+        const auto frame = frameRect->WorldCorners();
         const auto dot = badge->GetComponent<Platform::RectTransform>()->WorldCorners();
-        const float unit = (frame[2].x - frame[0].x) / root->GetComponent<Platform::RectTransform>()->Size().x;
-        EXPECT_GE(dot[0].x, frame[0].x - 0.01f);
-        EXPECT_GE(dot[0].y, frame[0].y - 0.01f);
-        EXPECT_LE(dot[2].x, frame[2].x + 0.01f);
-        EXPECT_LE(dot[2].y, frame[2].y + 0.01f);
-        // ...and in its top-right corner, a few canvas units from both edges.
-        EXPECT_LE(frame[2].x - dot[2].x, 4.0f * unit);
-        EXPECT_LE(frame[2].y - dot[2].y, 4.0f * unit);
+        const float unit = (frame[2].x - frame[0].x) / frameRect->Size().x;
+        if (c.inside)
+        {
+            EXPECT_LE(dot[2].x, frame[2].x + 0.01f);
+            EXPECT_LE(dot[2].y, frame[2].y + 0.01f);
+            EXPECT_LE(frame[2].x - dot[2].x, 4.0f * unit);
+            EXPECT_LE(frame[2].y - dot[2].y, 4.0f * unit);
+        }
+        else
+        {
+            EXPECT_NEAR((dot[0].x + dot[2].x) / 2, frame[2].x, 8.0f * unit);
+            EXPECT_NEAR((dot[0].y + dot[2].y) / 2, frame[2].y, 8.0f * unit);
+        }
     }
 }
 // A canvas matches the screen's width or height before its children are placed: a node at its

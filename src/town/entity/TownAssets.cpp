@@ -136,7 +136,16 @@ void TownDepth::Apply(Platform::SceneObject& object, float groundY, bool storyAc
         const int layer = picture->SortingLayerId();
         if (layer != Base && layer != Upper) continue;
         const int now = picture->SortingOrder();
-        if (layer == Base && (now == Shell || now == Rug || now == Roof)) continue;
+        if (layer == Base && (now == Shell || now == Rug)) continue;
+        if (layer == Base && now == Roof)
+        {
+            // A roof sorts by its front corner, the lowest point it covers: what stands in its
+            // room draws under it, who walks in front of the house over it.
+            const auto* sprite = dynamic_cast<const Platform::SpriteRenderer*>(picture);
+            if (sprite != nullptr && sprite->DrawSize())
+                picture->SetSortingOrder(Order(groundY - sprite->DrawSize()->y / 2.0f));
+            continue;
+        }
         picture->SetSortingLayerId(Base);
         if (now != order) picture->SetSortingOrder(order);
     }

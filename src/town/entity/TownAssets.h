@@ -38,8 +38,9 @@ public:
 // The town draws its furniture and its people in one sorting run, ordered by their ground
 // point's height on the screen: what stands lower (nearer the viewer) draws over what stands
 // higher, so a person behind a sofa is hidden by it. A room's floor and walls lie under them
-// all, its rug under what stands on it, its roof over them; a story's actors stand in front
-// of the room they play in, in their own order by depth.
+// all, its rug under what stands on it; its roof sorts by its front corner, over its room and
+// under who walks in front of the house (over everything while its size is unknown). A story's
+// actors stand in front of the room they play in, in their own order by depth.
 struct TownDepth
 {
     static constexpr int Shell = 2;
@@ -49,7 +50,7 @@ struct TownDepth
     // The order of a ground point's height (world units): nearer, higher.
     static int Order(float groundY);
     // Puts every picture below the object on the town's layer in the order of that height;
-    // floors, rugs and roofs keep theirs.
+    // floors and rugs keep theirs. Once for a piece's look: a roof's order is its own after.
     static void Apply(Platform::SceneObject& object, float groundY, bool storyActor = false);
 };
 

@@ -357,8 +357,22 @@ TEST_F(EntityTest, TownsfolkAndFurnitureDrawInTheOrderOfTheirGroundPoints)
         Platform::SceneObject* o = Orvik::TownAssets::BuildPlaceholder(folder + look);
         ASSERT_NE(o, nullptr);
         Orvik::TownDepth::Apply(*o, 2.0f);
-        EXPECT_EQ(o->GetComponent<Platform::SpriteRenderer>()->SortingOrder(), expected) << look;
+        const auto* picture = o->GetComponent<Platform::SpriteRenderer>();
+        if (expected == Orvik::TownDepth::Roof && picture->DrawSize())
+            EXPECT_EQ(picture->SortingOrder(), Orvik::TownDepth::Order(2.0f - picture->DrawSize()->y / 2)) << look;
+        else
+            EXPECT_EQ(picture->SortingOrder(), expected) << look;
     }
+    // A roof sized at drawing sorts by its front corner: over the room's pieces, under who
+    // stands in front of the house.
+    Platform::SceneObject* roof = Engine().CreateObject("house_roof");
+    auto* roofPicture = roof->AddComponent<Platform::SpriteRenderer>();
+    roofPicture->SetSortingLayerName("Base");
+    roofPicture->SetSortingOrder(Orvik::TownDepth::Roof);
+    roofPicture->SetDrawSize(Platform::Vector2{10.0f, 6.0f});
+    Orvik::TownDepth::Apply(*roof, 4.0f);                                     // front corner at y 1
+    EXPECT_GT(roofPicture->SortingOrder(), piece.second);                     // the sofa at y 2
+    EXPECT_LT(roofPicture->SortingOrder(), order(before.Model2dGo()).second); // y -4.3
     EXPECT_LT(Orvik::TownDepth::Rug, piece.second);
     EXPECT_GT(Orvik::TownDepth::Roof, piece.second);
 }

@@ -172,6 +172,54 @@ TEST_F(UILayoutBuildTest, ATemplateInstanceWithoutASizeTakesItsTemplatesSize)
     caption->SetText("Continue");
     EXPECT_LE(caption->PreferredSize().x, 256.0f) << "the caption fits on one line";
 }
+// The town's side widgets carry their badges in their top-right corners: a widget stacked under
+// another holds its badge inside its frame, clear of the one above; a column's first widget,
+// whose top-right corner holds its prize or title, centres its badge on that corner.
+TEST_F(UILayoutBuildTest, TheTownsSideWidgetsCarryTheirBadgesInTheirTopRightCorners)
+{
+    struct Case
+    {
+        const char* widget;
+        const char* badge;
+        bool inside;
+    };
+    const Case cases[] = {
+        {.widget = "SailingRaceBtn", .badge = "_SailingRaceRed", .inside = true},
+        {.widget = "OneHourMatchBtn", .badge = "_OneHourMatchRed", .inside = true},
+        {.widget = "TurnPlateBtn", .badge = "_SpinRed", .inside = true},
+        {.widget = "MatchPassBtn", .badge = "_MatchPassRedPoint", .inside = true},
+        {.widget = "MatchPassBtn", .badge = "_MatchPassGreenPoint", .inside = true},
+        {.widget = "PushOffBtn", .badge = "_PushOffRedPoint", .inside = false},
+        {.widget = "MasterChefBtn", .badge = "_MasterChefPoint", .inside = false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.widget) + " " + c.badge);
+        const UILayout* layout =
+            UILayoutLibrary::Instance().Get(std::string("Assets/GameMain/UI/UguiGen/Town/") + c.widget + ".prefab");
+        ASSERT_NE(layout, nullptr);
+        Platform::SceneObject* root = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
+        ASSERT_NE(root, nullptr);
+        Platform::SceneObject* badge = root->FindDeep(c.badge);
+        ASSERT_NE(badge, nullptr);
+        const auto* frameRect = root->GetComponent<Platform::RectTransform>();
+        const auto frame = frameRect->WorldCorners();
+        const auto dot = badge->GetComponent<Platform::RectTransform>()->WorldCorners();
+        const float unit = (frame[2].x - frame[0].x) / frameRect->Size().x;
+        if (c.inside)
+        {
+            EXPECT_LE(dot[2].x, frame[2].x + 0.01f);
+            EXPECT_LE(dot[2].y, frame[2].y + 0.01f);
+            EXPECT_LE(frame[2].x - dot[2].x, 4.0f * unit);
+            EXPECT_LE(frame[2].y - dot[2].y, 4.0f * unit);
+        }
+        else
+        {
+            EXPECT_NEAR((dot[0].x + dot[2].x) / 2, frame[2].x, 8.0f * unit);
+            EXPECT_NEAR((dot[0].y + dot[2].y) / 2, frame[2].y, 8.0f * unit);
+        }
+    }
+}
 // A canvas matches the screen's width or height before its children are placed: a node at its
 // top edge stands at the top of every screen shape, from a 3:4 tablet to a tall phone.
 class UILayoutCanvasTest : public Testing::UIFixture, public testing::WithParamInterface<Platform::Vector2Int>

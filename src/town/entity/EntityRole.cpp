@@ -9,6 +9,7 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/UiDumpActors.h"
+#include "platform/engine/WorldDumpMark.h"
 #include "town/entity/EntityWorld.h"
 #include "town/entity/LiveObject.h"
 #include "town/entity/TownAssets.h"
@@ -124,8 +125,7 @@ void EntityRole::Role2DHandler(Platform::SceneObject& model)
     {
         auto* body = quad->AddComponent<Platform::SkeletonAnimation>();
         body->SetDataAsset(skeletonAsset);
-        body->SetSortingLayerName("Upper");
-        body->SetSortingOrder(10);
+        body->SetSortingLayerName("Base");
         body->FollowAnimator(model.GetComponentInChildren<Platform::Animator>(true));
     }
     else
@@ -145,20 +145,26 @@ void EntityRole::Role2DHandler(Platform::SceneObject& model)
             }
         picture->SetDrawSize(size);
         quad->SetLocalPosition(Platform::Vector3{0.0f, (size.y - slot.y) / 2.0f, 0.0f});
-        picture->SetSortingLayerName("Upper");
-        picture->SetSortingOrder(10);
+        picture->SetSortingLayerName("Base");
     }
     _planeRenderLogic.Initial(&model, plane, _roleData.nRoleConfigId);
     _planeRenderLogic.SetModelScale(_roleConfig->Scale() > 0.0f ? _roleConfig->Scale() : 1.0f);
     _planeRenderLogic.SetModelPosition(_roleData.roleDefaultPos);
     _planeRenderLogic.SetModelRotate(_roleData.roleDefaultAngle);
     plane->SetLayerRecursively(10);
+    TownDepth::Apply(*plane, plane->Position().y);
     plane->SetActive(_shown);
 }
 
 void EntityRole::Tick(float fTime)
 {
     if (_actionControl && EntityGo() != nullptr) _actionControl->Tick(fTime);
+    // A walker passes behind and in front of the furniture it walks by.
+    if (Platform::SceneObject* plane = _planeRenderLogic.Model2dGo())
+    {
+        const auto* mark = plane->GetComponent<Platform::WorldDumpMark>();
+        TownDepth::Apply(*plane, plane->Position().y, mark != nullptr && mark->kind == "actor");
+    }
 }
 
 void EntityRole::Show()

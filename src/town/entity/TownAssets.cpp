@@ -6,7 +6,10 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 namespace Orvik
 {
@@ -50,10 +53,10 @@ Platform::SceneObject* TownAssets::BuildPlaceholder(const std::string& assetPath
         const bool shell = name.rfind("RoomShell_", 0) == 0;
         // A floor's rug lies on the floor, under the pieces standing on it.
         const bool rug = name.rfind("Floor_Room", 0) == 0;
-        if (rug) picture->SetSortingOrder(3);
+        if (rug) picture->SetSortingOrder(TownDepth::Rug);
         if (shell || roof)
         {
-            picture->SetSortingOrder(shell ? 2 : 40);
+            picture->SetSortingOrder(shell ? TownDepth::Shell : TownDepth::Roof);
             // Bounds (taps on the roof, the camera's framing) read the drawn size.
             if (Platform::IRenderer* renderer = engine->Renderer())
                 if (auto pixels = renderer->ImageSize(sprite + ".png"))
@@ -110,6 +113,42 @@ void TownAssets::SetLoader(Loader loader)
 bool TownAssets::HasLoader()
 {
     return static_cast<bool>(g_Loader);
+}
+
+int TownDepth::Order(float groundY)
+{
+    // A twentieth of a unit apart still sorts; the town's map lies well inside the range.
+    constexpr int Middle = 15000, Spread = 14000;
+    const long step = std::lround(-groundY * 20.0f);
+    return Middle + int(std::clamp<long>(step, -Spread, Spread));
+}
+
+void TownDepth::Apply(Platform::SceneObject& object, float groundY, bool storyActor)
+{
+    static const int Base = Platform::SortingLayers::IdOf("Base");
+    static const int Upper = Platform::SortingLayers::IdOf("Upper");
+    const int order = Order(groundY) + (storyActor ? StoryFront : 0);
+    std::vector<Platform::Renderer*> pictures;
+    object.GetComponentsInChildren(pictures, true);
+    for (Platform::Renderer* picture : pictures)
+    {
+        // A bubble or effect on a layer of its own keeps it.
+        const int layer = picture->SortingLayerId();
+        if (layer != Base && layer != Upper) continue;
+        const int now = picture->SortingOrder();
+        if (layer == Base && (now == Shell || now == Rug)) continue;
+        if (layer == Base && now == Roof)
+        {
+            // A roof sorts by its front corner, the lowest point it covers: what stands in its
+            // room draws under it, who walks in front of the house over it.
+            const auto* sprite = dynamic_cast<const Platform::SpriteRenderer*>(picture);
+            if (sprite != nullptr && sprite->DrawSize())
+                picture->SetSortingOrder(Order(groundY - sprite->DrawSize()->y / 2.0f));
+            continue;
+        }
+        picture->SetSortingLayerId(Base);
+        if (now != order) picture->SetSortingOrder(order);
+    }
 }
 
 bool TownTaskCondition::IsSet()

@@ -35,6 +35,25 @@ public:
 // The task condition the town reads (subsystem 13 fills it): a task id is done when its row
 // exists, its chapter is not -1 and that chapter is before the current one or it is finished.
 // Until it is filled no task is done; the id -1 is never done.
+// The town draws its furniture and its people in one sorting run, ordered by their ground
+// point's height on the screen: what stands lower (nearer the viewer) draws over what stands
+// higher, so a person behind a sofa is hidden by it. A room's floor and walls lie under them
+// all, its rug under what stands on it; its roof sorts by its front corner, over its room and
+// under who walks in front of the house (over everything while its size is unknown). A story's
+// actors stand in front of the room they play in, in their own order by depth.
+struct TownDepth
+{
+    static constexpr int Shell = 2;
+    static constexpr int Rug = 3;
+    static constexpr int Roof = 30000;
+    static constexpr int StoryFront = 40000; // above the roofs: the story shows its actors
+    // The order of a ground point's height (world units): nearer, higher.
+    static int Order(float groundY);
+    // Puts every picture below the object on the town's layer in the order of that height;
+    // floors and rugs keep theirs. Once for a piece's look: a roof's order is its own after.
+    static void Apply(Platform::SceneObject& object, float groundY, bool storyActor = false);
+};
+
 class TownTaskCondition
 {
 public:

@@ -308,6 +308,7 @@ void FurnitureCombinationControl::Prepare(Kind kind, Platform::SceneObject* inst
         return;
     }
     instance->SetParent(LiveObject(_rootGo), false);
+    TownDepth::Apply(*instance, _furnitureItemInfoData.FurnitureItemPosV3.Y);
     const size_t cut = _furnitureItemInfoData.FurnitureName.size() + 1;
     instance->SetName(slot.templateName.size() > cut ? slot.templateName.substr(cut) : slot.templateName);
     std::vector<Platform::BoxCollider2D*> colliders;

@@ -3,6 +3,7 @@
 
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/WorldDumpMark.h"
 #include "support/frame/EventRecorder.h"
 #include "town/TownSceneFixture.h"
 #include "town/camera/CameraComponent.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace Testing
 {
@@ -299,6 +301,80 @@ TEST_F(EntityTest, AStorysActorsStandWhereTheStoryPutsThemInsideItsCamera)
         EXPECT_LT(std::fabs(p.y - camera.y), size);
     }
     EXPECT_EQ(other.RoleData().roleDefaultAngle, (Platform::Vector3{0, 180, 0})) << "the story's facing";
+}
+
+// Furniture and people draw in one run by their ground point's height: a person behind a piece
+// (higher on the screen) under it, one in front over it; a story's actor in front of the room
+// it plays in; a picture on a layer of its own (a bubble) keeps it.
+TEST_F(EntityTest, TownsfolkAndFurnitureDrawInTheOrderOfTheirGroundPoints)
+{
+    Orvik::EntityFurniture sofa; // stands at y 2
+    sofa.BuildEntity(Record(8, false), {});
+    sofa.Show();
+    Orvik::EntityRole behind, before, actor;
+    behind.BuildEntity({1, "", {}, {}});                              // the lead's place, y 4
+    before.BuildEntity({2, "", {}, {}});                              // its born point, y -4.3
+    actor.BuildEntity({1, "Story_101_role_1", {1, 3, 0}, {0, 0, 0}}); // behind, but a story's
+    for (Orvik::EntityRole* role : {&behind, &before, &actor})
+        role->Show();
+    Frame(4);
+    auto order = [](Platform::SceneObject* o)
+    {
+        std::vector<Platform::Renderer*> pictures;
+        o->GetComponentsInChildren(pictures, true);
+        EXPECT_FALSE(pictures.empty());
+        std::set<std::pair<int, int>> keys;
+        for (Platform::Renderer* p : pictures)
+            keys.insert({p->SortingLayerId(), p->SortingOrder()});
+        EXPECT_EQ(keys.size(), 1u) << o->Name() << ": one place for all its pictures";
+        return keys.empty() ? std::pair<int, int>{} : *keys.begin();
+    };
+    ASSERT_NE(sofa.EntityGo(), nullptr);
+    Platform::SceneObject* bubble = Engine().CreateObject("bubble", actor.Model2dGo());
+    auto* bubblePicture = bubble->AddComponent<Platform::SpriteRenderer>();
+    bubblePicture->SetSortingLayerName("Tips");
+    actor.Model2dGo()->GetOrAddComponent<Platform::WorldDumpMark>()->kind = "actor";
+    for (Orvik::EntityRole* role : {&behind, &before, &actor})
+        role->Tick(0.0f);
+    EXPECT_EQ(bubblePicture->SortingLayerName(), "Tips");
+    bubble->SetParent(nullptr, true); // out of the actor's pictures counted below
+    const auto piece = order(sofa.EntityGo());
+    EXPECT_EQ(Platform::SortingLayers::NameOf(piece.first), "Base");
+    EXPECT_LT(order(behind.Model2dGo()), piece);
+    EXPECT_GT(order(before.Model2dGo()), piece);
+    EXPECT_GT(order(actor.Model2dGo()), order(before.Model2dGo()));
+    // Walking past the piece, the person goes in front of it.
+    behind.Model2dGo()->SetPosition({3, 1, 0});
+    behind.Tick(0.0f);
+    EXPECT_GT(order(behind.Model2dGo()), piece);
+    // Floors and rugs lie under everything standing, roofs over it.
+    const std::string folder = "Assets/GameMain/Map/Furniture/";
+    for (const auto& [look, expected] : std::vector<std::pair<std::string, int>>{
+             {"DecorationPrefab/RoomShell_001.prefab", Orvik::TownDepth::Shell},
+             {"FurniturePrefab/lobby/Floor_Room001_Normal.prefab", Orvik::TownDepth::Rug},
+             {"FurniturePrefab/house/house_roof_Break.prefab", Orvik::TownDepth::Roof}})
+    {
+        Platform::SceneObject* o = Orvik::TownAssets::BuildPlaceholder(folder + look);
+        ASSERT_NE(o, nullptr);
+        Orvik::TownDepth::Apply(*o, 2.0f);
+        const auto* picture = o->GetComponent<Platform::SpriteRenderer>();
+        if (expected == Orvik::TownDepth::Roof && picture->DrawSize())
+            EXPECT_EQ(picture->SortingOrder(), Orvik::TownDepth::Order(2.0f - picture->DrawSize()->y / 2)) << look;
+        else
+            EXPECT_EQ(picture->SortingOrder(), expected) << look;
+    }
+    // A roof sized at drawing sorts by its front corner: over the room's pieces, under who
+    // stands in front of the house.
+    Platform::SceneObject* roof = Engine().CreateObject("house_roof");
+    auto* roofPicture = roof->AddComponent<Platform::SpriteRenderer>();
+    roofPicture->SetSortingLayerName("Base");
+    roofPicture->SetSortingOrder(Orvik::TownDepth::Roof);
+    roofPicture->SetDrawSize(Platform::Vector2{10.0f, 6.0f});
+    Orvik::TownDepth::Apply(*roof, 4.0f);                                     // front corner at y 1
+    EXPECT_GT(roofPicture->SortingOrder(), piece.second);                     // the sofa at y 2
+    EXPECT_LT(roofPicture->SortingOrder(), order(before.Model2dGo()).second); // y -4.3
+    EXPECT_LT(Orvik::TownDepth::Rug, piece.second);
+    EXPECT_GT(Orvik::TownDepth::Roof, piece.second);
 }
 
 TEST_F(EntityTest, PlanesFillTheMiddleRowFirstAndATenthCharacterGetsANewCamera)

@@ -279,6 +279,9 @@ TEST_F(ShippedMapTest, EveryPointStandsOnTheGridAndReachesEveryOther)
     // The kitchen, the pier and the attic: a lead of their chapter stands in them.
     for (int32_t room : {3, 5, 7})
         EXPECT_GE(perRoom[room], 2) << room;
+    // The pier holds its chapter's lead and its builder at once: with a spot each and their
+    // targets to spare, no walker is sent onto the spot another stands on.
+    EXPECT_GE(perRoom[5], 4);
     size_t inRooms = 0;
     for (int32_t room : {1, 2, 3, 5, 7, -2, -3})
         inRooms += size_t(perRoom[room]);

@@ -11,6 +11,7 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
+#include "platform/engine/ui/RichText.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/core/UIEvents.h"
 #include "ui/generated/UIBinders.h"
@@ -250,6 +251,16 @@ void FullLevelBtn::Draw()
     if (prefab == nullptr) return;
     Show(prefab->FullLevelTimeBg, m_TimeShown);
     SetText(prefab->FullLevelTimeTxt, m_TimeText);
+    // Without its timer the title fills the space beside the cup, centred, on two lines if it
+    // must, at its own size rather than shrunk onto the timer's empty row.
+    if (Platform::TextLabel* title = prefab->FullLevelBtnText)
+        if (auto* rect = title->Object()->GetComponent<Platform::RectTransform>())
+        {
+            rect->SetAnchoredPosition({rect->AnchoredPosition().x, m_TimeShown ? 18.0f : 0.0f});
+            rect->SetSizeDelta({rect->SizeDelta().x, m_TimeShown ? 34.0f : 84.0f});
+            if (auto* rich = title->Object()->GetComponent<Platform::RichText>())
+                rich->SetEnableWordWrapping(!m_TimeShown);
+        }
     Show(prefab->FullLevelRewardBtn, m_ClaimShown);
     SetText(prefab->FullLevelRewardText, Localized("General.Event.Finish"));
 }

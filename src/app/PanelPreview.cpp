@@ -650,6 +650,18 @@ void OpenOverTown(const PanelPreviewOptions& options, UIName name)
 }
 } // namespace
 
+namespace
+{
+// The layer the game opens the panel on: the toast on the tips layer, the download wait on the
+// UI layer (no dimming mask over the menu background), every other panel on the panel layer.
+UIConfig::UILayer PreviewLayer(UIName name)
+{
+    if (name == UIName::CommonTips) return UIConfig::UILayer::Tips;
+    if (name == UIName::UpdateUI) return UIConfig::UILayer::UI;
+    return UIConfig::UILayer::Panel;
+}
+} // namespace
+
 bool PreviewNeedsPlayer(const PanelPreviewOptions& options)
 {
     // The team window logs in to the team server with the player's id and session key; the
@@ -687,8 +699,7 @@ void StartPanelPreview(const PanelPreviewOptions& options)
             return;
         }
         if (OpensOverTown(name)) return OpenOverTown(options, name);
-        ui->OpenUI(name, name == UIName::CommonTips ? UIConfig::UILayer::Tips : UIConfig::UILayer::Panel, {},
-                   OpenData(options, name), true);
+        ui->OpenUI(name, PreviewLayer(name), {}, OpenData(options, name), true);
         return;
     }
     for (UIName name : options.panels)

@@ -144,21 +144,29 @@ TEST_F(LayoutArtTest, TheLanguageButtonsSpanTheirList)
     EXPECT_EQ(buttons, 4) << "the language button and the three greyed ones";
 }
 
-// Each greyed language entry wears a lock, so grey reads as not available.
-TEST_F(LayoutArtTest, TheLanguageListLocksItsGreyEntries)
+// The greyed language entries are languages not offered, not rewards still to earn: they wear no
+// lock, and their button and name are drawn faded so they read as out of use beside the live ones.
+TEST_F(LayoutArtTest, TheLanguageListFadesItsGreyEntriesWithoutALock)
 {
-    const std::string panel = "Assets/GameMain/UI/UguiGen/Setting/LanguagePanel.prefab";
-    const std::string lock = "Assets/GameMain/UI/UguiSprite/CommonIcons/LevelLock.png";
-    const struct
+    const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Setting/LanguagePanel.prefab");
+    ASSERT_NE(layout, nullptr);
+    const std::string entries[] = {"Prefab/_GrayChineseBtn", "Prefab/_GrayJanpaneseBtn", "Prefab/_GrayKoreanBtn"};
+    for (const std::string& entry : entries)
     {
-        std::string node, sprite;
-    } cases[] = {
-        {"Prefab/_GrayChineseBtn/Lock", lock},
-        {"Prefab/_GrayJanpaneseBtn/Lock", lock},
-        {"Prefab/_GrayKoreanBtn/Lock", lock},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(SpriteOf(panel, c.node), c.sprite) << c.node;
+        int faded = 0;
+        ForEachUILayoutNode(layout->root,
+                            [&](const UILayoutNode& node, const std::string& path)
+                            {
+                                if (path.rfind(entry + "/", 0) != 0) return;
+                                EXPECT_EQ(node.sprite.find("Lock"), std::string::npos) << path;
+                                if (path == entry + "/Bg" || path == entry + "/Title")
+                                {
+                                    EXPECT_LE(node.color[3], 0.6f) << path;
+                                    ++faded;
+                                }
+                            });
+        EXPECT_EQ(faded, 2) << entry << ": its button and its name";
+    }
 }
 
 // The language in use wears a tick, kept hidden in the layout until the panel copies it onto

@@ -9,6 +9,7 @@
 #include "frame/timer/TimerMgr.h"
 #include "frame/util/FileUtility.h"
 #include "hud/HudViewHelpers.h"
+#include "hud/menu/MenuPresenter.h"
 #include "hud/town/TownHudRules.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Button.h"
@@ -109,7 +110,16 @@ void UpdateUIPresenter::Init(const std::any& data)
         SetFill(uiView->AssetSlider ? uiView->AssetSlider->Object() : nullptr, 0.0f);
     }
     if (Platform::Engine* engine = Platform::Engine::Current())
-        if ((background = engine->Find("OrvikMenu")) != nullptr) background->SetActive(true);
+        if ((background = engine->Find("OrvikMenu")) != nullptr)
+        {
+            background->SetActive(true);
+            // The wait follows the menu's pan up to the village; opened before the pan has run,
+            // it shows the village all the same rather than the bare sky above it.
+            const Platform::Vector2Int screen = engine->ScreenSize();
+            Platform::Vector3 at = background->Position();
+            at.y = MenuPresenter::MenuBgEndY(screen.x, screen.y);
+            background->SetPosition(at);
+        }
     m_Old = -1.0f;
     Step();
     auto alive = m_Lifetime.Token();

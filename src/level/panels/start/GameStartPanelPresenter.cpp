@@ -248,6 +248,35 @@ void GameStartPanelPresenter::UpdataPropItem()
     FillBoosterSlots(m_BoosterList);
 }
 
+namespace
+{
+void SetRect(Platform::Component* c, Platform::Vector2 pos, Platform::Vector2 size)
+{
+    if (c == nullptr) return;
+    if (auto* rect = c->Object()->GetComponent<Platform::RectTransform>())
+    {
+        rect->SetAnchoredPosition(pos);
+        rect->SetSizeDelta(size);
+    }
+}
+
+// The shared goal cell is sized for the in-level goal bar, its count a corner badge over the
+// icon; here the goals are the panel's main content, so they stand large with the count on a
+// plate under the icon.
+void StyleGoalCell(Platform::SceneObject& cell, GameMain::UGUI::CommonItemPrefab& item)
+{
+    if (auto* rect = cell.GetComponent<Platform::RectTransform>()) rect->SetSizeDelta({112, 150});
+    SetRect(item.Icon, {0, 16}, {96, 96});
+    if (item.Num == nullptr) return;
+    // The count and its plate are the icon's children: place them from the icon's centre.
+    SetRect(item.NumPlate, {0, -72}, {76, 38});
+    SetRect(item.Num, {0, -72}, {72, 34});
+    item.Num->SetFontSize(26);
+    item.Num->SetColor({0.16f, 0.2f, 0.36f, 1});
+    Show(item.NumPlate, true);
+}
+} // namespace
+
 void GameStartPanelPresenter::InitTaskItem()
 {
     if (uiView == nullptr || uiView->TargetContent == nullptr) return;
@@ -271,6 +300,7 @@ void GameStartPanelPresenter::InitTaskItem()
                 item->Icon->SetSprite("Assets/GameMain/MatchRuntime/Sprites/" + Constant::GetTargetImg(goal) + ".png");
             SetText(item->Num, std::to_string(num));
             Show(item->Check, false);
+            StyleGoalCell(*copy, *item);
         }
     }
 }

@@ -65,7 +65,7 @@ TEST(UINameTablesTest, AtlasTablesCarryTheFolderAtlasesAndTheirSprites)
     EXPECT_EQ(atlases.size(), 25u);
     const size_t sprites = std::accumulate(atlases.begin(), atlases.end(), size_t{0},
                                            [](size_t n, const auto& a) { return n + a.second.size(); });
-    EXPECT_EQ(sprites, 589u);
+    EXPECT_EQ(sprites, 588u);
     const std::pair<const char*, size_t> counts[] = {{"CommonBtns", 66}, {"CommonIcons", 89}, {"Level", 17},
                                                      {"MasterChef", 19}, {"FullLevel", 17},   {"Town", 44}};
     for (const auto& [name, count] : counts)

@@ -1,14 +1,18 @@
 // Pictures that stand for different things read apart: no two levels of one blocker the board
-// shows, no two player avatars (their faces, inside the coloured disc), and not the VIP pass and
-// the pass guide's season clock, are the same picture or differ by a few stray pixels.
+// shows and no two player avatars (their faces, inside the coloured disc) are the same picture or
+// differ by a few stray pixels; the pass's emblem is its ticket, not a clock.
 
+#include "Paint.h"
+#include "Style.h"
 #include "config/RivalHeads.h"
 
 #include <cairo.h>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -125,14 +129,43 @@ TEST(AvatarHeadsTest, EveryHeadIsItsOwnFace)
                 << "head" << i + 1 << " and head" << k + 1 << " wear the same face";
 }
 
-// The pass's reward panel shows the VIP pass just bought; the guide's hourglass is the season
-// running out, another thing.
-TEST(PassPicturesTest, TheVipPassIsNotTheSeasonClock)
+// The pass's emblem (the reward panel's pass just bought, the rules panel's golden pass) is the
+// VIP ticket its recipe names, and reads as a ticket: not the hourglass or the alarm clock that
+// the same badge would carry for a season running out.
+TEST(PassPicturesTest, ThePassEmblemIsTheVipTicketNotAClock)
 {
-    const Png vip = Load("UI/UguiSprite/MatchPass", "MatchPassVip");
-    const Png clock = Load("UI/UguiSprite/MatchPass", "MatchPass37");
-    ASSERT_TRUE(vip) << "no picture MatchPassVip in the built content";
-    ASSERT_TRUE(clock) << "no picture MatchPass37 in the built content";
-    EXPECT_GT(ShareDiffering(vip.get(), clock.get(), {0.25, 0.2, 0.75, 0.8}), 0.15);
+    const std::filesystem::path art = std::filesystem::path(ORVIK_CONTENT_DIR) / "art";
+    ArtGen::Style style;
+    std::string error;
+    ASSERT_TRUE(ArtGen::ReadStyle(nlohmann::json::parse(std::ifstream(art / "style.json")), style, error)) << error;
+    nlohmann::json rule;
+    const nlohmann::json recipes = nlohmann::json::parse(std::ifstream(art / "20-ui.json"));
+    for (const auto& r : recipes["rules"])
+        if (r.value("match", "") == "MatchPass/MatchPass37\\.png$") rule = r;
+    ASSERT_TRUE(rule.is_object()) << "no rule paints MatchPass37";
+    EXPECT_EQ(rule.value("glyph", ""), "\U0001F3AB") << "the pass emblem is not the ticket";
+    EXPECT_EQ(rule.value("label", ""), "VIP");
+
+    const Png emblem = Load("UI/UguiSprite/MatchPass", "MatchPass37");
+    ASSERT_TRUE(emblem) << "no picture MatchPass37 in the built content";
+    const int w = cairo_image_surface_get_width(emblem.get()), h = cairo_image_surface_get_height(emblem.get());
+    for (const char* clock : {"\u231B", "\u23F0"})
+    {
+        ArtGen::Picture picture;
+        picture.asset = "Assets/GameMain/UI/UguiSprite/MatchPass/MatchPass37.png";
+        picture.params = rule;
+        picture.params["glyph"] = clock;
+        picture.w = rule["size"][0].get<double>();
+        picture.h = rule["size"][1].get<double>();
+        Png painted(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), cairo_surface_destroy);
+        cairo_t* cr = cairo_create(painted.get());
+        cairo_scale(cr, w / picture.w, h / picture.h);
+        ArtGen::Insets insets{};
+        const bool ok = ArtGen::Paint(cr, style, picture, insets, error);
+        cairo_destroy(cr);
+        ASSERT_TRUE(ok) << error;
+        EXPECT_GT(ShareDiffering(emblem.get(), painted.get(), {0.25, 0.2, 0.75, 0.7}), 0.15)
+            << "the pass emblem reads as the clock " << clock;
+    }
 }
 } // namespace

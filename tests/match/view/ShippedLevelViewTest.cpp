@@ -255,6 +255,8 @@ TEST_F(ShippedLevelViewTest, EveryBlockerIsDrawnOnItsCells)
         {.type = T::Oven, .name = "Oven", .across = 2, .down = 2, .fills = 0.85f},
         {.type = T::SandTown, .name = "SandTown", .across = 2, .down = 2, .fills = 0.85f},
         {.type = T::PlateMaker, .name = "PlateMaker", .across = 2, .down = 2, .fills = 0.85f},
+        // a cover over the pieces: the first shipped one takes three cells across and two down
+        {.type = T::Curtain, .name = "Curtain", .across = 3, .down = 2, .fills = 0.95f},
     };
     Platform::SceneObject* camera = engine->CreateObject("Main Camera");
     camera->SetTag("MainCamera");

@@ -257,6 +257,9 @@ TEST_F(ShippedLevelViewTest, EveryBlockerIsDrawnOnItsCells)
         {.type = T::PlateMaker, .name = "PlateMaker", .across = 2, .down = 2, .fills = 0.85f},
         // a cover over the pieces: the first shipped one takes three cells across and two down
         {.type = T::Curtain, .name = "Curtain", .across = 3, .down = 2, .fills = 0.95f},
+        {.type = T::Louver, .name = "Louver"},
+        {.type = T::MetalLouver, .name = "MetalLouver"},
+        {.type = T::Chain, .name = "Chain"},
     };
     Platform::SceneObject* camera = engine->CreateObject("Main Camera");
     camera->SetTag("MainCamera");

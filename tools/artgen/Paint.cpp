@@ -617,6 +617,129 @@ void CrateParts(cairo_t* cr, const Style& style, double x, double y, double w, d
         }
 }
 
+// A curtain's parts. Its cloth pieces (number: band * 3 + side + 1, bands top, between, bottom,
+// sides left, inner, right) are opaque, so what lies under stays hidden, and tile into one cloth:
+// folds repeat twice a cell, only the outer sides are outlined and the bottom band ends in a hem.
+// The rod (number: side 1 to 3) runs over the top band with knobs at its ends; the rope is a cord
+// piece; the shadow a soft shade.
+void CurtainPart(cairo_t* cr, const Style& style, const Picture& p, const Rgba& c, const std::string& part)
+{
+    const double w = p.w, h = p.h;
+    if (part == "rope")
+    {
+        RoundRect(cr, w * 0.15, 0, w * 0.7, h, w * 0.3);
+        SetColor(cr, style.Color("gold").Darker(0.1));
+        cairo_fill(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+        cairo_set_line_width(cr, w * 0.18);
+        cairo_move_to(cr, w * 0.25, h * 0.2);
+        cairo_line_to(cr, w * 0.75, h * 0.55);
+        cairo_stroke(cr);
+        return;
+    }
+    if (part == "shadow")
+    {
+        cairo_rectangle(cr, 0, 0, w, h);
+        VerticalGradient(cr, 0, h, {0, 0, 0, 0.35}, {0, 0, 0, 0});
+        cairo_fill(cr);
+        return;
+    }
+    if (part == "rod")
+    {
+        const int side = std::clamp(p.number, 1, 3);
+        const double x0 = side == 1 ? w * 0.1 : 0, x1 = side == 3 ? w * 0.9 : w, y = h * 0.03, bar = h * 0.11;
+        const Rgba wood = style.Color("wood");
+        for (double rx : {w * 0.25, w * 0.75})
+        {
+            cairo_arc(cr, rx, y + bar, w * 0.055, 0, 2 * Pi);
+            SetColor(cr, style.Color("gold"));
+            cairo_set_line_width(cr, w * 0.03);
+            cairo_stroke(cr);
+        }
+        cairo_rectangle(cr, x0, y, x1 - x0, bar);
+        VerticalGradient(cr, y, y + bar, wood.Lighter(0.35), wood.Darker(0.3));
+        cairo_fill(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, style.outlineWidth * 0.8);
+        cairo_move_to(cr, x0, y);
+        cairo_line_to(cr, x1, y);
+        cairo_move_to(cr, x0, y + bar);
+        cairo_line_to(cr, x1, y + bar);
+        cairo_stroke(cr);
+        if (side != 2)
+        {
+            cairo_arc(cr, side == 1 ? x0 : x1, y + bar / 2, w * 0.09, 0, 2 * Pi);
+            VerticalGradient(cr, y - w * 0.04, y + bar + w * 0.04, style.Color("gold").Lighter(0.4),
+                             style.Color("gold").Darker(0.25));
+            cairo_fill_preserve(cr);
+            SetColor(cr, style.outline);
+            cairo_set_line_width(cr, style.outlineWidth * 0.8);
+            cairo_stroke(cr);
+        }
+        return;
+    }
+    const int n = p.number >= 1 && p.number <= 9 ? p.number - 1 : 4;
+    const int band = n / 3, side = n % 3;
+    const double hem = band == 2 ? h * 0.8 : h, scallop = w / 8;
+    // the cloth, its bottom band scalloped below the hem
+    cairo_rectangle(cr, 0, 0, w, hem);
+    if (band == 2)
+        for (int i = 0; i < 4; ++i)
+        {
+            cairo_new_sub_path(cr);
+            cairo_arc_negative(cr, scallop * (2 * i + 1), hem, scallop, Pi, 0);
+        }
+    cairo_pattern_t* folds = cairo_pattern_create_linear(0, 0, w, 0);
+    const Rgba deep = c.Darker(0.28), lit = c.Lighter(0.22);
+    for (int i = 0; i <= 4; ++i)
+    {
+        const Rgba& t = i % 2 ? lit : deep;
+        cairo_pattern_add_color_stop_rgb(folds, i / 4.0, t.r, t.g, t.b);
+    }
+    cairo_set_source(cr, folds);
+    cairo_pattern_destroy(folds);
+    cairo_fill(cr);
+    // a crease down the middle fold; none at the sides, where it would mark the seam
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.12);
+    cairo_set_line_width(cr, w * 0.02);
+    cairo_move_to(cr, w * 0.5, band == 0 ? h * 0.12 : 0);
+    cairo_line_to(cr, w * 0.5, hem);
+    cairo_stroke(cr);
+    if (band == 0)
+    {
+        // gathered under the rod
+        cairo_rectangle(cr, 0, 0, w, h * 0.3);
+        VerticalGradient(cr, 0, h * 0.3, {0, 0, 0, 0.28}, {0, 0, 0, 0});
+        cairo_fill(cr);
+    }
+    if (band == 2)
+    {
+        const double trim = h * 0.08;
+        cairo_rectangle(cr, 0, hem - trim, w, trim);
+        const Rgba gold = style.Color("gold");
+        VerticalGradient(cr, hem - trim, hem, gold.Lighter(0.3), gold.Darker(0.2));
+        cairo_fill(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, style.outlineWidth * 0.7);
+        cairo_move_to(cr, 0, hem - trim);
+        cairo_line_to(cr, w, hem - trim);
+        cairo_stroke(cr);
+        for (int i = 0; i < 4; ++i)
+        {
+            cairo_new_sub_path(cr);
+            cairo_arc_negative(cr, scallop * (2 * i + 1), hem, scallop, Pi, 0);
+        }
+        cairo_stroke(cr);
+    }
+    // only the cloth's outer sides are outlined, so the pieces read as one
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 1.2);
+    const double edge = style.outlineWidth * 0.6;
+    if (side == 0) cairo_move_to(cr, edge, 0), cairo_line_to(cr, edge, hem);
+    if (side == 2) cairo_move_to(cr, w - edge, 0), cairo_line_to(cr, w - edge, hem);
+    cairo_stroke(cr);
+}
+
 bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string& error)
 {
     const std::string material = Str(p.params, "material", "crate");
@@ -701,6 +824,11 @@ bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, st
             cairo_restore(cr);
         }
     }
+    else if (material == "curtain")
+    {
+        CurtainPart(cr, style, p, c, Str(p.params, "part", "cloth"));
+        return true;
+    }
     else if (material == "patch" && Flag(p.params, "corners"))
     {
         // A floor layer's corner piece: it sits where four cells meet and the code ending its
@@ -751,7 +879,7 @@ bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, st
     }
     else
     {
-        error = "blocker material \"" + material + "\" is not drawn (crate, stone, cookie, ice, chain, patch)";
+        error = "blocker material \"" + material + "\" is not drawn (crate, stone, cookie, ice, chain, patch, curtain)";
         return false;
     }
     const std::string glyph = Str(p.params, "glyph", "");

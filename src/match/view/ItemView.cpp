@@ -57,6 +57,15 @@ bool IsCurtainOriginOf(BoardContext& context, const CurtainBlocker& curtain, int
     const BoardData* parent = context.GetBoard(curtain.ParentIndex);
     return parent == nullptr || !parent->HasComponent<CurtainBlocker>();
 }
+// Checked from outside: each blocker and cover by its kind and origin cell (row, column).
+void MarkBlocker(ViewController* view, std::string_view kind, Int2 coord)
+{
+    SceneObject* drawn = view ? view->GetView() : nullptr;
+    if (!drawn || drawn->GetComponent<Platform::WorldDumpMark>() != nullptr) return;
+    auto* mark = drawn->AddComponent<Platform::WorldDumpMark>();
+    mark->kind = "blocker";
+    mark->id = fmt::format("{0} {1},{2}", kind, coord.x, coord.y);
+}
 } // namespace
 
 ItemView::ItemView(BoardView& board, int index) : m_Board(board), coord(RowOf(index), ColOf(index)) {}
@@ -93,15 +102,8 @@ std::unique_ptr<ViewController> ItemView::MakeItemController(const ItemData& ite
     const BlockerKindView* kind = BlockerKindViews::OfPiece(item.ItemType());
     std::unique_ptr<ViewController> blocker =
         (kind && kind->make) ? kind->make(item, root, context, m_Board.Context()) : nullptr;
-    // checked from outside: each blocker by its kind and origin cell (row, column)
-    if (SceneObject* drawn = blocker ? blocker->GetView() : nullptr;
-        drawn && drawn->GetComponent<Platform::WorldDumpMark>() == nullptr)
-        if (const BlockerKinds::Row* row = BlockerKinds::OfPiece(item.ItemType()))
-        {
-            auto* mark = drawn->AddComponent<Platform::WorldDumpMark>();
-            mark->kind = "blocker";
-            mark->id = fmt::format("{0} {1},{2}", row->name, item.Coord().x, item.Coord().y);
-        }
+    if (const BlockerKinds::Row* row = BlockerKinds::OfPiece(item.ItemType()))
+        MarkBlocker(blocker.get(), row->name, item.Coord());
     return blocker;
 }
 
@@ -187,17 +189,22 @@ void ItemView::BuildWater(BoardContext& context)
 void ItemView::InitBoard(const BoardData& boardData, BoardContext& context)
 {
     SceneObject* root = ViewAssets::Resolve(viewRoot);
+    auto cover = [&](ViewLayer layer, std::string_view kind, std::unique_ptr<ViewController> view)
+    {
+        MarkBlocker(view.get(), kind, boardData.Coord());
+        viewCtrlMap[layer] = std::move(view);
+    };
     if (boardData.IsProducer() || boardData.HasEnterPortal() || boardData.HasExitPortal()) BuildCellMask();
     if (boardData.HasComponent<Louver>())
-        viewCtrlMap[ViewLayer::Upper] = std::make_unique<BlockerLouverView>(boardData, root);
+        cover(ViewLayer::Upper, "Louver", std::make_unique<BlockerLouverView>(boardData, root));
     if (boardData.HasComponent<Water>()) BuildWater(context);
     if (const auto* curtain = boardData.GetComponent<CurtainBlocker>();
         curtain && curtain->Level > 0 && IsCurtainOriginOf(context, *curtain, Index()))
-        viewCtrlMap[ViewLayer::Upper] = std::make_unique<BlockerCurtainView>(boardData, root);
+        cover(ViewLayer::Upper, "Curtain", std::make_unique<BlockerCurtainView>(boardData, root));
     if (boardData.HasComponent<MetalLouver>())
-        viewCtrlMap[ViewLayer::Upper] = std::make_unique<BlockerMetalLouverView>(boardData, root, context);
+        cover(ViewLayer::Upper, "MetalLouver", std::make_unique<BlockerMetalLouverView>(boardData, root, context));
     if (const auto* chain = boardData.GetComponent<Chain>(); chain && chain->Level() > 0)
-        viewCtrlMap[ViewLayer::MiddleUpper] = std::make_unique<BlockerChainView>(boardData, root);
+        cover(ViewLayer::MiddleUpper, "Chain", std::make_unique<BlockerChainView>(boardData, root));
 }
 
 ViewController* ItemView::GetLayer(ViewLayer layer) const

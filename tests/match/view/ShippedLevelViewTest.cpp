@@ -211,7 +211,8 @@ TEST_F(ShippedLevelViewTest, EveryBlockerKindPlaysTheSameDrawnAndHeadless)
 // The first shipped level holding each blocker kind, its board left to settle after the opening
 // fall: every blocker of the kind is drawn centred on the middle of the cells it takes, as the
 // pieces are (a picture set half a cell off hangs over the piece beside it), at rest, while a tap
-// plays and while a hit breaks a level.
+// plays and while a hit breaks a level; a blocker of one body over several cells fills its block
+// (drawn one cell big, it left three cells of its block bare).
 TEST_F(ShippedLevelViewTest, EveryBlockerIsDrawnOnItsCells)
 {
     using T = Constant::BoardTileType;
@@ -221,6 +222,7 @@ TEST_F(ShippedLevelViewTest, EveryBlockerIsDrawnOnItsCells)
         const char* name;           // the blocker's mark: "<name> row,column" of its origin cell
         float across = 1, down = 1; // the cells it takes from its origin, rightwards and downwards
         float within = 0.15f;       // of a cell
+        float fills = 0;            // the least share of its block's width and height its picture spans
         int level = 0;              // the shipped level to look at, when not the first holding it
     };
     const Case cases[] = {
@@ -250,9 +252,14 @@ TEST_F(ShippedLevelViewTest, EveryBlockerIsDrawnOnItsCells)
         // its boards stand in its rack's slots from the left, as many as it has
         {.type = T::SurfBoard, .name = "SurfBoard", .across = 2, .down = 2, .within = 0.35f},
         {.type = T::Jam, .name = "Jam", .across = 2, .down = 2},
-        {.type = T::Oven, .name = "Oven", .across = 2, .down = 2},
-        {.type = T::SandTown, .name = "SandTown", .across = 2, .down = 2},
-        {.type = T::PlateMaker, .name = "PlateMaker", .across = 2, .down = 2},
+        {.type = T::Oven, .name = "Oven", .across = 2, .down = 2, .fills = 0.85f},
+        {.type = T::SandTown, .name = "SandTown", .across = 2, .down = 2, .fills = 0.85f},
+        {.type = T::PlateMaker, .name = "PlateMaker", .across = 2, .down = 2, .fills = 0.85f},
+        // a cover over the pieces: the first shipped one takes three cells across and two down
+        {.type = T::Curtain, .name = "Curtain", .across = 3, .down = 2, .fills = 0.95f},
+        {.type = T::Louver, .name = "Louver"},
+        {.type = T::MetalLouver, .name = "MetalLouver"},
+        {.type = T::Chain, .name = "Chain"},
     };
     Platform::SceneObject* camera = engine->CreateObject("Main Camera");
     camera->SetTag("MainCamera");
@@ -286,6 +293,8 @@ TEST_F(ShippedLevelViewTest, EveryBlockerIsDrawnOnItsCells)
                 const float y = (w.screen.y + w.screen.height / 2 - board->screen.y) / cellY - row - c.down / 2;
                 EXPECT_NEAR(x, 0.0f, c.within) << w.id << " across, " << when;
                 EXPECT_NEAR(y, 0.0f, c.within) << w.id << " down, " << when;
+                EXPECT_GE(w.screen.width / cellX, c.fills * c.across) << w.id << " wide, " << when;
+                EXPECT_GE(w.screen.height / cellY, c.fills * c.down) << w.id << " high, " << when;
             }
         };
         Play(level, *engine, true, 240, {}, 0, false,

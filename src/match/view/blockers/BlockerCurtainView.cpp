@@ -163,17 +163,19 @@ void BlockerCurtainView::InitMask(Platform::Vector3 pos)
     const int base = col + 2 * row;
     sprite->SetBackSortingOrder(base + Order - 1);
     sprite->SetFrontSortingOrder(base + Order + 1);
-    mask->SetLocalPosition({pos.x - 0.52f, pos.y - 0.62f, 0.0f});
+    // over its own cell, a little into its neighbours' so the pieces join without a seam
+    mask->SetLocalPosition({pos.x - 0.52f, pos.y - 0.52f, 0.0f});
     mask->SetLocalScale({1.04f, 1.04f, 1.04f});
 }
 
 void BlockerCurtainView::InitShadow(SceneObject* piece, int order)
 {
     const float cols = static_cast<float>(curtainData.cols);
+    // Under the bottom row's hem, across the curtain, so it shades the board between the
+    // scallops; a mask of one cell would cut it to that cell.
     SceneObject* shadow = ViewAssets::NewSprite("shaow", piece, ViewAssets::Sprite("Curtain/Shadow"), "Upper", order);
-    ViewAssets::SpriteOf(shadow)->SetMaskInteraction(Platform::SpriteMaskInteraction::VisibleInsideMask);
-    shadow->SetLocalPosition({(cols - 1.0f) * 0.5f, -0.55f, 0.0f});
-    shadow->SetLocalScale({1.25f * cols, 0.9f, 1.0f});
+    shadow->SetLocalPosition({(cols - 1.0f) * 0.5f, -0.4f, 0.0f});
+    shadow->SetLocalScale({cols, 0.2f, 1.0f});
 }
 
 void BlockerCurtainView::BuildCurtainView()

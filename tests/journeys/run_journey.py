@@ -147,7 +147,7 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           rectangle in the same dump (and some dump shows it)
      {"clear_of": "_GuideMask/n41", "others": ["TryAgainPanel/Panel/ye"]},  every dump that shows
                                           the picture (path suffix) shows it over none of the others
-                                          (pictures or nodes, path suffix) of that dump: a tip lies
+                                          (pictures, nodes or labels by their ink, path suffix) of that dump: a tip lies
                                           beside a panel, not over it; some dump shows it
      {"text_apart": "New story", "node": "TaskPanel/Panel/_BackBtn", "grace": 1},  some dump shows
                                           the text (a guide's bubble) and some the node (path suffix),
@@ -416,6 +416,12 @@ def bands(rows):
         else:
             out.append([y, y])
     return ["{0}-{1}".format(a, b) for a, b in out]
+
+
+def dumped_labels(lines, name):
+    """The dump's label lines showing a text whose path is the name or ends with it (a path suffix)."""
+    return [l for l in lines if l.get("event") == "label" and l.get("text", "").strip() and
+            (l["path"] == name or l["path"].endswith("/" + name))]
 
 
 def dumped_nodes(lines, name):
@@ -1828,11 +1834,13 @@ def main():
                 failures.append("no dump shows picture {0}".format(check["clear_of"]))
             for l in shown:
                 others = [o for name in check["others"] for o in dumped_pictures(lines, name) + dumped_nodes(lines, name)
-                          if o["frame"] == l["frame"] and o["reason"] == l["reason"]]
-                over = next((o for o in others if overlap_area(l["rect"], o["rect"]) > 0), None)
+                          + dumped_labels(lines, name) if o["frame"] == l["frame"] and o["reason"] == l["reason"]]
+                # A label counts by the rectangle its ink covers: its box may reach under a picture.
+                over = next((o for o in others if overlap_area(l["rect"], o.get("ink", o["rect"]) if o["event"] == "label"
+                                                               else o["rect"]) > 0), None)
                 if over is not None:
                     failures.append("frame {0}: {1} {2} lies over {3} {4}".format(
-                        l["frame"], l["path"], l["rect"], over["path"], over["rect"]))
+                        l["frame"], l["path"], l["rect"], over["path"], over.get("ink", over["rect"])))
                     break
         elif "parts_inside" in check:
             failures.extend(parts_outside(lines, check))

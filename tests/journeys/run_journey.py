@@ -141,13 +141,17 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"apart": "_MastePlane", "from": "_MasterChefBtn"},  in every dump, no text or picture drawn
                                           under the first (a path part) overlaps a text drawn under
                                           the second (a flight covers no label); some dump draws one
+     {"beside": "_Panel/_Pointer", "text": "_Panel/_Time", "gap_at_most": 16},  in the last dump
+                                          that shows both, the picture (path suffix) and the label's
+                                          ink (path suffix) share a line, apart, no more than that
+                                          many pixels between them (an icon beside its text)
      {"text_near": "Tap here", "node": "_TaskBtn", "within": 150},  each dump that shows the text
                                           (a guide's bubble) has it within that many pixels of the
                                           node's (or, when no node has the name, the picture's)
                                           rectangle in the same dump (and some dump shows it)
      {"clear_of": "_GuideMask/n41", "others": ["TryAgainPanel/Panel/ye"]},  every dump that shows
                                           the picture (path suffix) shows it over none of the others
-                                          (pictures or nodes, path suffix) of that dump: a tip lies
+                                          (pictures, nodes or labels by their ink, path suffix) of that dump: a tip lies
                                           beside a panel, not over it; some dump shows it
      {"text_apart": "New story", "node": "TaskPanel/Panel/_BackBtn", "grace": 1},  some dump shows
                                           the text (a guide's bubble) and some the node (path suffix),
@@ -416,6 +420,29 @@ def bands(rows):
         else:
             out.append([y, y])
     return ["{0}-{1}".format(a, b) for a, b in out]
+
+
+def not_beside(lines, picture, label, gap_at_most):
+    """Failures unless the last dump that shows both draws the picture (path suffix) on the line
+    of the label's ink (path suffix), clear of it and at most gap_at_most pixels from it."""
+    texts = dumped_labels(lines, label) + [l for l in dumped_nodes(lines, label) if "ink" in l]
+    both = [(p, t) for p in dumped_pictures(lines, picture) for t in texts if p["frame"] == t["frame"]]
+    if not both:
+        return ["no dump shows both {0} and the text of {1}".format(picture, label)]
+    p, t = both[-1]
+    px, py, pw, ph = p["rect"]
+    tx, ty, tw, th = t["ink"]
+    gap = max(tx - (px + pw), px - (tx + tw))
+    if py >= ty + th or ty >= py + ph or gap < 0 or gap > gap_at_most:
+        return ["frame {0}: {1} at {2} is not beside \"{3}\" of {4} at {5} ({6:g} px apart across)".format(
+            p["frame"], picture, p["rect"], t["text"], label, t["ink"], gap)]
+    return []
+
+
+def dumped_labels(lines, name):
+    """The dump's label lines showing a text whose path is the name or ends with it (a path suffix)."""
+    return [l for l in lines if l.get("event") == "label" and l.get("text", "").strip() and
+            (l["path"] == name or l["path"].endswith("/" + name))]
 
 
 def dumped_nodes(lines, name):
@@ -1746,6 +1773,8 @@ def main():
             failures.extend(not_inside(lines, check["node_inside"], check["of"], check.get("margin", 0)))
         elif "tiles_tidy" in check:
             failures.extend(untidy_tiles(lines, check["tiles_tidy"], check.get("inset", 3)))
+        elif "beside" in check:
+            failures.extend(not_beside(lines, check["beside"], check["text"], check["gap_at_most"]))
         elif "text_near" in check:
             # in: only the texts drawn under this path part
             shown = [l for l in lines if l.get("event") == "node" and check["text_near"] in l.get("text", "") and
@@ -1874,11 +1903,13 @@ def main():
                 failures.append("no dump shows picture {0}".format(check["clear_of"]))
             for l in shown:
                 others = [o for name in check["others"] for o in dumped_pictures(lines, name) + dumped_nodes(lines, name)
-                          if o["frame"] == l["frame"] and o["reason"] == l["reason"]]
-                over = next((o for o in others if overlap_area(l["rect"], o["rect"]) > 0), None)
+                          + dumped_labels(lines, name) if o["frame"] == l["frame"] and o["reason"] == l["reason"]]
+                # A label counts by the rectangle its ink covers: its box may reach under a picture.
+                over = next((o for o in others if overlap_area(l["rect"], o.get("ink", o["rect"]) if o["event"] == "label"
+                                                               else o["rect"]) > 0), None)
                 if over is not None:
                     failures.append("frame {0}: {1} {2} lies over {3} {4}".format(
-                        l["frame"], l["path"], l["rect"], over["path"], over["rect"]))
+                        l["frame"], l["path"], l["rect"], over["path"], over.get("ink", over["rect"])))
                     break
         elif "parts_inside" in check:
             failures.extend(parts_outside(lines, check))

@@ -17,6 +17,7 @@
 #include "platform/engine/ui/LayoutGroup.h"
 #include "player/PlayerEvents.h"
 #include "player/PurchaseEvents.h"
+#include "player/widgets/PriceButton.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/StaticData.h"
 #include "ui/core/UGUIComponent.h"
@@ -303,8 +304,8 @@ void AddStepPanelPresenter::SetIceBagUI()
     if (!face) Platform::Log::Error("AddStepPanel: no product for the pack {0}; its frame shows no price", _shopId);
     if (face && uiView->TitletxtIce != nullptr) uiView->TitletxtIce->SetText(Localized(face->description));
     if (uiView->info != nullptr) uiView->info->SetText(Localized("Shop.Package_8_2"));
-    if (face && uiView->ButBtnIce != nullptr && uiView->ButBtnIce->TextInfo != nullptr)
-        uiView->ButBtnIce->TextInfo->SetText(face->price);
+    if (face && uiView->ButBtnIce != nullptr)
+        ShowPrice(uiView->ButBtnIce->ClickBtn, uiView->ButBtnIce->TextInfo, face->price);
     for (const SingleArrayItemInfoRef& item :
          SEAM(seams, PackClaimItems).Or(std::vector<SingleArrayItemInfoRef>{}, _shopId))
     {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Orvik::LocalServer
@@ -37,12 +38,13 @@ struct ServerUserInfo
     // record by what it holds, not by whose it is.
     bool operator==(const ServerUserInfo& o) const
     {
-        const auto& [uid, coin, diamond, taskCoin, energy, uTime, buyRecord, bot, activities, leaderBoards,
-                     league] = *this;
+        const auto& [uid, coin, diamond, taskCoin, energy, uTime, buyRecord, bot, activities, leaderBoards, league] =
+            *this;
         const bool sameBot = bot == nullptr ? o.Bot == nullptr : o.Bot != nullptr && *bot == *o.Bot;
-        return uid == o.Uid && coin == o.Coin && diamond == o.Diamond && taskCoin == o.TaskCoin &&
-               energy == o.Energy && uTime == o.UTime && buyRecord == o.BuyRecord && sameBot &&
-               activities == o.Activities && leaderBoards == o.LeaderBoards && league == o.IslandLeagueDataRef;
+        return sameBot &&
+               std::tie(uid, coin, diamond, taskCoin, energy, uTime, buyRecord, activities, leaderBoards, league) ==
+                   std::tie(o.Uid, o.Coin, o.Diamond, o.TaskCoin, o.Energy, o.UTime, o.BuyRecord, o.Activities,
+                            o.LeaderBoards, o.IslandLeagueDataRef);
     }
 };
 

@@ -72,30 +72,29 @@ BotRef& OwnBot(ServerUserInfo& p)
 TEST(ServerModelPartsTest, TheUserPartComparesEveryMember)
 {
     using P = ServerUserInfo;
-    ExpectEveryMemberCompared<P>(
-        FilledUser(),
-        {
-            {"Uid", [](P& p) { ++p.Uid; }},
-            {"Coin", [](P& p) { ++p.Coin; }},
-            {"Diamond", [](P& p) { ++p.Diamond; }},
-            {"TaskCoin", [](P& p) { ++p.TaskCoin; }},
-            {"Energy", [](P& p) { ++p.Energy; }},
-            {"UTime", [](P& p) { ++p.UTime; }},
-            {"BuyRecord", [](P& p) { p.BuyRecord->front().Num = 3; }},
-            {"BuyRecord", [](P& p) { p.BuyRecord.reset(); }},
-            {"Bot", [](P& p) { OwnBot(p).RoleBot->push_back(9); }},
-            {"Bot", [](P& p) { OwnBot(p).PhotoBot.reset(); }},
-            {"Bot", [](P& p) { OwnBot(p).DramaBot = std::vector<int32_t>{}; }},
-            {"Bot", [](P& p) { OwnBot(p).TriviaBot->front() = 8; }},
-            {"Bot", [](P& p) { p.Bot.reset(); }},
-            {"Activities", [](P& p) { p.Activities->front().Data.reset(); }},
-            {"Activities", [](P& p) { p.Activities->front().Cycle = 2; }},
-            {"Activities", [](P& p) { p.Activities.reset(); }},
-            {"LeaderBoards", [](P& p) { p.LeaderBoards = ""; }},
-            {"LeaderBoards", [](P& p) { p.LeaderBoards.reset(); }},
-            {"IslandLeagueDataRef", [](P& p) { p.IslandLeagueDataRef->Level = 4; }},
-            {"IslandLeagueDataRef", [](P& p) { p.IslandLeagueDataRef.reset(); }},
-        });
+    ExpectEveryMemberCompared<P>(FilledUser(),
+                                 {
+                                     {"Uid", [](P& p) { ++p.Uid; }},
+                                     {"Coin", [](P& p) { ++p.Coin; }},
+                                     {"Diamond", [](P& p) { ++p.Diamond; }},
+                                     {"TaskCoin", [](P& p) { ++p.TaskCoin; }},
+                                     {"Energy", [](P& p) { ++p.Energy; }},
+                                     {"UTime", [](P& p) { ++p.UTime; }},
+                                     {"BuyRecord", [](P& p) { p.BuyRecord->front().Num = 3; }},
+                                     {"BuyRecord", [](P& p) { p.BuyRecord.reset(); }},
+                                     {"Bot", [](P& p) { OwnBot(p).RoleBot->push_back(9); }},
+                                     {"Bot", [](P& p) { OwnBot(p).PhotoBot.reset(); }},
+                                     {"Bot", [](P& p) { OwnBot(p).DramaBot = std::vector<int32_t>{}; }},
+                                     {"Bot", [](P& p) { OwnBot(p).TriviaBot->front() = 8; }},
+                                     {"Bot", [](P& p) { p.Bot.reset(); }},
+                                     {"Activities", [](P& p) { p.Activities->front().Data.reset(); }},
+                                     {"Activities", [](P& p) { p.Activities->front().Cycle = 2; }},
+                                     {"Activities", [](P& p) { p.Activities.reset(); }},
+                                     {"LeaderBoards", [](P& p) { p.LeaderBoards = ""; }},
+                                     {"LeaderBoards", [](P& p) { p.LeaderBoards.reset(); }},
+                                     {"IslandLeagueDataRef", [](P& p) { p.IslandLeagueDataRef->Level = 4; }},
+                                     {"IslandLeagueDataRef", [](P& p) { p.IslandLeagueDataRef.reset(); }},
+                                 });
 }
 
 TEST(ServerModelPartsTest, TheUserPartsBotRecordComparesByWhatItHolds)
@@ -133,14 +132,15 @@ TEST(ServerModelPartsTest, TheItemPartComparesEveryMember)
     using P = ServerItemInfo;
     P filled{{{1001, 5}}, {{2001, std::vector<BuffDataRef>{{1, 2}}}, {2002, std::nullopt}}};
     ExpectEveryMemberCompared<P>(
-        filled, {
-                    {"CommonItemList", [](P& p) { p.CommonItemList.front().Num = 6; }},
-                    {"CommonItemList", [](P& p) { p.CommonItemList.clear(); }},
-                    {"SpecialItemList", [](P& p) { p.SpecialItemList.front().BuffDataRefs->front().EndTime = 3; }},
-                    {"SpecialItemList", [](P& p) { p.SpecialItemList.front().BuffDataRefs.reset(); }},
-                    {"SpecialItemList", [](P& p) { p.SpecialItemList.back().BuffDataRefs.emplace(); }},
-                    {"SpecialItemList", [](P& p) { p.SpecialItemList.back().ItemId = 2003; }},
-                });
+        filled,
+        {
+            {"CommonItemList", [](P& p) { p.CommonItemList.front().Num = 6; }},
+            {"CommonItemList", [](P& p) { p.CommonItemList.clear(); }},
+            {"SpecialItemList", [](P& p) { p.SpecialItemList.front().BuffDataRefs->front().EndTime = 3; }},
+            {"SpecialItemList", [](P& p) { p.SpecialItemList.front().BuffDataRefs.reset(); }},
+            {"SpecialItemList", [](P& p) { p.SpecialItemList.back().BuffDataRefs.emplace(); }},
+            {"SpecialItemList", [](P& p) { p.SpecialItemList.back().ItemId = 2003; }},
+        });
 }
 
 TEST(ServerModelPartsTest, TheTaskPartComparesEveryMember)
@@ -159,10 +159,11 @@ TEST(ServerModelPartsTest, TheTaskPartComparesEveryMember)
 TEST(ServerModelPartsTest, TheHeadMiniGameAndSkinPartsCompareEveryMember)
 {
     using H = ServerHeadInfo;
-    ExpectEveryMemberCompared<H>(H{{1, 2}, {"head1"}}, {
-                                                           {"Heads", [](H& p) { p.Heads.pop_back(); }},
-                                                           {"HeadsList", [](H& p) { p.HeadsList.front() = "head2"; }},
-                                                       });
+    ExpectEveryMemberCompared<H>(H{{1, 2}, {"head1"}},
+                                 {
+                                     {"Heads", [](H& p) { p.Heads.pop_back(); }},
+                                     {"HeadsList", [](H& p) { p.HeadsList.front() = "head2"; }},
+                                 });
     using M = ServerMiniGameInfo;
     ExpectEveryMemberCompared<M>(M{{{1, 0}}}, {{"MiniGameList", [](M& p) { p.MiniGameList.front().Status = 1; }}});
     using S = ServerSkinInfo;
@@ -203,26 +204,26 @@ TEST(ServerModelPartsTest, TheUserActionPartComparesEveryMember)
     filled.AdvertDays = {{2, 20000, 1}};
     filled.OpenLevel = ServerOpenLevel{5, {3001}, 5, 1};
     filled.OneHourWinsUncounted = 1;
-    ExpectEveryMemberCompared<P>(
-        filled, {
-                    {"PaySum", [](P& p) { p.PaySum = 2.5; }},
-                    {"VideoCount", [](P& p) { ++p.VideoCount; }},
-                    {"Mails", [](P& p) { p.Mails.front().Rewards.front().Expire = 1; }},
-                    {"GiftClaims", [](P& p) { ++p.GiftClaims.front().Day; }},
-                    {"WinCoinsToDouble", [](P& p) { ++p.WinCoinsToDouble; }},
-                    {"AdvertPlanes", [](P& p) { ++p.AdvertPlanes; }},
-                    {"OneHourWinsUncounted", [](P& p) { ++p.OneHourWinsUncounted; }},
-                    {"PaidOrders", [](P& p) { p.PaidOrders.front().OpensChest = true; }},
-                    {"PaidOrders", [](P& p) { p.PaidOrders.front().StoreOrder.clear(); }},
-                    {"PaidChests", [](P& p) { ++p.PaidChests.front().Cycle; }},
-                    {"WheelDay", [](P& p) { p.Wheel->Doublings.clear(); }},
-                    {"WheelDay", [](P& p) { p.Wheel.reset(); }},
-                    {"PaidMiniGames", [](P& p) { p.PaidMiniGames.push_back(5); }},
-                    {"BoardRounds", [](P& p) { ++p.BoardRounds.front().Pieces; }},
-                    {"AdvertDays", [](P& p) { ++p.AdvertDays.front().Views; }},
-                    {"OpenLevel", [](P& p) { p.OpenLevel->Spent.clear(); }},
-                    {"OpenLevel", [](P& p) { p.OpenLevel.reset(); }},
-                });
+    ExpectEveryMemberCompared<P>(filled,
+                                 {
+                                     {"PaySum", [](P& p) { p.PaySum = 2.5; }},
+                                     {"VideoCount", [](P& p) { ++p.VideoCount; }},
+                                     {"Mails", [](P& p) { p.Mails.front().Rewards.front().Expire = 1; }},
+                                     {"GiftClaims", [](P& p) { ++p.GiftClaims.front().Day; }},
+                                     {"WinCoinsToDouble", [](P& p) { ++p.WinCoinsToDouble; }},
+                                     {"AdvertPlanes", [](P& p) { ++p.AdvertPlanes; }},
+                                     {"OneHourWinsUncounted", [](P& p) { ++p.OneHourWinsUncounted; }},
+                                     {"PaidOrders", [](P& p) { p.PaidOrders.front().OpensChest = true; }},
+                                     {"PaidOrders", [](P& p) { p.PaidOrders.front().StoreOrder.clear(); }},
+                                     {"PaidChests", [](P& p) { ++p.PaidChests.front().Cycle; }},
+                                     {"WheelDay", [](P& p) { p.Wheel->Doublings.clear(); }},
+                                     {"WheelDay", [](P& p) { p.Wheel.reset(); }},
+                                     {"PaidMiniGames", [](P& p) { p.PaidMiniGames.push_back(5); }},
+                                     {"BoardRounds", [](P& p) { ++p.BoardRounds.front().Pieces; }},
+                                     {"AdvertDays", [](P& p) { ++p.AdvertDays.front().Views; }},
+                                     {"OpenLevel", [](P& p) { p.OpenLevel->Spent.clear(); }},
+                                     {"OpenLevel", [](P& p) { p.OpenLevel.reset(); }},
+                                 });
     // a zero's sign is written, and == does not see it
     P zero;
     P negative;

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/LogText.h"
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <fstream>
@@ -545,42 +546,50 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const Prot
     return {0, std::move(applied.data)};
 }
 
+GameServer::WriteJob::WriteJob(const std::function<int32_t(GameServerStore&)>& w) : write(&w)
+{
+    sem_init(&woken, 0, 0);
+}
+
+GameServer::WriteJob::~WriteJob()
+{
+    sem_destroy(&woken);
+}
+
+void GameServer::WriteJob::Post(bool lead)
+{
+    leads = lead;
+    sem_post(&woken);
+}
+
+void GameServer::WriteJob::Wait()
+{
+    while (sem_wait(&woken) != 0 && errno == EINTR)
+    {
+    }
+}
+
 int32_t GameServer::Write(const std::function<int32_t(GameServerStore&)>& write)
 {
-    std::unique_lock lock(m_QueueMutex);
-    std::unique_ptr<WriteJob> kept;
-    if (!m_FreeJobs.empty())
+    WriteJob job(write);
+    bool leads = false;
     {
-        kept = std::move(m_FreeJobs.back());
-        m_FreeJobs.pop_back();
+        std::lock_guard lock(m_QueueMutex);
+        m_Queue.push_back(&job);
+        leads = !m_Writing;
+        m_Writing = true;
     }
-    else
-        kept = std::make_unique<WriteJob>();
-    WriteJob& job = *kept;
-    job.write = &write;
-    job.code = 0;
-    job.done = false;
-    job.leads = false;
-    struct GiveBack // the job goes back under the lock, whichever way this ends
+    if (!leads)
     {
-        GameServer& server;
-        std::unique_lock<std::mutex>& lock;
-        std::unique_ptr<WriteJob>& job;
-        ~GiveBack()
-        {
-            if (!job) return;
-            if (!lock.owns_lock()) lock.lock();
-            server.m_FreeJobs.push_back(std::move(job));
-        }
-    } giveBack{*this, lock, kept};
-    m_Queue.push_back(&job);
-    if (m_Writing) job.woken.wait(lock, [&] { return job.done || job.leads; });
-    if (job.done) return job.code;
+        job.Wait();
+        if (!job.leads) return job.code;
+    }
     // This request leads: it commits every request that waits, its own among them.
-    m_Writing = true;
     std::vector<WriteJob*> group;
-    group.swap(m_Queue);
-    lock.unlock();
+    {
+        std::lock_guard lock(m_QueueMutex);
+        group.swap(m_Queue);
+    }
     std::chrono::steady_clock::duration held{};
     {
         std::lock_guard store(m_StoreMutex);
@@ -588,25 +597,21 @@ int32_t GameServer::Write(const std::function<int32_t(GameServerStore&)>& write)
         CommitGroup(group);
         held = std::chrono::steady_clock::now() - start;
     }
-    lock.lock();
-    ++m_Commits.groups;
-    m_Commits.requests += static_cast<int64_t>(group.size());
-    m_Commits.held += std::chrono::duration_cast<std::chrono::nanoseconds>(held);
-    for (WriteJob* each : group)
-        each->done = true;
-    // The first that came meanwhile leads the next group; the others stay asleep.
-    WriteJob* next = m_Queue.empty() ? nullptr : m_Queue.front();
-    if (next != nullptr) next->leads = true;
-    m_Writing = next != nullptr;
+    WriteJob* next = nullptr;
+    {
+        std::lock_guard lock(m_QueueMutex);
+        ++m_Commits.groups;
+        m_Commits.requests += static_cast<int64_t>(group.size());
+        m_Commits.held += std::chrono::duration_cast<std::chrono::nanoseconds>(held);
+        // The first that came meanwhile leads the next group; the others stay asleep.
+        next = m_Queue.empty() ? nullptr : m_Queue.front();
+        m_Writing = next != nullptr;
+    }
     const int32_t code = job.code;
-    m_FreeJobs.push_back(std::move(kept));
-    lock.unlock();
-    // Woken without the lock, so none wakes only to wait for it. A woken job may already be
-    // back among the free ones, or another request's: a wake it did not wait for finds its
-    // condition unchanged.
     for (WriteJob* each : group)
-        if (each != &job) each->woken.notify_one(); // `job` may be another request's by now
-    if (next != nullptr) next->woken.notify_one();
+        if (each != &job) each->Post(false);
+    // The next leader last: the requests that come while the others wake join its group.
+    if (next != nullptr) next->Post(true);
     return code;
 }
 

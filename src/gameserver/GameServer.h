@@ -19,7 +19,6 @@
 #include "gameserver/GameServerStore.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -27,6 +26,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <semaphore.h>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -124,16 +124,22 @@ private:
     // Runs one request's writes (0: keep them, else the failure code) in a transaction with
     // those of the requests that wait meanwhile, each in a savepoint of its own, so one commit
     // stores many players' requests; 0 once they are committed, else the code.
-    // Each waits on its own condition, woken once: when its group is committed, or when the
-    // group before hands it the lead. Jobs are kept for the next requests (m_FreeJobs), so a
-    // wake sent after the lock is let go never reaches a job that is gone.
+    // Each sleeps on a semaphore of its own, posted once: when its group is committed, or when
+    // the group before hands it the lead. A woken request takes no lock; its job lives on its
+    // stack, and the post is the leader's last touch of it (a POSIX semaphore may go right
+    // after the wait it ends).
     struct WriteJob
     {
-        const std::function<int32_t(GameServerStore&)>* write = nullptr;
-        int32_t code = 0;
-        bool done = false;
-        bool leads = false;
-        std::condition_variable woken;
+        explicit WriteJob(const std::function<int32_t(GameServerStore&)>& w);
+        ~WriteJob();
+        WriteJob(const WriteJob&) = delete;
+        WriteJob& operator=(const WriteJob&) = delete;
+        void Post(bool lead);
+        void Wait();
+        const std::function<int32_t(GameServerStore&)>* write;
+        int32_t code = 0;   // the leader's, before the post
+        bool leads = false; // the leader's, before the post
+        sem_t woken;
     };
     int32_t Write(const std::function<int32_t(GameServerStore&)>& write);
     void CommitGroup(const std::vector<WriteJob*>& group);
@@ -186,7 +192,6 @@ private:
     std::mutex m_StoreMutex; // the writer; taken before m_RulesMutex when both are held
     std::mutex m_QueueMutex; // the writes that wait, and whether a group is being committed
     std::vector<WriteJob*> m_Queue;
-    std::vector<std::unique_ptr<WriteJob>> m_FreeJobs;
     bool m_Writing = false;
     CommitCounts m_Commits; // under m_QueueMutex
     std::mutex m_ReadersMutex;

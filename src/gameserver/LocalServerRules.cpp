@@ -70,13 +70,6 @@ template <class Model, class F> void EachPart(Model& model, F f)
     EachPartOf(f, model);
 }
 
-// Parts whose equality covers every member they write; the others are written every time
-// (the user part has none, the task and sign parts leave a member out of theirs).
-template <class Part> constexpr bool ComparedWhole = true;
-template <> constexpr bool ComparedWhole<LocalServer::ServerUserInfo> = false;
-template <> constexpr bool ComparedWhole<LocalServer::ServerTaskInfo> = false;
-template <> constexpr bool ComparedWhole<LocalServer::ServerSignInfo> = false;
-
 // The nine parts alone, as a read of their text gives them; the user part's bot record is the
 // copy's own.
 ServerModel CopyOfParts(const ServerModel& from)
@@ -198,10 +191,9 @@ std::string LocalServerRules::TextOf(const ServerModel& model, KeptState* before
             std::string& part = parts[index];
             if (slot)
             {
-                using Part = std::decay_t<decltype(*slot)>;
                 std::string* kept = before != nullptr ? &before->parts[index] : nullptr;
-                if constexpr (ComparedWhole<Part>)
-                    if (kept != nullptr && !kept->empty() && old && *old == *slot) part = std::move(*kept);
+                if (kept != nullptr && !kept->empty() && old && LocalServer::WritesAlike(*old, *slot))
+                    part = std::move(*kept);
                 if (part.empty()) part = LocalServer::ToJson(*slot).dump();
                 if (text.size() > 1) text += ',';
                 text += '"';

@@ -7,6 +7,7 @@
 
 #include "localserver/ServerModelParts.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -26,6 +27,17 @@ nlohmann::ordered_json ToJson(const ServerMiniGameInfo& part);
 nlohmann::ordered_json ToJson(const ServerSignInfo& part);
 nlohmann::ordered_json ToJson(const ServerSkinInfo& part);
 nlohmann::ordered_json ToJson(const ServerUserActionInfo& part);
+
+// Whether two parts write the same text: their equality, which names every member, and for the
+// sum paid the sign of a zero, which the text keeps and == ignores.
+template <class Part> bool WritesAlike(const Part& a, const Part& b)
+{
+    return a == b;
+}
+inline bool WritesAlike(const ServerUserActionInfo& a, const ServerUserActionInfo& b)
+{
+    return a == b && std::signbit(a.PaySum) == std::signbit(b.PaySum);
+}
 
 // The part read from JSON that must be an object; throws ServerModelJsonError.
 void FromJson(const nlohmann::json& j, ServerUserInfo& part);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Orvik::LocalServer
@@ -33,6 +34,18 @@ struct ServerUserInfo
     std::optional<std::string> LeaderBoards;
     // The island league round; only the game server sets it.
     std::optional<Communication::IslandLeagueDataRef> IslandLeagueDataRef;
+    // Every member by name (a member added fails to compile here until it is named); the bot
+    // record by what it holds, not by whose it is.
+    bool operator==(const ServerUserInfo& o) const
+    {
+        const auto& [uid, coin, diamond, taskCoin, energy, uTime, buyRecord, bot, activities, leaderBoards, league] =
+            *this;
+        const bool sameBot = bot == nullptr ? o.Bot == nullptr : o.Bot != nullptr && *bot == *o.Bot;
+        return sameBot &&
+               std::tie(uid, coin, diamond, taskCoin, energy, uTime, buyRecord, activities, leaderBoards, league) ==
+                   std::tie(o.Uid, o.Coin, o.Diamond, o.TaskCoin, o.Energy, o.UTime, o.BuyRecord, o.Activities,
+                            o.LeaderBoards, o.IslandLeagueDataRef);
+    }
 };
 
 struct ServerBaseInfo
@@ -59,11 +72,7 @@ struct ServerSpecialItem
 {
     int32_t ItemId = 0;
     std::optional<std::vector<BuffDataRef>> BuffDataRefs;
-    bool operator==(const ServerSpecialItem& o) const
-    {
-        return ItemId == o.ItemId && BuffDataRefs.has_value() && o.BuffDataRefs.has_value() &&
-               *BuffDataRefs == *o.BuffDataRefs;
-    }
+    bool operator==(const ServerSpecialItem&) const = default;
 };
 
 struct ServerItemInfo
@@ -86,10 +95,7 @@ struct ServerTaskInfo
     std::vector<ServerTaskStatus> TaskStatus;
     int32_t State = 0;
     int32_t ChapterSplit = 0; // reward stages of the current chapter claimed
-    bool operator==(const ServerTaskInfo& o) const
-    {
-        return ChapterId == o.ChapterId && State == o.State && TaskStatus == o.TaskStatus;
-    }
+    bool operator==(const ServerTaskInfo&) const = default;
 };
 
 struct ServerHeadInfo
@@ -110,10 +116,7 @@ struct ServerSignInfo
     int32_t Day = 0;
     std::optional<std::string> SignTime;       // local date "yyyy/MM/dd" of the last sign-in
     std::optional<std::string> UnreadSignTime; // a stored date that did not read, kept aside
-    bool operator==(const ServerSignInfo& o) const
-    {
-        return Day == o.Day && SignTime.value_or("") == o.SignTime.value_or("");
-    }
+    bool operator==(const ServerSignInfo&) const = default;
 };
 
 struct ServerSkinItem

@@ -403,8 +403,8 @@ public:
             m_Due = true;
             // The last copy before the ceiling comes just short of it, so that the writer's own
             // copy there, which every request waits for, finds little left.
-            m_AskAt = std::min(pages + m_StepPages,
-                               std::max(pages + CheckpointPages, m_CeilingPages - CheckpointPages));
+            m_AskAt =
+                std::min(pages + m_StepPages, std::max(pages + CheckpointPages, m_CeilingPages - CheckpointPages));
         }
         m_Wake.notify_one();
         return false;

@@ -1208,7 +1208,90 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
         }
         return true;
     }
-    error = "no emblem \"" + emblem + "\" (lock, video, coins)";
+    if (emblem == "crab")
+    {
+        // The win streak's crab: a round shell on three legs a side, two claws raised, eyes on stalks.
+        const Rgba shell = style.Color(Str(params, "ink", "orange"));
+        const double bx = cx, by = cy + s * 0.15, brx = s * 0.3, bry = s * 0.2;
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        // legs: outline under the shell colour, behind the body
+        for (int side = -1; side <= 1; side += 2)
+            for (int i = 0; i < 3; ++i)
+            {
+                const double y0 = by + bry * (-0.15 + 0.38 * i);
+                const double x0 = bx + side * brx * 0.8, x1 = bx + side * (brx + s * (0.08 + 0.025 * i));
+                const double knee = y0 - s * 0.04 + s * 0.04 * i, x2 = x1 + side * s * 0.04,
+                             y2 = y0 + s * (0.09 + 0.02 * i);
+                for (int pass = 0; pass < 2; ++pass)
+                {
+                    cairo_move_to(cr, x0, y0);
+                    cairo_line_to(cr, x1, knee);
+                    cairo_line_to(cr, x2, y2);
+                    SetColor(cr, pass == 0 ? style.outline : shell.Darker(0.1));
+                    cairo_set_line_width(cr, pass == 0 ? s * 0.055 + ow : s * 0.055);
+                    cairo_stroke(cr);
+                }
+            }
+        // arms up to the claws
+        for (int side = -1; side <= 1; side += 2)
+            for (int pass = 0; pass < 2; ++pass)
+            {
+                cairo_move_to(cr, bx + side * brx * 0.6, by - bry * 0.6);
+                cairo_curve_to(cr, bx + side * brx * 0.95, by - bry * 1.2, bx + side * s * 0.34, by - s * 0.3,
+                               bx + side * s * 0.3, by - s * 0.4);
+                SetColor(cr, pass == 0 ? style.outline : shell.Darker(0.1));
+                cairo_set_line_width(cr, pass == 0 ? s * 0.065 + ow : s * 0.065);
+                cairo_stroke(cr);
+            }
+        // claws: a round pincer with its notch open upward
+        for (int side = -1; side <= 1; side += 2)
+        {
+            const double kx = bx + side * s * 0.3, ky = by - s * 0.47, kr = s * 0.12;
+            cairo_new_path(cr);
+            cairo_arc(cr, kx, ky, kr, -Pi / 2 + 0.55, -Pi / 2 - 0.55 + 2 * Pi);
+            cairo_line_to(cr, kx, ky - kr * 0.1);
+            cairo_close_path(cr);
+            FillAndOutline(cr, style, ky - kr, ky + kr, shell);
+        }
+        // eye stalks and eyes
+        for (int side = -1; side <= 1; side += 2)
+        {
+            const double ex = bx + side * s * 0.1, ey = by - bry - s * 0.1;
+            for (int pass = 0; pass < 2; ++pass)
+            {
+                cairo_move_to(cr, ex, by - bry * 0.7);
+                cairo_line_to(cr, ex, ey);
+                SetColor(cr, pass == 0 ? style.outline : shell.Darker(0.1));
+                cairo_set_line_width(cr, pass == 0 ? s * 0.035 + ow : s * 0.035);
+                cairo_stroke(cr);
+            }
+            cairo_arc(cr, ex, ey, s * 0.065, 0, 2 * Pi);
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_fill_preserve(cr);
+            SetColor(cr, style.outline);
+            cairo_set_line_width(cr, ow);
+            cairo_stroke(cr);
+            cairo_arc(cr, ex + side * s * 0.012, ey + s * 0.01, s * 0.03, 0, 2 * Pi);
+            SetColor(cr, style.outline);
+            cairo_fill(cr);
+        }
+        // the shell, with a light on its back and a smile
+        cairo_new_path(cr);
+        EllipseArc(cr, bx, by, brx, bry, 0, 2 * Pi);
+        cairo_close_path(cr);
+        FillAndOutline(cr, style, by - bry, by + bry, shell);
+        cairo_new_path(cr);
+        EllipseArc(cr, bx - brx * 0.35, by - bry * 0.45, brx * 0.28, bry * 0.2, 0, 2 * Pi);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, bx, by + bry * 0.05, brx * 0.32, 0.25 * Pi, 0.75 * Pi);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow);
+        cairo_stroke(cr);
+        return true;
+    }
+    error = "no emblem \"" + emblem + "\" (lock, video, coins, crab)";
     return false;
 }
 

@@ -32,6 +32,41 @@ void WriteTaskCoin(GameMain::UGUI::TownMainUI* town, int64_t n)
 {
     if (town != nullptr) WriteCounter(town->taskGoldNum, TaskCoinRule(n));
 }
+
+// The amount rises 8 and fades in, then rises 8 more and fades out; its plate and coin, the HUD
+// counter's look, go with it.
+void PlayAmount(Platform::TextLabel* price)
+{
+    if (price == nullptr) return;
+    Platform::SceneObject* label = price->Object();
+    Platform::SceneObject* panel = label->Parent();
+    std::vector<Platform::SceneObject*> parts{label};
+    for (const char* name : {"_PricePlate", "_PriceCoin"})
+        if (Platform::SceneObject* part = panel != nullptr ? panel->Find(name) : nullptr) parts.push_back(part);
+    Platform::TweenManager& tweens = label->GetEngine().Tweens();
+    auto fade = [&tweens](Platform::SceneObject* part, float alpha, float seconds, Platform::Ease ease)
+    {
+        if (auto* text = part->GetComponent<Platform::TextLabel>())
+            tweens.Fade(text, alpha, seconds).SetEase(ease);
+        else if (auto* image = part->GetComponent<Platform::SpriteRenderer>())
+            tweens.Fade(image, alpha, seconds).SetEase(ease);
+    };
+    for (Platform::SceneObject* part : parts)
+    {
+        part->SetActive(true);
+        fade(part, 0.0f, 0.0f, Platform::Ease::Linear);
+        const float y = part->LocalPosition().y;
+        tweens.MoveLocalAxis(part, 1, y + 8.0f, 0.5f)
+            .SetEase(Platform::Ease::InOutQuad)
+            .OnStart([fade, part] { fade(part, 1.0f, 0.2f, Platform::Ease::InQuad); })
+            .OnComplete(
+                [&tweens, fade, part, y]
+                {
+                    tweens.MoveLocalAxis(part, 1, y + 16.0f, 0.5f)
+                        .OnStart([fade, part] { fade(part, 0.0f, 0.5f, Platform::Ease::OutQuad); });
+                });
+    }
+}
 } // namespace
 
 void DressFlyItem(Platform::SceneObject& item, int32_t itemId, int32_t num)
@@ -105,7 +140,11 @@ void TownMainAnimPresenter::Dispatch()
         std::function<void()> land;
         if (entry.ItemId == 1001)
         {
-            if (uiView != nullptr && uiView->Price != nullptr) uiView->Price->SetText("+" + std::to_string(entry.Num));
+            if (uiView != nullptr && uiView->Price != nullptr)
+            {
+                uiView->Price->SetText("+" + std::to_string(entry.Num));
+                PlayAmount(uiView->Price);
+            }
             PlaySound(68);
             landing = 2.4f;
             land = [this]

@@ -369,21 +369,64 @@ void TaskPanelPresenter::ShowRestoringRoom(int chapter)
     if (uiView->RoomView == nullptr || UIHelp == nullptr) return;
     Show(uiView->RoomView, room > 0);
     if (room <= 0) return;
-    Platform::SpriteRenderer* image = uiView->RoomView;
+    std::weak_ptr<bool> alive = m_Alive;
     UIHelp->LoadSprite(
-        fmt::format("Assets/GameMain/Map/Furniture/DecorationPrefab/RoomShell_{0:03}.png", room), image,
-        [image](const std::string& path)
+        fmt::format("Assets/GameMain/Map/Furniture/DecorationPrefab/RoomShell_{0:03}.png", room), uiView->RoomView,
+        [this, alive](const std::string& path)
         {
-            // Kept in its box at the art's own proportions (the garden is wider than the lobby).
+            if (alive.expired()) return;
             Platform::Engine* engine = Platform::Engine::Current();
             Platform::IRenderer* renderer = engine != nullptr ? engine->Renderer() : nullptr;
-            auto* rect = image->Object()->GetComponent<Platform::RectTransform>();
             const auto pixels = renderer != nullptr && !path.empty() ? renderer->ImageSize(path) : std::nullopt;
-            if (rect == nullptr || !pixels || pixels->x <= 0 || pixels->y <= 0) return;
-            const float scale = std::min(520.0f / pixels->x, 376.0f / pixels->y);
-            rect->SetSizeDelta({pixels->x * scale, pixels->y * scale});
+            if (!pixels || pixels->x <= 0 || pixels->y <= 0) return;
+            m_RoomPixels = {float(pixels->x), float(pixels->y)};
+            PlaceRoom();
         },
         true);
+}
+
+void TaskPanelPresenter::PlaceRoom()
+{
+    if (uiView == nullptr || uiView->RoomView == nullptr || uiView->TaskContent == nullptr) return;
+    auto* room = uiView->RoomView->Object()->GetComponent<Platform::RectTransform>();
+    auto* list = uiView->TaskContent->Object()->GetComponent<Platform::RectTransform>();
+    auto* name =
+        uiView->RoomName != nullptr ? uiView->RoomName->Object()->GetComponent<Platform::RectTransform>() : nullptr;
+    auto* scroll = uiView->TaskContent->Object()->Parent() != nullptr
+                       ? uiView->TaskContent->Object()->Parent()->GetComponent<Platform::RectTransform>()
+                       : nullptr;
+    if (room == nullptr || list == nullptr || name == nullptr || scroll == nullptr) return;
+    // The caption and the room share the band between the last card and the tab bar, centred in it,
+    // so neither touches the cards nor the other, however many cards the list holds.
+    constexpr float Spacing = 14.0f, CaptionGap = 14.0f, Margin = 16.0f, TabBarTop = -420.0f;
+    constexpr float MaxWidth = 560.0f, MaxHeight = 420.0f, MinHeight = 160.0f;
+    float cards = 0.0f;
+    int shown = 0;
+    for (Platform::SceneObject* child : uiView->TaskContent->Object()->Children())
+        if (child->ActiveSelf())
+            if (auto* rect = child->GetComponent<Platform::RectTransform>())
+            {
+                cards += rect->SizeDelta().y;
+                ++shown;
+            }
+    if (shown > 1) cards += Spacing * float(shown - 1);
+    const float listTop = scroll->SizeDelta().y * 0.5f + list->AnchoredPosition().y;
+    const float bandTop = listTop - cards - Margin;
+    const float bandBottom = TabBarTop + Margin;
+    const float captionHeight = name->SizeDelta().y;
+    const float roomRoom = std::clamp(bandTop - bandBottom - captionHeight - CaptionGap, MinHeight, MaxHeight);
+    Platform::Vector2 size{MaxWidth, roomRoom};
+    if (m_RoomPixels.x > 0 && m_RoomPixels.y > 0)
+    {
+        // kept at the art's own proportions (the garden is wider than the lobby)
+        const float scale = std::min(MaxWidth / m_RoomPixels.x, roomRoom / m_RoomPixels.y);
+        size = {m_RoomPixels.x * scale, m_RoomPixels.y * scale};
+    }
+    room->SetSizeDelta(size);
+    const float group = captionHeight + CaptionGap + size.y;
+    const float groupTop = std::max(bandBottom + group, (bandTop + bandBottom + group) * 0.5f);
+    name->SetAnchoredPosition({name->AnchoredPosition().x, groupTop - captionHeight * 0.5f});
+    room->SetAnchoredPosition({room->AnchoredPosition().x, groupTop - captionHeight - CaptionGap - size.y * 0.5f});
 }
 
 void TaskPanelPresenter::InitData()
@@ -465,6 +508,7 @@ void TaskPanelPresenter::InitTaskList()
             EnableLayout(content, true);
             InitMiniGameItem(*cell);
         }
+    PlaceRoom();
     PlayEnterAnim();
 }
 

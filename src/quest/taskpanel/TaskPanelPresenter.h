@@ -6,6 +6,7 @@
 // finish or chapter request frees the panel again and shows the true coin count.
 
 #include "frame/timer/TimerMgr.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/SceneObjectId.h"
 #include "platform/framework/EventComponent.h"
 #include "ui/core/PresenterBase.h"
@@ -146,6 +147,7 @@ private:
     void RedPointRefresh();
     Platform::SceneObject* AnimObject(int id) const;
     void ShowCoins(int coins);
+    void PlaceRoom();
     void ShowCostButton(int taskId, bool show);
     void CloseSelf();
     void ClearItems();
@@ -154,6 +156,7 @@ private:
     GameMain::UGUI::TaskPanel* uiView = nullptr;
     std::vector<const DRTask*> m_TaskData;
     bool m_Built = false;
+    Platform::Vector2 m_RoomPixels{};                    // the room picture's own size, once loaded
     std::map<int, Platform::SceneObjectId> taskItemList; // task id (or the mini-game row id) -> the item's root
     std::vector<int> m_ItemOrder;                        // the registry in the order the items were built
     std::optional<int> m_MiniGameId;                     // the current mini-game's row, when it has a cell

@@ -426,6 +426,37 @@ TEST_F(TownMainUITest, TheFlyInPanelClosesAfterEveryPieceLanded)
     EXPECT_EQ(town->View()->GoldBtn->goldNum->Text(), "500");
     EXPECT_FALSE(UI().IsOpenView(UIName::TownMainAnim));
 }
+// The coins' amount reads as the HUD's counter does: the coin and "+N" on a dark plate, shown as
+// the coins set off and faded once they are on their way.
+TEST_F(TownMainUITest, TheCoinAmountComesWithItsCoinOnAPlateAndFades)
+{
+    TownMainUIPresenter* town = OpenTown();
+    ASSERT_NE(town, nullptr);
+    Frames(5);
+    UserInfoModel::Instance().AddTemp(1001, 50);
+    Framework::Event().FireNow(nullptr, PlayTownAnimEventArgs::Create());
+    Settle();
+    auto* panel = UI().GetUIPresenter<TownMainAnimPresenter>(UIName::TownMainAnim);
+    ASSERT_NE(panel, nullptr);
+    Platform::SceneObject* root = panel->GetView()->UIObj;
+    Frames(45);
+    Platform::SceneObject* price = root->FindDeep("_Price");
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->GetComponent<Platform::TextLabel>()->Text(), "+50");
+    EXPECT_GT(price->GetComponent<Platform::TextLabel>()->GetColor().a, 0.9f);
+    for (const char* part : {"_PricePlate", "_PriceCoin"})
+    {
+        Platform::SceneObject* node = root->FindDeep(part);
+        ASSERT_NE(node, nullptr) << part;
+        EXPECT_TRUE(node->ActiveInHierarchy()) << part;
+        EXPECT_GT(node->GetComponent<Platform::SpriteRenderer>()->GetColor().a, 0.9f) << part;
+    }
+    EXPECT_TRUE(
+        root->FindDeep("_PriceCoin")->GetComponent<Platform::SpriteRenderer>()->Sprite().ends_with("icon1.png"));
+    Frames(60);
+    EXPECT_LT(price->GetComponent<Platform::TextLabel>()->GetColor().a, 0.05f) << "gone once the coins fly";
+}
+
 TEST_F(TownMainUITest, EachFlyingItemShowsItsPictureAndATimedBuffItsDuration)
 {
     // the fly-in panel and the town screen's own copy (the sign-in's flight)

@@ -189,6 +189,13 @@ void PropMaskPanelPresenter::DimAroundBoard(const Platform::SceneObject& board)
     };
     place("DimAbove", std::min(top, r.y + r.height), r.y + r.height);
     place("DimBelow", r.y, std::max(bottom, r.y));
+    // The booster's card lies in the dimmed band above the board when it fits there, clear of the
+    // pieces it may be aimed at; else it keeps its place over the board's top.
+    auto* card =
+        uiView->TextCard != nullptr ? uiView->TextCard->Object()->GetComponent<Platform::RectTransform>() : nullptr;
+    constexpr float CardMargin = 8.0f;
+    if (card != nullptr && r.y + r.height - top >= card->SizeDelta().y + 2.0f * CardMargin)
+        card->SetAnchoredPosition({card->AnchoredPosition().x, (top + r.y + r.height) / 2.0f - centre});
 }
 
 void PropMaskPanelPresenter::OnClose()

@@ -221,7 +221,9 @@ void MasterChefMainPresenter::SetChefItemBottomState()
 {
     if (uiView == nullptr || uiView->ChefItemBottom == nullptr) return;
     GameMain::UGUI::ChefItemPrefab* item = uiView->ChefItemBottom;
-    Show(item, m_Rank > 9);
+    // Any rank of the list: until its rows show the player's row is in view nowhere; then the
+    // rows the layout fits decide (OnListMoved), not a fixed rank.
+    Show(item, m_Rank > 3);
     Show(item->selected, true);
     SetText(item->index, std::to_string(m_Rank));
     // The board row of the rank; the last row when the player has none (rank 50).
@@ -355,7 +357,7 @@ bool MasterChefMainPresenter::PinnedShown() const
 
 void MasterChefMainPresenter::OnListMoved()
 {
-    if (uiView == nullptr || m_Rank <= 9) return;
+    if (uiView == nullptr || m_Rank <= 3) return;
     const UILoopScrollView* list = List();
     if (list == nullptr || !list->IsShown()) return;
     if (const std::optional<bool> wanted = Ranked::PinnedRowWanted(*list, m_Rank - 3))
@@ -573,7 +575,9 @@ void MasterChefMainPresenter::InitUI()
         list->RegisterShowListFinish(
             [this, alive]
             {
-                if (!alive.expired()) PlayItemAni();
+                if (alive.expired()) return;
+                OnListMoved();
+                PlayItemAni();
             });
         list->ShowList(std::max(0, static_cast<int>(MasterChefRobot.size()) - 3));
     }

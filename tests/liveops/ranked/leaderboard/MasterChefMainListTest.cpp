@@ -261,6 +261,29 @@ TEST_F(MasterChefMainListTest, GiftsStopAtRankTenAndAPodiumRankPinsNothing)
         EXPECT_EQ(Shown(item->GiftBtn), r <= 10) << r;
     }
 }
+// At opening the player sees their rank: on the podium, as a whole row of the list, or in the
+// pinned row when their row lies past the list's whole rows, whatever number of rows it shows.
+TEST_F(MasterChefMainListTest, EveryRankFromOneToTwelveIsSeenAtOpening)
+{
+    for (int rank = 1; rank <= 12; ++rank)
+    {
+        MasterChefMainPresenter* panel = OpenMain(rank);
+        ASSERT_NE(panel, nullptr) << rank;
+        auto* view = dynamic_cast<GameMain::UGUI::MasterChefMain*>(panel->BaseView);
+        UILoopScrollView* list = panel->List();
+        ASSERT_TRUE(list != nullptr && list->IsShown()) << rank;
+        const float viewHeight = view->ChefItemLoop->SizeDelta().y;
+        ASSERT_GT(list->CellHeight(), 0.0f);
+        const bool podium = rank <= 3;
+        const bool wholeRowInView = !podium && (rank - 3) * list->CellHeight() <= viewHeight + 0.5f;
+        EXPECT_EQ(panel->PinnedShown(), !podium && !wholeRowInView) << rank;
+        if (panel->PinnedShown()) EXPECT_EQ(view->ChefItemBottom->index->Text(), std::to_string(rank)) << rank;
+        EXPECT_TRUE(podium || wholeRowInView || panel->PinnedShown()) << rank << " is seen nowhere";
+        Framework::UGUI().CloseUI(UIName::MasterChefMain);
+        Settle();
+    }
+}
+
 TEST_F(MasterChefMainListTest, APodiumGiftTogglesItsTipAndAnotherGiftMovesTheSingleTip)
 {
     MasterChefMainPresenter* panel = OpenMain(20);

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 namespace Orvik
 {
@@ -111,22 +112,44 @@ TEST_F(GuideMgrTest, AGateOutsideANormalLevelKeepsTheGuideBackButEventOnlyGuides
     EXPECT_EQ(Mgr().CurrentIndex(), 2);
 }
 
-// A guide on the board starts only once the board rests (not during an opening cascade).
-TEST_F(GuideMgrTest, ABoardGuideWaitsUntilTheBoardRests)
+// What holds a guide back: the board still falling (a guide on the board points at cells that
+// change under it), or a reward window on the screen (the panel closing behind it is often the
+// trigger, which does not come again). The guide starts once nothing holds it, with no second
+// event.
+struct HoldCase
+{
+    const char* name;
+    void (*hold)(GuideMgrHooks& hooks, const bool& held);
+};
+
+class GuideMgrHoldTest : public GuideMgrTest, public testing::WithParamInterface<HoldCase>
+{
+};
+
+TEST_P(GuideMgrHoldTest, AGuideHeldBackStartsOnceNothingHoldsIt)
 {
     inLevel = false;
-    bool still = false;
+    bool held = true;
     GuideMgrHooks hooks = GuideMgr::Hooks();
-    hooks.boardStill = [&still] { return still; };
+    GetParam().hold(hooks, held);
     GuideMgr::SetHooks(hooks);
     LoadGuides();
     Fire(GameStartEventArgs::Create());
     Frame(30);
-    EXPECT_FALSE(Mgr().IsGuide());
-    still = true;
+    EXPECT_FALSE(Mgr().IsGuide()) << "no guide while " << GetParam().name;
+    held = false;
     Frame(3);
     EXPECT_EQ(Mgr().CurrentIndex(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Holds, GuideMgrHoldTest,
+                         testing::Values(HoldCase{.name = "BoardFalls",
+                                                  .hold = [](GuideMgrHooks& hooks, const bool& held)
+                                                  { hooks.boardStill = [&held] { return !held; }; }},
+                                         HoldCase{.name = "RewardWindowShows",
+                                                  .hold = [](GuideMgrHooks& hooks, const bool& held)
+                                                  { hooks.rewardShown = [&held] { return held; }; }}),
+                         [](const testing::TestParamInfo<HoldCase>& info) { return std::string(info.param.name); });
 
 // A trigger that fires while a story is asked for or plays starts nothing (the guide would show
 // over the story); the guide starts at the same trigger's next event once the story is over.
@@ -146,24 +169,6 @@ TEST_F(GuideMgrTest, NoGuideStartsOverAStory)
     EXPECT_FALSE(Mgr().IsGuide()) << "the trigger fired during the story is not remembered";
     Fire(GameStartEventArgs::Create());
     Frame();
-    EXPECT_EQ(Mgr().CurrentIndex(), 2);
-}
-
-// A trigger that fires while a reward window shows (the panel closing behind it) is held, and
-// the guide starts once the window closes, with no second event.
-TEST_F(GuideMgrTest, AGuideWaitsWhileARewardWindowShowsAndStartsWhenItCloses)
-{
-    inLevel = false;
-    bool reward = true;
-    GuideMgrHooks hooks = GuideMgr::Hooks();
-    hooks.rewardShown = [&reward] { return reward; };
-    GuideMgr::SetHooks(hooks);
-    LoadGuides();
-    Fire(GameStartEventArgs::Create());
-    Frame(30);
-    EXPECT_FALSE(Mgr().IsGuide()) << "no guide over the reward window";
-    reward = false;
-    Frame(3);
     EXPECT_EQ(Mgr().CurrentIndex(), 2);
 }
 

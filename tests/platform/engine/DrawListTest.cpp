@@ -96,6 +96,13 @@ SpriteRenderer* Sprite(Engine& e, const char* name, const char* layer, int order
     s->SetSortingOrder(order);
     return s;
 }
+
+// The item drawn under that name, or null when none was drawn.
+const DrawItem* DrawnItem(const RecordingRenderer& rec, const char* name)
+{
+    auto it = std::find(rec.drawn.begin(), rec.drawn.end(), name);
+    return it == rec.drawn.end() ? nullptr : &rec.items[static_cast<size_t>(it - rec.drawn.begin())];
+}
 // An effect of one burst of `count` particles of 10 px that live its whole second.
 ParticleRecipe OneBurst(const char* templatePath, const char* sprite, int count)
 {
@@ -388,9 +395,9 @@ TEST(DrawListTest, RenderersVisibleInsideAMaskAreClippedToTheMaskOfTheirLayerAnd
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        auto it = std::find(rec.drawn.begin(), rec.drawn.end(), c.name);
-        ASSERT_NE(it, rec.drawn.end());
-        const DrawItem& item = rec.items[static_cast<size_t>(it - rec.drawn.begin())];
+        const DrawItem* drawn = DrawnItem(rec, c.name);
+        ASSERT_NE(drawn, nullptr);
+        const DrawItem& item = *drawn;
         EXPECT_EQ(item.clipped, c.clipped);
         if (!c.clipped) continue;
         EXPECT_NEAR(item.clipMin.x, c.left, 1e-2f);
@@ -439,9 +446,9 @@ TEST(DrawListTest, APictureShowsInsideTheMaskOverItAmongMasksOfOneRange)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        auto it = std::find(rec.drawn.begin(), rec.drawn.end(), c.name);
-        ASSERT_NE(it, rec.drawn.end());
-        const DrawItem& item = rec.items[static_cast<size_t>(it - rec.drawn.begin())];
+        const DrawItem* drawn = DrawnItem(rec, c.name);
+        ASSERT_NE(drawn, nullptr);
+        const DrawItem& item = *drawn;
         ASSERT_TRUE(item.clipped);
         EXPECT_NEAR(item.clipMin.x, c.left, 1e-2f);
         EXPECT_NEAR(item.clipMax.x - item.clipMin.x, 113.6f, 1e-2f);

@@ -1,7 +1,6 @@
 #pragma once
 // The recycling list of the developer panels, put on the layout's "_LoopScrollView" node when
-// the panel opens: a scroll view, its content and the list, 3 cells a row, 15 apart. Each cell is
-// a copy of the template and gets the template's binder (templateName) when it is made.
+// the panel opens: a template list (ui/list/TemplateList.h), 3 cells a row, 15 apart.
 
 #include "ui/list/UILoopScrollView.h"
 

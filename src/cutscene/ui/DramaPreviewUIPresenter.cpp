@@ -14,15 +14,13 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/ui/ScrollRect.h"
 #include "ui/ViewHelp.h"
-#include "ui/core/PrefabBase.h"
 #include "ui/core/PresenterRegistry.h"
-#include "ui/core/TemplateRegistry.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 #include "ui/generated/UguiIPrefabName.h"
 #include "ui/layout/UILayoutLibrary.h"
+#include "ui/list/TemplateList.h"
 #include "ui/list/UILoopScrollView.h"
 
 #include <algorithm>
@@ -177,28 +175,8 @@ void DramaPreviewUIPresenter::MakeStoryList()
     // One story a row in a clipped scroll view; the list lends rows only to those in sight.
     Platform::SceneObject* view = _view != nullptr ? ObjectOf(_view->PreviewScroll) : nullptr;
     auto* rect = view != nullptr ? view->GetComponent<Platform::RectTransform>() : nullptr;
-    if (rect == nullptr) return;
-    if ((m_List = view->GetComponent<UILoopScrollView>()) != nullptr) return;
-    auto* scroll = view->AddComponent<Platform::ScrollRect>();
-    Platform::SceneObject* content = view->GetEngine().CreateObject("Content", view);
-    auto* contentRect = content->AddComponent<Platform::RectTransform>();
-    contentRect->SetAnchorMin({0, 1});
-    contentRect->SetAnchorMax({1, 1});
-    contentRect->SetPivot({0, 1});
-    contentRect->SetSizeDelta({0, rect->SizeDelta().y});
-    scroll->SetContent(content->Id());
-    m_List = view->AddComponent<UILoopScrollView>();
-    m_List->m_Spacing = 0.0f;
-    m_List->m_Direction = e_Direction::Vertical;
-    m_List->m_Row = 1;
-    m_List->m_IsShowArrow = false;
-    m_List->CellPrefabName = static_cast<int32_t>(UguiIPrefabName::DramaPreviewItem);
-    m_List->m_CellInit = [](Platform::SceneObject* cell)
-    {
-        if (cell != nullptr && cell->GetComponent<PrefabBase>() == nullptr)
-            TemplateRegistry::Instance().Attach(*cell, "DramaPreviewItem");
-    };
-    m_List->Init([this](Platform::SceneObject* cell, int position) { LoopScroll(cell, position); });
+    m_List = MakeTemplateList(rect, static_cast<int32_t>(UguiIPrefabName::DramaPreviewItem), "DramaPreviewItem", 1,
+                              0.0f, [this](Platform::SceneObject* cell, int position) { LoopScroll(cell, position); });
 }
 
 void DramaPreviewUIPresenter::LoopScroll(Platform::SceneObject* cell, int position)

@@ -128,7 +128,9 @@ void TownDepth::Apply(Platform::SceneObject& object, float groundY, bool storyAc
     static const int Base = Platform::SortingLayers::IdOf("Base");
     static const int Upper = Platform::SortingLayers::IdOf("Upper");
     const int order = Order(groundY) + (storyActor ? StoryFront : 0);
-    std::vector<Platform::Renderer*> pictures;
+    // Walkers apply it every frame: the list's room is kept, not allocated each time.
+    static thread_local std::vector<Platform::Renderer*> pictures;
+    pictures.clear();
     object.GetComponentsInChildren(pictures, true);
     for (Platform::Renderer* picture : pictures)
     {

@@ -2017,6 +2017,29 @@ bool PaintBackdrop(cairo_t* cr, const Style& style, const Picture& p, Insets&, s
             cairo_fill(cr);
         }
     }
+    // "floor": an indoor photo's floor boards from "floorAt" down, under a skirting board, so a
+    // room reads as a room and not as hills under the sky
+    const std::string floor = Str(p.params, "floor", "");
+    if (!floor.empty())
+    {
+        const Rgba c = style.Color(floor);
+        const double top = p.h * Num(p.params, "floorAt", 0.7);
+        VerticalGradient(cr, top, p.h, c.Lighter(0.15), c);
+        cairo_rectangle(cr, 0, top, p.w, p.h - top);
+        cairo_fill(cr);
+        SetColor(cr, c.Darker(0.2));
+        cairo_set_line_width(cr, std::max(1.0, p.h * 0.005));
+        for (int i = 1; i < 4; ++i)
+        {
+            const double y = top + (p.h - top) * (i * i) / 16.0;
+            cairo_move_to(cr, 0, y);
+            cairo_line_to(cr, p.w, y);
+        }
+        cairo_stroke(cr);
+        cairo_rectangle(cr, 0, top - p.h * 0.025, p.w, p.h * 0.025);
+        SetColor(cr, c.Darker(0.3));
+        cairo_fill(cr);
+    }
     const std::string glyphs = Str(p.params, "glyphs", "");
     if (!glyphs.empty())
         Glyph(cr, style, glyphs, p.w / 2, p.h * Num(p.params, "glyphsAt", 0.6),

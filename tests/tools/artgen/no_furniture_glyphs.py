@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Fails when the town's, the stories' or the start menu's backdrop recipes draw an
+"""Fails when the town's, the stories' (their photos too) or the start menu's backdrop recipes draw an
 emoji glyph: their houses, trees, furniture and people are painted (pieces and figures), so a glyph
 there is a piece or a person left unpainted. The few pictures that are neither (a cloud, a bird,
 the guide's finger...) are named below.
@@ -11,7 +11,7 @@ import json
 import os
 import sys
 
-FILES = ("30-town.json", "40-story.json", "41-menu-backdrop.json")
+FILES = ("30-town.json", "40-story.json", "41-menu-backdrop.json", "89-story-photos.json")
 # rule patterns whose glyph is no furniture and no person
 NEITHER = {
     "Sprites/Task/task_301\\.png$",  # a speech bubble: the talk task
@@ -22,9 +22,10 @@ NEITHER = {
     "Prefabs/Menu/cloud\\.prefab$",
     "Prefabs/Menu/bird\\.prefab$",
 }
-# the comics' things that are neither: a letter, a web, the board's prizes, a ruin, a popper
+# the comics' and photos' things that are neither: a letter, a web, the board's prizes, a ruin, a
+# popper, a suitcase, the sun, a butterfly
 NEITHER_GLYPHS = {"\u2709\ufe0f", "\U0001F578\ufe0f", "\U0001F48E", "\U0001FA99", "\U0001F680", "\U0001F4A3",
-                  "\U0001F3DA\ufe0f", "\U0001F389"}
+                  "\U0001F3DA\ufe0f", "\U0001F389", "\U0001F9F3", "\u2600\ufe0f", "\U0001F98B"}
 
 
 def emoji(text):

@@ -283,7 +283,10 @@ std::vector<float> RichText::BreakLines(float width)
     std::vector<float> lineWidths{0.0f};
     const bool wrap = m_WordWrapping && width > 0.0f;
     size_t lineStart = 0;
-    size_t lastSpace = std::string::npos; // index of the last space on the current line
+    // The last character on the current line a new line may start at: after a space, or where
+    // the plain text's rules let a line break between two characters (CJK, never before "。").
+    size_t lastBreak = std::string::npos;
+    char32_t before = 0;
     for (size_t i = 0; i < m_Characters.size(); ++i)
     {
         const std::string& c = m_Characters[i].character;
@@ -292,15 +295,19 @@ std::vector<float> RichText::BreakLines(float width)
             m_Characters[i].lineNumber = static_cast<int>(lineWidths.size()) - 1;
             lineWidths.push_back(0.0f);
             lineStart = i + 1;
-            lastSpace = std::string::npos;
+            lastBreak = std::string::npos;
+            before = 0;
             continue;
         }
         const bool space = c == " " || c == "\t";
+        const char32_t cp = c.empty() ? 0 : LineBreakRules::CodePoint(c, 0).first;
+        if (i > lineStart && !space && LineBreakRules::BreaksBetween(before, cp)) lastBreak = i;
+        before = cp;
         // A space never starts a break: it may hang past the edge and ends the line.
         if (wrap && !space && i > lineStart && lineWidths.back() + m_Advances[i] > width + 0.001f)
         {
             size_t breakAt = i; // first character of the new line
-            if (lastSpace != std::string::npos && lastSpace >= lineStart) breakAt = lastSpace + 1;
+            if (lastBreak != std::string::npos && lastBreak > lineStart) breakAt = lastBreak;
             float kept = 0.0f; // width of the old line without its trailing spaces
             size_t end = breakAt;
             while (end > lineStart &&
@@ -318,11 +325,11 @@ std::vector<float> RichText::BreakLines(float width)
             }
             lineWidths.back() = moved;
             lineStart = breakAt;
-            lastSpace = std::string::npos;
+            lastBreak = std::string::npos;
         }
         m_Characters[i].lineNumber = static_cast<int>(lineWidths.size()) - 1;
         lineWidths.back() += m_Advances[i];
-        if (space) lastSpace = i;
+        if (space) lastBreak = i + 1;
     }
     return lineWidths;
 }

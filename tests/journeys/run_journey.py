@@ -216,8 +216,9 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           pictures
      {"race_lanes": "_UpObj/destination", "target": 3, "rank": "_SailingRaceBtn/_Btn"},  in the
                                           last dump of the race's lanes: each boat whose streak mark
-                                          (none: 0) is short of the target stands left of the finish
-                                          line (the picture, path suffix) and each at it right of it; a
+                                          (none: 0) is short of the target stands clear of the finish
+                                          line (the picture, path suffix) and each at it right of it;
+                                          each lane's rope ends on the line and carries a buoy; a
                                           longer streak stands further on, an equal one level; one
                                           leader marker, on the lane placed first (the best streak,
                                           then the higher lane); the player's boat (the one not red)
@@ -233,7 +234,9 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           one target picture (the dump of the tip's opening, drawn
                                           before the tip is built, aside); in each such dump the
                                           pointer touches the box and lies between the box and the
-                                          target, upright, within the box's width
+                                          target, upright, within the box's width (with "aimed": true,
+                                          its middle within a quarter of the target's width of the
+                                          target's middle)
      {"text_height": "SceneLoadingHolder/SceneLoadingTitle", "at_least": 36},  every dumped label
                                           whose path holds that (a path part, then anything) has
                                           ink that high (pixels) or more (and at_most; with
@@ -891,12 +894,25 @@ def misplaced_boats(lines, check):
     failures = []
     target = check["target"]
     for l in lanes:
-        if l["score"] < target and l["right"] > line:
-            failures.append("frame {0}: a boat at streak {1} of {2} reaches x {3:g}, over the finish line at {4:g}".format(
-                frame, l["score"], target, l["right"], line))
+        if l["score"] < target and l["right"] > fx:
+            failures.append("frame {0}: a boat at streak {1} of {2} reaches x {3:g}, onto the finish line at {4:g}".format(
+                frame, l["score"], target, l["right"], fx))
         if l["score"] >= target and l["x"] < line:
             failures.append("frame {0}: a boat at the goal of {1} stands at x {2:g}, short of the finish line at {3:g}".format(
                 frame, target, l["x"], line))
+    # each lane's rope runs from its start buoy to the finish line, and no further
+    ropes = dumped_pictures(here, "_RaceItem(Clone)/rope")
+    buoys = dumped_pictures(here, "_RaceItem(Clone)/buoy")
+    if len(ropes) != len(lanes) or len(buoys) != len(lanes):
+        failures.append("frame {0} shows {1} ropes and {2} buoys for {3} lanes".format(
+            frame, len(ropes), len(buoys), len(lanes)))
+    for r in ropes:
+        rx, ry, rw, rh = r["rect"]
+        if not fx - 1 <= rx + rw <= fx + fw + 1:
+            failures.append("frame {0}: a rope ends at x {1:g}, not at the finish line ({2:g} to {3:g})".format(
+                frame, rx + rw, fx, fx + fw))
+        if not any(rx <= centre(b["rect"])[0] <= rx + rw and ry <= centre(b["rect"])[1] <= ry + rh for b in buoys):
+            failures.append("frame {0}: the rope at {1} carries no start buoy".format(frame, r["rect"]))
     for i, a in enumerate(lanes):
         for b in lanes[i + 1:]:
             if (a["score"] > b["score"] and a["cx"] <= b["cx"]) or (a["score"] < b["score"] and a["cx"] >= b["cx"]) or \
@@ -993,6 +1009,8 @@ def misplaced_pointer(lines, check):
         if not bx <= pcx <= bx + bw:
             problems.append("frame {0}: the pointer at x {1:g} lies outside the box's width {2}".format(
                 frame, pcx, boxes[-1]["rect"]))
+        if check.get("aimed") and abs(pcx - tx) > targets[0]["rect"][2] / 4.0:
+            problems.append("frame {0}: the pointer at x {1:g} aims beside its target at x {2:g}".format(frame, pcx, tx))
     if not seen:
         problems.append("no dump shows the tip's box {0}".format(check["box"]))
     return problems

@@ -1291,7 +1291,103 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
         cairo_stroke(cr);
         return true;
     }
-    error = "no emblem \"" + emblem + "\" (lock, video, coins, crab)";
+    if (emblem == "wheel")
+    {
+        // A prize wheel seen face on: eight segments of two colours, the first centred straight
+        // up (the slots sit on them), gold spokes between, under a thick rim the lamps stand on.
+        const double R = s * 0.49, inner = R * 0.84;
+        const Rgba rim = style.Color(Str(params, "ink", "red"));
+        const Rgba a = style.Color(Str(params, "light", "cream")), b = style.Color(Str(params, "dark", "yellow"));
+        const Rgba gold = style.Color("gold");
+        cairo_arc(cr, cx, cy, R, 0, 2 * Pi);
+        FillAndOutline(cr, style, cy - R, cy + R, rim);
+        for (int i = 0; i < 8; ++i)
+        {
+            const double mid = -Pi / 2 + i * Pi / 4;
+            cairo_move_to(cr, cx, cy);
+            cairo_arc(cr, cx, cy, inner, mid - Pi / 8, mid + Pi / 8);
+            cairo_close_path(cr);
+            const Rgba c = i % 2 == 0 ? a : b.Lighter(0.45);
+            cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, inner * 0.2, cx, cy, inner);
+            cairo_pattern_add_color_stop_rgb(g, 0, c.Lighter(0.3).r, c.Lighter(0.3).g, c.Lighter(0.3).b);
+            cairo_pattern_add_color_stop_rgb(g, 1, c.Darker(0.06).r, c.Darker(0.06).g, c.Darker(0.06).b);
+            cairo_set_source(cr, g);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+        }
+        for (int i = 0; i < 8; ++i)
+        {
+            const double edge = -Pi / 2 + i * Pi / 4 + Pi / 8;
+            cairo_move_to(cr, cx, cy);
+            cairo_line_to(cr, cx + inner * std::cos(edge), cy + inner * std::sin(edge));
+        }
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, s * 0.014 + ow);
+        cairo_stroke_preserve(cr);
+        SetColor(cr, gold);
+        cairo_set_line_width(cr, s * 0.014);
+        cairo_stroke(cr);
+        // The rim's inner edge and a shine along its top.
+        cairo_arc(cr, cx, cy, inner, 0, 2 * Pi);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow);
+        cairo_stroke(cr);
+        cairo_arc(cr, cx, cy, (R + inner) / 2, Pi * 1.1, Pi * 1.9);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+        cairo_set_line_width(cr, (R - inner) * 0.3);
+        cairo_stroke(cr);
+        return true;
+    }
+    if (emblem == "hub")
+    {
+        // The wheel's boss: a gold dome with a ring and a star, lit from the top left.
+        const double r = s * 0.46;
+        const Rgba gold = style.Color(Str(params, "ink", "gold"));
+        cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
+        FillAndOutline(cr, style, cy - r, cy + r, gold.Darker(0.1));
+        cairo_arc(cr, cx, cy, r * 0.74, 0, 2 * Pi);
+        cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, r * 0.05, cx, cy, r * 0.8);
+        const Rgba hi = gold.Lighter(0.55), lo = gold.Darker(0.15);
+        cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
+        cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
+        cairo_set_source(cr, g);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(g);
+        SetColor(cr, gold.Darker(0.35));
+        cairo_set_line_width(cr, std::max(1.0, ow * 0.6));
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        for (int i = 0; i < 10; ++i)
+        {
+            const double t = -Pi / 2 + i * Pi / 5, k = i % 2 == 0 ? r * 0.42 : r * 0.18;
+            cairo_line_to(cr, cx + k * std::cos(t), cy + k * std::sin(t));
+        }
+        cairo_close_path(cr);
+        SetColor(cr, style.Color("white"));
+        cairo_fill_preserve(cr);
+        SetColor(cr, gold.Darker(0.3));
+        cairo_set_line_width(cr, std::max(1.0, ow * 0.5));
+        cairo_stroke(cr);
+        return true;
+    }
+    if (emblem == "pointer")
+    {
+        // The wheel's pointer: a drop hanging point down from a round cap with a gold stud.
+        const double w = s * 0.36, top = cy - s * 0.32, tip = cy + s * 0.48, capY = cy - s * 0.12;
+        const Rgba red = style.Color(Str(params, "ink", "red"));
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, capY, w, Pi * 0.85, Pi * 2.15);
+        cairo_line_to(cr, cx, tip);
+        cairo_close_path(cr);
+        FillAndOutline(cr, style, top, tip, red);
+        cairo_arc(cr, cx, capY, w * 0.42, 0, 2 * Pi);
+        FillAndOutline(cr, style, capY - w * 0.42, capY + w * 0.42, style.Color("gold"));
+        cairo_arc(cr, cx - w * 0.12, capY - w * 0.14, w * 0.12, 0, 2 * Pi);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+        cairo_fill(cr);
+        return true;
+    }
+    error = "no emblem \"" + emblem + "\" (lock, video, coins, crab, wheel, hub, pointer)";
     return false;
 }
 

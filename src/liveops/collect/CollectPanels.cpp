@@ -1949,7 +1949,15 @@ void PrepareCollectPreview(int uiName, const std::function<int(const char*, int)
                 CollectSeams::Current().remoteValueReady = [] { return true; };
             }
             wheel->SetUserType();
-            wheel->SpinTotal = std::max(number("spins", 2), 0);
+            // Spins are earned by won levels, one a stage: "spins" stages won today (none: the
+            // day's first look, off to play).
+            const int spins = std::clamp(number("spins", 0), 0, static_cast<int>(wheel->StageCount()));
+            wheel->PassLevelTimes = 0;
+            for (int i = 0; i < spins; ++i)
+                wheel->PassLevelTimes += wheel->TurnPlatePassLevelStageMap[static_cast<size_t>(i)].first;
+            wheel->SpinTotal = spins;
+            wheel->UpdatePassLevelStage(true);
+            wheel->LastSliderValueByUI = wheel->LastSliderValueByTown = wheel->PassLevelTimes;
             // No login in a preview: its spins are answered on the device in the next frame.
             CollectSeams::Current().wheelSpin = [](const Communication::WheelSpinRequestBean&, auto success, auto)
             { TimerMgr::NextFrame([success] { success({}); }); };

@@ -4,6 +4,8 @@
 #include "Paint.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -130,6 +132,46 @@ TEST(PaintTest, AMarkFillsItsPictureWithTheKitsOutline)
     std::string error;
     EXPECT_FALSE(PaintIcon({{"draw", "icon"}, {"emblem", "anchor"}}, s, error));
     EXPECT_NE(error.find("anchor"), std::string::npos) << error;
+}
+
+// The lucky wheel's disc: eight segments whose colours take turns, the first straight up where the
+// first slot sits, inside a rim of its own colour; its corners stay clear.
+TEST(PaintTest, AWheelsEightSegmentsTakeTurnsInsideItsRim)
+{
+    ArtGen::Style style;
+    style.palette = {{"gold", {0.95, 0.71, 0.17, 1}},
+                     {"red", {0.91, 0.25, 0.24, 1}},
+                     {"cream", {1, 0.95, 0.85, 1}},
+                     {"yellow", {0.97, 0.79, 0.23, 1}}};
+    Surface s;
+    std::string error;
+    ASSERT_TRUE(Draw(style, "Assets/GameMain/UI/UguiSprite/TurnPlate/wheelDisc.png",
+                     {{"draw", "icon"}, {"emblem", "wheel"}}, 200, 200, s, error))
+        << error;
+    const double pi = 3.14159265358979323846;
+    // The colour (blue, green, red bytes) at a radius along a direction from straight up, clockwise.
+    auto at = [&](double turn, double radius)
+    {
+        const double a = -pi / 2 + turn;
+        const int x = static_cast<int>(100 + radius * std::cos(a)), y = static_cast<int>(100 + radius * std::sin(a));
+        const unsigned char* px =
+            cairo_image_surface_get_data(s.surface.get()) + y * cairo_image_surface_get_stride(s.surface.get()) + x * 4;
+        return std::array<int, 3>{px[0], px[1], px[2]};
+    };
+    for (int i = 0; i < 8; ++i)
+    {
+        SCOPED_TRACE(i);
+        const auto here = at(i * pi / 4, 55), next = at((i + 1) * pi / 4, 55);
+        if (i % 2 == 0)
+            EXPECT_GT(here[0], next[0] + 20) << "the segments take turns, the first the lighter";
+        else
+            EXPECT_LT(here[0] + 20, next[0]);
+        const auto rim = at(i * pi / 4 + 0.2, 91);
+        EXPECT_GT(rim[2], 150) << "the rim is red";
+        EXPECT_GT(rim[2], rim[1] + 50);
+    }
+    EXPECT_EQ(s.Alpha(2, 2), 0u);
+    EXPECT_EQ(s.Alpha(197, 197), 0u);
 }
 
 // A floor layer's corner piece fills only the quarters its code names, so sand on a board's edge

@@ -232,7 +232,9 @@ void SignPanelPresenter::ShowTip(int row, Platform::RectTransform* anchor)
                 tip->GetEngine().Destroy(tip);
                 return;
             }
-            tip->SetParent(anchorObject, true);
+            // The tip stands on its anchor, its pointer on the chest it lists.
+            tip->SetParent(anchorObject, false);
+            tip->SetLocalPosition({0, 0, 0});
             tip->SetLocalScale({1, 1, 1});
             TipPre = tip;
             auto* binder = tip->GetComponent<GameMain::UGUI::SignTipPrefab>();

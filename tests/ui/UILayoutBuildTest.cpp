@@ -8,9 +8,9 @@
 #include "ui/UIFixture.h"
 #include "ui/layout/UILayoutLibrary.h"
 #include "ui/text/TextProOnACircleCurve.h"
-#include <vector>
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace Orvik
 {

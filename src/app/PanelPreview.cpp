@@ -345,14 +345,14 @@ float MomentSeconds(UIName name)
     case UIName::CommonTips:
         return 0.5f; // the toast fully in, long before it goes
     case UIName::TownMainAnim:
-        return 1.5f; // the rewards popped out, before they fly to their buttons
+        return 2.2f; // the rewards popped out, before they fly to their buttons; the coins on their way up
     case UIName::NoStepPanel:
         return 0.8f; // the out-of-moves banner up, before the offer replaces it
     case UIName::MasterChefAni:
-        return 0.7f; // the pieces on their way to the leaderboard's button
+        return 0.3f; // the pieces on their way to the leaderboard's button, their count with them
     case UIName::OneHourMatchAnimPanel:
     case UIName::SailingRaceAnimPanel:
-        return 0.3f; // the balls, the race's steps on their way to the event's button
+        return 0.6f; // the ball, the race's step near the event's button, its trail and count behind
     case UIName::LevelGetRewardPanel:
         return 0.9f; // the bought rewards popped out, before they rise and fade
     case UIName::AddStepPanel:
@@ -366,7 +366,7 @@ float MomentSeconds(UIName name)
     case UIName::MatchPassAnim:
         return 0.4f; // the keys on their way to the pass's button
     case UIName::FullLevelFlyCup:
-        return 0.4f; // the cups on their way to the league's button
+        return 0.85f; // the cups and their count up, the first on its way to the league's button
     case UIName::GameView:
     case UIName::MiniGameView:
         return 2.0f; // the board filled and settled, before the first move

@@ -141,6 +141,10 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"apart": "_MastePlane", "from": "_MasterChefBtn"},  in every dump, no text or picture drawn
                                           under the first (a path part) overlaps a text drawn under
                                           the second (a flight covers no label); some dump draws one
+     {"trail": "Icon/0", "copies": "Icon/trail", "at_least": 3},  some dump draws the flying picture
+                                          (path suffix) with that many copies (path suffix) behind
+                                          it, each fainter than it, no two on one spot: a flight
+                                          that reads as one in a still frame
      {"beside": "_Panel/_Pointer", "text": "_Panel/_Time", "gap_at_most": 16},  in the last dump
                                           that shows both, the picture (path suffix) and the label's
                                           ink (path suffix) share a line, apart, no more than that
@@ -1360,6 +1364,27 @@ def covered_texts(lines, mover, still):
     return []
 
 
+def no_trail(lines, flyer, copies, at_least):
+    """Failures unless some dump draws the flying picture (path suffix) with at least that many
+    of its copies (path suffix) behind it: each fainter than it and no two on one spot."""
+    best = 0
+    for frame in sorted({l["frame"] for l in dumped_pictures(lines, flyer)}):
+        flying = [l for l in dumped_pictures(lines, flyer) if l["frame"] == frame]
+        if not flying:
+            continue
+        alpha = flying[-1].get("alpha", 1)
+        spots = set()
+        for c in dumped_pictures(lines, copies):
+            if c["frame"] == frame and 0 < c.get("alpha", 1) < alpha:
+                x, y, w, h = c["rect"]
+                spots.add((round((x + w / 2) / 2), round((y + h / 2) / 2)))
+        best = max(best, len(spots))
+        if best >= at_least:
+            return []
+    return ["no dump draws {0} with {1} fainter copies {2} behind it on their own spots (at most {3})".format(
+        flyer, at_least, copies, best)]
+
+
 def not_kept_inside(lines, part, frame, margin):
     """Failures for the first dump in which a text's ink or a picture (path suffix part) lies less
     than margin pixels inside the picture or node (path suffix frame, or a list of them) of the same
@@ -1787,6 +1812,8 @@ def main():
             failures.extend(text_outside(lines, check["text_inside"], check["node"]))
         elif "apart" in check:
             failures.extend(covered_texts(lines, check["apart"], check["from"]))
+        elif "trail" in check:
+            failures.extend(no_trail(lines, check["trail"], check["copies"], check.get("at_least", 3)))
         elif "node_inside" in check:
             failures.extend(not_inside(lines, check["node_inside"], check["of"], check.get("margin", 0)))
         elif "tiles_tidy" in check:

@@ -10,6 +10,7 @@
 #include "ui/text/TextProOnACircleCurve.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace Orvik
 {
@@ -172,25 +173,24 @@ TEST_F(UILayoutBuildTest, ATemplateInstanceWithoutASizeTakesItsTemplatesSize)
     caption->SetText("Continue");
     EXPECT_LE(caption->PreferredSize().x, 256.0f) << "the caption fits on one line";
 }
-// The town's side widgets carry their badges in their top-right corners: a widget stacked under
-// another holds its badge inside its frame, clear of the one above; a column's first widget,
-// whose top-right corner holds its prize or title, centres its badge on that corner.
-TEST_F(UILayoutBuildTest, TheTownsSideWidgetsCarryTheirBadgesInTheirTopRightCorners)
+// The town's side widgets carry their badges inside their frames, in the top-right corner, all
+// alike: no dot hangs off a frame's edge, and none lies over the widget's prize or title.
+TEST_F(UILayoutBuildTest, TheTownsSideWidgetsKeepTheirBadgesInsideTheirFrames)
 {
     struct Case
     {
         const char* widget;
         const char* badge;
-        bool inside;
+        std::vector<const char*> clearOf;
     };
     const Case cases[] = {
-        {.widget = "SailingRaceBtn", .badge = "_SailingRaceRed", .inside = true},
-        {.widget = "OneHourMatchBtn", .badge = "_OneHourMatchRed", .inside = true},
-        {.widget = "TurnPlateBtn", .badge = "_SpinRed", .inside = true},
-        {.widget = "MatchPassBtn", .badge = "_MatchPassRedPoint", .inside = true},
-        {.widget = "MatchPassBtn", .badge = "_MatchPassGreenPoint", .inside = true},
-        {.widget = "PushOffBtn", .badge = "_PushOffRedPoint", .inside = false},
-        {.widget = "MasterChefBtn", .badge = "_MasterChefPoint", .inside = false},
+        {.widget = "SailingRaceBtn", .badge = "_SailingRaceRed", .clearOf = {}},
+        {.widget = "OneHourMatchBtn", .badge = "_OneHourMatchRed", .clearOf = {}},
+        {.widget = "TurnPlateBtn", .badge = "_SpinRed", .clearOf = {}},
+        {.widget = "MatchPassBtn", .badge = "_MatchPassRedPoint", .clearOf = {}},
+        {.widget = "MatchPassBtn", .badge = "_MatchPassGreenPoint", .clearOf = {}},
+        {.widget = "PushOffBtn", .badge = "_PushOffRedPoint", .clearOf = {"_PushOffCurReward", "_PushOffTargetItem"}},
+        {.widget = "MasterChefBtn", .badge = "_MasterChefPoint", .clearOf = {"_RankTitle", "_planePos"}},
     };
     for (const Case& c : cases)
     {
@@ -206,17 +206,22 @@ TEST_F(UILayoutBuildTest, TheTownsSideWidgetsCarryTheirBadgesInTheirTopRightCorn
         const auto frame = frameRect->WorldCorners();
         const auto dot = badge->GetComponent<Platform::RectTransform>()->WorldCorners();
         const float unit = (frame[2].x - frame[0].x) / frameRect->Size().x;
-        if (c.inside)
+        EXPECT_GE(dot[0].x, frame[0].x - 0.01f);
+        EXPECT_GE(dot[0].y, frame[0].y - 0.01f);
+        EXPECT_LE(dot[2].x, frame[2].x + 0.01f);
+        EXPECT_LE(dot[2].y, frame[2].y + 0.01f);
+        // ...in its top-right corner, a few canvas units from both edges...
+        EXPECT_LE(frame[2].x - dot[2].x, 4.0f * unit);
+        EXPECT_LE(frame[2].y - dot[2].y, 4.0f * unit);
+        // ...clear of the widget's own prize and title.
+        for (const char* other : c.clearOf)
         {
-            EXPECT_LE(dot[2].x, frame[2].x + 0.01f);
-            EXPECT_LE(dot[2].y, frame[2].y + 0.01f);
-            EXPECT_LE(frame[2].x - dot[2].x, 4.0f * unit);
-            EXPECT_LE(frame[2].y - dot[2].y, 4.0f * unit);
-        }
-        else
-        {
-            EXPECT_NEAR((dot[0].x + dot[2].x) / 2, frame[2].x, 8.0f * unit);
-            EXPECT_NEAR((dot[0].y + dot[2].y) / 2, frame[2].y, 8.0f * unit);
+            Platform::SceneObject* o = root->FindDeep(other);
+            ASSERT_NE(o, nullptr) << other;
+            const auto box = o->GetComponent<Platform::RectTransform>()->WorldCorners();
+            const bool apart = dot[0].x >= box[2].x - 0.01f || dot[2].x <= box[0].x + 0.01f ||
+                               dot[0].y >= box[2].y - 0.01f || dot[2].y <= box[0].y + 0.01f;
+            EXPECT_TRUE(apart) << c.badge << " lies over " << other;
         }
     }
 }

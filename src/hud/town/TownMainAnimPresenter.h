@@ -10,6 +10,11 @@
 
 #include <cstdint>
 
+namespace Orvik::Communication
+{
+struct PropRef;
+}
+
 namespace Orvik::GameMain::UGUI
 {
 class TownMainAnim;
@@ -38,7 +43,21 @@ public:
 
 private:
     void Dispatch();
-    void Landed();
+    // Five coins grow out of the coin root, dip and fly up into the coin counter, which shows
+    // the full coins as each lands; the amount label rises and fades meanwhile.
+    void CoinPlayAnimator(int64_t changeNum);
+    // One star rises out of the star root and flies into the task-coin counter.
+    void TaskPlayAnimator();
+    // An item pops out in its grid cell, settles, then flies into the Play or lives button.
+    void ItemPlayAnimator(const Communication::PropRef& entry, int index, float startDelay);
+    static Platform::SceneObject* Burst(Platform::SceneObject* parent, const char* name, float size);
+    // One fly-in ended; the last closes the panel that many seconds later.
+    void Landed(float closeAfter);
+
+    static constexpr int CoinCount = 5;
+    static constexpr float CoinSize = 44.0f;
+    static constexpr float CoinBurstSize = 70.0f;
+    static constexpr const char* CoinSprite = "Assets/GameMain/Sprites/Item/icon1.png";
 
     GameMain::UGUI::TownMainAnim* uiView = nullptr;
     GameMain::UGUI::TownMainUI* _townMainUI = nullptr;

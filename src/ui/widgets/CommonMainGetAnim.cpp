@@ -7,6 +7,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Tween.h"
 #include "ui/core/UIDepth.h"
+#include "ui/util/TransformationUtil.h"
 
 #include <fmt/format.h>
 
@@ -132,6 +133,14 @@ void CommonMainGetAnim::AddBall(int count, const std::function<void()>& finish)
     for (size_t i = 0; i < obj.size(); ++i)
         if (Platform::SceneObject* o = Resolve(obj[i]))
             o->GetComponent<Platform::SpriteRenderer>()->SetSortingOrder(static_cast<int>(obj.size() - i));
+    // The count on its dark plate over every icon: a cluster spread its way hides no digit,
+    // and the white digits read over a light wall as over the grass.
+    for (Platform::TextLabel* text : {_TextMesh, _TextDoubleMesh})
+    {
+        if (text == nullptr) continue;
+        text->SetSortingOrder(static_cast<int>(obj.size()) + 2);
+        if (Platform::SpriteRenderer* plate = PlateOf(text)) plate->SetSortingOrder(static_cast<int>(obj.size()) + 1);
+    }
     const bool right = _data.EndPos.x > 0.0f;
     const Platform::Vector3 textOffset{right ? -60.0f : 60.0f, -20, 0};
     const float badgeOffset = right ? -80.0f : 80.0f;
@@ -145,6 +154,7 @@ void CommonMainGetAnim::AddBall(int count, const std::function<void()>& finish)
     {
         _TextMesh->SetText(fmt::format("+{0}", _data.TextSingleCount));
         _TextMesh->SetColor({1, 1, 1, 0});
+        if (Platform::SpriteRenderer* plate = PlateOf(_TextMesh)) plate->SetColor({1, 1, 1, 0});
         _TextMesh->Object()->SetLocalPosition(textOffset);
         _TextMesh->Object()->SetActive(_data.IsShowTextCount);
     }
@@ -177,20 +187,23 @@ void CommonMainGetAnim::ShowBall(int start, int end, const std::function<void()>
         pulse.Append(tweens.Scale(icon, {s, s, 1}, 0.15f));
         if (i == end - 1) pulse.OnComplete(finish);
     }
-    if (_TextMesh != nullptr) tweens.Fade(_TextMesh, 1.0f, 0.5f).SetDelay(0.3f);
+    if (_TextMesh != nullptr) FadeCount(_TextMesh, 1.0f, 0.5f, 0.3f);
 }
 
 void CommonMainGetAnim::ArcTo(Platform::SceneObject* o, Platform::Vector3 end, float height, float delay,
-                              float duration, std::function<void()> landed)
+                              float duration, std::function<void()> landed, std::function<void(float)> step)
 {
     const Platform::SceneObjectId id = o->Id();
     auto start = std::make_shared<Platform::Vector3>(o->Position());
+    // The height is in the panels' camera's units; the canvas counts in its own, far smaller ones.
+    const float rise = TransformationUtil::CameraLengthToCanvas(*o, height);
     o->GetEngine()
         .Tweens()
         .Float(0.0f, 1.0f, duration,
-               [id, start, end, height](float t)
+               [id, start, end, rise, step](float t)
                {
-                   if (Platform::SceneObject* x = Resolve(id)) x->SetPosition(CurveMove(*start, end, height, t));
+                   if (Platform::SceneObject* x = Resolve(id)) x->SetPosition(CurveMove(*start, end, rise, t));
+                   if (step) step(t);
                })
         .SetDelay(delay)
         .SetEase(Platform::Ease::Linear)
@@ -200,6 +213,27 @@ void CommonMainGetAnim::ArcTo(Platform::SceneObject* o, Platform::Vector3 end, f
                 if (Platform::SceneObject* x = Resolve(id)) *start = x->Position();
             })
         .OnComplete(std::move(landed));
+}
+
+void CommonMainGetAnim::DropTrailCopy(Platform::SceneObject& icon, Platform::SceneObject& parent,
+                                      Platform::Vector3 scale)
+{
+    const auto* picture = icon.GetComponent<Platform::SpriteRenderer>();
+    if (picture == nullptr) return;
+    Platform::Engine& engine = icon.GetEngine();
+    Platform::SceneObject* copy = engine.CreateObject("trail", &parent);
+    auto* rect = copy->AddComponent<Platform::RectTransform>();
+    if (const auto* own = icon.GetComponent<Platform::RectTransform>()) rect->SetSizeDelta(own->Size());
+    auto* image = copy->AddComponent<Platform::SpriteRenderer>();
+    image->SetSprite(picture->Sprite());
+    image->SetColor({1, 1, 1, TrailAlpha});
+    // Under every icon: the copies trail behind what flies.
+    image->SetSortingOrder(picture->SortingOrder() - 1);
+    copy->SetPosition(icon.Position());
+    copy->SetLocalScale({scale.x * TrailScale, scale.y * TrailScale, 1});
+    engine.Tweens().Fade(image, 0.0f, TrailSeconds).SetEase(Platform::Ease::Linear);
+    engine.Tweens().Scale(copy, {scale.x * TrailScale * 0.5f, scale.y * TrailScale * 0.5f, 1}, TrailSeconds);
+    engine.Destroy(copy, TrailSeconds);
 }
 
 void CommonMainGetAnim::PlayDouble(const std::function<void()>& finish)
@@ -237,16 +271,31 @@ void CommonMainGetAnim::PlayBallFly(const std::function<void()>& finish)
         if (icon == nullptr) continue;
         const bool first = i == 0, last = i == n - 1;
         const Platform::SceneObjectId id = icon->Id();
-        ArcTo(icon, _data.EndPos, 1.5f, i * 0.2f, 0.25f,
-              [this, id, first, last, finish]
-              {
-                  // The burst is about the icon's own size.
-                  PlayEffect(_data.EndPos + Platform::Vector3{0, 0.2f, 0}, 100.0f * _data.LocalScale);
-                  if (first && _data.FirstDisappearAction) _data.FirstDisappearAction();
-                  // Only the last landing ends the chain, a second after it.
-                  if (last) Object()->GetEngine().Tweens().Sequence().AppendInterval(1.0f).OnComplete(finish);
-                  if (Platform::SceneObject* x = Resolve(id)) x->SetActive(false);
-              });
+        // A fading copy left every few hundredths of the way: the arc reads as a flight.
+        auto dropped = std::make_shared<int>(0);
+        auto trail = [this, id, dropped](float t)
+        {
+            Platform::SceneObject* x = Resolve(id);
+            while (x != nullptr && *dropped < TrailCopies && t >= static_cast<float>(*dropped + 1) / (TrailCopies + 1))
+            {
+                ++*dropped;
+                // At the icon's width both ways: its landing stretch would leave slivers.
+                const float k = x->LocalScale().x;
+                if (x->Parent() != nullptr) DropTrailCopy(*x, *x->Parent(), {k, k, 1.0f});
+            }
+        };
+        ArcTo(
+            icon, _data.EndPos, 1.5f, i * 0.2f, 0.25f,
+            [this, id, first, last, finish]
+            {
+                // The burst is about the icon's own size.
+                PlayEffect(_data.EndPos + Platform::Vector3{0, 0.2f, 0}, 100.0f * _data.LocalScale);
+                if (first && _data.FirstDisappearAction) _data.FirstDisappearAction();
+                // Only the last landing ends the chain, a second after it.
+                if (last) Object()->GetEngine().Tweens().Sequence().AppendInterval(1.0f).OnComplete(finish);
+                if (Platform::SceneObject* x = Resolve(id)) x->SetActive(false);
+            },
+            trail);
         const float s = _data.LocalScale;
         Platform::Tween pulse = tweens.Sequence();
         pulse.AppendInterval(i * 0.35f);
@@ -262,8 +311,21 @@ void CommonMainGetAnim::PlayBallFly(const std::function<void()>& finish)
         bounce.Append(tweens.Scale(o, {1, 1, 1}, 0.2f)
                           .SetEase(text == _TextDoubleMesh ? Platform::Ease::OutBounce : Platform::Ease::Linear));
         tweens.MoveLocalAxis(o, 1, o->LocalPosition().y + 20, 2.0f).SetDelay(text == _TextDoubleMesh ? 0.4f : 0.25f);
-        tweens.Fade(text, 0.0f, 2.0f).SetDelay(text == _TextDoubleMesh ? 0.25f : 0.4f);
+        FadeCount(text, 0.0f, 2.0f, text == _TextDoubleMesh ? 0.25f : 0.4f);
     }
+}
+
+Platform::SpriteRenderer* CommonMainGetAnim::PlateOf(Platform::TextLabel* text)
+{
+    Platform::SceneObject* plate = text != nullptr ? text->Object()->Find("plate") : nullptr;
+    return plate != nullptr ? plate->GetComponent<Platform::SpriteRenderer>() : nullptr;
+}
+
+void CommonMainGetAnim::FadeCount(Platform::TextLabel* text, float alpha, float seconds, float delay)
+{
+    Platform::TweenManager& tweens = text->Object()->GetEngine().Tweens();
+    tweens.Fade(text, alpha, seconds).SetDelay(delay);
+    if (Platform::SpriteRenderer* plate = PlateOf(text)) tweens.Fade(plate, alpha, seconds).SetDelay(delay);
 }
 
 void CommonMainGetAnim::PlayEffect(Platform::Vector3 position, float size)

@@ -41,6 +41,13 @@ public:
     // y of the arc: the straight line plus a parabola peaking at height when t is 0.5.
     static Platform::Vector3 CurveMove(Platform::Vector3 start, Platform::Vector3 end, float height, float t);
     const std::vector<Platform::SceneObjectId>& Icons() const { return obj; }
+    // A copy of a flying picture left where it is, under `parent` at `scale`, fading and
+    // shrinking away behind it: a row of them reads as the way it flew.
+    static void DropTrailCopy(Platform::SceneObject& icon, Platform::SceneObject& parent, Platform::Vector3 scale);
+    static constexpr int TrailCopies = 6;
+    static constexpr float TrailAlpha = 0.7f;
+    static constexpr float TrailScale = 0.9f;
+    static constexpr float TrailSeconds = 0.35f;
 
 private:
     using Step = std::function<void(std::function<void()> finish)>;
@@ -53,10 +60,15 @@ private:
     // The template's burst at a world point, at `size` percent of its own size (on the panel's
     // canvas its parts are the panel's pixels).
     void PlayEffect(Platform::Vector3 position, float size);
+    // A count's backing plate (its child "plate"), faded with it.
+    static Platform::SpriteRenderer* PlateOf(Platform::TextLabel* text);
+    static void FadeCount(Platform::TextLabel* text, float alpha, float seconds, float delay);
     // Round the doubled count; round an icon as it lands, the icon's size at 100.
     static constexpr float DoubledEffectSize = 60.0f;
+    // Along CurveMove from where it is when the delay ends; the height in the panels' camera's
+    // units; `step` sees the arc's progress every frame.
     void ArcTo(Platform::SceneObject* o, Platform::Vector3 end, float height, float delay, float duration,
-               std::function<void()> landed);
+               std::function<void()> landed, std::function<void(float)> step = {});
 
     std::vector<Platform::SceneObjectId> obj;
     Platform::TextLabel* _TextMesh = nullptr;

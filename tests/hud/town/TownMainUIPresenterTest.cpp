@@ -24,7 +24,9 @@
 #include "ui/util/UIGrayed.h"
 #include "ui/util/UIHelp.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -455,6 +457,54 @@ TEST_F(TownMainUITest, TheCoinAmountComesWithItsCoinOnAPlateAndFades)
         root->FindDeep("_PriceCoin")->GetComponent<Platform::SpriteRenderer>()->Sprite().ends_with("icon1.png"));
     Frames(60);
     EXPECT_LT(price->GetComponent<Platform::TextLabel>()->GetColor().a, 0.05f) << "gone once the coins fly";
+}
+
+// The coins fly: five of them grow out of the panel's coin root, dip, then rise into the town's
+// coin counter with a trail of fading copies; the counter holds back until the first lands.
+TEST_F(TownMainUITest, FiveCoinsFlyUpIntoTheCoinCounterWithATrail)
+{
+    TownMainUIPresenter* town = OpenTown();
+    ASSERT_NE(town, nullptr);
+    Frames(5);
+    UserInfoModel::Instance().AddTemp(1001, 50);
+    Framework::Event().FireNow(nullptr, PlayTownAnimEventArgs::Create());
+    Settle();
+    auto* panel = UI().GetUIPresenter<TownMainAnimPresenter>(UIName::TownMainAnim);
+    ASSERT_NE(panel, nullptr);
+    Platform::SceneObject* root = panel->GetView()->UIObj->FindDeep("_CoinRoot");
+    ASSERT_NE(root, nullptr);
+    const Platform::Vector3 goal = town->View()->GoldBtn->GoldTarget->Object()->Position();
+    auto coins = [root](const char* name)
+    {
+        std::vector<Platform::SceneObject*> found;
+        for (int i = 0; i < root->ChildCount(); ++i)
+            if (root->Child(i)->Name() == name && !root->Child(i)->IsDestroyRequested())
+                found.push_back(root->Child(i));
+        return found;
+    };
+    auto distance = [goal](const Platform::SceneObject* o)
+    {
+        const Platform::Vector3 d = o->Position() - goal;
+        return std::sqrt(d.x * d.x + d.y * d.y);
+    };
+    Frames(40); // the dispatch, half a second after the opening
+    std::vector<Platform::SceneObject*> flying = coins("FlyCoinEffect");
+    ASSERT_EQ(flying.size(), 5u);
+    Frames(45); // grown and dipped: on their way up
+    const float before = distance(flying.front());
+    size_t trail = 0;
+    for (int i = 0; i < 50; ++i)
+    {
+        Frames(1);
+        trail = std::max(trail, coins("trail").size());
+    }
+    EXPECT_LT(distance(flying.front()), before) << "nearer the counter";
+    EXPECT_GE(trail, 3u) << "fading copies behind the coins";
+    EXPECT_EQ(town->View()->GoldBtn->goldNum->Text(), "450") << "the counter waits for the coins";
+    Frames(70);
+    EXPECT_EQ(town->View()->GoldBtn->goldNum->Text(), "500");
+    Frames(60);
+    EXPECT_FALSE(UI().IsOpenView(UIName::TownMainAnim)) << "closed once the last coin landed";
 }
 
 TEST_F(TownMainUITest, EachFlyingItemShowsItsPictureAndATimedBuffItsDuration)

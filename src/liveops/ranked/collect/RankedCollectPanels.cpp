@@ -38,6 +38,9 @@ using Board = Constant::LevelTargetType;
 
 constexpr float StartOffsetRight = 130.0f; // units right of the button, in the widget's parent
 constexpr float CupStartLeft = 1.8f;       // the panels' camera's world units
+// Canvas units from the bar's top to a cup's middle: half a cup's picture (100) stretched to
+// 1.5 as it pops, and a gap.
+constexpr float CupClearance = 84.0f;
 
 class RankedCollectPresenter final : public PresenterBase
 {
@@ -69,7 +72,12 @@ public:
             // The cups start 1.8 of the panels' camera units left of it; the canvas counts in its
             // own, far smaller units, where 1.8 would put them over the button's caption.
             const float left = TransformationUtil::CameraLengthToCanvas(*o, CupStartLeft);
+            // ...and above the bottom bar: at the button's height they would lie over the league's
+            // caption and the task button's badge beside it; above the bar they cover nothing.
+            const auto* rect = button->GetComponent<Platform::RectTransform>();
+            const float lift = rect != nullptr ? rect->Size().y * 0.5f + CupClearance : 0.0f;
             o->SetPosition(button->Position() - Platform::Vector3{left, 0.0f, 0.0f});
+            o->SetLocalPosition(o->LocalPosition() + Platform::Vector3{0.0f, lift, 0.0f});
         }
         else
         {
@@ -363,8 +371,8 @@ private:
         Platform::TweenManager& tweens = item->GetEngine().Tweens();
         std::weak_ptr<bool> alive = m_Alive;
         // One 4.2 timeline eased as a whole: 3 along the samples at even speed; the landing
-        // comes when the path part ends. On the way the piece shrinks to the button's picture it
-        // lands on, and its count goes in the second half, so neither covers the button's labels.
+        // comes when the path part ends. In the second half of the way the piece shrinks to the
+        // button's picture it lands on and its count goes, so neither covers the button's labels.
         std::vector<float> lengths{0.0f};
         for (size_t i = 1; i < points.size(); ++i)
         {
@@ -374,46 +382,64 @@ private:
         const float grownFrom = ui != nullptr ? ui->LocalScale().x : 1.0f;
         const float landedScale = LandedScale(grownFrom);
         auto landed = std::make_shared<bool>(false);
-        Platform::Tween fly = tweens.Float(0.0f, 4.2f, 4.2f,
-                                           [this, alive, points, lengths, grownFrom, landedScale, landed](float u)
-                                           {
-                                               if (auto a = alive.lock(); !a || !*a || uiView == nullptr || *landed)
-                                                   return;
-                                               Platform::SceneObject* it = ObjectOf(uiView->MastePlane);
-                                               if (u < 3.0f)
-                                               {
-                                                   const float part = u / 3.0f;
-                                                   if (Platform::SceneObject* g = ObjectOf(uiView->UI))
-                                                   {
-                                                       const float k = grownFrom + (landedScale - grownFrom) * part;
-                                                       g->SetLocalScale({k, k, k});
-                                                   }
-                                                   if (part > 0.5f)
-                                                   {
-                                                       SetLabel(uiView->Num, "");
-                                                       SetLabel(uiView->DoubleNum, "");
-                                                   }
-                                                   const float at = lengths.back() * part;
-                                                   size_t i = 1;
-                                                   while (i + 1 < points.size() && lengths[i] < at)
-                                                       ++i;
-                                                   const float span =
-                                                       i < points.size() ? lengths[i] - lengths[i - 1] : 0.0f;
-                                                   const float f = span > 0.0f ? (at - lengths[i - 1]) / span : 1.0f;
-                                                   if (i < points.size())
-                                                       it->SetPosition(points[i - 1] + (points[i] - points[i - 1]) * f);
-                                                   return;
-                                               }
-                                               *landed = true;
-                                               it->SetActive(false);
-                                               if (Platform::SceneObject* e = ObjectOf(uiView->Effect))
-                                                   e->SetActive(false);
-                                               it->SetPosition(_targetPos->Position());
-                                               CreateEffect(_targetPos, LandedBurstSize, 6);
-                                               Close();
-                                           });
+        auto dropped = std::make_shared<int>(0);
+        Platform::Tween fly =
+            tweens.Float(0.0f, 4.2f, 4.2f,
+                         [this, alive, points, lengths, grownFrom, landedScale, landed, dropped](float u)
+                         {
+                             if (auto a = alive.lock(); !a || !*a || uiView == nullptr || *landed) return;
+                             Platform::SceneObject* it = ObjectOf(uiView->MastePlane);
+                             if (u < 3.0f)
+                             {
+                                 const float part = u / 3.0f;
+                                 if (Platform::SceneObject* g = ObjectOf(uiView->UI))
+                                 {
+                                     const float late = std::max(0.0f, part * 2.0f - 1.0f);
+                                     const float k = grownFrom + (landedScale - grownFrom) * late;
+                                     g->SetLocalScale({k, k, k});
+                                 }
+                                 if (part > 0.5f)
+                                 {
+                                     SetLabel(uiView->Num, "");
+                                     SetLabel(uiView->DoubleNum, "");
+                                 }
+                                 const float at = lengths.back() * part;
+                                 size_t i = 1;
+                                 while (i + 1 < points.size() && lengths[i] < at)
+                                     ++i;
+                                 const float span = i < points.size() ? lengths[i] - lengths[i - 1] : 0.0f;
+                                 const float f = span > 0.0f ? (at - lengths[i - 1]) / span : 1.0f;
+                                 if (i < points.size())
+                                     it->SetPosition(points[i - 1] + (points[i] - points[i - 1]) * f);
+                                 DropTrail(part, *dropped);
+                                 return;
+                             }
+                             *landed = true;
+                             it->SetActive(false);
+                             if (Platform::SceneObject* e = ObjectOf(uiView->Effect)) e->SetActive(false);
+                             it->SetPosition(_targetPos->Position());
+                             CreateEffect(_targetPos, LandedBurstSize, 6);
+                             Close();
+                         });
         fly.SetEase(Platform::Ease::OutQuint);
         m_Tweens.push_back(fly);
+    }
+
+    // Copies of the piece left along its way, so a still moment shows where it flies from.
+    void DropTrail(float part, int& dropped)
+    {
+        Platform::SceneObject* icon = ObjectOf(uiView->Icon);
+        Platform::SceneObject* group = ObjectOf(uiView->UI);
+        Platform::SceneObject* item = ObjectOf(uiView->MastePlane);
+        Platform::SceneObject* parent = item != nullptr ? item->Parent() : nullptr;
+        if (icon == nullptr || group == nullptr || parent == nullptr) return;
+        constexpr int copies = CommonMainGetAnim::TrailCopies;
+        while (dropped < copies && part >= static_cast<float>(dropped + 1) / (copies + 1))
+        {
+            ++dropped;
+            const float k = group->LocalScale().x * icon->LocalScale().x;
+            CommonMainGetAnim::DropTrailCopy(*icon, *parent, {k, k, 1.0f});
+        }
     }
 
     // The flying group's scale at which its piece covers the button's landing mark (the mark's

@@ -1,5 +1,5 @@
-// The league's cup animation over the headless interface: it starts left of the town's league
-// button, clear of its texts, shows once, bounces the button when the first cup lands and closes
+// The league's cup animation over the headless interface: it starts left of and above the town's
+// league button, clear of its texts, shows once, bounces the button when the first cup lands and closes
 // itself.
 
 #include "../../../ui/UIFixture.h"
@@ -137,7 +137,10 @@ TEST_F(FullLevelFlyCupTest, TheCupsStartLeftOfTheButtonShowOnceAndBounceItOnLand
     const float left = TransformationUtil::CameraLengthToCanvas(*widget, 1.8f);
     EXPECT_GT(left, 60.0f) << "in canvas units, beside the button";
     EXPECT_NEAR(start.x, node->Position().x - left, 1e-3f);
-    EXPECT_NEAR(start.y, node->Position().y, 1e-3f);
+    // ...and above the bottom bar, so they lie over neither the league's captions nor the task
+    // button's badge beside it.
+    const Box bar = RectOf(*node);
+    EXPECT_GT(start.y, bar.t);
     // Gathered before they fly, the cups and their count leave the button's title and time legible.
     Frames(40);
     std::vector<Box> cluster;
@@ -145,6 +148,8 @@ TEST_F(FullLevelFlyCupTest, TheCupsStartLeftOfTheButtonShowOnceAndBounceItOnLand
         for (int i = 0; i < icons->ChildCount(); ++i)
             cluster.push_back(RectOf(*icons->Child(i)));
     ASSERT_EQ(cluster.size(), 3u);
+    for (const Box& cup : cluster)
+        EXPECT_GE(cup.b, bar.t) << "a gathered cup, even stretched as it pops, stands above the bar";
     Platform::SceneObject* count = widget->Find("count");
     ASSERT_TRUE(count != nullptr && count->ActiveInHierarchy());
     EXPECT_EQ(count->GetComponent<Platform::TextLabel>()->Text(), "+3");

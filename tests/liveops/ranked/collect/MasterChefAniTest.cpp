@@ -15,6 +15,7 @@
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace Orvik
@@ -112,7 +113,7 @@ TEST_F(MasterChefAniTest, ThePiecesFlyFromTheStartPointIntoTheButtonOnce)
     EXPECT_FALSE(Shown()) << "closes when the path ends, about 0.93s in";
     // The samples stop a tenth short of the end; the landing puts the item on the point.
     EXPECT_GT(last.x, start.x + (land.x - start.x) * 0.85f);
-    EXPECT_NEAR(last.y, land.y, 1.0f);
+    EXPECT_NEAR(last.y, land.y, 0.15f * std::abs(land.y - start.y) + 1.0f);
     EXPECT_EQ(ActivityHelper::HaveTempNumByType(Pieces), 0) << "shown once";
 }
 

@@ -181,6 +181,9 @@ TEST_F(MapViewTest, EveryShippedRoomIsFramedWholeAndClearOfTheBars)
         rooms.emplace_back(std::stoi(name.substr(10)), shell);
     }
     ASSERT_EQ(rooms.size(), 6u);
+    const auto spots =
+        MapFileCodec::DecodeMapRoomPointInfo(read(generated / "Assets/GameMain/Map/Config/RoomPoint.bytes"));
+    ASSERT_TRUE(spots) << spots.error;
     struct Screen
     {
         float width, height;
@@ -224,6 +227,19 @@ TEST_F(MapViewTest, EveryShippedRoomIsFramedWholeAndClearOfTheBars)
                 if (shared <= 0.1f * (own.right - own.left) * (own.bottom - own.top)) continue;
                 SCOPED_TRACE("room " + std::to_string(otherRoom) + " in front");
                 wholeAndClear(front);
+            }
+            // A townsperson standing on a spot is seen whole, or not at all: never cut by an edge
+            // nor behind the buttons (a figure about a unit wide and two high over its feet).
+            for (const MapRoomPoint& spot : spots.value->RoomPoints)
+            {
+                const float x = screen.width / 2 + (float(spot.PointPosX) / 100 - at.x) * pixels;
+                const float feet = screen.height / 2 - (float(spot.PointPosY) / 100 - at.y) * pixels;
+                const Drawn figure{x - 0.5f * pixels, feet - 2.0f * pixels, x + 0.5f * pixels, feet};
+                if (figure.right <= 0 || figure.left >= screen.width || figure.bottom <= 0 ||
+                    figure.top >= screen.height)
+                    continue;
+                SCOPED_TRACE("spot " + std::to_string(spot.PointConfigId));
+                wholeAndClear(figure);
             }
         }
 }

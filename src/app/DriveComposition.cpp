@@ -36,6 +36,7 @@ namespace
 {
 constexpr const char* kAimingOverlayMask = "PropMaskPanel/Panel/_mask";
 bool g_BotBoard = false;
+bool g_BotHeld = false;               // a screenshot waits for the board as it opened
 bool g_TapsOnly = false;              // --board-by-taps: the boards hear the pointer, no bot plays them
 int g_LoseBoard = 0;                  // the board of the run (1 for the first) played to be lost; 0: none
 Platform::Engine* g_Engine = nullptr; // borrowed: the engine outlives the wiring
@@ -189,7 +190,7 @@ public:
                 m_Loser = std::make_unique<LosingBot>();
             }
         }
-        if (game == nullptr || game->GameOver() || game->CurrentPeriodName() != "IdlePeriod") return;
+        if (game == nullptr || game->GameOver() || game->CurrentPeriodName() != "IdlePeriod" || g_BotHeld) return;
         if (!m_Opened)
         {
             // What the board opens on, so a run's log tells one attempt's board from another's.
@@ -351,6 +352,11 @@ bool PressKeptFromBoard(Platform::Engine& engine)
 bool BotBoard()
 {
     return g_BotBoard;
+}
+
+void HoldBoardBot(bool held)
+{
+    g_BotHeld = held;
 }
 
 void WireDrive(Platform::Engine& engine)

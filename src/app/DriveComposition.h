@@ -20,6 +20,9 @@ namespace Orvik::App
 // options here (error set when its value is bad).
 bool ParseDriveOption(const std::vector<std::string>& args, size_t& i, std::string& error);
 bool BotBoard();
+// Keeps the board bot's hands off the boards (a screenshot of a board as it opens, before the
+// first move), or gives them back.
+void HoldBoardBot(bool held);
 // Panel open and close lines into --ui-dump, and the board bot's input.
 void WireDrive(Platform::Engine& engine);
 // Whether the press held now (or let go this frame) is kept from the board: one that began on

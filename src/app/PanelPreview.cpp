@@ -396,6 +396,9 @@ void EndAtMoment(UIName name)
     const float seconds = MomentSeconds(name);
     if (engine == nullptr || seconds <= 0.0f || !engine->IsHeadless() || engine->Config().screenshotPath.empty())
         return;
+    // The board's moment is the board as it opened, settled, before the first move: the bot
+    // waits for the screenshot, or the shot would catch its first match's pieces in flight.
+    if (name == UIName::GameView || name == UIName::MiniGameView) HoldBoardBot(true);
     auto handle = std::make_shared<RoutineHandle>(0);
     *handle = TimerMgr::LoopFrames(
         [handle, name, seconds]

@@ -79,6 +79,9 @@ void ReplayPanelPresenter::Init(const std::any& data)
     if (m_List != nullptr) m_List->ShowList(static_cast<int>(fileNameList.size()));
     if (uiView != nullptr && uiView->Empty != nullptr && uiView->Empty->Object() != nullptr)
         uiView->Empty->Object()->SetActive(fileNameList.empty());
+    // The empty list's line has its picture over it.
+    if (Platform::SceneObject* root = uiView != nullptr ? uiView->GetObject() : nullptr)
+        if (Platform::SceneObject* art = root->FindDeep("EmptyArt")) art->SetActive(fileNameList.empty());
 }
 
 void ReplayPanelPresenter::OnClose()

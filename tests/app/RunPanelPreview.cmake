@@ -3,7 +3,7 @@
 # the texts of DUMP_HAS and none of DUMP_LACKS, and a node line matching each regex of
 # DUMP_MATCH. PREPARE: the options of a run before it in the same data folder (a player's state
 # to show); SEED_SQL: a statement then run on that folder's game server store (with PYTHON, whose sqlite3 runs it). ABOVE: "A|B" pairs, the last drawn node whose
-# path ends in A lies wholly above the one ending in B.
+# path ends in A lies wholly above the one ending in B. LOG_LACKS: lines the log must not hold.
 file(REMOVE_RECURSE "${DATA}")
 if(PREPARE)
   execute_process(COMMAND "${ORVIK}" --headless --data-dir "${DATA}" ${PREPARE} OUTPUT_VARIABLE out ERROR_VARIABLE err
@@ -36,6 +36,12 @@ foreach(line IN LISTS EXPECT)
     message(FATAL_ERROR "\"${line}\" missing or out of order:\n${log}")
   endif()
   set(position ${at})
+endforeach()
+foreach(line IN LISTS LOG_LACKS)
+  string(FIND "${log}" "${line}" at)
+  if(at GREATER_EQUAL 0)
+    message(FATAL_ERROR "\"${line}\" is in the log:\n${log}")
+  endif()
 endforeach()
 if(EXPECT_RC EQUAL 0 AND log MATCHES "\\[ERROR\\]")
   message(FATAL_ERROR "errors during the preview:\n${log}")

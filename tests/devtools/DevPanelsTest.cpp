@@ -10,6 +10,7 @@
 #include "match/session/level/LevelConfigReadyEventArgs.h"
 #include "match/session/replay/ReplayExecutor.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "support/TempPath.h"
 #include "support/frame/EventRecorder.h"
@@ -95,9 +96,31 @@ TEST_F(ReplayPanelTest, SaysSoWhenThereIsNoReplayYet)
         ASSERT_NE(view, nullptr);
         ASSERT_NE(view->Empty, nullptr);
         EXPECT_EQ(view->Empty->Object()->ActiveSelf(), !have);
+        // The line has its picture over it.
+        Platform::SceneObject* art = view->GetObject()->FindDeep("EmptyArt");
+        ASSERT_NE(art, nullptr);
+        EXPECT_EQ(art->ActiveSelf(), !have);
         panel->Close();
         Settle();
     }
+}
+
+TEST_F(ReplayPanelTest, TheCloseButtonLiesOnTheTitleBar)
+{
+    ReplayPanelPresenter* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    Platform::SceneObject* root = panel->GetView()->GetObject();
+    Platform::SceneObject* bar = root->FindDeep("TitleBar");
+    Platform::SceneObject* close = root->FindDeep("_CloseBtn");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(close, nullptr);
+    const auto b = bar->GetComponent<Platform::RectTransform>()->WorldCorners();
+    const auto c = close->GetComponent<Platform::RectTransform>()->WorldCorners();
+    // Corners: bottom-left, top-left, top-right, bottom-right.
+    EXPECT_GE(c[0].x, b[0].x);
+    EXPECT_LE(c[2].x, b[2].x);
+    EXPECT_GE(c[0].y, b[0].y);
+    EXPECT_LE(c[2].y, b[2].y);
 }
 
 TEST_F(ReplayPanelTest, PressLengthChoosesPlayOrUpload)

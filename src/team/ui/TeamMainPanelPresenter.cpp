@@ -474,12 +474,33 @@ void TeamMainPanelPresenter::ShowTeamList(const std::vector<::Team>& teams)
             Bind(item->moveBg, [this, team] { ViewTeam(team); });
         });
     list->ShowList(static_cast<int>(teams.size()));
-    // An empty list says so: no team server answering reads as nothing offered yet.
+    // An empty list says so: no team server answering reads as nothing offered yet. Under the
+    // picture and the line, the other way into a team: founding one on the Create tab.
     if (Platform::SceneObject* empty = view->Find("EmptyTip"))
     {
         if (auto* label = empty->GetComponent<Platform::TextLabel>())
             label->SetText(Localized(isrec ? "Team.Tip.No_teams" : "Team.Pop_3"));
         empty->SetActive(teams.empty());
+    }
+    if (Platform::SceneObject* art = view->Find("EmptyArt")) art->SetActive(teams.empty());
+    Platform::SceneObject* page = view->Parent();
+    if (Platform::SceneObject* create = page != nullptr ? page->Find("EmptyCreate") : nullptr)
+    {
+        create->SetActive(teams.empty());
+        // The list's scroll view, made after the page, would take the taps over it: the button
+        // sorts one order up, its picture and its text alike.
+        std::vector<Platform::Renderer*> parts;
+        create->GetComponentsInChildren(parts, true);
+        for (Platform::Renderer* part : parts)
+            part->SetSortingOrder(1);
+        if (Platform::SceneObject* text = create->FindDeep("_TextInfo"))
+            SetText(text->GetComponent<Platform::TextLabel>(), Localized("Team.Button.Create"));
+        if (Platform::SceneObject* button = create->FindDeep("_ClickBtn"))
+            Bind(button->GetComponent<Platform::Button>(),
+                 [this]
+                 {
+                     if (ToggleGroupEx* tabs = Bar(0)) tabs->SetSelect(1);
+                 });
     }
 }
 

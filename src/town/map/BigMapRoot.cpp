@@ -426,10 +426,37 @@ std::optional<BigMapRoot::RoomView> BigMapRoot::RoomFraming(int32_t roomId, cons
     ITownEntity* shell = GetEntityWallByName(fmt::format("RoomShell_{:03}", roomId));
     const SceneObject* go = shell != nullptr ? shell->EntityGo() : nullptr;
     if (go == nullptr) return std::nullopt;
-    // A headless run without drawing knows no art sizes: the lobby's floor and walls stand in.
-    Platform::Vector2 extent{12.0f, 9.5f};
-    if (const auto* sprite = go->GetComponent<Platform::SpriteRenderer>(); sprite && sprite->DrawSize())
-        extent = *sprite->DrawSize();
+    struct Box
+    {
+        float left, bottom, right, top;
+        float Area() const { return std::max(0.0f, right - left) * std::max(0.0f, top - bottom); }
+    };
+    const auto boxOf = [](const SceneObject& shellGo)
+    {
+        // A headless run without drawing knows no art sizes: the lobby's floor and walls stand in.
+        Platform::Vector2 extent{12.0f, 9.5f};
+        if (const auto* sprite = shellGo.GetComponent<Platform::SpriteRenderer>(); sprite && sprite->DrawSize())
+            extent = *sprite->DrawSize();
+        const Vector3 at = shellGo.Position();
+        return Box{at.x - extent.x / 2, at.y - extent.y / 2, at.x + extent.x / 2, at.y + extent.y / 2};
+    };
+    const Box room = boxOf(*go);
+    // A room standing in front over a good part of this one (its walls on this floor) is framed
+    // whole with it: cut by the screen's edge or under the buttons it reads as a broken room.
+    Box framed = room;
+    for (const auto& [name, wall] : m_WallEntities)
+    {
+        const SceneObject* other = wall != nullptr ? wall->EntityGo() : nullptr;
+        if (other == nullptr || other == go || !name.starts_with("RoomShell_") || !other->ActiveSelf()) continue;
+        if (other->Position().y >= go->Position().y) continue; // behind: this room covers it
+        const Box front = boxOf(*other);
+        const Box shared{std::max(room.left, front.left), std::max(room.bottom, front.bottom),
+                         std::min(room.right, front.right), std::min(room.top, front.top)};
+        if (shared.Area() <= 0.1f * room.Area()) continue;
+        framed = {std::min(framed.left, front.left), std::min(framed.bottom, front.bottom),
+                  std::max(framed.right, front.right), std::max(framed.top, front.top)};
+    }
+    const Platform::Vector2 extent{framed.right - framed.left, framed.top - framed.bottom};
     const float aspect = camera.Aspect() > 0.0f ? camera.Aspect() : 0.5625f;
     const Platform::Engine& engine = go->GetEngine();
     const float fallback = CaleCameraDefaultSize(engine.ScreenSize());
@@ -439,8 +466,7 @@ std::optional<BigMapRoot::RoomView> BigMapRoot::RoomFraming(int32_t roomId, cons
     constexpr float ClearOfHud = 0.52f;
     float size = std::max(extent.x * 1.06f / (2.0f * aspect), extent.y / (2.0f * ClearOfHud));
     size = std::clamp(size, fallback, fallback * 2.0f * 0.95f);
-    const Vector3 at = go->Position();
-    return RoomView{{at.x, at.y, -10.0f}, size};
+    return RoomView{{(framed.left + framed.right) / 2, (framed.bottom + framed.top) / 2, -10.0f}, size};
 }
 
 void BigMapRoot::FrameRoom(Platform::Camera& camera, int32_t roomId)

@@ -6,6 +6,7 @@
 #include "match/model/BoardContext.h"
 #include "match/model/events/LevelEvents.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
@@ -158,6 +159,48 @@ TEST_F(MiniGamePresentersTest, TheThreeCakeCountersStandSideBySide)
     for (int i = 0; i < 3; ++i)
         for (int j = i + 1; j < 3; ++j)
             EXPECT_GT(std::abs(xs[i] - xs[j]), 0.5f) << i << " " << j << ": " << xs[i] << " " << xs[j];
+}
+
+// Each goal has a bar of its own under its icon, apart from the next goal's, and its fill grows
+// from the bar's left end: three goals read as three, not as icons on one long track.
+TEST_F(MiniGamePresentersTest, EachCakeCounterHasItsOwnBarFilledFromTheLeft)
+{
+    LevelDetailDefinition level;
+    Match::BoardContext board(level);
+    board.GetTargets().Set(LevelTargetType::BaseRed, 12);
+    board.GetTargets().Set(LevelTargetType::BaseYellow, 12);
+    board.GetTargets().Set(LevelTargetType::BaseBlue, 12);
+    Open(UIName::MiniGameView, UIConfig::UILayer::UI, {}, &board);
+    Pump(); // the goal cells' template arrives
+    auto* hud = UI().GetUIPresenter<MiniGameViewPresenter>(UIName::MiniGameView);
+    ASSERT_NE(hud, nullptr);
+    Root().Event().FireNow(nullptr, UpdateTargetsEventArgs::Create(nullptr, 6, LevelTargetType::BaseRed));
+    Platform::SceneObject* row = hud->GetView()->GetObject()->FindDeep("_ItemContent");
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->ChildCount(), 3);
+    const auto corners = [](Platform::SceneObject* o)
+    { return o->GetComponent<Platform::RectTransform>()->WorldCorners(); };
+    float lastRight = -1e9f;
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        Platform::SceneObject* cell = row->Child(i);
+        Platform::SceneObject* track = cell->FindDeep("SliderBg");
+        Platform::SceneObject* fill = cell->FindDeep("_Slider");
+        Platform::SceneObject* icon = cell->FindDeep("_Icon");
+        ASSERT_TRUE(track && fill && icon);
+        const auto t = corners(track), f = corners(fill), c = corners(icon);
+        EXPECT_GT(t[0].x, lastRight) << "the bar runs into the goal before it";
+        lastRight = t[2].x;
+        EXPECT_LT(t[1].y, c[0].y + 0.01f) << "the bar lies under its icon";
+        EXPECT_NEAR(f[0].x - t[0].x, (t[2].x - t[0].x) * 0.027f, (t[2].x - t[0].x) * 0.03f)
+            << "the fill starts at the bar's left end";
+        EXPECT_LE(f[2].x, t[2].x + 0.001f);
+    }
+    // The red goal half done: its fill reaches about the bar's middle.
+    Platform::SceneObject* red = row->Child(0);
+    const auto t = corners(red->FindDeep("SliderBg")), f = corners(red->FindDeep("_Slider"));
+    EXPECT_NEAR((f[2].x - t[0].x) / (t[2].x - t[0].x), 0.5f, 0.05f);
 }
 
 TEST_F(MiniGamePresentersTest, TheDrawerPausesOnOpeningAndTracksOnlyItsClosingAndNotDuringAGuide)

@@ -4,6 +4,7 @@
 #include "town/map/BigMapRoot.h"
 #include "town/map/MapFileCodec.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -180,6 +181,9 @@ TEST_F(MapViewTest, EveryShippedRoomIsFramedWholeAndClearOfTheBars)
         rooms.emplace_back(std::stoi(name.substr(10)), shell);
     }
     ASSERT_EQ(rooms.size(), 6u);
+    const auto spots =
+        MapFileCodec::DecodeMapRoomPointInfo(read(generated / "Assets/GameMain/Map/Config/RoomPoint.bytes"));
+    ASSERT_TRUE(spots) << spots.error;
     struct Screen
     {
         float width, height;
@@ -192,16 +196,51 @@ TEST_F(MapViewTest, EveryShippedRoomIsFramedWholeAndClearOfTheBars)
             root.FrameRoom(*camera, room);
             const float pixels = screen.height / (2 * camera->OrthographicSize()); // per unit
             const Platform::Vector3 at = camera->Object()->Position();
-            const Platform::Vector2 size = *shell->GetComponent<Platform::SpriteRenderer>()->DrawSize();
-            const float left = screen.width / 2 + (shell->Position().x - size.x / 2 - at.x) * pixels;
-            const float right = left + size.x * pixels;
-            const float top = screen.height / 2 - (shell->Position().y + size.y / 2 - at.y) * pixels;
-            const float bottom = top + size.y * pixels;
-            EXPECT_GE(left, 0);
-            EXPECT_LE(right, screen.width);
-            EXPECT_GE(right - left, 0.6f * screen.width);
-            EXPECT_GE(top, 0.072f * screen.height) << "under the top bar";
-            EXPECT_LE(bottom, 0.784f * screen.height) << "under the bottom buttons";
+            struct Drawn
+            {
+                float left, top, right, bottom;
+            };
+            const auto drawn = [&](const SceneObject* s)
+            {
+                const Platform::Vector2 size = *s->GetComponent<Platform::SpriteRenderer>()->DrawSize();
+                const float left = screen.width / 2 + (s->Position().x - size.x / 2 - at.x) * pixels;
+                const float top = screen.height / 2 - (s->Position().y + size.y / 2 - at.y) * pixels;
+                return Drawn{left, top, left + size.x * pixels, top + size.y * pixels};
+            };
+            const auto wholeAndClear = [&](const Drawn& d)
+            {
+                EXPECT_GE(d.left, 0);
+                EXPECT_LE(d.right, screen.width);
+                EXPECT_GE(d.top, 0.072f * screen.height) << "under the top bar";
+                EXPECT_LE(d.bottom, 0.784f * screen.height) << "under the bottom buttons";
+            };
+            const Drawn own = drawn(shell);
+            wholeAndClear(own);
+            EXPECT_GE(own.right - own.left, 0.6f * screen.width);
+            // A room standing in front over more than a tenth of this one is seen whole with it.
+            for (const auto& [otherRoom, other] : rooms)
+            {
+                if (other == shell || other->Position().y >= shell->Position().y) continue;
+                const Drawn front = drawn(other);
+                const float shared = std::max(0.0f, std::min(own.right, front.right) - std::max(own.left, front.left)) *
+                                     std::max(0.0f, std::min(own.bottom, front.bottom) - std::max(own.top, front.top));
+                if (shared <= 0.1f * (own.right - own.left) * (own.bottom - own.top)) continue;
+                SCOPED_TRACE("room " + std::to_string(otherRoom) + " in front");
+                wholeAndClear(front);
+            }
+            // A townsperson standing on a spot is seen whole, or not at all: never cut by an edge
+            // nor behind the buttons (a figure about a unit wide and two high over its feet).
+            for (const MapRoomPoint& spot : spots.value->RoomPoints)
+            {
+                const float x = screen.width / 2 + (float(spot.PointPosX) / 100 - at.x) * pixels;
+                const float feet = screen.height / 2 - (float(spot.PointPosY) / 100 - at.y) * pixels;
+                const Drawn figure{x - 0.5f * pixels, feet - 2.0f * pixels, x + 0.5f * pixels, feet};
+                if (figure.right <= 0 || figure.left >= screen.width || figure.bottom <= 0 ||
+                    figure.top >= screen.height)
+                    continue;
+                SCOPED_TRACE("spot " + std::to_string(spot.PointConfigId));
+                wholeAndClear(figure);
+            }
         }
 }
 } // namespace

@@ -276,14 +276,14 @@ TEST_F(ShippedMapTest, EveryPointStandsOnTheGridAndReachesEveryOther)
     }
     for (int32_t room : {1, 2, -2, -3})
         EXPECT_GE(perRoom[room], 3) << room;
-    // The kitchen, the pier and the attic: a lead of their chapter stands in them.
-    for (int32_t room : {3, 5, 7})
+    // The kitchen, the pier, the library and the attic: a lead of their chapter stands in them.
+    for (int32_t room : {3, 5, 6, 7})
         EXPECT_GE(perRoom[room], 2) << room;
     // The pier holds its chapter's lead and its builder at once: with a spot each and their
     // targets to spare, no walker is sent onto the spot another stands on.
     EXPECT_GE(perRoom[5], 4);
     size_t inRooms = 0;
-    for (int32_t room : {1, 2, 3, 5, 7, -2, -3})
+    for (int32_t room : {1, 2, 3, 5, 6, 7, -2, -3})
         inRooms += size_t(perRoom[room]);
     EXPECT_EQ(points.RoomPoints.size() - inRooms, 2u); // the exits
     for (PathNode* from : nodes)

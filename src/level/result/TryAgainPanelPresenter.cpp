@@ -144,11 +144,12 @@ void TryAgainPanelPresenter::InitCrab()
                            const LevelScreenServices& s = GetLevelScreenServices();
                            if (m_Crab->athBtn != nullptr)
                                m_Crab->athBtn->Object()->SetActive(!(SEAM(s, inReview).Or(false)));
-                           // the first-streak hint stays over the card
-                           for (Platform::Component* part : {static_cast<Platform::Component*>(m_Crab->n4),
-                                                             static_cast<Platform::Component*>(m_Crab->GuideMask)})
+                           // the first-streak hint rides above the card, its pointer in the gap over it
+                           const std::pair<Platform::Component*, float> parts[] = {{m_Crab->n4, -460.0f},
+                                                                                   {m_Crab->GuideMask, -432.0f}};
+                           for (const auto& [part, y] : parts)
                                if (part != nullptr)
-                                   DoTweenHelper::Instance().LocalMoveY(part->Object(), -460.0f, 0.3f,
+                                   DoTweenHelper::Instance().LocalMoveY(part->Object(), y, 0.3f,
                                                                         Platform::Ease::InOutBack, nullptr);
                        });
 }

@@ -132,5 +132,36 @@ TEST_F(LevelGetRewardPanelPresenterTest, TheRestingCellsStandOverTheRaysCentreWi
     EXPECT_NEAR((bottom + top) / 2, raysY, raysSize * 0.01f);
 }
 
+TEST_F(LevelGetRewardPanelPresenterTest, TheRibbonAndTheRestingRewardsStandInTheMiddleOfTheScreen)
+{
+    Open(UIName::LevelGetRewardPanel, UIConfig::UILayer::Panel, {}, Rewards(3));
+    auto* presenter = UI().GetUIPresenter<LevelGetRewardPanelPresenter>(UIName::LevelGetRewardPanel);
+    ASSERT_NE(presenter, nullptr);
+    auto* view = dynamic_cast<GameMain::UGUI::LevelGetRewardPanel*>(presenter->GetView());
+    const double start = Engine().Clock().Time();
+    while (Engine().Clock().Time() - start < 0.9)
+        Engine().RunFrames(1);
+    // the panel stretches over the whole screen
+    Platform::SceneObject* panel = view->UIObj->Find("_Panel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->GetComponent<Platform::RectTransform>(), nullptr);
+    const auto screen = panel->GetComponent<Platform::RectTransform>()->WorldCorners();
+    Platform::SceneObject* ribbon = view->UIObj->Find("_Panel/WonFrame/Ribbon");
+    ASSERT_NE(ribbon, nullptr);
+    const float top = ribbon->GetComponent<Platform::RectTransform>()->WorldCorners()[2].y;
+    float bottom = 1e9f;
+    Platform::SceneObject* fly = view->FlyRoot->Object();
+    ASSERT_EQ(fly->ChildCount(), 3);
+    for (int i = 0; i < 3; ++i)
+    {
+        Platform::SceneObject* count = fly->Child(i)->Find("_UI/_Num");
+        ASSERT_NE(count, nullptr);
+        bottom = std::min(bottom, count->GetComponent<Platform::RectTransform>()->WorldCorners()[0].y);
+    }
+    // neither an empty band under the rewards nor one over the ribbon
+    const float height = screen[2].y - screen[0].y;
+    EXPECT_NEAR((top + bottom) / 2, (screen[0].y + screen[2].y) / 2, height * 0.05f);
+}
+
 } // namespace
 } // namespace Orvik::Level

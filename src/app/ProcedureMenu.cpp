@@ -1,5 +1,6 @@
 #include "app/ProcedureMenu.h"
 
+#include "app/SceneCamera.h"
 #include "config/ErrorCodeDesc.h"
 #include "frame/analytics/Analytics.h"
 #include "frame/core/Framework.h"
@@ -69,19 +70,14 @@ void ProcedureMenu::RegisterScene(Platform::Engine& engine)
         "Menu",
         [](Platform::Engine& e, Platform::SceneHandle)
         {
-            Platform::SceneObject* camera = e.CreateObject("Main Camera");
-            camera->SetTag("MainCamera");
-            camera->SetLocalPosition({0, 0, -10});
-            auto* lens = camera->AddComponent<Platform::Camera>();
             const Platform::Vector2Int screen = e.ScreenSize();
             const float ratio = screen.y > 0 ? static_cast<float>(screen.x) / static_cast<float>(screen.y) : 0.5625f;
-            lens->SetOrthographicSize(5.4f / std::min(ratio, 0.5625f));
-            lens->SetBackgroundColor({0, 0, 0, 1});
+            Platform::Camera& lens = App::AddMainCamera(e, 5.4f / std::min(ratio, 0.5625f));
             // The panels have cameras of their own.
-            uint32_t mask = lens->CullingMask();
+            uint32_t mask = lens.CullingMask();
             for (const char* name : {"UI", "Window", "Guide"})
                 if (const int layer = Platform::Layers::NameToLayer(name); layer >= 0) mask &= ~(1u << layer);
-            lens->SetCullingMask(mask);
+            lens.SetCullingMask(mask);
         });
 }
 

@@ -35,6 +35,7 @@
 #include "town/path/FindPathThread.h"
 #include "town/path/PathRoot.h"
 #include "ui/core/UGUIComponent.h"
+#include "ui/effect/UI3DEffect.h"
 
 #include <random>
 
@@ -312,7 +313,7 @@ uint32_t MapCameraCullingMask(uint32_t mask)
     // too would show each guide a second time, moved and scaled with the map.
     for (const char* name : {"UI", "Window", "Guide"})
         if (const int layer = Platform::Layers::NameToLayer(name); layer >= 0) mask &= ~(1u << layer);
-    return mask;
+    return WithoutEffectLayers(mask);
 }
 
 namespace

@@ -1,6 +1,8 @@
 // The start menu's background covers the whole view through the preload's pan: in the loading
-// view, on the way and when Play shows, at phone, tall and wide aspects.
+// view, on the way and when Play shows, at phone, tall and wide aspects; its camera draws no
+// panel's 3-D effect.
 #include "app/ProcedureMenu.h"
+#include "app/SceneCamera.h"
 #include "frame/procedure/StartupProcedures.h"
 #include "hud/menu/MenuPresenter.h"
 #include "platform/engine/Engine.h"
@@ -8,6 +10,7 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/sdl/SdlBackend.h"
+#include "ui/effect/UI3DEffect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,6 +97,21 @@ TEST(MenuBackdropTest, TheBackgroundCoversTheViewBeforeThroughAndAfterThePan)
         }
         engine.Shutdown();
     }
+}
+// A name frame's shine is drawn by its own camera into the frame; the scene's camera drawing its
+// layer too showed the shine again, full size, behind the panels.
+TEST(MenuBackdropTest, TheSceneCameraLeavesThePanelsEffectsToTheirOwnCameras)
+{
+    std::string error;
+    auto config = Platform::EngineConfig::Parse(std::vector<std::string>{"--headless", "--size", "540x960"}, error);
+    ASSERT_TRUE(config) << error;
+    Platform::Engine engine(*config, Platform::MakeSdlBackend(*config));
+    ASSERT_TRUE(engine.Initialize());
+    const uint32_t mask = App::AddMainCamera(engine, 9.6f).CullingMask();
+    for (int layer : EffectLayers)
+        EXPECT_EQ(mask & (1u << layer), 0u) << "layer " << layer;
+    EXPECT_NE(mask & (1u << Platform::Layers::NameToLayer("Default")), 0u);
+    engine.Shutdown();
 }
 } // namespace
 } // namespace Orvik

@@ -18,6 +18,7 @@ TEST(TownMapCamera, LeavesThePanelLayersToTheirOwnCameras)
     }
     EXPECT_EQ(mask & (1u << 30), 0u); // the character models' render layer
     EXPECT_EQ(mask & (1u << 25), 0u); // the hidden furniture layer
+    EXPECT_EQ(mask & (1u << 28), 0u); // a name frame's shine, its own camera's
     EXPECT_NE(mask & (1u << Platform::Layers::NameToLayer("Default")), 0u);
     EXPECT_NE(mask & (1u << 8), 0u); // a town layer used by number
 }

@@ -984,6 +984,8 @@ bool PaintTile(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
 
 // [frames and icons] --------------------------------------------------------------------------
 
+void FillAndOutline(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c);
+
 bool PaintFrame(cairo_t* cr, const Style& style, const Picture& p, Insets& insets, std::string&)
 {
     const std::string look = Str(p.params, "look", "button");
@@ -1004,6 +1006,31 @@ bool PaintFrame(cairo_t* cr, const Style& style, const Picture& p, Insets& inset
         SetColor(cr, style.outline);
         cairo_set_line_width(cr, ow);
         cairo_stroke(cr);
+        if (Flag(p.params, "ornate", false))
+        {
+            // A prize frame: a bright bead line along the band and jewels set at its corners and
+            // the middles of its sides, so it reads as more than a plain ring at any size.
+            const double mid = band / 2, inner = std::max(0.0, r - mid);
+            RoundRect(cr, x + mid, y + mid, w - 2 * mid, h - 2 * mid, inner);
+            SetColor(cr, c.Lighter(0.65).WithAlpha(0.85));
+            cairo_set_line_width(cr, std::max(1.0, band * 0.14));
+            cairo_stroke(cr);
+            const Rgba gem = style.Color(Str(p.params, "gem", "red"));
+            const double gr = band * 0.6, corner = inner * (1 - 0.7071);
+            const double l = x + mid, t = y + mid, rt = x + w - mid, b = y + h - mid;
+            const double spots[8][2] = {{l + corner, t + corner},  {rt - corner, t + corner}, {l + corner, b - corner},
+                                        {rt - corner, b - corner}, {(l + rt) / 2, t},         {(l + rt) / 2, b},
+                                        {l, (t + b) / 2},          {rt, (t + b) / 2}};
+            for (const auto& at : spots)
+            {
+                const double size = (&at - spots) < 4 ? gr : gr * 0.75;
+                cairo_arc(cr, at[0], at[1], size, 0, 2 * Pi);
+                FillAndOutline(cr, style, at[1] - size, at[1] + size, gem);
+                cairo_arc(cr, at[0] - size * 0.3, at[1] - size * 0.3, size * 0.28, 0, 2 * Pi);
+                cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+                cairo_fill(cr);
+            }
+        }
         const double edge = r + band + ow;
         insets = {edge, edge, edge, edge};
         return true;

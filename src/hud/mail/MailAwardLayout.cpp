@@ -1,11 +1,27 @@
 #include "hud/mail/MailAwardLayout.h"
 
+#include <algorithm>
+
 namespace Orvik
 {
+namespace
+{
+constexpr float ItemWidth = 180.0f;  // the attachment template's width
+constexpr float RowSpacing = 16.0f;  // the small row's spacing
+constexpr float RowRoom = 520.0f;    // the box's width, less a margin
+constexpr float MaxRowScale = 1.4f;  // past this one attachment would crowd the short box
+constexpr float ShortCover = 260.0f; // one row of attachments and its margins
+constexpr float ShortCoverY = -113.0f;
+} // namespace
+
 MailAwardPlacement PlaceMailAwards(int count)
 {
     if (count <= 0) return {};
-    if (count <= 4) return {MailAwardParent::Small, 0.65f, 0};
+    if (count <= 4)
+    {
+        const float row = static_cast<float>(count) * ItemWidth * 0.65f + static_cast<float>(count - 1) * RowSpacing;
+        return {MailAwardParent::Small, 0.65f, 0, std::min(MaxRowScale, RowRoom / row), ShortCover, ShortCoverY};
+    }
     if (count <= 9) return {MailAwardParent::Large, 0.5f, count};
     return {MailAwardParent::Many, 0.5f, 0};
 }

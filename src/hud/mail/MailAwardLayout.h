@@ -21,6 +21,12 @@ struct MailAwardPlacement
     MailAwardParent parent = MailAwardParent::None;
     float scale = 1.0f;
     int pointSet = 0; // 5 to 9 for Large
+    // The small row's own scale (the row as wide as the box allows, up to 1.4) and the box behind
+    // the attachments: one row a short box, raised to share the room evenly with the text and
+    // the buttons; two or three rows the tall one.
+    float rowScale = 1.0f;
+    float coverHeight = 420.0f;
+    float coverY = -170.0f;
 };
 MailAwardPlacement PlaceMailAwards(int count);
 

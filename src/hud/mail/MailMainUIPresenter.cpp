@@ -175,6 +175,13 @@ void MailMainUIPresenter::CreateMailGiftItem(const std::vector<Communication::Re
                                       : place.parent == MailAwardParent::Large ? uiView->largeContent
                                                                                : uiView->manyContent;
     if (parent == nullptr) return;
+    parent->Object()->SetLocalScale({place.rowScale, place.rowScale, 1.0f});
+    if (uiView->zhezhao1 != nullptr)
+        if (auto* cover = uiView->zhezhao1->Object()->GetComponent<Platform::RectTransform>())
+        {
+            cover->SetSizeDelta({cover->SizeDelta().x, place.coverHeight});
+            cover->SetAnchoredPosition({cover->AnchoredPosition().x, place.coverY});
+        }
     const std::vector<Platform::SceneObject*>* points = nullptr;
     if (place.parent == MailAwardParent::Large)
         if (auto it = m_giftPosDic.find(place.pointSet); it != m_giftPosDic.end()) points = &it->second;

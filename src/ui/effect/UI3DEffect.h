@@ -7,6 +7,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/SceneObjectId.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Platform
@@ -19,6 +20,16 @@ struct RenderTexture;
 
 namespace Orvik
 {
+// The layers the panels' 3-D effects render on (a name frame's shine 28, the others 30): only
+// each effect's own camera may draw them. A scene camera that drew them too would show the
+// effect a second time, full size at its world place, behind the panels.
+inline constexpr int EffectLayers[] = {28, 30};
+inline uint32_t WithoutEffectLayers(uint32_t cullingMask)
+{
+    for (int layer : EffectLayers)
+        cullingMask &= ~(1u << layer);
+    return cullingMask;
+}
 
 class UI3DEffect
 {

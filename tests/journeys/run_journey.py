@@ -1217,12 +1217,28 @@ def steps_text(here, run):
     return text
 
 
+def build_identity(orvik):
+    """The game and its content as built: a kept opening made by another build is not reused."""
+    program = os.stat(orvik)
+    newest, count = 0, 0
+    for root, _, files in os.walk(os.path.join(os.path.dirname(os.path.abspath(orvik)), "content")):
+        for name in files:
+            newest = max(newest, os.stat(os.path.join(root, name)).st_mtime_ns)
+            count += 1
+    return "{0}:{1}:{2}:{3}".format(program.st_size, program.st_mtime_ns, newest, count)
+
+
 def run_key(previous, run, here):
-    """The opening a run ends in: the key of the runs before it, the run as written and the
-    text of its steps."""
+    """The opening a run ends in: the key of the runs before it (the first run's: the build),
+    the run as written, the text of its steps and of the files its arguments name."""
     digest = hashlib.sha256(previous.encode())
     digest.update(json.dumps(run, sort_keys=True).encode())
     digest.update(steps_text(here, run).encode())
+    for arg in run.get("args", []):
+        path = arg.replace("{here}", here)
+        if "{here}" in arg and os.path.isfile(path):
+            with open(path, "rb") as f:
+                digest.update(f.read())
     return digest.hexdigest()[:24]
 
 
@@ -1502,7 +1518,7 @@ def main():
     out = ""
     outs, dumps = [], []
     shots, stores = [], []
-    key = ""
+    key = build_identity(args.orvik) if args.openings else ""
     for number, run in enumerate(journey["runs"], 1):
         dump = os.path.join(args.work, "ui-dump-{0}.jsonl".format(number))
         shot = os.path.join(args.work, "last-{0}.png".format(number))

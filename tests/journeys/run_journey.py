@@ -129,7 +129,7 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"node_inside": "actBtn/_ClickBtn", "of": "_BattlePass/staticPanel/bg", "margin": 4},  in the last
                                           dump that shows both (path suffixes: nodes, labels or pictures;
                                           a text by the rectangle its ink covers), the first lies that
-                                          many pixels (0) inside the second
+                                          many pixels (0; [across, down] for each way) inside the second
      {"tiles_tidy": ["_LeftBtns/_PushOffBtn/_Btn"], "inset": 3},  in the last dump that shows each
                                           tile (a node, path suffix; or [node, the path part its
                                           parts lie in] when they are its siblings), the texts and pictures drawn in
@@ -1348,8 +1348,8 @@ def not_inside(lines, name, around, margin):
     b = [l for l in lines if l["frame"] == both[-1] and shown(l, around)][-1]
     x, y, w, h = a.get("ink", a["rect"])
     bx, by, bw, bh = b["rect"]
-    if x < bx + margin - 0.5 or y < by + margin - 0.5 or x + w > bx + bw - margin + 0.5 or \
-            y + h > by + bh - margin + 0.5:
+    mx, my = margin if isinstance(margin, list) else (margin, margin)
+    if x < bx + mx - 0.5 or y < by + my - 0.5 or x + w > bx + bw - mx + 0.5 or y + h > by + bh - my + 0.5:
         return ["frame {0}: {1} at {2} is not {3} px inside {4} at {5}".format(
             both[-1], a["path"], [x, y, w, h], margin, b["path"], b["rect"])]
     return []

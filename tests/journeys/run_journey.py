@@ -129,7 +129,7 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"node_inside": "actBtn/_ClickBtn", "of": "_BattlePass/staticPanel/bg", "margin": 4},  in the last
                                           dump that shows both (path suffixes: nodes, labels or pictures;
                                           a text by the rectangle its ink covers), the first lies that
-                                          many pixels (0) inside the second
+                                          many pixels (0; [across, down] for each way) inside the second
      {"tiles_tidy": ["_LeftBtns/_PushOffBtn/_Btn"], "inset": 3},  in the last dump that shows each
                                           tile (a node, path suffix; or [node, the path part its
                                           parts lie in] when they are its siblings), the texts and pictures drawn in
@@ -213,6 +213,12 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           dumped label of that name (bar_width times as wide) is
                                           filled with the hue (degrees; a third of its height at
                                           least) up to the share of its width (within 0.1)
+     {"portrait_tone": "HeadSprite3", "hue_within": 6, "saturation": [0.3, 0.8], "value": [0.7, 1]},
+                                          on the run's last frame the last dumped picture (path
+                                          suffix) of a round portrait, inside its oval, keeps the
+                                          mean hue of its built art within that many degrees, and
+                                          its mean saturation and brightness are those shares of
+                                          the art's (a listener greyed, not darkened to brown)
      {"node_hue": "_BottomUI/_PlayBtn", "hue": [90, 150], "share": 0.5},  on the run's last frame
                                           at least that share of the last dumped node's (path suffix)
                                           rectangle shows the hue (degrees): the button is seen, not
@@ -285,6 +291,7 @@ import fcntl
 import glob
 import hashlib
 import json
+import math
 import os
 import re
 import shutil
@@ -367,6 +374,38 @@ def hue_share(path, rect, hue):
                 at = hue_at(line[c * channels:c * channels + 3])
                 shown += at is not None and hue[0] <= at <= hue[1]
     return shown / (w * h)
+
+
+def oval_tone(path, rect):
+    """(mean hue in degrees, mean saturation, mean brightness) of the opaque pixels inside the oval
+    of 0.8 of the rectangle of the PNG, the hue weighted by saturation; None when the oval lies
+    off it or holds no colour."""
+    width, height, channels, lines = png_lines(path)
+    x, y, w, h = rect
+    if w <= 0 or h <= 0 or x < 0 or y < 0 or x + w > width or y + h > height:
+        return None
+    cx, cy, rx, ry = x + w / 2, y + h / 2, w * 0.4, h * 0.4
+    hx = hy = sats = vals = count = 0.0
+    for number, line in enumerate(lines):
+        dy = (number + 0.5 - cy) / ry
+        if dy * dy >= 1:
+            continue
+        for c in range(int(cx - rx), int(cx + rx) + 1):
+            dx = (c + 0.5 - cx) / rx
+            if dx * dx + dy * dy >= 1 or (channels == 4 and line[c * 4 + 3] < 250):
+                continue
+            r, g, b = (v / 255 for v in line[c * channels:c * channels + 3])
+            top, low = max(r, g, b), min(r, g, b)
+            sat = (top - low) / top if top > 0 else 0.0
+            if top > low:
+                span = top - low
+                sector = (g - b) / span % 6 if top == r else (b - r) / span + 2 if top == g else (r - g) / span + 4
+                hx += sat * math.cos(math.radians(sector * 60))
+                hy += sat * math.sin(math.radians(sector * 60))
+            sats, vals, count = sats + sat, vals + top, count + 1
+    if count == 0 or hx == hy == 0:
+        return None
+    return math.degrees(math.atan2(hy, hx)) % 360, sats / count, vals / count
 
 
 def mean_brightness(path, rect):
@@ -1347,8 +1386,8 @@ def not_inside(lines, name, around, margin):
     b = [l for l in lines if l["frame"] == both[-1] and shown(l, around)][-1]
     x, y, w, h = a.get("ink", a["rect"])
     bx, by, bw, bh = b["rect"]
-    if x < bx + margin - 0.5 or y < by + margin - 0.5 or x + w > bx + bw - margin + 0.5 or \
-            y + h > by + bh - margin + 0.5:
+    mx, my = margin if isinstance(margin, list) else (margin, margin)
+    if x < bx + mx - 0.5 or y < by + my - 0.5 or x + w > bx + bw - mx + 0.5 or y + h > by + bh - my + 0.5:
         return ["frame {0}: {1} at {2} is not {3} px inside {4} at {5}".format(
             both[-1], a["path"], [x, y, w, h], margin, b["path"], b["rect"])]
     return []
@@ -2118,6 +2157,31 @@ def main():
                 elif abs(share - check["share"]) > 0.1:
                     failures.append("the bar around {0} is filled to {1:.2f} of its width, not {2}".format(
                         name, share, check["share"]))
+        elif "portrait_tone" in check:
+            name = check["portrait_tone"]
+            shown = [l for l in dumped_pictures(lines, name) if l["alpha"] >= 0.99]
+            art = os.path.join(os.path.dirname(os.path.abspath(args.orvik)), "content",
+                               shown[-1]["sprite"]) if shown else ""
+            if not shown:
+                failures.append("portrait {0} was never drawn opaque".format(name))
+            elif not os.path.exists(art) or not os.path.exists(picture):
+                failures.append("portrait {0}: no built art {1} or no screenshot".format(name, art))
+            else:
+                made = png_lines(art)
+                own = oval_tone(art, (0, 0, made[0], made[1]))
+                seen = oval_tone(picture, shown[-1]["rect"])
+                if own is None or seen is None:
+                    failures.append("portrait {0}: no colour inside its oval on the art or the frame".format(name))
+                else:
+                    turn = abs((seen[0] - own[0] + 180) % 360 - 180)
+                    sat, val = seen[1] / own[1], seen[2] / own[2]
+                    low_s, high_s = check.get("saturation", [0, 9])
+                    low_v, high_v = check.get("value", [0, 9])
+                    if turn > check.get("hue_within", 6) or not low_s <= sat <= high_s or not low_v <= val <= high_v:
+                        failures.append("portrait {0} shows hue {1:.1f} (art {2:.1f}), saturation {3:.2f} and "
+                                        "brightness {4:.2f} of its art's, not within {5} degrees, {6} and {7}".format(
+                                            name, seen[0], own[0], sat, val, check.get("hue_within", 6),
+                                            check.get("saturation"), check.get("value")))
         elif "node_hue" in check:
             name = check["node_hue"]
             rect = last_rect_on_screenshot(lines, name, picture, failures)

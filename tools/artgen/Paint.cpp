@@ -2598,7 +2598,17 @@ void Medallion(cairo_t* cr, const Style& style, const nlohmann::json& params, do
 
 bool PaintPortrait(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
 {
-    Medallion(cr, style, p.params, p.w / 2, p.h / 2, std::min(p.w, p.h) * 0.46);
+    const double r = std::min(p.w, p.h) * 0.46;
+    if (Flag(p.params, "shade"))
+    {
+        // a person's portrait's round filled flat: laid half clear over the portrait it greys
+        // it without darkening its colours towards brown as a tint would
+        cairo_arc(cr, p.w / 2, p.h / 2, r, 0, 2 * Pi);
+        SetColor(cr, style.Color(Str(p.params, "color", "white")));
+        cairo_fill(cr);
+        return true;
+    }
+    Medallion(cr, style, p.params, p.w / 2, p.h / 2, r);
     return true;
 }
 

@@ -270,6 +270,22 @@ void InstallTownDramaWorld(bool headless)
         return Drama::DramaWorld::FurnitureRow{row->Loop(), row->ResBornEffectName(), row->ResDieEffectName(),
                                                row->Born(), row->Death()};
     };
+    w.furniturePicture = [](int id)
+    {
+        for (const MapFurnitureData& f : BigMapRoot::Instance().MapInfoData().FurnitureDatas)
+        {
+            if (f.FurnitureItemId != id) continue;
+            const std::string& look = !f.FurnitureNormalPrefab.empty()  ? f.FurnitureNormalPrefab
+                                      : !f.FurnitureOtherPrefab.empty() ? f.FurnitureOtherPrefab
+                                                                        : f.FurnitureName;
+            // the look's template draws as the picture beside it
+            std::string path = AssetUtility::GetMapFurniturePrefab(look);
+            if (path.ends_with(AssetUtility::TemplateExtension))
+                path.replace(path.size() - AssetUtility::TemplateExtension.size(), std::string::npos, ".png");
+            return path;
+        }
+        return std::string{};
+    };
     w.skinIds = [](int id)
     {
         std::vector<int> ids;

@@ -55,6 +55,8 @@ namespace Drama
     X(setGridObstacle, void(int furnitureId, int kind, bool obstacle))                                                 \
     X(furnitureGroup, std::vector<Platform::SceneObject*>(int roomType))                                               \
     X(furnitureRow, std::optional<FurnitureRow>(int furnitureId))                                                      \
+    /* The picture the town shows a furniture by once it is repaired; empty: none. */                                  \
+    X(furniturePicture, std::string(int furnitureId))                                                                  \
     /* Skin choice: the skin rows' ids of a furniture, and opening the skin panel with a */                            \
     /* confirm and a preview callback; false: the panel could not open. */                                             \
     X(skinIds, std::vector<int>(int furnitureId))                                                                      \

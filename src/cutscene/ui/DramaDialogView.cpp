@@ -16,7 +16,6 @@ namespace Orvik
 namespace
 {
 constexpr float SlideTime = DramaDialogUI::m_AnimTime;
-const Platform::Color Dimmed{0.5764706f, 0.5764706f, 0.5764706f, 1.0f}; // 147/255
 
 std::string TemplatePath()
 {
@@ -123,11 +122,10 @@ void DramaDialogView::SetHead(int slot, const DialogHeadItemData& head, const st
     image->SetLocalScale({slot < 2 ? -scale : scale, scale, scale}); // left portraits are mirrored
     const std::string path = AssetUtility::GetOrvIcon(head.HeadSpriteName);
     if (path.empty()) return; // an unsafe name stays hidden, as a sprite that fails to load
-    if (auto* sprite = image->GetComponent<Platform::SpriteRenderer>())
-    {
-        sprite->SetColor(head.HeadLightNormal ? Platform::Color::White() : Dimmed);
-        sprite->SetSprite(path);
-    }
+    if (auto* sprite = image->GetComponent<Platform::SpriteRenderer>()) sprite->SetSprite(path);
+    // A listener is greyed by a half-clear grey laid over the portrait: a darker tint turned the
+    // faces brown, another person beside the figure in the room.
+    if (Platform::SceneObject* shade = image->Find("Shade")) shade->SetActive(!head.HeadLightNormal);
     if (plate != nullptr)
         if (Platform::SceneObject* name = plate->Find("TextName" + std::to_string(slot + 1)))
             if (auto* label = name->GetComponent<Platform::TextLabel>()) label->SetText(roleName);

@@ -255,6 +255,16 @@ std::string DramaPreviewUIPresenter::FurnitureIconPath(int groupId)
     return AssetUtility::GetOrvFurnitureIcon(std::to_string(icon));
 }
 
+std::string DramaPreviewUIPresenter::FurnitureRowPicture(int groupId)
+{
+    std::string icon = FurnitureIconPath(groupId);
+    const Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr || engine->Assets().Exists(icon)) return icon;
+    // The art has no icon of that name: the row shows the piece as the town draws it.
+    std::string town = SEAM(Drama::DramaWorld::Instance(), furniturePicture).Or(std::string{}, groupId);
+    return !town.empty() && engine->Assets().Exists(town) ? town : icon;
+}
+
 const std::vector<int>& DramaPreviewUIPresenter::ShownGroups() const
 {
     static const std::vector<int> s_None;
@@ -396,7 +406,7 @@ void DramaPreviewUIPresenter::RefreshFurniture()
         if (Platform::SceneObject* name = item->FindDeep("_Name"))
             if (auto* label = name->GetComponent<Platform::TextLabel>()) label->SetText(std::to_string(id));
         if (Platform::SceneObject* icon = item->FindDeep("_Icon"))
-            UIHelp->LoadSprite(FurnitureIconPath(id), icon->GetComponent<Platform::SpriteRenderer>(), nullptr, false);
+            UIHelp->LoadSprite(FurnitureRowPicture(id), icon->GetComponent<Platform::SpriteRenderer>(), nullptr, false);
         if (Platform::SceneObject* check = item->FindDeep("_Check"))
             check->SetActive(std::find(_selectList.begin(), _selectList.end(), id) != _selectList.end());
         if (Platform::SceneObject* btn = item->FindDeep("_Btn"))

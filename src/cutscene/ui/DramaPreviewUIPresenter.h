@@ -41,6 +41,8 @@ public:
     static FurnitureGroups InitFurData(ShowType showType);
     // The icon asset of a furniture group: its id * 100 + 100001 in decimal.
     static std::string FurnitureIconPath(int groupId);
+    // What a furniture row shows: that icon, or where the art has none the town's picture of it.
+    static std::string FurnitureRowPicture(int groupId);
 
     // The data folder and whether this is a developer run (set at start-up).
     static void SetFolder(std::filesystem::path dataFolder, bool developerMode);

@@ -52,6 +52,10 @@ GameMain::UGUI::FurnitureChangeItemPrefab* SlotBinder(Platform::SceneObject& slo
         TemplateRegistry::Instance().Attach(slot, "FurnitureChangeItem"));
 }
 
+// Slot centres apart: a chosen slot, drawn 1.2 times its layout size, keeps a gap to its
+// neighbours inside the strip.
+constexpr float SlotSpacing = 128.0f;
+
 bool UnderBreakBk(const Platform::SceneObject* o)
 {
     const Platform::SceneObject* parent = o->Parent();
@@ -153,7 +157,7 @@ void FurnitureChangeUIPresenter::BuildSlots(Platform::SceneObject* templateObjec
         Platform::SceneObject* slot = engine.Instantiate(*templateObject, content, false);
         slot->SetName(std::to_string(i));
         slot->SetLocalScale({1, 1, 1});
-        slot->SetLocalPosition({-150.0f + 150.0f * float(i), 0.0f, 0.0f});
+        slot->SetLocalPosition({SlotSpacing * (float(i) - 1.0f), 0.0f, 0.0f});
         slot->SetActive(true);
         if (auto* binder = SlotBinder(*slot))
         {

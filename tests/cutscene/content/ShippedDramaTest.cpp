@@ -157,6 +157,28 @@ TEST(ShippedDramaTest, EveryStoryScriptDecodesAndPlaysItsPieces)
     }
 }
 
+// The runner sorts what it plays, but an author reads a script top down and the lookups that
+// take the first action of a kind walk it in file order: a script lists its actions as they fire.
+TEST(ShippedDramaTest, EveryStoryScriptListsItsActionsInTheOrderTheyFire)
+{
+    for (const StoryRow& row : StoryRows())
+    {
+        SCOPED_TRACE(row.resId);
+        auto decoded = DramaDataCodec::Decode(
+            ReadFile(std::string(ORVIK_TEST_CONTENT_DIR) + "/Assets/GameMain/DramaData/" + row.resId + ".bytes"));
+        ASSERT_TRUE(decoded && decoded.value->dramaDataActions) << decoded.error;
+        float last = 0.0f;
+        size_t index = 0;
+        for (const auto& action : *decoded.value->dramaDataActions)
+        {
+            ASSERT_TRUE(action && action->extension);
+            EXPECT_GE(action->extension->FireTime, last) << "action " << index << " fires before the one above it";
+            last = std::max(last, action->extension->FireTime);
+            ++index;
+        }
+    }
+}
+
 TEST(ShippedDramaTest, StoryExtrasAreWhereTheyBelong)
 {
     struct Case

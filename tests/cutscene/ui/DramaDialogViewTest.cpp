@@ -1,5 +1,5 @@
 // The drawn dialogue screen: built from its template, it shows the speaker lit and mirrored on
-// the left, dims the others, slides portraits out by the slide distance, and a tap reaches
+// the left, greys the others, slides portraits out by the slide distance, and a tap reaches
 // the screen; once destroyed, later calls do nothing.
 
 #include "cutscene/ui/DramaDialogView.h"
@@ -71,7 +71,11 @@ TEST_F(DramaDialogViewTest, DrawsWhatTheScreenSaysAndATapReachesIt)
     EXPECT_TRUE(left->ActiveSelf());
     EXPECT_FLOAT_EQ(left->LocalScale().x, -1.0f); // the speaker, mirrored on the left
     EXPECT_FLOAT_EQ(right->LocalScale().x, 0.7f);
-    EXPECT_NEAR(right->GetComponent<Platform::SpriteRenderer>()->GetColor().r, 147.0f / 255.0f, 1e-4);
+    // the listener greyed by the grey laid over it, its own colours untinted; the speaker clear
+    EXPECT_EQ(right->GetComponent<Platform::SpriteRenderer>()->GetColor().r, 1.0f);
+    ASSERT_NE(right->Find("Shade"), nullptr);
+    EXPECT_TRUE(right->Find("Shade")->ActiveSelf());
+    EXPECT_FALSE(left->Find("Shade")->ActiveSelf());
     EXPECT_TRUE(root->Find("Bottom/1")->ActiveSelf());  // the speaker's name plate
     EXPECT_FALSE(root->Find("Bottom/3")->ActiveSelf()); // none for the others
     EXPECT_EQ(root->Find("Bottom/Mask/TextDialog")->GetComponent<Platform::TextLabel>()->Text(), "Hello");

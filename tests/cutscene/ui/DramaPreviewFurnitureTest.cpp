@@ -106,6 +106,35 @@ TEST_F(DramaPreviewFurnitureTest, IconNamesAreTheIdTimesAHundredPlusOffset)
         EXPECT_EQ(Presenter::FurnitureIconPath(id), path) << id;
 }
 
+TEST_F(DramaPreviewFurnitureTest, ARowWithoutAnIconShowsTheTownsPictureOfThePiece)
+{
+    const std::string bench = "Assets/GameMain/Map/Furniture/FurniturePrefab/garden/garden_bench_Normal.png";
+    Drama::DramaWorld::Instance().furniturePicture = [&](int id) {
+        return id == 11 ? bench : id == 12 ? std::string("Assets/GameMain/Map/Furniture/none.png") : std::string{};
+    };
+    struct Case
+    {
+        int id;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {.id = 11, .shown = bench},                                          // the town's picture
+        {.id = 12, .shown = "Assets/GameMain/Map/FurnitureIcon/101201.png"}, // no such picture
+        {.id = 13, .shown = "Assets/GameMain/Map/FurnitureIcon/101301.png"}, // the town names none
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Presenter::FurnitureRowPicture(c.id), c.shown) << c.id;
+
+    panel->ShowFurnitureBtnClick();
+    panel->SelectRoom(1);
+    for (int i = 0; i < 10; ++i)
+        Pump(); // the picture arrives through the sprite loader
+    ASSERT_NE(Cell(11), nullptr);
+    Platform::SceneObject* icon = Cell(11)->FindDeep("_Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetComponent<Platform::SpriteRenderer>()->Sprite(), bench);
+}
+
 TEST_F(DramaPreviewFurnitureTest, RoomsChoiceAndSkins)
 {
     panel->ShowFurnitureBtnClick();

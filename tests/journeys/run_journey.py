@@ -94,6 +94,11 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           picture of each part (path suffix) lies inside the frame
                                           (that many pixels in), and with "gap_at_most" the frame
                                           ends no more than that many pixels under the lowest part
+     {"stacked": ["_Task/_yellowBg", "_TaskScroll/_RoomFrame", "TabBar/_TaslLang"], "gap_at_most": 40},
+                                          in the last dump that shows each (pictures or nodes, path
+                                          suffix), they stand one under the other in that order,
+                                          none over the next, no more than that many pixels apart
+                                          (no empty band between a list and what follows it)
      {"pictures_differ": "HeadItem/_CommonHeadFrame/HeadIcon"},  the last dump of those pictures
                                           (path suffix) shows two or more, no sprite twice
      {"picture_absent": "_GrayChineseBtn/Title"},  no dump shows the picture (path suffix)
@@ -1440,6 +1445,27 @@ def no_trail(lines, flyer, copies, at_least):
         flyer, at_least, copies, best)]
 
 
+def not_stacked(lines, names, gap_at_most):
+    """Failures when, in the last dump that shows all the pictures or nodes (path suffixes), they do
+    not stand one under the other in order, each no more than gap_at_most pixels under the one
+    before it and none over the next."""
+    def shown(name):
+        return {(l["frame"], l.get("reason")): l["rect"] for l in dumped_pictures(lines, name) + dumped_nodes(lines, name)
+                if l["rect"][2] > 0 and l["rect"][3] > 0}
+    found = [shown(name) for name in names]
+    common = set.intersection(*(set(f) for f in found)) if found else set()
+    if not common:
+        return ["no dump shows all of {0}".format(", ".join(names))]
+    dump = max(common)
+    rects = [f[dump] for f in found]
+    for (a, ra), (b, rb) in zip(zip(names, rects), list(zip(names, rects))[1:]):
+        gap = rb[1] - (ra[1] + ra[3])
+        if not 0 <= gap <= gap_at_most:
+            return ["frame {0}: {1} starts {2:g} pixels under the end of {3} (0 to {4})".format(
+                dump[0], b, gap, a, gap_at_most)]
+    return []
+
+
 def not_kept_inside(lines, part, frame, margin):
     """Failures for the first dump in which a text's ink or a picture (path suffix part) lies less
     than margin pixels inside the picture or node (path suffix frame, or a list of them) of the same
@@ -2013,6 +2039,8 @@ def main():
                     break
         elif "parts_inside" in check:
             failures.extend(parts_outside(lines, check))
+        elif "stacked" in check:
+            failures.extend(not_stacked(lines, check["stacked"], check["gap_at_most"]))
         elif "pictures_differ" in check:
             failures.extend(same_pictures(lines, check["pictures_differ"]))
         elif "picture_absent" in check:

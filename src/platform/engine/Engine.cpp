@@ -3,6 +3,7 @@
 #include "platform/core/Check.h"
 #include "platform/core/Log.h"
 #include "platform/engine/EngineGuard.h"
+#include "platform/engine/LineBreak.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/RunChance.h"
 #include "platform/engine/ui/CanvasUpdateRegistry.h"
@@ -92,6 +93,7 @@ bool Engine::Initialize()
                                                           : static_cast<uint64_t>(WallClock::NowUnixMilliseconds()));
     m_Manifest.LoadFromRoots(m_Folders.contentRoots);
     LoadMotion();
+    LoadKeptWords();
 
     BackendSetup setup;
     setup.headless = m_Config.headless;
@@ -244,6 +246,23 @@ bool Engine::Restart()
     m_FrameStart = SteadySeconds();
     s_Current = previous;
     return true;
+}
+
+void Engine::LoadKeptWords()
+{
+    // Without the list Chinese still wraps, between any two characters.
+    static constexpr const char* File = "i18n/kept-words.txt";
+    std::string bytes;
+    if (!m_Assets.ReadBytes(File, bytes))
+    {
+        Log::Warning("no kept-words file {0}: Chinese lines may break inside a word", File);
+        LineBreakRules::ShippedKeptWords().clear();
+        return;
+    }
+    std::vector<int> refused;
+    LineBreakRules::ShippedKeptWords() = LineBreakRules::ParseKeptWords(bytes, &refused);
+    for (int line : refused)
+        Log::Error("{0} line {1}: not one word of two characters or more; skipped", File, line);
 }
 
 void Engine::LoadMotion()

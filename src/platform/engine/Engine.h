@@ -97,6 +97,7 @@ public:
     // effects drawn moving and the named templates drawn still (no data of their own), one JSON object.
     void WriteStats();
     void LoadMotion();
+    void LoadKeptWords();
     void RequestQuit() { m_QuitRequested = true; }
     bool IsQuitRequested() const { return m_QuitRequested; }
     // What the game does between tearing its scenes down and building the start scene again

@@ -1,6 +1,7 @@
 #pragma once
 // Where wrapped text breaks its lines: at a space, or between two characters either of which is
-// CJK, but never before closing punctuation ("。", "，", ...) nor after an opening bracket. A word
+// CJK, but never before closing punctuation ("。", "，", ...) nor after an opening bracket, nor
+// inside a word of the kept-words list (Chinese has no spaces to say where "一小时" ends). A word
 // alone wider than the line breaks between its characters, so no line runs past its box. A CJK
 // paragraph never ends on one character alone: the line above hands it the rest of the clause,
 // or one character more.
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Platform
 {
@@ -95,6 +97,68 @@ inline bool IsLoneCharacter(const std::string& text, size_t from, size_t to)
     }
     return letters == 1 && cjk;
 }
+
+// The words no line breaks inside, each of two characters or more.
+using KeptWords = std::vector<std::string>;
+
+// The list the game ships (content "i18n/kept-words.txt", read at the engine's start); empty
+// until then.
+inline KeptWords& ShippedKeptWords()
+{
+    static KeptWords words;
+    return words;
+}
+
+// The words of a kept-words file: one a line, "#" starting a comment line, blanks around a word
+// ignored. A line that is not one word of two characters or more is refused (listed in refused,
+// by line number) and skipped.
+inline KeptWords ParseKeptWords(std::string_view text, std::vector<int>* refused = nullptr)
+{
+    KeptWords words;
+    int number = 0;
+    for (size_t start = 0; start <= text.size();)
+    {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
+            line.remove_suffix(1);
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+        if (line.empty() || line.front() == '#') continue;
+        const std::string word(line);
+        size_t characters = 0;
+        bool spaced = false;
+        for (size_t at = 0; at < word.size();)
+        {
+            const auto [cp, n] = CodePoint(word, at);
+            spaced = spaced || cp == U' ' || cp == U'\t';
+            ++characters;
+            at += n;
+        }
+        if (spaced || characters < 2)
+        {
+            if (refused != nullptr) refused->push_back(number);
+            continue;
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+// For each byte position of text: whether it lies inside a kept word (a break there would split it).
+inline std::vector<bool> InsideKeptWords(const std::string& text, const KeptWords& words)
+{
+    std::vector<bool> inside(text.size() + 1, false);
+    for (const std::string& word : words)
+        for (size_t at = word.empty() ? std::string::npos : text.find(word); at != std::string::npos;
+             at = text.find(word, at + 1))
+            for (size_t i = at + 1; i < at + word.size(); ++i)
+                inside[i] = true;
+    return inside;
+}
 } // namespace LineBreakRules
 
 // Layouts are made with the engine's text estimate: a line it fits in the width (its estimated
@@ -110,12 +174,14 @@ inline bool KeptOnOneLine(const std::string& text, float estimate, float lineHei
 }
 
 // The text with a '\n' at each line break for lines of at most `width`; measure(text) is the
-// drawn width of one line. Existing newlines are kept.
+// drawn width of one line; no break falls inside a kept word. Existing newlines are kept.
 inline std::string BreakLines(const std::string& text, float width,
-                              const std::function<float(const std::string&)>& measure)
+                              const std::function<float(const std::string&)>& measure,
+                              const LineBreakRules::KeptWords& kept = LineBreakRules::ShippedKeptWords())
 {
     if (width <= 0.0f || text.empty()) return text;
     using namespace LineBreakRules;
+    const std::vector<bool> inside = InsideKeptWords(text, kept);
     std::string out;
     size_t lineStart = 0;
     // The last place the current line may end (breakEnd) and the next one start (breakNext).
@@ -147,7 +213,9 @@ inline std::string BreakLines(const std::string& text, float width,
                 at = PreviousCodePoint(text, at);
                 if (at <= aboveStart || PreviousCodePoint(text, at) <= aboveStart) return false;
                 const char32_t prior = CodePoint(text, PreviousCodePoint(text, at)).first;
-                if (!BreaksBetween(prior, CodePoint(text, at).first) || (afterClause && !EndsClause(prior))) continue;
+                if (!BreaksBetween(prior, CodePoint(text, at).first) || inside[at] ||
+                    (afterClause && !EndsClause(prior)))
+                    continue;
                 if (measure(text.substr(at, end - at)) > width) return false;
                 out.resize(aboveBreak - (lineStart - at));
                 out += '\n';
@@ -179,7 +247,7 @@ inline std::string BreakLines(const std::string& text, float width,
                 breakEnd = at;
                 breakNext = at + 1;
             }
-            else if (BreaksBetween(before, cp))
+            else if (BreaksBetween(before, cp) && !inside[at])
             {
                 breakEnd = at;
                 breakNext = at;

@@ -368,6 +368,8 @@ void TaskPanelPresenter::ShowRestoringRoom(int chapter)
                                          : std::string());
     if (uiView->RoomView == nullptr || UIHelp == nullptr) return;
     Show(uiView->RoomView, room > 0);
+    if (Platform::SceneObject* scroll = uiView->RoomView->Object()->Parent())
+        if (Platform::SceneObject* frame = scroll->Find("_RoomFrame")) frame->SetActive(room > 0);
     if (room <= 0) return;
     std::weak_ptr<bool> alive = m_Alive;
     UIHelp->LoadSprite(
@@ -396,9 +398,10 @@ void TaskPanelPresenter::PlaceRoom()
                        ? uiView->TaskContent->Object()->Parent()->GetComponent<Platform::RectTransform>()
                        : nullptr;
     if (room == nullptr || list == nullptr || name == nullptr || scroll == nullptr) return;
-    // The caption and the room share the band between the last card and the tab bar, centred in it,
-    // so neither touches the cards nor the other, however many cards the list holds.
-    constexpr float Spacing = 14.0f, CaptionGap = 14.0f, Margin = 16.0f, TabBarTop = -420.0f;
+    // The caption and the room stand on one card that fills the band between the last card and
+    // the tab bar, so the band reads as the room's showcase rather than an empty gap, however
+    // many cards the list holds.
+    constexpr float Spacing = 14.0f, CaptionGap = 10.0f, Margin = 16.0f, Padding = 18.0f, TabBarTop = -420.0f;
     constexpr float MaxWidth = 560.0f, MaxHeight = 420.0f, MinHeight = 160.0f;
     float cards = 0.0f;
     int shown = 0;
@@ -414,7 +417,10 @@ void TaskPanelPresenter::PlaceRoom()
     const float bandTop = listTop - cards - Margin;
     const float bandBottom = TabBarTop + Margin;
     const float captionHeight = name->SizeDelta().y;
-    const float roomRoom = std::clamp(bandTop - bandBottom - captionHeight - CaptionGap, MinHeight, MaxHeight);
+    // the room's share of the card: under the caption, inside the padding
+    const float roomTop = bandTop - Padding - captionHeight - CaptionGap;
+    const float roomBottom = bandBottom + Padding;
+    const float roomRoom = std::clamp(roomTop - roomBottom, MinHeight, MaxHeight);
     Platform::Vector2 size{MaxWidth, roomRoom};
     if (m_RoomPixels.x > 0 && m_RoomPixels.y > 0)
     {
@@ -423,10 +429,18 @@ void TaskPanelPresenter::PlaceRoom()
         size = {m_RoomPixels.x * scale, m_RoomPixels.y * scale};
     }
     room->SetSizeDelta(size);
-    const float group = captionHeight + CaptionGap + size.y;
-    const float groupTop = std::max(bandBottom + group, (bandTop + bandBottom + group) * 0.5f);
-    name->SetAnchoredPosition({name->AnchoredPosition().x, groupTop - captionHeight * 0.5f});
-    room->SetAnchoredPosition({room->AnchoredPosition().x, groupTop - captionHeight - CaptionGap - size.y * 0.5f});
+    // a list too long for the least room lets the card rise over the band's top
+    const float cardTop = std::max(bandTop, roomBottom + size.y + CaptionGap + captionHeight + Padding);
+    const float nameY = cardTop - Padding - captionHeight * 0.5f;
+    const float roomY = (nameY - captionHeight * 0.5f - CaptionGap + roomBottom) * 0.5f;
+    name->SetAnchoredPosition({name->AnchoredPosition().x, nameY});
+    room->SetAnchoredPosition({room->AnchoredPosition().x, roomY});
+    if (Platform::SceneObject* frame = scroll->Object()->Find("_RoomFrame"))
+        if (auto* card = frame->GetComponent<Platform::RectTransform>())
+        {
+            card->SetSizeDelta({card->SizeDelta().x, cardTop - bandBottom});
+            card->SetAnchoredPosition({card->AnchoredPosition().x, (cardTop + bandBottom) * 0.5f});
+        }
 }
 
 void TaskPanelPresenter::InitData()

@@ -1,7 +1,10 @@
 #include "platform/engine/LineBreak.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
+#include <vector>
 
 using Platform::BreakLines;
 
@@ -59,4 +62,59 @@ TEST(LineBreakTest, BreaksWhereTheScriptAllows)
     };
     for (const Case& c : cases)
         EXPECT_EQ(BreakLines(c.text, c.width, Chars), c.lines) << c.text;
+}
+
+// A kept word never ends one line and starts the next: the break falls before it, or after it.
+TEST(LineBreakTest, KeepsListedWordsWhole)
+{
+    const Platform::LineBreakRules::KeptWords kept = {"一小时", "每一级", "消除"};
+    struct Case
+    {
+        const char* text;
+        float width;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {.text = "开始比赛，一小时内体力无限。", .width = 7, .lines = "开始比赛，\n一小时内体力\n无限。"},
+        {.text = "攒够数量即可解锁每一级奖励。", .width = 10, .lines = "攒够数量即可解锁\n每一级奖励。"},
+        {.text = "没有可以消除的棋子了", .width = 5, .lines = "没有可以\n消除的棋\n子了"},
+        // a kept word wider than the line still breaks, as any over-long word does
+        {.text = "每一级", .width = 2, .lines = "每一\n级"},
+        // words not listed break as before
+        {.text = "一二三四", .width = 3, .lines = "一二\n三四"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BreakLines(c.text, c.width, Chars, kept), c.lines) << c.text;
+}
+
+TEST(LineBreakTest, ReadsAKeptWordsFile)
+{
+    struct Case
+    {
+        const char* text;
+        Platform::LineBreakRules::KeptWords words;
+        std::vector<int> refused;
+    };
+    const Case cases[] = {
+        {.text = "# a comment\n一小时\n\n  小时  \r\n", .words = {"一小时", "小时"}, .refused = {}},
+        {.text = "时\n两 字\n任务", .words = {"任务"}, .refused = {1, 2}},
+        {.text = "", .words = {}, .refused = {}},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<int> refused;
+        EXPECT_EQ(Platform::LineBreakRules::ParseKeptWords(c.text, &refused), c.words) << c.text;
+        EXPECT_EQ(refused, c.refused) << c.text;
+    }
+}
+
+// The shipped list reads whole: every line a word or a comment.
+TEST(LineBreakTest, TheShippedKeptWordsAllRead)
+{
+    std::ifstream file(std::string(ORVIK_CONTENT_DIR) + "/i18n/kept-words.txt", std::ios::binary);
+    ASSERT_TRUE(file) << "content/i18n/kept-words.txt is missing";
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<int> refused;
+    EXPECT_FALSE(Platform::LineBreakRules::ParseKeptWords(text, &refused).empty());
+    EXPECT_TRUE(refused.empty()) << "line " << refused.front() << " is not one word";
 }

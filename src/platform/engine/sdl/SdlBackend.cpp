@@ -34,6 +34,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <unordered_map>
@@ -226,6 +227,9 @@ struct TextLibrary
     // Glyph advances and kerning; without them laid-out characters keep the layout estimate.
     decltype(&TTF_GlyphMetrics32) GlyphMetrics32 = nullptr;
     decltype(&TTF_GetFontKerningSizeGlyphs32) KerningSizeGlyphs32 = nullptr;
+    // Where a face's glyphs stand in its line; without them Chinese keeps the line's middle.
+    decltype(&TTF_FontAscent) FontAscent = nullptr;
+    decltype(&TTF_FontHeight) FontHeight = nullptr;
 };
 
 TextLibrary& TextLib()
@@ -252,6 +256,10 @@ TextLibrary& TextLib()
             Log::Warning("the font library gives no glyph advances; laid-out characters keep estimated widths");
             l.GlyphMetrics32 = nullptr;
         }
+        bool lines = metrics;
+        Bind(so, "TTF_FontAscent", l.FontAscent, lines);
+        Bind(so, "TTF_FontHeight", l.FontHeight, lines);
+        if (!lines) l.FontAscent = nullptr;
         return l;
     }();
     return lib;
@@ -1879,8 +1887,35 @@ private:
         float x = item.center.x - w * 0.5f;
         if (item.alignment == TextAlignment::Left) x = item.center.x;
         if (item.alignment == TextAlignment::Right) x = item.center.x - w;
-        SDL_FRect dst{x, item.center.y - h * 0.5f, w, h};
+        const float y = item.center.y - h * 0.5f - ChineseRaise(*item.text, family, size);
+        SDL_FRect dst{x, y, w, h};
         Copy(t->texture, 255, 255, 255, a, dst, item.rotationDegrees, SDL_FLIP_NONE);
+    }
+
+    // How far a text drawn in the Chinese face is raised so that its characters stand where the
+    // rounded face's capitals stand in the same box: the Chinese face's line is taller below its
+    // glyphs, and "使用" sat lower on a button than "Use". 0 for a Latin text.
+    float ChineseRaise(const std::string& text, const std::string& family, int size)
+    {
+        const std::string face = FaceFor(text, family);
+        if (face == family) return 0.0f;
+        const std::string key = face + "#" + std::to_string(size);
+        if (auto it = m_ChineseRaise.find(key); it != m_ChineseRaise.end()) return it->second;
+        TextLibrary& ttf = TextLib();
+        // the middle of a glyph's ink below the middle of the face's line, in pixels
+        const auto low = [&](TTF_Font* font, Uint32 glyph) -> std::optional<float>
+        {
+            int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+            if (font == nullptr || ttf.FontAscent == nullptr ||
+                ttf.GlyphMetrics32(font, glyph, &minX, &maxX, &minY, &maxY, &advance) != 0)
+                return std::nullopt;
+            return ttf.FontAscent(font) - (minY + maxY) * 0.5f - ttf.FontHeight(font) * 0.5f;
+        };
+        const std::optional<float> chinese = low(Font(face, size), 0x4E2D); // a full-height character
+        const std::optional<float> latin = low(Font(family, size), 'H');
+        const float raise = chinese && latin ? std::max(0.0f, *chinese - *latin) : 0.0f;
+        m_ChineseRaise.emplace(key, raise);
+        return raise;
     }
 
     void Copy(SDL_Texture* texture, Uint8 r, Uint8 g, Uint8 b, Uint8 a, const SDL_FRect& dst, double angle, int flip)
@@ -2567,6 +2602,7 @@ private:
     PixelRect m_ClipRect;
     bool m_NoPlaceholderImages = false;
     std::map<std::string, TTF_Font*> m_Fonts;
+    std::map<std::string, float> m_ChineseRaise; // by Chinese face and size
     std::map<std::string, std::string> m_FontFiles;
 };
 

@@ -149,4 +149,32 @@ TEST_F(TextFitPixelTest, WrappedTextShrinksIntoItsBox)
         EXPECT_LE(box.x1, 320 + 120 + 1);
     }
 }
+
+// A Chinese caption stands where a Latin one stands in the same box: its characters' middle at
+// the capitals' middle, not lower (the Chinese face's line is taller below its glyphs).
+TEST_F(TextFitPixelTest, ChineseCaptionsShareTheLatinMiddle)
+{
+    struct Case
+    {
+        const char* chinese;
+        const char* latin;
+        int fontSize;
+    };
+    const Case cases[] = {
+        {.chinese = "使用", .latin = "Use", .fontSize = 26},
+        {.chinese = "锤子", .latin = "Hammer", .fontSize = 40},
+        {.chinese = "任务", .latin = "Tasks", .fontSize = 30},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.chinese);
+        const Box chinese = Draw(c.chinese, 200, 80, c.fontSize);
+        const Box latin = Draw(c.latin, 200, 80, c.fontSize);
+        ASSERT_FALSE(chinese.Empty());
+        ASSERT_FALSE(latin.Empty());
+        EXPECT_NEAR((chinese.y0 + chinese.y1) * 0.5, (latin.y0 + latin.y1) * 0.5, 1.0)
+            << "the Chinese caption stands at rows " << chinese.y0 << ".." << chinese.y1 << ", the Latin at "
+            << latin.y0 << ".." << latin.y1;
+    }
+}
 } // namespace

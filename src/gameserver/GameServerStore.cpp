@@ -101,7 +101,7 @@ const char* const UpdateSequence = "UPDATE account SET sequence = ?2 WHERE uid =
                                    "(sequence = 0 OR ((?2 - sequence) & 4294967295) BETWEEN 1 AND 2147483647);";
 const char* const MoveSessionSequence =
     "UPDATE account SET sequence = ?2 WHERE uid = ?1 AND unique_key = ?3 AND ?2 != 0 AND "
-    "(sequence = 0 OR ((?2 - sequence) & 4294967295) BETWEEN 1 AND 2147483647) RETURNING uid;";
+    "(sequence = 0 OR ((?2 - sequence) & 4294967295) BETWEEN 1 AND 2147483647);";
 const char* const SelectState = "SELECT state FROM player_state WHERE player_id = ?1;";
 const char* const UpsertState = "INSERT INTO player_state (player_id, state) VALUES (?1, ?2) "
                                 "ON CONFLICT(player_id) DO UPDATE SET state = excluded.state;";
@@ -1053,15 +1053,9 @@ std::optional<bool> GameServerStore::MoveSequence(int64_t uid, int32_t sequence,
         Sqlite()->bind_int(statement.get(), 2, sequence);
         BindText(statement.get(), 3, uniqueKey);
     }
-    // a row comes back only when it moved
-    const int first = statement ? Sqlite()->step(statement.get()) : SQLITE_ERROR;
-    const bool moved = first == SQLITE_ROW;
-    if ((first != SQLITE_ROW && first != SQLITE_DONE) || (moved && Sqlite()->step(statement.get()) != SQLITE_DONE))
-    {
-        WriteFailed("store a request number");
-        return std::nullopt;
-    }
-    return moved;
+    // counted rather than returned: a statement that returns rows keeps a journal of its own
+    if (!Wrote(statement, "store a request number")) return std::nullopt;
+    return Sqlite()->changes(m_Db) == 1;
 }
 
 Found<std::string> GameServerStore::LoadState(int64_t playerId)

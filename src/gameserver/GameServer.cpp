@@ -712,6 +712,22 @@ void GameServer::CommitGroup(const std::vector<WriteJob*>& group)
 {
     GameServerStore::Transaction transaction(*m_Store);
     bool whole = transaction.Ok();
+    // A request alone in its group is undone with the transaction: no savepoint of its own.
+    if (group.size() == 1 && whole)
+    {
+        WriteJob& job = *group.front();
+        try
+        {
+            job.code = (*job.write)(*m_Store);
+        }
+        catch (const std::exception& e)
+        {
+            Platform::Log::Error("Game server: a request's writes failed: {0}", Platform::LogText(e.what()));
+            job.code = Codes::LogicError;
+        }
+        if (job.code == 0 && (!m_Store->InTransaction() || !transaction.Commit())) job.code = Codes::LogicError;
+        return; // a failed one leaves nothing: the transaction rolls back as it goes
+    }
     for (WriteJob* job : group)
     {
         job->code = Codes::LogicError;

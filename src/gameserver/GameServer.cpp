@@ -553,10 +553,12 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& given, bool kept, c
             // Another connection to the same file (the team server's charges in the game's
             // process) may have changed the state since it was read: the rules run again on the
             // state as it is now, held by the transaction, and only that run's effects stay.
-            const Found<std::string> current = store.LoadState(account.playerId);
-            if (current.Failed()) return Codes::LogicError;
-            if (current.Row() != stateRead)
+            const Found<bool> unchanged = store.StateIs(account.playerId, stateRead);
+            if (unchanged.Failed()) return Codes::LogicError;
+            if (!*unchanged)
             {
+                const Found<std::string> current = store.LoadState(account.playerId);
+                if (current.Failed()) return Codes::LogicError;
                 effects.Forget();
                 applied = Apply(method, body.Data, current, context);
                 if (applied.code != 0) return applied.code;

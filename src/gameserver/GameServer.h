@@ -14,7 +14,8 @@
 // only the writing transactions take the store one at a time, so other players' batches are
 // decoded, read, ruled and encoded meanwhile (rules that lock what they share run at once).
 // The writes of the requests that wait for the store meanwhile share one transaction, each in
-// a savepoint of its own, so one commit stores many; a request is answered once it commits.
+// a savepoint of its own (one alone in its group needs none), so one commit stores many; a
+// request is answered once it commits.
 
 #include "gameserver/GameServerRules.h"
 #include "gameserver/GameServerStore.h"

@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <charconv>
 #include <condition_variable>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -1070,6 +1071,23 @@ Found<std::string> GameServerStore::LoadState(int64_t playerId)
         return Found<std::string>::Failure();
     }
     return ColumnText(statement.get(), 0);
+}
+
+Found<bool> GameServerStore::StateIs(int64_t playerId, const std::optional<std::string>& expected)
+{
+    Use statement(Prepared(SelectState));
+    if (statement) Sqlite()->bind_int64(statement.get(), 1, playerId);
+    const int result = statement ? Sqlite()->step(statement.get()) : SQLITE_ERROR;
+    if (result == SQLITE_DONE) return !expected.has_value();
+    if (result != SQLITE_ROW)
+    {
+        ReadFailed("the state of player " + std::to_string(playerId));
+        return Found<bool>::Failure();
+    }
+    if (!expected) return false;
+    const void* text = Sqlite()->column_blob(statement.get(), 0);
+    const auto size = static_cast<size_t>(Sqlite()->column_bytes(statement.get(), 0));
+    return size == expected->size() && (size == 0 || std::memcmp(text, expected->data(), size) == 0);
 }
 
 bool GameServerStore::SaveState(int64_t playerId, const std::string& state)

@@ -181,6 +181,8 @@ public:
     std::optional<bool> MoveSequence(int64_t uid, int32_t sequence, const std::string& uniqueKey);
 
     Found<std::string> LoadState(int64_t playerId);
+    // Whether the stored state is `expected` (none: no row), compared where SQLite holds it.
+    Found<bool> StateIs(int64_t playerId, const std::optional<std::string>& expected);
     bool SaveState(int64_t playerId, const std::string& state);
 
     // The team server stand-in's state, one blob.

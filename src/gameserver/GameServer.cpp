@@ -543,6 +543,13 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& given, bool kept, c
     }
     const RuleContext context{account.uid, account.playerId, now, m_Settings.env, &effects};
     Applied applied = Apply(method, body.Data, stateRead, context);
+    if (applied.code != 0 && keptState)
+    {
+        // A refusal reaches no write that would check the kept state (another hand, such as a
+        // developer run's level jump, may have changed the stored one): decided on a read one.
+        ForgetPlayer(account.uid);
+        return HandleBody(account, true, body, now, read);
+    }
     if (applied.code != 0) return {applied.code, {}}; // a refusal changes nothing
 
     std::optional<std::string> data = ProtocolEnvelope::EncodeResponseData(method, applied.data);

@@ -193,7 +193,8 @@ private:
     // the session it holds reads nothing before its writes. Each write checks what the copy
     // stood for: the stored number moves on from it under its session (else another connection
     // answered meanwhile: the copy goes and the body is read afresh), and the state is compared
-    // with the stored one as any read state is. A login or a failed write drops the copy.
+    // with the stored one as any read state is. A refusal reaches no write: it is decided again
+    // on a read state. A login or a failed write drops the copy.
     struct KeptPlayer
     {
         Account account;

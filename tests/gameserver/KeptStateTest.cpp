@@ -174,3 +174,16 @@ TEST(KeptStateTest, AnotherServerOnTheSameStoreIsFoundBeforeAnythingIsGrantedTwi
     EXPECT_EQ(client.Gm("addItem", {"3001", "1"}), 0);
     EXPECT_EQ(held(), first + 3);
 }
+
+// A refusal reaches no write that checks the kept state, so it is decided on the stored one: a
+// level the kept copy has not reached, opened by another hand (a developer run's level jump).
+TEST(KeptStateTest, ARefusalIsDecidedOnTheStoredStateNotTheKeptOne)
+{
+    Side side(true);
+    ASSERT_EQ(side.client->Gm("addItem", {"3001", "1"}), 0); // the session's state is kept
+    ASSERT_EQ(side.client->Begin(5), Codes::LevelMismatch);
+    nlohmann::ordered_json changed = nlohmann::ordered_json::parse(side.State());
+    changed["ServerBaseInfo"]["TopLevel"] = 4;
+    ASSERT_TRUE(side.server->Store().SaveState(side.client->playerId, changed.dump()));
+    EXPECT_EQ(side.client->Begin(5), 0);
+}

@@ -79,6 +79,9 @@ bool ParseInt64(const std::string& text, int64_t& value)
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
+// A write's own outcome, never an answer: the number it was to move on from is not the stored one.
+constexpr int32_t KeptCopyBehind = -1;
+
 bool EndsWith(std::string_view text, std::string_view suffix)
 {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
@@ -347,15 +350,20 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
     response.BodyList.emplace();
     const auto& bodies = request->BodyList.value_or(std::vector<ProtocolRequestBody>{});
     const PlayerLock player(*this, uid);
-    // The account and the first body's reads share one snapshot.
-    std::optional<StoreRead> read(std::in_place, *this);
-    // A failed read is no missing account: the login gets the code of a session it cannot
-    // store, a batch every body's code of a failed write, and nothing is run or stored.
-    const Found<Account> account = (*read)->FindAccountByUid(uid);
     const bool login =
         bodies.size() == 1 && bodies.front().Method.value_or("") == Communication::ProtocolMethodNames::Login;
+    // A batch of the session this server stored last starts from its kept copy.
+    std::optional<Account> kept = login ? std::nullopt : KeptAccount(uid);
+    if (kept && (kept->uniqueKey.empty() || request->Head->UniqueKey.value_or("") != kept->uniqueKey)) kept.reset();
+    // Else the account and the first body's reads share one snapshot.
+    std::optional<StoreRead> read;
+    if (!kept) read.emplace(*this);
+    // A failed read is no missing account: the login gets the code of a session it cannot
+    // store, a batch every body's code of a failed write, and nothing is run or stored.
+    const Found<Account> account = kept ? Found<Account>(*kept) : (*read)->FindAccountByUid(uid);
     if (login)
     {
+        ForgetPlayer(uid); // its session changes
         ProtocolResponseBody answer;
         answer.Method = Communication::ProtocolMethodNames::Login;
         const bool known = account && request->Head->SessionKey && *request->Head->SessionKey == account->sk;
@@ -411,7 +419,7 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
         for (const ProtocolRequestBody& body : bodies)
         {
             // Each body is matched against the newest number before it, its batch's included.
-            BodyAnswer answer = HandleBody(current, body, now, read);
+            BodyAnswer answer = HandleBody(current, kept.has_value(), body, now, read);
             if (answer.code == 0) current.sequence = NewerRequestNumber(body.Sequence, current.sequence);
             ProtocolResponseBody out;
             out.Method = body.Method;
@@ -465,17 +473,27 @@ GameServer::Applied GameServer::Apply(const std::string& method, const TypedRequ
     return applied;
 }
 
-GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const ProtocolRequestBody& body, int64_t now,
-                                              std::optional<StoreRead>& read)
+GameServer::BodyAnswer GameServer::HandleBody(const Account& given, bool kept, const ProtocolRequestBody& body,
+                                              int64_t now, std::optional<StoreRead>& read)
 {
     const std::string method = body.Method.value_or("");
     // What the rules do outside the state happens once, after the outcome is stored.
     RuleEffects effects;
-    const RuleContext context{account.uid, account.playerId, now, m_Settings.env, &effects};
+    Account account = given;
     // What the request needs is read, the rules run on a copy without holding the store, and the
     // outcome is written in one transaction, so other players' requests use the store meanwhile.
-    // Only this player's batches (one at a time) write this player's rows here.
+    // Only this player's batches (one at a time) write this player's rows here. A new request of
+    // a kept session takes the kept state and reads nothing: its write checks both.
     std::optional<std::string> stateRead;
+    const std::shared_ptr<const std::string> keptState =
+        kept && body.Sequence != 0 && IsNewerRequestNumber(body.Sequence, account.sequence) ? KeptState(account.uid)
+                                                                                            : nullptr;
+    if (keptState)
+    {
+        if (method == Communication::ProtocolMethodNames::Gm && m_Settings.env == "pro") return {Codes::GmRefused, {}};
+        stateRead = *keptState;
+    }
+    else
     {
         if (!read) read.emplace(*this);
         const StoreRead& store = *read;
@@ -484,6 +502,20 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const Prot
             std::optional<StoreRead>& read;
             ~EndRead() { read.reset(); }
         } endRead{read};
+        if (kept)
+        {
+            // a kept account no write checks here: the store's own, on this snapshot
+            const Found<Account> stored = store->FindAccountByUid(account.uid);
+            if (stored.Failed()) return {Codes::LogicError, {}};
+            if (!stored || stored->uniqueKey != account.uniqueKey)
+            {
+                Platform::Log::Warning("Game server: the session of user {0} moved on beside this server; "
+                                       "the request is refused",
+                                       account.uid);
+                return {Codes::LogicError, {}};
+            }
+            account = *stored;
+        }
         // A replay of an answered request gets the same answer and changes nothing: every number
         // but 0 (an unnumbered request) is one, negative ones included. A number ahead of the
         // newest answered is a new request even when the row of its number is kept from a lap
@@ -509,41 +541,105 @@ GameServer::BodyAnswer GameServer::HandleBody(const Account& account, const Prot
         if (state.Failed()) return {Codes::LogicError, {}};
         stateRead = state.Row();
     }
+    const RuleContext context{account.uid, account.playerId, now, m_Settings.env, &effects};
     Applied applied = Apply(method, body.Data, stateRead, context);
+    if (applied.code != 0 && keptState)
+    {
+        // A refusal reaches no write that would check the kept state (another hand, such as a
+        // developer run's level jump, may have changed the stored one): decided on a read one.
+        ForgetPlayer(account.uid);
+        return HandleBody(account, true, body, now, read);
+    }
     if (applied.code != 0) return {applied.code, {}}; // a refusal changes nothing
 
     std::optional<std::string> data = ProtocolEnvelope::EncodeResponseData(method, applied.data);
+    const bool checkNumber = keptState != nullptr;
     const int32_t written = Write(
         [&](GameServerStore& store) -> int32_t
         {
             // Another connection to the same file (the team server's charges in the game's
             // process) may have changed the state since it was read: the rules run again on the
             // state as it is now, held by the transaction, and only that run's effects stay.
-            const Found<std::string> current = store.LoadState(account.playerId);
-            if (current.Failed()) return Codes::LogicError;
-            if (current.Row() != stateRead)
+            const Found<bool> unchanged = store.StateIs(account.playerId, stateRead);
+            if (unchanged.Failed()) return Codes::LogicError;
+            if (!*unchanged)
             {
+                const Found<std::string> current = store.LoadState(account.playerId);
+                if (current.Failed()) return Codes::LogicError;
                 effects.Forget();
                 applied = Apply(method, body.Data, current, context);
                 if (applied.code != 0) return applied.code;
                 data = ProtocolEnvelope::EncodeResponseData(method, applied.data);
             }
             if (!data || !store.SaveState(account.playerId, applied.state)) return Codes::LogicError;
-            if (body.Sequence != 0 && (!store.SaveAnswer(account.playerId, body.Sequence, {method, 0, *data}) ||
-                                       !store.SetSequence(account.uid, body.Sequence) ||
-                                       !store.DropOldAnswers(account.playerId, body.Sequence, account.sequence)))
-                return Codes::LogicError;
+            if (body.Sequence != 0)
+            {
+                if (!store.SaveAnswer(account.playerId, body.Sequence, {method, 0, *data})) return Codes::LogicError;
+                if (checkNumber)
+                {
+                    const std::optional<bool> moved = store.MoveSequence(account.uid, body.Sequence, account.uniqueKey);
+                    if (!moved) return Codes::LogicError;
+                    if (!*moved) return KeptCopyBehind;
+                }
+                else if (!store.SetSequence(account.uid, body.Sequence))
+                    return Codes::LogicError;
+                if (!store.DropOldAnswers(account.playerId, body.Sequence, account.sequence)) return Codes::LogicError;
+            }
             // lives granted out of the team server's bag are stored with the grant; the bag lets
             // them go after the commit, or at the next start when the process stops first
             for (const RuleEffects::BagTake& take : effects.BagTakes())
                 if (!store.AddLifeTake(take.uid, take.indexes)) return Codes::LogicError;
             return 0;
         });
-    if (written != 0) return {written, {}};
+    if (written == KeptCopyBehind)
+    {
+        // Another connection answered this player meanwhile: nothing of this run is stored, and
+        // the body is handled again on what the store holds (a replay gets its kept answer).
+        Platform::Log::Info("Game server: user {0}'s kept copy is behind the store; request {1} is read again",
+                            account.uid, body.Sequence);
+        ForgetPlayer(account.uid);
+        return HandleBody(account, true, body, now, read);
+    }
+    if (written != 0)
+    {
+        ForgetPlayer(account.uid);
+        return {written, {}};
+    }
+    if (body.Sequence != 0) account.sequence = NewerRequestNumber(body.Sequence, account.sequence);
+    KeepPlayer(account, std::move(applied.state));
     effects.BagTakesStored();
     // Outside the store's lock: the team server takes the store while it holds its own.
     effects.Run();
     return {0, std::move(applied.data)};
+}
+
+std::optional<Account> GameServer::KeptAccount(int64_t uid)
+{
+    std::lock_guard lock(m_KeptMutex);
+    const auto found = m_Kept.find(uid);
+    if (found == m_Kept.end()) return std::nullopt;
+    return found->second.account;
+}
+
+std::shared_ptr<const std::string> GameServer::KeptState(int64_t uid)
+{
+    std::lock_guard lock(m_KeptMutex);
+    const auto found = m_Kept.find(uid);
+    return found == m_Kept.end() ? nullptr : found->second.state;
+}
+
+void GameServer::KeepPlayer(const Account& account, std::string state)
+{
+    auto text = std::make_shared<const std::string>(std::move(state));
+    std::lock_guard lock(m_KeptMutex);
+    if (m_Kept.size() >= KeptPlayers && m_Kept.find(account.uid) == m_Kept.end()) m_Kept.erase(m_Kept.begin());
+    m_Kept[account.uid] = {account, std::move(text)};
+}
+
+void GameServer::ForgetPlayer(int64_t uid)
+{
+    std::lock_guard lock(m_KeptMutex);
+    m_Kept.erase(uid);
 }
 
 GameServer::WriteJob::WriteJob(const std::function<int32_t(GameServerStore&)>& w) : write(&w)
@@ -625,6 +721,22 @@ void GameServer::CommitGroup(const std::vector<WriteJob*>& group)
 {
     GameServerStore::Transaction transaction(*m_Store);
     bool whole = transaction.Ok();
+    // A request alone in its group is undone with the transaction: no savepoint of its own.
+    if (group.size() == 1 && whole)
+    {
+        WriteJob& job = *group.front();
+        try
+        {
+            job.code = (*job.write)(*m_Store);
+        }
+        catch (const std::exception& e)
+        {
+            Platform::Log::Error("Game server: a request's writes failed: {0}", Platform::LogText(e.what()));
+            job.code = Codes::LogicError;
+        }
+        if (job.code == 0 && (!m_Store->InTransaction() || !transaction.Commit())) job.code = Codes::LogicError;
+        return; // a failed one leaves nothing: the transaction rolls back as it goes
+    }
     for (WriteJob* job : group)
     {
         job->code = Codes::LogicError;

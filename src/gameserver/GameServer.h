@@ -9,11 +9,13 @@
 // and the record that answers a replay of the same player and sequence commit together; a
 // request whose transaction does not commit is answered as failed. Handle may be called from
 // several threads: one player's batches are handled one at a time; what a request reads first
-// (its account, a kept answer, its state) comes through a reader connection of its own, and
+// (its account, a kept answer, its state) comes through a reader connection of its own, or,
+// for the session whose account and state this server committed last, from its kept copy; and
 // only the writing transactions take the store one at a time, so other players' batches are
 // decoded, read, ruled and encoded meanwhile (rules that lock what they share run at once).
 // The writes of the requests that wait for the store meanwhile share one transaction, each in
-// a savepoint of its own, so one commit stores many; a request is answered once it commits.
+// a savepoint of its own (one alone in its group needs none), so one commit stores many; a
+// request is answered once it commits.
 
 #include "gameserver/GameServerRules.h"
 #include "gameserver/GameServerStore.h"
@@ -119,7 +121,8 @@ private:
                   const RuleContext& context);
     class StoreRead;
     // read: the batch's reads so far (its account's), taken over and ended before the rules run.
-    BodyAnswer HandleBody(const Account& account, const ProtocolRequestBody& body, int64_t now,
+    // kept: the account is this server's kept copy, read from no store.
+    BodyAnswer HandleBody(const Account& account, bool kept, const ProtocolRequestBody& body, int64_t now,
                           std::optional<StoreRead>& read);
     // Runs one request's writes (0: keep them, else the failure code) in a transaction with
     // those of the requests that wait meanwhile, each in a savepoint of its own, so one commit
@@ -186,6 +189,23 @@ private:
         std::optional<GameServerStore::ReadSnapshot> m_Snapshot;
     };
 
+    // What this server last committed of a player (the account and the state), so a batch of
+    // the session it holds reads nothing before its writes. Each write checks what the copy
+    // stood for: the stored number moves on from it under its session (else another connection
+    // answered meanwhile: the copy goes and the body is read afresh), and the state is compared
+    // with the stored one as any read state is. A refusal reaches no write: it is decided again
+    // on a read state. A login or a failed write drops the copy.
+    struct KeptPlayer
+    {
+        Account account;
+        std::shared_ptr<const std::string> state;
+    };
+    static constexpr size_t KeptPlayers = 1024;
+    std::optional<Account> KeptAccount(int64_t uid);
+    std::shared_ptr<const std::string> KeptState(int64_t uid);
+    void KeepPlayer(const Account& account, std::string state);
+    void ForgetPlayer(int64_t uid);
+
     std::unique_ptr<GameServerStore> m_Store;
     std::unique_ptr<IGameServerRules> m_Rules;
     GameServerSettings m_Settings;
@@ -200,7 +220,9 @@ private:
     std::mutex m_RulesMutex;                                 // for rules that do not lock themselves
     std::mutex m_PlayersMutex;
     std::unordered_map<int64_t, std::unique_ptr<PlayerLock::Entry>> m_Players;
-    mutable std::mutex m_AnsweredMutex; // onAnswered is called by one thread at a time
+    std::mutex m_KeptMutex;
+    std::unordered_map<int64_t, KeptPlayer> m_Kept; // by uid
+    mutable std::mutex m_AnsweredMutex;             // onAnswered is called by one thread at a time
 };
 
 // Helpers of the address and form parsing, shared with the tests and the fuzz target.

@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <charconv>
 #include <condition_variable>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -99,6 +100,9 @@ const char* const UpdateSession = "UPDATE account SET unique_key = ?2 WHERE uid 
 // The number moves only forward in serial order (it wraps): ahead by less than half of 2^32.
 const char* const UpdateSequence = "UPDATE account SET sequence = ?2 WHERE uid = ?1 AND ?2 != 0 AND "
                                    "(sequence = 0 OR ((?2 - sequence) & 4294967295) BETWEEN 1 AND 2147483647);";
+const char* const MoveSessionSequence =
+    "UPDATE account SET sequence = ?2 WHERE uid = ?1 AND unique_key = ?3 AND ?2 != 0 AND "
+    "(sequence = 0 OR ((?2 - sequence) & 4294967295) BETWEEN 1 AND 2147483647);";
 const char* const SelectState = "SELECT state FROM player_state WHERE player_id = ?1;";
 const char* const UpsertState = "INSERT INTO player_state (player_id, state) VALUES (?1, ?2) "
                                 "ON CONFLICT(player_id) DO UPDATE SET state = excluded.state;";
@@ -1041,6 +1045,20 @@ bool GameServerStore::SetSequence(int64_t uid, int32_t sequence)
     return Wrote(statement, "store a request number");
 }
 
+std::optional<bool> GameServerStore::MoveSequence(int64_t uid, int32_t sequence, const std::string& uniqueKey)
+{
+    Use statement(Prepared(MoveSessionSequence));
+    if (statement)
+    {
+        Sqlite()->bind_int64(statement.get(), 1, uid);
+        Sqlite()->bind_int(statement.get(), 2, sequence);
+        BindText(statement.get(), 3, uniqueKey);
+    }
+    // counted rather than returned: a statement that returns rows keeps a journal of its own
+    if (!Wrote(statement, "store a request number")) return std::nullopt;
+    return Sqlite()->changes(m_Db) == 1;
+}
+
 Found<std::string> GameServerStore::LoadState(int64_t playerId)
 {
     Use statement(Prepared(SelectState));
@@ -1053,6 +1071,23 @@ Found<std::string> GameServerStore::LoadState(int64_t playerId)
         return Found<std::string>::Failure();
     }
     return ColumnText(statement.get(), 0);
+}
+
+Found<bool> GameServerStore::StateIs(int64_t playerId, const std::optional<std::string>& expected)
+{
+    Use statement(Prepared(SelectState));
+    if (statement) Sqlite()->bind_int64(statement.get(), 1, playerId);
+    const int result = statement ? Sqlite()->step(statement.get()) : SQLITE_ERROR;
+    if (result == SQLITE_DONE) return !expected.has_value();
+    if (result != SQLITE_ROW)
+    {
+        ReadFailed("the state of player " + std::to_string(playerId));
+        return Found<bool>::Failure();
+    }
+    if (!expected) return false;
+    const void* text = Sqlite()->column_blob(statement.get(), 0);
+    const auto size = static_cast<size_t>(Sqlite()->column_bytes(statement.get(), 0));
+    return size == expected->size() && (size == 0 || std::memcmp(text, expected->data(), size) == 0);
 }
 
 bool GameServerStore::SaveState(int64_t playerId, const std::string& state)

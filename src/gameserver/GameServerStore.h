@@ -175,8 +175,14 @@ public:
     Found<Account> CreateAccount(const std::string& sk, const std::string& device = {});
     bool SetSession(int64_t uid, const std::string& uniqueKey);
     bool SetSequence(int64_t uid, int32_t sequence);
+    // SetSequence for a request of the session uniqueKey: true when the stored number moved,
+    // false when the row holds another session or a number not older (another connection
+    // answered meanwhile); none on a database error.
+    std::optional<bool> MoveSequence(int64_t uid, int32_t sequence, const std::string& uniqueKey);
 
     Found<std::string> LoadState(int64_t playerId);
+    // Whether the stored state is `expected` (none: no row), compared where SQLite holds it.
+    Found<bool> StateIs(int64_t playerId, const std::optional<std::string>& expected);
     bool SaveState(int64_t playerId, const std::string& state);
 
     // The team server stand-in's state, one blob.

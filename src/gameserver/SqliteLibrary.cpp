@@ -44,6 +44,7 @@ const SqliteLibrary* Sqlite()
         Bind(so, "sqlite3_bind_int64", lib.bind_int64, ok);
         Bind(so, "sqlite3_bind_text", lib.bind_text, ok);
         Bind(so, "sqlite3_busy_timeout", lib.busy_timeout, ok);
+        Bind(so, "sqlite3_changes", lib.changes, ok);
         Bind(so, "sqlite3_clear_bindings", lib.clear_bindings, ok);
         Bind(so, "sqlite3_close", lib.close, ok);
         Bind(so, "sqlite3_db_config", lib.db_config, ok);

@@ -17,6 +17,7 @@ struct SqliteLibrary
     decltype(&sqlite3_bind_int64) bind_int64 = nullptr;
     decltype(&sqlite3_bind_text) bind_text = nullptr;
     decltype(&sqlite3_busy_timeout) busy_timeout = nullptr;
+    decltype(&sqlite3_changes) changes = nullptr;
     decltype(&sqlite3_clear_bindings) clear_bindings = nullptr;
     decltype(&sqlite3_close) close = nullptr;
     decltype(&sqlite3_db_config) db_config = nullptr;

@@ -706,6 +706,41 @@ TEST(GameServerStoreTest, ATransactionNotCommittedLeavesNothing)
     EXPECT_FALSE(store.FindAnswer(account->playerId, 1));
 }
 
+// The writer's check that a state is still the one its rules ran on, compared in place.
+TEST(GameServerStoreTest, AStoredStateIsComparedWholeWithTheOneExpected)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<std::string> stored; // none: no row
+        std::optional<std::string> expected;
+        bool same;
+    };
+    const Case cases[] = {
+        {.name = "no row, none expected", .stored = std::nullopt, .expected = std::nullopt, .same = true},
+        {.name = "no row, a text expected", .stored = std::nullopt, .expected = "{}", .same = false},
+        {.name = "a row, none expected", .stored = "{}", .expected = std::nullopt, .same = false},
+        {.name = "the same text", .stored = R"({"a":1})", .expected = R"({"a":1})", .same = true},
+        {.name = "one byte apart", .stored = R"({"a":1})", .expected = R"({"a":2})", .same = false},
+        {.name = "a longer text", .stored = R"({"a":1})", .expected = R"({"a":10})", .same = false},
+        {.name = "empty", .stored = "", .expected = "", .same = true},
+        {.name = "empty against a text", .stored = "", .expected = "{}", .same = false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        GameServerStore store;
+        ASSERT_TRUE(store.Open(":memory:"));
+        auto account = store.CreateAccount("k");
+        ASSERT_TRUE(account);
+        if (c.stored) ASSERT_TRUE(store.SaveState(account->playerId, *c.stored));
+        const Found<bool> same = store.StateIs(account->playerId, c.expected);
+        ASSERT_FALSE(same.Failed());
+        ASSERT_TRUE(same);
+        EXPECT_EQ(*same, c.same);
+    }
+}
+
 // Requests committed together: one undone leaves nothing, the others are kept, and a reader
 // beside the writer sees only what was committed.
 TEST(GameServerStoreTest, ARequestUndoneInsideAGroupLeavesTheOthersWrites)

@@ -120,3 +120,70 @@ TEST(KeptStateTest, AStateWrittenByAnotherHandIsReadAgain)
     EXPECT_EQ(ItemCount(side.State(), 3001), 41);
 }
 } // namespace
+
+// The server keeps each session's account and state as it committed them, so its next request
+// reads nothing before its write; another server on the same store answering the player
+// meanwhile (as two processes on one folder would) is found by that write.
+TEST(KeptStateTest, AnotherServerOnTheSameStoreIsFoundBeforeAnythingIsGrantedTwice)
+{
+    Testing::TempFolder folder;
+    auto open = [&folder]
+    {
+        OpenSettings settings;
+        settings.dataFolder = folder.path;
+        settings.env = "test";
+        settings.tablesFolder = std::filesystem::path(ORVIK_CONTENT_DIR) / "tables";
+        auto server = OpenGameServer(settings);
+        if (server) server->clock = [] { return int64_t{1767225600000}; };
+        return server;
+    };
+    auto here = open();
+    auto beside = open();
+    ASSERT_TRUE(here && beside);
+    GameServerClient client(*here);
+    client.Register("device-two-servers");
+    ASSERT_EQ(client.Login(), 0);
+    auto held = [&] { return ItemCount(here->Store().LoadState(client.playerId).value_or(""), 3001); };
+    ASSERT_EQ(client.Gm("addItem", {"3001", "1"}), 0); // kept here
+    const int first = held();
+
+    // the same session's next request answered beside
+    GameServerClient other(*beside);
+    other.sk = client.sk;
+    other.uid = client.uid;
+    other.playerId = client.playerId;
+    other.uniqueKey = client.uniqueKey;
+    other.sequence = client.sequence;
+    ASSERT_EQ(other.Gm("addItem", {"3001", "1"}), 0);
+    EXPECT_EQ(held(), first + 1);
+    // sent here again: the kept answer, nothing granted again
+    Orvik::Communication::GmRequestBean gm;
+    gm.Cmd = "addItem";
+    gm.Args = Orvik::Communication::TextArray{std::vector<std::optional<std::string>>{"3001", "1"}};
+    EXPECT_EQ(client.Call("gm", Typed(gm), other.sequence).first, 0);
+    EXPECT_EQ(held(), first + 1);
+    EXPECT_EQ(client.Gm("addItem", {"3001", "1"}), 0); // the next one is new
+    EXPECT_EQ(held(), first + 2);
+
+    // a login beside hands the account a new session: the old one grants nothing here
+    ASSERT_EQ(other.Login(), 0);
+    ASSERT_NE(other.uniqueKey, client.uniqueKey);
+    EXPECT_NE(client.Gm("addItem", {"3001", "1"}), 0);
+    EXPECT_EQ(held(), first + 2);
+    ASSERT_EQ(client.Login(), 0);
+    EXPECT_EQ(client.Gm("addItem", {"3001", "1"}), 0);
+    EXPECT_EQ(held(), first + 3);
+}
+
+// A refusal reaches no write that checks the kept state, so it is decided on the stored one: a
+// level the kept copy has not reached, opened by another hand (a developer run's level jump).
+TEST(KeptStateTest, ARefusalIsDecidedOnTheStoredStateNotTheKeptOne)
+{
+    Side side(true);
+    ASSERT_EQ(side.client->Gm("addItem", {"3001", "1"}), 0); // the session's state is kept
+    ASSERT_EQ(side.client->Begin(5), Codes::LevelMismatch);
+    nlohmann::ordered_json changed = nlohmann::ordered_json::parse(side.State());
+    changed["ServerBaseInfo"]["TopLevel"] = 4;
+    ASSERT_TRUE(side.server->Store().SaveState(side.client->playerId, changed.dump()));
+    EXPECT_EQ(side.client->Begin(5), 0);
+}

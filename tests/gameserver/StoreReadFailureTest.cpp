@@ -52,16 +52,31 @@ TEST(StoreReadFailureTest, ARequestWhoseReadFailsIsRefusedAndItsRetryIsGrantedOn
         int skip;    // the runs of the read that go through first
         int times;   // the runs that may fail
         bool replay; // the device sends the answered request again, else a new one
+        bool kept;   // the server holds its copy of the session (no login since its last write)
     };
-    // The batch reads its account, then a kept answer (a replay) or the state (on the snapshot,
-    // then again inside the writer's transaction).
+    // After a login the batch reads its account, then a kept answer (a replay) or the state (on
+    // the snapshot, then again inside the writer's transaction). A new request of the session
+    // the server kept reads only the state inside the transaction; its replay reads the account.
     const Case cases[] = {
-        {.name = "account", .read = AccountRead, .skip = 0, .times = 1, .replay = false},
-        {.name = "account of a replay", .read = AccountRead, .skip = 0, .times = 1, .replay = true},
-        {.name = "kept answer of a replay", .read = AnswerRead, .skip = 0, .times = 1, .replay = true},
-        {.name = "state on the snapshot", .read = StateRead, .skip = 0, .times = 1, .replay = false},
-        {.name = "state in the transaction", .read = StateRead, .skip = 1, .times = 1, .replay = false},
-        {.name = "state on both", .read = StateRead, .skip = 0, .times = 2, .replay = false},
+        {.name = "account", .read = AccountRead, .skip = 0, .times = 1, .replay = false, .kept = false},
+        {.name = "account of a replay", .read = AccountRead, .skip = 0, .times = 1, .replay = true, .kept = false},
+        {.name = "kept answer of a replay", .read = AnswerRead, .skip = 0, .times = 1, .replay = true, .kept = false},
+        {.name = "state on the snapshot", .read = StateRead, .skip = 0, .times = 1, .replay = false, .kept = false},
+        {.name = "state in the transaction", .read = StateRead, .skip = 1, .times = 1, .replay = false, .kept = false},
+        {.name = "state on both", .read = StateRead, .skip = 0, .times = 2, .replay = false, .kept = false},
+        {.name = "state of a kept session", .read = StateRead, .skip = 0, .times = 1, .replay = false, .kept = true},
+        {.name = "account of a kept session's replay",
+         .read = AccountRead,
+         .skip = 0,
+         .times = 1,
+         .replay = true,
+         .kept = true},
+        {.name = "kept answer of a kept session's replay",
+         .read = AnswerRead,
+         .skip = 0,
+         .times = 1,
+         .replay = true,
+         .kept = true},
     };
     for (const bool inMemory : {true, false})
         for (const Case& c : cases)
@@ -80,6 +95,7 @@ TEST(StoreReadFailureTest, ARequestWhoseReadFailsIsRefusedAndItsRetryIsGrantedOn
             const std::string state = store.LoadState(client.playerId).value();
             const StoredAnswer kept = store.FindAnswer(client.playerId, answered).value();
             const int64_t answers = store.CountAnswers();
+            if (!c.kept) ASSERT_EQ(client.Login(), 0);
             const int sent = c.replay ? answered : client.sequence + 1;
 
             Testing::LogCapture logs;

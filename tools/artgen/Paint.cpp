@@ -1324,6 +1324,7 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
             double cy, double s, std::string& error)
 {
     const double ow = style.outlineWidth;
+    cairo_new_path(cr); // text drawn before leaves a current point an arc would join with a line
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     if (emblem == "coin")

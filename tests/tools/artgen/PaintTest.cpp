@@ -165,6 +165,33 @@ TEST(PaintTest, TheHudsCoinAndStarAreGoldAndItsHeartRed)
     }
 }
 
+// Shared marks among a scene's actors stand alone: no line joins one to what was drawn before it
+// (text leaves a current point behind that an arc would run on from).
+TEST(PaintTest, MarksAmongAScenesActorsAreNotJoinedByALine)
+{
+    ArtGen::Style style;
+    style.palette = {{"gold", {0.95, 0.71, 0.17, 1}}, {"white", {1, 1, 1, 1}}};
+    const nlohmann::json coin = nlohmann::json::object({{"emblem", "coin"}});
+    const nlohmann::json actors = nlohmann::json::array({nlohmann::json::array({"A", 0.5, 0.2, 0.2}),
+                                                         nlohmann::json::array({coin, 0.2, 0.7, 0.2}),
+                                                         nlohmann::json::array({coin, 0.8, 0.7, 0.2})});
+    Surface s;
+    std::string error;
+    ASSERT_TRUE(Draw(style, "Assets/GameMain/UI/UguiSprite/CommonFrames/Scene.png",
+                     {{"draw", "scene"}, {"top", "white"}, {"bottom", "white"}, {"clouds", false}, {"actors", actors}},
+                     200, 200, s, error))
+        << error;
+    const auto blue = [&](int x, int y) {
+        return cairo_image_surface_get_data(
+            s.surface.get())[y * cairo_image_surface_get_stride(s.surface.get()) + x * 4];
+    };
+    EXPECT_LT(blue(40, 140), 200) << "the first coin is drawn";
+    // Below the text and between the two coins the backdrop shows through.
+    for (int x = 62; x < 138; ++x)
+        for (int y = 65; y < 160; ++y)
+            ASSERT_GT(blue(x, y), 200) << x << ", " << y;
+}
+
 // The lucky wheel's disc: eight segments whose colours take turns, the first straight up where the
 // first slot sits, inside a rim of its own colour; its corners stay clear.
 TEST(PaintTest, AWheelsEightSegmentsTakeTurnsInsideItsRim)

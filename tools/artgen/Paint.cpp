@@ -1132,12 +1132,253 @@ void CoinDisc(cairo_t* cr, const Style& style, double cx, double cy, double rx, 
     cairo_restore(cr);
 }
 
+// The money, lives and tools a player sees on every screen, one painter each so the HUD, the
+// reward tiles and the price tags show the same picture. Each fills about 0.9 of s, with the
+// panels' thick outline so it still reads at the HUD's 40 pixels.
+void MoneyCoin(cairo_t* cr, const Style& style, const Rgba& gold, double cx, double cy, double s)
+{
+    const double ow = style.outlineWidth, r = s * 0.44, face = r * 0.74;
+    // the rim: a darker band, lit from the top left
+    cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
+    VerticalGradient(cr, cy - r, cy + r, gold.Lighter(0.15), gold.Darker(0.3));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow);
+    cairo_stroke(cr);
+    // the face, sunk inside the rim
+    cairo_arc(cr, cx, cy, face, 0, 2 * Pi);
+    VerticalGradient(cr, cy - face, cy + face, gold.Lighter(0.45), gold.Darker(0.05));
+    cairo_fill_preserve(cr);
+    SetColor(cr, gold.Darker(0.4));
+    cairo_set_line_width(cr, std::max(1.0, ow * 0.55));
+    cairo_stroke(cr);
+    // the embossed mark: a dark edge below right, a light one above left, the mark between
+    cairo_save(cr);
+    cairo_select_font_face(cr, style.textFont.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, face * 1.5);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, "$", &e);
+    const double k = face * 1.2 / std::max(1.0, e.height);
+    const auto mark = [&](double dx, double dy, const Rgba& c)
+    {
+        cairo_save(cr);
+        cairo_translate(cr, cx + dx, cy + dy);
+        cairo_scale(cr, k, k);
+        cairo_move_to(cr, -e.x_bearing - e.width / 2, -e.y_bearing - e.height / 2);
+        SetColor(cr, c);
+        cairo_show_text(cr, "$");
+        cairo_restore(cr);
+    };
+    const double d = std::max(1.0, s * 0.025);
+    mark(d, d, gold.Darker(0.45));
+    mark(-d * 0.6, -d * 0.6, gold.Lighter(0.7));
+    mark(0, 0, gold.Darker(0.08));
+    cairo_restore(cr);
+    // a glint on the rim's top left
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, (r + face) / 2, Pi * 1.08, Pi * 1.42);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.75);
+    cairo_set_line_width(cr, (r - face) * 0.4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+void BevelStar(cairo_t* cr, const Style& style, const Rgba& gold, double cx, double cy, double s)
+{
+    const double ow = style.outlineWidth, r = s * 0.48, inner = r * 0.5;
+    cy += s * 0.03; // a star's weight sits low: this centres it to the eye
+    const auto at = [&](int i, double rr)
+    {
+        return std::pair<double, double>{cx + std::cos(-Pi / 2 + i * Pi / 5) * rr,
+                                         cy + std::sin(-Pi / 2 + i * Pi / 5) * rr};
+    };
+    cairo_new_path(cr);
+    for (int i = 0; i < 10; ++i)
+    {
+        const auto [x, y] = at(i, i % 2 ? inner : r);
+        cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+    SetColor(cr, gold);
+    cairo_fill(cr);
+    // the bevel: each point split down its ridge, the half towards the light lit, the other shaded
+    for (int i = 0; i < 10; ++i)
+    {
+        const int tip = i / 2 * 2, side = i % 2 ? tip + 1 : tip + 9;
+        const auto [tx, ty] = at(tip, r);
+        const auto [sx, sy] = at(side % 10, inner);
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, tx, ty);
+        cairo_line_to(cr, sx, sy);
+        cairo_close_path(cr);
+        // light from the top left: the face whose outward side looks that way is lit
+        const double mid = -Pi / 2 + (tip + (i % 2 ? 0.5 : -0.5)) * Pi / 5;
+        const double lit = -std::cos(mid) * 0.6 - std::sin(mid) * 0.8;
+        SetColor(cr, lit > 0 ? gold.Lighter(0.15 + 0.35 * lit) : gold.Darker(0.05 - 0.25 * lit));
+        cairo_fill(cr);
+    }
+    cairo_new_path(cr);
+    for (int i = 0; i < 10; ++i)
+    {
+        const auto [x, y] = at(i, i % 2 ? inner : r);
+        cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+void HeartPath(cairo_t* cr, double cx, double cy, double s)
+{
+    const double w = s * 0.46, top = cy - s * 0.26, tip = cy + s * 0.42;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, tip);
+    cairo_curve_to(cr, cx - w * 0.55, tip - s * 0.22, cx - w * 1.05, cy + s * 0.02, cx - w, top + s * 0.04);
+    cairo_curve_to(cr, cx - w * 0.95, top - s * 0.2, cx - w * 0.1, top - s * 0.22, cx, top + s * 0.02);
+    cairo_curve_to(cr, cx + w * 0.1, top - s * 0.22, cx + w * 0.95, top - s * 0.2, cx + w, top + s * 0.04);
+    cairo_curve_to(cr, cx + w * 1.05, cy + s * 0.02, cx + w * 0.55, tip - s * 0.22, cx, tip);
+    cairo_close_path(cr);
+}
+
+void LitHeart(cairo_t* cr, const Style& style, const Rgba& red, double cx, double cy, double s)
+{
+    HeartPath(cr, cx, cy, s);
+    VerticalGradient(cr, cy - s * 0.45, cy + s * 0.42, red.Lighter(0.3), red.Darker(0.25));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    // the highlight high on the left lobe, clear of the lives count drawn over the middle
+    cairo_save(cr);
+    cairo_translate(cr, cx - s * 0.27, cy - s * 0.24);
+    cairo_rotate(cr, -0.7);
+    cairo_scale(cr, s * 0.085, s * 0.05);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+    cairo_restore(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+    cairo_fill(cr);
+}
+
+void Clipboard(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    const double ow = style.outlineWidth;
+    const double bw = s * 0.7, bh = s * 0.78, bx = cx - bw / 2, by = cy - bh / 2 + s * 0.06;
+    RoundRect(cr, bx, by, bw, bh, s * 0.08);
+    FillAndOutline(cr, style, by, by + bh, style.Color("wood"));
+    // the sheet, with its lines ticked off
+    const double px = bx + bw * 0.12, py = by + bh * 0.12, pw = bw * 0.76, ph = bh * 0.8;
+    cairo_rectangle(cr, px, py, pw, ph);
+    SetColor(cr, style.Color("paper"));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, std::max(1.0, ow * 0.6));
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (int i = 0; i < 3; ++i)
+    {
+        const double ly = py + ph * (0.32 + 0.24 * i), lx = px + pw * 0.2;
+        cairo_move_to(cr, lx - pw * 0.07, ly);
+        cairo_line_to(cr, lx - pw * 0.01, ly + ph * 0.05);
+        cairo_line_to(cr, lx + pw * 0.09, ly - ph * 0.05);
+        SetColor(cr, style.Color("green").Darker(0.1));
+        cairo_set_line_width(cr, s * 0.045);
+        cairo_stroke(cr);
+        cairo_move_to(cr, lx + pw * 0.2, ly);
+        cairo_line_to(cr, px + pw * 0.86, ly);
+        SetColor(cr, style.Color("steel"));
+        cairo_set_line_width(cr, s * 0.04);
+        cairo_stroke(cr);
+    }
+    // the clip over the sheet's top edge
+    const double cw = bw * 0.5, ch = s * 0.16, clx = cx - cw / 2, cly = by - ch * 0.45;
+    RoundRect(cr, clx, cly, cw, ch, ch * 0.35);
+    FillAndOutline(cr, style, cly, cly + ch, style.Color("steel").Lighter(0.2));
+    cairo_arc(cr, cx, cly, ch * 0.32, Pi, 2 * Pi);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow);
+    cairo_stroke(cr);
+}
+
+void Gear(cairo_t* cr, const Style& style, const Rgba& metal, double cx, double cy, double s)
+{
+    const int teeth = 8;
+    const double R = s * 0.46, root = R * 0.76, hub = R * 0.36;
+    cairo_new_path(cr);
+    for (int i = 0; i < teeth; ++i)
+    {
+        // each tooth: a flat top a little narrower than its base
+        const double a = i * 2 * Pi / teeth, half = Pi / teeth;
+        const double pts[4][2] = {
+            {a - half * 0.62, root}, {a - half * 0.4, R}, {a + half * 0.4, R}, {a + half * 0.62, root}};
+        for (const auto& q : pts)
+            cairo_line_to(cr, cx + std::cos(q[0]) * q[1], cy + std::sin(q[0]) * q[1]);
+        cairo_arc(cr, cx, cy, root, a + half * 0.62, a + 2 * half - half * 0.62);
+    }
+    cairo_close_path(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, cx, cy, hub * 0.55, 2 * Pi, 0);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    // bright silver, so it stands off a grey button as well as a green one
+    VerticalGradient(cr, cy - R, cy + R, metal.Lighter(0.75), metal.Lighter(0.1));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    // the hub: a raised ring round the axle hole, lit on its top
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, hub, 0, 2 * Pi);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, cx, cy, hub * 0.55, 2 * Pi, 0);
+    VerticalGradient(cr, cy - hub, cy + hub, metal.Lighter(0.3), metal.Darker(0.15));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, std::max(1.0, style.outlineWidth * 0.7));
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy, (R + root) / 2 - R * 0.08, Pi * 1.1, Pi * 1.45);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+    cairo_set_line_width(cr, R * 0.07);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
 bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
             double cy, double s, std::string& error)
 {
     const double ow = style.outlineWidth;
+    cairo_new_path(cr); // text drawn before leaves a current point an arc would join with a line
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (emblem == "coin")
+    {
+        MoneyCoin(cr, style, style.Color(Str(params, "ink", "gold")), cx, cy, s);
+        return true;
+    }
+    if (emblem == "star")
+    {
+        BevelStar(cr, style, style.Color(Str(params, "ink", "gold")), cx, cy, s);
+        return true;
+    }
+    if (emblem == "heart")
+    {
+        LitHeart(cr, style, style.Color(Str(params, "ink", "red")), cx, cy, s);
+        return true;
+    }
+    if (emblem == "clipboard")
+    {
+        Clipboard(cr, style, cx, cy, s);
+        return true;
+    }
+    if (emblem == "gear")
+    {
+        Gear(cr, style, style.Color(Str(params, "ink", "steel")), cx, cy, s);
+        return true;
+    }
     if (emblem == "lock")
     {
         // The shackle: a thick arc, outline under the steel.
@@ -1414,7 +1655,8 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
         cairo_fill(cr);
         return true;
     }
-    error = "no emblem \"" + emblem + "\" (lock, video, coins, crab, wheel, hub, pointer)";
+    error = "no emblem \"" + emblem +
+            "\" (coin, star, heart, clipboard, gear, lock, video, coins, crab, wheel, hub, pointer)";
     return false;
 }
 
@@ -1548,7 +1790,9 @@ bool PaintIcon(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
     if (const std::string emblem = Str(p.params, "emblem", ""); !emblem.empty())
     {
         cairo_save(cr);
-        const bool drawn = Emblem(cr, style, emblem, p.params, cx, cy, badge.empty() ? s : g * 1.25, error);
+        // on a badge it keeps inside the disc; alone it fills the picture, or "glyphScale" of it
+        const double size = !badge.empty() ? g * 1.25 : p.params.contains("glyphScale") ? g : s;
+        const bool drawn = Emblem(cr, style, emblem, p.params, cx, cy, size, error);
         cairo_restore(cr);
         if (!drawn) return false;
     }
@@ -2188,6 +2432,15 @@ bool PaintActors(cairo_t* cr, const Style& style, const Picture& p, std::string&
                 if (a[0].is_string())
                 {
                     Glyph(cr, style, a[0].get<std::string>(), x, y, size);
+                    continue;
+                }
+                if (a[0].contains("emblem"))
+                {
+                    // one of the shared painters (the coin, the star...), as large as fits "size" square
+                    cairo_save(cr);
+                    const bool drawn = Emblem(cr, style, Str(a[0], "emblem", ""), a[0], x, y, size, error);
+                    cairo_restore(cr);
+                    if (!drawn) return false;
                     continue;
                 }
                 if (a[0].contains("kind"))

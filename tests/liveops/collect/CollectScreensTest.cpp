@@ -15,8 +15,10 @@
 #include "liveops/collect/treasure/ContinuousBoxModel.h"
 #include "liveops/collect/wheel/TurnPlateModel.h"
 #include "liveops/collect/wheel/TurnPlatePanelPresenter.h"
+#include "match/session/level/LevelConfigModel.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "player/PlayerSeams.h"
@@ -695,6 +697,60 @@ TEST_F(WheelPanelTest, WithoutASpinLeftTheButtonOpensTheNextLevelAndClosesTheWhe
     EXPECT_EQ(starts, 1);
     EXPECT_TRUE(world.spins.empty());
     EXPECT_FALSE(Framework::UGUI().IsOpenView(UIName::TurnPlatePanel));
+}
+
+// Past the last level Play can start nothing: it wears the grey button's colour, and its tap
+// still answers (with the tip) without starting a level or closing the wheel; with levels left
+// it is green again.
+TEST_F(WheelPanelTest, PastTheLastLevelPlayIsGreyAndItsTapStartsNothing)
+{
+    int starts = 0;
+    CollectSeams::Current().openLevelStart = [&] { ++starts; };
+    const LevelConfigServices saved = LevelConfigModel::Services();
+    LevelConfigServices ended = saved;
+    ended.TopLevel = [] { return 1'000'000; }; // beyond every level
+    const auto colour = [](Platform::Component* c)
+    { return c->Object()->GetComponent<Platform::SpriteRenderer>()->GetColor(); };
+    struct Case
+    {
+        bool pastLast;
+    };
+    for (const Case& c : {Case{.pastLast = true}, Case{.pastLast = false}})
+    {
+        SCOPED_TRACE(c.pastLast);
+        LevelConfigModel::SetServices(c.pastLast ? ended : saved);
+        ASSERT_EQ(LevelConfigModel::CheckLevelIsEnd(), c.pastLast);
+        Wheel(0);
+        const Platform::Color green = colour(view->SpinBtn);
+        Framework::UGUI().CloseUI(UIName::TurnPlatePanel);
+        Settle();
+        model->SpinTotal = 0; // more spins are earned by won levels
+        Open(UIName::TurnPlatePanel);
+        panel = Framework::UGUI().GetUIPresenter<TurnPlatePanelPresenter>(UIName::TurnPlatePanel);
+        ASSERT_NE(panel, nullptr);
+        view = dynamic_cast<GameMain::UGUI::TurnPlatePanel*>(panel->BaseView);
+        ASSERT_EQ(model->GetCurrentState(), TurnPlateState::None);
+        EXPECT_EQ(view->SpinBtnText->Text(), HudPanels::Localized("Level.Button.Play"));
+        const Platform::Color face = colour(view->SpinBtn), grey = colour(view->GraySpinBtn);
+        if (c.pastLast)
+        {
+            EXPECT_TRUE(face.r == grey.r && face.g == grey.g && face.b == grey.b) << "Play reads as locked";
+            EXPECT_FALSE(face.r == green.r && face.g == green.g && face.b == green.b);
+            EXPECT_FALSE(view->GraySpinBtn->Object()->ActiveSelf()) << "the grey cover would swallow the tap";
+            starts = 0;
+            view->SpinBtn->Press();
+            Settle();
+            EXPECT_EQ(starts, 0) << "no level starts";
+            EXPECT_TRUE(Framework::UGUI().IsOpenView(UIName::TurnPlatePanel)) << "the wheel stays";
+        }
+        else
+            EXPECT_TRUE(face.r == green.r && face.g == green.g && face.b == green.b) << "Play is live";
+        Framework::UGUI().CloseUI(UIName::TurnPlatePanel);
+        Settle();
+        ActivityMgr::DestroyInstance();
+        Collect::InstallCollectModels();
+    }
+    LevelConfigModel::SetServices(saved);
 }
 
 // The line over the button counts the won levels the next stage needs; with every stage of the

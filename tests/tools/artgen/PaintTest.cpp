@@ -89,19 +89,18 @@ TEST(PaintTest, ATailHangsFromItsTopRowAndItsTipLeansToItsSide)
 bool PaintIcon(const nlohmann::json& params, Surface& out, std::string& error)
 {
     ArtGen::Style style;
-    style.palette = {{"gold", {0.95, 0.71, 0.17, 1}},
-                     {"steel", {0.55, 0.59, 0.66, 1}},
-                     {"red", {0.91, 0.25, 0.24, 1}},
-                     {"white", {1, 1, 1, 1}},
-                     {"blue", {0.24, 0.52, 0.91, 1}}};
+    style.palette = {{"gold", {0.95, 0.71, 0.17, 1}},  {"steel", {0.55, 0.59, 0.66, 1}}, {"red", {0.91, 0.25, 0.24, 1}},
+                     {"white", {1, 1, 1, 1}},          {"blue", {0.24, 0.52, 0.91, 1}},  {"wood", {0.73, 0.51, 0.3, 1}},
+                     {"paper", {0.99, 0.97, 0.93, 1}}, {"green", {0.26, 0.73, 0.31, 1}}};
     return Draw(style, "Assets/GameMain/UI/UguiSprite/CommonIcons/Mark.png", params, 64, 64, out, error);
 }
 
-// The kit's marks (a padlock, a video screen, a coin pile) fill most of their picture, stay inside
-// it, and carry the kit's one dark outline; an unknown mark is refused, named.
+// The kit's marks (a padlock, a video screen, a coin pile, the HUD's coin, star and heart, the
+// task clipboard, the settings gear) fill most of their picture, stay inside it, and carry the
+// kit's one dark outline; an unknown mark is refused, named.
 TEST(PaintTest, AMarkFillsItsPictureWithTheKitsOutline)
 {
-    for (const char* emblem : {"lock", "video", "coins"})
+    for (const char* emblem : {"lock", "video", "coins", "coin", "star", "heart", "clipboard", "gear"})
         for (const char* badge : {"", "blue"})
         {
             SCOPED_TRACE(std::string(emblem) + "/" + badge);
@@ -132,6 +131,65 @@ TEST(PaintTest, AMarkFillsItsPictureWithTheKitsOutline)
     std::string error;
     EXPECT_FALSE(PaintIcon({{"draw", "icon"}, {"emblem", "anchor"}}, s, error));
     EXPECT_NE(error.find("anchor"), std::string::npos) << error;
+}
+
+// The HUD's money and lives read by their colour at a glance: a coin and a star are gold, a heart
+// red, round their middle (the coin's mark and the heart's count sit there).
+TEST(PaintTest, TheHudsCoinAndStarAreGoldAndItsHeartRed)
+{
+    struct Case
+    {
+        const char* emblem;
+        bool red; // red, else gold: red well over green, green well over blue
+    };
+    for (const Case& c : {Case{"coin", false}, Case{"star", false}, Case{"heart", true}})
+    {
+        SCOPED_TRACE(c.emblem);
+        Surface s;
+        std::string error;
+        ASSERT_TRUE(PaintIcon({{"draw", "icon"}, {"emblem", c.emblem}}, s, error)) << error;
+        int reds = 0, golds = 0, seen = 0;
+        for (int y = s.h / 2 - 10; y < s.h / 2 + 10; ++y)
+            for (int x = s.w / 2 - 10; x < s.w / 2 + 10; ++x)
+            {
+                const unsigned char* px = cairo_image_surface_get_data(s.surface.get()) +
+                                          y * cairo_image_surface_get_stride(s.surface.get()) + x * 4;
+                if (px[3] < 200) continue;
+                ++seen;
+                const int b = px[0], g = px[1], r = px[2];
+                if (r > g + 80 && r > b + 80) ++reds;
+                if (r > 150 && g > b + 60 && r >= g) ++golds;
+            }
+        ASSERT_GT(seen, 200);
+        EXPECT_GT((c.red ? reds : golds) * 2, seen) << reds << " red, " << golds << " gold of " << seen;
+    }
+}
+
+// Shared marks among a scene's actors stand alone: no line joins one to what was drawn before it
+// (text leaves a current point behind that an arc would run on from).
+TEST(PaintTest, MarksAmongAScenesActorsAreNotJoinedByALine)
+{
+    ArtGen::Style style;
+    style.palette = {{"gold", {0.95, 0.71, 0.17, 1}}, {"white", {1, 1, 1, 1}}};
+    const nlohmann::json coin = nlohmann::json::object({{"emblem", "coin"}});
+    const nlohmann::json actors = nlohmann::json::array({nlohmann::json::array({"A", 0.5, 0.2, 0.2}),
+                                                         nlohmann::json::array({coin, 0.2, 0.7, 0.2}),
+                                                         nlohmann::json::array({coin, 0.8, 0.7, 0.2})});
+    Surface s;
+    std::string error;
+    ASSERT_TRUE(Draw(style, "Assets/GameMain/UI/UguiSprite/CommonFrames/Scene.png",
+                     {{"draw", "scene"}, {"top", "white"}, {"bottom", "white"}, {"clouds", false}, {"actors", actors}},
+                     200, 200, s, error))
+        << error;
+    const auto blue = [&](int x, int y) {
+        return cairo_image_surface_get_data(
+            s.surface.get())[y * cairo_image_surface_get_stride(s.surface.get()) + x * 4];
+    };
+    EXPECT_LT(blue(40, 140), 200) << "the first coin is drawn";
+    // Below the text and between the two coins the backdrop shows through.
+    for (int x = 62; x < 138; ++x)
+        for (int y = 65; y < 160; ++y)
+            ASSERT_GT(blue(x, y), 200) << x << ", " << y;
 }
 
 // The lucky wheel's disc: eight segments whose colours take turns, the first straight up where the

@@ -24,6 +24,7 @@
 #include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/RunChance.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
@@ -349,6 +350,19 @@ void TurnPlatePanelPresenter::FillButton()
             else
                 Show(uiView->GraySpinBtn, true);
         }
+    }
+    // Past the last level Play can start nothing (its tap gives the tip): it keeps its tap but
+    // wears the grey button's colour, so it reads as locked.
+    const bool ended =
+        !left && m_Model->UseTimes < m_Model->MaxNormalCanUseTimes() && LevelConfigModel::CheckLevelIsEnd();
+    if (auto* face =
+            uiView->SpinBtn != nullptr ? uiView->SpinBtn->Object()->GetComponent<Platform::SpriteRenderer>() : nullptr)
+    {
+        if (!m_SpinFace) m_SpinFace = face->GetColor();
+        auto* grey = uiView->GraySpinBtn != nullptr
+                         ? uiView->GraySpinBtn->Object()->GetComponent<Platform::SpriteRenderer>()
+                         : nullptr;
+        face->SetColor(ended && grey != nullptr ? grey->GetColor() : *m_SpinFace);
     }
     if (state == TurnPlateState::Finished) caption = Localized("General.Event.Finish");
     SetText(uiView->SpinBtnText, caption);

@@ -9,6 +9,7 @@
 
 #include "config/datatable/SingleArrayItemRef.h"
 #include "frame/timer/CoreCoroutines.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/SceneObjectId.h"
 #include "platform/engine/Tween.h"
 #include "platform/framework/EventComponent.h"
@@ -118,6 +119,7 @@ private:
     std::vector<int> m_Companions;
     std::vector<int> m_CompanionLevels;
     std::optional<bool> m_Answer;
+    std::optional<Platform::Color> m_SpinFace; // the spin button's own colour, given back after grey
     std::string m_Result;
     RoutineHandle m_Lights{};
     RoutineHandle m_Clock{};

@@ -14,6 +14,7 @@
 #include "platform/framework/EventComponent.h"
 #include "player/PlayerEvents.h"
 #include "player/PurchaseEvents.h"
+#include "player/widgets/PriceButton.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PopWindowInfo.h"
 #include "ui/core/StaticData.h"
@@ -208,7 +209,7 @@ void BalanceFailPanelPresenter::CheckLifeGift()
     SetText(gift.Title, LevelPanels::Localized(_curShop->description));
     if (gift.BuyBtn != nullptr)
     {
-        SetText(gift.BuyBtn->TextInfo, _curShop->price);
+        Orvik::ShowPrice(gift.BuyBtn->ClickBtn, gift.BuyBtn->TextInfo, _curShop->price);
         if (gift.BuyBtn->ClickBtn != nullptr)
         {
             gift.BuyBtn->ClickBtn->RemoveAllListeners();

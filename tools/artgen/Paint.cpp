@@ -1165,9 +1165,9 @@ bool BoosterEmblem(cairo_t* cr, const Style& style, const std::string& emblem, d
     {
         // Drawn upright, then leant over so the head sits up on the left.
         cairo_save(cr);
-        cairo_translate(cr, cx + s * 0.02, cy + s * 0.03);
+        cairo_translate(cr, cx + s * 0.1, cy + s * 0.07);
         cairo_rotate(cr, -0.7);
-        cairo_scale(cr, 0.8, 0.8);
+        cairo_scale(cr, 0.88, 0.88);
         const Rgba wood = style.Color("wood"), steel = style.Color("steel");
         // the handle, with a darker grip at its end
         RoundRect(cr, -s * 0.07, -s * 0.2, s * 0.14, s * 0.64, s * 0.06);
@@ -1223,7 +1223,7 @@ bool BoosterEmblem(cairo_t* cr, const Style& style, const std::string& emblem, d
     if (emblem == "shuffle")
     {
         // Two thick arrows round a ring, each chasing the other's tail: green over the top, blue under.
-        const double R = s * 0.3, w = s * 0.13;
+        const double R = s * 0.32, w = s * 0.14;
         struct Arrow
         {
             double from, to;

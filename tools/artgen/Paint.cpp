@@ -1347,6 +1347,293 @@ void Gear(cairo_t* cr, const Style& style, const Rgba& metal, double cx, double 
     cairo_stroke(cr);
 }
 
+// The boosters and the unlimited lives, painted in the kit's outlined, lit look so each reads at
+// 60 px on a tile, a booster slot or the board: "hammer" (steel head on a wooden handle), "shuffle"
+// (two curved arrows chasing round), "dart" (a dart in a target), "glove" (a boxing glove) and
+// "unlimited" (a heart with an infinity mark).
+
+// The current path filled with a light-to-dark gradient over a wide outline stroked first, so
+// overlapping parts share one outer outline.
+void FillOverOutline(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c)
+{
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 2);
+    cairo_stroke_preserve(cr);
+    VerticalGradient(cr, top, bottom, c.Lighter(0.35), c.Darker(0.2));
+    cairo_fill(cr);
+}
+
+// A soft white gloss: an ellipse at (x, y), turned by angle.
+void Gloss(cairo_t* cr, double x, double y, double rx, double ry, double angle, double alpha)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, rx, ry);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+    cairo_restore(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, alpha);
+    cairo_fill(cr);
+}
+
+// A thick stroke of the current path with an outline under it.
+void OutlinedStroke(cairo_t* cr, const Style& style, double width, const Rgba& c)
+{
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, width + style.outlineWidth * 2);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+bool BoosterEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s)
+{
+    const double ow = style.outlineWidth;
+    if (emblem == "hammer")
+    {
+        // Drawn upright, then leant over so the head sits up on the left.
+        cairo_save(cr);
+        cairo_translate(cr, cx + s * 0.1, cy + s * 0.07);
+        cairo_rotate(cr, -0.7);
+        cairo_scale(cr, 0.88, 0.88);
+        const Rgba wood = style.Color("wood"), steel = style.Color("steel");
+        // the handle, with a darker grip at its end
+        RoundRect(cr, -s * 0.07, -s * 0.2, s * 0.14, s * 0.64, s * 0.06);
+        FillOverOutline(cr, style, -s * 0.2, s * 0.44, wood);
+        RoundRect(cr, -s * 0.07, s * 0.22, s * 0.14, s * 0.22, s * 0.06);
+        SetColor(cr, wood.Darker(0.35));
+        cairo_fill(cr);
+        for (int i = 0; i < 2; ++i)
+        {
+            cairo_move_to(cr, -s * 0.07, s * (0.28 + 0.07 * i));
+            cairo_line_to(cr, s * 0.07, s * (0.25 + 0.07 * i));
+        }
+        SetColor(cr, style.outline.WithAlpha(0.6));
+        cairo_set_line_width(cr, std::max(1.0, ow * 0.5));
+        cairo_stroke(cr);
+        RoundRect(cr, -s * 0.07, -s * 0.2, s * 0.14, s * 0.64, s * 0.06);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow);
+        cairo_stroke(cr);
+        cairo_move_to(cr, -s * 0.035, -s * 0.12);
+        cairo_line_to(cr, -s * 0.035, s * 0.18);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+        cairo_set_line_width(cr, s * 0.025);
+        cairo_stroke(cr);
+        // the head: a striking face on the left, a tapered peen on the right, a collar round the handle
+        const double top = -s * 0.4, h = s * 0.22;
+        cairo_new_path(cr);
+        RoundRect(cr, -s * 0.4, top - s * 0.02, s * 0.12, h + s * 0.04, s * 0.03);
+        RoundRect(cr, -s * 0.3, top, s * 0.42, h, s * 0.04);
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, s * 0.1, top + s * 0.01);
+        cairo_line_to(cr, s * 0.38, top + h * 0.3);
+        cairo_line_to(cr, s * 0.38, top + h * 0.7);
+        cairo_line_to(cr, s * 0.1, top + h - s * 0.01);
+        cairo_close_path(cr);
+        FillOverOutline(cr, style, top, top + h, steel);
+        RoundRect(cr, -s * 0.1, top - s * 0.015, s * 0.2, h + s * 0.03, s * 0.03);
+        FillAndOutline(cr, style, top, top + h, steel.Darker(0.15));
+        for (const double x : {-s * 0.3, s * 0.1})
+        {
+            cairo_move_to(cr, x, top + s * 0.02);
+            cairo_line_to(cr, x, top + h - s * 0.02);
+        }
+        SetColor(cr, style.outline.WithAlpha(0.7));
+        cairo_set_line_width(cr, std::max(1.0, ow * 0.6));
+        cairo_stroke(cr);
+        RoundRect(cr, -s * 0.37, top + s * 0.025, s * 0.7, h * 0.22, h * 0.11);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        return true;
+    }
+    if (emblem == "shuffle")
+    {
+        // Two thick arrows round a ring, each chasing the other's tail: green over the top, blue under.
+        const double R = s * 0.32, w = s * 0.14;
+        struct Arrow
+        {
+            double from, to;
+            const char* colour;
+        };
+        for (const Arrow& a : {Arrow{Pi * 0.95, Pi * 1.78, "green"}, Arrow{Pi * -0.05, Pi * 0.78, "blue"}})
+        {
+            const Rgba c = style.Color(a.colour);
+            const double tx = -std::sin(a.to), ty = std::cos(a.to), nx = std::cos(a.to), ny = std::sin(a.to);
+            const double bx = cx + R * nx, by = cy + R * ny, head = w * 1.05, len = w * 1.25;
+            const auto headPath = [&]
+            {
+                cairo_new_path(cr);
+                cairo_move_to(cr, bx + nx * head, by + ny * head);
+                cairo_line_to(cr, bx + tx * len, by + ty * len);
+                cairo_line_to(cr, bx - nx * head, by - ny * head);
+                cairo_close_path(cr);
+            };
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_new_path(cr);
+            cairo_arc(cr, cx, cy, R, a.from, a.to);
+            SetColor(cr, style.outline);
+            cairo_set_line_width(cr, w + ow * 2);
+            cairo_stroke(cr);
+            headPath();
+            SetColor(cr, style.outline);
+            cairo_set_line_width(cr, ow * 2);
+            cairo_stroke(cr);
+            cairo_new_path(cr);
+            cairo_arc(cr, cx, cy, R, a.from, a.to);
+            cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, R - w / 2, cx, cy, R + w / 2);
+            const Rgba in = c.Lighter(0.3), out = c.Darker(0.15);
+            cairo_pattern_add_color_stop_rgb(g, 0, in.r, in.g, in.b);
+            cairo_pattern_add_color_stop_rgb(g, 1, out.r, out.g, out.b);
+            cairo_set_source(cr, g);
+            cairo_set_line_width(cr, w);
+            cairo_stroke(cr);
+            cairo_pattern_destroy(g);
+            headPath();
+            VerticalGradient(cr, by - head, by + head, c.Lighter(0.3), c.Darker(0.1));
+            cairo_fill(cr);
+            // a shine along the arrow's outer edge
+            cairo_new_path(cr);
+            cairo_arc(cr, cx, cy, R + w * 0.18, a.from + 0.2, a.to - 0.25);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+            cairo_set_line_width(cr, w * 0.22);
+            cairo_stroke(cr);
+        }
+        return true;
+    }
+    if (emblem == "dart")
+    {
+        // A red and white target, a dart stuck in its bull from the upper right.
+        const double tx = cx - s * 0.06, ty = cy + s * 0.06, R = s * 0.36;
+        const Rgba red = style.Color("red"), white = style.Color("white");
+        cairo_new_path(cr);
+        cairo_arc(cr, tx, ty + s * 0.03, R, 0, 2 * Pi);
+        cairo_set_source_rgba(cr, 0, 0, 0, style.shadowAlpha);
+        cairo_fill(cr);
+        for (int ring = 0; ring < 4; ++ring)
+        {
+            const double r = R * (1.0 - ring * 0.25);
+            cairo_new_path(cr);
+            cairo_arc(cr, tx, ty, r, 0, 2 * Pi);
+            const Rgba c = ring % 2 == 0 ? red : white;
+            VerticalGradient(cr, ty - r, ty + r, c.Lighter(0.25), c.Darker(ring % 2 == 0 ? 0.2 : 0.1));
+            cairo_fill_preserve(cr);
+            SetColor(cr, style.outline);
+            cairo_set_line_width(cr, ring == 0 ? ow : std::max(1.0, ow * 0.5));
+            cairo_stroke(cr);
+        }
+        Gloss(cr, tx - R * 0.45, ty - R * 0.5, R * 0.3, R * 0.14, -0.7, 0.45);
+        // the dart, along the diagonal: its point in the bull, flights up and to the right
+        cairo_save(cr);
+        cairo_translate(cr, tx, ty);
+        cairo_rotate(cr, -Pi / 4);
+        const Rgba steel = style.Color("steel"), gold = style.Color("gold"), blue = style.Color("blue");
+        cairo_new_path(cr);
+        cairo_move_to(cr, s * 0.02, 0);
+        cairo_line_to(cr, s * 0.44, 0);
+        OutlinedStroke(cr, style, s * 0.035, steel.Lighter(0.2));
+        for (int side = -1; side <= 1; side += 2)
+        {
+            cairo_new_path(cr);
+            cairo_move_to(cr, s * 0.36, 0);
+            cairo_line_to(cr, s * 0.44, side * s * 0.11);
+            cairo_line_to(cr, s * 0.52, side * s * 0.11);
+            cairo_line_to(cr, s * 0.49, 0);
+            cairo_close_path(cr);
+            FillAndOutline(cr, style, -s * 0.12, s * 0.12, blue);
+        }
+        RoundRect(cr, s * 0.1, -s * 0.05, s * 0.22, s * 0.1, s * 0.05);
+        FillAndOutline(cr, style, -s * 0.05, s * 0.05, gold);
+        cairo_restore(cr);
+        return true;
+    }
+    if (emblem == "glove")
+    {
+        // A red glove, fist up and leant a little, its thumb on the left, a white cuff below.
+        const Rgba red = style.Color("red"), cuff = style.Color("white");
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, 0.22);
+        const auto fist = [&]
+        {
+            cairo_new_path(cr);
+            cairo_save(cr);
+            cairo_translate(cr, s * 0.03, -s * 0.1);
+            cairo_scale(cr, s * 0.29, s * 0.27);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+            cairo_restore(cr);
+            cairo_new_sub_path(cr);
+            RoundRect(cr, -s * 0.2, -s * 0.05, s * 0.42, s * 0.26, s * 0.1);
+        };
+        const auto thumb = [&]
+        {
+            cairo_new_path(cr);
+            cairo_save(cr);
+            cairo_translate(cr, -s * 0.24, s * 0.02);
+            cairo_rotate(cr, -0.35);
+            cairo_scale(cr, s * 0.1, s * 0.15);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+            cairo_restore(cr);
+        };
+        RoundRect(cr, -s * 0.19, s * 0.16, s * 0.38, s * 0.24, s * 0.05);
+        FillOverOutline(cr, style, s * 0.16, s * 0.4, cuff);
+        fist();
+        FillOverOutline(cr, style, -s * 0.37, s * 0.21, red);
+        thumb();
+        FillOverOutline(cr, style, -s * 0.13, s * 0.17, red);
+        // the knuckle crease and the thumb's seam
+        cairo_new_path(cr);
+        cairo_move_to(cr, -s * 0.17, -s * 0.06);
+        cairo_curve_to(cr, -s * 0.05, -s * 0.0, s * 0.12, -s * 0.0, s * 0.26, -s * 0.08);
+        SetColor(cr, red.Darker(0.4));
+        cairo_set_line_width(cr, std::max(1.0, ow * 0.7));
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, -s * 0.24, s * 0.02, s * 0.12, -Pi * 0.15, Pi * 0.45);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow);
+        cairo_stroke(cr);
+        Gloss(cr, -s * 0.07, -s * 0.23, s * 0.1, s * 0.05, -0.4, 0.5);
+        // the cuff's lacing band
+        RoundRect(cr, -s * 0.19, s * 0.25, s * 0.38, s * 0.05, s * 0.02);
+        SetColor(cr, red.Darker(0.1));
+        cairo_fill(cr);
+        RoundRect(cr, -s * 0.19, s * 0.16, s * 0.38, s * 0.24, s * 0.05);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        return true;
+    }
+    if (emblem == "unlimited")
+    {
+        // A red heart with a white infinity mark across it.
+        const double r = s * 0.42;
+        HeartPath(cr, cx, cy + s * 0.02, r / 0.46); // the lives heart, r its half width
+        FillOverOutline(cr, style, cy - r, cy + r, style.Color("red"));
+        Gloss(cr, cx - r * 0.5, cy - r * 0.45, r * 0.22, r * 0.12, -0.6, 0.55);
+        cairo_new_path(cr);
+        const double lx = r * 0.32, ly = r * 0.22, my = cy + s * 0.02;
+        for (int i = 0; i <= 64; ++i)
+        {
+            const double t = 2 * Pi * i / 64, d = 1 + std::sin(t) * std::sin(t);
+            const double x = cx + lx * 1.6 * std::cos(t) / d, y = my + ly * 2.0 * std::sin(t) * std::cos(t) / d;
+            if (i == 0)
+                cairo_move_to(cr, x, y);
+            else
+                cairo_line_to(cr, x, y);
+        }
+        cairo_close_path(cr);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        OutlinedStroke(cr, style, s * 0.075, style.Color("white"));
+        return true;
+    }
+    return false;
+}
+
 bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
             double cy, double s, std::string& error)
 {
@@ -1379,6 +1666,7 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
         Gear(cr, style, style.Color(Str(params, "ink", "steel")), cx, cy, s);
         return true;
     }
+    if (BoosterEmblem(cr, style, emblem, cx, cy, s)) return true;
     if (emblem == "lock")
     {
         // The shackle: a thick arc, outline under the steel.

@@ -131,9 +131,38 @@ def tinted_cases(layouts):
     return cases
 
 
+# Cards whose texts lie on a sibling backdrop: (layout, backdrop, texts, where); white when the
+# layout gives a text no colour.
+CARD_TEXTS = [("LifeGift", "_bg", ("_Title", "_Des", "_GoldNum", "_ItemNum", "_TipDes2"), "lives pack's")]
+
+
+def card_cases(layouts):
+    cases = []
+    for layout, backdrop, names, where in CARD_TEXTS:
+        paths = glob.glob(os.path.join(layouts, "**", layout + ".prefab"), recursive=True)
+        with open(paths[0], encoding="utf-8") as f:
+            stack = [json.load(f).get("root", {})]
+        nodes = {}
+        while stack:
+            node = stack.pop()
+            nodes.setdefault(node.get("name"), node)
+            stack.extend(node.get("children", []))
+        card = nodes.get(backdrop)
+        for name in names:
+            text = nodes.get(name)
+            if card is None or text is None:
+                cases.append((None, None, None, "{0} {1}: no {2} in {3}".format(where, name, backdrop, layout)))
+                continue
+            colour = text.get("color", [1, 1, 1, 1])
+            cases.append(((card["sprite"][len(SPRITES):], card.get("color", [1, 1, 1, 1])), None,
+                          tuple(round(v * 255) for v in colour[:3]), "{0} {1}".format(where, name)))
+    return cases
+
+
 def main():
     sprites = sys.argv[1]
-    cases = CASES + (button_cases(sys.argv[2]) + tinted_cases(sys.argv[2]) if len(sys.argv) > 2 else [])
+    cases = CASES + (button_cases(sys.argv[2]) + tinted_cases(sys.argv[2]) + card_cases(sys.argv[2])
+                     if len(sys.argv) > 2 else [])
     failed = 0
     for backdrop, under, text, where, *least in cases:
         if backdrop is None:

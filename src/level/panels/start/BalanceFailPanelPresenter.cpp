@@ -6,6 +6,7 @@
 #include "level/panels/LevelPanelServices.h"
 #include "level/panels/LevelScreenServices.h"
 #include "level/panels/hud/BuyPropModel.h"
+#include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Render.h"
@@ -13,6 +14,7 @@
 #include "platform/framework/EventComponent.h"
 #include "player/PlayerEvents.h"
 #include "player/PurchaseEvents.h"
+#include "player/widgets/PriceButton.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PopWindowInfo.h"
 #include "ui/core/StaticData.h"
@@ -178,21 +180,36 @@ void BalanceFailPanelPresenter::CheckLifeGift()
     GameMain::UGUI::LifeGiftPrefab& gift = *uiView->LifeGift;
     const std::string discount = LifePackDiscountText(m_Pack.DiscountTag);
     if (!discount.empty()) SetText(gift.TipDes2, LevelPanels::Localized(discount));
+    // A cell the pack holds no reward for stays hidden: a coin with no number, or the item cell's
+    // bare frame, would read as part of the pack.
+    bool coins = false, prop = false;
     for (const auto& [item, num] : _curShop->rewards)
     {
         if (item == 1001)
+        {
+            coins = true;
             SetText(gift.GoldNum, std::to_string(num));
+        }
         else if (std::to_string(item).front() == '3')
         {
-            if (const DRItem* row = DataTableUtility::GetItemById(item); row != nullptr && gift.ItemIcon != nullptr)
+            const DRItem* row = DataTableUtility::GetItemById(item);
+            if (row == nullptr)
+            {
+                Platform::Log::Error("lives pack {0}: no item {1}; its cell stays hidden", _curShop->shopId, item);
+                continue;
+            }
+            prop = true;
+            if (gift.ItemIcon != nullptr)
                 gift.ItemIcon->SetSprite("Assets/GameMain/Sprites/Item/" + row->Icon() + ".png");
             SetText(gift.ItemNum, "X" + std::to_string(num));
         }
     }
+    Show(gift.GoldItem, coins);
+    Show(gift.ItemIcon, prop);
     SetText(gift.Title, LevelPanels::Localized(_curShop->description));
     if (gift.BuyBtn != nullptr)
     {
-        SetText(gift.BuyBtn->TextInfo, _curShop->price);
+        Orvik::ShowPrice(gift.BuyBtn->ClickBtn, gift.BuyBtn->TextInfo, _curShop->price);
         if (gift.BuyBtn->ClickBtn != nullptr)
         {
             gift.BuyBtn->ClickBtn->RemoveAllListeners();

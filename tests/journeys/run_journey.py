@@ -1261,14 +1261,17 @@ def steps_text(here, run):
     return text
 
 
-def build_identity(orvik):
-    """The game and its content as built: a kept opening made by another build is not reused."""
+def build_identity(orvik, here):
+    """The game and its content as built and as read from the sources (the layouts are read from
+    content/ itself): a kept opening made by another build or other content is not reused."""
     program = os.stat(orvik)
     newest, count = 0, 0
-    for root, _, files in os.walk(os.path.join(os.path.dirname(os.path.abspath(orvik)), "content")):
-        for name in files:
-            newest = max(newest, os.stat(os.path.join(root, name)).st_mtime_ns)
-            count += 1
+    for folder in (os.path.join(os.path.dirname(os.path.abspath(orvik)), "content"),
+                   os.path.join(here, os.pardir, os.pardir, "content")):
+        for root, _, files in os.walk(folder):
+            for name in files:
+                newest = max(newest, os.stat(os.path.join(root, name)).st_mtime_ns)
+                count += 1
     return "{0}:{1}:{2}:{3}".format(program.st_size, program.st_mtime_ns, newest, count)
 
 
@@ -1583,7 +1586,7 @@ def main():
     out = ""
     outs, dumps = [], []
     shots, stores = [], []
-    key = build_identity(args.orvik) if args.openings else ""
+    key = build_identity(args.orvik, here) if args.openings else ""
     for number, run in enumerate(journey["runs"], 1):
         dump = os.path.join(args.work, "ui-dump-{0}.jsonl".format(number))
         shot = os.path.join(args.work, "last-{0}.png".format(number))

@@ -135,6 +135,13 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           dump that shows both (path suffixes: nodes, labels or pictures;
                                           a text by the rectangle its ink covers), the first lies that
                                           many pixels (0; [across, down] for each way) inside the second
+     {"plates_hold": [{"text": "timebg/_Time", "plate": "timebg", "tile": "_Btn"}], "runs": [2, 3],
+      "margin": [5, 0]},                  in the last dump of each run named (every run when not
+                                          given) that shows a row's text and plate (path suffixes),
+                                          the text's ink lies that many pixels ([across, down]) inside
+                                          the plate and the plate inside the tile, when named; every
+                                          row is shown by some run: countdowns on plates wider than
+                                          their texts
      {"tiles_tidy": ["_LeftBtns/_PushOffBtn/_Btn"], "inset": 3},  in the last dump that shows each
                                           tile (a node, path suffix; or [node, the path part its
                                           parts lie in] when they are its siblings), the texts and pictures drawn in
@@ -1401,6 +1408,33 @@ def not_inside(lines, name, around, margin):
     return []
 
 
+def loose_plates(run_lines, rows, margin):
+    """Failures of plates_hold: run_lines holds (run number, dump lines) of the runs read."""
+    failures = []
+    for row in rows:
+        shown = False
+        for number, lines in run_lines:
+            names = [row["text"], row["plate"]] + ([row["tile"]] if "tile" in row else [])
+            if any(dumped_last(lines, n) is None for n in names):
+                continue
+            shown = True
+            failures.extend("run {0}: {1}".format(number, f)
+                            for f in not_inside(lines, row["text"], row["plate"], margin))
+            if "tile" in row:
+                failures.extend("run {0}: {1}".format(number, f)
+                                for f in not_inside(lines, row["plate"], row["tile"], 0))
+        if not shown:
+            failures.append("no run read shows {0} on {1}".format(row["text"], row["plate"]))
+    return failures
+
+
+def dumped_last(lines, name):
+    """The last node, label or picture line of the path suffix with a rectangle, or None."""
+    found = [l for l in lines if l.get("event") in ("node", "label", "picture") and "rect" in l and
+             (l["path"] == name or l["path"].endswith("/" + name))]
+    return found[-1] if found else None
+
+
 def covered_texts(lines, mover, still):
     """Failures for each dump in which a text or picture drawn under the path part `mover`
     overlaps a text drawn under the path part `still`."""
@@ -1900,6 +1934,13 @@ def main():
             failures.extend(no_trail(lines, check["trail"], check["copies"], check.get("at_least", 3)))
         elif "node_inside" in check:
             failures.extend(not_inside(lines, check["node_inside"], check["of"], check.get("margin", 0)))
+        elif "plates_hold" in check:
+            read = check.get("runs", list(range(1, len(outs) + 1)))
+            if not all(1 <= n <= len(outs) for n in read):
+                failures.append("check {0}: a run it reads did not finish".format(json.dumps(check)[:80]))
+                continue
+            failures.extend(loose_plates([(n, read_dump(dumps[n - 1])) for n in read], check["plates_hold"],
+                                         check.get("margin", 0)))
         elif "tiles_tidy" in check:
             failures.extend(untidy_tiles(lines, check["tiles_tidy"], check.get("inset", 3)))
         elif "beside" in check:

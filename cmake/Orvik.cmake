@@ -130,8 +130,11 @@ function(orvik_add_test target)
   if(NOT ARG_LABEL)
     set(ARG_LABEL unlabelled)
   endif()
+  # NO_PRETTY_VALUES: a case is named by its instance name alone; the printed parameter is the
+  # raw bytes of a struct (pointers, padding), different in every run.
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
     PROPERTIES LABELS ${ARG_LABEL}) # the drivers are chosen by tests/support/HeadlessDrivers.cpp
 endfunction()

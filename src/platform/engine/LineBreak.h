@@ -5,6 +5,7 @@
 // alone wider than the line breaks between its characters, so no line runs past its box. A CJK
 // paragraph never ends on one character alone: the line above hands it the rest of the clause,
 // or one character more.
+// One breaker (FindBreaks) places the breaks of plain text and of rich text alike.
 // Header-only: the drawing backend, a library of its own, uses it as well.
 
 #include <functional>
@@ -71,33 +72,6 @@ inline bool BreaksBetween(char32_t before, char32_t cp)
            !NeverEndsLine(before);
 }
 
-// Start of the code point that ends just before text[at].
-inline size_t PreviousCodePoint(const std::string& text, size_t at)
-{
-    size_t from = at - 1;
-    while (from > 0 && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80)
-        --from;
-    return from;
-}
-
-// text[from, to) holds one CJK character and nothing but brackets, marks and spaces besides.
-inline bool IsLoneCharacter(const std::string& text, size_t from, size_t to)
-{
-    int letters = 0;
-    bool cjk = false;
-    for (size_t at = from; at < to;)
-    {
-        const auto [cp, n] = CodePoint(text, at);
-        if (cp != U' ' && !NeverStartsLine(cp) && !NeverEndsLine(cp))
-        {
-            ++letters;
-            cjk = IsCjk(cp);
-        }
-        at += n;
-    }
-    return letters == 1 && cjk;
-}
-
 // The words no line breaks inside, each of two characters or more.
 using KeptWords = std::vector<std::string>;
 
@@ -148,17 +122,6 @@ inline KeptWords ParseKeptWords(std::string_view text, std::vector<int>* refused
     return words;
 }
 
-// For each byte position of text: whether it lies inside a kept word (a break there would split it).
-inline std::vector<bool> InsideKeptWords(const std::string& text, const KeptWords& words)
-{
-    std::vector<bool> inside(text.size() + 1, false);
-    for (const std::string& word : words)
-        for (size_t at = word.empty() ? std::string::npos : text.find(word); at != std::string::npos;
-             at = text.find(word, at + 1))
-            for (size_t i = at + 1; i < at + word.size(); ++i)
-                inside[i] = true;
-    return inside;
-}
 } // namespace LineBreakRules
 
 // Layouts are made with the engine's text estimate: a line it fits in the width (its estimated
@@ -173,29 +136,66 @@ inline bool KeptOnOneLine(const std::string& text, float estimate, float lineHei
     return boxHeight > 0.0f && boxHeight < 2.0f * lineHeight && glyphWidth <= 1.25f * width;
 }
 
-// The text with a '\n' at each line break for lines of at most `width`; measure(text) is the
-// drawn width of one line; no break falls inside a kept word. Existing newlines are kept.
-inline std::string BreakLines(const std::string& text, float width,
-                              const std::function<float(const std::string&)>& measure,
-                              const LineBreakRules::KeptWords& kept = LineBreakRules::ShippedKeptWords())
+namespace LineBreakRules
 {
-    if (width <= 0.0f || text.empty()) return text;
-    using namespace LineBreakRules;
-    const std::vector<bool> inside = InsideKeptWords(text, kept);
-    std::string out;
+inline bool IsSpace(char32_t cp)
+{
+    return cp == U' ' || cp == U'\t';
+}
+
+// One line break: the line ends before text[end] and the next one starts at text[next] (next is
+// end + 1 past a space or a newline the break takes, else end).
+struct Break
+{
+    size_t end;
+    size_t next;
+};
+
+// Where lines of at most `width` break in a text of code points; measure(from, to) is the drawn
+// width of text[from, to) on one line. Every newline is a break; no break falls inside a kept
+// word. The one breaker of plain and rich text.
+inline std::vector<Break> FindBreaks(const std::u32string& text, float width,
+                                     const std::function<float(size_t, size_t)>& measure, const KeptWords& kept)
+{
+    std::vector<Break> breaks;
+    const bool wrap = width > 0.0f;
+    std::vector<bool> inside(text.size() + 1, false);
+    if (wrap)
+        for (const std::string& word : kept)
+        {
+            std::u32string w;
+            for (size_t at = 0; at < word.size();)
+            {
+                const auto [cp, n] = CodePoint(word, at);
+                w += cp;
+                at += n;
+            }
+            for (size_t at = w.empty() ? std::u32string::npos : text.find(w); at != std::u32string::npos;
+                 at = text.find(w, at + 1))
+                for (size_t i = at + 1; i < at + w.size(); ++i)
+                    inside[i] = true;
+        }
+    const auto loneCharacter = [&](size_t from, size_t to)
+    {
+        int letters = 0;
+        bool cjk = false;
+        for (size_t at = from; at < to; ++at)
+            if (!IsSpace(text[at]) && !NeverStartsLine(text[at]) && !NeverEndsLine(text[at]))
+            {
+                ++letters;
+                cjk = IsCjk(text[at]);
+            }
+        return letters == 1 && cjk;
+    };
     size_t lineStart = 0;
     // The last place the current line may end (breakEnd) and the next one start (breakNext).
     size_t breakEnd = std::string::npos, breakNext = 0;
-    // The line above the current one, when it ended with no space: where it starts in text and
-    // where its '\n' stands in out.
-    size_t aboveStart = std::string::npos, aboveBreak = 0;
-    char32_t before = 0;
+    // Where the line above the current one starts, when it ended with no space.
+    size_t aboveStart = std::string::npos;
     const auto breakAt = [&](size_t end, size_t next)
     {
         aboveStart = end == next ? lineStart : std::string::npos;
-        out.append(text, lineStart, end - lineStart);
-        aboveBreak = out.size();
-        out += '\n';
+        breaks.push_back({end, next});
         lineStart = next;
         breakEnd = std::string::npos;
     };
@@ -204,21 +204,18 @@ inline std::string BreakLines(const std::string& text, float width,
     // may break; only where the last line still fits.
     const auto endParagraph = [&](size_t end)
     {
-        if (aboveStart == std::string::npos || !IsLoneCharacter(text, lineStart, end)) return;
+        if (aboveStart == std::string::npos || !loneCharacter(lineStart, end)) return;
         const auto pull = [&](int reach, bool afterClause)
         {
             size_t at = lineStart;
             for (int moved = 0; moved < reach; ++moved)
             {
-                at = PreviousCodePoint(text, at);
-                if (at <= aboveStart || PreviousCodePoint(text, at) <= aboveStart) return false;
-                const char32_t prior = CodePoint(text, PreviousCodePoint(text, at)).first;
-                if (!BreaksBetween(prior, CodePoint(text, at).first) || inside[at] ||
-                    (afterClause && !EndsClause(prior)))
-                    continue;
-                if (measure(text.substr(at, end - at)) > width) return false;
-                out.resize(aboveBreak - (lineStart - at));
-                out += '\n';
+                --at;
+                if (at <= aboveStart + 1) return false;
+                const char32_t prior = text[at - 1];
+                if (!BreaksBetween(prior, text[at]) || inside[at] || (afterClause && !EndsClause(prior))) continue;
+                if (measure(at, end) > width) return false;
+                breaks.back() = {at, at};
                 lineStart = at;
                 return true;
             }
@@ -226,23 +223,24 @@ inline std::string BreakLines(const std::string& text, float width,
         };
         if (!pull(6, true)) pull(3, false);
     };
-    for (size_t at = 0; at < text.size();)
+    char32_t before = 0;
+    for (size_t at = 0; at < text.size(); ++at)
     {
-        const auto [cp, n] = CodePoint(text, at);
+        const char32_t cp = text[at];
         if (cp == U'\n')
         {
-            endParagraph(at);
-            out.append(text, lineStart, at + 1 - lineStart);
+            if (wrap) endParagraph(at);
+            breaks.push_back({at, at + 1});
             lineStart = at + 1;
             breakEnd = std::string::npos;
             aboveStart = std::string::npos;
             before = 0;
-            at += 1;
             continue;
         }
+        if (!wrap) continue;
         if (at > lineStart)
         {
-            if (cp == U' ')
+            if (IsSpace(cp))
             {
                 breakEnd = at;
                 breakNext = at + 1;
@@ -253,7 +251,7 @@ inline std::string BreakLines(const std::string& text, float width,
                 breakNext = at;
             }
         }
-        if (cp != U' ' && measure(text.substr(lineStart, at + n - lineStart)) > width)
+        if (!IsSpace(cp) && measure(lineStart, at + 1) > width)
         {
             if (breakEnd != std::string::npos && breakEnd > lineStart)
                 breakAt(breakEnd, breakNext);
@@ -262,10 +260,41 @@ inline std::string BreakLines(const std::string& text, float width,
                 breakAt(at, at);
         }
         before = cp;
+    }
+    if (wrap) endParagraph(text.size());
+    return breaks;
+}
+} // namespace LineBreakRules
+
+// The text with a '\n' at each line break for lines of at most `width`; measure(text) is the
+// drawn width of one line; no break falls inside a kept word. Existing newlines are kept.
+inline std::string BreakLines(const std::string& text, float width,
+                              const std::function<float(const std::string&)>& measure,
+                              const LineBreakRules::KeptWords& kept = LineBreakRules::ShippedKeptWords())
+{
+    if (width <= 0.0f || text.empty()) return text;
+    using namespace LineBreakRules;
+    std::u32string points;
+    std::vector<size_t> bytes; // where each code point starts in text, and the text's end
+    for (size_t at = 0; at < text.size();)
+    {
+        const auto [cp, n] = CodePoint(text, at);
+        points += cp;
+        bytes.push_back(at);
         at += n;
     }
-    endParagraph(text.size());
-    out.append(text, lineStart, std::string::npos);
+    bytes.push_back(text.size());
+    const auto span = [&](size_t from, size_t to) { return text.substr(bytes[from], bytes[to] - bytes[from]); };
+    std::string out;
+    size_t lineStart = 0;
+    for (const Break& b : FindBreaks(
+             points, width, [&](size_t from, size_t to) { return measure(span(from, to)); }, kept))
+    {
+        out += span(lineStart, b.end);
+        out += '\n';
+        lineStart = b.next;
+    }
+    out += span(lineStart, points.size());
     return out;
 }
 } // namespace Platform

@@ -280,56 +280,36 @@ void RichText::MeasureGlyphs(float baseSize)
 
 std::vector<float> RichText::BreakLines(float width)
 {
-    std::vector<float> lineWidths{0.0f};
-    const bool wrap = m_WordWrapping && width > 0.0f;
-    size_t lineStart = 0;
-    // The last character on the current line a new line may start at: after a space, or where
-    // the plain text's rules let a line break between two characters (CJK, never before "。").
-    size_t lastBreak = std::string::npos;
-    char32_t before = 0;
-    for (size_t i = 0; i < m_Characters.size(); ++i)
+    // The plain text's breaker on the characters and their advances, so a rich label breaks where
+    // a plain one would.
+    std::u32string points;
+    points.reserve(m_Characters.size());
+    for (const RichCharacterInfo& info : m_Characters)
+        points += info.character.empty() ? U'\0' : LineBreakRules::CodePoint(info.character, 0).first;
+    const auto sum = [&](size_t from, size_t to)
     {
-        const std::string& c = m_Characters[i].character;
-        if (c == "\n")
-        {
-            m_Characters[i].lineNumber = static_cast<int>(lineWidths.size()) - 1;
-            lineWidths.push_back(0.0f);
-            lineStart = i + 1;
-            lastBreak = std::string::npos;
-            before = 0;
-            continue;
-        }
-        const bool space = c == " " || c == "\t";
-        const char32_t cp = c.empty() ? 0 : LineBreakRules::CodePoint(c, 0).first;
-        if (i > lineStart && !space && LineBreakRules::BreaksBetween(before, cp)) lastBreak = i;
-        before = cp;
-        // A space never starts a break: it may hang past the edge and ends the line.
-        if (wrap && !space && i > lineStart && lineWidths.back() + m_Advances[i] > width + 0.001f)
-        {
-            size_t breakAt = i; // first character of the new line
-            if (lastBreak != std::string::npos && lastBreak > lineStart) breakAt = lastBreak;
-            float kept = 0.0f; // width of the old line without its trailing spaces
-            size_t end = breakAt;
-            while (end > lineStart &&
-                   (m_Characters[end - 1].character == " " || m_Characters[end - 1].character == "\t"))
+        float w = 0.0f;
+        for (size_t k = from; k < to; ++k)
+            w += m_Advances[k];
+        return w;
+    };
+    const float wrapWidth = m_WordWrapping && width > 0.0f ? width + 0.001f : 0.0f;
+    std::vector<LineBreakRules::Break> breaks =
+        LineBreakRules::FindBreaks(points, wrapWidth, sum, LineBreakRules::ShippedKeptWords());
+    breaks.push_back({points.size(), points.size()});
+    std::vector<float> lineWidths;
+    size_t lineStart = 0;
+    for (const LineBreakRules::Break& b : breaks)
+    {
+        // Spaces a wrapped line ends with hang past the edge: they are not part of its width.
+        size_t end = b.end;
+        if (b.end < points.size() && points[b.end] != U'\n')
+            while (end > lineStart && LineBreakRules::IsSpace(points[end - 1]))
                 --end;
-            for (size_t k = lineStart; k < end; ++k)
-                kept += m_Advances[k];
-            lineWidths.back() = kept;
-            float moved = 0.0f;
-            lineWidths.push_back(0.0f);
-            for (size_t k = breakAt; k < i; ++k)
-            {
-                m_Characters[k].lineNumber = static_cast<int>(lineWidths.size()) - 1;
-                moved += m_Advances[k];
-            }
-            lineWidths.back() = moved;
-            lineStart = breakAt;
-            lastBreak = std::string::npos;
-        }
-        m_Characters[i].lineNumber = static_cast<int>(lineWidths.size()) - 1;
-        lineWidths.back() += m_Advances[i];
-        if (space) lastBreak = i + 1;
+        for (size_t k = lineStart; k < b.next; ++k)
+            m_Characters[k].lineNumber = static_cast<int>(lineWidths.size());
+        lineWidths.push_back(sum(lineStart, end));
+        lineStart = b.next;
     }
     return lineWidths;
 }

@@ -68,8 +68,9 @@ public:
     void SetFontSizeMin(int size);
     int FontSizeMax() const { return m_FontSizeMax; }
     void SetFontSizeMax(int size);
-    // Lines break at the rectangle's width: after the last space that fits, or inside a word
-    // (or a run of characters without spaces) that is wider than the whole line.
+    // Lines break at the rectangle's width where plain text breaks (LineBreak.h): after the last
+    // space that fits, between CJK characters, never inside a kept word, or inside a word that is
+    // wider than the whole line.
     bool EnableWordWrapping() const { return m_WordWrapping; }
     void SetEnableWordWrapping(bool on);
     int LineCount() const { return m_LineCount; }

@@ -1,6 +1,7 @@
 #include "platform/engine/ui/RichText.h"
 
 #include "../EngineFixture.h"
+#include "platform/engine/LineBreak.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 
@@ -288,5 +289,63 @@ TEST_F(RichTextFitTest, ANarrowerRectangleIsLaidOutAgainInTheNextFrame)
     text->SetText("aaaa");
     engine->RunFrames(1);
     EXPECT_EQ(text->LineCount(), 1) << "plain text set on the label is laid out too";
+}
+// A CJK character advances 20 units at 20 px: a width of 20 * n holds n of them.
+TEST_F(RichTextFitTest, BreaksWherePlainTextBreaks)
+{
+    struct Case
+    {
+        const char* name;
+        const char* rich;
+        int characters; // the line's width in CJK characters
+        LineBreakRules::KeptWords kept;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {.name = "a kept word moves down whole",
+         .rich = "一二一小时",
+         .characters = 4,
+         .kept = {"一小时"},
+         .lines = "一二\n一小时"},
+        {.name = "without the word it may split",
+         .rich = "一二一小时",
+         .characters = 4,
+         .kept = {},
+         .lines = "一二一\n小时"},
+        {.name = "a lone last character takes one more",
+         .rich = "一二三四五。",
+         .characters = 5,
+         .kept = {},
+         .lines = "一二三\n四五。"},
+        {.name = "the rest of its clause, across tags",
+         .rich = "一二三，<color=red>四五六</color>七。",
+         .characters = 7,
+         .kept = {},
+         .lines = "一二三，\n四五六七。"},
+    };
+    const LineBreakRules::KeptWords shipped = LineBreakRules::ShippedKeptWords();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LineBreakRules::ShippedKeptWords() = c.kept;
+        const float width = 20.0f * static_cast<float>(c.characters);
+        RichText* text = MakeInRect(c.rich, {width, 200}, true, 0, 0);
+        std::string lines;
+        for (int i = 0; i < text->CharacterCount(); ++i)
+        {
+            if (i > 0 && text->CharacterInfo(i).lineNumber != text->CharacterInfo(i - 1).lineNumber) lines += '\n';
+            lines += text->CharacterInfo(i).character;
+        }
+        EXPECT_EQ(lines, c.lines);
+        const auto count = [](const std::string& s)
+        {
+            float n = 0;
+            for (unsigned char ch : s)
+                if ((ch & 0xC0) != 0x80) n += 1;
+            return n;
+        };
+        EXPECT_EQ(BreakLines(RichText::StripTags(c.rich), static_cast<float>(c.characters), count, c.kept), c.lines);
+    }
+    LineBreakRules::ShippedKeptWords() = shipped;
 }
 } // namespace

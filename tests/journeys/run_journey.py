@@ -210,6 +210,13 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           the dump lists, its path holding the text) moves within
                                           every span of that many frames its dumps cover; that
                                           many actors at least
+     {"figure_moves": "2D_RoleId_", "animation": "walk", "parts": [["legL"], ["legR"]], "turn": 12,
+      "shift": 3, "against": "torso"},  some dumped actor (path holding the text) is dumped playing
+                                          the animation in two frames or more, and over those dumps
+                                          each group names a part of its figure that turns that many
+                                          degrees or shifts that many pixels, measured against the
+                                          other part: its own movement, not the walker's way across
+                                          (with "staged": true, only while a story has it on its stage)
      {"team_state": ["type: LIFE"], "lacks": ["x"]},  the team server's stored state (its text form,
                                           decoded by protoc) holds each text and none of the others
      {"no_button_covered": "TownMainUI"},  in every dump, no interactable node of the panel
@@ -921,6 +928,50 @@ def actors_standing(lines, name, within, least):
                 failures.append("actor {0} stood at {1} from frame {2} to {3}".format(path, at, frame, track[end][0]))
                 break
     return failures
+
+
+def figure_still(lines, check):
+    """One text when no dumped actor playing the animation moves each group of parts (see
+    figure_moves)."""
+    name, animation, against = check["figure_moves"], check["animation"], check.get("against", "torso")
+    # with "staged": only a story's actors, each frame the story marks them (world lines of kind actor)
+    staged = {(l["frame"], l["path"]) for l in lines if l.get("event") == "world" and l.get("kind") == "actor"}
+    tracks = {}
+    for l in lines:
+        if check.get("staged") and (l["frame"], l.get("path")) not in staged:
+            continue
+        if l.get("event") == "actor" and name in l["path"] and l.get("animation") == animation:
+            parts = l.get("parts", {})
+            if against in parts:
+                tracks.setdefault(l["path"], {})[l["frame"]] = parts
+    seen = []
+    for path, frames in sorted(tracks.items()):
+        if len(frames) < 2:
+            continue
+        moved = []
+        for group in check["parts"]:
+            best = (0.0, 0.0)
+            for part in group:
+                poses = []
+                for parts in frames.values():
+                    if part in parts:
+                        x, y, turn = parts[part]
+                        bx, by, bturn = parts[against]
+                        poses.append((x - bx, y - by, (turn - bturn + 180.0) % 360.0 - 180.0))
+                if len(poses) < 2:
+                    continue
+                turned = max(p[2] for p in poses) - min(p[2] for p in poses)
+                shifted = max(math.hypot(a[0] - b[0], a[1] - b[1]) for a in poses for b in poses)
+                best = (max(best[0], turned), max(best[1], shifted))
+            moved.append(best[0] >= check.get("turn", 1e9) or best[1] >= check.get("shift", 1e9))
+            seen.append("{0} {1}: {2:.0f} degrees, {3:.1f} px over {4} dumps".format(
+                path, "/".join(group), best[0], best[1], len(frames)))
+        if all(moved):
+            return []
+    if not seen:
+        return ["no actor {0} was dumped playing {1} twice".format(name, animation)]
+    return ["no actor {0} playing {1} moves each of {2} (turn {3}, shift {4}): {5}".format(
+        name, animation, check["parts"], check.get("turn"), check.get("shift"), "; ".join(seen[:6]))]
 
 
 def misplaced_boats(lines, check):
@@ -2200,6 +2251,8 @@ def main():
                         text, " after what came before it" if at else ""))
                     break
                 at = found
+        elif "figure_moves" in check:
+            failures += figure_still(lines, check)
         elif "actors_move" in check:
             failures += actors_standing(lines, check["actors_move"], check["within"], check.get("actors", 1))
         elif "team_state" in check:

@@ -929,6 +929,7 @@ void PoseSlots(const SkeletonData& data, const std::vector<PoseLayer>& layers, c
         if (det < 0.0f) part.scale.y = -part.scale.y; // a mirrored bone flips its art
         part.size = {slot.width, slot.height};
         part.color = colors[i];
+        part.slot = static_cast<int32_t>(i);
         parts.push_back(part);
     }
 }

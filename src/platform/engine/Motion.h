@@ -170,6 +170,7 @@ struct MotionPart
     Vector2 size; // pixels before scale; 0 = the picture's own size
     Color color = Color::White();
     int32_t order = 0;
+    int32_t slot = -1; // a skeleton's part: the slot it shows; -1 for a particle
 };
 
 // The animations applied, in track order, each at its time (seconds into it).

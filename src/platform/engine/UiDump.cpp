@@ -4,6 +4,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/LineBreak.h"
+#include "platform/engine/Motion.h"
 #include "platform/engine/PointerRouter.h"
 #include "platform/engine/PoseBounds.h"
 #include "platform/engine/RectTransform.h"
@@ -581,6 +582,48 @@ nlohmann::json RectJson(const Rect& r)
 }
 } // namespace
 
+namespace
+{
+// A drawn figure's animation and its parts as the screen shows them (see UiDumpActors.h).
+void FigureParts(Engine& engine, const SceneObject& actor, nlohmann::json& line)
+{
+    std::vector<SkeletonAnimation*> skeletons;
+    actor.GetComponentsInChildren(skeletons);
+    const auto it = std::find_if(skeletons.begin(), skeletons.end(),
+                                 [](const SkeletonAnimation* k) { return Live(k) && k->Data() != nullptr; });
+    if (it == skeletons.end()) return;
+    const SkeletonAnimation& k = **it;
+    const SceneObject& o = *k.Object();
+    const Camera* camera = DrawingCamera(engine, o);
+    if (camera == nullptr) return;
+    line["animation"] = k.CurrentAnimationName(0);
+    const float height = static_cast<float>(engine.ScreenSize().y);
+    const Canvas* canvas = o.GetComponentInParent<Canvas>();
+    const float unit = canvas && canvas->RenderMode() != CanvasRenderMode::WorldSpace ? 1.0f : 0.01f;
+    auto screen = [&](Vector2 at)
+    {
+        const Vector3 p = camera->WorldToScreenPoint(o.TransformPoint({at.x * unit, at.y * unit, 0.0f}));
+        return Vector2{p.x, height - p.y};
+    };
+    std::vector<MotionPart> parts;
+    k.Pose(parts);
+    nlohmann::json out = nlohmann::json::object();
+    constexpr float toRadians = 3.14159265f / 180.0f;
+    for (const MotionPart& part : parts)
+    {
+        if (part.slot < 0 || static_cast<size_t>(part.slot) >= k.Data()->slots.size()) continue;
+        // the turn as drawn: where the part's own x axis points on the screen
+        const Vector2 c = screen(part.at);
+        const Vector2 x = screen({part.at.x + 100.0f * std::cos(part.rotation * toRadians),
+                                  part.at.y + 100.0f * std::sin(part.rotation * toRadians)});
+        const float turn = std::atan2(x.y - c.y, x.x - c.x) / toRadians;
+        const auto tenths = [](float v) { return std::round(static_cast<double>(v) * 10.0) / 10.0; };
+        out[k.Data()->slots[static_cast<size_t>(part.slot)].name] = {tenths(c.x), tenths(c.y), tenths(turn)};
+    }
+    line["parts"] = std::move(out);
+}
+} // namespace
+
 void UiDump::Flush(Engine& engine)
 {
     if (m_Pending.empty() || !m_Out.is_open()) return;
@@ -674,11 +717,12 @@ void UiDump::Flush(Engine& engine)
         for (const SceneObject* o = c->Object(); o != nullptr; o = o->Parent())
             if (o->Tag() == ActorTag && seen.insert(o).second) actors.push_back(o);
     write("actor", actors,
-          [](const SceneObject* a, size_t, nlohmann::json& line)
+          [&](const SceneObject* a, size_t, nlohmann::json& line)
           {
               const Vector3 p = a->Position();
               line["path"] = a->Path();
               line["at"] = {std::lround(p.x * 100.0f), std::lround(p.y * 100.0f)};
+              FigureParts(engine, *a, line);
           });
     m_Out.flush();
     m_Pending.clear();

@@ -3,6 +3,7 @@
 // oversized file with the list open.
 
 #include "cutscene/ui/PanelFixture.h"
+#include "platform/engine/Button.h"
 #include "support/LogCapture.h"
 #include "support/TempPath.h"
 #include "ui/generated/UIViews.h"

@@ -1,10 +1,12 @@
 #include "EngineFixture.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Motion.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptedPress.h"
+#include "platform/engine/Skeleton.h"
 #include "platform/engine/UiDump.h"
 #include "platform/engine/UiDumpActors.h"
 
@@ -385,6 +387,53 @@ TEST_F(InputStepsTest, TheDumpListsWhereEachActiveActorStands)
     EXPECT_EQ(actors[0]["path"], "Town/Walker");
     EXPECT_EQ(actors[0]["at"], nlohmann::json::array({150, -225}));
     EXPECT_EQ(actors[0]["reason"], "script");
+    std::filesystem::remove(file);
+}
+
+// A figure drawn by a skeleton: its line says what it plays and where each part is drawn, turned.
+TEST_F(InputStepsTest, TheDumpListsAFiguresAnimationAndItsPartsAsDrawn)
+{
+    SkeletonData data;
+    std::string error;
+    ASSERT_TRUE(ReadSkeletonSource(nlohmann::ordered_json::parse(R"({
+      "templates": ["Test/Figure.prefab"],
+      "bones": [{"name": "root"}, {"name": "arm", "parent": "root"}],
+      "slots": [{"name": "torso", "bone": "root", "art": "Art/torso.png", "size": [40, 80]},
+                {"name": "arm", "bone": "arm", "art": "Art/arm.png", "size": [20, 100], "at": [0, -50]}],
+      "animations": {"wave": {"duration": 1.0, "ease": "linear", "bones": {"arm": {"rotate": [[0, 0], [1, 90]]}}}}
+    })"),
+                                   data, &error))
+        << error;
+    engine->Motion().Add(std::move(data));
+    SceneObject* camera = engine->CreateObject("Camera");
+    camera->SetTag("MainCamera");
+    camera->SetPosition({0, 0, -10});
+    camera->AddComponent<Camera>();
+    SceneObject* figure = engine->CreateObject("Waver");
+    figure->SetTag(ActorTag);
+    auto* skeleton = engine->CreateObject("Body", figure)->AddComponent<SkeletonAnimation>();
+    skeleton->SetDataAsset("Test/Figure.prefab");
+    skeleton->SetAnimation(0, "wave", false);
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "orvik-ui-dump-figure.jsonl";
+    ASSERT_TRUE(engine->Dump().Open(file.string()));
+    Script("{\"dump\":true}\n{\"dump\":true,\"delay\":30}\n");
+    engine->RunFrames(40);
+    std::ifstream in(file);
+    std::vector<nlohmann::json> actors;
+    for (std::string line; std::getline(in, line);)
+        if (const nlohmann::json l = nlohmann::json::parse(line); l["event"] == "actor") actors.push_back(l);
+    ASSERT_EQ(actors.size(), 2u);
+    for (const nlohmann::json& a : actors)
+    {
+        EXPECT_EQ(a["animation"], "wave");
+        ASSERT_TRUE(a["parts"].contains("torso") && a["parts"].contains("arm"));
+        EXPECT_NEAR(a["parts"]["torso"][2].get<double>(), 0.0, 0.1); // the torso stays upright
+    }
+    // Half a second on, the arm has turned about 45 degrees (counter-clockwise: less on the
+    // screen's clockwise measure) and its picture has swung out about its joint, to the right.
+    const nlohmann::json &first = actors[0]["parts"]["arm"], &later = actors[1]["parts"]["arm"];
+    EXPECT_NEAR(first[2].get<double>() - later[2].get<double>(), 45.0, 6.0);
+    EXPECT_GT(later[0].get<double>(), first[0].get<double>());
     std::filesystem::remove(file);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RawImage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -23,12 +24,29 @@ struct Order
     int layer = 0;
     int order = 0;
     uint64_t serial = 0;
-    bool operator<(const Order& o) const
-    {
-        return std::tie(group, canvasOrder, layer, order, serial) <
-               std::tie(o.group, o.canvasOrder, o.layer, o.order, o.serial);
-    }
+    auto Sorting() const { return std::tie(group, canvasOrder, layer, order); }
+    auto All() const { return std::tie(group, canvasOrder, layer, order, serial); }
 };
+
+// Whether a comes after b in the hierarchy, depth first (a child after its parent); objects
+// of different roots by creation order.
+bool FollowsInHierarchy(const SceneObject& a, uint64_t aSerial, const SceneObject& b, uint64_t bSerial)
+{
+    auto path = [](const SceneObject& o, const SceneObject*& root)
+    {
+        std::vector<size_t> at;
+        for (root = &o; root->Parent() != nullptr; root = root->Parent())
+        {
+            const auto& siblings = root->Parent()->Children();
+            at.push_back(size_t(std::find(siblings.begin(), siblings.end(), root) - siblings.begin()));
+        }
+        std::reverse(at.begin(), at.end());
+        return at;
+    };
+    const SceneObject *aRoot = nullptr, *bRoot = nullptr;
+    const std::vector<size_t> aPath = path(a, aRoot), bPath = path(b, bRoot);
+    return aRoot == bRoot ? bPath < aPath : bSerial < aSerial;
+}
 
 const Canvas* ScreenCanvas(const SceneObject& object)
 {
@@ -49,8 +67,13 @@ bool PointerRouter::IsInterface(const SceneObject& object)
 
 SceneObject* PointerRouter::RaycastAt(Vector2 screen) const
 {
-    SceneObject* best = nullptr;
-    Order top;
+    // Pictures rank as the draw list draws them. A target without a picture of its own (a scroll
+    // view, a tap area added in code) is drawn nowhere: it ranks by its place in the hierarchy,
+    // over its parents and earlier branches, under its children and later branches, whenever it
+    // was made.
+    SceneObject* picture = nullptr;
+    SceneObject* bare = nullptr;
+    Order pictureTop, bareTop;
     auto consider = [&](SceneObject* object, const Renderer* renderer, const Component& by)
     {
         if (object == nullptr || !object->ActiveInHierarchy()) return;
@@ -61,10 +84,16 @@ SceneObject* PointerRouter::RaycastAt(Vector2 screen) const
         key.layer = renderer != nullptr ? renderer->SortingLayerId() : 0;
         key.order = renderer != nullptr ? renderer->SortingOrder() : 0;
         key.serial = by.m_Serial;
-        if (best != nullptr && key < top) return;
+        SceneObject*& best = renderer != nullptr ? picture : bare;
+        Order& top = renderer != nullptr ? pictureTop : bareTop;
+        if (best != nullptr && key.Sorting() < top.Sorting()) return;
+        if (renderer != nullptr && best != nullptr && key.All() < top.All()) return;
         // Pointer-transparent branches are skipped before the geometry.
         if (CanvasGroup::LiveCount() > 0 && !CanvasGroup::BlocksRaycastsAt(*object)) return;
         if (!EventTrigger::HitTestObject(m_Engine, *object, screen)) return;
+        if (renderer == nullptr && best != nullptr && key.Sorting() == top.Sorting() &&
+            !FollowsInHierarchy(*object, key.serial, *best, top.serial))
+            return;
         best = object;
         top = key;
     };
@@ -85,12 +114,14 @@ SceneObject* PointerRouter::RaycastAt(Vector2 screen) const
         if (!Live(t) || t->Object()->GetComponent<RectTransform>() == nullptr) continue;
         // A trigger on a drawn picture sorts as the picture does (a mask's trigger sits on its
         // image, which is drawn behind the panel's content).
-        if (const auto* picture = t->Object()->GetComponent<SpriteRenderer>(); Live(picture))
-            consider(t->Object(), picture, *picture);
+        if (const auto* drawn = t->Object()->GetComponent<SpriteRenderer>(); Live(drawn))
+            consider(t->Object(), drawn, *drawn);
         else
             consider(t->Object(), nullptr, *t);
     }
-    return best;
+    if (bare == nullptr || picture == nullptr) return bare != nullptr ? bare : picture;
+    if (bareTop.Sorting() != pictureTop.Sorting()) return bareTop.Sorting() < pictureTop.Sorting() ? picture : bare;
+    return FollowsInHierarchy(*bare, bareTop.serial, *picture, pictureTop.serial) ? bare : picture;
 }
 
 SceneObject* PointerRouter::HandlerOf(SceneObject* from, EventTriggerType type)

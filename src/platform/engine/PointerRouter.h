@@ -2,7 +2,8 @@
 // The one place the primary pointer reaches interface elements. Each frame with pointer
 // activity (between the Start and Update steps) it finds the single topmost raycast target
 // under the pointer, in the order the draw list uses (screen canvases over world objects;
-// then canvas sorting order, sorting layer, sorting order, creation order), and sends the
+// then canvas sorting order, sorting layer, sorting order, creation order; a target without a
+// picture of its own by its place in the hierarchy), and sends the
 // frame's notifications to that target's nearest handler of each kind (the target itself or
 // the closest ancestor with an EventTrigger that handles it):
 //   enter/exit as the hovered handler changes, scroll with the wheel, down and potential drag

@@ -487,12 +487,6 @@ void TeamMainPanelPresenter::ShowTeamList(const std::vector<::Team>& teams)
     if (Platform::SceneObject* create = page != nullptr ? page->Find("EmptyCreate") : nullptr)
     {
         create->SetActive(teams.empty());
-        // The list's scroll view, made after the page, would take the taps over it: the button
-        // sorts one order up, its picture and its text alike.
-        std::vector<Platform::Renderer*> parts;
-        create->GetComponentsInChildren(parts, true);
-        for (Platform::Renderer* part : parts)
-            part->SetSortingOrder(1);
         if (Platform::SceneObject* text = create->FindDeep("_TextInfo"))
             SetText(text->GetComponent<Platform::TextLabel>(), Localized("Team.Button.Create"));
         if (Platform::SceneObject* button = create->FindDeep("_ClickBtn"))

@@ -279,3 +279,43 @@ TEST_F(PointerRouterTest, TheTapTargetIsTheHandlerATapReaches)
 }
 
 } // namespace
+
+// A scroll view given its trigger in code, after the page it lies in was made, ranks where it
+// stands in the hierarchy: a button drawn over it (a row it holds, a later sibling) takes the
+// tap, a drag begun on a row still scrolls the view, and bare ground of the view is its own.
+TEST_F(PointerRouterTest, AScrollViewAddedInCodeRanksByItsPlaceInTheHierarchy)
+{
+    struct Case
+    {
+        const char* name;
+        bool buttonInsideTheView;
+    };
+    for (const Case& c : {Case{"a row it holds", true}, Case{"a button after it", false}})
+    {
+        SCOPED_TRACE(c.name);
+        SceneObject* canvas = MakeCanvas("Canvas", 0);
+        MakeImage("Page", canvas, {640, 1136});
+        SceneObject* view = MakeRect("View", canvas, {600, 600});
+        SceneObject* button = MakeImage("Button", c.buttonInsideTheView ? view : canvas, {200, 100});
+        int clicks = 0;
+        button->AddComponent<Button>()->AddListener([&] { ++clicks; });
+        auto* scroll = view->AddComponent<Probe>();
+        scroll->kinds =
+            EventTrigger::KindBit(T::BeginDrag) | EventTrigger::KindBit(T::Drag) | EventTrigger::KindBit(T::EndDrag);
+        engine->RunFrames(1);
+        EXPECT_EQ(engine->Pointer().TapTargetAt({320, 568}), button);
+        EXPECT_EQ(engine->Pointer().RaycastAt({320, 800}), view);
+        TapCentre();
+        EXPECT_EQ(clicks, 1);
+        const int64_t f = engine->Clock().FrameCount();
+        script->Down(f + 2, {320, 568});
+        script->Move(f + 3, {320, 700});
+        script->Up(f + 4, {320, 700});
+        engine->RunFrames(5);
+        // Only a view's own rows drag it.
+        EXPECT_EQ(scroll->seen,
+                  c.buttonInsideTheView ? (std::vector<T>{T::BeginDrag, T::Drag, T::EndDrag}) : std::vector<T>{});
+        EXPECT_EQ(clicks, 1);
+        engine->DestroyImmediate(canvas);
+    }
+}

@@ -1,3 +1,6 @@
+#include "config/datatable/DataTablePreload.h"
+#include "config/datatable/rows/DRAxis.h"
+#include "platform/framework/DataTableComponent.h"
 #include "town/map/MapDefine.h"
 #include "town/map/MapFileCodec.h"
 #include "town/map/TownEntity.h"
@@ -41,6 +44,15 @@ protected:
         info = *i.value;
         grid = *g.value;
         points = *p.value;
+        // The town keeps a point of the point file only when the Axis table has its row.
+        Platform::DataTableComponent store;
+        store.SetAssetRoots({ORVIK_GENERATED_CONTENT_DIR, ORVIK_CONTENT_DIR});
+        Orvik::DataTablePreload::LoadAllDataTables(store, nullptr);
+        store.Update();
+        const auto* table = store.GetDataTable<Orvik::DRAxis>();
+        ASSERT_NE(table, nullptr);
+        for (const Orvik::DRAxis* row : table->GetAllDataRows())
+            axis[row->Id()] = {row->PointX(), row->PointY(), row->Type()};
     }
     // A room's floor diamond and the height of the walls standing on its two back edges.
     struct Floor
@@ -86,6 +98,11 @@ protected:
     MapInfo info;
     MapGridInfo grid;
     MapRoomPointInfo points;
+    struct AxisRow
+    {
+        int32_t x, y, type;
+    };
+    std::map<int32_t, AxisRow> axis;
 };
 
 TEST_F(ShippedMapTest, HasTheTownsExtentFurnitureAndWalls)
@@ -254,6 +271,28 @@ TEST_F(ShippedMapTest, APieceThatReplacesItsPartnerStandsOnThePartnersSpot)
     }
 }
 
+// A spot in one file and not the other is lost: the point file gives the town its points and
+// the Axis table keeps them (a point without a row is dropped). Both say the same place.
+TEST_F(ShippedMapTest, EveryPointHasItsAxisRowAndEveryRowItsPoint)
+{
+    ASSERT_FALSE(axis.empty());
+    std::set<int32_t> inFile;
+    for (const MapRoomPoint& p : points.RoomPoints)
+    {
+        inFile.insert(p.PointConfigId);
+        const auto row = axis.find(p.PointConfigId);
+        if (row == axis.end())
+        {
+            ADD_FAILURE() << "the point " << p.PointConfigId << " has no Axis row: the town drops it";
+            continue;
+        }
+        EXPECT_EQ(row->second.x, p.PointPosX) << p.PointConfigId;
+        EXPECT_EQ(row->second.y, p.PointPosY) << p.PointConfigId;
+    }
+    for (const auto& [id, row] : axis)
+        EXPECT_TRUE(inFile.count(id)) << "the Axis row " << id << " has no point in the point file";
+}
+
 TEST_F(ShippedMapTest, EveryPointStandsOnTheGridAndReachesEveryOther)
 {
     ASSERT_TRUE(PathRoot::Instance().Initial(Platform::BoundsInt{{-6, -6}, {52, 42}}, TownTileLayout::Origin,
@@ -262,13 +301,21 @@ TEST_F(ShippedMapTest, EveryPointStandsOnTheGridAndReachesEveryOther)
     // Every furniture stands in its normal state: its cells are blocked too.
     for (const auto& [id, cells] : grid.FurnitureNormalGrids)
         root.SetGridObstacleState(id, eFurnitureType::Born, true);
+    // Rooms count the spots the town keeps: the point file's points with an Axis row of type 0.
     std::map<int32_t, int> perRoom;
+    size_t exits = 0;
     std::vector<PathNode*> nodes;
     for (const MapRoomPoint& p : points.RoomPoints)
     {
         SCOPED_TRACE(p.PointConfigId);
         EXPECT_NE(p.RoomId, -1);
-        if (p.PointConfigId < 1900) ++perRoom[p.RoomId];
+        if (auto row = axis.find(p.PointConfigId); row != axis.end())
+        {
+            if (row->second.type == 0)
+                ++perRoom[p.RoomId];
+            else
+                ++exits;
+        }
         PathNode* node = root.GetNode({float(p.PointPosX) / 100, float(p.PointPosY) / 100, 0});
         ASSERT_NE(node, nullptr);
         EXPECT_FALSE(node->bObstacle);
@@ -285,7 +332,8 @@ TEST_F(ShippedMapTest, EveryPointStandsOnTheGridAndReachesEveryOther)
     size_t inRooms = 0;
     for (int32_t room : {1, 2, 3, 5, 6, 7, -2, -3})
         inRooms += size_t(perRoom[room]);
-    EXPECT_EQ(points.RoomPoints.size() - inRooms, 2u); // the exits
+    EXPECT_EQ(inRooms + exits, points.RoomPoints.size());
+    EXPECT_EQ(exits, 2u);
     for (PathNode* from : nodes)
         for (PathNode* to : nodes)
             EXPECT_TRUE(root.FindWay(from, to).has_value())

@@ -1303,6 +1303,55 @@ void Clipboard(cairo_t* cr, const Style& style, double cx, double cy, double s)
     cairo_stroke(cr);
 }
 
+// A wrapped present: a box under a wider lid, a gold ribbon down its middle tied in a bow on top.
+void GiftBox(cairo_t* cr, const Style& style, const Rgba& paper, double cx, double cy, double s)
+{
+    const Rgba ribbon = style.Color("gold");
+    const double rw = s * 0.15; // the ribbon's width
+    const auto band = [&](double top, double bottom)
+    {
+        cairo_rectangle(cr, cx - rw / 2, top, rw, bottom - top);
+        FillAndOutline(cr, style, top, bottom, ribbon);
+    };
+    // the bow's two loops, behind the lid's edge, and their tails
+    for (const double side : {-1.0, 1.0})
+    {
+        cairo_save(cr);
+        cairo_translate(cr, cx + side * s * 0.15, cy - s * 0.3);
+        cairo_rotate(cr, side * -0.45);
+        cairo_scale(cr, s * 0.17, s * 0.11);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+        cairo_restore(cr);
+        FillAndOutline(cr, style, cy - s * 0.42, cy - s * 0.18, ribbon);
+        cairo_save(cr);
+        cairo_translate(cr, cx + side * s * 0.15, cy - s * 0.3);
+        cairo_rotate(cr, side * -0.45);
+        cairo_scale(cr, s * 0.07, s * 0.04);
+        cairo_arc(cr, side * 0.6, 0, 1, 0, 2 * Pi);
+        cairo_restore(cr);
+        SetColor(cr, ribbon.Darker(0.35));
+        cairo_fill(cr);
+    }
+    // the box and its lid
+    const double bx = cx - s * 0.35, bw = s * 0.7, by = cy - s * 0.04, bh = s * 0.48;
+    RoundRect(cr, bx, by, bw, bh, s * 0.05);
+    FillAndOutline(cr, style, by, by + bh, paper);
+    band(by, by + bh);
+    const double lx = cx - s * 0.42, lw = s * 0.84, ly = cy - s * 0.21, lh = s * 0.2;
+    RoundRect(cr, lx, ly, lw, lh, s * 0.05);
+    FillAndOutline(cr, style, ly, ly + lh, paper.Lighter(0.1));
+    band(ly, ly + lh);
+    // a sheen along the lid's top, and the knot
+    cairo_move_to(cr, lx + lw * 0.1, ly + lh * 0.3);
+    cairo_line_to(cr, cx - rw, ly + lh * 0.3);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    cairo_set_line_width(cr, std::max(1.0, s * 0.035));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, ly - s * 0.03, s * 0.075, 0, 2 * Pi);
+    FillAndOutline(cr, style, ly - s * 0.1, ly + s * 0.04, ribbon);
+}
+
 void Gear(cairo_t* cr, const Style& style, const Rgba& metal, double cx, double cy, double s)
 {
     const int teeth = 8;
@@ -1661,6 +1710,11 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
         Clipboard(cr, style, cx, cy, s);
         return true;
     }
+    if (emblem == "gift")
+    {
+        GiftBox(cr, style, style.Color(Str(params, "ink", "red")), cx, cy, s);
+        return true;
+    }
     if (emblem == "gear")
     {
         Gear(cr, style, style.Color(Str(params, "ink", "steel")), cx, cy, s);
@@ -1944,7 +1998,7 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
         return true;
     }
     error = "no emblem \"" + emblem +
-            "\" (coin, star, heart, clipboard, gear, lock, video, coins, crab, wheel, hub, pointer)";
+            "\" (coin, star, heart, clipboard, gift, gear, lock, video, coins, crab, wheel, hub, pointer)";
     return false;
 }
 
@@ -3558,7 +3612,7 @@ bool PaintRays(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
 bool PaintStar(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
 {
     const double cx = p.w / 2, cy = p.h / 2 + p.h * 0.03, ow = style.outlineWidth;
-    const double r = std::min(p.w, p.h) / 2 - ow * 1.5, inner = r * 0.48;
+    const double r = std::min(p.w, p.h) / 2 - ow * 1.5, inner = r * 0.5;
     auto path = [&](double scale)
     {
         for (int i = 0; i < 10; ++i)
@@ -3582,16 +3636,10 @@ bool PaintStar(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
         cairo_stroke(cr);
         return true;
     }
-    const Rgba c = style.Color(Str(p.params, "color", "gold"));
-    VerticalGradient(cr, cy - r, cy + r, c.Lighter(0.2), c.Darker(0.2));
-    cairo_fill_preserve(cr);
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, ow * 1.4);
-    cairo_stroke(cr);
-    // A highlight on the upper points.
-    path(0.55);
-    cairo_set_source_rgba(cr, 1, 1, 0.85, 0.3);
-    cairo_fill(cr);
+    // the one bevelled star the HUD and reward tiles wear, sized to land in its slot
+    cairo_new_path(cr);
+    const double size = r / 0.48;
+    BevelStar(cr, style, style.Color(Str(p.params, "color", "gold")), cx, cy - size * 0.03, size);
     return true;
 }
 

@@ -96,11 +96,11 @@ bool PaintIcon(const nlohmann::json& params, Surface& out, std::string& error)
 }
 
 // The kit's marks (a padlock, a video screen, a coin pile, the HUD's coin, star and heart, the
-// task clipboard, the settings gear) fill most of their picture, stay inside it, and carry the
-// kit's one dark outline; an unknown mark is refused, named.
+// task clipboard, the shop's gift, the settings gear) fill most of their picture, stay inside it,
+// and carry the kit's one dark outline; an unknown mark is refused, named.
 TEST(PaintTest, AMarkFillsItsPictureWithTheKitsOutline)
 {
-    for (const char* emblem : {"lock", "video", "coins", "coin", "star", "heart", "clipboard", "gear"})
+    for (const char* emblem : {"lock", "video", "coins", "coin", "star", "heart", "clipboard", "gift", "gear"})
         for (const char* badge : {"", "blue"})
         {
             SCOPED_TRACE(std::string(emblem) + "/" + badge);
@@ -131,6 +131,38 @@ TEST(PaintTest, AMarkFillsItsPictureWithTheKitsOutline)
     std::string error;
     EXPECT_FALSE(PaintIcon({{"draw", "icon"}, {"emblem", "anchor"}}, s, error));
     EXPECT_NE(error.find("anchor"), std::string::npos) << error;
+}
+
+// The won screen's rating star is the one bevelled star, lit from the top left, its lower right
+// point shaded; and it lands inside its slot, which it covers.
+TEST(PaintTest, TheWonStarIsTheBevelledStarAndFillsItsSlot)
+{
+    ArtGen::Style style;
+    style.palette = {{"gold", {0.95, 0.71, 0.17, 1}}};
+    Surface star, slot;
+    std::string error;
+    ASSERT_TRUE(Draw(style, "Assets/GameMain/UI/UguiSprite/Won/Star.png", {{"draw", "star"}, {"color", "gold"}}, 120,
+                     120, star, error))
+        << error;
+    ASSERT_TRUE(Draw(style, "Assets/GameMain/UI/UguiSprite/Won/StarSlot.png", {{"draw", "star"}, {"empty", true}}, 120,
+                     120, slot, error))
+        << error;
+    const auto light = [&](int x, int y)
+    {
+        const unsigned char* px = cairo_image_surface_get_data(star.surface.get()) +
+                                  y * cairo_image_surface_get_stride(star.surface.get()) + x * 4;
+        return px[0] + px[1] + px[2];
+    };
+    EXPECT_GT(light(59, 27), light(83, 94) + 40) << "lit from the top left, shaded to the lower right";
+    int outside = 0, covered = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 120; ++x)
+        {
+            if (star.Alpha(x, y) > 200 && slot.Alpha(x, y) < 20) ++outside;
+            if (slot.Alpha(x, y) > 100 && star.Alpha(x, y) > 200) ++covered;
+        }
+    EXPECT_EQ(outside, 0) << "the star lands inside its slot";
+    EXPECT_GT(covered, 120 * 120 / 4) << "the star fills its slot";
 }
 
 // The HUD's money and lives read by their colour at a glance: a coin and a star are gold, a heart

@@ -258,6 +258,44 @@ TEST_P(UILayoutCanvasTest, AnEdgeAnchoredNodeStandsAtTheEdge)
     EXPECT_NEAR(root->Find("Top")->LocalPosition().y, half - 90.0f, 0.5f);
 }
 
+// The small system windows stand clear of the screen's sides on a phone: every picture and label
+// they draw keeps 16 pixels from both edges (a full-screen dimmer aside).
+TEST_P(UILayoutCanvasTest, TheSystemWindowsKeepClearOfTheScreenSides)
+{
+    const char* panels[] = {"Setting/EditProfilePanel", "Common/ErrorCodePanel", "Shop/PayFailedPanel",
+                            "Shop/PurchaseFailedPanel", "Level/QuitLevelPanel",  "Setting/SettingHeadPanel"};
+    const float width = static_cast<float>(GetParam().x);
+    for (const char* panel : panels)
+    {
+        SCOPED_TRACE(panel);
+        const UILayout* layout =
+            UILayoutLibrary::Instance().Get(std::string("Assets/GameMain/UI/UguiGen/") + panel + ".prefab");
+        ASSERT_NE(layout, nullptr);
+        Platform::SceneObject* root = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
+        ASSERT_NE(root, nullptr);
+        // the canvas spans the screen, centred on its root; a canvas unit is `scale` pixels
+        const float scale = root->GetComponent<Platform::Canvas>()->ScaleFactor();
+        const float left = root->TransformPoint({-width / scale / 2.0f, 0.0f, 0.0f}).x;
+        std::vector<Platform::RectTransform*> rects;
+        root->GetComponentsInChildren(rects);
+        int drawn = 0;
+        for (const Platform::RectTransform* rect : rects)
+        {
+            const Platform::SceneObject* node = rect->Object();
+            const auto* sprite = node->GetComponent<Platform::SpriteRenderer>();
+            const bool draws = (sprite != nullptr && !sprite->Sprite().empty()) ||
+                               node->GetComponent<Platform::TextLabel>() != nullptr;
+            const auto corners = rect->WorldCorners();
+            const float from = (corners[0].x - left) * scale, to = (corners[2].x - left) * scale;
+            if (node == root || !draws || to - from >= width - 0.5f) continue;
+            ++drawn;
+            EXPECT_GE(from, 16.0f) << node->Name();
+            EXPECT_LE(to, width - 16.0f) << node->Name();
+        }
+        EXPECT_GT(drawn, 3);
+    }
+}
+
 // The task window's tabs: each caption stands above its tab's underline, never struck through by
 // it (a Chinese caption's glyphs fill their line).
 TEST_F(UILayoutBuildTest, TheTaskTabsCaptionsStandAboveTheirUnderlines)

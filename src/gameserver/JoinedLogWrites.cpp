@@ -25,10 +25,10 @@ struct LogFile
 {
     sqlite3_file base;
     sqlite3_file* real = nullptr;
-    sqlite3_int64 heldAt = -1;        // where the held run goes; -1: none held
-    bool wantsPage = false;           // the run ends in a head whose page comes next
-    size_t lastHead = 0;              // where the run's last head starts in it
-    std::vector<unsigned char> held;  // whole frames, perhaps a head at the end
+    sqlite3_int64 heldAt = -1;       // where the held run goes; -1: none held
+    bool wantsPage = false;          // the run ends in a head whose page comes next
+    size_t lastHead = 0;             // where the run's last head starts in it
+    std::vector<unsigned char> held; // whole frames, perhaps a head at the end
 };
 
 // Past this a run of frames that is not yet a commit (a large transaction's) is written.

@@ -209,7 +209,8 @@ TEST(JoinedLogWritesStoreTest, ACommitLargerThanWhatIsHeldReadsWholeWithSqlitesO
         GameServerStore::Transaction transaction(store);
         ASSERT_TRUE(transaction.Ok());
         std::string state(Size, 'x');
-        for (size_t i = 0; i < state.size(); i += 997) state[i] = static_cast<char>('a' + i % 26);
+        for (size_t i = 0; i < state.size(); i += 997)
+            state[i] = static_cast<char>('a' + i % 26);
         ASSERT_TRUE(store.SaveState(7, state));
         ASSERT_TRUE(transaction.Commit());
     }

@@ -3,6 +3,7 @@
 #include "gameserver/SqliteLibrary.h"
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -24,10 +25,17 @@ struct LogFile
 {
     sqlite3_file base;
     sqlite3_file* real = nullptr;
-    sqlite3_int64 heldAt = -1; // where the held head goes; -1: none held
-    unsigned char head[FrameHeadBytes] = {};
-    std::vector<unsigned char> joined;
+    sqlite3_int64 heldAt = -1;       // where the held run goes; -1: none held
+    bool wantsPage = false;          // the run ends in a head whose page comes next
+    size_t lastHead = 0;             // where the run's last head starts in it
+    std::vector<unsigned char> held; // whole frames, perhaps a head at the end
 };
+
+// Past this a run of frames that is not yet a commit (a large transaction's) is written.
+constexpr size_t HeldCeiling = 256 * 1024;
+// SQLite's own layer writes at most 128 KiB less a byte in one call (what is above is cut off):
+// a longer run goes in parts.
+constexpr size_t WriteBytes = 96 * 1024;
 
 LogFile& Of(sqlite3_file* file)
 {
@@ -44,10 +52,26 @@ int WriteHeld(LogFile& log)
     if (log.heldAt < 0) return SQLITE_OK;
     const sqlite3_int64 at = log.heldAt;
     log.heldAt = -1;
-    return log.real->pMethods->xWrite(log.real, log.head, FrameHeadBytes, at);
+    log.wantsPage = false;
+    int written = SQLITE_OK;
+    for (size_t from = 0; from < log.held.size() && written == SQLITE_OK; from += WriteBytes)
+    {
+        const size_t amount = std::min(WriteBytes, log.held.size() - from);
+        written = log.real->pMethods->xWrite(log.real, log.held.data() + from, static_cast<int>(amount),
+                                             at + static_cast<sqlite3_int64>(from));
+    }
+    log.held.clear();
+    return written;
 }
 
-// Every use but a write of the frame's page writes a held head first.
+// A frame's head holds the database's size in pages after a commit at bytes 4-7, zero in the
+// frames before a transaction's last.
+bool IsCommit(const unsigned char* head)
+{
+    return (head[4] | head[5] | head[6] | head[7]) != 0;
+}
+
+// Every use but a write of the run's next frame writes what is held first.
 template <class Fn> int AfterHeld(sqlite3_file* file, Fn use)
 {
     if (const int written = WriteHeld(Of(file)); written != SQLITE_OK) return written;
@@ -71,22 +95,29 @@ int Read(sqlite3_file* file, void* into, int amount, sqlite3_int64 offset)
 int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset)
 {
     LogFile& log = Of(file);
-    if (log.heldAt >= 0 && amount > 0 && offset == log.heldAt + FrameHeadBytes)
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    const bool next = log.heldAt >= 0 && offset == log.heldAt + static_cast<sqlite3_int64>(log.held.size());
+    if (next && log.wantsPage && amount > 0)
     {
-        log.joined.resize(static_cast<size_t>(FrameHeadBytes + amount));
-        std::memcpy(log.joined.data(), log.head, FrameHeadBytes);
-        std::memcpy(log.joined.data() + FrameHeadBytes, data, static_cast<size_t>(amount));
-        const sqlite3_int64 at = log.heldAt;
-        log.heldAt = -1;
-        return log.real->pMethods->xWrite(log.real, log.joined.data(), FrameHeadBytes + amount, at);
-    }
-    if (const int written = WriteHeld(log); written != SQLITE_OK) return written;
-    if (amount == FrameHeadBytes && offset >= LogHeadBytes)
-    {
-        std::memcpy(log.head, data, FrameHeadBytes);
-        log.heldAt = offset;
+        log.held.insert(log.held.end(), bytes, bytes + amount);
+        log.wantsPage = false;
+        // A commit is in the file before SQLite goes on to tell the others of it (and before
+        // its request is answered): a crash loses no more than it would without the layer.
+        if (IsCommit(log.held.data() + log.lastHead) || log.held.size() >= HeldCeiling) return WriteHeld(log);
         return SQLITE_OK;
     }
+    if (amount == FrameHeadBytes && offset >= LogHeadBytes)
+    {
+        // A head anywhere but right after the run's last page starts a run of its own.
+        if (!next || log.wantsPage)
+            if (const int written = WriteHeld(log); written != SQLITE_OK) return written;
+        if (log.heldAt < 0) log.heldAt = offset;
+        log.lastHead = log.held.size();
+        log.held.insert(log.held.end(), bytes, bytes + amount);
+        log.wantsPage = true;
+        return SQLITE_OK;
+    }
+    if (const int written = WriteHeld(log); written != SQLITE_OK) return written;
     return log.real->pMethods->xWrite(log.real, data, amount, offset);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // A file layer over SQLite's own (sqlite3_vfs) for the store's connections: SQLite writes each
-// frame of its log in two writes, the frame's 24-byte head and then its page, and this layer
-// holds the head until the page that follows it comes and writes the two at once, half the
-// log's writes of a busy server. Any other use of the log file (a read, a sync, its size, its
-// cut, its close, a lock) writes a held head first, so what a sync, a reader or another
-// connection sees is what SQLite wrote. Every other file is SQLite's own, untouched.
+// frame of its log in two writes, the frame's 24-byte head and then its page, and a commit of a
+// few pages in as many frames. This layer holds the frames that follow one another until the
+// commit's own (or 256 KiB) and writes them at once: one write a commit of a busy server in
+// place of two a page. A commit's frames are in the file before its write returns, so before
+// SQLite tells other connections of it. Any other use of the log file (a read, a sync, its
+// size, its cut, its close, a lock, a write elsewhere) writes what is held first, so what a
+// sync, a reader or another connection sees is what SQLite wrote. Every other file is SQLite's
+// own, untouched.
 
 namespace Orvik::GameServer
 {

@@ -1,7 +1,8 @@
-// The store's file layer writes a log frame's head and page at once: whatever comes after a
-// head that is not its page (a read, a sync, the size, a cut, a close, a write elsewhere) finds
-// the head in the file first; and a store written through it reads whole with SQLite's own
-// layer, its log included.
+// The store's file layer writes a log frame's head and page at once, and a commit's frames at
+// once: whatever comes after a head that is not its page, or after frames that are not yet a
+// commit (a read, a sync, the size, a cut, a close, a write elsewhere), finds them in the file
+// first; a commit's frames are there once its own is written; and a store written through it
+// reads whole with SQLite's own layer, its log included.
 
 #include "gameserver/JoinedLogWrites.h"
 
@@ -50,11 +51,11 @@ class JoinedLogWritesTest : public ::testing::TestWithParam<LogUse>
 {
 };
 
-// A head of 24 bytes at a frame's place, then one other use: the file then holds the head where
-// it was written, and whatever the use wrote beside it.
-TEST_P(JoinedLogWritesTest, AHeadIsInTheFileBeforeAnyOtherUse)
+// A head of 24 bytes at a frame's place (after a whole frame that is not a commit, when
+// frameBefore), then one other use: the file then holds what was written where it was written,
+// and whatever the use wrote beside it.
+void CheckHeldIsInTheFileBeforeUse(const LogUse& c, bool frameBefore)
 {
-    const LogUse& c = GetParam();
     const char* layerName = JoinedLogWritesVfs();
     ASSERT_NE(layerName, nullptr);
     sqlite3_vfs* layer = Sqlite()->vfs_find(layerName);
@@ -75,29 +76,39 @@ TEST_P(JoinedLogWritesTest, AHeadIsInTheFileBeforeAnyOtherUse)
     const auto frameHead = FilledBytes(24, 0x22);
     const auto page = FilledBytes(4096, 0x33);
     ASSERT_EQ(file->pMethods->xWrite(file, logHead.data(), 32, 0), SQLITE_OK);
-    ASSERT_EQ(file->pMethods->xWrite(file, frameHead.data(), 24, 32), SQLITE_OK);
-
     std::vector<unsigned char> expected = logHead;
+    if (frameBefore)
+    {
+        auto notCommit = FilledBytes(24, 0x44);
+        std::fill(notCommit.begin() + 4, notCommit.begin() + 8, 0);
+        const auto itsPage = FilledBytes(4096, 0x55);
+        ASSERT_EQ(file->pMethods->xWrite(file, notCommit.data(), 24, 32), SQLITE_OK);
+        ASSERT_EQ(file->pMethods->xWrite(file, itsPage.data(), 4096, 56), SQLITE_OK);
+        expected.insert(expected.end(), notCommit.begin(), notCommit.end());
+        expected.insert(expected.end(), itsPage.begin(), itsPage.end());
+    }
+    const sqlite3_int64 headAt = static_cast<sqlite3_int64>(expected.size());
+    ASSERT_EQ(file->pMethods->xWrite(file, frameHead.data(), 24, headAt), SQLITE_OK);
     expected.insert(expected.end(), frameHead.begin(), frameHead.end());
     bool closed = false;
     switch (c.then)
     {
     case AfterHead::Page:
-        ASSERT_EQ(file->pMethods->xWrite(file, page.data(), 4096, 56), SQLITE_OK);
+        ASSERT_EQ(file->pMethods->xWrite(file, page.data(), 4096, headAt + 24), SQLITE_OK);
         expected.insert(expected.end(), page.begin(), page.end());
         break;
     case AfterHead::WriteAway:
     {
         // another frame's page where no head was held: the held head stays at its own place
-        ASSERT_EQ(file->pMethods->xWrite(file, page.data(), 4096, 56 + 4096 + 24), SQLITE_OK);
-        expected.resize(56 + 4096 + 24, 0);
+        ASSERT_EQ(file->pMethods->xWrite(file, page.data(), 4096, headAt + 24 + 4096 + 24), SQLITE_OK);
+        expected.resize(static_cast<size_t>(headAt + 24 + 4096 + 24), 0);
         expected.insert(expected.end(), page.begin(), page.end());
         break;
     }
     case AfterHead::Read:
     {
         std::vector<unsigned char> back(24);
-        ASSERT_EQ(file->pMethods->xRead(file, back.data(), 24, 32), SQLITE_OK);
+        ASSERT_EQ(file->pMethods->xRead(file, back.data(), 24, headAt), SQLITE_OK);
         EXPECT_EQ(back, frameHead);
         break;
     }
@@ -108,12 +119,12 @@ TEST_P(JoinedLogWritesTest, AHeadIsInTheFileBeforeAnyOtherUse)
     {
         sqlite3_int64 size = 0;
         ASSERT_EQ(file->pMethods->xFileSize(file, &size), SQLITE_OK);
-        EXPECT_EQ(size, 56);
+        EXPECT_EQ(size, headAt + 24);
         break;
     }
     case AfterHead::Truncate:
-        ASSERT_EQ(file->pMethods->xTruncate(file, 40), SQLITE_OK);
-        expected.resize(40);
+        ASSERT_EQ(file->pMethods->xTruncate(file, headAt + 8), SQLITE_OK);
+        expected.resize(static_cast<size_t>(headAt + 8));
         break;
     case AfterHead::Close:
         ASSERT_EQ(file->pMethods->xClose(file), SQLITE_OK);
@@ -122,6 +133,17 @@ TEST_P(JoinedLogWritesTest, AHeadIsInTheFileBeforeAnyOtherUse)
     }
     EXPECT_EQ(LogFileBytes(logName), expected);
     if (!closed) EXPECT_EQ(file->pMethods->xClose(file), SQLITE_OK);
+}
+
+TEST_P(JoinedLogWritesTest, AHeadIsInTheFileBeforeAnyOtherUse)
+{
+    CheckHeldIsInTheFileBeforeUse(GetParam(), false);
+}
+
+// The head's own bytes say it is a commit: the frame before it, held, is written with it.
+TEST_P(JoinedLogWritesTest, FramesBeforeACommitAreInTheFileBeforeAnyOtherUse)
+{
+    CheckHeldIsInTheFileBeforeUse(GetParam(), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachUse, JoinedLogWritesTest,
@@ -170,5 +192,43 @@ TEST(JoinedLogWritesStoreTest, ALogWrittenThroughTheLayerReadsWholeWithSqlitesOw
     Sqlite()->finalize(statement);
     Sqlite()->close(plain);
     EXPECT_EQ(rows, Players);
+}
+
+// A commit of more frames than the layer holds at once (written in parts before its last) is
+// whole for a plain connection too.
+TEST(JoinedLogWritesStoreTest, ACommitLargerThanWhatIsHeldReadsWholeWithSqlitesOwn)
+{
+    Testing::TempFolder folder;
+    std::filesystem::create_directories(folder.path);
+    const std::filesystem::path path = folder.path / "store.db";
+    const std::filesystem::path copy = folder.path / "copy.db";
+    constexpr int Size = 1500 * 1000;
+    GameServerStore store;
+    ASSERT_TRUE(store.Open(path.string()));
+    {
+        GameServerStore::Transaction transaction(store);
+        ASSERT_TRUE(transaction.Ok());
+        std::string state(Size, 'x');
+        for (size_t i = 0; i < state.size(); i += 997)
+            state[i] = static_cast<char>('a' + i % 26);
+        ASSERT_TRUE(store.SaveState(7, state));
+        ASSERT_TRUE(transaction.Commit());
+    }
+    std::filesystem::copy_file(path, copy);
+    std::filesystem::copy_file(path.string() + "-wal", copy.string() + "-wal");
+
+    sqlite3* plain = nullptr;
+    ASSERT_EQ(Sqlite()->open_v2(copy.c_str(), &plain, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(Sqlite()->prepare_v2(plain,
+                                   "SELECT length(state), substr(state, 998, 1) FROM player_state WHERE player_id = 7;",
+                                   -1, &statement, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(Sqlite()->step(statement), SQLITE_ROW);
+    EXPECT_EQ(Sqlite()->column_int(statement, 0), Size);
+    ASSERT_EQ(Sqlite()->column_bytes(statement, 1), 1);
+    EXPECT_EQ(*static_cast<const char*>(Sqlite()->column_blob(statement, 1)), static_cast<char>('a' + 997 % 26));
+    Sqlite()->finalize(statement);
+    Sqlite()->close(plain);
 }
 } // namespace

@@ -1398,8 +1398,9 @@ void Gear(cairo_t* cr, const Style& style, const Rgba& metal, double cx, double 
 
 // The boosters and the unlimited lives, painted in the kit's outlined, lit look so each reads at
 // 60 px on a tile, a booster slot or the board: "hammer" (steel head on a wooden handle), "shuffle"
-// (two curved arrows chasing round), "dart" (a dart in a target), "glove" (a boxing glove) and
-// "unlimited" (a heart with an infinity mark).
+// (two curved arrows chasing round), "dart" (a dart in a target), "glove" (a boxing glove),
+// "rocket", "bomb" (its fuse lit), "magnet" (a horseshoe), "plane" (a paper plane), "clock" (an
+// alarm clock, for timed lives) and "unlimited" (a heart with an infinity mark).
 
 // The current path filled with a light-to-dark gradient over a wide outline stroked first, so
 // overlapping parts share one outer outline.
@@ -1655,6 +1656,294 @@ bool BoosterEmblem(cairo_t* cr, const Style& style, const std::string& emblem, d
         cairo_set_line_width(cr, ow);
         cairo_stroke(cr);
         cairo_restore(cr);
+        return true;
+    }
+    if (emblem == "rocket")
+    {
+        // A white rocket with a red nose and fins, flying up to the right on an orange flame.
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, Pi / 4);
+        const Rgba red = style.Color("red"), white = style.Color("white"), flame = style.Color("orange");
+        const double L = s * 0.4, W = s * 0.15;
+        cairo_translate(cr, 0, -L * 0.14); // nose to flame centred
+
+        // the flame, under the tail
+        cairo_new_path(cr);
+        cairo_move_to(cr, -W * 0.6, L * 0.62);
+        cairo_curve_to(cr, -W * 0.7, L * 0.95, -W * 0.15, L * 1.1, 0, L * 1.28);
+        cairo_curve_to(cr, W * 0.15, L * 1.1, W * 0.7, L * 0.95, W * 0.6, L * 0.62);
+        cairo_close_path(cr);
+        FillOverOutline(cr, style, L * 0.62, L * 1.28, flame);
+        cairo_new_path(cr);
+        cairo_move_to(cr, -W * 0.3, L * 0.66);
+        cairo_curve_to(cr, -W * 0.3, L * 0.9, -W * 0.05, L * 0.98, 0, L * 1.06);
+        cairo_curve_to(cr, W * 0.05, L * 0.98, W * 0.3, L * 0.9, W * 0.3, L * 0.66);
+        cairo_close_path(cr);
+        SetColor(cr, style.Color("yellow"));
+        cairo_fill(cr);
+        // the fins, either side of the tail
+        for (int side = -1; side <= 1; side += 2)
+        {
+            cairo_new_path(cr);
+            cairo_move_to(cr, side * W * 0.9, L * 0.05);
+            cairo_line_to(cr, side * W * 1.9, L * 0.55);
+            cairo_line_to(cr, side * W * 1.8, L * 0.78);
+            cairo_line_to(cr, side * W * 0.8, L * 0.6);
+            cairo_close_path(cr);
+            FillOverOutline(cr, style, L * 0.05, L * 0.78, red);
+        }
+        // the body: a pointed hull, its nose red
+        const auto hull = [&]
+        {
+            cairo_new_path(cr);
+            cairo_move_to(cr, 0, -L);
+            cairo_curve_to(cr, W * 0.3, -L * 0.88, W * 1.15, -L * 0.6, W * 1.12, -L * 0.1);
+            cairo_curve_to(cr, W * 1.1, L * 0.3, W * 0.9, L * 0.5, W * 0.75, L * 0.66);
+            cairo_line_to(cr, -W * 0.75, L * 0.66);
+            cairo_curve_to(cr, -W * 0.9, L * 0.5, -W * 1.1, L * 0.3, -W * 1.12, -L * 0.1);
+            cairo_curve_to(cr, -W * 1.15, -L * 0.6, -W * 0.3, -L * 0.88, 0, -L);
+            cairo_close_path(cr);
+        };
+        hull();
+        FillOverOutline(cr, style, -L, L * 0.66, white);
+        cairo_save(cr);
+        hull();
+        cairo_clip(cr);
+        cairo_rectangle(cr, -W * 2, -L * 1.1, W * 4, L * 0.55);
+        VerticalGradient(cr, -L, -L * 0.55, red.Lighter(0.3), red.Darker(0.15));
+        cairo_fill(cr);
+        cairo_move_to(cr, -W * 2, -L * 0.55);
+        cairo_line_to(cr, W * 2, -L * 0.55);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, std::max(1.0, ow * 0.7));
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        hull();
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow);
+        cairo_stroke(cr);
+        // the porthole
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, -L * 0.12, W * 0.5, 0, 2 * Pi);
+        cairo_pattern_t* g = cairo_pattern_create_radial(-W * 0.15, -L * 0.18, 0, 0, -L * 0.12, W * 0.5);
+        const Rgba b = style.Color("blue");
+        cairo_pattern_add_color_stop_rgb(g, 0, b.Lighter(0.5).r, b.Lighter(0.5).g, b.Lighter(0.5).b);
+        cairo_pattern_add_color_stop_rgb(g, 1, b.Darker(0.2).r, b.Darker(0.2).g, b.Darker(0.2).b);
+        cairo_set_source(cr, g);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(g);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow);
+        cairo_stroke(cr);
+        Gloss(cr, -W * 0.7, L * 0.2, W * 0.12, L * 0.2, 0.05, 0.6);
+        cairo_restore(cr);
+        return true;
+    }
+    if (emblem == "bomb")
+    {
+        // A round black bomb with a steel cap, its fuse curling up to the right and lit.
+        const double r = s * 0.3, bx = cx - s * 0.05, by = cy + s * 0.08;
+        cairo_new_path(cr);
+        cairo_arc(cr, bx, by, r, 0, 2 * Pi);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 2);
+        cairo_stroke_preserve(cr);
+        cairo_pattern_t* g = cairo_pattern_create_radial(bx - r * 0.35, by - r * 0.4, r * 0.05, bx, by, r);
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.5, 0.52, 0.62);
+        cairo_pattern_add_color_stop_rgb(g, 0.5, 0.2, 0.21, 0.28);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.08, 0.08, 0.12);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        Gloss(cr, bx - r * 0.42, by - r * 0.42, r * 0.26, r * 0.14, -0.75, 0.55);
+        // the cap, leant with the fuse
+        cairo_save(cr);
+        cairo_translate(cr, bx + r * 0.6, by - r * 0.6);
+        cairo_rotate(cr, Pi / 4);
+        RoundRect(cr, -r * 0.26, -r * 0.22, r * 0.52, r * 0.34, r * 0.06);
+        FillAndOutline(cr, style, -r * 0.22, r * 0.12, style.Color("steel"));
+        cairo_restore(cr);
+        // the fuse
+        const double fx = bx + r * 0.72, fy = by - r * 0.72, ex = cx + s * 0.34, ey = cy - s * 0.32;
+        cairo_new_path(cr);
+        cairo_move_to(cr, fx, fy);
+        cairo_curve_to(cr, fx + r * 0.25, fy - r * 0.35, ex - r * 0.35, ey + r * 0.05, ex, ey);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        OutlinedStroke(cr, style, s * 0.045, style.Color("wood").Lighter(0.2));
+        // the spark: an orange star with a yellow heart
+        for (int pass = 0; pass < 2; ++pass)
+        {
+            const double R = s * (pass == 0 ? 0.13 : 0.07), in = R * 0.42;
+            cairo_new_path(cr);
+            for (int i = 0; i < 16; ++i)
+            {
+                const double a = Pi * i / 8 - Pi / 2, d = i % 2 == 0 ? R : in;
+                if (i == 0)
+                    cairo_move_to(cr, ex + d * std::cos(a), ey + d * std::sin(a));
+                else
+                    cairo_line_to(cr, ex + d * std::cos(a), ey + d * std::sin(a));
+            }
+            cairo_close_path(cr);
+            SetColor(cr, style.Color(pass == 0 ? "orange" : "yellow"));
+            cairo_fill(cr);
+        }
+        cairo_new_path(cr);
+        cairo_arc(cr, ex, ey, s * 0.025, 0, 2 * Pi);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+        return true;
+    }
+    if (emblem == "magnet")
+    {
+        // A red horseshoe magnet, open end down and leant, its poles steel, a shine on its arch.
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy - s * 0.02);
+        cairo_rotate(cr, -Pi / 5);
+        const Rgba red = style.Color("red"), steel = style.Color("steel");
+        const double R = s * 0.25, w = s * 0.17, leg = s * 0.2, pole = s * 0.1;
+        const auto shoe = [&](double from, double to)
+        {
+            // the band between depths from and to along each leg, over the arch when from is 0
+            cairo_new_path(cr);
+            cairo_move_to(cr, -R - w / 2, leg + to);
+            if (from <= 0)
+            {
+                cairo_line_to(cr, -R - w / 2, 0);
+                cairo_arc(cr, 0, 0, R + w / 2, Pi, 2 * Pi);
+                cairo_line_to(cr, R + w / 2, leg + to);
+                cairo_line_to(cr, R - w / 2, leg + to);
+                cairo_line_to(cr, R - w / 2, 0);
+                cairo_arc_negative(cr, 0, 0, R - w / 2, 2 * Pi, Pi);
+                cairo_line_to(cr, -R + w / 2, leg + to);
+            }
+            cairo_close_path(cr);
+        };
+        shoe(0, 0);
+        FillOverOutline(cr, style, -R - w / 2, leg, red);
+        for (int side = -1; side <= 1; side += 2)
+        {
+            RoundRect(cr, side * R - w / 2, leg, w, pole, s * 0.02);
+            FillOverOutline(cr, style, leg, leg + pole, steel);
+            RoundRect(cr, side * R - w / 2, leg, w, pole, s * 0.02);
+            SetColor(cr, style.outline);
+            cairo_set_line_width(cr, ow);
+            cairo_stroke(cr);
+        }
+        shoe(0, 0);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, R + w * 0.18, Pi * 1.1, Pi * 1.6);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+        cairo_set_line_width(cr, w * 0.22);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        return true;
+    }
+    if (emblem == "plane")
+    {
+        // A folded white paper plane gliding up to the right, its lower wing in shade.
+        const Rgba white = style.Color("white"), shade = style.Color("blue").Lighter(0.3);
+        const double nx = cx + s * 0.4, ny = cy - s * 0.3;   // the nose
+        const double tx = cx - s * 0.4, ty = cy + s * 0.02;  // the upper wing's tip
+        const double kx = cx - s * 0.12, ky = cy + s * 0.12; // the keel's tail
+        const double bx = cx - s * 0.2, by = cy + s * 0.38;  // the lower wing's tip
+        // the lower wing
+        cairo_new_path(cr);
+        cairo_move_to(cr, nx, ny);
+        cairo_line_to(cr, kx, ky);
+        cairo_line_to(cr, bx, by);
+        cairo_close_path(cr);
+        FillOverOutline(cr, style, ny, by, shade.Darker(0.1));
+        // the keel fold
+        cairo_new_path(cr);
+        cairo_move_to(cr, nx, ny);
+        cairo_line_to(cr, kx, ky);
+        cairo_line_to(cr, cx - s * 0.06, cy + s * 0.26);
+        cairo_close_path(cr);
+        FillOverOutline(cr, style, ny, cy + s * 0.26, shade.Darker(0.3));
+        // the upper wing
+        cairo_new_path(cr);
+        cairo_move_to(cr, nx, ny);
+        cairo_line_to(cr, tx, ty);
+        cairo_line_to(cr, kx, ky);
+        cairo_close_path(cr);
+        FillOverOutline(cr, style, ny, ky, white);
+        cairo_new_path(cr);
+        cairo_move_to(cr, nx, ny);
+        cairo_line_to(cr, tx, ty);
+        cairo_line_to(cr, kx, ky);
+        cairo_close_path(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow);
+        cairo_stroke(cr);
+        // a crease along the upper wing
+        cairo_new_path(cr);
+        cairo_move_to(cr, nx - s * 0.06, ny + s * 0.05);
+        cairo_line_to(cr, cx - s * 0.22, cy + s * 0.04);
+        SetColor(cr, style.outline.WithAlpha(0.45));
+        cairo_set_line_width(cr, std::max(1.0, ow * 0.5));
+        cairo_stroke(cr);
+        return true;
+    }
+    if (emblem == "clock")
+    {
+        // A red alarm clock: two bells on top, a white face with its hands at ten past ten, two feet.
+        const Rgba red = style.Color("red"), gold = style.Color("gold");
+        const double R = s * 0.32, fy = cy + s * 0.05;
+        for (int side = -1; side <= 1; side += 2)
+        {
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx + side * R * 0.55, fy + R * 0.8);
+            cairo_line_to(cr, cx + side * R * 0.85, fy + R * 1.22);
+            OutlinedStroke(cr, style, s * 0.06, red.Darker(0.2));
+            cairo_save(cr);
+            cairo_translate(cr, cx + side * R * 0.78, fy - R * 0.92);
+            cairo_rotate(cr, side * Pi / 4);
+            cairo_new_path(cr);
+            cairo_arc(cr, 0, R * 0.12, R * 0.42, Pi, 2 * Pi);
+            cairo_close_path(cr);
+            FillOverOutline(cr, style, -R * 0.3, R * 0.12, gold);
+            cairo_restore(cr);
+        }
+        RoundRect(cr, cx - R * 0.14, fy - R * 1.28, R * 0.28, R * 0.28, R * 0.1);
+        FillAndOutline(cr, style, fy - R * 1.28, fy - R, gold);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, fy, R, 0, 2 * Pi);
+        FillOverOutline(cr, style, fy - R, fy + R, red);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, fy, R * 0.76, 0, 2 * Pi);
+        VerticalGradient(cr, fy - R, fy + R, style.Color("white"), style.Color("cream"));
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, std::max(1.0, ow * 0.7));
+        cairo_stroke(cr);
+        for (int i = 0; i < 12; i += 3)
+        {
+            const double a = Pi * i / 6;
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx + R * 0.6 * std::cos(a), fy + R * 0.6 * std::sin(a));
+            cairo_line_to(cr, cx + R * 0.68 * std::cos(a), fy + R * 0.68 * std::sin(a));
+            SetColor(cr, style.outline);
+            cairo_set_line_width(cr, std::max(1.0, ow * 0.8));
+            cairo_stroke(cr);
+        }
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, fy);
+        cairo_line_to(cr, cx - R * 0.3, fy - R * 0.22);
+        cairo_move_to(cr, cx, fy);
+        cairo_line_to(cr, cx + R * 0.38, fy - R * 0.36);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, s * 0.045);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, fy, s * 0.03, 0, 2 * Pi);
+        SetColor(cr, red);
+        cairo_fill(cr);
+        Gloss(cr, cx - R * 0.62, fy - R * 0.62, R * 0.2, R * 0.1, -0.8, 0.6);
         return true;
     }
     if (emblem == "unlimited")

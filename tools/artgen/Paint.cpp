@@ -1979,34 +1979,27 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
     cairo_new_path(cr); // text drawn before leaves a current point an arc would join with a line
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    if (emblem == "coin")
+    // the emblems painted in one ink, each with its own default
+    using InkedPainter = void (*)(cairo_t*, const Style&, const Rgba&, double, double, double);
+    static const struct
     {
-        MoneyCoin(cr, style, style.Color(Str(params, "ink", "gold")), cx, cy, s);
-        return true;
-    }
-    if (emblem == "star")
-    {
-        BevelStar(cr, style, style.Color(Str(params, "ink", "gold")), cx, cy, s);
-        return true;
-    }
-    if (emblem == "heart")
-    {
-        LitHeart(cr, style, style.Color(Str(params, "ink", "red")), cx, cy, s);
-        return true;
-    }
+        const char* name;
+        InkedPainter paint;
+        const char* ink;
+    } inked[] = {{"coin", MoneyCoin, "gold"},
+                 {"star", BevelStar, "gold"},
+                 {"heart", LitHeart, "red"},
+                 {"gift", GiftBox, "red"},
+                 {"gear", Gear, "steel"}};
+    for (const auto& row : inked)
+        if (emblem == row.name)
+        {
+            row.paint(cr, style, style.Color(Str(params, "ink", row.ink)), cx, cy, s);
+            return true;
+        }
     if (emblem == "clipboard")
     {
         Clipboard(cr, style, cx, cy, s);
-        return true;
-    }
-    if (emblem == "gift")
-    {
-        GiftBox(cr, style, style.Color(Str(params, "ink", "red")), cx, cy, s);
-        return true;
-    }
-    if (emblem == "gear")
-    {
-        Gear(cr, style, style.Color(Str(params, "ink", "steel")), cx, cy, s);
         return true;
     }
     if (BoosterEmblem(cr, style, emblem, cx, cy, s)) return true;

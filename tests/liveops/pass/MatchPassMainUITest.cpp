@@ -164,6 +164,14 @@ TEST_F(MatchPassMainUITest, TheTrackOpensOnTheRowLastSeenWithTheBarsOnIt)
     EXPECT_FALSE(Active(first->Lock));
     EXPECT_FALSE(Active(first->claimr));
     EXPECT_TRUE(Active(first->claiml));
+    // The top bar at 5 of 10 is filled from its track's left end to half its length.
+    GameMain::UGUI::MatchPassMainUI* view = View(panel);
+    const auto track =
+        view->SliderProgress->Object()->Parent()->GetComponent<Platform::RectTransform>()->WorldCorners();
+    const auto fill = view->SliderProgress->Object()->GetComponent<Platform::RectTransform>()->WorldCorners();
+    const float trackWidth = track[2].x - track[0].x;
+    EXPECT_NEAR(fill[0].x - track[0].x, 5.0f, 1.0f) << "the fill starts at the track's left end";
+    EXPECT_NEAR(fill[2].x - fill[0].x, (trackWidth - 10.0f) / 2, 2.0f);
 }
 
 TEST_F(MatchPassMainUITest, ALevelUpFlashesTheBadgeMovesTheBarsWithTheListAndShowsTheNewClaims)

@@ -263,7 +263,9 @@ TEST_P(UILayoutCanvasTest, AnEdgeAnchoredNodeStandsAtTheEdge)
 TEST_P(UILayoutCanvasTest, TheSystemWindowsKeepClearOfTheScreenSides)
 {
     const char* panels[] = {"Setting/EditProfilePanel", "Common/ErrorCodePanel", "Shop/PayFailedPanel",
-                            "Shop/PurchaseFailedPanel", "Level/QuitLevelPanel",  "Setting/SettingHeadPanel"};
+                            "Shop/PurchaseFailedPanel", "Level/QuitLevelPanel",  "Setting/SettingHeadPanel",
+                            "Setting/AboutPanel",       "Shop/AdvertisingPanel", "Town/GiftRewardPanel",
+                            "Shop/BuyGoldConfirmPanl",  "Setting/SettingPanel"};
     const float width = static_cast<float>(GetParam().x);
     for (const char* panel : panels)
     {

@@ -327,9 +327,9 @@ void TipPanelUIPresenter::KeepRowsInSight(TipPanelUI& view, Platform::RectTransf
     {
         const float bottom = box.bottom + lift, top = box.top + lift;
         if (bottom < -halfHeight || top > halfHeight) return false;
-        // The pointer's way from the box's edge to the target; the pointer must fit in it.
+        // The pointer's way from the box's edge to the target; a moved box leaves the pointer room.
         const float from = target > top ? top : target, to = target > top ? target : bottom;
-        if (to - from < reach - Slack) return false;
+        if (to - from < (lift != 0.0f ? reach - Slack : 0.0f)) return false;
         for (const Span& row : rows)
         {
             if (row.bottom < top - Slack && row.top > bottom + Slack) return false;

@@ -266,6 +266,13 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           target, upright, within the box's width (with "aimed": true,
                                           its middle within a quarter of the target's width of the
                                           target's middle)
+     {"tip_clear_of_row": "TipPanelUI/Panel/TipPanel/_Tip", "plates": "_RaceItem(Clone)/lane",
+      "parts": "_Content/_RaceItem(Clone)/", "name": "You"},  some dump shows the tip's box (the
+                                          dump of its opening aside), and each such dump shows it
+                                          wholly on the screen and over no part of the row that
+                                          shows the name (a text, exactly): a row is a plate (picture,
+                                          path suffix) with the pictures and texts under the path
+                                          part whose middles lie nearest to it, upright
      {"text_height": "SceneLoadingHolder/SceneLoadingTitle", "at_least": 36},  every dumped label
                                           whose path holds that (a path part, then anything) has
                                           ink that high (pixels) or more (and at_most; with
@@ -1117,6 +1124,50 @@ def misplaced_pointer(lines, check):
                 frame, pcx, boxes[-1]["rect"]))
         if check.get("aimed") and abs(pcx - tx) > targets[0]["rect"][2] / 4.0:
             problems.append("frame {0}: the pointer at x {1:g} aims beside its target at x {2:g}".format(frame, pcx, tx))
+    if not seen:
+        problems.append("no dump shows the tip's box {0}".format(check["box"]))
+    return problems
+
+
+def tip_over_row(lines, check, width, height):
+    """What is wrong with the tip's box against the named row in the dumps that show the box
+    (see tip_clear_of_row)."""
+    dumps = {}
+    for l in lines:
+        if l.get("event") in ("picture", "node", "label") and drawn(l):
+            dumps.setdefault((l["frame"], l["reason"]), []).append(l)
+    problems, seen = [], 0
+    panel = "open " + check["box"].split("/")[0]
+    for (frame, reason), here in sorted(dumps.items()):
+        boxes = [l for l in dumped_pictures(here, check["box"]) if l["rect"][2] > 0 and l["rect"][3] > 0]
+        if not boxes or reason == panel:
+            continue
+        seen += 1
+        box = boxes[-1]["rect"]
+        problems.extend("frame {0}: {1}".format(frame, p) for p in off_screen("the tip's box", box, 0, width, height))
+        plates = dumped_pictures(here, check["plates"])
+        if not plates:
+            problems.append("frame {0} shows the tip but no row {1}".format(frame, check["plates"]))
+            continue
+        rows = [list(p["rect"]) for p in plates]
+        middles = [centre(p["rect"])[1] for p in plates]
+        named = None
+        for l in here:
+            if "/" + check["parts"] not in "/" + l["path"] and not l["path"].startswith(check["parts"]):
+                continue
+            y = centre(l["rect"])[1]
+            i = min(range(len(plates)), key=lambda k: abs(middles[k] - y))
+            x0, y0 = min(rows[i][0], l["rect"][0]), min(rows[i][1], l["rect"][1])
+            x1 = max(rows[i][0] + rows[i][2], l["rect"][0] + l["rect"][2])
+            y1 = max(rows[i][1] + rows[i][3], l["rect"][1] + l["rect"][3])
+            rows[i] = [x0, y0, x1 - x0, y1 - y0]
+            if l["event"] in ("node", "label") and l.get("text", "").strip() == check["name"]:
+                named = i
+        if named is None:
+            problems.append("frame {0} shows no row named \"{1}\"".format(frame, check["name"]))
+        elif overlap_area(box, rows[named]) > 0:
+            problems.append("frame {0}: the tip's box {1} lies over the row of \"{2}\" at {3}".format(
+                frame, box, check["name"], rows[named]))
     if not seen:
         problems.append("no dump shows the tip's box {0}".format(check["box"]))
     return problems
@@ -2270,6 +2321,10 @@ def main():
             failures.extend(misplaced_boats(lines, check))
         elif "ranking_rows" in check:
             failures.extend(misranked_rows(lines, check["ranking_rows"]))
+        elif "tip_clear_of_row" in check:
+            width, height = screen_size(picture, check["tip_clear_of_row"], failures)
+            if width is not None:
+                failures.extend(tip_over_row(lines, dict(check, box=check["tip_clear_of_row"]), width, height))
         elif "pointer_at" in check:
             failures.extend(misplaced_pointer(lines, check))
         elif "bar_fill" in check:

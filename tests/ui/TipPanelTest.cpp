@@ -272,5 +272,131 @@ TEST_F(TipPanelTest, ThePointerStandsOnTheBoxsEdgeTowardItsTarget)
         Pump(3);
     }
 }
+
+// Rows of a ranking under the tip: the box covers neither the row it points at nor the
+// player's own, stays on the screen, and no other kept row lies between it and its target.
+TEST_F(TipPanelTest, TheBoxLeavesTheTargetsRowAndThePlayersOwnInSight)
+{
+    // The tip's canvas as a tip finds it: rows are placed through it in its units.
+    PropsData probe;
+    probe.AddProps(3004, 1, 0);
+    ASSERT_NE(Open(probe), nullptr);
+    Platform::SceneObject* canvas = View()->UIObj;
+    const Platform::Vector3 origin = canvas->TransformPoint({0, 0, 0});
+    const Platform::Vector3 unit = canvas->TransformPoint({1, 1, 0}) - origin;
+    UI().CloseUI(UIName::TipPanelUI);
+    Pump(3);
+    const auto world = [&](float x, float y) { return origin + Platform::Vector3{x * unit.x, y * unit.y, 0}; };
+    // Five rows 100 high, 50 apart, from y 400 down to -200.
+    constexpr float RowHeight = 100.0f;
+    const float rowY[] = {400, 250, 100, -50, -200};
+    std::vector<Platform::SceneObject*> rows;
+    for (const float y : rowY)
+    {
+        Platform::SceneObject* row = Engine().CreateObject("Row");
+        row->AddComponent<Platform::RectTransform>()->SetSizeDelta({600, RowHeight});
+        row->SetLocalScale({unit.x, unit.y, 1});
+        row->SetPosition(world(0, y));
+        row->AddComponent<Platform::SpriteRenderer>()->SetSprite(
+            "Assets/GameMain/UI/UguiSprite/CommonIcons/tip_panel.png");
+        rows.push_back(row);
+    }
+    struct Case
+    {
+        const char* name;
+        Edge edge;
+        int targetRow;
+        int ownRow;
+        Platform::Vector3 offset;
+        Platform::Vector3 bottomOffset;
+    };
+    const Case cases[] = {
+        {.name = "race, the player leads: the box below would cover the lane's foot",
+         .edge = Edge::Right,
+         .targetRow = 0,
+         .ownRow = 0,
+         .offset = {0, -110, 0},
+         .bottomOffset = {0, 180, 0}},
+        {.name = "race, the player's lane under the leader's",
+         .edge = Edge::Right,
+         .targetRow = 1,
+         .ownRow = 2,
+         .offset = {0, -110, 0},
+         .bottomOffset = {0, 180, 0}},
+        {.name = "race, the player's lane over a low leader's",
+         .edge = Edge::Right,
+         .targetRow = 4,
+         .ownRow = 3,
+         .offset = {0, -110, 0},
+         .bottomOffset = {0, 180, 0}},
+        {.name = "one-hour box, the player's row next below",
+         .edge = Edge::None,
+         .targetRow = 1,
+         .ownRow = 2,
+         .offset = {-21, -87, 0},
+         .bottomOffset = {}},
+        {.name = "one-hour box, the player's own row",
+         .edge = Edge::None,
+         .targetRow = 0,
+         .ownRow = 0,
+         .offset = {-21, -87, 0},
+         .bottomOffset = {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PropsData data;
+        data.AddProps(1001, 200, 0);
+        data.AddProps(2001, 1, 1800);
+        data.edge = c.edge;
+        data.TargetPos = world(150, rowY[c.targetRow] + 20);
+        data.centerPos = c.edge == Edge::None ? world(0, 0) : data.TargetPos;
+        data.Offset = c.offset;
+        data.BottomOffset = c.bottomOffset;
+        data.KeepInSight = {rows[static_cast<size_t>(c.targetRow)]->Id(), rows[static_cast<size_t>(c.ownRow)]->Id()};
+        if (c.edge == Edge::Right)
+        {
+            data.Content = "Sailing.Race.Tip_3";
+            data.Width = 300;
+            data.PinOffset = -40;
+        }
+        ASSERT_NE(Open(data), nullptr);
+        TipPanelUI* view = View();
+        const auto span = [&](Platform::SceneObject* o)
+        {
+            const auto k = o->GetComponent<Platform::RectTransform>()->WorldCorners();
+            const Platform::Vector3 a = view->UIObj->InverseTransformPoint(k[0]);
+            const Platform::Vector3 b = view->UIObj->InverseTransformPoint(k[2]);
+            return std::array<float, 2>{std::min(a.y, b.y), std::max(a.y, b.y)};
+        };
+        const auto box = span(view->Tip->Object());
+        const float target = rowY[c.targetRow] + 20;
+        for (const int kept : {c.targetRow, c.ownRow})
+        {
+            const float bottom = rowY[kept] - RowHeight / 2, top = rowY[kept] + RowHeight / 2;
+            EXPECT_TRUE(box[1] <= bottom + 0.01f || box[0] >= top - 0.01f)
+                << "the box " << box[0] << ".." << box[1] << " covers row " << kept;
+            if (kept != c.targetRow)
+            {
+                const float from = std::min(target, target > box[1] ? box[1] : box[0]);
+                const float to = std::max(target, target > box[1] ? box[1] : box[0]);
+                EXPECT_TRUE(top <= from + 0.01f || bottom >= to - 0.01f) << "row " << kept << " lies under the pointer";
+            }
+        }
+        const bool up = target > box[1];
+        EXPECT_EQ(view->TipItemTop->Object()->ActiveSelf(), up);
+        EXPECT_EQ(view->TipItemBottom->Object()->ActiveSelf(), !up);
+        const auto pointer = span((up ? view->TipItemTop : view->TipItemBottom)->Object());
+        EXPECT_LE(up ? pointer[1] : target, up ? target : pointer[0]) << "the pointer stops short of its target";
+        const float halfHeight =
+            Engine().ScreenSize().y / view->UIObj->GetComponent<Platform::Canvas>()->ScaleFactor() * 0.5f;
+        EXPECT_LE(box[1], halfHeight);
+        EXPECT_GE(box[0], -halfHeight);
+        UI().CloseUI(UIName::TipPanelUI);
+        Pump(3);
+    }
+    for (Platform::SceneObject* row : rows)
+        Engine().Destroy(row);
+}
 } // namespace
 } // namespace Orvik

@@ -61,6 +61,7 @@ void LevelGetRewardPanelPresenter::InitUI()
         Close();
         return;
     }
+    FitStack(n);
     Platform::Engine& engine = flyRoot->GetEngine();
     Platform::TweenManager& tweens = engine.Tweens();
     CommonEffectTool::RewardCellHelp help;
@@ -97,6 +98,37 @@ void LevelGetRewardPanelPresenter::InitUI()
                     if (!alive.expired()) Close();
                 });
     }
+}
+
+// Every three rewards past the first three stand a row higher: the stack grows down as much as
+// up, so its middle stays on the rays' centre, and the ribbon and its title rise as far as its
+// top, so the top row keeps the one-row stack's gap below the ribbon. Past two rows the stack
+// shrinks to two rows' height rather than leave the screen.
+void LevelGetRewardPanelPresenter::FitStack(int rewardCount)
+{
+    if (uiView == nullptr || uiView->FlyRoot == nullptr || uiView->UIObj == nullptr) return;
+    if (m_Placed.empty())
+        for (Platform::SceneObject* o : {uiView->FlyRoot->Object(), uiView->UIObj->Find("_Panel/WonFrame/Ribbon"),
+                                         uiView->UIObj->Find("_Panel/WonTitle")})
+            if (o != nullptr) m_Placed.push_back({o, o->LocalPosition(), o->LocalScale()});
+    for (const Placed& p : m_Placed)
+    {
+        p.object->SetLocalPosition(p.position);
+        p.object->SetLocalScale(p.scale);
+    }
+    const int rows = (rewardCount + 2) / 3;
+    if (rows < 2 || m_Placed.empty() || m_Placed.front().object != uiView->FlyRoot->Object()) return;
+    const Placed& stack = m_Placed.front();
+    const float scale = stack.scale.y;
+    const float shrunk = scale / static_cast<float>(rows - 1);
+    stack.object->SetLocalScale({stack.scale.x * shrunk / scale, shrunk, stack.scale.z});
+    // The cells' middles span 60 up to 120 x rows in the stack's units.
+    const auto middle = [](int r) { return 30.0f + 60.0f * static_cast<float>(r); };
+    const float drop = scale * middle(1) - shrunk * middle(rows);
+    const float rise = shrunk * (120.0f * static_cast<float>(rows) - middle(rows)) - scale * (120.0f - middle(1));
+    stack.object->SetLocalPosition(stack.position + Platform::Vector3{0, drop, 0});
+    for (size_t i = 1; i < m_Placed.size(); ++i)
+        m_Placed[i].object->SetLocalPosition(m_Placed[i].position + Platform::Vector3{0, rise, 0});
 }
 
 } // namespace Orvik::Level

@@ -5,6 +5,7 @@
 
 #include "config/datatable/SingleArrayItemRef.h"
 #include "platform/core/Lifetime.h"
+#include "platform/engine/Math.h"
 #include "ui/core/PresenterBase.h"
 
 #include <vector>
@@ -12,6 +13,11 @@
 namespace Orvik::GameMain::UGUI
 {
 class LevelGetRewardPanel;
+}
+
+namespace Platform
+{
+class SceneObject;
 }
 
 namespace Orvik::Level
@@ -28,10 +34,19 @@ public:
 private:
     void InitData();
     void InitUI();
+    void FitStack(int rewardCount);
 
     GameMain::UGUI::LevelGetRewardPanel* uiView = nullptr;
     std::vector<SingleArrayItemInfoRef> _singleArrayItemInfoRefs;
     Platform::Lifetime m_Lifetime;
+    // The stack's root, the ribbon and the title as laid out: a reopened panel starts from them.
+    struct Placed
+    {
+        Platform::SceneObject* object = nullptr;
+        Platform::Vector3 position;
+        Platform::Vector3 scale;
+    };
+    std::vector<Placed> m_Placed;
 };
 
 } // namespace Orvik::Level

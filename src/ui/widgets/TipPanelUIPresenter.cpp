@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -199,6 +200,7 @@ void TipPanelUIPresenter::ShowTips(Platform::SceneObject* firstCell)
     if (rect != nullptr)
     {
         KeepOnScreen(*view, *rect);
+        KeepRowsInSight(*view, *rect);
         AimPointer(*view, *rect);
     }
     if (m_Watcher == 0) m_Watcher = TimerMgr::LoopFrames([this] { Update(); });
@@ -263,6 +265,96 @@ void TipPanelUIPresenter::KeepOnScreen(GameMain::UGUI::TipPanelUI& view, Platfor
     const Platform::Vector3 from = view.UIObj->TransformPoint({0, 0, 0});
     const Platform::Vector3 to = view.UIObj->TransformPoint({shift, lift, 0});
     box->SetPosition(box->Position() + (to - from));
+}
+
+TipPanelUIPresenter::Span TipPanelUIPresenter::CanvasSpan(const TipPanelUI& view, const Platform::RectTransform& rect)
+{
+    const auto corners = rect.WorldCorners();
+    const Platform::Vector3 a = view.UIObj->InverseTransformPoint(corners[0]);
+    const Platform::Vector3 b = view.UIObj->InverseTransformPoint(corners[2]);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// A box over a row it must leave in sight moves upright to the nearest place that covers none
+// of those rows, stays on the screen and has none of them but the target's own between itself
+// and its target (the pointer would seem to name that row instead).
+void TipPanelUIPresenter::KeepRowsInSight(TipPanelUI& view, Platform::RectTransform& rect)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr || view.UIObj == nullptr || _propsData.KeepInSight.empty()) return;
+    const Span box = CanvasSpan(view, rect);
+    // A row is what it draws: its pictures and texts, not its layout rectangle.
+    std::vector<Span> rows;
+    for (const Platform::SceneObjectId id : _propsData.KeepInSight)
+    {
+        const Platform::SceneObject* row = engine->Resolve(id);
+        if (row == nullptr || !row->ActiveInHierarchy()) continue;
+        std::vector<Platform::Renderer*> parts;
+        row->GetComponentsInChildren(parts);
+        std::optional<Span> drawn;
+        for (const Platform::Renderer* part : parts)
+        {
+            const auto* sprite = dynamic_cast<const Platform::SpriteRenderer*>(part);
+            const auto* text = dynamic_cast<const Platform::TextLabel*>(part);
+            if (!part->Enabled() || (sprite == nullptr && text == nullptr)) continue;
+            if ((sprite != nullptr && sprite->GetColor().a <= 0.0f) || (text != nullptr && text->Text().empty()))
+                continue;
+            const auto* r = part->Object()->GetComponent<Platform::RectTransform>();
+            if (r == nullptr) continue;
+            const Span s = CanvasSpan(view, *r);
+            drawn = drawn ? Span{std::min(drawn->left, s.left), std::min(drawn->bottom, s.bottom),
+                                 std::max(drawn->right, s.right), std::max(drawn->top, s.top)}
+                          : s;
+        }
+        // Only rows across the box's width can be covered by it.
+        if (drawn && drawn->right > box.left && drawn->left < box.right) rows.push_back(*drawn);
+    }
+    if (rows.empty()) return;
+    float reach = 0.0f; // the pointer's length: the room it needs between the box and the target
+    for (const Platform::SpriteRenderer* arrow : {view.TipItemBottom, view.TipItemTop})
+        if (arrow != nullptr)
+            if (const auto* r = arrow->Object()->GetComponent<Platform::RectTransform>())
+            {
+                const Span s = CanvasSpan(view, *r);
+                reach = std::max(reach, s.top - s.bottom);
+            }
+    const auto* canvas = view.UIObj->GetComponent<Platform::Canvas>();
+    const float factor = canvas != nullptr && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
+    const float halfHeight = static_cast<float>(engine->ScreenSize().y) / factor * 0.5f - ScreenMargin;
+    const float target = view.UIObj->InverseTransformPoint(_propsData.TargetPos).y;
+    constexpr float Slack = 0.5f; // a box moved to a row's edge touches it
+    const auto fits = [&](float lift)
+    {
+        const float bottom = box.bottom + lift, top = box.top + lift;
+        if (bottom < -halfHeight || top > halfHeight) return false;
+        // The pointer's way from the box's edge to the target; a moved box leaves the pointer room.
+        const float from = target > top ? top : target, to = target > top ? target : bottom;
+        if (to - from < (lift != 0.0f ? reach - Slack : 0.0f)) return false;
+        for (const Span& row : rows)
+        {
+            if (row.bottom < top - Slack && row.top > bottom + Slack) return false;
+            // Only the target's own row may lie under the pointer.
+            const bool holdsTarget = target >= row.bottom && target <= row.top;
+            if (!holdsTarget && row.bottom < to - Slack && row.top > from + Slack) return false;
+        }
+        return true;
+    };
+    if (fits(0.0f)) return;
+    // Against a row's edge, or as near the target as the pointer allows.
+    std::vector<float> lifts = {target - reach - box.top, target + reach - box.bottom};
+    for (const Span& row : rows)
+        lifts.insert(lifts.end(), {row.bottom - box.top, row.top - box.bottom});
+    std::optional<float> best;
+    for (const float lift : lifts)
+        if (fits(lift) && (!best || std::fabs(lift) < std::fabs(*best))) best = lift;
+    if (!best)
+    {
+        Platform::Log::Warning("TipPanelUI: no place on the screen leaves the rows in sight; the box stays");
+        return;
+    }
+    const Platform::Vector3 from = view.UIObj->TransformPoint({0, 0, 0});
+    const Platform::Vector3 to = view.UIObj->TransformPoint({0, *best, 0});
+    rect.Object()->SetPosition(rect.Object()->Position() + (to - from));
 }
 
 // The pointer stands on the edge of the box that faces the target, as near the target's x as

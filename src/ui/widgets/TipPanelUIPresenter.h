@@ -4,6 +4,7 @@
 // the next press outside the box, which also reaches the screen below.
 
 #include "platform/engine/Math.h"
+#include "platform/engine/SceneObjectId.h"
 #include "ui/core/PresenterBase.h"
 
 #include <string>
@@ -60,6 +61,9 @@ struct PropsData
     Platform::Vector3 centerPos{0, 0, 0};
     Edge edge = Edge::None;
     bool IsGrid = false;
+    // Rows of the screen below that the box must leave in sight: the one it points at and the
+    // player's own. The box moves above or below them, inside the screen.
+    std::vector<Platform::SceneObjectId> KeepInSight;
 
     void AddProps(int id, int count, int time) { PropsItems.emplace_back(id, count, time); }
     void AddProps(PropsItem item) { PropsItems.push_back(std::move(item)); }
@@ -87,6 +91,12 @@ private:
     static constexpr float PointerInset = 34.0f; // the box's corner and half the pointer's width
     static constexpr float TargetGap = 30.0f;    // from the box's edge to a target, the pointer between
     void KeepOnScreen(GameMain::UGUI::TipPanelUI& view, Platform::RectTransform& rect);
+    void KeepRowsInSight(GameMain::UGUI::TipPanelUI& view, Platform::RectTransform& rect);
+    struct Span // a rectangle in the tip's canvas units
+    {
+        float left, bottom, right, top;
+    };
+    static Span CanvasSpan(const GameMain::UGUI::TipPanelUI& view, const Platform::RectTransform& rect);
     void AimPointer(GameMain::UGUI::TipPanelUI& view, Platform::RectTransform& rect);
 
     PropsData _propsData;

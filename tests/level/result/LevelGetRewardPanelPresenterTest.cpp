@@ -7,7 +7,9 @@
 #include "ui/generated/UIViews.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace Orvik::Level
 {
@@ -161,6 +163,54 @@ TEST_F(LevelGetRewardPanelPresenterTest, TheRibbonAndTheRestingRewardsStandInThe
     // neither an empty band under the rewards nor one over the ribbon
     const float height = screen[2].y - screen[0].y;
     EXPECT_NEAR((top + bottom) / 2, (screen[0].y + screen[2].y) / 2, height * 0.05f);
+}
+
+// However many rows the rewards fill, at rest they stand under the ribbon, which stays on the
+// screen, the counts above its bottom, and the stack's middle on the rays' centre.
+TEST_F(LevelGetRewardPanelPresenterTest, EveryRowOfRewardsRestsUnderTheRibbonOnTheScreen)
+{
+    for (const int n : {3, 6, 9})
+    {
+        SCOPED_TRACE(std::to_string(n) + " rewards");
+        Open(UIName::LevelGetRewardPanel, UIConfig::UILayer::Panel, {}, Rewards(n));
+        auto* presenter = UI().GetUIPresenter<LevelGetRewardPanelPresenter>(UIName::LevelGetRewardPanel);
+        ASSERT_NE(presenter, nullptr);
+        auto* view = dynamic_cast<GameMain::UGUI::LevelGetRewardPanel*>(presenter->GetView());
+        // the last cell has popped out and none has begun to rise
+        const double start = Engine().Clock().Time();
+        while (Engine().Clock().Time() - start < 0.1 * (n - 1) + 0.5833)
+            Engine().RunFrames(1);
+        const auto corners = [&](const char* path, Platform::SceneObject* in)
+        {
+            Platform::SceneObject* o = in->Find(path);
+            EXPECT_NE(o, nullptr) << path;
+            return o != nullptr ? o->GetComponent<Platform::RectTransform>()->WorldCorners()
+                                : std::array<Platform::Vector3, 4>{};
+        };
+        const auto screen = corners("_Panel", view->UIObj);
+        const auto ribbon = corners("_Panel/WonFrame/Ribbon", view->UIObj);
+        const auto rays = corners("_Panel/WonFrame/Rays", view->UIObj);
+        EXPECT_LE(ribbon[2].y, screen[2].y) << "the ribbon leaves the screen's top";
+        Platform::SceneObject* fly = view->FlyRoot->Object();
+        ASSERT_EQ(fly->ChildCount(), n);
+        float bottom = 1e9f, top = -1e9f;
+        for (int i = 0; i < n; ++i)
+        {
+            Platform::SceneObject* cell = fly->Child(i);
+            for (const char* part : {"_UI/_Icon", "_UI/_Num"})
+            {
+                const auto c = corners(part, cell);
+                EXPECT_LE(c[2].y, ribbon[0].y) << "cell " << cell->Name() << " " << part << " reaches the ribbon";
+                EXPECT_GE(c[0].y, screen[0].y) << "cell " << cell->Name() << " " << part << " leaves the screen";
+            }
+            const auto c = cell->GetComponent<Platform::RectTransform>()->WorldCorners();
+            bottom = std::min(bottom, c[0].y);
+            top = std::max(top, c[2].y);
+        }
+        EXPECT_NEAR((bottom + top) / 2, (rays[0].y + rays[2].y) / 2, (rays[2].y - rays[0].y) * 0.02f);
+        UI().CloseUI(UIName::LevelGetRewardPanel);
+        Settle();
+    }
 }
 
 } // namespace

@@ -382,6 +382,13 @@ void OneHourMatchPanelPresenter::ShowTip(Platform::SceneObject* cell)
         props.TargetPos = item->BoxPos->Object()->Position();
     props.Offset = {-21.0f, -87.0f, 0.0f};
     if (uiView != nullptr && uiView->LoopScroll != nullptr) props.centerPos = uiView->LoopScroll->Object()->Position();
+    // The box's row and the player's own (when the list shows it) stay in sight around the tip.
+    props.KeepInSight.push_back(cell->Id());
+    const int64_t uid = UserInfoModel::HasInstance() ? UserInfoModel::Instance().Uid : 0;
+    for (size_t i = 0; i < _cacheRankList.size() && m_List != nullptr; ++i)
+        if (_cacheRankList[i].Uid == uid)
+            if (Platform::SceneObject* own = m_List->GetObjByIndex(static_cast<int>(i)); own != nullptr && own != cell)
+                props.KeepInSight.push_back(own->Id());
     if (UGUIComponent* ui = Ui()) ui->OpenUI(UIName::TipPanelUI, UIConfig::UILayer::Tips, {}, props);
 }
 

@@ -323,6 +323,40 @@ TEST_F(UILayoutBuildTest, TheTaskTabsCaptionsStandAboveTheirUnderlines)
     }
 }
 
+// The race's lanes use the width of the screen: the names stand clear of the left edge, the
+// finish line in the right part, and the leader's trophy between the line and the right edge.
+TEST_P(UILayoutCanvasTest, TheRaceLanesSpanTheScreen)
+{
+    const float width = static_cast<float>(GetParam().x);
+    auto build = [this](const char* name)
+    {
+        const UILayout* layout = UILayoutLibrary::Instance().Get(
+            std::string("Assets/GameMain/UI/UguiGen/CompetitiveStreak/") + name + ".prefab");
+        return layout != nullptr ? UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr) : nullptr;
+    };
+    Platform::SceneObject* panel = build("SailingRacePanel");
+    ASSERT_NE(panel, nullptr);
+    const float scale = panel->GetComponent<Platform::Canvas>()->ScaleFactor();
+    const float left = panel->TransformPoint({-width / scale / 2.0f, 0.0f, 0.0f}).x;
+    auto pixels = [&](Platform::SceneObject* node)
+    {
+        const auto corners = node->GetComponent<Platform::RectTransform>()->WorldCorners();
+        return std::pair{(corners[0].x - left) * scale, (corners[2].x - left) * scale};
+    };
+    Platform::SceneObject* line = panel->FindDeep("destination");
+    Platform::SceneObject* row = build("SailingRaceItem");
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(row, nullptr);
+    // a lane stands in the panel's content, centred as the panel lays its rows
+    row->SetParent(panel->FindDeep("_Content"), false);
+    const auto finish = pixels(line);
+    EXPECT_GE(finish.first, width * 0.7f) << "the finish line in the right part of the screen";
+    EXPECT_GE(pixels(row->FindDeep("_nameBg")).first, 16.0f);
+    const auto trophy = pixels(row->FindDeep("_First"));
+    EXPECT_GE(trophy.first, finish.second) << "the trophy beyond the finish line";
+    EXPECT_LE(trophy.second, width - 4.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, UILayoutCanvasTest,
                          testing::Values(Platform::Vector2Int{768, 1024}, Platform::Vector2Int{640, 1136},
                                          Platform::Vector2Int{540, 960}, Platform::Vector2Int{1080, 2340}));

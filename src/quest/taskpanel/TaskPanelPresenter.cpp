@@ -56,13 +56,18 @@ namespace
 {
 // The town's own pictures of the room, one image each in its order, on the view: the room's box
 // is the view's, and each picture holds its part of it however large the card makes the view.
+void ClearRoomPicture(Platform::SpriteRenderer& view)
+{
+    const std::vector<Platform::SceneObject*> pieces = view.Object()->Children();
+    for (Platform::SceneObject* piece : pieces)
+        view.Object()->GetEngine().Destroy(piece);
+}
+
 void ShowRoomPicture(Platform::SpriteRenderer& view, const Town::BigMapRoot::RoomPicture& picture, ViewHelp& help)
 {
     Platform::SceneObject* node = view.Object();
     Platform::Engine& engine = node->GetEngine();
-    const std::vector<Platform::SceneObject*> old = node->Children();
-    for (Platform::SceneObject* child : old)
-        engine.Destroy(child);
+    ClearRoomPicture(view);
     view.SetSprite({});
     for (const Town::BigMapRoot::RoomPictureLayer& layer : picture.layers)
     {
@@ -407,6 +412,7 @@ void TaskPanelPresenter::ShowRestoringRoom(int chapter)
         return;
     }
     // Without the town built (the panel on its own) the room shows bare.
+    ClearRoomPicture(*uiView->RoomView);
     std::weak_ptr<bool> alive = m_Alive;
     UIHelp->LoadSprite(
         fmt::format("Assets/GameMain/Map/Furniture/DecorationPrefab/RoomShell_{0:03}.png", room), uiView->RoomView,

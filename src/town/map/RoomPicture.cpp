@@ -87,7 +87,8 @@ std::optional<BigMapRoot::RoomPicture> BigMapRoot::RoomPictureOf(int32_t roomId)
     const auto distance = [](Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); };
     for (const std::string& name : m_WallOrder)
     {
-        SceneObject* go = name.starts_with("RoomShell_") ? nullptr : GetEntityWallByName(name)->EntityGo();
+        const ITownEntity* entity = name.starts_with("RoomShell_") ? nullptr : GetEntityWallByName(name);
+        SceneObject* go = entity != nullptr ? entity->EntityGo() : nullptr;
         if (go == nullptr) continue;
         const Vector2 at{go->Position().x, go->Position().y};
         if (!room->Holds(at)) continue;
@@ -102,7 +103,8 @@ std::optional<BigMapRoot::RoomPicture> BigMapRoot::RoomPictureOf(int32_t roomId)
     for (int32_t id : m_FurnitureOrder)
         if (const TownFurnitureRow* row = FurnitureRow(id);
             row && row->RoomType == roomId && row->RoomEffectType != Roof)
-            if (SceneObject* go = m_FurnitureEntities.at(id)->EntityGo()) CollectShown(*go, drawn);
+            if (const ITownEntity* entity = GetEntityFurnitureById(id))
+                if (SceneObject* go = entity->EntityGo()) CollectShown(*go, drawn);
     // The town's order: by sorting layer, then order; a tie keeps the order found.
     std::stable_sort(drawn.begin(), drawn.end(),
                      [](const Drawn& a, const Drawn& b)

@@ -101,6 +101,10 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           (no empty band between a list and what follows it)
      {"pictures_differ": "HeadItem/_CommonHeadFrame/HeadIcon"},  the last dump of those pictures
                                           (path suffix) shows two or more, no sprite twice
+     {"card_shows_room": "_TaskScroll/_RoomView", "room": 1},  the last dump showing pictures under
+                                          the card (path suffix) shows there each piece of furniture
+                                          the town draws in the room (its centre in the room's
+                                          rectangle), by name, in the town's look and skin
      {"picture_absent": "_GrayChineseBtn/Title"},  no dump shows the picture (path suffix)
      {"picture_covers": "BottomUI/ItemContent/_SelectItem/_bg", "node": "_Prop1/_bgby/_bgBtn/_PropNumBg"},
                                           some dump shows the picture (path suffix) over all of the
@@ -609,6 +613,35 @@ def same_pictures(lines, name):
         return ["frame {0}: {1} pictures {2} show {3}".format(
             here[0]["frame"], len(here), name, "one sprite twice: " + ", ".join(twice) if twice else "fewer than two")]
     return []
+
+
+def card_unlike_room(lines, card, room):
+    """Failures when the last dump that shows pictures under the card (path suffix) does not show,
+    under it, each piece of furniture the town draws in the room (a drawn world line whose centre
+    lies in the room's rectangle) by its name, in the look (and skin) the town draws it in."""
+    shown = [l for l in lines if l.get("event") == "picture" and "/" + card + "/" in "/" + l["path"]]
+    if not shown:
+        return ["no dump shows pictures under {0}".format(card)]
+    frame, reason = shown[-1]["frame"], shown[-1].get("reason")
+    here = [l for l in shown if l["frame"] == frame and l.get("reason") == reason and l["alpha"] >= 0.99]
+    world = [l for l in lines if l.get("event") == "world" and l["frame"] == frame and l.get("reason") == reason]
+    shells = [l for l in world if l.get("kind") == "room" and l.get("id") == str(room)]
+    if not shells:
+        return ["frame {0}: the town's dump has no room {1}".format(frame, room)]
+    rx, ry, rw, rh = shells[0]["rect"]
+    pieces = [l for l in world if l.get("kind") == "furniture" and l["rect"][2] > 0 and l["rect"][3] > 0 and
+              rx <= l["rect"][0] + l["rect"][2] / 2 <= rx + rw and ry <= l["rect"][1] + l["rect"][3] / 2 <= ry + rh]
+    if not pieces:
+        return ["frame {0}: the town draws no furniture in room {1}".format(frame, room)]
+    failures = []
+    for piece in pieces:
+        name, look = piece["path"].split("/")[0], piece["path"].split("/")[-1]
+        wanted = "/{0}_{1}".format(name, look) + (".skin-{0}".format(piece["skin"]) if piece.get("skin") else "")
+        drawn = [l["sprite"] for l in here if l["path"].endswith("/" + card + "/" + name)]
+        if not any(wanted in sprite for sprite in drawn):
+            failures.append("frame {0}: {1} shows {2} as {3}, not as the town's {4}".format(
+                frame, card, name, drawn or "nothing", wanted))
+    return failures
 
 
 def uncovered(lines, name, under, alpha):
@@ -2189,6 +2222,8 @@ def main():
             failures.extend(not_stacked(lines, check["stacked"], check["gap_at_most"]))
         elif "pictures_differ" in check:
             failures.extend(same_pictures(lines, check["pictures_differ"]))
+        elif "card_shows_room" in check:
+            failures.extend(card_unlike_room(lines, check["card_shows_room"], check["room"]))
         elif "picture_absent" in check:
             shown = dumped_pictures(lines, check["picture_absent"])
             if shown:

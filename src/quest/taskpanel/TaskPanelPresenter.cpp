@@ -54,6 +54,39 @@ namespace Orvik
 {
 namespace
 {
+// The town's own pictures of the room, one image each in its order, on the view: the room's box
+// is the view's, and each picture holds its part of it however large the card makes the view.
+void ClearRoomPicture(Platform::SpriteRenderer& view)
+{
+    const std::vector<Platform::SceneObject*> pieces = view.Object()->Children();
+    for (Platform::SceneObject* piece : pieces)
+        view.Object()->GetEngine().Destroy(piece);
+}
+
+void ShowRoomPicture(Platform::SpriteRenderer& view, const Town::BigMapRoot::RoomPicture& picture, ViewHelp& help)
+{
+    Platform::SceneObject* node = view.Object();
+    Platform::Engine& engine = node->GetEngine();
+    ClearRoomPicture(view);
+    view.SetSprite({});
+    for (const Town::BigMapRoot::RoomPictureLayer& layer : picture.layers)
+    {
+        Platform::SceneObject* piece = engine.CreateObject(layer.name, node);
+        piece->SetLayer(node->Layer());
+        auto* rect = piece->AddComponent<Platform::RectTransform>();
+        rect->SetAnchorMin(layer.min);
+        rect->SetAnchorMax(layer.max);
+        rect->SetSizeDelta({0, 0});
+        rect->SetAnchoredPosition({0, 0});
+        auto* image = piece->AddComponent<Platform::SpriteRenderer>();
+        image->SetColor(layer.color);
+        image->SetFlipX(layer.flipX);
+        image->SetFlipY(layer.flipY);
+        image->SetRaycastTarget(false);
+        help.LoadSprite(layer.sprite, image, {}, true);
+    }
+}
+
 using GameMain::UGUI::TaskItemPrefab;
 
 std::string Localized(const std::string& key)
@@ -371,6 +404,15 @@ void TaskPanelPresenter::ShowRestoringRoom(int chapter)
     if (Platform::SceneObject* scroll = uiView->RoomView->Object()->Parent())
         if (Platform::SceneObject* frame = scroll->Find("_RoomFrame")) frame->SetActive(room > 0);
     if (room <= 0) return;
+    if (const auto picture = Town::BigMapRoot::Instance().RoomPictureOf(room))
+    {
+        ShowRoomPicture(*uiView->RoomView, *picture, *UIHelp);
+        m_RoomPixels = picture->size * 100.0f;
+        PlaceRoom();
+        return;
+    }
+    // Without the town built (the panel on its own) the room shows bare.
+    ClearRoomPicture(*uiView->RoomView);
     std::weak_ptr<bool> alive = m_Alive;
     UIHelp->LoadSprite(
         fmt::format("Assets/GameMain/Map/Furniture/DecorationPrefab/RoomShell_{0:03}.png", room), uiView->RoomView,

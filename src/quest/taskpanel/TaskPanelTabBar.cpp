@@ -280,12 +280,14 @@ void TaskPanelPresenter::PlayTabAnim(int index)
         SceneObject* node = Resolve(id);
         return node != nullptr ? node->GetComponent<Platform::Animator>() : nullptr;
     };
+    // a selected tab's icon stands raised over its caption
+    constexpr Platform::Vector3 RaisedIcon{2, 25, 0};
     if (_isFirst)
     {
         // the panel opens with a still tasks tab
         for (int k : {0, 4})
             if (Platform::Animator* animator = animatorOf(tabAnimator[k])) animator->SetEnabled(false);
-        if (SceneObject* icon = Resolve(tabAnimator[0])) icon->SetLocalPosition({2, 25, 0});
+        if (SceneObject* icon = Resolve(tabAnimator[0])) icon->SetLocalPosition(RaisedIcon);
         SetScale(Resolve(tabAnimator[4]), 1.0f);
         SetScale(Resolve(_tabBgs[0]), 1.2f);
         _isFirst = false;
@@ -299,7 +301,9 @@ void TaskPanelPresenter::PlayTabAnim(int index)
         {
             PlayState(icon, TabController, "Ani_TaskIcon");
             PlayState(title, TabController, "Ani_TaskTitle");
-            SetScale(title, 1.0f); // the state's end pose: the stand-in animator moves nothing
+            // the states' end poses: the stand-in animator moves nothing
+            if (icon != nullptr) icon->SetLocalPosition(RaisedIcon);
+            SetScale(title, 1.0f);
             SetScale(Resolve(_tabBgs[j]), 1.2f);
             continue;
         }

@@ -147,6 +147,27 @@ public:
     // After a story: when the room being restored is another one now (a task opened it), the
     // camera glides there.
     void ShowRestoringRoom();
+    // A room as the town draws it now, for a picture of it on a panel: its floor and walls, what
+    // stands in it and its furniture in the looks they show (broken, repaired, the skin worn),
+    // each picture's box a part of the whole picture's (0 to 1 from its bottom left), in the
+    // town's drawing order. The camera's culling and the roof's fade are the town's view, not the
+    // room's state: they are left out. None before the town has built the room's floor and
+    // walls, or while their size is unknown.
+    struct RoomPictureLayer
+    {
+        std::string name; // the piece's name ("lobby_sofa", "RoomShell_001")
+        std::string sprite;
+        Platform::Vector2 min, max;
+        Platform::Color color;
+        bool flipX = false;
+        bool flipY = false;
+    };
+    struct RoomPicture
+    {
+        Platform::Vector2 size; // world units
+        std::vector<RoomPictureLayer> layers;
+    };
+    std::optional<RoomPicture> RoomPictureOf(int32_t roomId) const;
     LogicRoomPoint* GetBornPoint(int32_t roomId);
     LogicRoomPoint* GetBornPointByNpcId(int32_t roleId);
     LogicRoomPoint* GetPathPointByNpc(int32_t roleId);

@@ -418,6 +418,10 @@ TEST_F(TaskPanelViewTest, TheTabBarMarksTheSelectedTabAndAnimatesIt)
             }
             EXPECT_FLOAT_EQ(titles[j]->Object()->LocalScale().x, selected ? 1.0f : 0.0f) << tab << " " << j;
             EXPECT_FLOAT_EQ(bgs[j]->Object()->LocalScale().x, selected ? 1.2f : 1.0f) << tab << " " << j;
+            // the selected icon stands over its caption, not on it
+            EXPECT_EQ(icons[j]->Object()->LocalPosition(),
+                      selected ? (Platform::Vector3{2, 25, 0}) : (Platform::Vector3{0, 0, 0}))
+                << tab << " " << j;
         }
     }
 }

@@ -145,6 +145,92 @@ TEST_F(MapViewTest, TheTownOpensOnTheWholeRoomBeingRestoredWithItsRoofAway)
     // ...and the camera stays inside the size where the roofs come back.
     EXPECT_FALSE(root.RoomFraming(2, *camera));
 }
+// The room card of the task panel is drawn from the town's own pictures of the room: its floor
+// and walls, what stands on its floor, and its furniture in the looks shown, in the town's order.
+TEST_F(MapViewTest, ARoomPictureHoldsTheTownsPicturesOfTheRoomInTheirLooksAndOrder)
+{
+    BigMapRoot& root = BigMapRoot::Instance();
+    EXPECT_FALSE(root.RoomPictureOf(1)) << "no floor and walls yet";
+    const auto picture = [&](SceneObject* at, const std::string& sprite, Platform::Vector2 size, int order)
+    {
+        auto* image = at->AddComponent<Platform::SpriteRenderer>();
+        image->SetSprite(sprite);
+        image->SetDrawSize(size);
+        image->SetSortingOrder(order);
+        return image;
+    };
+    const auto wall = [&](const std::string& name, Platform::Vector3 at, Platform::Vector2 size, int order)
+    {
+        SceneObject* o = engine->CreateObject(name);
+        o->SetPosition(at);
+        picture(o, name + ".png", size, order);
+        root.AddEntityWall(name, std::make_unique<HeldWall>(o));
+        return o;
+    };
+    // the lobby 12 by 10 around the origin, the kitchen beside it
+    wall("RoomShell_001", {0, 0, 0}, {12, 10}, 2);
+    wall("RoomShell_003", {11, 0, 0}, {12, 10}, 2);
+    wall("Floor_Room001", {-2, -2, 0}, {4, 2}, 3);       // on the lobby's floor
+    wall("outside_wall", {0, -8, 0}, {4, 2}, 10);        // off it
+    wall("Decoration_Kitchen", {5.8f, 0, 0}, {1, 1}, 9); // on both floors, nearer the kitchen's middle
+    // furniture: a piece with its broken look shown and its repaired one hidden, a piece off the
+    // camera (culled: its root is off), a piece overhanging the lobby's right wall, a roof, and a
+    // piece of the kitchen
+    const auto furniture = [&](int32_t id, Platform::Vector3 at)
+    {
+        SceneObject* o = engine->CreateObject("piece_" + std::to_string(id));
+        o->SetPosition(at);
+        root.AddEntityFurniture(id, std::make_unique<HeldWall>(o));
+        return o;
+    };
+    SceneObject* sofa = furniture(11, {-3, 1, 0});
+    SceneObject* broken = engine->CreateObject("Break", sofa);
+    picture(broken, "sofa_Break.png", {3, 2.5f}, 500);
+    SceneObject* mended = engine->CreateObject("Normal", sofa);
+    picture(mended, "sofa_Normal.png", {3, 2.5f}, 400);
+    mended->SetActive(false);
+    SceneObject* lamp = furniture(13, {2, 2, 0});
+    picture(engine->CreateObject("Normal", lamp), "lamp_Normal.png", {2, 2}, 300);
+    lamp->SetActive(false);
+    SceneObject* shelf = furniture(14, {5, 0, 0});
+    picture(engine->CreateObject("Normal", shelf), "shelf_Normal.png", {4, 2}, 450);
+    picture(engine->CreateObject("Other", furniture(515, {0, 1, 0})), "roof_Other.png", {12, 8}, 30000);
+    picture(engine->CreateObject("Normal", furniture(31, {11, 0, 0})), "stove_Normal.png", {3, 2.5f}, 450);
+    root.SetRows({}, {{11, 1, 0, "sofa", 0, 0},
+                      {13, 1, 0, "lamp", 0, 0},
+                      {14, 1, 0, "shelf", 0, 0},
+                      {515, 1, 5, "roof", 0, 0},
+                      {31, 3, 0, "stove", 0, 0}});
+
+    const auto room = root.RoomPictureOf(1);
+    ASSERT_TRUE(room);
+    std::vector<std::string> sprites;
+    for (const BigMapRoot::RoomPictureLayer& layer : room->layers)
+        sprites.push_back(layer.sprite);
+    EXPECT_EQ(sprites, (std::vector<std::string>{"RoomShell_001.png", "Floor_Room001.png", "lamp_Normal.png",
+                                                 "shelf_Normal.png", "sofa_Break.png"}));
+    // the shelf reaches a unit past the lobby's right wall: the picture is 13 wide
+    EXPECT_FLOAT_EQ(room->size.x, 13.0f);
+    EXPECT_FLOAT_EQ(room->size.y, 10.0f);
+    const BigMapRoot::RoomPictureLayer& shell = room->layers[0];
+    EXPECT_FLOAT_EQ(shell.min.x, 0.0f);
+    EXPECT_FLOAT_EQ(shell.max.x, 12.0f / 13.0f);
+    EXPECT_FLOAT_EQ(shell.max.y, 1.0f);
+    const BigMapRoot::RoomPictureLayer& seat = room->layers[4];
+    EXPECT_EQ(seat.name, "piece_11");
+    EXPECT_FLOAT_EQ(seat.min.x, (-4.5f + 6.0f) / 13.0f);
+    EXPECT_FLOAT_EQ(seat.max.y, (2.25f + 5.0f) / 10.0f);
+
+    // mended, the sofa shows its repaired look in its place; a skin worn shows too
+    broken->SetActive(false);
+    mended->SetActive(true);
+    mended->GetComponent<Platform::SpriteRenderer>()->SetSprite("sofa_Normal.skin-2.png");
+    const auto after = root.RoomPictureOf(1);
+    ASSERT_TRUE(after);
+    ASSERT_EQ(after->layers.size(), 5u);
+    EXPECT_EQ(after->layers[3].sprite, "sofa_Normal.skin-2.png") << "its order is its repaired look's";
+}
+
 // Every shipped room, framed as the town opens on it or goes to it, at both phone sizes: its
 // floor and walls whole on the screen, at least 60 % of its width, and clear of the town's top
 // bar (down to 7.2 % of the height) and bottom buttons (from 78.4 %), as the town's screen lays

@@ -16,7 +16,9 @@
 // server's own and the clients never take its cores; unset, all of them share every core. Each
 // connection run reports the server's CPU a request (the process's CPU less the clients'
 // threads'), the clients' and the cores the server kept busy, and of its group commits the
-// requests each stored and the share of the time the writer held the store.
+// requests each stored and the share of the time the writer held the store, and how many of
+// the server's and the clients' cores other processes took meanwhile (a round where they took
+// the server's cores says little of the server).
 
 #include "gameserver/GameServerClient.h"
 #include "gameserver/OpenGameServer.h"
@@ -32,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <httplib.h>
 #include <pthread.h>
 #include <sched.h>
@@ -147,6 +150,7 @@ public:
     Placement() : m_Clients(ClientCores())
     {
         pthread_getaffinity_np(pthread_self(), sizeof m_Was, &m_Was);
+        m_Server = m_Was;
         if (!m_Clients) return;
         cpu_set_t server;
         CPU_ZERO(&server);
@@ -156,7 +160,9 @@ public:
         {
             std::fprintf(stderr, "ORVIK_BENCH_CLIENT_CPUS leaves the server no core of this process; sharing\n");
             m_Clients.reset();
+            return;
         }
+        m_Server = server;
     }
     ~Placement() { pthread_setaffinity_np(pthread_self(), sizeof m_Was, &m_Was); }
     Placement(const Placement&) = delete;
@@ -167,11 +173,39 @@ public:
     {
         if (m_Clients) pthread_setaffinity_np(pthread_self(), sizeof *m_Clients, &*m_Clients);
     }
+    // The server's cores (every core of the process when the clients share them), and the
+    // clients' own (none then).
+    const cpu_set_t& ServerCores() const { return m_Server; }
+    const std::optional<cpu_set_t>& ClientCoresSet() const { return m_Clients; }
 
 private:
     cpu_set_t m_Was{};
+    cpu_set_t m_Server{};
     std::optional<cpu_set_t> m_Clients;
 };
+
+// Seconds the cores of a set were busy (user, nice, system and interrupt time: a task's own CPU
+// time takes in the interrupts served while it ran), summed from /proc/stat; none when it
+// cannot be read.
+std::optional<double> BusySeconds(const cpu_set_t& cores)
+{
+    std::ifstream stat("/proc/stat");
+    if (!stat) return std::nullopt;
+    const double tick = static_cast<double>(::sysconf(_SC_CLK_TCK));
+    double busy = 0;
+    std::string name;
+    while (stat >> name)
+    {
+        int core = -1;
+        if (name.rfind("cpu", 0) == 0 && name.size() > 3) core = std::atoi(name.c_str() + 3);
+        unsigned long long user = 0, nice = 0, system = 0, idle = 0, wait = 0, irq = 0, softIrq = 0;
+        if (core >= 0 && core < CPU_SETSIZE && CPU_ISSET(core, &cores) &&
+            stat >> user >> nice >> system >> idle >> wait >> irq >> softIrq)
+            busy += static_cast<double>(user + nice + system + irq + softIrq) / tick;
+        stat.ignore(1 << 12, '\n');
+    }
+    return busy;
+}
 
 // The round trips of a connection run, and the CPU its client threads used.
 struct Trips
@@ -184,6 +218,11 @@ struct Trips
 class LoadReport
 {
 public:
+    explicit LoadReport(const Placement& placement)
+        : m_Placement(placement), m_ServerBusy(BusySeconds(placement.ServerCores())),
+          m_ClientBusy(placement.ClientCoresSet() ? BusySeconds(*placement.ClientCoresSet()) : std::nullopt)
+    {
+    }
     void Add(Trips trips)
     {
         m_Times.insert(m_Times.end(), trips.times.begin(), trips.times.end());
@@ -198,7 +237,22 @@ public:
             state.counters["server_cpu_us"] = (process - m_ClientCpu) / static_cast<double>(requests) * 1e6;
             state.counters["client_cpu_us"] = m_ClientCpu / static_cast<double>(requests) * 1e6;
         }
-        if (wall > 0) state.counters["server_cores"] = (process - m_ClientCpu) / wall;
+        if (wall > 0)
+        {
+            state.counters["server_cores"] = (process - m_ClientCpu) / wall;
+            // what else ran on the server's cores and on the clients' meanwhile, in cores
+            const auto serverBusy = BusySeconds(m_Placement.ServerCores());
+            if (serverBusy && m_ServerBusy)
+            {
+                // sharing every core, the clients are the process's too
+                const double own = m_Placement.ClientCoresSet() ? process - m_ClientCpu : process;
+                state.counters["others_server_cores"] = (*serverBusy - *m_ServerBusy - own) / wall;
+            }
+            const auto clientBusy =
+                m_Placement.ClientCoresSet() ? BusySeconds(*m_Placement.ClientCoresSet()) : std::nullopt;
+            if (clientBusy && m_ClientBusy)
+                state.counters["others_client_cores"] = (*clientBusy - *m_ClientBusy - m_ClientCpu) / wall;
+        }
         Bench::ReportLatencies(state, m_Times);
     }
     void ReportCommits(benchmark::State& state, const GameServer::GameServer::CommitCounts& before,
@@ -213,6 +267,9 @@ public:
     }
 
 private:
+    const Placement& m_Placement;
+    std::optional<double> m_ServerBusy;
+    std::optional<double> m_ClientBusy;
     std::vector<double> m_Times;
     double m_ClientCpu = 0;
     Clock::time_point m_Start = Clock::now();
@@ -315,7 +372,7 @@ void BM_LoopbackConnections(benchmark::State& state)
     for (int c = 0; c < connections; ++c)
         paths.push_back(rig.Path(c));
     const GameServer::GameServer::CommitCounts before = rig.server->Commits();
-    LoadReport report;
+    LoadReport report(placement);
     for (auto _ : state)
     {
         // each connection numbers only its own player's batches
@@ -372,7 +429,7 @@ void BM_PlainHttpConnections(benchmark::State& state)
     plain.WidenBacklog();
     std::thread serving([&plain] { plain.listen_after_bind(); });
     const std::vector<std::string> paths(static_cast<size_t>(connections), "/protocol?uid=1");
-    LoadReport report;
+    LoadReport report(placement);
     for (auto _ : state)
     {
         auto trips = Connections(

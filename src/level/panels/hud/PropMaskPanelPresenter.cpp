@@ -19,6 +19,7 @@
 #include "platform/engine/WorldDumpMark.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/framework/DataTableComponent.h"
+#include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIViews.h"
 #include "ui/util/TransformationUtil.h"
 
@@ -105,6 +106,7 @@ void PropMaskPanelPresenter::InitView()
             uiView->ItemIcon->SetSprite("Assets/GameMain/Sprites/Item/" + item->Icon() + ".png");
         if (uiView->PropDes != nullptr) uiView->PropDes->SetText(LevelPanels::Localized(item->Description()));
         if (uiView->PropTitle != nullptr) uiView->PropTitle->SetText(LevelPanels::Localized(item->Title()));
+        LayTipLine();
     }
     if (uiView->mask != nullptr)
         if (auto* image = uiView->mask->Object()->GetComponent<Platform::SpriteRenderer>())
@@ -117,6 +119,25 @@ void PropMaskPanelPresenter::InitView()
         if (auto* slots = uiView->SelectItem->Object()->Parent()->GetComponent<Platform::RectTransform>())
             Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*slots);
     }
+}
+
+void PropMaskPanelPresenter::LayTipLine()
+{
+    if (uiView->TextCard == nullptr || uiView->PropTitle == nullptr || uiView->PropDes == nullptr) return;
+    auto* card = uiView->TextCard->Object()->GetComponent<Platform::RectTransform>();
+    auto* title = uiView->PropTitle->Object()->GetComponent<Platform::RectTransform>();
+    auto* des = uiView->PropDes->Object()->GetComponent<Platform::RectTransform>();
+    if (card == nullptr || title == nullptr || des == nullptr) return;
+    // the title takes a quarter of the card at most; its text shrinks into that
+    constexpr float Padding = 16.0f, Gap = 16.0f, TitleShare = 0.25f;
+    const float width = card->SizeDelta().x;
+    const PropTipLine line = PropTipLineFor(Platform::LayoutUtility::GetPreferredSize(*title->Object(), 0),
+                                            Platform::LayoutUtility::GetPreferredSize(*des->Object(), 0), width,
+                                            width * TitleShare, Padding, Gap);
+    title->SetAnchoredPosition({line.titleX, title->AnchoredPosition().y});
+    title->SetSizeDelta({line.titleWidth, title->SizeDelta().y});
+    des->SetAnchoredPosition({line.desX, des->AnchoredPosition().y});
+    des->SetSizeDelta({line.desWidth, des->SizeDelta().y});
 }
 
 void PropMaskPanelPresenter::CreateMaskItem()
@@ -189,13 +210,31 @@ void PropMaskPanelPresenter::DimAroundBoard(const Platform::SceneObject& board)
     };
     place("DimAbove", std::min(top, r.y + r.height), r.y + r.height);
     place("DimBelow", r.y, std::max(bottom, r.y));
-    // The booster's card lies in the dimmed band above the board when it fits there, clear of the
-    // pieces it may be aimed at; else it keeps its place over the board's top.
     auto* card =
         uiView->TextCard != nullptr ? uiView->TextCard->Object()->GetComponent<Platform::RectTransform>() : nullptr;
-    constexpr float CardMargin = 8.0f;
-    if (card != nullptr && r.y + r.height - top >= card->SizeDelta().y + 2.0f * CardMargin)
-        card->SetAnchoredPosition({card->AnchoredPosition().x, (top + r.y + r.height) / 2.0f - centre});
+    constexpr float CardMargin = 4.0f;
+    if (card != nullptr)
+    {
+        const float barBottom = std::min(TopBarBottom(*panel, r.y + r.height), r.y + r.height);
+        card->SetAnchoredPosition(
+            {card->AnchoredPosition().x, PropTipCardY(barBottom, top, card->SizeDelta().y, CardMargin) - centre});
+    }
+}
+
+// The lower edge of the level's top bar (goals, moves) in the panel's space; the panel's top
+// without one.
+float PropMaskPanelPresenter::TopBarBottom(const Platform::SceneObject& panel, float panelTop) const
+{
+    const UGUIComponent* ui = Framework::HasUGUI();
+    const PresenterBase* hud = ui != nullptr ? ui->GetUIPresenter(UIName::GameView) : nullptr;
+    const auto* view = hud != nullptr ? dynamic_cast<const GameMain::UGUI::GameView*>(hud->GetView()) : nullptr;
+    if (view == nullptr || view->TopUI == nullptr || !view->TopUI->Object()->ActiveInHierarchy()) return panelTop;
+    const auto* bar = view->TopUI->Object()->GetComponent<Platform::RectTransform>();
+    if (bar == nullptr) return panelTop;
+    float lowest = panelTop;
+    for (const Platform::Vector3& corner : bar->WorldCorners())
+        lowest = std::min(lowest, panel.InverseTransformPoint(corner).y);
+    return lowest;
 }
 
 void PropMaskPanelPresenter::OnClose()

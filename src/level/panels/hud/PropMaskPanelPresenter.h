@@ -39,7 +39,9 @@ public:
 private:
     void InitView();
     void CreateMaskItem();
+    void LayTipLine();
     void DimAroundBoard(const Platform::SceneObject& board);
+    float TopBarBottom(const Platform::SceneObject& panel, float panelTop) const;
 
     GameMain::UGUI::PropMaskPanel* uiView = nullptr;
     Match::BoardContext* _context = nullptr;

@@ -107,6 +107,7 @@ void PropMaskPanelPresenter::InitView()
         if (uiView->PropDes != nullptr) uiView->PropDes->SetText(LevelPanels::Localized(item->Description()));
         if (uiView->PropTitle != nullptr) uiView->PropTitle->SetText(LevelPanels::Localized(item->Title()));
         LayTipLine();
+        PlaceTipCard();
     }
     if (uiView->mask != nullptr)
         if (auto* image = uiView->mask->Object()->GetComponent<Platform::SpriteRenderer>())
@@ -179,24 +180,35 @@ void PropMaskPanelPresenter::CreateMaskItem()
         sheet->SetSortingLayerName("UIEffect");
         sheet->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
     }
-    DimAroundBoard(*board);
+    DimAroundBoard();
+}
+
+// The board's rim, its top and bottom edges, in the panel's space; false without a board.
+bool PropMaskPanelPresenter::BoardRim(const Platform::SceneObject& panel, float& top, float& bottom) const
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    const Platform::SceneObject* board = engine != nullptr ? engine->Find("Game") : nullptr;
+    if (board == nullptr) return false;
+    const float x = Match::BoardContext::GetViewOffsetX(), y = Match::BoardContext::GetViewOffsetY();
+    const auto rimY = [&](float boardY)
+    {
+        const Platform::Vector3 world = board->TransformPoint({x, boardY, 0.0f});
+        return panel.InverseTransformPoint(TransformationUtil::SceneToUIPoint(panel, world)).y;
+    };
+    top = rimY(y + 5.5f);
+    bottom = rimY(y - 5.5f);
+    return true;
 }
 
 // The level's screen bars (targets and moves above the board, the boosters below) are drawn
 // over the board's space, so the overlay dims them itself: a sheet from each screen edge to the
 // board's rim. The armed booster's copy stands over the lower one, lit.
-void PropMaskPanelPresenter::DimAroundBoard(const Platform::SceneObject& board)
+void PropMaskPanelPresenter::DimAroundBoard()
 {
     Platform::SceneObject* panel = uiView->GetObject()->Find("Panel");
     auto* frame = panel != nullptr ? panel->GetComponent<Platform::RectTransform>() : nullptr;
-    if (frame == nullptr) return;
-    const float x = Match::BoardContext::GetViewOffsetX(), y = Match::BoardContext::GetViewOffsetY();
-    const auto rimY = [&](float boardY)
-    {
-        const Platform::Vector3 world = board.TransformPoint({x, boardY, 0.0f});
-        return panel->InverseTransformPoint(TransformationUtil::SceneToUIPoint(*panel, world)).y;
-    };
-    const float top = rimY(y + 5.5f), bottom = rimY(y - 5.5f);
+    float top = 0, bottom = 0;
+    if (frame == nullptr || !BoardRim(*panel, top, bottom)) return;
     const Platform::Rect r = frame->GetRect();
     const float centre = r.y + r.height / 2.0f;
     const auto place = [&](const char* name, float from, float to)
@@ -210,15 +222,24 @@ void PropMaskPanelPresenter::DimAroundBoard(const Platform::SceneObject& board)
     };
     place("DimAbove", std::min(top, r.y + r.height), r.y + r.height);
     place("DimBelow", r.y, std::max(bottom, r.y));
-    auto* card =
-        uiView->TextCard != nullptr ? uiView->TextCard->Object()->GetComponent<Platform::RectTransform>() : nullptr;
+}
+
+// Every booster's card stands clear of the level's top bar, and of the board when the band
+// between them holds it.
+void PropMaskPanelPresenter::PlaceTipCard()
+{
+    if (uiView->TextCard == nullptr || uiView->GetObject() == nullptr) return;
+    auto* card = uiView->TextCard->Object()->GetComponent<Platform::RectTransform>();
+    Platform::SceneObject* panel = uiView->GetObject()->Find("Panel");
+    auto* frame = panel != nullptr ? panel->GetComponent<Platform::RectTransform>() : nullptr;
+    float top = 0, bottom = 0;
+    if (card == nullptr || frame == nullptr || !BoardRim(*panel, top, bottom)) return;
+    const Platform::Rect r = frame->GetRect();
     constexpr float CardMargin = 4.0f;
-    if (card != nullptr)
-    {
-        const float barBottom = std::min(TopBarBottom(*panel, r.y + r.height), r.y + r.height);
-        card->SetAnchoredPosition(
-            {card->AnchoredPosition().x, PropTipCardY(barBottom, top, card->SizeDelta().y, CardMargin) - centre});
-    }
+    const float barBottom = std::min(TopBarBottom(*panel, r.y + r.height), r.y + r.height);
+    card->SetAnchoredPosition(
+        {card->AnchoredPosition().x,
+         PropTipCardY(barBottom, top, card->SizeDelta().y, CardMargin) - (r.y + r.height / 2.0f)});
 }
 
 // The lower edge of the level's top bar (goals, moves) in the panel's space; the panel's top

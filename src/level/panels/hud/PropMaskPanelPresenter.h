@@ -40,7 +40,9 @@ private:
     void InitView();
     void CreateMaskItem();
     void LayTipLine();
-    void DimAroundBoard(const Platform::SceneObject& board);
+    bool BoardRim(const Platform::SceneObject& panel, float& top, float& bottom) const;
+    void DimAroundBoard();
+    void PlaceTipCard();
     float TopBarBottom(const Platform::SceneObject& panel, float panelTop) const;
 
     GameMain::UGUI::PropMaskPanel* uiView = nullptr;

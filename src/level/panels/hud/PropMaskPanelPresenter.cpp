@@ -19,6 +19,7 @@
 #include "platform/engine/WorldDumpMark.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/framework/DataTableComponent.h"
+#include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIViews.h"
 #include "ui/util/TransformationUtil.h"
 
@@ -105,6 +106,8 @@ void PropMaskPanelPresenter::InitView()
             uiView->ItemIcon->SetSprite("Assets/GameMain/Sprites/Item/" + item->Icon() + ".png");
         if (uiView->PropDes != nullptr) uiView->PropDes->SetText(LevelPanels::Localized(item->Description()));
         if (uiView->PropTitle != nullptr) uiView->PropTitle->SetText(LevelPanels::Localized(item->Title()));
+        LayTipLine();
+        PlaceTipCard();
     }
     if (uiView->mask != nullptr)
         if (auto* image = uiView->mask->Object()->GetComponent<Platform::SpriteRenderer>())
@@ -117,6 +120,25 @@ void PropMaskPanelPresenter::InitView()
         if (auto* slots = uiView->SelectItem->Object()->Parent()->GetComponent<Platform::RectTransform>())
             Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*slots);
     }
+}
+
+void PropMaskPanelPresenter::LayTipLine()
+{
+    if (uiView->TextCard == nullptr || uiView->PropTitle == nullptr || uiView->PropDes == nullptr) return;
+    auto* card = uiView->TextCard->Object()->GetComponent<Platform::RectTransform>();
+    auto* title = uiView->PropTitle->Object()->GetComponent<Platform::RectTransform>();
+    auto* des = uiView->PropDes->Object()->GetComponent<Platform::RectTransform>();
+    if (card == nullptr || title == nullptr || des == nullptr) return;
+    // the title takes a quarter of the card at most; its text shrinks into that
+    constexpr float Padding = 16.0f, Gap = 16.0f, TitleShare = 0.25f;
+    const float width = card->SizeDelta().x;
+    const PropTipLine line = PropTipLineFor(Platform::LayoutUtility::GetPreferredSize(*title->Object(), 0),
+                                            Platform::LayoutUtility::GetPreferredSize(*des->Object(), 0), width,
+                                            width * TitleShare, Padding, Gap);
+    title->SetAnchoredPosition({line.titleX, title->AnchoredPosition().y});
+    title->SetSizeDelta({line.titleWidth, title->SizeDelta().y});
+    des->SetAnchoredPosition({line.desX, des->AnchoredPosition().y});
+    des->SetSizeDelta({line.desWidth, des->SizeDelta().y});
 }
 
 void PropMaskPanelPresenter::CreateMaskItem()
@@ -158,24 +180,35 @@ void PropMaskPanelPresenter::CreateMaskItem()
         sheet->SetSortingLayerName("UIEffect");
         sheet->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
     }
-    DimAroundBoard(*board);
+    DimAroundBoard();
+}
+
+// The board's rim, its top and bottom edges, in the panel's space; false without a board.
+bool PropMaskPanelPresenter::BoardRim(const Platform::SceneObject& panel, float& top, float& bottom) const
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    const Platform::SceneObject* board = engine != nullptr ? engine->Find("Game") : nullptr;
+    if (board == nullptr) return false;
+    const float x = Match::BoardContext::GetViewOffsetX(), y = Match::BoardContext::GetViewOffsetY();
+    const auto rimY = [&](float boardY)
+    {
+        const Platform::Vector3 world = board->TransformPoint({x, boardY, 0.0f});
+        return panel.InverseTransformPoint(TransformationUtil::SceneToUIPoint(panel, world)).y;
+    };
+    top = rimY(y + 5.5f);
+    bottom = rimY(y - 5.5f);
+    return true;
 }
 
 // The level's screen bars (targets and moves above the board, the boosters below) are drawn
 // over the board's space, so the overlay dims them itself: a sheet from each screen edge to the
 // board's rim. The armed booster's copy stands over the lower one, lit.
-void PropMaskPanelPresenter::DimAroundBoard(const Platform::SceneObject& board)
+void PropMaskPanelPresenter::DimAroundBoard()
 {
     Platform::SceneObject* panel = uiView->GetObject()->Find("Panel");
     auto* frame = panel != nullptr ? panel->GetComponent<Platform::RectTransform>() : nullptr;
-    if (frame == nullptr) return;
-    const float x = Match::BoardContext::GetViewOffsetX(), y = Match::BoardContext::GetViewOffsetY();
-    const auto rimY = [&](float boardY)
-    {
-        const Platform::Vector3 world = board.TransformPoint({x, boardY, 0.0f});
-        return panel->InverseTransformPoint(TransformationUtil::SceneToUIPoint(*panel, world)).y;
-    };
-    const float top = rimY(y + 5.5f), bottom = rimY(y - 5.5f);
+    float top = 0, bottom = 0;
+    if (frame == nullptr || !BoardRim(*panel, top, bottom)) return;
     const Platform::Rect r = frame->GetRect();
     const float centre = r.y + r.height / 2.0f;
     const auto place = [&](const char* name, float from, float to)
@@ -189,13 +222,40 @@ void PropMaskPanelPresenter::DimAroundBoard(const Platform::SceneObject& board)
     };
     place("DimAbove", std::min(top, r.y + r.height), r.y + r.height);
     place("DimBelow", r.y, std::max(bottom, r.y));
-    // The booster's card lies in the dimmed band above the board when it fits there, clear of the
-    // pieces it may be aimed at; else it keeps its place over the board's top.
-    auto* card =
-        uiView->TextCard != nullptr ? uiView->TextCard->Object()->GetComponent<Platform::RectTransform>() : nullptr;
-    constexpr float CardMargin = 8.0f;
-    if (card != nullptr && r.y + r.height - top >= card->SizeDelta().y + 2.0f * CardMargin)
-        card->SetAnchoredPosition({card->AnchoredPosition().x, (top + r.y + r.height) / 2.0f - centre});
+}
+
+// Every booster's card stands clear of the level's top bar, and of the board when the band
+// between them holds it.
+void PropMaskPanelPresenter::PlaceTipCard()
+{
+    if (uiView->TextCard == nullptr || uiView->GetObject() == nullptr) return;
+    auto* card = uiView->TextCard->Object()->GetComponent<Platform::RectTransform>();
+    Platform::SceneObject* panel = uiView->GetObject()->Find("Panel");
+    auto* frame = panel != nullptr ? panel->GetComponent<Platform::RectTransform>() : nullptr;
+    float top = 0, bottom = 0;
+    if (card == nullptr || frame == nullptr || !BoardRim(*panel, top, bottom)) return;
+    const Platform::Rect r = frame->GetRect();
+    constexpr float CardMargin = 4.0f;
+    const float barBottom = std::min(TopBarBottom(*panel, r.y + r.height), r.y + r.height);
+    card->SetAnchoredPosition(
+        {card->AnchoredPosition().x,
+         PropTipCardY(barBottom, top, card->SizeDelta().y, CardMargin) - (r.y + r.height / 2.0f)});
+}
+
+// The lower edge of the level's top bar (goals, moves) in the panel's space; the panel's top
+// without one.
+float PropMaskPanelPresenter::TopBarBottom(const Platform::SceneObject& panel, float panelTop) const
+{
+    const UGUIComponent* ui = Framework::HasUGUI();
+    const PresenterBase* hud = ui != nullptr ? ui->GetUIPresenter(UIName::GameView) : nullptr;
+    const auto* view = hud != nullptr ? dynamic_cast<const GameMain::UGUI::GameView*>(hud->GetView()) : nullptr;
+    if (view == nullptr || view->TopUI == nullptr || !view->TopUI->Object()->ActiveInHierarchy()) return panelTop;
+    const auto* bar = view->TopUI->Object()->GetComponent<Platform::RectTransform>();
+    if (bar == nullptr) return panelTop;
+    float lowest = panelTop;
+    for (const Platform::Vector3& corner : bar->WorldCorners())
+        lowest = std::min(lowest, panel.InverseTransformPoint(corner).y);
+    return lowest;
 }
 
 void PropMaskPanelPresenter::OnClose()

@@ -39,7 +39,11 @@ public:
 private:
     void InitView();
     void CreateMaskItem();
-    void DimAroundBoard(const Platform::SceneObject& board);
+    void LayTipLine();
+    bool BoardRim(const Platform::SceneObject& panel, float& top, float& bottom) const;
+    void DimAroundBoard();
+    void PlaceTipCard();
+    float TopBarBottom(const Platform::SceneObject& panel, float panelTop) const;
 
     GameMain::UGUI::PropMaskPanel* uiView = nullptr;
     Match::BoardContext* _context = nullptr;

@@ -74,5 +74,57 @@ TEST(PropMaskRules, OpeningAndClosing)
         EXPECT_EQ(UsePropIdAfterClose(armed, refresh), after);
 }
 
+// The tip card's centre: in the band between the bar and the board when the card and its margins
+// fit there, else just under the bar (over the board's rim), never over the bar.
+TEST(PropMaskRules, TipCardStandsClearOfTheTopBar)
+{
+    struct Case
+    {
+        float barBottom, boardTop, height, margin, y;
+    };
+    const Case cases[] = {
+        {.barBottom = 388, .boardTop = 314, .height = 56, .margin = 4, .y = 351},  // a wide band: its middle
+        {.barBottom = 384, .boardTop = 320, .height = 56, .margin = 4, .y = 352},  // exactly fits
+        {.barBottom = 380, .boardTop = 320, .height = 56, .margin = 4, .y = 348},  // too narrow: under the bar
+        {.barBottom = 300, .boardTop = 320, .height = 56, .margin = 4, .y = 268},  // the board under the bar
+        {.barBottom = 568, .boardTop = 300, .height = 130, .margin = 8, .y = 434}, // no bar: the screen's top
+    };
+    for (const Case& c : cases)
+    {
+        const float y = PropTipCardY(c.barBottom, c.boardTop, c.height, c.margin);
+        EXPECT_FLOAT_EQ(y, c.y) << c.barBottom << " " << c.boardTop;
+        EXPECT_LE(y + c.height / 2.0f, c.barBottom - c.margin) << "the card reaches into the bar";
+    }
+}
+
+// The tip's line: title then description, centred as a pair; a long description gets the room the
+// title leaves, a long title a quarter of the card.
+TEST(PropMaskRules, TipLineCentresTitleAndDescription)
+{
+    struct Case
+    {
+        float title, des;
+        PropTipLine line;
+    };
+    // card 600, title room 150, padding 16, gap 16
+    const Case cases[] = {
+        {.title = 100, .des = 300, .line = {.titleX = -158, .titleWidth = 100, .desX = 58, .desWidth = 300}},
+        {.title = 64, .des = 330, .line = {.titleX = -173, .titleWidth = 64, .desX = 40, .desWidth = 330}},
+        {.title = 120, .des = 500, .line = {.titleX = -224, .titleWidth = 120, .desX = 68, .desWidth = 432}},
+        {.title = 200, .des = 500, .line = {.titleX = -209, .titleWidth = 150, .desX = 83, .desWidth = 402}},
+        {.title = 0, .des = 0, .line = {.titleX = -8, .titleWidth = 0, .desX = 8, .desWidth = 0}},
+    };
+    for (const Case& c : cases)
+    {
+        const PropTipLine l = PropTipLineFor(c.title, c.des, 600, 150, 16, 16);
+        EXPECT_FLOAT_EQ(l.titleX, c.line.titleX) << c.title << " " << c.des;
+        EXPECT_FLOAT_EQ(l.titleWidth, c.line.titleWidth) << c.title << " " << c.des;
+        EXPECT_FLOAT_EQ(l.desX, c.line.desX) << c.title << " " << c.des;
+        EXPECT_FLOAT_EQ(l.desWidth, c.line.desWidth) << c.title << " " << c.des;
+        EXPECT_GE(l.titleX - l.titleWidth / 2.0f, -300.0f + 16.0f - 0.01f) << "past the card's left padding";
+        EXPECT_LE(l.desX + l.desWidth / 2.0f, 300.0f - 16.0f + 0.01f) << "past the card's right padding";
+    }
+}
+
 } // namespace
 } // namespace Orvik::Level

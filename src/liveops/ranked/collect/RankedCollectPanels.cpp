@@ -13,6 +13,7 @@
 #include "liveops/ranked/league/FullLevelModel.h"
 #include "liveops/ranked/sailing/SailingMatchModel.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
@@ -87,7 +88,20 @@ public:
         }
         anim->ImgSp = anim->ImgPath;
         anim->EndPos = button->Position();
-        if (m_Which != UIName::FullLevelFlyCup) PlayTouchOnFirstArrival(*anim);
+        if (m_Which != UIName::FullLevelFlyCup)
+        {
+            // Into the button's picture (its skeleton's holder), not its middle between the
+            // picture and the timer; and under the top of the button, clear of the one above.
+            if (Platform::SceneObject* icon = SkeletonHolder()) anim->EndPos = icon->Position();
+            if (const auto* rect = button->GetComponent<Platform::RectTransform>())
+            {
+                float top = button->Position().y;
+                for (const Platform::Vector3& corner : rect->WorldCorners())
+                    top = std::max(top, corner.y);
+                widget->SetFlightCeiling(top);
+            }
+            PlayTouchOnFirstArrival(*anim);
+        }
         std::function<void()> after = std::move(anim->LastDisappearAction);
         std::weak_ptr<bool> alive = m_Alive;
         anim->LastDisappearAction = [this, alive, after]

@@ -135,22 +135,26 @@ void CommonMainGetAnim::AddBall(int count, const std::function<void()>& finish)
     for (size_t i = 0; i < obj.size(); ++i)
         if (Platform::SceneObject* o = Resolve(obj[i]))
             o->GetComponent<Platform::SpriteRenderer>()->SetSortingOrder(static_cast<int>(obj.size() - i));
-    // The count over every icon: a cluster spread its way hides no digit.
+    // The count over every icon (a cluster spread its way hides no digit), its shadow under it.
     for (Platform::TextLabel* text : {_TextMesh, _TextDoubleMesh})
-        if (text != nullptr) text->SetSortingOrder(static_cast<int>(obj.size()) + 1);
+    {
+        if (text == nullptr) continue;
+        text->SetSortingOrder(static_cast<int>(obj.size()) + 2);
+        if (Platform::TextLabel* shadow = ShadowOf(text)) shadow->SetSortingOrder(static_cast<int>(obj.size()) + 1);
+    }
     const bool right = _data.EndPos.x > 0.0f;
     const Platform::Vector3 textOffset{right ? -60.0f : 60.0f, -20, 0};
     const float badgeOffset = right ? -80.0f : 80.0f;
     if (_TextDoubleMesh != nullptr)
     {
         _TextDoubleMesh->Object()->SetActive(false);
-        _TextDoubleMesh->SetText(fmt::format("+{0}", _data.TextDoubleCount));
+        WriteCount(_TextDoubleMesh, fmt::format("+{0}", _data.TextDoubleCount));
         _TextDoubleMesh->Object()->SetLocalPosition(textOffset);
     }
     if (_TextMesh != nullptr)
     {
-        _TextMesh->SetText(fmt::format("+{0}", _data.TextSingleCount));
-        _TextMesh->SetColor({1, 1, 1, 0});
+        WriteCount(_TextMesh, fmt::format("+{0}", _data.TextSingleCount));
+        FadeCount(_TextMesh, 0.0f, 0.0f, 0.0f);
         _TextMesh->Object()->SetLocalPosition(textOffset);
         _TextMesh->Object()->SetActive(_data.IsShowTextCount);
     }
@@ -334,9 +338,32 @@ void CommonMainGetAnim::PlayBallFly(const std::function<void()>& finish)
     }
 }
 
+Platform::TextLabel* CommonMainGetAnim::ShadowOf(Platform::TextLabel* text)
+{
+    Platform::SceneObject* shadow = text != nullptr ? text->Object()->Find("shadow") : nullptr;
+    return shadow != nullptr ? shadow->GetComponent<Platform::TextLabel>() : nullptr;
+}
+
+void CommonMainGetAnim::WriteCount(Platform::TextLabel* text, const std::string& count)
+{
+    text->SetText(count);
+    if (Platform::TextLabel* shadow = ShadowOf(text)) shadow->SetText(count);
+}
+
 void CommonMainGetAnim::FadeCount(Platform::TextLabel* text, float alpha, float seconds, float delay)
 {
-    text->Object()->GetEngine().Tweens().Fade(text, alpha, seconds).SetDelay(delay);
+    for (Platform::TextLabel* label : {text, ShadowOf(text)})
+    {
+        if (label == nullptr) continue;
+        if (seconds <= 0.0f && delay <= 0.0f)
+        {
+            Platform::Color c = label->GetColor();
+            c.a = alpha;
+            label->SetColor(c);
+            continue;
+        }
+        label->Object()->GetEngine().Tweens().Fade(label, alpha, seconds).SetDelay(delay);
+    }
 }
 
 void CommonMainGetAnim::PlayEffect(Platform::Vector3 position, float size)

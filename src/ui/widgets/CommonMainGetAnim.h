@@ -65,6 +65,11 @@ private:
     // The template's burst at a world point, at `size` percent of its own size (on the panel's
     // canvas its parts are the panel's pixels).
     void PlayEffect(Platform::Vector3 position, float size);
+    // A count's dark copy under it (its child "shadow"): white digits that read over a light
+    // wall as over the grass. Written and faded with it.
+    static Platform::TextLabel* ShadowOf(Platform::TextLabel* text);
+    static void WriteCount(Platform::TextLabel* text, const std::string& count);
+    // At once when neither takes time.
     static void FadeCount(Platform::TextLabel* text, float alpha, float seconds, float delay);
     // Round the doubled count; round an icon as it lands, the icon's size at 100.
     static constexpr float DoubledEffectSize = 60.0f;

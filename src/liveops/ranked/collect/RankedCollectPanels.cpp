@@ -87,12 +87,12 @@ public:
             o->SetLocalPosition(local);
         }
         anim->ImgSp = anim->ImgPath;
-        anim->EndPos = button->Position();
+        // Into the button's picture, not its middle, where its caption and timer are.
+        Platform::SceneObject* picture = ButtonPicture(*button);
+        anim->EndPos = picture != nullptr ? picture->Position() : button->Position();
         if (m_Which != UIName::FullLevelFlyCup)
         {
-            // Into the button's picture (its skeleton's holder), not its middle between the
-            // picture and the timer; and under the top of the button, clear of the one above.
-            if (Platform::SceneObject* icon = SkeletonHolder()) anim->EndPos = icon->Position();
+            // Under the top of the button: stacked in a column, clear of the one above.
             if (const auto* rect = button->GetComponent<Platform::RectTransform>())
             {
                 float top = button->Position().y;
@@ -152,6 +152,15 @@ private:
                     skeleton->SetAnimation(0, "idle", false);
                 });
         };
+    }
+
+    // The race's boat and the one-hour match's clock are their skeletons' holders; the league's
+    // cup its own picture.
+    Platform::SceneObject* ButtonPicture(Platform::SceneObject& button) const
+    {
+        if (m_Which != UIName::FullLevelFlyCup) return SkeletonHolder();
+        Platform::SceneObject* cup = button.Find("_FullLevelIcon");
+        return cup != nullptr && cup->ActiveInHierarchy() ? cup : nullptr;
     }
 
     Platform::SceneObject* SkeletonHolder() const

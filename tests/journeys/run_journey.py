@@ -157,6 +157,11 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"apart": "_MastePlane", "from": "_MasterChefBtn"},  in every dump, no text or picture drawn
                                           under the first (a path part) overlaps a text drawn under
                                           the second (a flight covers no label); some dump draws one
+     {"heads_to": "Icon/0", "target": "_MatchBtn/Image", "within": 6},  the last two dumps that draw
+                                          the flying picture (path suffix) have it nearing the target
+                                          (picture or node, path suffix, as last dumped): the line
+                                          through its two centres passes within that many pixels of
+                                          the target's centre (a flight that ends on its target)
      {"trail": "Icon/0", "copies": "Icon/trail", "at_least": 3},  some dump draws the flying picture
                                           (path suffix) with that many copies (path suffix) behind
                                           it, each fainter than it, no two on one spot: a flight
@@ -1596,6 +1601,33 @@ def covered_texts(lines, mover, still):
     return []
 
 
+def missed_target(lines, flyer, target, within):
+    """Failures unless the last two dumps that draw the flyer (path suffix) have it moving toward
+    the target's centre (a picture or node, path suffix, its last dump) along a line that passes
+    within that many pixels of it."""
+    shown = [l for l in dumped_pictures(lines, flyer) if l.get("alpha", 1) > 0]
+    frames = sorted({l["frame"] for l in shown})
+    if len(frames) < 2:
+        return ["fewer than two dumps draw {0}".format(flyer)]
+    spots = [centre([l for l in shown if l["frame"] == f][-1]["rect"]) for f in frames[-2:]]
+    aim = dumped_last(lines, target)
+    if aim is None:
+        return ["no dump shows {0}".format(target)]
+    goal = centre(aim["rect"])
+    (ax, ay), (bx, by) = spots
+    dx, dy = bx - ax, by - ay
+    length = math.hypot(dx, dy)
+    if length == 0:
+        return ["{0} stands still in its last two dumps".format(flyer)]
+    if math.hypot(goal[0] - bx, goal[1] - by) >= math.hypot(goal[0] - ax, goal[1] - ay):
+        return ["{0} moves away from {1} at {2}".format(flyer, target, goal)]
+    off = abs(dx * (goal[1] - ay) - dy * (goal[0] - ax)) / length
+    if off > within:
+        return ["{0}, from {1} to {2}, heads {3:.0f} px beside {4} at {5}".format(flyer, spots[0], spots[1], off,
+                                                                                target, goal)]
+    return []
+
+
 def no_trail(lines, flyer, copies, at_least):
     """Failures unless some dump draws the flying picture (path suffix) with at least that many
     of its copies (path suffix) behind it: each fainter than it and no two on one spot."""
@@ -2065,6 +2097,8 @@ def main():
             failures.extend(text_outside(lines, check["text_inside"], check["node"]))
         elif "apart" in check:
             failures.extend(covered_texts(lines, check["apart"], check["from"]))
+        elif "heads_to" in check:
+            failures.extend(missed_target(lines, check["heads_to"], check["target"], check.get("within", 6)))
         elif "trail" in check:
             failures.extend(no_trail(lines, check["trail"], check["copies"], check.get("at_least", 3)))
         elif "node_inside" in check:

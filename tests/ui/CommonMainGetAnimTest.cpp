@@ -1,12 +1,15 @@
 #include "ui/widgets/CommonMainGetAnim.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/UIFixture.h"
 #include "ui/ViewHelp.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace Orvik
 {
@@ -124,6 +127,53 @@ TEST_F(CommonMainGetAnimTest, TheImageFamilyQueuesByIconCount)
         EXPECT_EQ(anim->Object()->Find("countDouble")->ActiveSelf(), c.doubled);
         Engine().RunFrames(60 * 5);
         EXPECT_EQ(lastAt.size(), 1u);
+    }
+}
+
+// A flight given a ceiling is lowered so the icon's top stays under it all the way in; one
+// without rises as high as its arc goes.
+TEST_F(CommonMainGetAnimTest, AFlightUnderACeilingKeepsTheIconsTopUnderIt)
+{
+    struct Case
+    {
+        std::optional<float> room; // above the top of the icon at its landing, stretched
+        bool under;
+    };
+    for (const Case c : {Case{.room = std::nullopt, .under = false}, Case{.room = 0.0f, .under = true}})
+    {
+        SCOPED_TRACE(c.room ? *c.room : 999.0f);
+        CommonMainGetAnim* anim = Widget();
+        ASSERT_NE(anim, nullptr);
+        CommonAnimData data = Data(1, 0, false);
+        data.EndPos = anim->Object()->Position() + Platform::Vector3{-130, 0, 0};
+        anim->Play(data);
+        Platform::SceneObject* icon = Engine().Resolve(anim->Icons().front());
+        ASSERT_NE(icon, nullptr);
+        auto top = [icon]
+        {
+            float high = -1e9f;
+            for (const Platform::Vector3& corner : icon->GetComponent<Platform::RectTransform>()->WorldCorners())
+                high = std::max(high, corner.y);
+            return high;
+        };
+        const float height = top() - icon->Position().y; // at scale 1: the icon has not stretched yet
+        const float ceiling = data.EndPos.y + height * CommonMainGetAnim::IconStretch + c.room.value_or(0.0f);
+        if (c.room) anim->SetFlightCeiling(ceiling);
+        // Measured on the way only: before it the icon stretches in place as it shows.
+        const float startX = icon->Position().x;
+        float highest = -1e9f;
+        for (int frame = 0; frame < 60 * 3 && first == 0; ++frame)
+        {
+            Engine().RunFrames(1);
+            if (icon->ActiveSelf() && icon->Position().x != startX) highest = std::max(highest, top());
+        }
+        ASSERT_EQ(first, 1) << "landed";
+        if (c.under)
+            EXPECT_LE(highest, ceiling + 0.05f);
+        else
+            EXPECT_GT(highest, ceiling + 1.0f) << "the arc rises over the line between its ends";
+        first = 0;
+        Engine().RunFrames(60 * 2);
     }
 }
 

@@ -86,6 +86,16 @@ void DressFlyItem(Platform::SceneObject& item, int32_t itemId, int32_t num)
     if (timed && prefab->time != nullptr) prefab->time->SetText(ViewHelp::GetTimeBySecondToHOrM(num));
 }
 
+Platform::SceneObject* FlyItemTarget(GameMain::UGUI::TownMainUI* town, int32_t itemId)
+{
+    if (town == nullptr) return nullptr;
+    // On the heart, not the button's middle: that is where its time label is.
+    if (itemId == 2001 && town->balanceIcon != nullptr && town->balanceIcon->Object() != nullptr)
+        return town->balanceIcon->Object();
+    if (itemId == 2001 && town->BalanceBtn != nullptr) return town->BalanceBtn->Object();
+    return town->PlayBtn != nullptr ? town->PlayBtn->Object() : nullptr;
+}
+
 void TownMainAnimPresenter::SetView(ViewBase* view)
 {
     PresenterBase::SetView(view);
@@ -259,8 +269,13 @@ void TownMainAnimPresenter::TaskPlayAnimator()
         uiView != nullptr && uiView->AnimRoot != nullptr ? uiView->AnimRoot->Object() : nullptr;
     Platform::SceneObject* templ =
         uiView != nullptr && uiView->flytask != nullptr ? uiView->flytask->Object() : nullptr;
-    Platform::SceneObject* target =
+    Platform::SceneObject* counter =
         _townMainUI != nullptr && _townMainUI->TaskGoldBtn != nullptr ? _townMainUI->TaskGoldBtn->Object() : nullptr;
+    // Onto the counter's own star, clear of its number; the counter's corner without one.
+    Platform::SceneObject* picture = counter != nullptr ? counter->Find("Image") : nullptr;
+    Platform::SceneObject* target = picture != nullptr ? picture : counter;
+    const Platform::Vector3 offset =
+        picture != nullptr ? Platform::Vector3{0, 0, 0} : Platform::Vector3{20.0f, 20.0f, 0.0f};
     if (root == nullptr || templ == nullptr || target == nullptr)
     {
         WriteTaskCoin(_townMainUI, user.TaskCoin);
@@ -287,13 +302,13 @@ void TownMainAnimPresenter::TaskPlayAnimator()
         .SetEase(Platform::Ease::OutSine)
         .SetDelay(1.6f)
         .OnComplete(
-            [this, alive, &engine, id, goal = target->Id()]
+            [this, alive, &engine, id, goal = target->Id(), offset]
             {
                 Platform::SceneObject* s = engine.Resolve(id);
                 Platform::SceneObject* target = engine.Resolve(goal);
                 if (alive.expired() || s == nullptr || target == nullptr) return;
                 engine.Tweens()
-                    .Move(s, target->Position() + Platform::Vector3{20.0f, 20.0f, 0.0f}, 0.8f)
+                    .Move(s, target->Position() + offset, 0.8f)
                     .SetEase(Platform::Ease::InSine)
                     .OnComplete(
                         [this, alive, &engine, id]
@@ -327,7 +342,7 @@ void TownMainAnimPresenter::ItemPlayAnimator(const Communication::PropRef& entry
     item->SetLocalScale({0, 0, 0});
     DressFlyItem(*item, entry.ItemId, entry.Num);
     const Platform::SceneObjectId id = item->Id();
-    const bool lives = entry.ItemId == 2001;
+    const int32_t itemId = entry.ItemId;
     auto alive = m_Lifetime.Token();
     // The item pops out of a burst, settles, waits, then goes into its button.
     engine.Tweens()
@@ -345,7 +360,7 @@ void TownMainAnimPresenter::ItemPlayAnimator(const Communication::PropRef& entry
                     engine.Destroy(burst, 0.5f);
             })
         .OnComplete(
-            [this, alive, &engine, id, lives]
+            [this, alive, &engine, id, itemId]
             {
                 Platform::SceneObject* it = engine.Resolve(id);
                 if (alive.expired() || it == nullptr) return;
@@ -353,11 +368,7 @@ void TownMainAnimPresenter::ItemPlayAnimator(const Communication::PropRef& entry
                 Platform::Tween settle = tweens.Sequence();
                 for (const float k : {0.9f, 1.05f, 1.0f})
                     settle.Append(tweens.Scale(it, k, 0.1f).SetEase(Platform::Ease::InOutSine));
-                Platform::SceneObject* target = nullptr;
-                if (_townMainUI != nullptr)
-                    target = lives && _townMainUI->BalanceBtn != nullptr ? _townMainUI->BalanceBtn->Object()
-                             : _townMainUI->PlayBtn != nullptr           ? _townMainUI->PlayBtn->Object()
-                                                                         : nullptr;
+                Platform::SceneObject* target = FlyItemTarget(_townMainUI, itemId);
                 if (target == nullptr)
                 {
                     Landed(0.51f);

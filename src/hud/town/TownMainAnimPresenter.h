@@ -31,6 +31,10 @@ namespace Orvik::Hud
 // A copy of the fly-item template shows the item's picture; a timed buff (2000..2999) also its
 // duration in the badge, any other item no badge. Shared by the panel and the town screen's copy.
 void DressFlyItem(Platform::SceneObject& item, int32_t itemId, int32_t num);
+// Where a flying item lands on the town screen: unlimited lives (2001) on the lives button's
+// heart, anything else on the Play button; the button itself when its picture is missing. Null
+// without the screen.
+Platform::SceneObject* FlyItemTarget(GameMain::UGUI::TownMainUI* town, int32_t itemId);
 
 class TownMainAnimPresenter final : public PresenterBase
 {

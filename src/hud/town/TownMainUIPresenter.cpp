@@ -984,9 +984,7 @@ void TownMainUIPresenter::SignDispatch(Platform::Vector3 pos)
                 item->SetActive(true);
                 item->SetPosition(pos);
                 DressFlyItem(*item, entry.ItemId, entry.Num);
-                Platform::SceneObject* target = entry.ItemId == 2001 && uiView->BalanceBtn
-                                                    ? uiView->BalanceBtn->Object()
-                                                    : (uiView->PlayBtn ? uiView->PlayBtn->Object() : nullptr);
+                Platform::SceneObject* target = FlyItemTarget(uiView, entry.ItemId);
                 if (target != nullptr)
                     engine.Tweens()
                         .Move(item, target->Position(), 0.35f)

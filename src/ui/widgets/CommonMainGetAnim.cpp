@@ -9,6 +9,8 @@
 #include "ui/core/UIDepth.h"
 #include "ui/util/TransformationUtil.h"
 
+#include <algorithm>
+#include <array>
 #include <fmt/format.h>
 
 namespace Orvik
@@ -133,13 +135,12 @@ void CommonMainGetAnim::AddBall(int count, const std::function<void()>& finish)
     for (size_t i = 0; i < obj.size(); ++i)
         if (Platform::SceneObject* o = Resolve(obj[i]))
             o->GetComponent<Platform::SpriteRenderer>()->SetSortingOrder(static_cast<int>(obj.size() - i));
-    // The count on its dark plate over every icon: a cluster spread its way hides no digit,
-    // and the white digits read over a light wall as over the grass.
+    // The count over every icon (a cluster spread its way hides no digit), its shadow under it.
     for (Platform::TextLabel* text : {_TextMesh, _TextDoubleMesh})
     {
         if (text == nullptr) continue;
         text->SetSortingOrder(static_cast<int>(obj.size()) + 2);
-        if (Platform::SpriteRenderer* plate = PlateOf(text)) plate->SetSortingOrder(static_cast<int>(obj.size()) + 1);
+        if (Platform::TextLabel* shadow = ShadowOf(text)) shadow->SetSortingOrder(static_cast<int>(obj.size()) + 1);
     }
     const bool right = _data.EndPos.x > 0.0f;
     const Platform::Vector3 textOffset{right ? -60.0f : 60.0f, -20, 0};
@@ -147,14 +148,13 @@ void CommonMainGetAnim::AddBall(int count, const std::function<void()>& finish)
     if (_TextDoubleMesh != nullptr)
     {
         _TextDoubleMesh->Object()->SetActive(false);
-        _TextDoubleMesh->SetText(fmt::format("+{0}", _data.TextDoubleCount));
+        WriteCount(_TextDoubleMesh, fmt::format("+{0}", _data.TextDoubleCount));
         _TextDoubleMesh->Object()->SetLocalPosition(textOffset);
     }
     if (_TextMesh != nullptr)
     {
-        _TextMesh->SetText(fmt::format("+{0}", _data.TextSingleCount));
-        _TextMesh->SetColor({1, 1, 1, 0});
-        if (Platform::SpriteRenderer* plate = PlateOf(_TextMesh)) plate->SetColor({1, 1, 1, 0});
+        WriteCount(_TextMesh, fmt::format("+{0}", _data.TextSingleCount));
+        FadeCount(_TextMesh, 0.0f, 0.0f, 0.0f);
         _TextMesh->Object()->SetLocalPosition(textOffset);
         _TextMesh->Object()->SetActive(_data.IsShowTextCount);
     }
@@ -191,28 +191,51 @@ void CommonMainGetAnim::ShowBall(int start, int end, const std::function<void()>
 }
 
 void CommonMainGetAnim::ArcTo(Platform::SceneObject* o, Platform::Vector3 end, float height, float delay,
-                              float duration, std::function<void()> landed, std::function<void(float)> step)
+                              float duration, std::function<void()> landed, std::function<void(float)> step,
+                              std::optional<float> ceiling)
 {
     const Platform::SceneObjectId id = o->Id();
     auto start = std::make_shared<Platform::Vector3>(o->Position());
     // The height is in the panels' camera's units; the canvas counts in its own, far smaller ones.
-    const float rise = TransformationUtil::CameraLengthToCanvas(*o, height);
+    auto rise = std::make_shared<float>(TransformationUtil::CameraLengthToCanvas(*o, height));
+    const float stretch = _data.LocalScale * IconStretch;
     o->GetEngine()
         .Tweens()
         .Float(0.0f, 1.0f, duration,
                [id, start, end, rise, step](float t)
                {
-                   if (Platform::SceneObject* x = Resolve(id)) x->SetPosition(CurveMove(*start, end, rise, t));
+                   if (Platform::SceneObject* x = Resolve(id)) x->SetPosition(CurveMove(*start, end, *rise, t));
                    if (step) step(t);
                })
         .SetDelay(delay)
         .SetEase(Platform::Ease::Linear)
         .OnStart(
-            [id, start]
+            [id, start, end, rise, ceiling, stretch]
             {
-                if (Platform::SceneObject* x = Resolve(id)) *start = x->Position();
+                Platform::SceneObject* x = Resolve(id);
+                if (x == nullptr) return;
+                *start = x->Position();
+                if (!ceiling) return;
+                // The top of the picture at its tallest stays under the ceiling all the way.
+                const float top = std::max(start->y, end.y) + HalfHeightAt(*x, stretch);
+                *rise = std::clamp(*ceiling - top, 0.0f, *rise);
             })
         .OnComplete(std::move(landed));
+}
+
+float CommonMainGetAnim::HalfHeightAt(const Platform::SceneObject& o, float scale)
+{
+    const auto* rect = o.GetComponent<Platform::RectTransform>();
+    const float own = o.LocalScale().y;
+    if (rect == nullptr || own <= 0.0f) return 0.0f;
+    const std::array<Platform::Vector3, 4> corners = rect->WorldCorners();
+    float low = corners[0].y, high = corners[0].y;
+    for (const Platform::Vector3& c : corners)
+    {
+        low = std::min(low, c.y);
+        high = std::max(high, c.y);
+    }
+    return (high - low) * 0.5f * scale / own;
 }
 
 void CommonMainGetAnim::DropTrailCopy(Platform::SceneObject& icon, Platform::SceneObject& parent,
@@ -295,11 +318,11 @@ void CommonMainGetAnim::PlayBallFly(const std::function<void()>& finish)
                 if (last) Object()->GetEngine().Tweens().Sequence().AppendInterval(1.0f).OnComplete(finish);
                 if (Platform::SceneObject* x = Resolve(id)) x->SetActive(false);
             },
-            trail);
+            trail, m_Ceiling);
         const float s = _data.LocalScale;
         Platform::Tween pulse = tweens.Sequence();
         pulse.AppendInterval(i * 0.35f);
-        pulse.Append(tweens.Scale(icon, {s, s * 1.4f, 1}, 0.15f).SetEase(Platform::Ease::Linear));
+        pulse.Append(tweens.Scale(icon, {s, s * IconStretch, 1}, 0.15f).SetEase(Platform::Ease::Linear));
         pulse.Append(tweens.Scale(icon, {s, s, 1}, 0.15f).SetEase(Platform::Ease::Linear));
     }
     for (Platform::TextLabel* text : {_TextDoubleMesh, _TextMesh})
@@ -315,17 +338,32 @@ void CommonMainGetAnim::PlayBallFly(const std::function<void()>& finish)
     }
 }
 
-Platform::SpriteRenderer* CommonMainGetAnim::PlateOf(Platform::TextLabel* text)
+Platform::TextLabel* CommonMainGetAnim::ShadowOf(Platform::TextLabel* text)
 {
-    Platform::SceneObject* plate = text != nullptr ? text->Object()->Find("plate") : nullptr;
-    return plate != nullptr ? plate->GetComponent<Platform::SpriteRenderer>() : nullptr;
+    Platform::SceneObject* shadow = text != nullptr ? text->Object()->Find("shadow") : nullptr;
+    return shadow != nullptr ? shadow->GetComponent<Platform::TextLabel>() : nullptr;
+}
+
+void CommonMainGetAnim::WriteCount(Platform::TextLabel* text, const std::string& count)
+{
+    text->SetText(count);
+    if (Platform::TextLabel* shadow = ShadowOf(text)) shadow->SetText(count);
 }
 
 void CommonMainGetAnim::FadeCount(Platform::TextLabel* text, float alpha, float seconds, float delay)
 {
-    Platform::TweenManager& tweens = text->Object()->GetEngine().Tweens();
-    tweens.Fade(text, alpha, seconds).SetDelay(delay);
-    if (Platform::SpriteRenderer* plate = PlateOf(text)) tweens.Fade(plate, alpha, seconds).SetDelay(delay);
+    for (Platform::TextLabel* label : {text, ShadowOf(text)})
+    {
+        if (label == nullptr) continue;
+        if (seconds <= 0.0f && delay <= 0.0f)
+        {
+            Platform::Color c = label->GetColor();
+            c.a = alpha;
+            label->SetColor(c);
+            continue;
+        }
+        label->Object()->GetEngine().Tweens().Fade(label, alpha, seconds).SetDelay(delay);
+    }
 }
 
 void CommonMainGetAnim::PlayEffect(Platform::Vector3 position, float size)

@@ -547,6 +547,58 @@ TEST_F(TownMainUITest, EachFlyingItemShowsItsPictureAndATimedBuffItsDuration)
     }
 }
 
+// Each piece ends on its counter's own picture: the hour of unlimited lives on the lives button's
+// heart (its middle holds the time), the star on the task coins' star (its middle holds the
+// number), a booster on Play.
+TEST_F(TownMainUITest, EachFlyingPieceEndsOnItsCountersPicture)
+{
+    TownMainUIPresenter* town = OpenTown();
+    ASSERT_NE(town, nullptr);
+    Frames(5);
+    UserInfoModel& user = UserInfoModel::Instance();
+    user.AddTemp(2001, 3600);
+    user.AddTemp(3001, 1);
+    user.AddTemp(1002, 1);
+    Framework::Event().FireNow(nullptr, PlayTownAnimEventArgs::Create());
+    Settle();
+    auto* panel = UI().GetUIPresenter<TownMainAnimPresenter>(UIName::TownMainAnim);
+    ASSERT_NE(panel, nullptr);
+    auto* view = dynamic_cast<GameMain::UGUI::TownMainAnim*>(panel->GetView());
+    ASSERT_TRUE(view != nullptr && view->FlyRoot != nullptr && view->AnimRoot != nullptr);
+    const Platform::SceneObjectId flyRoot = view->FlyRoot->Object()->Id(), starRoot = view->AnimRoot->Object()->Id();
+    std::map<std::string, Platform::Vector3> last;
+    for (int i = 0; i < 60 * 6 && UI().IsOpenView(UIName::TownMainAnim); ++i)
+    {
+        Frames(1);
+        for (const auto& [root, names] : {std::pair{flyRoot, std::vector<std::string>{"2001", "3001"}},
+                                          std::pair{starRoot, std::vector<std::string>{"_flytask(Clone)"}}})
+            if (Platform::SceneObject* parent = Engine().Resolve(root))
+                for (const std::string& name : names)
+                    if (Platform::SceneObject* piece = parent->Find(name)) last[name] = piece->Position();
+    }
+    EXPECT_FALSE(UI().IsOpenView(UIName::TownMainAnim)) << "all landed";
+    const GameMain::UGUI::TownMainUI* v = town->View();
+    // The items stay where they landed a moment; the star's landing closes the panel in its
+    // frame, so it is last seen a frame short of its end: nearer its picture than the middle.
+    auto distance = [](Platform::Vector3 a, Platform::Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    const std::map<std::string, std::pair<Platform::SceneObject*, Platform::SceneObject*>> targets{
+        {"2001", {v->balanceIcon->Object(), v->BalanceBtn->Object()}},
+        {"3001", {v->PlayBtn->Object(), nullptr}},
+        {"_flytask(Clone)", {v->TaskGoldBtn->Object()->Find("Image"), v->TaskGoldBtn->Object()}}};
+    for (const auto& [name, target] : targets)
+    {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(last.count(name)) << "flew";
+        const auto [picture, middle] = target;
+        ASSERT_NE(picture, nullptr);
+        const float off = distance(last[name], picture->Position());
+        EXPECT_LT(off, name == "_flytask(Clone)" ? 20.0f : 0.5f);
+        if (middle != nullptr) EXPECT_LT(off, distance(last[name], middle->Position())) << "on the picture";
+    }
+    EXPECT_GT(std::abs(v->balanceIcon->Object()->Position().x - v->BalanceBtn->Object()->Position().x), 20.0f)
+        << "the heart stands off the button's middle";
+}
+
 struct Rect2
 {
     float left, bottom, right, top;

@@ -13,6 +13,7 @@
 #include "liveops/ranked/league/FullLevelModel.h"
 #include "liveops/ranked/sailing/SailingMatchModel.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
@@ -86,8 +87,21 @@ public:
             o->SetLocalPosition(local);
         }
         anim->ImgSp = anim->ImgPath;
-        anim->EndPos = button->Position();
-        if (m_Which != UIName::FullLevelFlyCup) PlayTouchOnFirstArrival(*anim);
+        // Into the button's picture, not its middle, where its caption and timer are.
+        Platform::SceneObject* picture = ButtonPicture(*button);
+        anim->EndPos = picture != nullptr ? picture->Position() : button->Position();
+        if (m_Which != UIName::FullLevelFlyCup)
+        {
+            // Under the top of the button: stacked in a column, clear of the one above.
+            if (const auto* rect = button->GetComponent<Platform::RectTransform>())
+            {
+                float top = button->Position().y;
+                for (const Platform::Vector3& corner : rect->WorldCorners())
+                    top = std::max(top, corner.y);
+                widget->SetFlightCeiling(top);
+            }
+            PlayTouchOnFirstArrival(*anim);
+        }
         std::function<void()> after = std::move(anim->LastDisappearAction);
         std::weak_ptr<bool> alive = m_Alive;
         anim->LastDisappearAction = [this, alive, after]
@@ -138,6 +152,15 @@ private:
                     skeleton->SetAnimation(0, "idle", false);
                 });
         };
+    }
+
+    // The race's boat and the one-hour match's clock are their skeletons' holders; the league's
+    // cup its own picture.
+    Platform::SceneObject* ButtonPicture(Platform::SceneObject& button) const
+    {
+        if (m_Which != UIName::FullLevelFlyCup) return SkeletonHolder();
+        Platform::SceneObject* cup = button.Find("_FullLevelIcon");
+        return cup != nullptr && cup->ActiveInHierarchy() ? cup : nullptr;
     }
 
     Platform::SceneObject* SkeletonHolder() const

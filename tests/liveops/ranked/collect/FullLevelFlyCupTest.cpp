@@ -20,6 +20,7 @@
 #include "ui/util/TransformationUtil.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -174,6 +175,31 @@ TEST_F(FullLevelFlyCupTest, TheCupsStartLeftOfTheButtonShowOnceAndBounceItOnLand
     Settle();
     EXPECT_FALSE(Framework::UGUI().IsOpenView(UIName::FullLevelFlyCup));
     EXPECT_NEAR(node->LocalScale().x, 1.0f, 1e-4f);
+}
+
+// The cups end on the league's own cup picture, where each lands with its burst, not on the
+// button's middle over its caption and time.
+TEST_F(FullLevelFlyCupTest, TheCupsLandOnTheLeaguesCup)
+{
+    FullLevelBtn* button = FullLevelBtn::Current();
+    ASSERT_TRUE(button != nullptr && button->Shown());
+    Platform::SceneObject* cup = button->Node()->Find("_FullLevelIcon");
+    ASSERT_NE(cup, nullptr);
+    FullLevelModel::Instance().LastCollectNum = 2;
+    Open(UIName::FullLevelFlyCup);
+    auto* presenter = Framework::UGUI().GetUIPresenter<PresenterBase>(UIName::FullLevelFlyCup);
+    auto* view = presenter ? dynamic_cast<GameMain::UGUI::FullLevelFlyCup*>(presenter->BaseView) : nullptr;
+    ASSERT_TRUE(view != nullptr && view->CommonMainGetAnim != nullptr);
+    Platform::SceneObject* widget = view->CommonMainGetAnim->Object();
+    Platform::SceneObject* first = widget->Find("Icon") ? widget->Find("Icon")->Find("0") : nullptr;
+    ASSERT_NE(first, nullptr);
+    for (int i = 0; i < 60 * 5 && first->ActiveSelf(); ++i)
+        Frames(1);
+    ASSERT_FALSE(first->ActiveSelf()) << "landed";
+    const Platform::Vector3 burst = widget->Find("effect")->Position() - Platform::Vector3{0, 0.2f, 0};
+    EXPECT_NEAR(burst.x, cup->Position().x, 0.5f);
+    EXPECT_NEAR(burst.y, cup->Position().y, 0.5f);
+    EXPECT_GT(std::abs(cup->Position().x - button->Node()->Position().x), 20.0f) << "the cup is off the middle";
 }
 } // namespace
 } // namespace Orvik

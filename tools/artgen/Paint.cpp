@@ -1396,6 +1396,84 @@ void Gear(cairo_t* cr, const Style& style, const Rgba& metal, double cx, double 
     cairo_stroke(cr);
 }
 
+// A wooden door standing ajar in its frame, warm light through the gap, its knob on the open
+// edge; with "arrow" an arrow steps out of it to the right (leaving, logging out).
+void Door(cairo_t* cr, const Style& style, double cx, double cy, double s, bool arrow)
+{
+    const double ow = style.outlineWidth;
+    const Rgba wood = style.Color("wood");
+    if (arrow) cx -= s * 0.12; // room on the right for the arrow
+    const double fw = s * 0.54, fh = s * 0.8, fx = cx - fw / 2, fy = cy - fh / 2, t = s * 0.07;
+    const double ox = fx + t, oy = fy + t, ow2 = fw - 2 * t, oh = fh - t; // the opening, down to the floor
+    RoundRect(cr, fx, fy, fw, fh, s * 0.03);
+    FillAndOutline(cr, style, fy, fy + fh, wood.Darker(0.3));
+    cairo_rectangle(cr, ox, oy, ow2, oh);
+    VerticalGradient(cr, oy, oy + oh, style.Color("yellow").Lighter(0.55), style.Color("orange"));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, std::max(1.0, ow * 0.6));
+    cairo_stroke(cr);
+    // the leaf, hinged on the left and swung towards us: its free edge nearer, so taller
+    const double ex = ox + ow2 * 0.64, lift = s * 0.045;
+    const auto at = [&](double u, double v) // across the leaf from the hinge, down it from the top
+    {
+        const double top = oy - lift * u, bottom = oy + oh + lift * u;
+        return std::pair<double, double>{ox + (ex - ox) * u, top + (bottom - top) * v};
+    };
+    const auto quad = [&](double u0, double v0, double u1, double v1)
+    {
+        cairo_new_path(cr);
+        for (const auto& [u, v] : {std::pair{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}})
+        {
+            const auto [x, y] = at(u, v);
+            cairo_line_to(cr, x, y);
+        }
+        cairo_close_path(cr);
+    };
+    quad(0, 0, 1, 1);
+    FillAndOutline(cr, style, oy - lift, oy + oh + lift, wood);
+    for (const double v : {0.08, 0.54})
+    {
+        quad(0.22, v, 0.78, v + 0.38);
+        SetColor(cr, wood.Darker(0.18));
+        cairo_fill_preserve(cr);
+        SetColor(cr, wood.Darker(0.45));
+        cairo_set_line_width(cr, std::max(1.0, ow * 0.5));
+        cairo_stroke(cr);
+    }
+    const auto [gx0, gy0] = at(0.1, 0.05);
+    const auto [gx1, gy1] = at(0.1, 0.9);
+    cairo_move_to(cr, gx0, gy0);
+    cairo_line_to(cr, gx1, gy1);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+    cairo_set_line_width(cr, s * 0.03);
+    cairo_stroke(cr);
+    const auto [kx, ky] = at(0.86, 0.5);
+    cairo_arc(cr, kx, ky, s * 0.045, 0, 2 * Pi);
+    FillAndOutline(cr, style, ky - s * 0.045, ky + s * 0.045, style.Color("gold"));
+    cairo_arc(cr, kx - s * 0.012, ky - s * 0.014, s * 0.014, 0, 2 * Pi);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+    cairo_fill(cr);
+    if (!arrow) return;
+    // the arrow: out of the lit gap, over the jamb, pointing away
+    const double ay = cy + s * 0.06, x0 = ex + s * 0.04, x1 = cx + s * 0.58, shaft = s * 0.075, head = s * 0.17;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, ay - shaft);
+    cairo_line_to(cr, x1 - head, ay - shaft);
+    cairo_line_to(cr, x1 - head, ay - head);
+    cairo_line_to(cr, x1, ay);
+    cairo_line_to(cr, x1 - head, ay + head);
+    cairo_line_to(cr, x1 - head, ay + shaft);
+    cairo_line_to(cr, x0, ay + shaft);
+    cairo_close_path(cr);
+    FillAndOutline(cr, style, ay - head, ay + head, style.Color("green"));
+    cairo_move_to(cr, x0 + s * 0.03, ay - shaft * 0.45);
+    cairo_line_to(cr, x1 - head - s * 0.02, ay - shaft * 0.45);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
+    cairo_set_line_width(cr, shaft * 0.4);
+    cairo_stroke(cr);
+}
+
 // The boosters and the unlimited lives, painted in the kit's outlined, lit look so each reads at
 // 60 px on a tile, a booster slot or the board: "hammer" (steel head on a wooden handle), "shuffle"
 // (two curved arrows chasing round), "dart" (a dart in a target), "glove" (a boxing glove),
@@ -1972,6 +2050,8 @@ bool BoosterEmblem(cairo_t* cr, const Style& style, const std::string& emblem, d
     return false;
 }
 
+bool PeopleEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s);
+
 bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
             double cy, double s, std::string& error)
 {
@@ -2002,7 +2082,13 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
         Clipboard(cr, style, cx, cy, s);
         return true;
     }
+    if (emblem == "door")
+    {
+        Door(cr, style, cx, cy, s, Flag(params, "arrow"));
+        return true;
+    }
     if (BoosterEmblem(cr, style, emblem, cx, cy, s)) return true;
+    if (PeopleEmblem(cr, style, emblem, cx, cy, s)) return true;
     if (emblem == "lock")
     {
         // The shackle: a thick arc, outline under the steel.
@@ -2280,7 +2366,8 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
         return true;
     }
     error = "no emblem \"" + emblem +
-            "\" (coin, star, heart, clipboard, gift, gear, lock, video, coins, crab, wheel, hub, pointer)";
+            "\" (coin, star, heart, clipboard, gift, gear, door, person, people, chef, unknown, lock, video, coins, "
+            "crab, wheel, hub, pointer)";
     return false;
 }
 
@@ -2666,7 +2753,8 @@ void WornLook(cairo_t* cr, const Picture& p, cairo_pattern_t* art)
 }
 
 void CheeringFigure(cairo_t* cr, const Style& style, const nlohmann::json& look, bool jump);
-void Medallion(cairo_t* cr, const Style& style, const nlohmann::json& params, double cx, double cy, double r);
+bool Medallion(cairo_t* cr, const Style& style, const nlohmann::json& params, double cx, double cy, double r,
+               std::string& error);
 
 bool PaintObject(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string& error)
 {
@@ -2691,7 +2779,7 @@ bool PaintObject(cairo_t* cr, const Style& style, const Picture& p, Insets&, std
     {
         // a person's round portrait, as the race panel shows its players, in the glyph's place
         const nlohmann::json face = {{"look", p.params["look"]}, {"color", Str(p.params, "face", "sky")}};
-        Medallion(cr, style, face, p.w / 2, p.h * (0.9 - lift), s * Num(p.params, "glyphScale", 0.72) * 0.42);
+        Medallion(cr, style, face, p.w / 2, p.h * (0.9 - lift), s * Num(p.params, "glyphScale", 0.72) * 0.42, error);
     }
     else if (const auto look = p.params.find("look"); look != p.params.end() && look->is_object())
     {
@@ -3418,6 +3506,187 @@ void CheeringFigure(cairo_t* cr, const Style& style, const nlohmann::json& look,
     FigurePart(cr, style, look, "head");
 }
 
+// ---- busts ----
+// The people among the kit's marks, drawn as the town's figures are: "person" (a head and
+// shoulders), "people" (three of them overlapping: a team), "chef" (in a baker's hat) and
+// "unknown" (a grey bust with a question mark: someone not met yet). Each fills about s round
+// (cx, cy), one thick outline round the whole so it reads beside the other marks.
+
+// Maps the figure frame's rows top..bottom onto 0.9 of s round (cx, cy); returns the frame's scale.
+double BustFrame(cairo_t* cr, double cx, double cy, double s, double top, double bottom)
+{
+    const double k = s * 0.9 / (bottom - top);
+    cairo_translate(cr, cx - 50 * k, cy - (top + bottom) / 2 * k);
+    cairo_scale(cr, k, k);
+    return k;
+}
+
+// Head and shoulders in the figure frame at scale k, the shoulders cut flat at row base. A faceless
+// bust has a plain round head in its shirt's colour.
+void Bust(cairo_t* cr, const Style& style, const nlohmann::json& look, double k, double base = 68,
+          bool faceless = false)
+{
+    const Rgba shirt = style.Color(Str(look, "shirt", "blue"));
+    const auto shoulders = [&]
+    {
+        cairo_move_to(cr, 26, base);
+        cairo_line_to(cr, 26, 57);
+        cairo_curve_to(cr, 26, 47, 34, 42, 43, 42);
+        cairo_line_to(cr, 57, 42);
+        cairo_curve_to(cr, 66, 42, 74, 47, 74, 57);
+        cairo_line_to(cr, 74, base);
+        cairo_close_path(cr);
+    };
+    cairo_save(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_new_path(cr);
+    shoulders();
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 50, 29, 15, 0, 2 * Pi);
+    if (!faceless)
+        for (const double side : {-1.0, 1.0})
+        {
+            cairo_new_sub_path(cr);
+            EllipseArc(cr, 50 + side * 14, 30, 3.2, 4.2, 0, 2 * Pi);
+        }
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, 2 * style.outlineWidth / k);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    shoulders();
+    VerticalGradient(cr, 42, std::min(base, 70.0), shirt.Lighter(0.25), shirt.Darker(0.15));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, FigureLine);
+    cairo_stroke(cr);
+    // the arms' seams down the sides and the collar under the chin
+    for (const double side : {-1.0, 1.0})
+    {
+        cairo_move_to(cr, 50 + side * 15, 51);
+        cairo_curve_to(cr, 50 + side * 14, 56, 50 + side * 14, 62, 50 + side * 14.5, base);
+    }
+    SetColor(cr, shirt.Darker(0.3));
+    cairo_set_line_width(cr, FigureLine * 0.8);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 43, 42.5);
+    cairo_line_to(cr, 50, 50);
+    cairo_line_to(cr, 57, 42.5);
+    SetColor(cr, shirt.Lighter(0.55));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    if (faceless)
+    {
+        cairo_arc(cr, 50, 29, 14, 0, 2 * Pi);
+        cairo_pattern_t* g = cairo_pattern_create_radial(46, 24, 2, 50, 29, 14);
+        const Rgba hi = shirt.Lighter(0.3), lo = shirt.Darker(0.1);
+        cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
+        cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
+        cairo_set_source(cr, g);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(g);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, FigureLine);
+        cairo_stroke(cr);
+    }
+    else
+        FigurePart(cr, style, look, "head");
+    cairo_restore(cr);
+}
+
+// A baker's white hat in the figure frame: three puffs over a band whose middle is at row band, r
+// the puffs' radius, one outline of weight line round it all.
+void ChefHat(cairo_t* cr, const Style& style, double band, double r, double line)
+{
+    const double cx = 50, top = band - r * 2.1;
+    const auto crown = [&]
+    {
+        cairo_new_path(cr);
+        for (const double dx : {-0.9, 0.9, 0.0})
+        {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx + dx * r, band - r * (dx == 0.0 ? 1.1 : 0.7), r, 0, 2 * Pi);
+        }
+        cairo_rectangle(cr, cx - r * 1.35, band - r * 0.9, r * 2.7, r * 0.9);
+    };
+    cairo_save(cr);
+    crown();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, line * 2);
+    cairo_stroke(cr);
+    crown();
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    VerticalGradient(cr, top, band, style.Color("white"), style.Color("paper").Darker(0.08));
+    cairo_fill(cr);
+    // the folds between the puffs
+    for (const double side : {-1.0, 1.0})
+    {
+        cairo_move_to(cr, cx + side * r * 0.5, band - r * 0.55);
+        cairo_curve_to(cr, cx + side * r * 0.42, band - r * 1.0, cx + side * r * 0.5, band - r * 1.3,
+                       cx + side * r * 0.62, band - r * 1.55);
+    }
+    SetColor(cr, style.Color("steel").Lighter(0.35));
+    cairo_set_line_width(cr, line * 0.6);
+    cairo_stroke(cr);
+    RoundRect(cr, cx - r * 1.5, band - r * 0.5, r * 3, r * 0.9, r * 0.3);
+    VerticalGradient(cr, band - r * 0.5, band + r * 0.4, style.Color("white"), style.Color("paper").Darker(0.1));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// The cook's look, shared by the cooking game's cook and the chef's mark.
+const nlohmann::json& CookLook()
+{
+    static const nlohmann::json cook = {
+        {"skin", "#f2cfae"}, {"hair", "#6b4226"}, {"cut", "short"}, {"shirt", "#f4f4f4"}};
+    return cook;
+}
+
+bool PeopleEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s)
+{
+    static const nlohmann::json person = {
+        {"skin", "#f5c9a0"}, {"hair", "#6b4226"}, {"cut", "short"}, {"shirt", "blue"}};
+    cairo_save(cr);
+    bool drawn = true;
+    if (emblem == "person")
+        Bust(cr, style, person, BustFrame(cr, cx, cy, s, 13, 68));
+    else if (emblem == "chef")
+    {
+        const double k = BustFrame(cr, cx, cy, s, -3, 68);
+        Bust(cr, style, CookLook(), k);
+        ChefHat(cr, style, 16.5, 8.5, style.outlineWidth / k);
+    }
+    else if (emblem == "unknown")
+    {
+        const double k = BustFrame(cr, cx, cy, s, 13, 68);
+        Bust(cr, style, {{"shirt", "#6f7686"}}, k, 68, true);
+        Words(cr, style, "?", 50, 30, 24, 0, style.Color("white"), style.outline, 2 * style.outlineWidth / k);
+    }
+    else if (emblem == "people")
+    {
+        // two behind, on either side and a little higher, one in front; all cut on the front one's row
+        static const nlohmann::json left = {
+            {"skin", "#e0ac7e"}, {"hair", "#2f2119"}, {"cut", "long"}, {"shirt", "pink"}};
+        static const nlohmann::json right = {
+            {"skin", "#c68a5e"}, {"hair", "#d79a3c"}, {"cut", "short"}, {"shirt", "green"}};
+        const double frontY = cy + s * 0.07, frontS = s * 0.8, bottom = frontY + frontS * 0.9 * (68 - 40.5) / 55;
+        for (const auto& [look, side] : {std::pair{&left, -1.0}, std::pair{&right, 1.0}})
+        {
+            cairo_save(cr);
+            const double y = cy - s * 0.07, k = BustFrame(cr, cx + side * s * 0.2, y, s * 0.58, 13, 68);
+            Bust(cr, style, *look, k, 40.5 + (bottom - y) / k);
+            cairo_restore(cr);
+        }
+        Bust(cr, style, person, BustFrame(cr, cx, frontY, frontS, 13, 68));
+    }
+    else
+        drawn = false;
+    cairo_restore(cr);
+    return drawn;
+}
+
 bool PaintFigure(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
 {
     static const nlohmann::json none = nlohmann::json::object();
@@ -3443,8 +3712,10 @@ bool PaintFigure(cairo_t* cr, const Style& style, const Picture& p, Insets&, std
     return true;
 }
 
-// A round portrait of radius r at (cx, cy): the figure's bust of "look" (or a glyph) on "color".
-void Medallion(cairo_t* cr, const Style& style, const nlohmann::json& params, double cx, double cy, double r)
+// A round portrait of radius r at (cx, cy): the figure's bust of "look" (or an emblem, or a glyph)
+// on "color"; false, with the reason, for an emblem there is none of.
+bool Medallion(cairo_t* cr, const Style& style, const nlohmann::json& params, double cx, double cy, double r,
+               std::string& error)
 {
     const Rgba c = style.Color(Str(params, "color", "blue"));
     cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
@@ -3462,6 +3733,17 @@ void Medallion(cairo_t* cr, const Style& style, const nlohmann::json& params, do
         for (const char* part : {"torso", "armL", "armR", "head"})
             FigurePart(cr, style, *look, part);
     }
+    else if (const std::string emblem = Str(params, "emblem", ""); !emblem.empty())
+    {
+        // a bust's shoulders run off the disc's bottom as the figures' do
+        if (!Emblem(cr, style, emblem, params, cx, cy + r * 0.12, r * 2.1, error))
+        {
+            cairo_restore(cr);
+            return false;
+        }
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
+    }
     else
         Glyph(cr, style, Str(params, "glyph", "\U0001F642"), cx, cy + r * 0.12, r * 1.55);
     cairo_restore(cr);
@@ -3471,9 +3753,10 @@ void Medallion(cairo_t* cr, const Style& style, const nlohmann::json& params, do
     SetColor(cr, style.outline);
     cairo_set_line_width(cr, style.outlineWidth);
     cairo_stroke(cr);
+    return true;
 }
 
-bool PaintPortrait(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+bool PaintPortrait(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string& error)
 {
     const double r = std::min(p.w, p.h) * 0.46;
     if (Flag(p.params, "shade"))
@@ -3485,8 +3768,7 @@ bool PaintPortrait(cairo_t* cr, const Style& style, const Picture& p, Insets&, s
         cairo_fill(cr);
         return true;
     }
-    Medallion(cr, style, p.params, p.w / 2, p.h / 2, r);
-    return true;
+    return Medallion(cr, style, p.params, p.w / 2, p.h / 2, r, error);
 }
 
 // A cottage seen from the front in a square of that size centred on (cx, cy): a tree behind
@@ -4341,27 +4623,16 @@ bool PaintCake(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
     if (part == "cook")
     {
         // the cook: the figures' own bust (shoulders, arms and head) under a baker's hat
-        static const nlohmann::json cook = {
-            {"skin", "#f2cfae"}, {"hair", "#6b4226"}, {"cut", "short"}, {"shirt", "#f4f4f4"}};
         const auto look = p.params.find("look");
         const double k = p.h * 0.25 / 14; // the figure's head (radius 14 at 50, 29) a quarter of the height
         cairo_save(cr);
         cairo_translate(cr, p.w / 2 - 50 * k, p.h * 0.66 - 29 * k);
         cairo_scale(cr, k, k);
         for (const char* piece : {"torso", "armL", "armR", "head"})
-            FigurePart(cr, style, look != p.params.end() && look->is_object() ? *look : cook, piece);
+            FigurePart(cr, style, look != p.params.end() && look->is_object() ? *look : CookLook(), piece);
+        // the hat's band at 0.4 of the height, its puffs 0.14 of the width round
+        ChefHat(cr, style, 29 - p.h * 0.26 / k, p.w * 0.14 / k, 2.5 / k);
         cairo_restore(cr);
-        const double cx = p.w / 2, band = p.h * 0.4, r = p.w * 0.14;
-        for (const double dx : {-0.9, 0.0, 0.9})
-            cairo_arc(cr, cx + dx * r, band - r * (dx == 0.0 ? 1.1 : 0.7), r, 0, 2 * Pi);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_fill(cr);
-        RoundRect(cr, cx - r * 1.5, band - r * 0.5, r * 3, r * 0.9, 4);
-        cairo_set_source_rgb(cr, 0.96, 0.96, 0.96);
-        cairo_fill_preserve(cr);
-        SetColor(cr, style.outline);
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
         return true;
     }
     if (part == "pipe")

@@ -89,18 +89,22 @@ TEST(PaintTest, ATailHangsFromItsTopRowAndItsTipLeansToItsSide)
 bool PaintIcon(const nlohmann::json& params, Surface& out, std::string& error)
 {
     ArtGen::Style style;
-    style.palette = {{"gold", {0.95, 0.71, 0.17, 1}},  {"steel", {0.55, 0.59, 0.66, 1}}, {"red", {0.91, 0.25, 0.24, 1}},
-                     {"white", {1, 1, 1, 1}},          {"blue", {0.24, 0.52, 0.91, 1}},  {"wood", {0.73, 0.51, 0.3, 1}},
-                     {"paper", {0.99, 0.97, 0.93, 1}}, {"green", {0.26, 0.73, 0.31, 1}}};
+    style.palette = {
+        {"gold", {0.95, 0.71, 0.17, 1}},   {"steel", {0.55, 0.59, 0.66, 1}},  {"red", {0.91, 0.25, 0.24, 1}},
+        {"white", {1, 1, 1, 1}},           {"blue", {0.24, 0.52, 0.91, 1}},   {"wood", {0.73, 0.51, 0.3, 1}},
+        {"paper", {0.99, 0.97, 0.93, 1}},  {"green", {0.26, 0.73, 0.31, 1}},  {"pink", {0.94, 0.44, 0.68, 1}},
+        {"yellow", {0.97, 0.79, 0.23, 1}}, {"orange", {0.96, 0.54, 0.16, 1}}, {"grey", {0.6, 0.63, 0.67, 1}}};
     return Draw(style, "Assets/GameMain/UI/UguiSprite/CommonIcons/Mark.png", params, 64, 64, out, error);
 }
 
 // The kit's marks (a padlock, a video screen, a coin pile, the HUD's coin, star and heart, the
-// task clipboard, the shop's gift, the settings gear) fill most of their picture, stay inside it,
-// and carry the kit's one dark outline; an unknown mark is refused, named.
+// task clipboard, the shop's gift, the settings gear, a door, a person, a team, a chef, someone
+// unknown) fill most of their picture, stay inside it, and carry the kit's one dark outline; an
+// unknown mark is refused, named.
 TEST(PaintTest, AMarkFillsItsPictureWithTheKitsOutline)
 {
-    for (const char* emblem : {"lock", "video", "coins", "coin", "star", "heart", "clipboard", "gift", "gear"})
+    for (const char* emblem : {"lock", "video", "coins", "coin", "star", "heart", "clipboard", "gift", "gear", "door",
+                               "person", "people", "chef", "unknown"})
         for (const char* badge : {"", "blue"})
         {
             SCOPED_TRACE(std::string(emblem) + "/" + badge);
@@ -125,6 +129,7 @@ TEST(PaintTest, AMarkFillsItsPictureWithTheKitsOutline)
             {
                 EXPECT_LT(s.Alpha(i, 0), 40u) << "inside the picture (top, x " << i << ")";
                 EXPECT_LT(s.Alpha(0, i), 40u) << "inside the picture (left, y " << i << ")";
+                EXPECT_LT(s.Alpha(s.w - 1, i), 40u) << "inside the picture (right, y " << i << ")";
             }
         }
     Surface s;
@@ -532,4 +537,76 @@ TEST(PaintTest, APieceTooBigForItsPictureOrOfNoKindIsRefused)
     EXPECT_NE(error.find("throne"), std::string::npos);
     const nlohmann::json badPart = {{"draw", "object"}, {"piece", {{"kind", "parts"}, {"parts", {{{"rod", {1, 2}}}}}}}};
     EXPECT_FALSE(Draw({}, "A/bad.prefab", badPart, 200, 200, s, error));
+}
+
+// The people and door marks each draw a picture of their own: none is blank, no two alike, and
+// a person's face has the town figures' skin, where a font's face is yellow.
+TEST(PaintTest, ThePeopleAndDoorMarksEachDrawAPictureOfTheirOwn)
+{
+    struct Case
+    {
+        const char* emblem;
+        bool arrow, face;
+    };
+    const std::array<Case, 6> cases = {{{"person", false, true},
+                                        {"people", false, true},
+                                        {"chef", false, true},
+                                        {"unknown", false, false},
+                                        {"door", false, false},
+                                        {"door", true, false}}};
+    std::array<Surface, cases.size()> drawn;
+    Surface blank;
+    std::string error;
+    ASSERT_TRUE(PaintIcon({{"draw", "icon"}}, blank, error)) << error;
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        const Case& c = cases[i];
+        SCOPED_TRACE(std::string(c.emblem) + (c.arrow ? " with its arrow" : ""));
+        nlohmann::json params = {{"draw", "icon"}, {"emblem", c.emblem}};
+        if (c.arrow) params["arrow"] = true;
+        ASSERT_TRUE(PaintIcon(params, drawn[i], error)) << error;
+        const Surface& s = drawn[i];
+        EXPECT_GT(Differing(blank, s, 0, 0, s.w, s.h), s.w * s.h / 4) << "it draws something";
+        int skin = 0;
+        for (int y = 0; y < s.h; ++y)
+            for (int x = 0; x < s.w; ++x)
+            {
+                const unsigned char* px = cairo_image_surface_get_data(s.surface.get()) +
+                                          y * cairo_image_surface_get_stride(s.surface.get()) + x * 4;
+                const int b = px[0], g = px[1], r = px[2];
+                if (px[3] > 250 && r > 200 && r > g + 15 && g > b + 15 && b > 110) ++skin;
+            }
+        if (c.face) EXPECT_GT(skin, 40) << "the face has the figures' skin";
+    }
+    for (size_t i = 0; i < cases.size(); ++i)
+        for (size_t j = i + 1; j < cases.size(); ++j)
+            EXPECT_GT(Differing(drawn[i], drawn[j], 0, 0, 64, 64), 64 * 64 / 8)
+                << cases[i].emblem << (cases[i].arrow ? "+arrow" : "") << " and " << cases[j].emblem
+                << (cases[j].arrow ? "+arrow" : "") << " draw the same picture";
+}
+
+// A portrait can hold a mark in its disc, the corners left clear; a mark there is none of is
+// refused, named.
+TEST(PaintTest, APortraitHoldsAMarkInItsDisc)
+{
+    Surface chef, person, bare;
+    std::string error;
+    const auto portrait = [](const char* emblem)
+    {
+        nlohmann::json params = {{"draw", "portrait"}, {"color", "#f5892a"}};
+        if (*emblem) params["emblem"] = emblem;
+        return params;
+    };
+    ASSERT_TRUE(Draw({}, "Task/Role.png", portrait("chef"), 100, 100, chef, error)) << error;
+    ASSERT_TRUE(Draw({}, "Task/Role.png", portrait("person"), 100, 100, person, error)) << error;
+    ASSERT_TRUE(
+        Draw({}, "Task/Role.png", {{"draw", "portrait"}, {"color", "#f5892a"}, {"glyph", ""}}, 100, 100, bare, error))
+        << error;
+    EXPECT_GT(Differing(bare, chef, 0, 0, 100, 100), 2000);
+    EXPECT_GT(Differing(person, chef, 0, 0, 100, 50), 500) << "the chef's hat";
+    EXPECT_EQ(chef.Alpha(1, 1), 0u);
+    EXPECT_EQ(chef.Alpha(98, 98), 0u);
+    Surface none;
+    EXPECT_FALSE(Draw({}, "Task/Role.png", portrait("anchor"), 100, 100, none, error));
+    EXPECT_NE(error.find("anchor"), std::string::npos) << error;
 }

@@ -2,7 +2,8 @@
 """Fails when the town's, the stories' (their photos too) or the start menu's backdrop recipes draw an
 emoji glyph: their houses, trees, furniture and people are painted (pieces and figures), so a glyph
 there is a piece or a person left unpainted. The few pictures that are neither (a cloud, a bird,
-the guide's finger...) are named below.
+the guide's finger...) are named below. In every other recipe too a person is painted (the
+figures' busts), never a people emoji.
 
   no_furniture_glyphs.py <content>/art
 """
@@ -28,6 +29,14 @@ NEITHER_GLYPHS = {"\u2709\ufe0f", "\U0001F578\ufe0f", "\U0001F48E", "\U0001FA99"
                   "\U0001F3DA\ufe0f", "\U0001F389", "\U0001F9F3", "\u2600\ufe0f", "\U0001F98B"}
 
 
+# bust, busts, boy, girl, man, woman, person (and every sequence joined onto one: a cook, a farmer...)
+PEOPLE = set(range(0x1F464, 0x1F46A)) | {0x1F9D1}
+
+
+def people(text):
+    return any(ord(ch) in PEOPLE for ch in text)
+
+
 def emoji(text):
     return any(ord(ch) >= 0x1F000 or 0x2300 <= ord(ch) <= 0x27BF for ch in text)
 
@@ -42,6 +51,20 @@ def glyphs(value, path=""):
             yield from glyphs(v, path + "[" + str(i) + "]")
     elif isinstance(value, str) and emoji(value):
         yield path, value
+
+
+def people_glyphs(art):
+    """Every people emoji in any recipe file of the art folder."""
+    found = []
+    for name in sorted(os.listdir(art)):
+        if not name.endswith(".json"):
+            continue
+        with open(os.path.join(art, name), encoding="utf-8") as f:
+            recipes = json.load(f)
+        for where, text in glyphs(recipes):
+            if people(text):
+                found.append("{0}{1}: {2}".format(name, where, text))
+    return found
 
 
 def main():
@@ -62,8 +85,11 @@ def main():
                 found.append("{0} piece {1}{2}: {3}".format(name, piece, where, text))
     for line in found:
         print("glyph drawn for a piece or a person:", line)
-    print("no_furniture_glyphs: {0} glyphs".format(len(found)))
-    return 1 if found else 0
+    persons = people_glyphs(art)
+    for line in persons:
+        print("people emoji drawn for a person:", line)
+    print("no_furniture_glyphs: {0} glyphs, {1} people emoji".format(len(found), len(persons)))
+    return 1 if found or persons else 0
 
 
 if __name__ == "__main__":

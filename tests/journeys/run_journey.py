@@ -292,6 +292,11 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           whole screen
      {"picture_wide": "Menu/Panel/_Logo", "at_least": 0.75},  the last dumped picture (path suffix)
                                           lies on the screen and spans that share of its width
+     {"room_framed": "1", "wide": 0.6, "bars": [], "every": true},  the last dump that draws the room
+                                          (a world line of kind "room") shows it wholly on the screen,
+                                          that share of its width wide at least and clear of the HUD's
+                                          bars (pictures under those paths; the town's by default);
+                                          with every, each dump a step asked for that draws it
      {"framed_above": "_Node/Bottom/_Content", "kind": "furniture", "id": "21", "wide": 0.5},  in the
                                           last dump that lists the world object (of that kind and
                                           id) and the node (or picture, path suffix), the object
@@ -717,16 +722,27 @@ def off_screen(what, rect, margin, width, height):
     return []
 
 
-def badly_framed_room(lines, room, width, height, wide, bars):
-    """What is wrong with the room's framing in the last dump that draws it: cut by the screen's
-    edges, narrower than that share of the screen, or reaching under the HUD's bars (the drawn
-    pictures below those paths: the top bar's lowest edge, the bottom bar's highest)."""
+def badly_framed_room(lines, room, width, height, wide, bars, every=False):
+    """What is wrong with the room's framing in the last dump that draws it (with every, in each
+    dump a step asked for that draws it): cut by the screen's edges, narrower than that share of
+    the screen, or reaching under the HUD's bars (the drawn pictures below those paths: the top
+    bar's lowest edge, the bottom bar's highest)."""
     shown = [l for l in world_lines(lines, "room") if l["id"] == room and drawn(l)]
+    if every:
+        shown = [l for l in shown if l.get("reason") == "script"]
     if not shown:
         return ["no dump draws room {0}".format(room)]
-    frame = shown[-1]["frame"]
-    x, y, w, h = shown[-1]["rect"]
-    problems = off_screen("room " + room, shown[-1]["rect"], 0, width, height)
+    for dump in shown if every else shown[-1:]:
+        problems = room_framing_faults(lines, room, dump, width, height, wide, bars)
+        if problems:
+            return ["frame {0}: {1}".format(dump["frame"], p) for p in problems]
+    return []
+
+
+def room_framing_faults(lines, room, dump, width, height, wide, bars):
+    frame = dump["frame"]
+    x, y, w, h = dump["rect"]
+    problems = off_screen("room " + room, dump["rect"], 0, width, height)
     if w < wide * width:
         problems.append("room {0} is {1} px wide, under {2:.0%} of the {3} px screen".format(room, w, wide, width))
     for path in bars:
@@ -2474,7 +2490,8 @@ def main():
             width, height = screen_size(picture, "room " + check["room_framed"], failures)
             if width is not None:
                 failures.extend(badly_framed_room(lines, check["room_framed"], width, height, check.get("wide", 0.6),
-                                                  check.get("bars", ["/_TopUi/_MoveTop/", "/_BottomUI/"])))
+                                                  check.get("bars", ["/_TopUi/_MoveTop/", "/_BottomUI/"]),
+                                                  check.get("every", False)))
         elif "picture_wide" in check:
             shown = [l for l in dumped_pictures(lines, check["picture_wide"]) if drawn(l)]
             width, height = screen_size(picture, check["picture_wide"], failures)

@@ -274,6 +274,15 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           (the rectangle its pictures cover) lies inside the screen
      {"world_covers_screen": "backdrop"},  the last dumped world object of that kind covers the
                                           whole screen
+     {"room_framed": "3", "clear": true, "backdrop": [92, 140, 89]},  the last dump that draws the room
+                                          frames it (wholly on the screen, that "wide" share of it
+                                          (0.6), clear of the "bars" of the HUD); with "clear": no
+                                          room, piece, decoration or townsperson in that dump is cut
+                                          by the screen's edges (a room's rectangle, the middle half
+                                          of any other's: its picture leaves room around it), none
+                                          lies under a picture of the town's HUD, and the run's last
+                                          frame shows no 8 by 8 pixel block of the backdrop's colour
+                                          (the ground unpainted there)
      {"picture_wide": "Menu/Panel/_Logo", "at_least": 0.75},  the last dumped picture (path suffix)
                                           lies on the screen and spans that share of its width
      {"framed_above": "_Node/Bottom/_Content", "kind": "furniture", "id": "21", "wide": 0.5},  in the
@@ -672,7 +681,7 @@ def off_screen(what, rect, margin, width, height):
     return []
 
 
-def badly_framed_room(lines, room, width, height, wide, bars):
+def badly_framed_room(lines, room, width, height, wide, bars, clear=False):
     """What is wrong with the room's framing in the last dump that draws it: cut by the screen's
     edges, narrower than that share of the screen, or reaching under the HUD's bars (the drawn
     pictures below those paths: the top bar's lowest edge, the bottom bar's highest)."""
@@ -682,6 +691,8 @@ def badly_framed_room(lines, room, width, height, wide, bars):
     frame = shown[-1]["frame"]
     x, y, w, h = shown[-1]["rect"]
     problems = off_screen("room " + room, shown[-1]["rect"], 0, width, height)
+    if clear:
+        problems.extend(unclear_frame(lines, frame, width, height, "TownMainUI/"))
     if w < wide * width:
         problems.append("room {0} is {1} px wide, under {2:.0%} of the {3} px screen".format(room, w, wide, width))
     for path in bars:
@@ -699,7 +710,63 @@ def badly_framed_room(lines, room, width, height, wide, bars):
     return problems
 
 
+FRAMED_KINDS = ("room", "furniture", "decoration", "villager")
+
+
+def framed_box(line):
+    """What of a world object must show whole: a room's shell is its rectangle, any other
+    picture's middle half (the art leaves room around the piece)."""
+    x, y, w, h = line["rect"]
+    if line["kind"] == "room":
+        return [x, y, w, h]
+    return [x + w / 4, y + h / 4, w / 2, h / 2]
+
+
+def unclear_frame(lines, frame, width, height, hud):
+    """Each world object the dump of that frame draws cut by the screen's edges, or under a
+    picture of the HUD (a path holding that)."""
+    screen = [0, 0, width, height]
+    shown = [l for l in world_lines(lines, None) if l["frame"] == frame and l["kind"] in FRAMED_KINDS and drawn(l)]
+    covers = [l for l in lines if l.get("event") == "picture" and l["frame"] == frame and hud in l["path"] and
+              drawn(l) and l["alpha"] >= 0.5]
+    problems = []
+    for l in shown:
+        box = framed_box(l)
+        what = "{0} {1} at {2}".format(l["kind"], l["id"], [round(v) for v in l["rect"]])
+        on = overlap_area(box, screen)
+        if on <= 0:
+            continue
+        if on < box[2] * box[3] - 1:
+            problems.append("frame {0}: {1} is cut by the screen's edge".format(frame, what))
+            continue
+        if l["kind"] == "room":
+            continue
+        over = [c for c in covers if overlap_area(box, c["rect"]) > 0]
+        if over:
+            problems.append("frame {0}: {1} lies under {2} at {3}".format(frame, what, over[0]["path"], over[0]["rect"]))
+    return problems
+
+
+def backdrop_blocks(picture, colour, block=8):
+    """The first of the picture's block by block squares wholly of the colour, or None."""
+    try:
+        width, height, channels, rows = png_lines(picture)
+    except (OSError, ValueError):
+        return None
+    wanted = bytes(list(colour) + [255] * (channels - 3)) * block
+    run = [0] * (width // block)
+    for y, row in enumerate(rows):
+        for bx in range(width // block):
+            flat = bytes(row[bx * block * channels:(bx + 1) * block * channels]) == wanted
+            run[bx] = run[bx] + 1 if flat else 0
+            if run[bx] >= block:
+                return bx * block, y - block + 1
+    return None
+
+
 def world_lines(lines, kind):
+    if kind is None:
+        return [l for l in lines if l.get("event") == "world"]
     return [l for l in lines if l.get("event") == "world" and l.get("kind") == kind]
 
 
@@ -2350,7 +2417,13 @@ def main():
             width, height = screen_size(picture, "room " + check["room_framed"], failures)
             if width is not None:
                 failures.extend(badly_framed_room(lines, check["room_framed"], width, height, check.get("wide", 0.6),
-                                                  check.get("bars", ["/_TopUi/_MoveTop/", "/_BottomUI/"])))
+                                                  check.get("bars", ["/_TopUi/_MoveTop/", "/_BottomUI/"]),
+                                                  check.get("clear", False)))
+            if "backdrop" in check:
+                gap = backdrop_blocks(picture, check["backdrop"])
+                if gap is not None:
+                    failures.append("the last frame shows the backdrop at {0}: the ground is not painted there".format(
+                        list(gap)))
         elif "picture_wide" in check:
             shown = [l for l in dumped_pictures(lines, check["picture_wide"]) if drawn(l)]
             width, height = screen_size(picture, check["picture_wide"], failures)

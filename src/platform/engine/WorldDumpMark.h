@@ -17,7 +17,7 @@ class Engine;
 class WorldDumpMark : public Clonable<WorldDumpMark>
 {
 public:
-    std::string kind;              // "actor", "furniture", "room", "guide_darkness", "board", "backdrop", "blocker"
+    std::string kind; // "actor", "villager", "furniture", "room", "decoration", "guide_darkness", "board", "backdrop", "blocker"
     std::string id;                // the owner's id (a role's config id, a furniture group)
     std::string look;              // "broken", "repaired"; empty when it has none
     std::optional<Vector3> placed; // world position its owner last put it on

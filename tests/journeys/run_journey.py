@@ -277,7 +277,7 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"room_framed": "3", "clear": true, "backdrop": [92, 140, 89]},  the last dump that draws the room
                                           frames it (wholly on the screen, that "wide" share of it
                                           (0.6), clear of the "bars" of the HUD); with "clear": no
-                                          room, piece, decoration or townsperson in that dump is cut
+                                          room, piece, decoration or standing townsperson in that dump is cut
                                           by the screen's edges (a room's rectangle, the middle half
                                           of any other's: its picture leaves room around it), none
                                           lies under a picture of the town's HUD, and the run's last
@@ -726,7 +726,11 @@ def unclear_frame(lines, frame, width, height, hud):
     """Each world object the dump of that frame draws cut by the screen's edges, or under a
     picture of the HUD (a path holding that)."""
     screen = [0, 0, width, height]
-    shown = [l for l in world_lines(lines, None) if l["frame"] == frame and l["kind"] in FRAMED_KINDS and drawn(l)]
+    # a townsperson walking on enters and leaves the view: one standing is framed as a piece is
+    walking = {l["path"].rsplit("/", 1)[-1] for l in lines if l.get("event") == "actor" and l["frame"] == frame and
+               l.get("animation") == "walk"}
+    shown = [l for l in world_lines(lines, None) if l["frame"] == frame and l["kind"] in FRAMED_KINDS and drawn(l)
+             and not (l["kind"] == "villager" and l["path"].rsplit("/", 1)[-1] in walking)]
     covers = [l for l in lines if l.get("event") == "picture" and l["frame"] == frame and hud in l["path"] and
               drawn(l) and l["alpha"] >= 0.5]
     problems = []

@@ -297,6 +297,13 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           that share of its width wide at least and clear of the HUD's
                                           bars (pictures under those paths; the town's by default);
                                           with every, each dump a step asked for that draws it
+     {"room_framed": "3", "clear": true, "backdrop": [92, 140, 89]},  with clear: no room, piece,
+                                          decoration or standing townsperson in that dump is cut
+                                          by the screen's edges (a room's rectangle, the middle half
+                                          of any other's: its picture leaves room around it), none
+                                          lies under a picture of the town's HUD; with backdrop, the
+                                          run's last frame shows no 8 by 8 pixel block of that colour
+                                          (the ground unpainted there)
      {"framed_above": "_Node/Bottom/_Content", "kind": "furniture", "id": "21", "wide": 0.5},  in the
                                           last dump that lists the world object (of that kind and
                                           id) and the node (or picture, path suffix), the object
@@ -722,7 +729,7 @@ def off_screen(what, rect, margin, width, height):
     return []
 
 
-def badly_framed_room(lines, room, width, height, wide, bars, every=False):
+def badly_framed_room(lines, room, width, height, wide, bars, every=False, clear=False):
     """What is wrong with the room's framing in the last dump that draws it (with every, in each
     dump a step asked for that draws it): cut by the screen's edges, narrower than that share of
     the screen, or reaching under the HUD's bars (the drawn pictures below those paths: the top
@@ -733,16 +740,18 @@ def badly_framed_room(lines, room, width, height, wide, bars, every=False):
     if not shown:
         return ["no dump draws room {0}".format(room)]
     for dump in shown if every else shown[-1:]:
-        problems = room_framing_faults(lines, room, dump, width, height, wide, bars)
+        problems = room_framing_faults(lines, room, dump, width, height, wide, bars, clear)
         if problems:
             return ["frame {0}: {1}".format(dump["frame"], p) for p in problems]
     return []
 
 
-def room_framing_faults(lines, room, dump, width, height, wide, bars):
+def room_framing_faults(lines, room, dump, width, height, wide, bars, clear=False):
     frame = dump["frame"]
     x, y, w, h = dump["rect"]
     problems = off_screen("room " + room, dump["rect"], 0, width, height)
+    if clear:
+        problems.extend(unclear_frame(lines, frame, width, height, "TownMainUI/"))
     if w < wide * width:
         problems.append("room {0} is {1} px wide, under {2:.0%} of the {3} px screen".format(room, w, wide, width))
     for path in bars:
@@ -760,7 +769,67 @@ def room_framing_faults(lines, room, dump, width, height, wide, bars):
     return problems
 
 
+FRAMED_KINDS = ("room", "furniture", "decoration", "villager")
+
+
+def framed_box(line):
+    """What of a world object must show whole: a room's shell is its rectangle, any other
+    picture's middle half (the art leaves room around the piece)."""
+    x, y, w, h = line["rect"]
+    if line["kind"] == "room":
+        return [x, y, w, h]
+    return [x + w / 4, y + h / 4, w / 2, h / 2]
+
+
+def unclear_frame(lines, frame, width, height, hud):
+    """Each world object the dump of that frame draws cut by the screen's edges, or under a
+    picture of the HUD (a path holding that)."""
+    screen = [0, 0, width, height]
+    # a townsperson walking on enters and leaves the view: one standing is framed as a piece is
+    walking = {l["path"].rsplit("/", 1)[-1] for l in lines if l.get("event") == "actor" and l["frame"] == frame and
+               l.get("animation") == "walk"}
+    shown = [l for l in world_lines(lines, None) if l["frame"] == frame and l["kind"] in FRAMED_KINDS and drawn(l)
+             and not (l["kind"] == "villager" and l["path"].rsplit("/", 1)[-1] in walking)]
+    covers = [l for l in lines if l.get("event") == "picture" and l["frame"] == frame and hud in l["path"] and
+              drawn(l) and l["alpha"] >= 0.5]
+    problems = []
+    for l in shown:
+        box = framed_box(l)
+        what = "{0} {1} at {2}".format(l["kind"], l["id"], [round(v) for v in l["rect"]])
+        on = overlap_area(box, screen)
+        if on <= 0:
+            continue
+        if on < box[2] * box[3] - 1:
+            problems.append("frame {0}: {1} is cut by the screen's edge".format(frame, what))
+            continue
+        if l["kind"] == "room":
+            continue
+        over = [c for c in covers if overlap_area(box, c["rect"]) > 0]
+        if over:
+            problems.append("frame {0}: {1} lies under {2} at {3}".format(frame, what, over[0]["path"], over[0]["rect"]))
+    return problems
+
+
+def backdrop_blocks(picture, colour, block=8):
+    """The first of the picture's block by block squares wholly of the colour, or None."""
+    try:
+        width, height, channels, rows = png_lines(picture)
+    except (OSError, ValueError):
+        return None
+    wanted = bytes(list(colour) + [255] * (channels - 3)) * block
+    run = [0] * (width // block)
+    for y, row in enumerate(rows):
+        for bx in range(width // block):
+            flat = bytes(row[bx * block * channels:(bx + 1) * block * channels]) == wanted
+            run[bx] = run[bx] + 1 if flat else 0
+            if run[bx] >= block:
+                return bx * block, y - block + 1
+    return None
+
+
 def world_lines(lines, kind):
+    if kind is None:
+        return [l for l in lines if l.get("event") == "world"]
     return [l for l in lines if l.get("event") == "world" and l.get("kind") == kind]
 
 
@@ -2491,7 +2560,12 @@ def main():
             if width is not None:
                 failures.extend(badly_framed_room(lines, check["room_framed"], width, height, check.get("wide", 0.6),
                                                   check.get("bars", ["/_TopUi/_MoveTop/", "/_BottomUI/"]),
-                                                  check.get("every", False)))
+                                                  check.get("every", False), check.get("clear", False)))
+            if "backdrop" in check:
+                gap = backdrop_blocks(picture, check["backdrop"])
+                if gap is not None:
+                    failures.append("the last frame shows the backdrop at {0}: the ground is not painted there".format(
+                        list(gap)))
         elif "picture_wide" in check:
             shown = [l for l in dumped_pictures(lines, check["picture_wide"]) if drawn(l)]
             width, height = screen_size(picture, check["picture_wide"], failures)

@@ -17,8 +17,9 @@ class Engine;
 class WorldDumpMark : public Clonable<WorldDumpMark>
 {
 public:
-    std::string kind;              // "actor", "furniture", "room", "guide_darkness", "board", "backdrop", "blocker"
-    std::string id;                // the owner's id (a role's config id, a furniture group)
+    // "actor", "villager", "furniture", "room", "decoration", "guide_darkness", "board", "backdrop", "blocker"
+    std::string kind;
+    std::string id;                // the owner's id (a role's config id, a furniture group, a piece's name)
     std::string look;              // "broken", "repaired"; empty when it has none
     std::optional<Vector3> placed; // world position its owner last put it on
     // What it shows, in its own local units, when its pictures overhang that (the board's

@@ -118,6 +118,10 @@ void EntityRole::Role2DHandler(Platform::SceneObject& model)
     Platform::Engine& engine = model.GetEngine();
     Platform::SceneObject* plane = engine.CreateObject("2D_RoleId_" + std::to_string(_roleData.nRoleConfigId));
     plane->SetTag(Platform::ActorTag); // the UI dump lists where each townsperson stands
+    // ... and the screen rectangle its figure covers (a story marks its actors over this mark)
+    auto* mark = plane->AddComponent<Platform::WorldDumpMark>();
+    mark->kind = "villager";
+    mark->id = std::to_string(_roleData.nRoleConfigId);
     Platform::SceneObject* quad = engine.CreateObject("Plane", plane);
     // A character with a skeleton moves as its animator plays (walk, talk, cheer ...).
     const std::string skeletonAsset = AssetUtility::GetNpcPrefab(_roleConfig->ResName());

@@ -59,12 +59,18 @@ void EntityWall::LoadedCallBack(Platform::SceneObject* object)
         object->SetLayerRecursively(8);
         _entityGo = object->Id();
         // A room's shell is listed by the UI dump, so a check can find the room on the screen.
+        // Any other piece of the map is listed by its name.
         constexpr std::string_view shell = "RoomShell_";
+        auto* mark = object->AddComponent<Platform::WorldDumpMark>();
         if (const std::string& name = _itemData.WallItemPrefabName; name.starts_with(shell))
         {
-            auto* mark = object->AddComponent<Platform::WorldDumpMark>();
             mark->kind = "room";
             mark->id = std::to_string(std::atoi(name.c_str() + shell.size()));
+        }
+        else
+        {
+            mark->kind = "decoration";
+            mark->id = name;
         }
         if (_events != nullptr) _events->Fire(this, Town::EntityLoadFinishEventArgs::Create(object->Id()));
     }

@@ -441,20 +441,20 @@ std::optional<BigMapRoot::RoomView> BigMapRoot::RoomFraming(int32_t roomId, cons
         return Box{at.x - extent.x / 2, at.y - extent.y / 2, at.x + extent.x / 2, at.y + extent.y / 2};
     };
     const Box room = boxOf(*go);
-    // A room standing in front over a good part of this one (its walls on this floor) is framed
-    // whole with it: cut by the screen's edge or under the buttons it reads as a broken room.
+    // A room over a good part of this one's picture, in front (its walls on this floor) or
+    // behind (its floor above these walls), is framed whole with it: cut by the screen's edge it
+    // reads as a broken room.
     Box framed = room;
     for (const auto& [name, wall] : m_WallEntities)
     {
         const SceneObject* other = wall != nullptr ? wall->EntityGo() : nullptr;
         if (other == nullptr || other == go || !name.starts_with("RoomShell_") || !other->ActiveSelf()) continue;
-        if (other->Position().y >= go->Position().y) continue; // behind: this room covers it
-        const Box front = boxOf(*other);
-        const Box shared{std::max(room.left, front.left), std::max(room.bottom, front.bottom),
-                         std::min(room.right, front.right), std::min(room.top, front.top)};
+        const Box near = boxOf(*other);
+        const Box shared{std::max(room.left, near.left), std::max(room.bottom, near.bottom),
+                         std::min(room.right, near.right), std::min(room.top, near.top)};
         if (shared.Area() <= 0.1f * room.Area()) continue;
-        framed = {std::min(framed.left, front.left), std::min(framed.bottom, front.bottom),
-                  std::max(framed.right, front.right), std::max(framed.top, front.top)};
+        framed = {std::min(framed.left, near.left), std::min(framed.bottom, near.bottom),
+                  std::max(framed.right, near.right), std::max(framed.top, near.top)};
     }
     const Platform::Vector2 extent{framed.right - framed.left, framed.top - framed.bottom};
     const float aspect = camera.Aspect() > 0.0f ? camera.Aspect() : 0.5625f;

@@ -400,9 +400,13 @@ TEST(ShippedDramaTest, EveryWalkEndsOnAReachableFreeCell)
     auto grid = MapFileCodec::DecodeMapGridInfo(
         ReadFile(std::string(ORVIK_TEST_CONTENT_DIR) + "/Assets/GameMain/Map/Config/MapGrid.bytes"));
     ASSERT_TRUE(grid) << grid.error;
+    auto info = MapFileCodec::DecodeMapInfo(
+        ReadFile(std::string(ORVIK_TEST_CONTENT_DIR) + "/Assets/GameMain/Map/Config/MapInfo.bytes"));
+    ASSERT_TRUE(info) << info.error;
+    const MapTileData& tiles = info.value->TileData;
     PathRoot& root = PathRoot::Instance();
     ASSERT_TRUE(
-        root.Initial(Platform::BoundsInt{{-6, -6}, {grid.value->MapGrids.Length0, grid.value->MapGrids.Length1}},
+        root.Initial(Platform::BoundsInt{{tiles.TileMapMinX, tiles.TileMapMinY}, {tiles.Width(), tiles.Height()}},
                      TownTileLayout::Origin, TownTileLayout::CellSize, Platform::GridLayout::Isometric, *grid.value));
     for (const StoryRow& row : StoryRows())
     {

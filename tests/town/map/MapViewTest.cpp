@@ -234,7 +234,8 @@ TEST_F(MapViewTest, ARoomPictureHoldsTheTownsPicturesOfTheRoomInTheirLooksAndOrd
 // Every shipped room, framed as the town opens on it or goes to it, at both phone sizes: its
 // floor and walls whole on the screen, at least 60 % of its width, and clear of the town's top
 // bar (down to 7.2 % of the height) and bottom buttons (from 78.4 %), as the town's screen lays
-// them out at 540 by 960 and 640 by 1136.
+// them out at 540 by 960 and 640 by 1136; no other room cut by the edges, and ground under all
+// of the view.
 TEST_F(MapViewTest, EveryShippedRoomIsFramedWholeAndClearOfTheBars)
 {
     const std::filesystem::path generated(ORVIK_GENERATED_CONTENT_DIR);
@@ -303,17 +304,41 @@ TEST_F(MapViewTest, EveryShippedRoomIsFramedWholeAndClearOfTheBars)
             const Drawn own = drawn(shell);
             wholeAndClear(own);
             EXPECT_GE(own.right - own.left, 0.6f * screen.width);
-            // A room standing in front over more than a tenth of this one is seen whole with it.
+            // A room over more than a tenth of this one, in front or behind, is seen whole with
+            // it; any other is seen whole or not at all, never cut by an edge.
             for (const auto& [otherRoom, other] : rooms)
             {
-                if (other == shell || other->Position().y >= shell->Position().y) continue;
-                const Drawn front = drawn(other);
-                const float shared = std::max(0.0f, std::min(own.right, front.right) - std::max(own.left, front.left)) *
-                                     std::max(0.0f, std::min(own.bottom, front.bottom) - std::max(own.top, front.top));
-                if (shared <= 0.1f * (own.right - own.left) * (own.bottom - own.top)) continue;
-                SCOPED_TRACE("room " + std::to_string(otherRoom) + " in front");
-                wholeAndClear(front);
+                if (other == shell) continue;
+                const Drawn near = drawn(other);
+                const float shared = std::max(0.0f, std::min(own.right, near.right) - std::max(own.left, near.left)) *
+                                     std::max(0.0f, std::min(own.bottom, near.bottom) - std::max(own.top, near.top));
+                SCOPED_TRACE("room " + std::to_string(otherRoom) + " beside");
+                if (shared > 0.1f * (own.right - own.left) * (own.bottom - own.top))
+                    wholeAndClear(near);
+                else if (near.right > 0 && near.left < screen.width && near.bottom > 0 && near.top < screen.height)
+                {
+                    EXPECT_GE(near.left, 0);
+                    EXPECT_LE(near.right, screen.width);
+                    EXPECT_GE(near.top, 0);
+                    EXPECT_LE(near.bottom, screen.height);
+                }
             }
+            // The ground is painted under the whole view: each corner of the screen lies on the
+            // tile map's diamond (past it only the backdrop's flat colour shows).
+            const MapTileData& tiles = info.value->TileData;
+            const float halfWidth = screen.width / 2 / pixels, halfHeight = screen.height / 2 / pixels;
+            for (const float dx : {-halfWidth, halfWidth})
+                for (const float dy : {-halfHeight, halfHeight})
+                {
+                    const float u = (at.x + dx - TownTileLayout::Origin.x) / (TownTileLayout::CellSize.x / 2);
+                    const float v = (at.y + dy - TownTileLayout::Origin.y) / (TownTileLayout::CellSize.y / 2);
+                    const float cellX = (u + v) / 2, cellY = (v - u) / 2;
+                    SCOPED_TRACE("screen corner " + std::to_string(dx) + ", " + std::to_string(dy));
+                    EXPECT_GE(cellX, float(tiles.TileMapMinX));
+                    EXPECT_LE(cellX, float(tiles.TileMapMaxX));
+                    EXPECT_GE(cellY, float(tiles.TileMapMinY));
+                    EXPECT_LE(cellY, float(tiles.TileMapMaxY));
+                }
             // A townsperson standing on a spot is seen whole, or not at all: never cut by an edge
             // nor behind the buttons (a figure about a unit wide and two high over its feet).
             for (const MapRoomPoint& spot : spots.value->RoomPoints)

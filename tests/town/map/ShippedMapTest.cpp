@@ -107,9 +107,9 @@ protected:
 
 TEST_F(ShippedMapTest, HasTheTownsExtentFurnitureAndWalls)
 {
-    EXPECT_EQ(info.TileData, (MapTileData{-6, 46, -6, 36}));
-    EXPECT_EQ(grid.MapGrids.Length0, 52);
-    EXPECT_EQ(grid.MapGrids.Length1, 42);
+    EXPECT_EQ(info.TileData, (MapTileData{-6, 48, -9, 41}));
+    EXPECT_EQ(grid.MapGrids.Length0, 54);
+    EXPECT_EQ(grid.MapGrids.Length1, 50);
     std::set<int32_t> ids;
     for (const MapFurnitureData& f : info.FurnitureDatas)
         ids.insert(f.FurnitureItemId);
@@ -295,8 +295,10 @@ TEST_F(ShippedMapTest, EveryPointHasItsAxisRowAndEveryRowItsPoint)
 
 TEST_F(ShippedMapTest, EveryPointStandsOnTheGridAndReachesEveryOther)
 {
-    ASSERT_TRUE(PathRoot::Instance().Initial(Platform::BoundsInt{{-6, -6}, {52, 42}}, TownTileLayout::Origin,
-                                             TownTileLayout::CellSize, Platform::GridLayout::Isometric, grid));
+    const MapTileData& tiles = info.TileData;
+    ASSERT_TRUE(PathRoot::Instance().Initial(
+        Platform::BoundsInt{{tiles.TileMapMinX, tiles.TileMapMinY}, {tiles.Width(), tiles.Height()}},
+        TownTileLayout::Origin, TownTileLayout::CellSize, Platform::GridLayout::Isometric, grid));
     PathRoot& root = PathRoot::Instance();
     // Every furniture stands in its normal state: its cells are blocked too.
     for (const auto& [id, cells] : grid.FurnitureNormalGrids)

@@ -236,10 +236,12 @@ void FillModuleHooks()
         auto watch = std::make_shared<PanelWatch>();
         watch->onOpened = std::move(onOpened);
         events->Subscribe(OpenUISuccessEventArgs::EventId, watch.get(), &PanelWatch::OnOpened);
+        // Stopped at quit too, once the event pool has dropped every handler.
         return [watch]
         {
             if (Platform::EventComponent* current = Framework::HasEvent())
-                current->Unsubscribe(OpenUISuccessEventArgs::EventId, watch.get(), &PanelWatch::OnOpened);
+                if (current->Check(OpenUISuccessEventArgs::EventId, watch.get(), &PanelWatch::OnOpened))
+                    current->Unsubscribe(OpenUISuccessEventArgs::EventId, watch.get(), &PanelWatch::OnOpened);
         };
     };
     hooks.registerConsoleCommand =

@@ -14,11 +14,15 @@
 #include "platform/framework/LocalizationComponent.h"
 #include "player/PlayerSeams.h"
 #include "player/login/LoginServices.h"
+#include "support/LogCapture.h"
 #include "ui/UIFixture.h"
+#include "ui/core/UIEvents.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -128,6 +132,28 @@ TEST_F(CoreSeamsTest, PlayerSeamsAnswerFromTheRunningGame)
     for (const char* slot : {"isOnlineMode", "loginIp", "environment", "gameServerId", "languageName", "openPanel",
                              "headIconPath", "syncStart", "battlePassEndMs", "initWinStreak", "setCrashReportUserId"})
         EXPECT_FALSE(Listed("PlayerSeams", slot)) << slot;
+}
+
+TEST_F(CoreSeamsTest, APanelWatchStopsQuietlyEvenAfterTheEventPoolHasShutDown)
+{
+    // The town's first-entry watch is stopped when the module goes; at quit the event pool has
+    // dropped every handler before that.
+    Platform::EventComponent& events = Root().Event();
+    const int before = events.Count(Orvik::OpenUISuccessEventArgs::EventId);
+    for (const bool shutDownFirst : {false, true})
+    {
+        SCOPED_TRACE(shutDownFirst);
+        std::vector<std::string> opened;
+        std::function<void()> stop =
+            Orvik::ModuleHooks::Current().watchOpenedPanels([&](const std::string& name) { opened.push_back(name); });
+        ASSERT_TRUE(stop);
+        EXPECT_EQ(events.Count(Orvik::OpenUISuccessEventArgs::EventId), before + 1);
+        Testing::LogCapture capture;
+        if (shutDownFirst) events.Shutdown();
+        stop();
+        EXPECT_EQ(capture.Count(Platform::LogLevel::Error), 0);
+        EXPECT_EQ(events.Count(Orvik::OpenUISuccessEventArgs::EventId), shutDownFirst ? 0 : before);
+    }
 }
 
 TEST_F(CoreSeamsTest, ThePurchaseFailedPanelOpensOffline)

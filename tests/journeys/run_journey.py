@@ -63,6 +63,12 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           "particles" drawn moving, "stillTemplates" drawn still;
                                           "at_least" too; "named": "x" counts only names holding x)
      {"screenshot_no_black_band": true},  no row of the run's last frame is the clear colour (black)
+     {"screenshot_no_seam": "board", "share": 0.5},  inside the last dumped world object of that kind
+                                          (on the screen), no row or column of the run's last frame
+                                          has that share of its pixels over twice as bright as both
+                                          their neighbours across it (a bare line between two dimmed
+                                          pieces; one on the screen's edge, as its one neighbour);
+                                          with "within": [x, y, w, h], only in that part of the screen
      {"screenshot_dark_at_most": 0.02, "below": 100},   at most that share of the run's last frame
                                           is darker than that brightness (0..255, 100 when not given)
      {"inside_screen": "Bottom", "margin": 8},   the last dumped node or picture (path suffix) lies
@@ -466,6 +472,44 @@ def mean_brightness(path, rect):
         if y <= number < y + h:
             total += sum(sum(line[c * channels:c * channels + 3]) for c in range(x, x + w))
     return total / (w * h)
+
+
+def bright_seams(path, rect, share):
+    """The lines (("column", x) or ("row", y)) of the rectangle of the PNG along which at least
+    that share of its pixels are over twice as bright as both their neighbours across the line,
+    and brighter by a step: a line one dimming piece beside another left bare. A line on the
+    PNG's own edge has one neighbour. None when the rectangle lies off the PNG (it is cut to
+    the PNG when it only hangs over its edges)."""
+    width, height, channels, lines = png_lines(path)
+    x0, y0, w, h = (int(v) for v in rect)
+    x, y = max(x0, 0), max(y0, 0)
+    w, h = min(x0 + w, width) - x, min(y0 + h, height) - y
+    if w < 3 or h < 3:
+        return None
+    light = [[sum(line[c * channels:c * channels + 3]) for c in range(x, x + w)]
+             for number, line in enumerate(lines) if y <= number < y + h]
+
+    def bare(v, *beside):
+        return v > 2 * max(beside) and v - max(beside) > 30
+
+    def ends(at, span, full):
+        """The lines to look at and their neighbours' offsets: the PNG's edge has one neighbour."""
+        for i in range(span):
+            if 0 < i < span - 1:
+                yield i, (-1, 1)
+            elif at + i == 0:
+                yield i, (1,)
+            elif at + i == full - 1:
+                yield i, (-1,)
+
+    seams = []
+    for c, near in ends(x, w, width):
+        if sum(bare(row[c], *(row[c + d] for d in near)) for row in light) >= share * h:
+            seams.append(("column", x + c))
+    for r, near in ends(y, h, height):
+        if sum(bare(light[r][c], *(light[r + d][c] for d in near)) for c in range(w)) >= share * w:
+            seams.append(("row", y + r))
+    return seams
 
 
 def screen_size(path, what, failures):
@@ -2597,6 +2641,22 @@ def main():
                 if "world_covers_screen" in check and (x > 0 or y > 0 or x + w < width or y + h < height):
                     failures.append("the {0} covers x {1}..{2}, y {3}..{4}, not the whole {5}x{6} screen".format(
                         kind, x, x + w, y, y + h, width, height))
+        elif "screenshot_no_seam" in check:
+            kind = check["screenshot_no_seam"]
+            listed = world_lines(lines, kind)
+            rect = listed[-1]["rect"] if listed else None
+            if rect and "within" in check:  # only that part of the screen is looked at
+                x, y, w, h = check["within"]
+                x0, y0 = max(rect[0], x), max(rect[1], y)
+                rect = [x0, y0, min(rect[0] + rect[2], x + w) - x0, min(rect[1] + rect[3], y + h) - y0]
+            seams = bright_seams(picture, rect, check.get("share", 0.5)) if listed else None
+            if not listed:
+                failures.append("no dump lists a world object of kind {0}".format(kind))
+            elif seams is None:
+                failures.append("the {0} at {1} lies off the screenshot {2}".format(kind, rect, picture))
+            elif seams:
+                failures.append("the screenshot {0} shows bare lines across the {1}: {2}".format(
+                    picture, kind, ", ".join("{0} {1}".format(*seam) for seam in seams[:6])))
         elif "screenshot_no_black_band" in check:
             if not os.path.exists(picture):
                 failures.append("no screenshot was saved ({0})".format(picture))

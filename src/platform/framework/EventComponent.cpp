@@ -2,11 +2,23 @@
 
 #include "platform/core/Check.h"
 #include "platform/core/Log.h"
+#include "platform/framework/FsmBase.h"
 
 #include <algorithm>
 
 namespace Platform
 {
+std::string EventComponent::Named(int id) const
+{
+    const auto type = m_Types.find(id);
+    return type == m_Types.end() ? std::to_string(id) : std::to_string(id) + " " + ShortTypeName(type->second);
+}
+
+std::string EventComponent::OwnerOf(const HandlerKey& key)
+{
+    return key.owner == nullptr ? std::string("a static handler") : ShortTypeName(key.ownerType);
+}
+
 EventComponent::EventComponent() : m_MainThread(std::this_thread::get_id()) {}
 
 EventComponent::~EventComponent()
@@ -19,7 +31,7 @@ void EventComponent::SubscribeHandler(int id, const HandlerKey& key, HandlerFunc
     DEBUG_ASSERT(IsMainThread());
     if (Find(id, key) != nullptr)
     {
-        Log::Error("Event '{0}' does not allow the same handler twice.", id);
+        Log::Error("Event '{0}' does not allow the same handler of {1} twice.", Named(id), OwnerOf(key));
         return;
     }
     auto handler = std::make_unique<Handler>();
@@ -45,7 +57,7 @@ void EventComponent::UnsubscribeHandler(int id, const HandlerKey& key)
             return;
         }
     }
-    Log::Error("Event '{0}' has no such handler to unsubscribe.", id);
+    Log::Error("Event '{0}' has no such handler of {1} to unsubscribe.", Named(id), OwnerOf(key));
 }
 
 void EventComponent::UnsubscribeAll(const void* owner)
@@ -129,6 +141,7 @@ int EventComponent::DelayedCount() const
 
 void EventComponent::Dispatch(EventSender sender, EventArgsPtr e)
 {
+    m_Types.try_emplace(e->Id(), typeid(*e));
     auto found = m_Handlers.find(e->Id());
     if (found != m_Handlers.end())
     {
@@ -148,7 +161,7 @@ void EventComponent::Dispatch(EventSender sender, EventArgsPtr e)
             }
             catch (const std::exception& ex)
             {
-                Log::Error("Event '{0}' handler failed with exception '{1}'.", e->Id(), ex.what());
+                Log::Error("Event '{0}' handler failed with exception '{1}'.", Named(e->Id()), ex.what());
             }
         }
         m_DispatchDepth--;

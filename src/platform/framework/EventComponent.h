@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <typeindex>
 #include <unordered_map>
@@ -116,12 +117,17 @@ private:
     void UnsubscribeHandler(int id, const HandlerKey& key);
     const Handler* Find(int id, const HandlerKey& key) const;
     void Dispatch(EventSender sender, EventArgsPtr e);
+    // An id for the log: with its type's name once an event of it has been dispatched (ids are
+    // handed out at start-up, the same number meaning another type in another build).
+    std::string Named(int id) const;
+    static std::string OwnerOf(const HandlerKey& key);
     void Compact();
     bool IsMainThread() const { return std::this_thread::get_id() == m_MainThread; }
 
     // Handlers live behind unique_ptr so a handler that subscribes during its own call
     // does not move the function object it is running in.
     std::unordered_map<int, std::vector<std::unique_ptr<Handler>>> m_Handlers;
+    std::unordered_map<int, std::type_index> m_Types; // by id, the types dispatched (main thread)
     int m_DispatchDepth = 0;
     bool m_NeedsCompact = false;
 

@@ -8,6 +8,11 @@ namespace Platform
 {
 std::string ShortTypeName(const std::type_info& type)
 {
+    return ShortTypeName(std::type_index(type));
+}
+
+std::string ShortTypeName(std::type_index type)
+{
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                           &std::free);

@@ -14,6 +14,7 @@ namespace Platform
 {
 // Short class name of a type ("IdlePeriod" for Orvik::Match::IdlePeriod).
 std::string ShortTypeName(const std::type_info& type);
+std::string ShortTypeName(std::type_index type);
 
 class FsmBase
 {

@@ -1429,12 +1429,32 @@ private:
         return SDL_FRect{x0, y0, x1 - x0, y1 - y0};
     }
 
+    // An upright fill's whole pixels: from the one its left edge falls in to the one its right
+    // edge falls in (and top to bottom). SDL cuts the corner and the width each on its own, which
+    // drops a column wherever the two fractions add up past one: fills laid side by side (a
+    // guide's darkness in pieces) would leave a bright line between them, or dim one twice.
+    static SDL_FRect OnPixels(const SDL_FRect& r)
+    {
+        const auto cut = [](float v) { return std::floor(std::clamp(v, -1.0e8f, 1.0e8f)); };
+        const float x0 = cut(r.x), y0 = cut(r.y);
+        return SDL_FRect{x0, y0, cut(r.x + r.w) - x0, cut(r.y + r.h) - y0};
+    }
+
+    // A picture of one colour, drawn as a fill at any size.
+    bool Uniform(const Image& image) const
+    {
+        const auto it = image.texture ? m_Pixels.find(image.texture) : m_Pixels.end();
+        return it != m_Pixels.end() && it->second.uniform;
+    }
+
     void DrawSprite(const DrawItem& item)
     {
         float w = std::fabs(item.size.x), h = std::fabs(item.size.y);
         SDL_FRect dst = Snapped({item.center.x - w * 0.5f, item.center.y - h * 0.5f, w, h});
-        w = dst.w, h = dst.h;
         const Image& image = item.asset ? Load(*item.asset) : m_None;
+        // a picture's texels keep SDL's own placement; a fill has none to keep
+        if (item.rotationDegrees == 0.0f && item.size.x > 0 && item.size.y > 0 && Uniform(image)) dst = OnPixels(dst);
+        w = dst.w, h = dst.h;
         if (image.texture)
         {
             if (ToByte(item.color.a) == 0) return; // faded out: nothing of it would show

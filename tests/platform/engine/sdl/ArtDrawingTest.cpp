@@ -191,6 +191,68 @@ TEST_F(ArtDrawingTest, AFadedPictureWithoutAlphaDimsWhatLiesBelow)
     EXPECT_TRUE(engine->Renderer()->PlaceholderNames().empty());
 }
 
+TEST_F(ArtDrawingTest, BoxesLaidSideBySideCoverEachPixelOnce)
+{
+    // A guide's darkness is a grid of boxes placed by centre and size, as the board's cells are:
+    // every pixel between the grid's first and last edges is dimmed once, none left bright
+    // between two boxes and none dimmed twice, wherever the shared edges fall (a hair off a
+    // half pixel or a whole one).
+    struct Case
+    {
+        const char* name;
+        float origin, side, error;
+    };
+    const Case cases[] = {
+        {"the level board's cells on a 540 x 960 screen", 17.615137f, 56.085522f, 0.0f},
+        {"edges on half pixels", 20.5f, 10.5f, 0.0f},
+        {"edges a hair off half pixels", 20.5f, 10.5f, 2.0e-5f},
+        {"edges a hair off whole pixels", 20.0f, 11.0f, 3.0e-5f},
+        {"fractions that add up past one", 30.7f, 20.6f, 0.0f},
+        {"thin boxes", 40.3f, 1.7f, 1.0e-5f},
+    };
+    const std::string dark = "Assets/GameMain/Sprites/Guide/GuideMaskDk.png";
+    IRenderer& r = *engine->Renderer();
+    constexpr int Count = 7;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        r.BeginFrame({640, 1136}, Color::White());
+        for (int row = 0; row < Count; ++row)
+            for (int col = 0; col < Count; ++col)
+            {
+                // each box a hair to one side of where its neighbours put the shared edge
+                const float error = (row + col) % 2 == 0 ? c.error : -c.error;
+                DrawItem item;
+                item.asset = &dark;
+                item.center = {c.origin + c.side * (static_cast<float>(col) + 0.5f) + error,
+                               c.origin + c.side * (static_cast<float>(row) + 0.5f) - error};
+                item.size = {c.side, c.side};
+                item.color = Color{0, 0, 0, 0.5f};
+                r.Draw(item);
+            }
+        r.EndFrame();
+        const int first = static_cast<int>(c.origin), last = static_cast<int>(c.origin + c.side * Count);
+        std::vector<uint8_t> px;
+        ASSERT_TRUE(r.ReadPixels(0, 0, last + 2, last + 2, px));
+        const auto red = [&](int x, int y) { return px[(static_cast<size_t>(y) * (last + 2) + x) * 4]; };
+        // dimmed once in the middle of the first box; the picture's own alpha dims it too
+        const int once = red(static_cast<int>(c.origin + c.side / 2), static_cast<int>(c.origin + c.side / 2));
+        ASSERT_LT(once, 200);
+        int bright = 0, twice = 0;
+        for (int y = first; y < last; ++y)
+            for (int x = first; x < last; ++x)
+            {
+                bright += red(x, y) > once + 8;
+                twice += red(x, y) < once - 8;
+            }
+        EXPECT_EQ(bright, 0) << "pixels no box dimmed";
+        EXPECT_EQ(twice, 0) << "pixels dimmed twice";
+        EXPECT_EQ(red(first - 1, first), 255) << "nothing left of the grid";
+        EXPECT_EQ(red(last, last - 1), 255) << "nothing right of the grid";
+        EXPECT_EQ(red(first, last), 255) << "nothing below the grid";
+    }
+}
+
 TEST_F(ArtDrawingTest, ACaptionNeverBreaksInsideAWord)
 {
     // "Continue" is wider than its 70-pixel box two lines high: it shrinks instead of

@@ -40,6 +40,7 @@
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/SoundComponent.h"
 #include "player/ItemModel.h"
+#include "player/LivesClock.h"
 #include "player/UserInfoModel.h"
 #include "player/login/LoginServices.h"
 #include "ui/ViewHelp.h"
@@ -220,10 +221,10 @@ void FillScreenServices()
     s.displayedDifficulty = [] { return static_cast<int>(LevelConfigModel::GetDifficultyByGameType()); };
     s.levelTargets = [] { return Level::DataTableLevelTables().CurrentLevel().Targets; };
     s.energyCap = [] { return static_cast<int>(UserInfoModel::Instance().GetEnergyMax()); };
-    s.secondsSinceLifeTime = []
+    s.nextLifeRemainingMs = []
     {
-        const int64_t since = UserInfoModel::Instance().UEnergyTime;
-        return since > 0 ? std::max<int64_t>(0, (NowMs() - since) / 1000) : int64_t{0};
+        const int64_t anchor = UserInfoModel::Instance().UEnergyTime;
+        return anchor > 0 ? NextLifeRemainingMs(NowMs(), anchor) : LifePeriodMs;
     };
     s.sendChangeEnergy = [](int kind) { UserInfoModel::Instance().SendChangeEnergy(kind); };
     s.openShop = [] { Bridge().OpenBuyCoinPanel(); };

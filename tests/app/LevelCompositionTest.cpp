@@ -174,8 +174,8 @@ TEST(LevelScreenClock, TheLevelScreensReadTheWallClockThatClockSets)
     WireLevelFlow(engine);
     Level::LevelScreenServices& s = Level::GetLevelScreenServices();
     EXPECT_EQ(Level::LevelPanels::NowMs(), clockMs);
-    ASSERT_TRUE(s.secondsSinceLifeTime);
-    EXPECT_EQ(s.secondsSinceLifeTime(), 600) << "the lives window counts from the same clock as the town";
+    ASSERT_TRUE(s.nextLifeRemainingMs);
+    EXPECT_EQ(s.nextLifeRemainingMs(), 20 * 60 * 1000) << "the lives window counts from the same clock as the town";
     UnwireLevelFlow();
     s = {};
     UserInfoModel::DestroyInstance();

@@ -1,6 +1,7 @@
 #include "hud/town/TownHudRules.h"
 
 #include "frame/util/AllScreenUtil.h"
+#include "player/LivesClock.h"
 #include "ui/layout/TypeScale.h"
 
 #include <algorithm>
@@ -30,14 +31,14 @@ CountdownText LivesCountdownText(int64_t r)
 {
     r = std::max<int64_t>(0, r);
     const int64_t h = r / 3600;
-    if (h < 1) return {fmt::format("{:02}:{:02}", r / 60, r % 60), TypeScale::Size("body")};
+    if (h < 1) return {MinutesSecondsText(r), TypeScale::Size("body")};
     if (h < 100) return {fmt::format("{:02}:{:02}:{:02}", h, (r % 3600) / 60, r % 60), TypeScale::Size("caption")};
     return {"100h+", TypeScale::Size("body")};
 }
 
 int64_t LivesRemainingMs(bool regenerating, int64_t nowMs, int64_t timeMs, int64_t startMs)
 {
-    if (regenerating) return 1800000 - (nowMs - timeMs);
+    if (regenerating) return NextLifeRemainingMs(nowMs, timeMs);
     if (nowMs < startMs) return -1;
     return timeMs - nowMs;
 }

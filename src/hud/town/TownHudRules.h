@@ -30,7 +30,7 @@ struct CountdownText
 // hours (20), "100h+" beyond (28). A negative remainder shows as zero.
 CountdownText LivesCountdownText(int64_t remainingSeconds);
 
-// Milliseconds left of the lives countdown. Regeneration counts 1800 s from the anchor; a buff
+// Milliseconds left of the lives countdown. Regeneration counts to the next life; a buff
 // runs to its end, or is -1 while now is before its start. Below 0 the countdown is over.
 int64_t LivesRemainingMs(bool regenerating, int64_t nowMs, int64_t timeMs, int64_t startMs);
 

@@ -684,7 +684,7 @@ bool TownMainUIPresenter::TickLivesCountdown(bool askWhenEnded)
     const int64_t r = LivesRemainingMs(BalanceIsAdd, NowMs(), BalanceTimeMs, BalanceStartTimeMs);
     if (uiView != nullptr && uiView->time != nullptr)
     {
-        const CountdownText text = LivesCountdownText(r / 1000);
+        const CountdownText text = LivesCountdownText(CountdownSecondsShown(r));
         uiView->time->SetText(text.text);
         SetTypeSize(uiView->time, text.fontSize);
     }

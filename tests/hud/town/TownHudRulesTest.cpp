@@ -1,4 +1,6 @@
 #include "hud/town/TownHudRules.h"
+#include "level/panels/start/BalanceFailRules.h"
+#include "player/LivesClock.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -70,6 +72,32 @@ TEST(TownHudRules, LivesRemainingCountsRegenerationAndBuffs)
     // Buff: to its end; before its start the countdown is over at once.
     EXPECT_EQ(LivesRemainingMs(false, 5000, 65000, 1000), 60000);
     EXPECT_EQ(LivesRemainingMs(false, 500, 65000, 1000), -1);
+}
+
+TEST(TownHudRules, TheLivesButtonAndTheLivesPanelShowTheSameSecond)
+{
+    constexpr int64_t anchor = 1800251400000;
+    // Instants on and between whole seconds, at the period's start, its last second and past it.
+    const struct
+    {
+        int64_t sinceMs;
+        const char* text;
+    } cases[] = {{0, "30:00"},         {1, "29:59"},         {999, "29:59"},       {1000, "29:59"},
+                 {1001, "29:58"},      {613400, "19:46"},    {611999, "19:48"},    {1799000, "00:01"},
+                 {1799001, "00:00"},   {1800000, "00:00"},   {1800001, "00:00"}};
+    for (const auto& c : cases)
+    {
+        const int64_t now = anchor + c.sinceMs;
+        // the town's lives button, as its frame tick draws it
+        const int64_t r = LivesRemainingMs(true, now, anchor, 0);
+        const std::string button = LivesCountdownText(CountdownSecondsShown(r)).text;
+        // the lives panel, as its frame tick draws it
+        std::string panel;
+        const bool due = Level::BalanceFailView().SetAnim(NextLifeRemainingMs(now, anchor), panel);
+        EXPECT_EQ(button, c.text) << c.sinceMs;
+        EXPECT_EQ(panel, button) << c.sinceMs;
+        EXPECT_EQ(due, r < 0) << c.sinceMs << ": both end the countdown in the same millisecond";
+    }
 }
 
 TEST(TownHudRules, OnlyTallScreensMoveTheTopBarBelowTheNotch)

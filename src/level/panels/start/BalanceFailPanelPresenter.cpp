@@ -12,6 +12,7 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/EventComponent.h"
+#include "player/LivesClock.h"
 #include "player/PlayerEvents.h"
 #include "player/PurchaseEvents.h"
 #include "player/widgets/PriceButton.h"
@@ -45,10 +46,10 @@ int Price()
     const LevelScreenServices& s = GetLevelScreenServices();
     return SEAM(s, refillPrice).Or(0);
 }
-int64_t SinceLifeTime()
+int64_t NextLifeMs()
 {
     const LevelScreenServices& s = GetLevelScreenServices();
-    return SEAM(s, secondsSinceLifeTime).Or(0);
+    return SEAM(s, nextLifeRemainingMs).Or(LifePeriodMs);
 }
 // Full lives leave the refill nothing to buy: it is greyed, and a tap says why.
 void ShowRefillOff(Platform::Button* refill, bool off)
@@ -312,7 +313,7 @@ void BalanceFailPanelPresenter::InitView(int before)
 {
     const bool inLevel = LevelPanels::Seams().IsEnterGame();
     m_Draw =
-        m_View.InitView(before, LevelPanels::Seams().Energy(), Cap(), inLevel, m_Purchase.buying(), SinceLifeTime());
+        m_View.InitView(before, LevelPanels::Seams().Energy(), Cap(), inLevel, m_Purchase.buying(), NextLifeMs());
     if (!m_Draw.drawn) return;
     ReflushGold();
     if (uiView == nullptr) return;
@@ -325,13 +326,14 @@ void BalanceFailPanelPresenter::InitView(int before)
     ShowRefillOff(uiView->RefillBtn1, m_Draw.refillOff);
     SetText(uiView->Time, m_Draw.countdown ? m_Draw.time : LevelPanels::Localized(m_Draw.time));
     UIHelp->ClearTimerIntervalCall();
-    if (m_Draw.countdown) UIHelp->AddIntervalCall([this] { SetAnim(); }, 1.0f, 0, true, false);
+    // Every frame, as the town's lives button does: once a second from the opening would lag it.
+    if (m_Draw.countdown) UIHelp->AddIntervalCall([this] { SetAnim(); }, 0.0f, 0, true, false);
 }
 
 void BalanceFailPanelPresenter::SetAnim()
 {
     std::string time;
-    const bool due = m_View.SetAnim(SinceLifeTime(), time);
+    const bool due = m_View.SetAnim(NextLifeMs(), time);
     if (uiView != nullptr) SetText(uiView->Time, time);
     if (!due) return;
     UIHelp->ClearTimerIntervalCall();

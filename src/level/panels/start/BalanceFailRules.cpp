@@ -1,18 +1,12 @@
 #include "level/panels/start/BalanceFailRules.h"
 
 #include "platform/core/SeamAudit.h"
+#include "player/LivesClock.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 namespace Orvik::Level
 {
-
-std::string LifeCountdownText(int64_t seconds)
-{
-    if (seconds < 0) seconds = 0;
-    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
-}
 
 std::string LifePackDiscountText(int discountTag)
 {
@@ -117,7 +111,7 @@ namespace Orvik::Level
 {
 
 BalanceFailView::Draw BalanceFailView::InitView(int before, int energy, int cap, bool inLevel, bool buying,
-                                                int64_t secondsSinceLifeTime)
+                                                int64_t nextLifeRemainingMs)
 {
     if (energy >= cap && before != cap) m_BeforeEnergy = before;
     Draw draw;
@@ -132,15 +126,14 @@ BalanceFailView::Draw BalanceFailView::InitView(int before, int energy, int cap,
         return draw;
     }
     draw.infoShown = true;
-    draw.countdown = !SetAnim(secondsSinceLifeTime, draw.time);
+    draw.countdown = !SetAnim(nextLifeRemainingMs, draw.time);
     return draw;
 }
 
-bool BalanceFailView::SetAnim(int64_t secondsSinceLifeTime, std::string& time) const
+bool BalanceFailView::SetAnim(int64_t nextLifeRemainingMs, std::string& time) const
 {
-    const int64_t remaining = 1800 - secondsSinceLifeTime;
-    time = LifeCountdownText(remaining);
-    return remaining < 0;
+    time = MinutesSecondsText(CountdownSecondsShown(nextLifeRemainingMs));
+    return nextLifeRemainingMs < 0;
 }
 
 } // namespace Orvik::Level

@@ -12,8 +12,6 @@
 namespace Orvik::Level
 {
 
-// "mm:ss" of the seconds left; negative counts read as 0.
-std::string LifeCountdownText(int64_t seconds);
 // The text for a pack's discount tag; the empty text leaves the panel's own.
 std::string LifePackDiscountText(int discountTag);
 
@@ -117,11 +115,11 @@ public:
         bool refillOff = false; // full lives: a refill can only say so, its button greyed
     };
 
-    // ChangeEnergyEventArgs; secondsSinceLifeTime counts from UserInfoModel.UEnergyTime.
-    Draw InitView(int before, int energy, int cap, bool inLevel, bool buying, int64_t secondsSinceLifeTime);
-    // One countdown step; true when the life is due (in a level the panel then asks for the
+    // ChangeEnergyEventArgs; nextLifeRemainingMs is the lives clock's (player/LivesClock.h).
+    Draw InitView(int before, int energy, int cap, bool inLevel, bool buying, int64_t nextLifeRemainingMs);
+    // One countdown step, the same second the town's lives button shows; true when the life is due (in a level the panel then asks for the
     // lives earned with SendChangeEnergy(5); in the town the town's timer does it).
-    bool SetAnim(int64_t secondsSinceLifeTime, std::string& time) const;
+    bool SetAnim(int64_t nextLifeRemainingMs, std::string& time) const;
     int beforeEnergy() const { return m_BeforeEnergy; }
 
 private:

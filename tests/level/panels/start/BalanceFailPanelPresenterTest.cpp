@@ -23,7 +23,7 @@ protected:
         LevelScreenFixture::SetUp();
         Screens().energyCap = [] { return 5; };
         Screens().refillPrice = [] { return 900; };
-        Screens().secondsSinceLifeTime = [this] { return since; };
+        Screens().nextLifeRemainingMs = [this] { return remainingMs; };
         Screens().trackLife = [this](const std::string& a, int r) { log.push_back(a + " " + std::to_string(r)); };
         Screens().openShop = [this] { log.push_back("shop"); };
         Screens().showError = [this](int code) { log.push_back("error " + std::to_string(code)); };
@@ -47,7 +47,7 @@ protected:
         return UI().GetUIPresenter<BalanceFailPanelPresenter>(UIName::BalanceFailPanel);
     }
 
-    int64_t since = 61;
+    int64_t remainingMs = 1739400; // shows 28:59, the part second dropped
     std::function<void()> refillOk;
     std::function<void(int)> refillFailed;
 };

@@ -1,4 +1,5 @@
 #include "level/panels/start/BalanceFailRules.h"
+#include "player/LivesClock.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,8 @@ namespace Orvik::Level
 namespace
 {
 
-TEST(BalanceFail, CountdownAndDiscountTexts)
+TEST(BalanceFail, DiscountTexts)
 {
-    const std::pair<int64_t, const char*> times[] = {{1799, "29:59"}, {61, "01:01"}, {0, "00:00"}, {-3, "00:00"}};
-    for (const auto& [seconds, text] : times)
-        EXPECT_EQ(LifeCountdownText(seconds), text);
     const std::pair<int, const char*> tags[] = {
         {40, "Refill.Package.60"}, {50, "Refill.Package.50"}, {70, "Refill.Package.30"}, {10, ""}};
     for (const auto& [tag, text] : tags)
@@ -127,7 +125,7 @@ TEST(BalanceFailView, RedrawByLives)
     {
         int before, energy, cap; // lives before the change, now, and the cap
         bool inLevel, buying;
-        int64_t secondsSinceLifeTime;
+        int64_t nextLifeRemainingMs;
         bool drawn;
         const char* title;
         const char* time;
@@ -140,7 +138,7 @@ TEST(BalanceFailView, RedrawByLives)
          .cap = 5,
          .inLevel = false,
          .buying = false,
-         .secondsSinceLifeTime = 0,
+         .nextLifeRemainingMs = LifePeriodMs,
          .drawn = true,
          .title = "Life.Board_1",
          .time = "Life.Board_4",
@@ -152,7 +150,7 @@ TEST(BalanceFailView, RedrawByLives)
          .cap = 8,
          .inLevel = true,
          .buying = false,
-         .secondsSinceLifeTime = 1,
+         .nextLifeRemainingMs = LifePeriodMs - 1000,
          .drawn = true,
          .title = "Life.Board_3",
          .time = "29:59",
@@ -163,7 +161,7 @@ TEST(BalanceFailView, RedrawByLives)
          .cap = 5,
          .inLevel = true,
          .buying = true,
-         .secondsSinceLifeTime = 0,
+         .nextLifeRemainingMs = LifePeriodMs,
          .drawn = false,
          .title = "",
          .time = "",
@@ -172,7 +170,7 @@ TEST(BalanceFailView, RedrawByLives)
     for (const Case& c : cases)
     {
         BalanceFailView view;
-        const auto draw = view.InitView(c.before, c.energy, c.cap, c.inLevel, c.buying, c.secondsSinceLifeTime);
+        const auto draw = view.InitView(c.before, c.energy, c.cap, c.inLevel, c.buying, c.nextLifeRemainingMs);
         EXPECT_EQ(draw.drawn, c.drawn) << c.energy;
         EXPECT_EQ(draw.title, c.title) << c.energy;
         EXPECT_EQ(draw.time, c.time) << c.energy;
@@ -189,9 +187,11 @@ TEST(BalanceFailView, CountUpFromTheLivesBeforeTheFill)
     EXPECT_EQ(LifeCountUp(5, view.beforeEnergy()), 5);
     EXPECT_EQ(LifeCountUp(3, 3), 0);
     std::string time;
-    EXPECT_FALSE(view.SetAnim(1800, time));
+    EXPECT_FALSE(view.SetAnim(999, time));
     EXPECT_EQ(time, "00:00");
-    EXPECT_TRUE(view.SetAnim(1801, time));
+    EXPECT_FALSE(view.SetAnim(0, time));
+    EXPECT_TRUE(view.SetAnim(-1, time));
+    EXPECT_EQ(time, "00:00");
 }
 
 } // namespace

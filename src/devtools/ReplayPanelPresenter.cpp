@@ -64,7 +64,7 @@ void ReplayPanelPresenter::SetView(ViewBase* view)
 void ReplayPanelPresenter::Init(const std::any& data)
 {
     PresenterBase::Init(data);
-    if (uiView != nullptr && uiView->CloseBtn != nullptr) OnClick(uiView->CloseBtn->ClickBtn, [this] { Close(); });
+    if (uiView != nullptr && uiView->CloseBtn != nullptr) OnClick(uiView->CloseBtn, [this] { Close(); });
     fileNameList.clear();
     filePathList.clear();
     const std::filesystem::path dataFolder = SEAM(s_Services, dataFolder).Or(std::filesystem::path());

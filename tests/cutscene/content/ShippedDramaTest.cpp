@@ -121,6 +121,7 @@ TEST(ShippedDramaTest, EveryStoryScriptDecodesAndPlaysItsPieces)
 {
     const auto rows = StoryRows();
     ASSERT_EQ(rows.size(), 30u);
+    std::set<int32_t> everyType;
     for (const StoryRow& row : rows)
     {
         SCOPED_TRACE(row.resId);
@@ -149,12 +150,16 @@ TEST(ShippedDramaTest, EveryStoryScriptDecodesAndPlaysItsPieces)
         EXPECT_GE(d.dramaDataTotalDuration, lastEnd);
         for (int32_t banned : {9, 10, 21})
             EXPECT_FALSE(types.count(banned)) << banned;
-        for (int32_t needed : {1, 2, 31, 15, 16, 33, 17, 18, 19, 30, 23, 3, 24, 35})
+        // A story zooms by a share of the room's width (31), so its room stays whole on any
+        // screen; a set camera size (2) is left to the stories that want one.
+        for (int32_t needed : {1, 31, 15, 16, 33, 17, 18, 19, 30, 23, 3, 24, 35})
             EXPECT_TRUE(types.count(needed)) << needed;
+        everyType.insert(types.begin(), types.end());
         std::set<int> pieces = row.die;
         pieces.insert(row.born.begin(), row.born.end());
         EXPECT_EQ(touched, pieces);
     }
+    EXPECT_TRUE(everyType.count(static_cast<int32_t>(eDramaType::CameraScale)));
 }
 
 // The runner sorts what it plays, but an author reads a script top down and the lookups that
@@ -406,7 +411,8 @@ TEST(ShippedDramaTest, EveryWalkEndsOnAReachableFreeCell)
     const MapTileData& tiles = info.value->TileData;
     PathRoot& root = PathRoot::Instance();
     ASSERT_TRUE(
-        root.Initial(Platform::BoundsInt{{tiles.TileMapMinX, tiles.TileMapMinY}, {tiles.Width(), tiles.Height()}},
+        root.Initial(Platform::BoundsInt{{tiles.TileMapMinX, tiles.TileMapMinY},
+                                         {static_cast<int32_t>(tiles.Width()), static_cast<int32_t>(tiles.Height())}},
                      TownTileLayout::Origin, TownTileLayout::CellSize, Platform::GridLayout::Isometric, *grid.value));
     for (const StoryRow& row : StoryRows())
     {

@@ -297,7 +297,8 @@ TEST_F(ShippedMapTest, EveryPointStandsOnTheGridAndReachesEveryOther)
 {
     const MapTileData& tiles = info.TileData;
     ASSERT_TRUE(PathRoot::Instance().Initial(
-        Platform::BoundsInt{{tiles.TileMapMinX, tiles.TileMapMinY}, {tiles.Width(), tiles.Height()}},
+        Platform::BoundsInt{{tiles.TileMapMinX, tiles.TileMapMinY},
+                            {static_cast<int32_t>(tiles.Width()), static_cast<int32_t>(tiles.Height())}},
         TownTileLayout::Origin, TownTileLayout::CellSize, Platform::GridLayout::Isometric, grid));
     PathRoot& root = PathRoot::Instance();
     // Every furniture stands in its normal state: its cells are blocked too.

@@ -255,8 +255,8 @@ TEST(LivesClock, SecondsShownAndTheirText)
     const std::pair<int64_t, const char*> times[] = {{1799, "29:59"}, {61, "01:01"}, {0, "00:00"}, {-3, "00:00"}};
     for (const auto& [seconds, text] : times)
         EXPECT_EQ(MinutesSecondsText(seconds), text) << seconds;
-    const std::pair<int64_t, int64_t> shown[] = {{1800000, 1800}, {1799999, 1799}, {1000, 1}, {999, 0}, {0, 0}, {-1, 0},
-                                                 {-1500, 0}};
+    const std::pair<int64_t, int64_t> shown[] = {{1800000, 1800}, {1799999, 1799}, {1000, 1}, {999, 0},
+                                                 {0, 0},          {-1, 0},         {-1500, 0}};
     for (const auto& [ms, seconds] : shown)
         EXPECT_EQ(CountdownSecondsShown(ms), seconds) << ms;
     EXPECT_EQ(NextLifeRemainingMs(5000, 5000), LifePeriodMs);

@@ -65,7 +65,7 @@ namespace Orvik::Level
     /* No-lives panel. */                                                                                              \
     X(energyCap, int())                                                                                                \
     X(refillPrice, int())                                                                                              \
-    X(nextLifeRemainingMs, int64_t())   /* the lives clock (player/LivesClock.h) */                                        \
+    X(nextLifeRemainingMs, int64_t())   /* the lives clock (player/LivesClock.h) */                                    \
     X(sendChangeEnergy, void(int kind)) /* UserInfoModel.SendChangeEnergy */                                           \
     /* The coin refill's buy request (goods 11001); exactly one callback runs. */                                      \
     X(buyLifeRefill, void(std::function<void()> success, std::function<void(int code)> failed))                        \

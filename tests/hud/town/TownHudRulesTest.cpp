@@ -1,4 +1,5 @@
 #include "hud/town/TownHudRules.h"
+
 #include "level/panels/start/BalanceFailRules.h"
 #include "player/LivesClock.h"
 
@@ -82,9 +83,9 @@ TEST(TownHudRules, TheLivesButtonAndTheLivesPanelShowTheSameSecond)
     {
         int64_t sinceMs;
         const char* text;
-    } cases[] = {{0, "30:00"},         {1, "29:59"},         {999, "29:59"},       {1000, "29:59"},
-                 {1001, "29:58"},      {613400, "19:46"},    {611999, "19:48"},    {1799000, "00:01"},
-                 {1799001, "00:00"},   {1800000, "00:00"},   {1800001, "00:00"}};
+    } cases[] = {{0, "30:00"},       {1, "29:59"},       {999, "29:59"},    {1000, "29:59"},
+                 {1001, "29:58"},    {613400, "19:46"},  {611999, "19:48"}, {1799000, "00:01"},
+                 {1799001, "00:00"}, {1800000, "00:00"}, {1800001, "00:00"}};
     for (const auto& c : cases)
     {
         const int64_t now = anchor + c.sinceMs;

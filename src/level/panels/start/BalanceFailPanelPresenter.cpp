@@ -312,8 +312,7 @@ void BalanceFailPanelPresenter::ReflushGold()
 void BalanceFailPanelPresenter::InitView(int before)
 {
     const bool inLevel = LevelPanels::Seams().IsEnterGame();
-    m_Draw =
-        m_View.InitView(before, LevelPanels::Seams().Energy(), Cap(), inLevel, m_Purchase.buying(), NextLifeMs());
+    m_Draw = m_View.InitView(before, LevelPanels::Seams().Energy(), Cap(), inLevel, m_Purchase.buying(), NextLifeMs());
     if (!m_Draw.drawn) return;
     ReflushGold();
     if (uiView == nullptr) return;

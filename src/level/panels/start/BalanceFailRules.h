@@ -117,8 +117,8 @@ public:
 
     // ChangeEnergyEventArgs; nextLifeRemainingMs is the lives clock's (player/LivesClock.h).
     Draw InitView(int before, int energy, int cap, bool inLevel, bool buying, int64_t nextLifeRemainingMs);
-    // One countdown step, the same second the town's lives button shows; true when the life is due (in a level the panel then asks for the
-    // lives earned with SendChangeEnergy(5); in the town the town's timer does it).
+    // One countdown step, the same second the town's lives button shows; true when the life is due (in a level the
+    // panel then asks for the lives earned with SendChangeEnergy(5); in the town the town's timer does it).
     bool SetAnim(int64_t nextLifeRemainingMs, std::string& time) const;
     int beforeEnergy() const { return m_BeforeEnergy; }
 

@@ -1,4 +1,5 @@
 #include "level/panels/start/BalanceFailRules.h"
+
 #include "player/LivesClock.h"
 
 #include <gtest/gtest.h>

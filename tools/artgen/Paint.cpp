@@ -3266,6 +3266,21 @@ void Blob(cairo_t* cr, const Style& style, double cx, double cy, double rx, doub
     cairo_stroke(cr);
 }
 
+// A head's round, lit from its upper left and outlined.
+void LitHead(cairo_t* cr, const Style& style, double cx, double cy, double r, const Rgba& hi, const Rgba& lo)
+{
+    cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx - 4, cy - 5, 2, cx, cy, r);
+    cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, FigureLine);
+    cairo_stroke(cr);
+}
+
 void FigureHead(cairo_t* cr, const Style& style, const nlohmann::json& look)
 {
     const Rgba skin = style.Color(Str(look, "skin", "#f5c9a0")), hair = style.Color(Str(look, "hair", "#6b4226"));
@@ -3300,17 +3315,7 @@ void FigureHead(cairo_t* cr, const Style& style, const nlohmann::json& look)
             Blob(cr, style, cx + side * (r + 2), cy + 2, 5, 6, hair);
     for (double side : {-1.0, 1.0}) // ears
         Blob(cr, style, cx + side * r, cy + 1, 3, 4, skin.Darker(0.05));
-    cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx - 4, cy - 5, 2, cx, cy, r);
-    const Rgba hi = skin.Lighter(0.25), lo = skin.Darker(0.12);
-    cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, FigureLine);
-    cairo_stroke(cr);
+    LitHead(cr, style, cx, cy, r, skin.Lighter(0.25), skin.Darker(0.12));
     // hair over the top of the head: a cap of hair, a scarf, a hard hat, or nothing on a bald head
     cairo_save(cr);
     if (cut == "bald")
@@ -3576,17 +3581,7 @@ void Bust(cairo_t* cr, const Style& style, const nlohmann::json& look, double k,
     cairo_stroke(cr);
     if (faceless)
     {
-        cairo_arc(cr, 50, 29, 14, 0, 2 * Pi);
-        cairo_pattern_t* g = cairo_pattern_create_radial(46, 24, 2, 50, 29, 14);
-        const Rgba hi = shirt.Lighter(0.3), lo = shirt.Darker(0.1);
-        cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
-        cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
-        SetColor(cr, style.outline);
-        cairo_set_line_width(cr, FigureLine);
-        cairo_stroke(cr);
+        LitHead(cr, style, 50, 29, 14, shirt.Lighter(0.3), shirt.Darker(0.1));
     }
     else
         FigurePart(cr, style, look, "head");

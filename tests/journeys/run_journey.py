@@ -1842,7 +1842,7 @@ def touching_pictures(lines, one, other):
 def text_outside(lines, label, node):
     """Failures for each dump in which the label (path suffix) is drawn on more than one line or
     its text's rectangle ("ink") runs out of the node's or picture's (path suffix) in the same dump."""
-    shown = [l for l in lines if l.get("event") == "node" and l["path"].endswith(label) and "ink" in l]
+    shown = [l for l in lines if l.get("event") in ("node", "label") and l["path"].endswith(label) and "ink" in l]
     if not shown:
         return ["no dump shows the text of {0}".format(label)]
     for l in shown:

@@ -50,7 +50,8 @@ int SecondsTo(int64_t endMs)
 }
 
 // The bars' full sizes in their buttons' layouts (PushOffBtn, TurnPlateBtn): inside the tile's
-// frame, between its picture and its timer.
+// frame, between its picture and its timer. Each fill grows from the left of its track, which
+// draws the whole bar, so a bar at nothing still reads as a bar.
 constexpr Platform::Vector2 PushOffBar{84.0f, 10.0f};
 constexpr Platform::Vector2 SpinBar{80.0f, 10.0f};
 
@@ -387,7 +388,7 @@ private:
             if (value < 1.0f) Show(m_Prefab->SpinTimes, true);
             break;
         case TurnPlateState::Av:
-            Show(m_Prefab->SpinPassSlider, false);
+            Show(m_Prefab->SpinPassTrack, false);
             Show(m_Prefab->AvIcon, true);
             Show(m_Prefab->SpinTimes, false);
             Show(m_Prefab->SpinBtn, true);
@@ -406,7 +407,7 @@ private:
     {
         SetText(m_Prefab->SpinTime, Localized("General.Event.Finish"));
         Show(m_Prefab->SpinTimes, true);
-        Show(m_Prefab->SpinPassSlider, false);
+        Show(m_Prefab->SpinPassTrack, false);
         Show(m_Prefab->AvIcon, false);
         Show(m_Prefab->SpinRed, false);
         Show(m_Prefab->SpinBtn, false);

@@ -823,7 +823,8 @@ TEST_F(WheelPanelTest, TheTownButtonsStageBarMovesFromTheLastWonLevelToNowAndFla
         float from, to;
         bool flash;
     };
-    for (const Case& c : {Case{.before = 0, .passed = 1, .from = 0.0f, .to = 0.5f, .flash = false},
+    for (const Case& c : {Case{.before = 0, .passed = 0, .from = 0.0f, .to = 0.0f, .flash = false},
+                          Case{.before = 0, .passed = 1, .from = 0.0f, .to = 0.5f, .flash = false},
                           Case{.before = 1, .passed = 2, .from = 0.5f, .to = 1.0f, .flash = true},
                           Case{.before = 1, .passed = 1, .from = 0.5f, .to = 0.5f, .flash = false}})
     {
@@ -854,6 +855,11 @@ TEST_F(WheelPanelTest, TheTownButtonsStageBarMovesFromTheLastWonLevelToNowAndFla
         }
         Run(1.1f);
         EXPECT_NEAR(width(), 80.0f * c.to, 0.01f);
+        // The track draws the whole bar behind the fill, at nothing too.
+        Platform::SceneObject* track = prefab->SpinPassTrack->Object();
+        EXPECT_TRUE(track->ActiveInHierarchy());
+        EXPECT_EQ(prefab->SpinPassSlider->Object()->Parent(), track);
+        EXPECT_NEAR(track->GetComponent<Platform::RectTransform>()->SizeDelta().x, 80.0f, 0.01f);
         Platform::SceneObject* flash = prefab->SpinPassSlider->Object()->Find("Effect_TurnPlate_Btn");
         EXPECT_EQ(flash != nullptr, c.flash);
         // The flash stays round the town button.
@@ -988,7 +994,7 @@ TEST_F(WheelPanelTest, AtTheDaysEndTheTownButtonShowsTheFinishedViewThenCountsDo
     EXPECT_TRUE(prefab->SpinTimes->Object()->ActiveSelf());
     EXPECT_FALSE(prefab->SpinBtn->Object()->ActiveSelf());
     EXPECT_FALSE(prefab->SpinRed->Object()->ActiveSelf());
-    EXPECT_FALSE(prefab->SpinPassSlider->Object()->ActiveSelf());
+    EXPECT_FALSE(prefab->SpinPassTrack->Object()->ActiveSelf()) << "the bar goes, its track with it";
     EXPECT_FALSE(queued());
     EXPECT_EQ(model->Today, today);
     // Past it a new day starts, and its countdown runs on in the finished view.
@@ -999,7 +1005,7 @@ TEST_F(WheelPanelTest, AtTheDaysEndTheTownButtonShowsTheFinishedViewThenCountsDo
     world.now = end + 2000;
     Run(1.0f);
     EXPECT_EQ(prefab->SpinTime->Text(), ViewHelp::GetTimeTextByTimestamp(model->NowToEndSecond()));
-    EXPECT_FALSE(prefab->SpinPassSlider->Object()->ActiveSelf()) << "the rest waits for the town to be built again";
+    EXPECT_FALSE(prefab->SpinPassTrack->Object()->ActiveSelf()) << "the rest waits for the town to be built again";
     button->Release();
     Engine().Destroy(node);
 }

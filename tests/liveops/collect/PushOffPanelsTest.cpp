@@ -530,7 +530,18 @@ TEST_F(PushOffPanelsTest, TheTownButtonsBarAndGiftFollowTheCollectionAnimation)
     ASSERT_TRUE(node->ActiveSelf());
     const auto width = [&]
     { return prefab->PushOffSlider->Object()->GetComponent<Platform::RectTransform>()->SizeDelta().x; };
+    // Behind the fill its track draws the whole bar, so a bar at nothing still reads as one.
+    Platform::SceneObject* track = prefab->PushOffSlider->Object()->Parent();
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(track->Name(), "PushOffTrack");
+    EXPECT_TRUE(track->ActiveInHierarchy());
+    EXPECT_NE(track->GetComponent<Platform::SpriteRenderer>(), nullptr);
+    EXPECT_NEAR(track->GetComponent<Platform::RectTransform>()->SizeDelta().x, 84.0f, 0.01f);
     Platform::EventComponent& events = *Framework::HasEvent();
+    events.FireNow(nullptr, RefreshPushOffSliderEventArgs::Create(0, 0, 3, 0.1f));
+    Play(0.2f);
+    EXPECT_EQ(width(), 0.0f);
+    EXPECT_EQ(prefab->PushOffSliderTxt->Text(), "0/3");
     events.FireNow(nullptr, RefreshPushOffSliderEventArgs::Create(2, 3, 3, 1.0f));
     Play(0.5f);
     EXPECT_GT(width(), 84.0f * 0.95f * 2 / 3);

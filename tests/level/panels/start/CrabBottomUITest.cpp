@@ -208,5 +208,31 @@ TEST_F(CrabBottomUITest, TryAgainHidesTheInformationButtonsAndTheHintCloses)
     EXPECT_FALSE(Shown(strip->GuideMask));
 }
 
+// The card reads as one finished plate: the first streak's hint catches the tap without dimming
+// part of the card (a dim over its top but not its foot read as a bare strip), and the heading, at
+// the body size at least, stands with the bar as one block in the card's middle.
+TEST_F(CrabBottomUITest, TheCardIsOnePlateWithItsHeadingAndBarInItsMiddle)
+{
+    stored = 1;
+    CrabModel::Instance().Init();
+    CrabBottomUI* strip = Make();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(Shown(strip->GuideMask)) << "the first streak's hint is up";
+    if (auto* dim = strip->GuideMask->Object()->GetComponent<Platform::SpriteRenderer>())
+        EXPECT_EQ(dim->GetColor().a, 0.0f);
+    Platform::SceneObject* bar = strip->n4->Object()->Find("CrabSlider");
+    ASSERT_NE(bar, nullptr);
+    const auto edges = [](Platform::SceneObject* o)
+    {
+        const auto* rect = o->GetComponent<Platform::RectTransform>();
+        return std::pair{rect->AnchoredPosition().y + rect->SizeDelta().y / 2,
+                         rect->AnchoredPosition().y - rect->SizeDelta().y / 2};
+    };
+    const float top = edges(strip->GitInfo->Object()).first;
+    const float bottom = edges(bar).second;
+    EXPECT_NEAR((top + bottom) / 2, 0.0f, 12.0f) << "from " << top << " down to " << bottom;
+    EXPECT_GE(strip->GitInfo->FontSize(), 26);
+}
+
 } // namespace
 } // namespace Orvik::Level

@@ -83,6 +83,8 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           that shows any, in dump order, show exactly these texts
      {"node_top": "_SettingBtn", "at_least": 10, "at_most": 60},  the last dumped node (path
                                           suffix) starts that many pixels below the screen's top
+     {"node_bottom": "_PlayBtn", "at_least": 10, "at_most": 60},  the last dumped node (path
+                                          suffix) ends that many pixels above the screen's bottom
      {"labels_arch": "_Title/_Title(Clone)(Clone)"},  the labels of that path in its last dump, in
                                           dump order, stand on an upward arc: the middle one's centre
                                           higher on the screen than the first's and the last's
@@ -2323,6 +2325,18 @@ def main():
                 if not check.get("at_least", 0) <= top <= check.get("at_most", top):
                     failures.append("node {0} starts {1:g} pixels below the screen's top, not {2} to {3}".format(
                         name, top, check.get("at_least", 0), check.get("at_most", "any")))
+        elif "node_bottom" in check:
+            name = check["node_bottom"]
+            nodes = dumped_nodes(lines, name)
+            height = screen_size(picture, "node " + name, failures)[1]
+            if not nodes:
+                failures.append("node {0} was never dumped".format(name))
+            elif height is not None:
+                _, y, _, h = nodes[-1]["rect"]
+                above = height - (y + h)
+                if not check.get("at_least", 0) <= above <= check.get("at_most", above):
+                    failures.append("node {0} ends {1:g} pixels above the screen's bottom, not {2} to {3}".format(
+                        name, above, check.get("at_least", 0), check.get("at_most", "any")))
         elif "labels_arch" in check:
             name = check["labels_arch"]
             nodes = dumped_nodes(lines, name)

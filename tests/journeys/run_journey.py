@@ -113,7 +113,9 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           the card (path suffix) shows there each piece of furniture
                                           the town draws in the room (its centre in the room's
                                           rectangle), by name, in the town's look and skin
-     {"picture_absent": "_GrayChineseBtn/Title"},  no dump shows the picture (path suffix)
+     {"picture_absent": "_GrayChineseBtn/Title"},  no dump shows the picture (path suffix); with
+                                          "while": "FurnitureChangeUI/_Node", no dump that shows that
+                                          node or picture (path suffix) shows it, and some dump does
      {"picture_covers": "BottomUI/ItemContent/_SelectItem/_bg", "node": "_Prop1/_bgby/_bgBtn/_PropNumBg"},
                                           some dump shows the picture (path suffix) over all of the
                                           node's or picture's (path suffix) rectangle (within a
@@ -2403,8 +2405,14 @@ def main():
             failures.extend(card_unlike_room(lines, check["card_shows_room"], check["room"]))
         elif "picture_absent" in check:
             shown = dumped_pictures(lines, check["picture_absent"])
+            if "while" in check:
+                during = {l["frame"] for l in dumped_nodes(lines, check["while"]) + dumped_pictures(lines, check["while"])}
+                if not during:
+                    failures.append("{0} was never dumped".format(check["while"]))
+                shown = [l for l in shown if l["frame"] in during]
             if shown:
-                failures.append("frame {0} shows picture {1}".format(shown[0]["frame"], shown[0]["path"]))
+                failures.append("frame {0} shows picture {1}{2}".format(
+                    shown[0]["frame"], shown[0]["path"], " with " + check["while"] if "while" in check else ""))
         elif "picture_covers" in check:
             failures.extend(uncovered(lines, check["picture_covers"], check["node"], check.get("alpha", 0.5)))
         elif "pictures_land_in_order" in check:

@@ -83,6 +83,8 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           that shows any, in dump order, show exactly these texts
      {"node_top": "_SettingBtn", "at_least": 10, "at_most": 60},  the last dumped node (path
                                           suffix) starts that many pixels below the screen's top
+     {"node_bottom": "_PlayBtn", "at_least": 10, "at_most": 60},  the last dumped node (path
+                                          suffix) ends that many pixels above the screen's bottom
      {"labels_arch": "_Title/_Title(Clone)(Clone)"},  the labels of that path in its last dump, in
                                           dump order, stand on an upward arc: the middle one's centre
                                           higher on the screen than the first's and the last's
@@ -111,7 +113,9 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           the card (path suffix) shows there each piece of furniture
                                           the town draws in the room (its centre in the room's
                                           rectangle), by name, in the town's look and skin
-     {"picture_absent": "_GrayChineseBtn/Title"},  no dump shows the picture (path suffix)
+     {"picture_absent": "_GrayChineseBtn/Title"},  no dump shows the picture (path suffix); with
+                                          "while": "FurnitureChangeUI/_Node", no dump that shows that
+                                          node or picture (path suffix) shows it, and some dump does
      {"picture_covers": "BottomUI/ItemContent/_SelectItem/_bg", "node": "_Prop1/_bgby/_bgBtn/_PropNumBg"},
                                           some dump shows the picture (path suffix) over all of the
                                           node's or picture's (path suffix) rectangle (within a
@@ -2323,6 +2327,18 @@ def main():
                 if not check.get("at_least", 0) <= top <= check.get("at_most", top):
                     failures.append("node {0} starts {1:g} pixels below the screen's top, not {2} to {3}".format(
                         name, top, check.get("at_least", 0), check.get("at_most", "any")))
+        elif "node_bottom" in check:
+            name = check["node_bottom"]
+            nodes = dumped_nodes(lines, name)
+            height = screen_size(picture, "node " + name, failures)[1]
+            if not nodes:
+                failures.append("node {0} was never dumped".format(name))
+            elif height is not None:
+                _, y, _, h = nodes[-1]["rect"]
+                above = height - (y + h)
+                if not check.get("at_least", 0) <= above <= check.get("at_most", above):
+                    failures.append("node {0} ends {1:g} pixels above the screen's bottom, not {2} to {3}".format(
+                        name, above, check.get("at_least", 0), check.get("at_most", "any")))
         elif "labels_arch" in check:
             name = check["labels_arch"]
             nodes = dumped_nodes(lines, name)
@@ -2389,8 +2405,14 @@ def main():
             failures.extend(card_unlike_room(lines, check["card_shows_room"], check["room"]))
         elif "picture_absent" in check:
             shown = dumped_pictures(lines, check["picture_absent"])
+            if "while" in check:
+                during = {l["frame"] for l in dumped_nodes(lines, check["while"]) + dumped_pictures(lines, check["while"])}
+                if not during:
+                    failures.append("{0} was never dumped".format(check["while"]))
+                shown = [l for l in shown if l["frame"] in during]
             if shown:
-                failures.append("frame {0} shows picture {1}".format(shown[0]["frame"], shown[0]["path"]))
+                failures.append("frame {0} shows picture {1}{2}".format(
+                    shown[0]["frame"], shown[0]["path"], " with " + check["while"] if "while" in check else ""))
         elif "picture_covers" in check:
             failures.extend(uncovered(lines, check["picture_covers"], check["node"], check.get("alpha", 0.5)))
         elif "pictures_land_in_order" in check:

@@ -9,7 +9,11 @@
 #include "ui/layout/UILayoutLibrary.h"
 #include "ui/text/TextProOnACircleCurve.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <sstream>
 #include <vector>
 
 namespace Orvik
@@ -355,6 +359,84 @@ TEST_P(UILayoutCanvasTest, TheRaceLanesSpanTheScreen)
     const auto trophy = pixels(row->FindDeep("_First"));
     EXPECT_GE(trophy.first, finish.second) << "the trophy beyond the finish line";
     EXPECT_LE(trophy.second, width - 4.0f);
+}
+
+// A text stands on its plate with clear space round it: its box keeps 8 pixels inside the plate
+// on every side, and its English and Chinese words fit that box on one line, so no letter runs
+// to the plate's edge.
+TEST_P(UILayoutCanvasTest, TextsKeepClearOfTheirPlatesEdges)
+{
+    std::map<std::string, std::pair<std::string, std::string>> dictionary; // key -> English, Chinese
+    std::ifstream keys(std::filesystem::path(ORVIK_CONTENT_DIR) / "i18n" / "keys.tsv");
+    for (std::string line; std::getline(keys, line);)
+    {
+        std::istringstream cells(line);
+        std::string key, english, chinese;
+        std::getline(cells, key, '\t');
+        std::getline(cells, english, '\t');
+        std::getline(cells, chinese, '\t');
+        dictionary[key] = {english, chinese};
+    }
+    const struct
+    {
+        const char* panel;
+        const char* text;
+        const char* plate;
+        const char* key; // a dictionary key, or the shown text itself
+    } cases[] = {
+        {"Setting/AboutPanel", "Term/_TermBtn/_ClickBtn/_TextInfo", "Term/_TermBtn/_ClickBtn", "Settings.Button_5"},
+        {"Setting/AboutPanel", "Privacy/_PrivacyBtn/_ClickBtn/_TextInfo", "Privacy/_PrivacyBtn/_ClickBtn",
+         "Settings.Button_6"},
+        {"Town/BalanceFailPanel", "_RefillBtn1/_CostTxt1", "_LifeBag/_RefillBtn1", "900"},
+        {"Town/BalanceFailPanel", "_RefillBtn1/_RefillTxt1", "_LifeBag/_RefillBtn1", "Life.Button.Refill"},
+        {"Team/TeamJoinUI", "_SearchBtn/_ClickBtn/_TextInfo", "_SearchBtn/_ClickBtn", "Team.Button.Search"},
+        {"Team/TeamJoinUI", "_NameSearchInput/_NameSearchPlaceholder", "_MoveBg/_NameSearchInput", "Team.Tip.Name"},
+        {"GamePlay/GameView", "_Target/_targetTxt", "_TopUI/_Target", "Level.Target"},
+        {"GamePlay/GameView", "_Moves/_moveTxt", "_TopUI/_Moves", "Level.Move"},
+    };
+    const float clear = 8.0f; // pixels
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.panel) + " " + c.text);
+        const UILayout* layout =
+            UILayoutLibrary::Instance().Get(std::string("Assets/GameMain/UI/UguiGen/") + c.panel + ".prefab");
+        ASSERT_NE(layout, nullptr);
+        Platform::SceneObject* root = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
+        ASSERT_NE(root, nullptr);
+        // a path below the first of its names found anywhere in the panel
+        auto find = [root](std::string path) -> Platform::SceneObject*
+        {
+            const size_t slash = path.find('/');
+            Platform::SceneObject* first = root->FindDeep(path.substr(0, slash));
+            return first == nullptr || slash == std::string::npos ? first : first->Find(path.substr(slash + 1));
+        };
+        Platform::SceneObject* text = find(c.text);
+        Platform::SceneObject* plate = find(c.plate);
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(plate, nullptr);
+        // a canvas unit is `scale` pixels, from a 3:4 tablet to a tall phone
+        const auto* canvas = root->GetComponent<Platform::Canvas>();
+        const float scale = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
+        const auto* box = text->GetComponent<Platform::RectTransform>();
+        const auto inner = box->WorldCorners();
+        const auto outer = plate->GetComponent<Platform::RectTransform>()->WorldCorners();
+        EXPECT_GE((inner[0].x - outer[0].x) * scale, clear) << "left";
+        EXPECT_GE((outer[2].x - inner[2].x) * scale, clear) << "right";
+        EXPECT_GE((inner[0].y - outer[0].y) * scale, clear) << "bottom";
+        EXPECT_GE((outer[2].y - inner[2].y) * scale, clear) << "top";
+        auto* label = text->GetComponent<Platform::TextLabel>();
+        ASSERT_NE(label, nullptr);
+        const auto found = dictionary.find(c.key);
+        const std::pair<std::string, std::string> words =
+            found != dictionary.end() ? found->second : std::pair<std::string, std::string>{c.key, c.key};
+        for (const std::string& shown : {words.first, words.second})
+        {
+            ASSERT_FALSE(shown.empty()) << c.key;
+            label->SetText(shown);
+            EXPECT_LE(label->PreferredSize().x, box->Size().x) << shown;
+            EXPECT_LE(label->PreferredSize().y, box->Size().y) << shown;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, UILayoutCanvasTest,

@@ -552,6 +552,15 @@ void TownMainUIPresenter::SlideBottom(bool show)
         .SetEase(Platform::Ease::OutQuint);
 }
 
+void TownMainUIPresenter::ShowSideButtons(bool show)
+{
+    // The event buttons down the sides (the pass button among them) leave with the bars and
+    // come back with them.
+    if (uiView == nullptr) return;
+    Show(uiView->LeftBtns, show);
+    Show(uiView->RightBtns, show);
+}
+
 void TownMainUIPresenter::HideTownMainUI(std::function<void()> action)
 {
     Platform::Log::Info("Town: hide animation");
@@ -560,6 +569,7 @@ void TownMainUIPresenter::HideTownMainUI(std::function<void()> action)
     if (uiView != nullptr && uiView->Panel != nullptr)
         PlayState(uiView->Panel->Object(), PanelController, "Ani_TownMainUI_Panel_disappear");
     SlideBottom(false);
+    ShowSideButtons(false);
     if (uiView == nullptr || uiView->MoveTop == nullptr)
     {
         if (action) action();
@@ -592,6 +602,7 @@ void TownMainUIPresenter::ShowTownMainUI(std::function<void()> action)
     if (uiView != nullptr && uiView->Panel != nullptr)
         PlayState(uiView->Panel->Object(), PanelController, "Ani_TownMainUI_Panel");
     SlideBottom(true);
+    ShowSideButtons(true);
     if (uiView != nullptr) Show(uiView->SettingRedPoint, SEAM(g_Hooks, settingRedPoint).Or(false));
     if (uiView == nullptr || uiView->MoveTop == nullptr)
     {

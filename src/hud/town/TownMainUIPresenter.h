@@ -85,6 +85,7 @@ public:
 
 private:
     void SlideBottom(bool show);
+    void ShowSideButtons(bool show);
     void InitUI();
     void InitClick();
     // Closes or opens the click lock (isCanClick) and shows it on the screen's buttons.

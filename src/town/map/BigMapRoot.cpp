@@ -460,9 +460,9 @@ std::optional<BigMapRoot::RoomView> BigMapRoot::RoomFraming(int32_t roomId, cons
     const float aspect = camera.Aspect() > 0.0f ? camera.Aspect() : 0.5625f;
     const Platform::Engine& engine = go->GetEngine();
     const float fallback = CaleCameraDefaultSize(engine.ScreenSize());
-    // A little grass around the room, and its height inside the middle of the screen that the
-    // town's top bar (the top 8 %) and bottom buttons (the bottom 22 %) leave free around a
-    // room centred on it; never so far out that the roofs come back.
+    // A little grass around the room, and its height inside the middle 52 % of the screen, clear
+    // of the town's top bar (the top 8 %) and bottom buttons (the bottom 13 %) round a room
+    // centred on it; never so far out that the roofs come back.
     constexpr float ClearOfHud = 0.52f;
     float size = std::max(extent.x * 1.06f / (2.0f * aspect), extent.y / (2.0f * ClearOfHud));
     size = std::clamp(size, fallback, fallback * 2.0f * 0.95f);

@@ -233,7 +233,7 @@ TEST_F(MapViewTest, ARoomPictureHoldsTheTownsPicturesOfTheRoomInTheirLooksAndOrd
 
 // Every shipped room, framed as the town opens on it or goes to it, at both phone sizes: its
 // floor and walls whole on the screen, at least 60 % of its width, and clear of the town's top
-// bar (down to 7.2 % of the height) and bottom buttons (from 78.4 %), as the town's screen lays
+// bar (down to 7.2 % of the height) and bottom buttons (from 87.2 %), as the town's screen lays
 // them out at 540 by 960 and 640 by 1136; no other room cut by the edges, and ground under all
 // of the view.
 TEST_F(MapViewTest, EveryShippedRoomIsFramedWholeAndClearOfTheBars)
@@ -299,7 +299,7 @@ TEST_F(MapViewTest, EveryShippedRoomIsFramedWholeAndClearOfTheBars)
                 EXPECT_GE(d.left, 0);
                 EXPECT_LE(d.right, screen.width);
                 EXPECT_GE(d.top, 0.072f * screen.height) << "under the top bar";
-                EXPECT_LE(d.bottom, 0.784f * screen.height) << "under the bottom buttons";
+                EXPECT_LE(d.bottom, 0.872f * screen.height) << "under the bottom buttons";
             };
             const Drawn own = drawn(shell);
             wholeAndClear(own);

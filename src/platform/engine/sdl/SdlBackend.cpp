@@ -2952,6 +2952,9 @@ public:
                 if (m_Renderer) SDL_DestroyRenderer(m_Renderer);
                 SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
                 m_Surface = SDL_CreateRGBSurfaceWithFormat(0, m_Size.x, m_Size.y, 32, SDL_PIXELFORMAT_RGBA32);
+                // The frame replaces what the window shows: copied, not blended over the last one
+                // pixel by pixel (a surface with alpha blends by default).
+                if (m_Surface) SDL_SetSurfaceBlendMode(m_Surface, SDL_BLENDMODE_NONE);
                 m_Renderer = m_Surface ? SDL_CreateSoftwareRenderer(m_Surface) : nullptr;
             }
             if (!m_Renderer)

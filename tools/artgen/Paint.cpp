@@ -1516,6 +1516,106 @@ void OutlinedStroke(cairo_t* cr, const Style& style, double width, const Rgba& c
     cairo_stroke(cr);
 }
 
+// The guide's pointing hand: a glove of "ink", index finger straight up, the other fingers
+// curled in knuckles on the right, the thumb folded across on the left, a gold cuff at the wrist;
+// lit from the top left, with a soft shadow down to the right as if it hovered over what it
+// shows. The fingertip, the point the guide aims at, is the top of what it draws, at
+// (cx - 0.085 s, cy - 0.36 s): where the font's finger pointed, so the guide's places still hold.
+void PointingHand(cairo_t* cr, const Style& style, const Rgba& glove, double cx, double cy, double s)
+{
+    const double ow = style.outlineWidth;
+    const double fr = s * 0.075, fx = cx - s * 0.085 - fr, tip = cy - s * 0.36 + ow;
+    const auto finger = [&] { RoundRect(cr, fx, tip, 2 * fr, cy + s * 0.05 - tip, fr); };
+    const auto palm = [&] { RoundRect(cr, cx - s * 0.2, cy - s * 0.08, s * 0.42, s * 0.33, s * 0.11); };
+    const auto knuckle = [&](int i)
+    { RoundRect(cr, cx - s * 0.03, cy - s * 0.07 + i * s * 0.095, s * (0.3 - 0.02 * i), s * 0.105, s * 0.052); };
+    const auto thumb = [&]
+    {
+        cairo_save(cr);
+        cairo_translate(cr, cx - s * 0.07, cy + s * 0.13);
+        cairo_rotate(cr, Pi + 0.54);
+        RoundRect(cr, -s * 0.02, -s * 0.06, s * 0.25, s * 0.12, s * 0.06);
+        cairo_restore(cr);
+    };
+    const auto cuff = [&] { RoundRect(cr, cx - s * 0.19, cy + s * 0.22, s * 0.37, s * 0.11, s * 0.035); };
+    const auto silhouette = [&]
+    {
+        cairo_new_path(cr);
+        finger();
+        palm();
+        for (int i = 0; i < 3; ++i)
+            knuckle(i);
+        thumb();
+        cuff();
+    };
+    // the shadow: the silhouette offset, in four widening layers, so its edge is soft
+    for (int layer = 0; layer < 4; ++layer)
+    {
+        cairo_save(cr);
+        cairo_translate(cr, s * 0.04, s * 0.05);
+        cairo_push_group(cr);
+        silhouette();
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 2 * ow + layer * s * 0.022);
+        cairo_stroke(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, style.shadowAlpha * 0.35);
+        cairo_restore(cr);
+    }
+    // each part over a wide outline, so the parts share one outer line and show their seams; one
+    // light across the whole hand from its top left
+    const Rgba shade{glove.r * 0.8, glove.g * 0.82, glove.b * 0.9, glove.a};
+    const auto part = [&](const Rgba& top, const Rgba& bottom)
+    {
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 2);
+        cairo_stroke_preserve(cr);
+        cairo_pattern_t* g = cairo_pattern_create_linear(cx - s * 0.3, tip, cx + s * 0.3, cy + s * 0.35);
+        cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+        cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    };
+    cairo_new_path(cr);
+    finger();
+    part(glove.Lighter(0.3), shade);
+    cairo_new_path(cr);
+    palm();
+    part(glove.Lighter(0.3), shade);
+    for (int i = 0; i < 3; ++i)
+    {
+        cairo_new_path(cr);
+        knuckle(i);
+        part(glove.Lighter(0.3), shade);
+    }
+    cairo_new_path(cr);
+    thumb();
+    part(glove.Lighter(0.3), shade);
+    const Rgba gold = style.Color("gold");
+    cairo_new_path(cr);
+    cuff();
+    part(gold.Lighter(0.35), gold.Darker(0.2));
+    // the finger's shaded side, its knuckle crease, and the cuff's band
+    cairo_move_to(cr, fx + fr * 1.55, tip + fr * 0.9);
+    cairo_line_to(cr, fx + fr * 1.55, cy - s * 0.09);
+    cairo_set_source_rgba(cr, 0, 0, 0.2, 0.1);
+    cairo_set_line_width(cr, fr * 0.5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, fx + fr * 0.45, cy - s * 0.15);
+    cairo_line_to(cr, fx + fr * 1.55, cy - s * 0.15);
+    SetColor(cr, style.outline.WithAlpha(0.55));
+    cairo_set_line_width(cr, std::max(1.0, ow * 0.5));
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx - s * 0.16, cy + s * 0.275);
+    cairo_line_to(cr, cx + s * 0.15, cy + s * 0.275);
+    SetColor(cr, gold.Darker(0.3));
+    cairo_set_line_width(cr, std::max(1.0, ow * 0.6));
+    cairo_stroke(cr);
+    Gloss(cr, fx + fr * 0.75, tip + s * 0.06, fr * 0.3, s * 0.045, 0, 0.8);
+}
+
 bool BoosterEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s)
 {
     const double ow = style.outlineWidth;
@@ -2066,11 +2166,10 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
         const char* name;
         InkedPainter paint;
         const char* ink;
-    } inked[] = {{"coin", MoneyCoin, "gold"},
-                 {"star", BevelStar, "gold"},
-                 {"heart", LitHeart, "red"},
-                 {"gift", GiftBox, "red"},
-                 {"gear", Gear, "steel"}};
+    } inked[] = {
+        {"coin", MoneyCoin, "gold"}, {"star", BevelStar, "gold"}, {"heart", LitHeart, "red"},
+        {"gift", GiftBox, "red"},    {"gear", Gear, "steel"},     {"hand", PointingHand, "white"},
+    };
     for (const auto& row : inked)
         if (emblem == row.name)
         {
@@ -2366,8 +2465,8 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
         return true;
     }
     error = "no emblem \"" + emblem +
-            "\" (coin, star, heart, clipboard, gift, gear, door, person, people, chef, unknown, lock, video, coins, "
-            "crab, wheel, hub, pointer)";
+            "\" (coin, star, heart, hand, clipboard, gift, gear, door, person, people, chef, unknown, lock, video, "
+            "coins, crab, wheel, hub, pointer)";
     return false;
 }
 

@@ -38,11 +38,12 @@ struct Surface
 
 // Draws the picture of the rule's fields at w x h layout pixels (density 1) into out.
 bool Draw(const ArtGen::Style& style, const std::string& asset, const nlohmann::json& params, int w, int h,
-          Surface& out, std::string& error)
+          Surface& out, std::string& error, int number = 0)
 {
     ArtGen::Picture p;
     p.asset = asset;
     p.params = params;
+    p.number = number;
     p.w = out.w = w;
     p.h = out.h = h;
     out.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, out.w, out.h));
@@ -639,4 +640,39 @@ TEST(PaintTest, TheGuidesHandPointsWithItsFingertipWhereTheFingerDid)
         }
     EXPECT_GT(light, 600) << "a light glove";
     EXPECT_GT(soft, 150) << "a soft shadow";
+}
+
+// The effigy is a carved stone statue that breaks as it is hit: the fewer hits it has left, the
+// more of it is cracked and broken off, each of its three levels its own picture.
+TEST(PaintTest, AnEffigyBreaksFurtherWithEachHit)
+{
+    ArtGen::Style style;
+    style.palette = {{"stone", {0.56, 0.54, 0.53, 1}}, {"grass", {0.42, 0.76, 0.29, 1}}};
+    const nlohmann::json statue = {{"draw", "blocker"}, {"material", "statue"}, {"states", 3}};
+    std::array<Surface, 3> level; // hits left: 1, 2, 3
+    std::array<int, 3> opaque{}, cracked{};
+    std::string error;
+    for (int n = 1; n <= 3; ++n)
+    {
+        Surface& s = level[static_cast<size_t>(n - 1)];
+        const std::string asset = "Assets/GameMain/MatchRuntime/Sprites/effigy_" + std::to_string(n) + ".png";
+        ASSERT_TRUE(Draw(style, asset, statue, 100, 100, s, error, n)) << error;
+        const unsigned char* data = cairo_image_surface_get_data(s.surface.get());
+        const int stride = cairo_image_surface_get_stride(s.surface.get());
+        for (int y = 0; y < s.h; ++y)
+            for (int x = 0; x < s.w; ++x)
+            {
+                const unsigned char* px = data + y * stride + x * 4;
+                if (px[3] > 200) ++opaque[static_cast<size_t>(n - 1)];
+                if (px[3] > 200 && std::max({px[0], px[1], px[2]}) < 45) ++cracked[static_cast<size_t>(n - 1)];
+            }
+        EXPECT_EQ(s.Alpha(1, 1), 0u) << "the cell's corners stay clear";
+        EXPECT_EQ(s.Alpha(98, 1), 0u);
+    }
+    EXPECT_GT(opaque[2], opaque[1] + 30) << "a hit breaks a piece off";
+    EXPECT_GT(opaque[1], opaque[0] + 30) << "the second hit breaks off more";
+    EXPECT_GT(cracked[1], cracked[2] + 20) << "a hit cracks it";
+    EXPECT_GT(cracked[0], cracked[1] + 20) << "the second hit cracks it further";
+    EXPECT_GT(Differing(level[0], level[1], 0, 0, 100, 100), 300);
+    EXPECT_GT(Differing(level[1], level[2], 0, 0, 100, 100), 300);
 }

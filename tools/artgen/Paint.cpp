@@ -740,6 +740,227 @@ void CurtainPart(cairo_t* cr, const Style& style, const Picture& p, const Rgba& 
     cairo_stroke(cr);
 }
 
+// The effigy: a carved stone head standing on the board's stone plinth, lit from the top left over
+// a soft shadow. Each hit taken breaks it further, so each state is its own picture: first a crack
+// down its crown and its corner off; then its ear broken, a crack across its cheek, and the
+// plinth split with its corner gone.
+void Statue(cairo_t* cr, const Style& style, const Picture& p, const Rgba& stone, int damage)
+{
+    const double ow = style.outlineWidth;
+    cairo_save(cr);
+    cairo_scale(cr, p.w / 100, p.h / 100); // drawn in a 100 x 100 frame
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    Shadow(cr, 50, 90, 44, 8, 0.4);
+    cairo_push_group(cr); // the bites cut the statue only, not the shadow
+    const auto plinth = [&] { RoundRect(cr, 10, 70, 80, 22, 7); };
+    const auto head = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 36, 7);
+        cairo_line_to(cr, 64, 7);
+        cairo_curve_to(cr, 70, 7, 73, 10, 73, 17);
+        cairo_line_to(cr, 72, 50);
+        cairo_curve_to(cr, 72, 58, 74, 64, 74, 70); // the heavy jaw
+        cairo_line_to(cr, 74, 76);
+        cairo_line_to(cr, 26, 76);
+        cairo_line_to(cr, 26, 70);
+        cairo_curve_to(cr, 26, 64, 28, 58, 28, 50);
+        cairo_line_to(cr, 27, 17);
+        cairo_curve_to(cr, 27, 10, 30, 7, 36, 7);
+        cairo_close_path(cr);
+    };
+    const auto poly = [&](std::initializer_list<std::pair<double, double>> pts)
+    {
+        cairo_new_path(cr);
+        for (const auto& [x, y] : pts)
+            cairo_line_to(cr, x, y);
+        cairo_close_path(cr);
+    };
+    const auto ellipse = [&](double x, double y, double rx, double ry)
+    {
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, rx, ry);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+        cairo_restore(cr);
+    };
+    const auto outline = [&](double width)
+    {
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+    };
+    const auto lit = [&](double x0, double y0, double x1, double y1, const Rgba& hi, const Rgba& lo)
+    {
+        cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
+        cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
+        cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
+        cairo_set_source(cr, g);
+        cairo_pattern_destroy(g);
+    };
+    // a crack: dark, with a light lip under it so it reads on the lit and the shaded side
+    const auto crack = [&](std::initializer_list<std::pair<double, double>> pts)
+    {
+        for (int pass = 0; pass < 2; ++pass)
+        {
+            cairo_new_path(cr);
+            for (const auto& [x, y] : pts)
+                cairo_line_to(cr, x + (pass == 0 ? 0.9 : 0), y + (pass == 0 ? 0.9 : 0));
+            if (pass == 0)
+                cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
+            else
+                cairo_set_source_rgba(cr, 0.08, 0.06, 0.04, 0.9);
+            cairo_set_line_width(cr, pass == 0 ? 2.2 : 2.6);
+            cairo_stroke(cr);
+        }
+    };
+    // a piece broken off: cut out of the shape, its new edge outlined over fresh, lighter stone
+    const auto bite = [&](const std::function<void()>& shape, std::initializer_list<std::pair<double, double>> pts)
+    {
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+        poly(pts);
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        cairo_save(cr);
+        cairo_new_path(cr);
+        shape();
+        cairo_clip(cr);
+        cairo_rectangle(cr, 0, 0, 100, 100);
+        cairo_new_sub_path(cr);
+        for (const auto& [x, y] : pts)
+            cairo_line_to(cr, x, y);
+        cairo_close_path(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+        poly(pts);
+        SetColor(cr, stone.Lighter(0.4));
+        cairo_set_line_width(cr, ow * 2 + 6);
+        cairo_stroke_preserve(cr);
+        outline(ow * 2);
+        cairo_restore(cr);
+    };
+    // the plinth, the blockers' stone, with moss at its corner
+    plinth();
+    VerticalGradient(cr, 70, 92, stone.Lighter(0.2), stone.Darker(0.35));
+    cairo_fill_preserve(cr);
+    outline(ow * 1.6);
+    RoundRect(cr, 13, 72.5, 74, 4.5, 2.2);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
+    cairo_fill(cr);
+    cairo_move_to(cr, 15, 82);
+    cairo_line_to(cr, 85, 82);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.22);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    const Rgba moss = style.Color("grass");
+    for (const auto& [x, y, r] : {std::array{15.0, 73.5, 3.2}, {20.5, 72.0, 3.8}, {26.0, 73.5, 2.8}})
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, x, y, r, 0, 2 * Pi);
+        lit(x - r, y - r, x + r, y + r, moss.Lighter(0.3), moss.Darker(0.25));
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 0.5);
+        cairo_stroke(cr);
+    }
+    // the ears, behind the head
+    const auto ear = [&](double x) { RoundRect(cr, x, 29, 10, 25, 5); };
+    for (const double x : {21.0, 69.0})
+    {
+        cairo_new_path(cr);
+        ear(x);
+        lit(x, 29, x + 10, 54, stone.Lighter(0.2), stone.Darker(0.3));
+        cairo_fill_preserve(cr);
+        outline(ow * 1.3);
+    }
+    // the head, one light across it from the top left and its right face in shade
+    head();
+    lit(27, 7, 74, 76, stone.Lighter(0.38), stone.Darker(0.22));
+    cairo_fill(cr);
+    cairo_save(cr);
+    head();
+    cairo_clip(cr);
+    cairo_rectangle(cr, 63, 0, 20, 80);
+    cairo_set_source_rgba(cr, 0, 0, 0.1, 0.14);
+    cairo_fill(cr);
+    cairo_move_to(cr, 31, 14);
+    cairo_line_to(cr, 32, 46);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    head();
+    outline(ow * 1.6);
+    // the face: a heavy brow over deep eyes, a long nose, pursed lips, the jaw's line
+    RoundRect(cr, 31, 23.5, 38, 7, 3.5);
+    lit(31, 23.5, 69, 30.5, stone.Lighter(0.45), stone.Darker(0.05));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline.WithAlpha(0.7));
+    cairo_set_line_width(cr, ow * 0.5);
+    cairo_stroke(cr);
+    for (const double x : {39.5, 60.5})
+    {
+        ellipse(x, 35, 6.5, 3.4);
+        SetColor(cr, stone.Darker(0.6));
+        cairo_fill(cr);
+    }
+    poly({{46, 29}, {54, 29}, {57.5, 54}, {50, 58}, {42.5, 54}});
+    lit(42.5, 0, 57.5, 0, stone.Lighter(0.42), stone.Darker(0.18));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline.WithAlpha(0.75));
+    cairo_set_line_width(cr, ow * 0.5);
+    cairo_stroke(cr);
+    ellipse(50, 58.5, 6, 1.8);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+    cairo_fill(cr);
+    cairo_move_to(cr, 41, 64.5);
+    cairo_curve_to(cr, 46, 63, 54, 63, 59, 64.5);
+    SetColor(cr, stone.Darker(0.6));
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 43, 67.2);
+    cairo_curve_to(cr, 47, 66.2, 53, 66.2, 57, 67.2);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 31, 71);
+    cairo_curve_to(cr, 42, 73.5, 58, 73.5, 69, 71);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    // the stone's pits
+    for (const auto& [x, y] : {std::pair{34.0, 15.0}, {62.0, 17.0}, {35.5, 46.0}, {66.0, 44.0}, {62.0, 60.0}})
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, x + 0.6, y + 0.6, 1.3, 0, 2 * Pi);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
+        cairo_fill(cr);
+        cairo_arc(cr, x, y, 1.3, 0, 2 * Pi);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.28);
+        cairo_fill(cr);
+    }
+    if (damage >= 1)
+    {
+        crack({{56, 7.5}, {53, 13}, {57, 18}, {52.5, 24}});
+        bite(head, {{63, 2}, {80, 2}, {80, 27}, {75.5, 24}, {72, 17}, {67, 13}, {65, 8}});
+    }
+    if (damage >= 2)
+    {
+        // the left ear's top knocked off, clear of the head's outline
+        bite([&] { ear(21); }, {{14, 24}, {24.5, 24}, {24.5, 41}, {21.5, 39}, {19.5, 44}, {14, 42}});
+        crack({{28.5, 53}, {34, 55.5}, {33, 60.5}, {39.5, 63.5}});
+        crack({{61, 71}, {58.5, 77}, {62.5, 83}, {59.5, 91.5}});
+        bite(plinth, {{78, 86}, {84, 81}, {95, 79}, {95, 96}, {74, 96}, {77, 91}});
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string& error)
 {
     const std::string material = Str(p.params, "material", "crate");
@@ -748,6 +969,11 @@ bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, st
     if (material == "pole")
     {
         PoleSegment(cr, style, p, Flag(p.params, "end"));
+        return true;
+    }
+    if (material == "statue")
+    {
+        Statue(cr, style, p, style.Color(Str(p.params, "color", "stone")), damage);
         return true;
     }
     // A blocker fills its cell as a piece does, outlined so it stands off the board.
@@ -879,7 +1105,8 @@ bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, st
     }
     else
     {
-        error = "blocker material \"" + material + "\" is not drawn (crate, stone, cookie, ice, chain, patch, curtain)";
+        error = "blocker material \"" + material +
+                "\" is not drawn (crate, stone, cookie, ice, chain, patch, curtain, statue)";
         return false;
     }
     const std::string glyph = Str(p.params, "glyph", "");
@@ -1516,6 +1743,106 @@ void OutlinedStroke(cairo_t* cr, const Style& style, double width, const Rgba& c
     cairo_stroke(cr);
 }
 
+// The guide's pointing hand: a glove of "ink", index finger straight up, the other fingers
+// curled in knuckles on the right, the thumb folded across on the left, a gold cuff at the wrist;
+// lit from the top left, with a soft shadow down to the right as if it hovered over what it
+// shows. The fingertip, the point the guide aims at, is the top of what it draws, at
+// (cx - 0.085 s, cy - 0.36 s): where the font's finger pointed, so the guide's places still hold.
+void PointingHand(cairo_t* cr, const Style& style, const Rgba& glove, double cx, double cy, double s)
+{
+    const double ow = style.outlineWidth;
+    const double fr = s * 0.075, fx = cx - s * 0.085 - fr, tip = cy - s * 0.36 + ow;
+    const auto finger = [&] { RoundRect(cr, fx, tip, 2 * fr, cy + s * 0.05 - tip, fr); };
+    const auto palm = [&] { RoundRect(cr, cx - s * 0.2, cy - s * 0.08, s * 0.42, s * 0.33, s * 0.11); };
+    const auto knuckle = [&](int i)
+    { RoundRect(cr, cx - s * 0.03, cy - s * 0.07 + i * s * 0.095, s * (0.3 - 0.02 * i), s * 0.105, s * 0.052); };
+    const auto thumb = [&]
+    {
+        cairo_save(cr);
+        cairo_translate(cr, cx - s * 0.07, cy + s * 0.13);
+        cairo_rotate(cr, Pi + 0.54);
+        RoundRect(cr, -s * 0.02, -s * 0.06, s * 0.25, s * 0.12, s * 0.06);
+        cairo_restore(cr);
+    };
+    const auto cuff = [&] { RoundRect(cr, cx - s * 0.19, cy + s * 0.22, s * 0.37, s * 0.11, s * 0.035); };
+    const auto silhouette = [&]
+    {
+        cairo_new_path(cr);
+        finger();
+        palm();
+        for (int i = 0; i < 3; ++i)
+            knuckle(i);
+        thumb();
+        cuff();
+    };
+    // the shadow: the silhouette offset, in four widening layers, so its edge is soft
+    for (int layer = 0; layer < 4; ++layer)
+    {
+        cairo_save(cr);
+        cairo_translate(cr, s * 0.04, s * 0.05);
+        cairo_push_group(cr);
+        silhouette();
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 2 * ow + layer * s * 0.022);
+        cairo_stroke(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, style.shadowAlpha * 0.35);
+        cairo_restore(cr);
+    }
+    // each part over a wide outline, so the parts share one outer line and show their seams; one
+    // light across the whole hand from its top left
+    const Rgba shade{glove.r * 0.8, glove.g * 0.82, glove.b * 0.9, glove.a};
+    const auto part = [&](const Rgba& top, const Rgba& bottom)
+    {
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 2);
+        cairo_stroke_preserve(cr);
+        cairo_pattern_t* g = cairo_pattern_create_linear(cx - s * 0.3, tip, cx + s * 0.3, cy + s * 0.35);
+        cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+        cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    };
+    cairo_new_path(cr);
+    finger();
+    part(glove.Lighter(0.3), shade);
+    cairo_new_path(cr);
+    palm();
+    part(glove.Lighter(0.3), shade);
+    for (int i = 0; i < 3; ++i)
+    {
+        cairo_new_path(cr);
+        knuckle(i);
+        part(glove.Lighter(0.3), shade);
+    }
+    cairo_new_path(cr);
+    thumb();
+    part(glove.Lighter(0.3), shade);
+    const Rgba gold = style.Color("gold");
+    cairo_new_path(cr);
+    cuff();
+    part(gold.Lighter(0.35), gold.Darker(0.2));
+    // the finger's shaded side, its knuckle crease, and the cuff's band
+    cairo_move_to(cr, fx + fr * 1.55, tip + fr * 0.9);
+    cairo_line_to(cr, fx + fr * 1.55, cy - s * 0.09);
+    cairo_set_source_rgba(cr, 0, 0, 0.2, 0.1);
+    cairo_set_line_width(cr, fr * 0.5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, fx + fr * 0.45, cy - s * 0.15);
+    cairo_line_to(cr, fx + fr * 1.55, cy - s * 0.15);
+    SetColor(cr, style.outline.WithAlpha(0.55));
+    cairo_set_line_width(cr, std::max(1.0, ow * 0.5));
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx - s * 0.16, cy + s * 0.275);
+    cairo_line_to(cr, cx + s * 0.15, cy + s * 0.275);
+    SetColor(cr, gold.Darker(0.3));
+    cairo_set_line_width(cr, std::max(1.0, ow * 0.6));
+    cairo_stroke(cr);
+    Gloss(cr, fx + fr * 0.75, tip + s * 0.06, fr * 0.3, s * 0.045, 0, 0.8);
+}
+
 bool BoosterEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s)
 {
     const double ow = style.outlineWidth;
@@ -2066,11 +2393,10 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
         const char* name;
         InkedPainter paint;
         const char* ink;
-    } inked[] = {{"coin", MoneyCoin, "gold"},
-                 {"star", BevelStar, "gold"},
-                 {"heart", LitHeart, "red"},
-                 {"gift", GiftBox, "red"},
-                 {"gear", Gear, "steel"}};
+    } inked[] = {
+        {"coin", MoneyCoin, "gold"}, {"star", BevelStar, "gold"}, {"heart", LitHeart, "red"},
+        {"gift", GiftBox, "red"},    {"gear", Gear, "steel"},     {"hand", PointingHand, "white"},
+    };
     for (const auto& row : inked)
         if (emblem == row.name)
         {
@@ -2366,8 +2692,8 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
         return true;
     }
     error = "no emblem \"" + emblem +
-            "\" (coin, star, heart, clipboard, gift, gear, door, person, people, chef, unknown, lock, video, coins, "
-            "crab, wheel, hub, pointer)";
+            "\" (coin, star, heart, hand, clipboard, gift, gear, door, person, people, chef, unknown, lock, video, "
+            "coins, crab, wheel, hub, pointer)";
     return false;
 }
 

@@ -38,11 +38,12 @@ struct Surface
 
 // Draws the picture of the rule's fields at w x h layout pixels (density 1) into out.
 bool Draw(const ArtGen::Style& style, const std::string& asset, const nlohmann::json& params, int w, int h,
-          Surface& out, std::string& error)
+          Surface& out, std::string& error, int number = 0)
 {
     ArtGen::Picture p;
     p.asset = asset;
     p.params = params;
+    p.number = number;
     p.w = out.w = w;
     p.h = out.h = h;
     out.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, out.w, out.h));
@@ -99,12 +100,12 @@ bool PaintIcon(const nlohmann::json& params, Surface& out, std::string& error)
 
 // The kit's marks (a padlock, a video screen, a coin pile, the HUD's coin, star and heart, the
 // task clipboard, the shop's gift, the settings gear, a door, a person, a team, a chef, someone
-// unknown) fill most of their picture, stay inside it, and carry the kit's one dark outline; an
-// unknown mark is refused, named.
+// unknown, the guide's hand) fill most of their picture, stay inside it, and carry the kit's one
+// dark outline; an unknown mark is refused, named.
 TEST(PaintTest, AMarkFillsItsPictureWithTheKitsOutline)
 {
     for (const char* emblem : {"lock", "video", "coins", "coin", "star", "heart", "clipboard", "gift", "gear", "door",
-                               "person", "people", "chef", "unknown"})
+                               "person", "people", "chef", "unknown", "hand"})
         for (const char* badge : {"", "blue"})
         {
             SCOPED_TRACE(std::string(emblem) + "/" + badge);
@@ -609,4 +610,69 @@ TEST(PaintTest, APortraitHoldsAMarkInItsDisc)
     Surface none;
     EXPECT_FALSE(Draw({}, "Task/Role.png", portrait("anchor"), 100, 100, none, error));
     EXPECT_NE(error.find("anchor"), std::string::npos) << error;
+}
+
+// The guide's hand points with its fingertip, the top of what it draws, where the font's finger
+// pointed (at 41.5 %, 14 % of its picture), so every place the guide puts it still aims at its
+// target; it is a light glove in the kit's outline over a soft shadow below and to its right.
+TEST(PaintTest, TheGuidesHandPointsWithItsFingertipWhereTheFingerDid)
+{
+    ArtGen::Style style;
+    style.palette = {{"white", {1, 1, 1, 1}}, {"gold", {0.95, 0.71, 0.17, 1}}};
+    Surface s;
+    std::string error;
+    ASSERT_TRUE(Draw(style, "Assets/GameMain/Prefabs/Guide/GuideSpine.prefab", {{"draw", "icon"}, {"emblem", "hand"}},
+                     100, 100, s, error))
+        << error;
+    const Span drawn = OpaqueSpan(s);
+    EXPECT_NEAR(drawn.y0, 14, 1) << "the fingertip's height";
+    EXPECT_NEAR(s.MiddleOf(drawn.y0 + 1), 41.5, 2) << "the fingertip's place across";
+    EXPECT_LT(drawn.y1, 99) << "the hand ends inside its picture";
+    int light = 0, soft = 0;
+    const unsigned char* data = cairo_image_surface_get_data(s.surface.get());
+    const int stride = cairo_image_surface_get_stride(s.surface.get());
+    for (int y = 0; y < s.h; ++y)
+        for (int x = 0; x < s.w; ++x)
+        {
+            const unsigned char* px = data + y * stride + x * 4;
+            if (px[3] > 250 && px[0] > 200 && px[1] > 200 && px[2] > 200) ++light;
+            if (px[3] > 15 && px[3] < 110 && std::max({px[0], px[1], px[2]}) < 20) ++soft; // shadow, unlit
+        }
+    EXPECT_GT(light, 600) << "a light glove";
+    EXPECT_GT(soft, 150) << "a soft shadow";
+}
+
+// The effigy is a carved stone statue that breaks as it is hit: the fewer hits it has left, the
+// more of it is cracked and broken off, each of its three levels its own picture.
+TEST(PaintTest, AnEffigyBreaksFurtherWithEachHit)
+{
+    ArtGen::Style style;
+    style.palette = {{"stone", {0.56, 0.54, 0.53, 1}}, {"grass", {0.42, 0.76, 0.29, 1}}};
+    const nlohmann::json statue = {{"draw", "blocker"}, {"material", "statue"}, {"states", 3}};
+    std::array<Surface, 3> level; // hits left: 1, 2, 3
+    std::array<int, 3> opaque{}, cracked{};
+    std::string error;
+    for (int n = 1; n <= 3; ++n)
+    {
+        Surface& s = level[static_cast<size_t>(n - 1)];
+        const std::string asset = "Assets/GameMain/MatchRuntime/Sprites/effigy_" + std::to_string(n) + ".png";
+        ASSERT_TRUE(Draw(style, asset, statue, 100, 100, s, error, n)) << error;
+        const unsigned char* data = cairo_image_surface_get_data(s.surface.get());
+        const int stride = cairo_image_surface_get_stride(s.surface.get());
+        for (int y = 0; y < s.h; ++y)
+            for (int x = 0; x < s.w; ++x)
+            {
+                const unsigned char* px = data + y * stride + x * 4;
+                if (px[3] > 200) ++opaque[static_cast<size_t>(n - 1)];
+                if (px[3] > 200 && std::max({px[0], px[1], px[2]}) < 45) ++cracked[static_cast<size_t>(n - 1)];
+            }
+        EXPECT_EQ(s.Alpha(1, 1), 0u) << "the cell's corners stay clear";
+        EXPECT_EQ(s.Alpha(98, 1), 0u);
+    }
+    EXPECT_GT(opaque[2], opaque[1] + 30) << "a hit breaks a piece off";
+    EXPECT_GT(opaque[1], opaque[0] + 30) << "the second hit breaks off more";
+    EXPECT_GT(cracked[1], cracked[2] + 20) << "a hit cracks it";
+    EXPECT_GT(cracked[0], cracked[1] + 20) << "the second hit cracks it further";
+    EXPECT_GT(Differing(level[0], level[1], 0, 0, 100, 100), 300);
+    EXPECT_GT(Differing(level[1], level[2], 0, 0, 100, 100), 300);
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Fails when the town's, the stories' (their photos too) or the start menu's backdrop recipes draw an
 emoji glyph: their houses, trees, furniture and people are painted (pieces and figures), so a glyph
-there is a piece or a person left unpainted. The few pictures that are neither (a cloud, a bird,
-the guide's finger...) are named below. In every other recipe too a person is painted (the
-figures' busts), never a people emoji.
+there is a piece or a person left unpainted (the guide's hand is painted too). The few pictures
+that are neither (a cloud, a bird, a key...) are named below. In every other recipe too a person
+is painted (the figures' busts), never a people emoji.
 
   no_furniture_glyphs.py <content>/art
 """
@@ -17,7 +17,6 @@ FILES = ("30-town.json", "40-story.json", "41-menu-backdrop.json", "89-story-pho
 NEITHER = {
     "Sprites/Task/task_301\\.png$",  # a speech bubble: the talk task
     "Sprites/Task/task_302\\.png$",  # a key: the unlock task
-    "Guide/GuideSpine\\.prefab$",  # the guide's pointing finger
     "Sprites/CG/FivePop\\.png$",  # the comic's party popper
     "Sprites/Menu/logo\\.png$",  # the title's house
     "Prefabs/Menu/cloud\\.prefab$",

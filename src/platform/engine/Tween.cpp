@@ -744,6 +744,14 @@ void TweenManager::MoveSequence(Node& n, double to, bool cb)
     }
 }
 
+// A tween inside a sequence is not looked at by the frame's pass over the top level: its own
+// target is checked as it is set, so a setter holding that object's parts never outlives it.
+bool TweenManager::TargetGone(Node& n)
+{
+    if (!n.targetLost && n.target && Engine::Current() && !Live(n.target)) n.targetLost = true;
+    return n.targetLost;
+}
+
 // Puts the nested tweens of a sequence back to their start values for a new round, last first.
 void TweenManager::Rewind(Node& n)
 {
@@ -753,7 +761,7 @@ void TweenManager::Rewind(Node& n)
         if (!c || !c->started) continue;
         if (c->isSequence)
             Rewind(*c);
-        else if (c->set && c->dims > 0 && !c->targetLost)
+        else if (c->set && c->dims > 0 && !TargetGone(*c))
             Apply(*c, 0.0, 0);
         c->completed = false;
         c->completedLoops = 0;
@@ -835,7 +843,7 @@ void TweenManager::Goto(Node& n, double tau, bool cb)
         MoveSequence(n, place(k, w), cb);
         if (!n.alive) return;
     }
-    else if (n.set && n.dims > 0 && !n.targetLost)
+    else if (n.set && n.dims > 0 && !TargetGone(n))
         Apply(n, D > 0.0 ? w / D : 1.0, k);
 
     if (cb && n.onUpdate) n.onUpdate();

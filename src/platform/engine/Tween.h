@@ -202,6 +202,7 @@ private:
     void MoveSequence(Node& sequence, double to, bool allowCallbacks);
     void Rewind(Node& sequence);
     static void Apply(Node& node, double progress, int loop);
+    static bool TargetGone(Node& node);
     double TotalDuration(const Node& node) const;
     void RemoveDead();
 

@@ -80,7 +80,9 @@ std::map<std::string, std::set<std::string>> OwnAnimations()
         if (file.path().extension() != ".json") continue;
         const nlohmann::json skeleton = nlohmann::json::parse(ReadFile(file.path().string()));
         std::set<std::string> names;
-        for (const auto& [name, motion] : skeleton.value("animations", nlohmann::json::object()).items())
+        // held here: items() refers to the value it walks
+        const nlohmann::json animations = skeleton.value("animations", nlohmann::json::object());
+        for (const auto& [name, motion] : animations.items())
             names.insert(name);
         for (const auto& figure : skeleton.value("templates", nlohmann::json::array()))
             of[figure.get<std::string>()] = names;

@@ -105,6 +105,27 @@ TEST_F(EngineTest, TweensOfADeadTargetStopAndMissingTargetsStartNothing)
     EXPECT_EQ(tw.ActiveCount(), 0);
 }
 
+TEST_F(EngineTest, ATweenInASequenceStopsSettingWhenItsOwnTargetDies)
+{
+    // The won panel's cells fade by a setter holding the cell's parts, joined into a sequence
+    // whose own target is none: the panel may close under it.
+    auto& tw = engine->Tweens();
+    SceneObject* o = engine->CreateObject("o");
+    SceneObject* keeper = engine->CreateObject("keeper");
+    int sets = 0, setsAtDeath = 0;
+    Tween seq = tw.Sequence();
+    seq.Append(tw.MoveLocal(keeper, {10, 0, 0}, 1.0f))
+        .Join(tw.Float(0.0f, 1.0f, 1.0f, [&](float) { ++sets; }).SetTarget(o->Id()));
+    engine->RunFrames(5);
+    EXPECT_GT(sets, 0);
+    engine->Destroy(o);
+    setsAtDeath = sets;
+    engine->RunFrames(120);
+    EXPECT_EQ(sets, setsAtDeath);
+    EXPECT_FALSE(seq.IsValid()) << "the sequence itself plays to its end";
+    EXPECT_FLOAT_EQ(keeper->LocalPosition().x, 10.0f);
+}
+
 TEST_F(EngineTest, UnscaledTweenIgnoresTimeScale)
 {
     auto& tw = engine->Tweens();

@@ -11,6 +11,7 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
+#include "platform/engine/WorldDumpMark.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "quest/guide/GuideMgr.h"
 #include "quest/guide/GuideScene.h"
@@ -183,6 +184,7 @@ void SpineGuideAction::Do()
     Platform::SceneObject* root = engine->CreateObject(prefab + "(Clone)");
     root->SetLayer(Constant::Layer::GuideLayerId);
     _rootObj = root->Id();
+    root->AddComponent<Platform::WorldDumpMark>()->kind = "guide_hand"; // checked from outside
     Place();
     root->SetLocalEulerAngles({0.0f, 0.0f, _spineGuideData.GuideRotation});
     // The pointer's skeleton comes from the template's entry in the asset manifest.

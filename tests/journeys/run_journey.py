@@ -192,7 +192,9 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"text_near": "Tap here", "node": "_TaskBtn", "within": 150},  each dump that shows the text
                                           (a guide's bubble) has it within that many pixels of the
                                           node's (or, when no node has the name, the picture's)
-                                          rectangle in the same dump (and some dump shows it)
+                                          rectangle in the same dump (and some dump shows it); with
+                                          "on_screen": true, the node's centre lies on the screen
+                                          there (a bubble leaves with its target)
      {"clear_of": "_GuideMask/n41", "others": ["TryAgainPanel/Panel/ye"]},  every dump that shows
                                           the picture (path suffix) shows it over none of the others
                                           (pictures, nodes or labels by their ink, path suffix) of that dump: a tip lies
@@ -2310,6 +2312,8 @@ def main():
                      check.get("in", "") in l.get("path", "")]
             if not shown:
                 failures.append("no dumped node shows \"{0}\"".format(check["text_near"]))
+            width, height = screen_size(picture, "text " + check["text_near"], failures) if check.get("on_screen") \
+                else (None, None)
             for l in shown:
                 targets = [n for n in dumped_nodes(lines, check["node"]) or dumped_pictures(lines, check["node"])
                            if n["frame"] == l["frame"]]
@@ -2324,6 +2328,11 @@ def main():
                 if gap > check.get("within", 150):
                     failures.append("frame {0} shows \"{1}\" at {2}, {3:g} px from {4} at {5}".format(
                         l["frame"], check["text_near"], l["rect"], gap, check["node"], targets[-1]["rect"]))
+                    break
+                if check.get("on_screen") and (tx + tw / 2.0 > width or ty + th / 2.0 > height or
+                                               tx + tw / 2.0 < 0 or ty + th / 2.0 < 0):
+                    failures.append("frame {0} shows \"{1}\" while {2} at {3} is off the screen".format(
+                        l["frame"], check["text_near"], check["node"], targets[-1]["rect"]))
                     break
         elif "kept_inside" in check:
             failures.extend(not_kept_inside(lines, check["kept_inside"], check["node"], check.get("margin", 0)))

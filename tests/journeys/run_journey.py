@@ -92,6 +92,15 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           stands in the middle of the screen's width (within 2 px)
      {"picture_shown": "_WonFrame/Ribbon", "sprite": "Won/Ribbon"},  a dumped picture (path suffix)
                                           drawn opaque, its sprite path holding the text
+     {"hand_points": "GuideSpine(Clone)", "at": "_BottomUI/_TaskBtn", "tall_at_least": 80},  every
+                                          dump that draws the guide's hand (a world line, path suffix)
+                                          and shows the target draws the hand whole on the screen,
+                                          that many pixels tall, after the board and its darkness and
+                                          under no later picture (a tenth of it at most), its
+                                          fingertip (the middle of its top, "tip" (0.15) of its height
+                                          down) inside the target: a node or picture (path suffix), or
+                                          with "cell": [column, row] that cell of the dump's board (9
+                                          by 11), and "cells_tall" its height in cells; some dump does
      {"picture_on_top": "_OtherBtn(Clone)/_ClickBtn/_CurrentMark", "share": 0.1},  the last dump that
                                           shows the picture (path suffix) opaque draws no picture
                                           (half opaque at least) after it over more than that share
@@ -183,7 +192,9 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"text_near": "Tap here", "node": "_TaskBtn", "within": 150},  each dump that shows the text
                                           (a guide's bubble) has it within that many pixels of the
                                           node's (or, when no node has the name, the picture's)
-                                          rectangle in the same dump (and some dump shows it)
+                                          rectangle in the same dump (and some dump shows it); with
+                                          "on_screen": true, the node's centre lies on the screen
+                                          there (a bubble leaves with its target)
      {"clear_of": "_GuideMask/n41", "others": ["TryAgainPanel/Panel/ye"]},  every dump that shows
                                           the picture (path suffix) shows it over none of the others
                                           (pictures, nodes or labels by their ink, path suffix) of that dump: a tip lies
@@ -638,6 +649,54 @@ def covered_picture(lines, name, share, sprite=""):
             return ["frame {0}: picture {1} at {2} lies under {3} at {4}, drawn after it".format(
                 mark["frame"], mark["path"], mark["rect"], l["path"], l["rect"])]
     return []
+
+
+def misplaced_hand(lines, check, width, height):
+    """What is wrong with the guide's hand in each dump that draws it with its target (see
+    hand_points)."""
+    name, failures, seen = check["hand_points"], [], 0
+    dumps = {}
+    for l in lines:
+        dumps.setdefault((l["frame"], l.get("reason")), []).append(l)
+    for (frame, _), here in sorted(dumps.items(), key=lambda kv: kv[0][0]):
+        hands = [l for l in here if l.get("event") == "world" and "drawn" in l and path_suffix(l["path"], name)]
+        if not hands:
+            continue
+        hand = hands[-1]
+        if "cell" in check:
+            boards = [l for l in here if l.get("event") == "world" and l.get("kind") == "board"]
+            if not boards:
+                continue
+            bx, by, bw, bh = boards[-1]["rect"]
+            col, row = check["cell"]
+            target = [bx + bw / 9.0 * col, by + bh / 11.0 * row, bw / 9.0, bh / 11.0]
+            tall = check.get("cells_tall", 0) * bh / 11.0
+        else:
+            shown = [l for l in here if l.get("event") in ("node", "picture") and path_suffix(l["path"], check["at"])]
+            if not shown:
+                continue
+            target, tall = shown[-1]["rect"], check.get("tall_at_least", 0)
+        seen += 1
+        x, y, w, h = hand["rect"]
+        failures.extend(off_screen("frame {0}: the hand".format(frame), hand["rect"], 0, width, height))
+        if h < tall:
+            failures.append("frame {0}: the hand is {1} pixels tall, under {2:g}".format(frame, h, tall))
+        tip = (x + w / 2.0, y + h * check.get("tip", 0.15))
+        tx, ty, tw, th = target
+        if not (tx <= tip[0] <= tx + tw and ty <= tip[1] <= ty + th):
+            failures.append("frame {0}: the hand's fingertip at {1} is off its target at {2}".format(
+                frame, [round(v) for v in tip], [round(v) for v in target]))
+        for l in here:
+            if l is hand or "drawn" not in l:
+                continue
+            if l.get("event") == "world" and l.get("kind") in ("board", "guide_darkness") and l["drawn"] > hand["drawn"]:
+                failures.append("frame {0}: the hand is drawn under {1}".format(frame, l["path"]))
+            elif l.get("event") == "picture" and l["drawn"] > hand["drawn"] and l.get("alpha", 1) >= 0.5 and \
+                    overlap_area(hand["rect"], l["rect"]) > 0.1 * w * h:
+                failures.append("frame {0}: the hand lies under {1} at {2}".format(frame, l["path"], l["rect"]))
+    if not seen:
+        failures.append("no dump draws the hand {0} with its target".format(name))
+    return failures[:6]
 
 
 def parts_outside(lines, check):
@@ -2253,6 +2312,8 @@ def main():
                      check.get("in", "") in l.get("path", "")]
             if not shown:
                 failures.append("no dumped node shows \"{0}\"".format(check["text_near"]))
+            width, height = screen_size(picture, "text " + check["text_near"], failures) if check.get("on_screen") \
+                else (None, None)
             for l in shown:
                 targets = [n for n in dumped_nodes(lines, check["node"]) or dumped_pictures(lines, check["node"])
                            if n["frame"] == l["frame"]]
@@ -2267,6 +2328,11 @@ def main():
                 if gap > check.get("within", 150):
                     failures.append("frame {0} shows \"{1}\" at {2}, {3:g} px from {4} at {5}".format(
                         l["frame"], check["text_near"], l["rect"], gap, check["node"], targets[-1]["rect"]))
+                    break
+                if check.get("on_screen") and (tx + tw / 2.0 > width or ty + th / 2.0 > height or
+                                               tx + tw / 2.0 < 0 or ty + th / 2.0 < 0):
+                    failures.append("frame {0} shows \"{1}\" while {2} at {3} is off the screen".format(
+                        l["frame"], check["text_near"], check["node"], targets[-1]["rect"]))
                     break
         elif "kept_inside" in check:
             failures.extend(not_kept_inside(lines, check["kept_inside"], check["node"], check.get("margin", 0)))
@@ -2378,6 +2444,10 @@ def main():
                 elif marked_middle(art) > 0:
                     failures.append("badge {0}: its sprite {1} carries a mark under the count ({2} dark pixels)".format(
                         name, shown[-1]["sprite"], marked_middle(art)))
+        elif "hand_points" in check:
+            width, height = screen_size(picture, "the guide's hand", failures)
+            if width is not None:
+                failures.extend(misplaced_hand(lines, check, width, height))
         elif "picture_on_top" in check:
             failures.extend(covered_picture(lines, check["picture_on_top"], check.get("share", 0.1),
                                             check.get("sprite", "")))

@@ -17,7 +17,8 @@ class Engine;
 class WorldDumpMark : public Clonable<WorldDumpMark>
 {
 public:
-    // "actor", "villager", "furniture", "room", "decoration", "guide_darkness", "board", "backdrop", "blocker"
+    // "actor", "villager", "furniture", "room", "decoration", "guide_darkness", "guide_hand", "board",
+    // "backdrop", "blocker"
     std::string kind;
     std::string id;                // the owner's id (a role's config id, a furniture group, a piece's name)
     std::string look;              // "broken", "repaired"; empty when it has none

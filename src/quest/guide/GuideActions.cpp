@@ -11,6 +11,7 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
+#include "platform/engine/WorldDumpMark.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "quest/guide/GuideMgr.h"
 #include "quest/guide/GuideScene.h"
@@ -125,6 +126,18 @@ void PlaceOnGuideLayer(Platform::SceneObject& object, Platform::SceneObject& anc
     object.SetLocalScale({scale.x, scale.y, 0.0f});
 }
 
+// Whether an interface target's own point lies off the screen; a world target never is.
+bool TargetOffScreen(Platform::SceneObject& anchor)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr) return false;
+    const std::optional<Platform::Vector2> at =
+        ScreenPointOnCanvas(*engine, anchor, anchor.TransformPoint({0.0f, 0.0f, 0.0f}));
+    const Platform::Vector2Int screen = engine->ScreenSize();
+    return at && (at->x < 0.0f || at->y < 0.0f || at->x > static_cast<float>(screen.x) ||
+                  at->y > static_cast<float>(screen.y));
+}
+
 // Canvas units between a tip and the screen's edge.
 constexpr float ScreenMargin = 16.0f;
 
@@ -183,6 +196,7 @@ void SpineGuideAction::Do()
     Platform::SceneObject* root = engine->CreateObject(prefab + "(Clone)");
     root->SetLayer(Constant::Layer::GuideLayerId);
     _rootObj = root->Id();
+    root->AddComponent<Platform::WorldDumpMark>()->kind = "guide_hand"; // checked from outside
     Place();
     root->SetLocalEulerAngles({0.0f, 0.0f, _spineGuideData.GuideRotation});
     // The pointer's skeleton comes from the template's entry in the asset manifest.
@@ -325,7 +339,10 @@ void TextGuideAction::Update()
         return;
     }
     Platform::SceneObject* anchor = GuideScene::FindAnchor(*_textGuideData.GuideRoot);
-    const bool shown = anchor != nullptr && !curtain;
+    // A target slid off the screen (the HUD leaving) takes its bubble with it: kept on the
+    // screen, the bubble would speak of a button no longer there.
+    const bool away = anchor != nullptr && TargetOffScreen(*anchor);
+    const bool shown = anchor != nullptr && !curtain && !away;
     if (bubble->ActiveSelf() != shown) bubble->SetActive(shown);
     if (!shown) return;
     if (const std::optional<Platform::Vector3> at = GuideLayerPoint(*anchor, _textGuideData.TextPos))

@@ -2383,28 +2383,21 @@ def main():
                 texts = [n.get("text", "") for n in nodes if n["frame"] == nodes[-1]["frame"]]
                 if texts != check["equal"]:
                     failures.append("the nodes {0} show {1}, not {2}".format(name, texts, check["equal"]))
-        elif "node_top" in check:
-            name = check["node_top"]
+        elif "node_top" in check or "node_bottom" in check:
+            edge = "node_top" if "node_top" in check else "node_bottom"
+            name = check[edge]
             nodes = dumped_nodes(lines, name)
-            if not nodes:
-                failures.append("node {0} was never dumped".format(name))
-            else:
-                top = nodes[-1]["rect"][1]
-                if not check.get("at_least", 0) <= top <= check.get("at_most", top):
-                    failures.append("node {0} starts {1:g} pixels below the screen's top, not {2} to {3}".format(
-                        name, top, check.get("at_least", 0), check.get("at_most", "any")))
-        elif "node_bottom" in check:
-            name = check["node_bottom"]
-            nodes = dumped_nodes(lines, name)
-            height = screen_size(picture, "node " + name, failures)[1]
+            height = screen_size(picture, "node " + name, failures)[1] if edge == "node_bottom" else 0
             if not nodes:
                 failures.append("node {0} was never dumped".format(name))
             elif height is not None:
                 _, y, _, h = nodes[-1]["rect"]
-                above = height - (y + h)
-                if not check.get("at_least", 0) <= above <= check.get("at_most", above):
-                    failures.append("node {0} ends {1:g} pixels above the screen's bottom, not {2} to {3}".format(
-                        name, above, check.get("at_least", 0), check.get("at_most", "any")))
+                gap = y if edge == "node_top" else height - (y + h)
+                if not check.get("at_least", 0) <= gap <= check.get("at_most", gap):
+                    failures.append("node {0} {1} {2:g} pixels {3}, not {4} to {5}".format(
+                        name, "starts" if edge == "node_top" else "ends", gap,
+                        "below the screen's top" if edge == "node_top" else "above the screen's bottom",
+                        check.get("at_least", 0), check.get("at_most", "any")))
         elif "labels_arch" in check:
             name = check["labels_arch"]
             nodes = dumped_nodes(lines, name)

@@ -240,6 +240,18 @@ void VerticalGradient(cairo_t* cr, double y0, double y1, const Rgba& top, const 
     cairo_pattern_destroy(g);
 }
 
+// Fills the path, kept, with a light from the circle (x0, y0, r0) out to (x1, y1, r1), hi to lo.
+void FillRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1, const Rgba& hi,
+                const Rgba& lo)
+{
+    cairo_pattern_t* g = cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1);
+    cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+}
+
 // [gems] --------------------------------------------------------------------------------------
 
 void GemBody(cairo_t* cr, const Style& style, const std::string& shape, const Rgba& c, double cx, double cy, double r)
@@ -2650,13 +2662,7 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
         cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
         FillAndOutline(cr, style, cy - r, cy + r, gold.Darker(0.1));
         cairo_arc(cr, cx, cy, r * 0.74, 0, 2 * Pi);
-        cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, r * 0.05, cx, cy, r * 0.8);
-        const Rgba hi = gold.Lighter(0.55), lo = gold.Darker(0.15);
-        cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
-        cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
+        FillRadial(cr, cx - r * 0.3, cy - r * 0.35, r * 0.05, cx, cy, r * 0.8, gold.Lighter(0.55), gold.Darker(0.15));
         SetColor(cr, gold.Darker(0.35));
         cairo_set_line_width(cr, std::max(1.0, ow * 0.6));
         cairo_stroke(cr);
@@ -2705,13 +2711,7 @@ bool PaintIcon(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
     {
         const Rgba c = style.Color(badge);
         cairo_arc(cr, cx, cy, s * 0.45, 0, 2 * Pi);
-        cairo_pattern_t* g = cairo_pattern_create_radial(cx - s * 0.15, cy - s * 0.2, s * 0.05, cx, cy, s * 0.5);
-        const Rgba hi = c.Lighter(0.4), lo = c.Darker(0.25);
-        cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
-        cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
+        FillRadial(cr, cx - s * 0.15, cy - s * 0.2, s * 0.05, cx, cy, s * 0.5, c.Lighter(0.4), c.Darker(0.25));
         SetColor(cr, style.outline);
         cairo_set_line_width(cr, style.outlineWidth);
         cairo_stroke(cr);
@@ -3596,12 +3596,7 @@ void Blob(cairo_t* cr, const Style& style, double cx, double cy, double rx, doub
 void LitHead(cairo_t* cr, const Style& style, double cx, double cy, double r, const Rgba& hi, const Rgba& lo)
 {
     cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx - 4, cy - 5, 2, cx, cy, r);
-    cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    FillRadial(cr, cx - 4, cy - 5, 2, cx, cy, r, hi, lo);
     SetColor(cr, style.outline);
     cairo_set_line_width(cr, FigureLine);
     cairo_stroke(cr);

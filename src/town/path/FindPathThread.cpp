@@ -67,7 +67,7 @@ void FindPathThread::OnStart()
 void FindPathThread::OnFindWay(PathNode* start, PathNode* end, int32_t roleId, float speed)
 {
     if (m_Pause.load()) return; // dropped: no result will come for it
-    m_Requests.Enqueue(FindPathInfo{start, end, roleId, speed});
+    m_Requests.Enqueue(Request{FindPathInfo{start, end, roleId, speed}, m_Epoch.load()});
     m_Wake.notify_one();
 }
 
@@ -104,18 +104,14 @@ void FindPathThread::Run()
     PathSearchScratch scratch; // the worker's own: main-thread searches use theirs
     while (m_Running.load())
     {
-        FindPathInfo request;
-        if (!m_Pause.load())
+        Request request;
+        if (!m_Pause.load() && m_Requests.TryDequeue(request))
         {
-            const uint32_t epoch = m_Epoch.load();
-            if (m_Requests.TryDequeue(request))
-            {
-                Result result{{request.nRoleId,
-                               PathRoot::Instance().FindWay(request.StartNode, request.EndNode, &scratch),
-                               request.Speed},
-                              epoch};
-                if (m_Epoch.load() == epoch) m_Results.Enqueue(std::move(result));
-            }
+            const FindPathInfo& asked = request.info;
+            Result result{
+                {asked.nRoleId, PathRoot::Instance().FindWay(asked.StartNode, asked.EndNode, &scratch), asked.Speed},
+                request.epoch};
+            if (m_Epoch.load() == request.epoch) m_Results.Enqueue(std::move(result));
         }
         std::unique_lock lock(m_WakeMutex);
         ++m_PassesRun;

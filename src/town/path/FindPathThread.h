@@ -136,13 +136,20 @@ private:
     void Run();
     void Stop();
 
+    // A request carries the epoch it was asked in, its result the same: a request asked after a
+    // pause is answered however long the worker took to pick it up.
+    struct Request
+    {
+        FindPathInfo info;
+        uint32_t epoch = 0;
+    };
     struct Result
     {
         FindPathCallbackInfo info;
         uint32_t epoch = 0;
     };
 
-    PathQueue<FindPathInfo> m_Requests;
+    PathQueue<Request> m_Requests;
     PathQueue<Result> m_Results;
     std::thread m_Thread;
     std::atomic<bool> m_Running = true;

@@ -1659,7 +1659,7 @@ private:
             return nullptr;
         // A picture of one colour is drawn as a fill at any size: a copy would only hold that
         // colour again (a guide's dark mask stretched past the screen's edges held 55 MB).
-        if (auto it = m_Pixels.find(image.texture); it != m_Pixels.end() && it->second.uniform) return nullptr;
+        if (Uniform(image)) return nullptr;
         const std::tuple<SDL_Texture*, int, int> key{image.texture, w, h};
         if (auto it = m_Resized.find(key); it != m_Resized.end())
         {

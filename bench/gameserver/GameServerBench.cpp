@@ -240,6 +240,14 @@ public:
         if (wall > 0)
         {
             state.counters["server_cores"] = (process - m_ClientCpu) / wall;
+            // clients near all their cores bound the rate themselves: such a round says little of
+            // the server's growth
+            const double clientCores = m_ClientCpu / wall;
+            state.counters["client_cores"] = clientCores;
+            if (const auto& own = m_Placement.ClientCoresSet(); own && clientCores > 0.85 * CPU_COUNT(&*own))
+                std::fprintf(
+                    stderr, "the next row's clients kept %.2f of their %d cores busy: they, not the server, bound it\n",
+                    clientCores, CPU_COUNT(&*own));
             // what else ran on the server's cores and on the clients' meanwhile, in cores
             const auto serverBusy = BusySeconds(m_Placement.ServerCores());
             if (serverBusy && m_ServerBusy)

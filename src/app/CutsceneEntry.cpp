@@ -111,14 +111,9 @@ void RegisterCGScene(Platform::Engine& engine)
     engine.RegisterSceneBuilder("CG",
                                 [](Platform::Engine& e, Platform::SceneHandle)
                                 {
-                                    Platform::Camera* lens = &AddMainCamera(e, DramaHelper::CaleCameraDefaultSize());
-                                    // The comic's pictures sit on the panel layer, which the panel
-                                    // camera draws; drawn here too they would show twice.
-                                    uint32_t mask = lens->CullingMask();
-                                    for (const char* name : {"UI", "Window", "Guide"})
-                                        if (const int layer = Platform::Layers::NameToLayer(name); layer >= 0)
-                                            mask &= ~(1u << layer);
-                                    lens->SetCullingMask(mask);
+                                    // the comic's pictures sit on the panel layer, which the
+                                    // panel camera draws
+                                    AddMainCamera(e, DramaHelper::CaleCameraDefaultSize());
                                 });
 }
 

@@ -72,12 +72,7 @@ void ProcedureMenu::RegisterScene(Platform::Engine& engine)
         {
             const Platform::Vector2Int screen = e.ScreenSize();
             const float ratio = screen.y > 0 ? static_cast<float>(screen.x) / static_cast<float>(screen.y) : 0.5625f;
-            Platform::Camera& lens = App::AddMainCamera(e, 5.4f / std::min(ratio, 0.5625f));
-            // The panels have cameras of their own.
-            uint32_t mask = lens.CullingMask();
-            for (const char* name : {"UI", "Window", "Guide"})
-                if (const int layer = Platform::Layers::NameToLayer(name); layer >= 0) mask &= ~(1u << layer);
-            lens.SetCullingMask(mask);
+            App::AddMainCamera(e, 5.4f / std::min(ratio, 0.5625f));
         });
 }
 

@@ -309,11 +309,7 @@ uint32_t MapCameraCullingMask(uint32_t mask)
     // Layer 25 holds a furniture skeleton out of view for the moment before its first pose.
     constexpr int furnitureHideLayer = 25;
     mask &= ~(1u << ModelToPlaneRendererDefine::nRtShowRenderLayer) & ~(1u << furnitureHideLayer);
-    // The panel, window and guide layers have their own cameras; the map camera drawing them
-    // too would show each guide a second time, moved and scaled with the map.
-    for (const char* name : {"UI", "Window", "Guide"})
-        if (const int layer = Platform::Layers::NameToLayer(name); layer >= 0) mask &= ~(1u << layer);
-    return WithoutEffectLayers(mask);
+    return SceneCameraMask(mask);
 }
 
 namespace

@@ -11,6 +11,13 @@ namespace Orvik
 {
 using Platform::SceneObject;
 
+uint32_t SceneCameraMask(uint32_t cullingMask)
+{
+    for (const char* name : {"UI", "Window", "Guide"})
+        if (const int layer = Platform::Layers::NameToLayer(name); layer >= 0) cullingMask &= ~(1u << layer);
+    return WithoutEffectLayers(cullingMask);
+}
+
 namespace
 {
 Platform::Engine* EngineOf(SceneObject* o)

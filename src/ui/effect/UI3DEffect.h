@@ -30,6 +30,10 @@ inline uint32_t WithoutEffectLayers(uint32_t cullingMask)
         cullingMask &= ~(1u << layer);
     return cullingMask;
 }
+// What a scene's own camera draws of a mask: neither the effect layers nor the panel, window and
+// guide layers, whose cameras draw them; drawn by it too, a panel or a guide's darkness shows a
+// second time, moved and scaled with the scene.
+uint32_t SceneCameraMask(uint32_t cullingMask);
 
 class UI3DEffect
 {

@@ -82,6 +82,7 @@ FrameworkRoot::FrameworkRoot(Engine* engine, SceneObject* host, FrameworkSetting
 FrameworkRoot::~FrameworkRoot()
 {
     Shutdown();
+    ReportLeaks();
 }
 
 FrameworkRoot& FrameworkRoot::Attach(Engine& engine, SceneObject& host, FrameworkSettings settings)
@@ -133,6 +134,12 @@ void FrameworkRoot::Shutdown()
     m_Setting->Shutdown();
     m_Base->Shutdown();
     m_Event->Shutdown();
+}
+
+void FrameworkRoot::ReportLeaks()
+{
+    if (m_LeaksReported) return;
+    m_LeaksReported = true;
     const int32_t leaks = ReferencePool::ReportLeaks();
     if (leaks > 0) Log::Warning("Framework shut down with {0} pooled references still out.", leaks);
 }

@@ -88,6 +88,10 @@ public:
     // Idempotent; the components stay readable afterwards.
     void Shutdown();
     bool IsShutDown() const { return m_ShutDown; }
+    // Logs the pooled references still out, once. At quit the scenes' behaviours still hold theirs
+    // (a story's commands, say) until the engine frees them; the root's own behaviour is freed
+    // last, so the root asks when it goes.
+    void ReportLeaks();
 
 private:
     std::unique_ptr<EventComponent> m_Event;
@@ -110,6 +114,7 @@ private:
     std::unique_ptr<FsmComponent> m_Fsm;
     std::unique_ptr<ProcedureComponent> m_Procedure;
     bool m_ShutDown = false;
+    bool m_LeaksReported = false;
 };
 
 // Drives a root from the engine's frame: Update in step 4 (create it first on the start

@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/framework/FrameworkRoot.h"
+#include "platform/framework/ReferencePool.h"
 #include "platform/framework/SceneEvents.h"
 #include "support/LogCapture.h"
 
@@ -71,5 +72,33 @@ TEST_F(FrameworkEngineTest, SettingsLiveInThePersistentFolderAndParkingObjectsUn
     EXPECT_EQ(parking->Parent(), host);
     EXPECT_EQ(root->ObjectPool().GetParkingTransform("Base_1"), parking);
     EXPECT_TRUE(root->Sound().HasSoundGroup("UISound"));
+}
+} // namespace
+
+namespace
+{
+struct Note final : Platform::IReference
+{
+    void Clear() override {}
+};
+// A scene's behaviour holding a pooled reference until the scene goes.
+class Holder final : public Platform::Component
+{
+public:
+    Platform::Pooled<Note> note = Platform::ReferencePool::Take<Note>();
+};
+
+TEST_F(FrameworkEngineTest, AReferenceAPlayingSceneStillHoldsAtQuitIsNoLeak)
+{
+    root->Scene().LoadScene("Assets/GameMain/Scenes/Menu.scene", 0, nullptr);
+    engine->RunFrames(1);
+    const Platform::SceneHandle menu = engine->FindScene("Menu");
+    ASSERT_NE(menu.id, 0);
+    engine->SetActiveScene(menu);
+    engine->CreateObject("Story")->AddComponent<Holder>();
+    Testing::LogCapture log;
+    engine->Shutdown();
+    EXPECT_FALSE(log.Contains("never released")) << "the story's commands go with its scene, after the quit";
+    EXPECT_EQ(Platform::ReferencePool::UnreleasedCount(), 0);
 }
 } // namespace

@@ -2390,6 +2390,7 @@ bool BoosterEmblem(cairo_t* cr, const Style& style, const std::string& emblem, d
 }
 
 bool PeopleEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s);
+bool NoticeEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s);
 
 bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
             double cy, double s, std::string& error)
@@ -2427,6 +2428,7 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
     }
     if (BoosterEmblem(cr, style, emblem, cx, cy, s)) return true;
     if (PeopleEmblem(cr, style, emblem, cx, cy, s)) return true;
+    if (NoticeEmblem(cr, style, emblem, cx, cy, s)) return true;
     if (emblem == "lock")
     {
         // The shackle: a thick arc, outline under the steel.
@@ -2839,6 +2841,322 @@ bool PaintIcon(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
         Words(cr, style, label, cx, cy + s * Num(p.params, "labelAt", 0.3), s * Num(p.params, "labelScale", 0.22),
               p.w * 0.9, {1, 1, 1, 1}, style.outline, 3, Str(p.params, "font", "") == "cjk" ? style.cjkFont : "");
     return true;
+}
+
+// The notices' and the small events' pictures, in the kit's outlined, lit look: "warning" (a
+// yellow sign with a "!"), "download" (an arrow into a tray), "wrench", "heartgift" (a heart tied
+// with a ribbon: the lives pack), "balloon", "mystery" (a "?": a prize not told) and "ferris" (a
+// big wheel, drawn bold so it still reads at 16 px on the town's event badge).
+
+// A triangle with rounded corners: each corner a curve pulled toward its point.
+void RoundTriangle(cairo_t* cr, const std::array<std::pair<double, double>, 3>& pts, double cut)
+{
+    cairo_new_path(cr);
+    for (size_t i = 0; i < 3; ++i)
+    {
+        const auto [px, py] = pts[(i + 2) % 3];
+        const auto [vx, vy] = pts[i];
+        const auto [nx, ny] = pts[(i + 1) % 3];
+        const double a = cut / std::hypot(px - vx, py - vy), b = cut / std::hypot(nx - vx, ny - vy);
+        const double x0 = vx + (px - vx) * a, y0 = vy + (py - vy) * a, x1 = vx + (nx - vx) * b, y1 = vy + (ny - vy) * b;
+        if (i == 0)
+            cairo_move_to(cr, x0, y0);
+        else
+            cairo_line_to(cr, x0, y0);
+        cairo_curve_to(cr, x0 + (vx - x0) * 0.66, y0 + (vy - y0) * 0.66, x1 + (vx - x1) * 0.66, y1 + (vy - y1) * 0.66,
+                       x1, y1);
+    }
+    cairo_close_path(cr);
+}
+
+// A thick stroke of the current path in a top-lit gradient, over an outline.
+void LitStroke(cairo_t* cr, const Style& style, double width, double top, double bottom, const Rgba& c)
+{
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, width + style.outlineWidth * 2);
+    cairo_stroke_preserve(cr);
+    VerticalGradient(cr, top, bottom, c.Lighter(0.35), c.Darker(0.2));
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+// A ribbon's bow about its knot at (cx, cy): two loops leant out and two tails below.
+void RibbonBow(cairo_t* cr, const Style& style, const Rgba& ribbon, double cx, double cy, double s)
+{
+    for (const double side : {-1.0, 1.0})
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + side * s * 0.03, cy + s * 0.02);
+        cairo_line_to(cr, cx + side * s * 0.14, cy + s * 0.2);
+        cairo_line_to(cr, cx + side * s * 0.08, cy + s * 0.18);
+        cairo_line_to(cr, cx + side * s * 0.05, cy + s * 0.23);
+        cairo_line_to(cr, cx - side * s * 0.02, cy + s * 0.04);
+        cairo_close_path(cr);
+        FillAndOutline(cr, style, cy, cy + s * 0.23, ribbon.Darker(0.1));
+    }
+    for (const double side : {-1.0, 1.0})
+    {
+        cairo_save(cr);
+        cairo_translate(cr, cx + side * s * 0.13, cy - s * 0.05);
+        cairo_rotate(cr, side * -0.4);
+        cairo_scale(cr, s * 0.15, s * 0.095);
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+        cairo_restore(cr);
+        FillAndOutline(cr, style, cy - s * 0.15, cy + s * 0.05, ribbon);
+        cairo_save(cr);
+        cairo_translate(cr, cx + side * s * 0.14, cy - s * 0.05);
+        cairo_rotate(cr, side * -0.4);
+        cairo_scale(cr, s * 0.06, s * 0.035);
+        cairo_new_path(cr);
+        cairo_arc(cr, side * 0.5, 0, 1, 0, 2 * Pi);
+        cairo_restore(cr);
+        SetColor(cr, ribbon.Darker(0.35));
+        cairo_fill(cr);
+    }
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy - s * 0.03, s * 0.065, 0, 2 * Pi);
+    FillAndOutline(cr, style, cy - s * 0.1, cy + s * 0.04, ribbon);
+}
+
+bool NoticeEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s)
+{
+    const double ow = style.outlineWidth;
+    if (emblem == "warning")
+    {
+        const Rgba yellow = style.Color("yellow");
+        const std::array<std::pair<double, double>, 3> pts{
+            {{cx, cy - s * 0.44}, {cx + s * 0.48, cy + s * 0.38}, {cx - s * 0.48, cy + s * 0.38}}};
+        RoundTriangle(cr, pts, s * 0.13);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 2);
+        cairo_stroke_preserve(cr);
+        // warm to gold at its foot: the kit's darker foot would turn a yellow olive
+        VerticalGradient(cr, cy - s * 0.44, cy + s * 0.38, yellow.Lighter(0.4), style.Color("gold"));
+        cairo_fill(cr);
+        // a lit rim inside the edge, and a shine up the left side
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy + s * 0.1);
+        cairo_scale(cr, 0.8, 0.8);
+        cairo_translate(cr, -cx, -cy - s * 0.1);
+        RoundTriangle(cr, pts, s * 0.13);
+        cairo_restore(cr);
+        SetColor(cr, yellow.Darker(0.25));
+        cairo_set_line_width(cr, std::max(1.0, s * 0.02));
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - s * 0.06, cy - s * 0.3);
+        cairo_line_to(cr, cx - s * 0.3, cy + s * 0.12);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+        cairo_set_line_width(cr, std::max(1.0, s * 0.04));
+        cairo_stroke(cr);
+        // the mark: a bar narrowing downward over a dot
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - s * 0.06, cy - s * 0.16);
+        cairo_line_to(cr, cx + s * 0.06, cy - s * 0.16);
+        cairo_line_to(cr, cx + s * 0.032, cy + s * 0.12);
+        cairo_line_to(cr, cx - s * 0.032, cy + s * 0.12);
+        cairo_close_path(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, s * 0.04);
+        cairo_stroke_preserve(cr);
+        cairo_fill(cr);
+        cairo_arc(cr, cx, cy + s * 0.24, s * 0.055, 0, 2 * Pi);
+        cairo_fill(cr);
+        return true;
+    }
+    if (emblem == "download")
+    {
+        const Rgba tray = style.Color("blue"), arrow = style.Color("green");
+        const double x0 = cx - s * 0.42, w = s * 0.84, top = cy + s * 0.04, bottom = cy + s * 0.41;
+        // the tray's back and its dark mouth, the arrow going in, then the front lip over its tip
+        RoundRect(cr, x0, top, w, bottom - top, s * 0.08);
+        FillOverOutline(cr, style, top, bottom, tray);
+        RoundRect(cr, x0 + s * 0.1, top + s * 0.04, w - s * 0.2, s * 0.12, s * 0.05);
+        SetColor(cr, tray.Darker(0.5));
+        cairo_fill(cr);
+        const double hw = s * 0.25, sw = s * 0.1, tip = top + s * 0.14, neck = tip - s * 0.22;
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - sw, cy - s * 0.42);
+        cairo_line_to(cr, cx + sw, cy - s * 0.42);
+        cairo_line_to(cr, cx + sw, neck);
+        cairo_line_to(cr, cx + hw, neck);
+        cairo_line_to(cr, cx, tip);
+        cairo_line_to(cr, cx - hw, neck);
+        cairo_line_to(cr, cx - sw, neck);
+        cairo_close_path(cr);
+        FillOverOutline(cr, style, cy - s * 0.42, tip, arrow);
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - sw * 0.45, cy - s * 0.36);
+        cairo_line_to(cr, cx - sw * 0.45, neck - s * 0.02);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+        cairo_set_line_width(cr, std::max(1.0, s * 0.04));
+        cairo_stroke(cr);
+        const double lip = top + s * 0.13;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0, lip);
+        cairo_line_to(cr, x0 + s * 0.08, lip);
+        cairo_line_to(cr, x0 + s * 0.14, lip + s * 0.08);
+        cairo_line_to(cr, x0 + w - s * 0.14, lip + s * 0.08);
+        cairo_line_to(cr, x0 + w - s * 0.08, lip);
+        cairo_line_to(cr, x0 + w, lip);
+        cairo_line_to(cr, x0 + w, bottom - s * 0.08);
+        cairo_arc(cr, x0 + w - s * 0.08, bottom - s * 0.08, s * 0.08, 0, Pi / 2);
+        cairo_arc(cr, x0 + s * 0.08, bottom - s * 0.08, s * 0.08, Pi / 2, Pi);
+        cairo_close_path(cr);
+        FillAndOutline(cr, style, lip, bottom, tray.Lighter(0.1));
+        Gloss(cr, x0 + w * 0.3, lip + s * 0.16, s * 0.14, s * 0.03, 0, 0.5);
+        return true;
+    }
+    if (emblem == "wrench")
+    {
+        // laid along the diagonal, its open jaw up to the right
+        const Rgba steel = style.Color("steel").Lighter(0.15);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, -Pi / 4);
+        const double L = s * 0.4, hw = s * 0.085, hx = s * 0.3, R = s * 0.2, n = s * 0.075, d = s * 0.04;
+        cairo_new_path(cr);
+        cairo_arc(cr, hx, 0, R, Pi + std::asin(hw / R), 2 * Pi - std::asin(n / R));
+        cairo_line_to(cr, hx - d, -n);
+        cairo_line_to(cr, hx - d, n);
+        cairo_arc(cr, hx, 0, R, std::asin(n / R), Pi - std::asin(hw / R));
+        cairo_line_to(cr, -L, hw);
+        cairo_arc(cr, -L, 0, hw * 1.3, Pi / 2, 3 * Pi / 2);
+        cairo_close_path(cr);
+        FillOverOutline(cr, style, -R, R, steel);
+        cairo_new_path(cr);
+        cairo_arc(cr, -L, 0, hw * 0.5, 0, 2 * Pi);
+        SetColor(cr, style.outline);
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        cairo_move_to(cr, -L + hw, -hw * 0.45);
+        cairo_line_to(cr, hx - R * 0.9, -hw * 0.45);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+        cairo_set_line_width(cr, std::max(1.0, s * 0.035));
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        return true;
+    }
+    if (emblem == "heartgift")
+    {
+        const Rgba red = style.Color("pink"), ribbon = style.Color("gold");
+        const double hy = cy + s * 0.06, hs = s * 0.86;
+        HeartPath(cr, cx, hy, hs);
+        FillOverOutline(cr, style, hy - hs * 0.45, hy + hs * 0.42, red);
+        // the ribbon crossing it, clipped to the heart
+        cairo_save(cr);
+        HeartPath(cr, cx, hy, hs);
+        cairo_clip(cr);
+        const double rw = s * 0.13;
+        cairo_rectangle(cr, cx - rw / 2, cy - s * 0.5, rw, s);
+        cairo_rectangle(cr, cx - s * 0.5, hy - rw / 2, s, rw);
+        VerticalGradient(cr, hy - s * 0.4, hy + s * 0.4, ribbon.Lighter(0.35), ribbon.Darker(0.2));
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, std::max(1.0, ow * 0.6));
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        HeartPath(cr, cx, hy, hs);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow);
+        cairo_stroke(cr);
+        Gloss(cr, cx - hs * 0.27, hy - hs * 0.24, hs * 0.085, hs * 0.05, -0.7, 0.85);
+        RibbonBow(cr, style, ribbon, cx, hy - hs * 0.25, s * 1.15);
+        return true;
+    }
+    if (emblem == "balloon")
+    {
+        const Rgba red = style.Color("red");
+        const double by = cy - s * 0.08, rx = s * 0.28, ry = s * 0.33, knot = by + ry;
+        // the string first, curling down from the knot
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, knot + s * 0.04);
+        cairo_curve_to(cr, cx - s * 0.08, knot + s * 0.08, cx + s * 0.08, knot + s * 0.11, cx - s * 0.02,
+                       cy + s * 0.41);
+        OutlinedStroke(cr, style, std::max(1.0, s * 0.02), style.Color("white"));
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, knot - s * 0.02);
+        cairo_line_to(cr, cx + s * 0.05, knot + s * 0.06);
+        cairo_line_to(cr, cx - s * 0.05, knot + s * 0.06);
+        cairo_close_path(cr);
+        FillAndOutline(cr, style, knot, knot + s * 0.06, red.Darker(0.1));
+        // the body: an egg, wider above
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, by - ry);
+        cairo_curve_to(cr, cx + rx * 1.35, by - ry, cx + rx * 1.1, by + ry * 0.7, cx, knot);
+        cairo_curve_to(cr, cx - rx * 1.1, by + ry * 0.7, cx - rx * 1.35, by - ry, cx, by - ry);
+        cairo_close_path(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 2);
+        cairo_stroke_preserve(cr);
+        FillRadial(cr, cx - rx * 0.35, by - ry * 0.4, s * 0.02, cx, by, ry * 1.1, red.Lighter(0.45), red.Darker(0.25));
+        cairo_new_path(cr);
+        Gloss(cr, cx - rx * 0.42, by - ry * 0.42, rx * 0.2, ry * 0.3, 0.5, 0.7);
+        Gloss(cr, cx - rx * 0.55, by + ry * 0.0, rx * 0.06, ry * 0.08, 0.3, 0.5);
+        return true;
+    }
+    if (emblem == "mystery")
+    {
+        const Rgba purple = style.Color("purple");
+        const double w = s * 0.16, r = s * 0.19, hy = cy - s * 0.16;
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, hy, r, Pi * 1.05, Pi * 2.25);
+        cairo_curve_to(cr, cx + r * 0.3, hy + r * 1.2, cx, hy + r * 1.1, cx, cy + s * 0.13);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        LitStroke(cr, style, w, cy - s * 0.44, cy + s * 0.2, purple);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, hy, r, Pi * 1.15, Pi * 1.45);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+        cairo_set_line_width(cr, w * 0.3);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy + s * 0.33, w * 0.6, 0, 2 * Pi);
+        FillOverOutline(cr, style, cy + s * 0.24, cy + s * 0.42, purple);
+        return true;
+    }
+    if (emblem == "ferris")
+    {
+        // legs, a rim on four spokes, a car at each spoke's end; few parts, thick, for a small size
+        const double wy = cy - s * 0.06, R = s * 0.32;
+        const Rgba spoke = style.Color("steel").Lighter(0.2), rim = style.Color("pink");
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - s * 0.28, cy + s * 0.38);
+        cairo_line_to(cr, cx, wy);
+        cairo_line_to(cr, cx + s * 0.28, cy + s * 0.38);
+        OutlinedStroke(cr, style, s * 0.08, style.Color("steel").Lighter(0.2));
+        // a pale disc inside the rim gives the wheel its mass at a small size
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, wy, R, 0, 2 * Pi);
+        FillRadial(cr, cx - R * 0.3, wy - R * 0.4, R * 0.1, cx, wy, R, style.Color("white"), style.Color("ice"));
+        cairo_new_path(cr);
+        for (int i = 0; i < 4; ++i)
+        {
+            const double t = Pi / 4 + i * Pi / 4 * 2;
+            cairo_move_to(cr, cx + R * std::cos(t), wy + R * std::sin(t));
+            cairo_line_to(cr, cx - R * std::cos(t), wy - R * std::sin(t));
+        }
+        SetColor(cr, spoke.Darker(0.2)); // no outline: the spokes stay a light texture at 16 px
+        cairo_set_line_width(cr, s * 0.04);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, wy, R, 0, 2 * Pi);
+        LitStroke(cr, style, s * 0.1, wy - R, wy + R, rim);
+        static const char* cars[] = {"yellow", "blue", "green", "orange", "purple", "teal"};
+        for (int i = 0; i < 6; ++i)
+        {
+            const double t = -Pi / 2 + i * Pi / 3, x = cx + R * std::cos(t), y = wy + R * std::sin(t);
+            cairo_new_path(cr);
+            cairo_arc(cr, x, y + s * 0.02, s * 0.09, 0, 2 * Pi);
+            FillAndOutline(cr, style, y - s * 0.055, y + s * 0.105, style.Color(cars[i]));
+        }
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, wy, s * 0.07, 0, 2 * Pi);
+        FillAndOutline(cr, style, wy - s * 0.07, wy + s * 0.07, style.Color("gold"));
+        return true;
+    }
+    return false;
 }
 
 bool PaintToggle(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)

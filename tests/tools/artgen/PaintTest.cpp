@@ -8,6 +8,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -675,4 +676,80 @@ TEST(PaintTest, AnEffigyBreaksFurtherWithEachHit)
     EXPECT_GT(cracked[0], cracked[1] + 20) << "the second hit cracks it further";
     EXPECT_GT(Differing(level[0], level[1], 0, 0, 100, 100), 300);
     EXPECT_GT(Differing(level[1], level[2], 0, 0, 100, 100), 300);
+}
+
+// The notices' and the small events' marks (the warning sign, the download tray, the wrench, the
+// lives pack, the balloon, the untold prize, the big wheel) each fill their picture inside its
+// edges with the kit's outline, show their own colours, and differ from one another.
+TEST(PaintTest, TheNoticeMarksEachShowTheirOwnColoursInsideTheKitsOutline)
+{
+    using Pixel = std::array<int, 3>; // r, g, b
+    using Test = bool (*)(const Pixel&);
+    const Test yellow = [](const Pixel& p) { return p[0] > 200 && p[1] > 150 && p[2] < 120; };
+    const Test blue = [](const Pixel& p) { return p[2] > p[0] + 60 && p[2] > 150; };
+    const Test green = [](const Pixel& p) { return p[1] > p[0] + 50 && p[1] > p[2] + 30; };
+    const Test steel = [](const Pixel& p)
+    { return std::abs(p[0] - p[1]) < 25 && std::abs(p[1] - p[2]) < 30 && p[1] > 110 && p[1] < 230; };
+    const Test red = [](const Pixel& p) { return p[0] > p[1] + 90 && p[0] > p[2] + 70; };
+    const Test gold = [](const Pixel& p) { return p[0] > 180 && p[1] > 120 && p[1] > p[2] + 70 && p[0] >= p[1]; };
+    const Test purple = [](const Pixel& p) { return p[2] > p[1] + 50 && p[0] > p[1] + 30; };
+    const Test pink = [](const Pixel& p) { return p[0] > 200 && p[2] > p[1] + 30 && p[0] > p[1] + 80; };
+    struct Case
+    {
+        const char* emblem;
+        std::vector<Test> colours; // each covers a part of the mark
+    };
+    const std::array<Case, 7> cases = {{{"warning", {yellow}},
+                                        {"download", {blue, green}},
+                                        {"wrench", {steel}},
+                                        {"heartgift", {pink, gold}},
+                                        {"balloon", {red}},
+                                        {"mystery", {purple}},
+                                        {"ferris", {pink, yellow, blue}}}};
+    ArtGen::Style style;
+    style.palette = {
+        {"gold", {0.95, 0.71, 0.17, 1}},  {"steel", {0.55, 0.59, 0.66, 1}},  {"red", {0.91, 0.25, 0.24, 1}},
+        {"white", {1, 1, 1, 1}},          {"blue", {0.24, 0.52, 0.91, 1}},   {"green", {0.26, 0.73, 0.31, 1}},
+        {"pink", {0.94, 0.44, 0.68, 1}},  {"yellow", {0.97, 0.79, 0.23, 1}}, {"orange", {0.96, 0.54, 0.16, 1}},
+        {"purple", {0.6, 0.36, 0.84, 1}}, {"teal", {0.18, 0.71, 0.66, 1}}};
+    std::array<Surface, cases.size()> drawn;
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.emblem);
+        std::string error;
+        ASSERT_TRUE(Draw(style, "Assets/GameMain/UI/UguiSprite/CommonIcons/Mark.png",
+                         {{"draw", "icon"}, {"emblem", c.emblem}}, 64, 64, drawn[i], error))
+            << error;
+        const Surface& s = drawn[i];
+        int opaque = 0, dark = 0;
+        std::vector<int> coloured(c.colours.size(), 0);
+        for (int y = 0; y < s.h; ++y)
+            for (int x = 0; x < s.w; ++x)
+            {
+                const unsigned char* px = cairo_image_surface_get_data(s.surface.get()) +
+                                          y * cairo_image_surface_get_stride(s.surface.get()) + x * 4;
+                if (px[3] < 200) continue;
+                ++opaque;
+                const Pixel p{px[2], px[1], px[0]};
+                if (p[0] < 90 && p[1] < 70 && p[2] < 90) ++dark;
+                for (size_t k = 0; k < c.colours.size(); ++k)
+                    coloured[k] += c.colours[k](p);
+            }
+        EXPECT_GT(opaque, s.w * s.h / 6) << "the mark reads at its size";
+        EXPECT_GT(dark, s.w) << "the mark has the kit's outline";
+        for (size_t k = 0; k < coloured.size(); ++k)
+            EXPECT_GT(coloured[k], opaque / 40) << "colour " << k << " shows";
+        for (int e = 0; e < s.w; ++e)
+        {
+            EXPECT_LT(s.Alpha(e, 0), 40u) << "inside the picture (top, x " << e << ")";
+            EXPECT_LT(s.Alpha(0, e), 40u) << "inside the picture (left, y " << e << ")";
+            EXPECT_LT(s.Alpha(s.w - 1, e), 40u) << "inside the picture (right, y " << e << ")";
+            EXPECT_LT(s.Alpha(e, s.h - 1), 40u) << "inside the picture (bottom, x " << e << ")";
+        }
+    }
+    for (size_t i = 0; i < cases.size(); ++i)
+        for (size_t j = i + 1; j < cases.size(); ++j)
+            EXPECT_GT(Differing(drawn[i], drawn[j], 0, 0, 64, 64), 64 * 64 / 8)
+                << cases[i].emblem << " and " << cases[j].emblem << " draw the same picture";
 }

@@ -12,6 +12,19 @@ import sys
 
 # rule pattern -> the window that shows it large
 HEROES = {
+    "CommonIcons/(error|error_01)\\.png$": "ErrorCodePanel, PayFailedPanel, PurchaseFailedPanel",
+    "Town/ResourceUpdate_3\\.png$": "ResourceUpdatePanel",
+    "Town/ResourceUpdate_1\\.png$": "ResourceUpdatePanel",
+    "Team/Club_16\\.png$": "EnergyBagPanel",
+    "MiniGame/MiniGame_12\\.png$": "MiniGameStart",
+    "CommonFrames/Advertising_Treat\\.png$": "AdvertisingPanel",
+    "TurnPlate/random\\.png$": "TurnPlatePanel",
+    "TurnPlate/gift\\.png$": "TurnPlatePanel",
+    "Town/LuckyWheelIcon\\.png$": "the town's lucky wheel badge",
+    "Sign/signConner\\.png$": "the daily sign-in's days",
+    "CompetitiveStreak/RewardBox2\\.png$": "SailingRaceGuidePanel",
+    "MatchPass/MatchPass35\\.png$": "MatchPassGuideUI",
+    "Sprites/Item/universal_\\d+\\.png$": "the reward windows' gift",
 }
 
 

@@ -12,6 +12,20 @@ import sys
 
 # rule pattern -> the window that shows it large
 HEROES = {
+    "CompetitiveStreak/sailing_pic_\\d\\.png$": "SailingRacePreparePanel",
+    "Prefabs/SailingRace/SailingRaceBtn\\.prefab$": "TownMainUI",
+    "CompetitiveStreak/Prepare\\.png$": "SailingRacePreparePanel",
+    "CompetitiveStreak/RewardBox0\\.png$": "SailingRaceGuidePanel",
+    "CompetitiveStreak/RewardBox1\\.png$": "SailingRaceGuidePanel",
+    "CompetitiveStreak/RewardBox2\\.png$": "SailingRaceGuidePanel",
+    "CompetitiveStreak/Level1\\.png$": "SailingRacePanel",
+    "CompetitiveStreak/Level2\\.png$": "SailingRacePanel",
+    "CompetitiveStreak/Level3\\.png$": "SailingRacePanel",
+    "CompetitiveStreak/Level1Red\\.png$": "SailingRacePanel",
+    "CompetitiveStreak/Level2Red\\.png$": "SailingRacePanel",
+    "CompetitiveStreak/Level3Red\\.png$": "SailingRacePanel",
+    "CompetitiveStreak/buoy\\.png$": "SailingRacePanel",
+    "Town/BoatBrand\\.png$": "TownMainUI",
 }
 
 

@@ -2391,6 +2391,8 @@ bool BoosterEmblem(cairo_t* cr, const Style& style, const std::string& emblem, d
 
 bool PeopleEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s);
 bool NoticeEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s);
+bool SeaEmblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
+               double cy, double s);
 
 bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
             double cy, double s, std::string& error)
@@ -2429,6 +2431,7 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
     if (BoosterEmblem(cr, style, emblem, cx, cy, s)) return true;
     if (PeopleEmblem(cr, style, emblem, cx, cy, s)) return true;
     if (NoticeEmblem(cr, style, emblem, cx, cy, s)) return true;
+    if (SeaEmblem(cr, style, emblem, params, cx, cy, s)) return true;
     if (emblem == "lock")
     {
         // The shackle: a thick arc, outline under the steel.
@@ -2701,8 +2704,375 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
     }
     error = "no emblem \"" + emblem +
             "\" (coin, star, heart, hand, clipboard, gift, gear, door, person, people, chef, unknown, lock, video, "
-            "coins, crab, wheel, hub, pointer)";
+            "coins, crab, wheel, hub, pointer, sailboat, speedboat, ship, lifering, finish)";
     return false;
+}
+
+// [sea] ---------------------------------------------------------------------------------------
+
+// The sailing race's craft, side on with the bow to the right, each in a box of s on (cx, cy):
+// the waterline at cy + 0.22 s, so the boats of one race sit on one line; the hull in "ink", so
+// the player's boat and the rivals' read apart in their lanes.
+constexpr double SeaWaterline = 0.22;
+
+// A hull from the stern at x0 to the bow at x1: a deck line rising to the bow, a round bilge.
+void SeaHull(cairo_t* cr, const Style& style, const Rgba& ink, double x0, double x1, double deck, double keel)
+{
+    const double len = x1 - x0, rise = (keel - deck) * 0.45;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, deck);
+    cairo_curve_to(cr, x0 + len * 0.55, deck, x1 - len * 0.12, deck - rise * 0.3, x1, deck - rise);
+    cairo_curve_to(cr, x1 - len * 0.08, keel - (keel - deck) * 0.2, x1 - len * 0.22, keel, x1 - len * 0.4, keel);
+    cairo_line_to(cr, x0 + len * 0.08, keel);
+    cairo_curve_to(cr, x0 + len * 0.02, keel, x0 - len * 0.015, deck + (keel - deck) * 0.4, x0, deck);
+    cairo_close_path(cr);
+    FillOverOutline(cr, style, deck - rise, keel, ink);
+    // a white band along the deck and a glint on it: the hull reads as round and lit from above
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, deck);
+    cairo_curve_to(cr, x0 + len * 0.55, deck, x1 - len * 0.12, deck - rise * 0.3, x1, deck - rise);
+    cairo_curve_to(cr, x1 - len * 0.03, deck - rise * 0.2, x1 - len * 0.06, deck + (keel - deck) * 0.2, x1 - len * 0.1,
+                   deck + (keel - deck) * 0.3);
+    cairo_curve_to(cr, x1 - len * 0.3, deck + (keel - deck) * 0.32, x0 + len * 0.3, deck + (keel - deck) * 0.3, x0,
+                   deck + (keel - deck) * 0.3);
+    cairo_close_path(cr);
+    VerticalGradient(cr, deck - rise, deck + (keel - deck) * 0.3, style.Color("white"), style.Color("paper"));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_move_to(cr, x0 + len * 0.12, deck + (keel - deck) * 0.62);
+    cairo_line_to(cr, x1 - len * 0.32, deck + (keel - deck) * 0.62);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+    cairo_set_line_width(cr, std::max(1.0, (keel - deck) * 0.14));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    // the deck's edge, drawn again over the band
+    cairo_move_to(cr, x0, deck);
+    cairo_curve_to(cr, x0 + len * 0.55, deck, x1 - len * 0.12, deck - rise * 0.3, x1, deck - rise);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_stroke(cr);
+}
+
+void Sailboat(cairo_t* cr, const Style& style, const Rgba& ink, double cx, double cy, double s)
+{
+    const double wl = cy + s * SeaWaterline, deck = wl - s * 0.07, keel = wl + s * 0.08;
+    const double mast = cx - s * 0.04, top = cy - s * 0.4, foot = deck - s * 0.04;
+    const Rgba sail = style.Color("white"), shade = style.Color("paper");
+    // the mast behind the sails
+    cairo_move_to(cr, mast, deck);
+    cairo_line_to(cr, mast, top);
+    OutlinedStroke(cr, style, s * 0.035, style.Color("wood"));
+    cairo_new_path(cr);
+    // the mainsail: from the masthead down to the boom's end, its leech bellied out
+    const auto main = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, mast - s * 0.02, top + s * 0.03);
+        cairo_curve_to(cr, mast - s * 0.16, top + s * 0.22, mast - s * 0.3, foot - s * 0.18, mast - s * 0.34, foot);
+        cairo_line_to(cr, mast - s * 0.02, foot);
+        cairo_close_path(cr);
+    };
+    main();
+    FillOverOutline(cr, style, top, foot, sail);
+    // a band of the hull's colour across it, the crew's colours
+    cairo_save(cr);
+    main();
+    cairo_clip(cr);
+    cairo_rectangle(cr, mast - s * 0.4, foot - s * 0.22, s * 0.4, s * 0.09);
+    FillAndOutline(cr, style, foot - s * 0.22, foot - s * 0.13, ink);
+    cairo_restore(cr);
+    // the jib, ahead of the mast down to the bow
+    cairo_new_path(cr);
+    cairo_move_to(cr, mast + s * 0.02, top + s * 0.1);
+    cairo_curve_to(cr, mast + s * 0.14, top + s * 0.26, mast + s * 0.26, foot - s * 0.12, mast + s * 0.32, foot);
+    cairo_line_to(cr, mast + s * 0.02, foot);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    FillOverOutline(cr, style, top, foot, shade);
+    // the boom
+    cairo_move_to(cr, mast - s * 0.34, foot + s * 0.005);
+    cairo_line_to(cr, mast, foot + s * 0.005);
+    OutlinedStroke(cr, style, s * 0.025, style.Color("wood"));
+    cairo_new_path(cr);
+    // a pennant at the masthead
+    cairo_move_to(cr, mast, top);
+    cairo_line_to(cr, mast + s * 0.12, top + s * 0.035);
+    cairo_line_to(cr, mast, top + s * 0.07);
+    cairo_close_path(cr);
+    FillOverOutline(cr, style, top, top + s * 0.07, ink);
+    SeaHull(cr, style, ink, cx - s * 0.36, cx + s * 0.42, deck, keel);
+}
+
+void Speedboat(cairo_t* cr, const Style& style, const Rgba& ink, double cx, double cy, double s)
+{
+    const double wl = cy + s * SeaWaterline, deck = wl - s * 0.13, keel = wl + s * 0.07;
+    const double x0 = cx - s * 0.36, x1 = cx + s * 0.48;
+    // speed lines and the foam thrown up behind the stern
+    for (int i = 0; i < 2; ++i)
+    {
+        const double y = deck + s * 0.01 + i * s * 0.07;
+        cairo_move_to(cr, x0 - s * (0.14 - 0.04 * i), y);
+        cairo_line_to(cr, x0 - s * 0.04, y);
+        OutlinedStroke(cr, style, s * 0.03, style.Color("white"));
+        cairo_new_path(cr);
+    }
+    cairo_move_to(cr, x0 + s * 0.12, wl + s * 0.02);
+    cairo_curve_to(cr, x0, wl - s * 0.02, x0 - s * 0.08, wl - s * 0.01, x0 - s * 0.14, wl + s * 0.06);
+    cairo_curve_to(cr, x0 - s * 0.02, wl + s * 0.08, x0 + s * 0.08, wl + s * 0.08, x0 + s * 0.12, wl + s * 0.02);
+    cairo_close_path(cr);
+    FillOverOutline(cr, style, wl - s * 0.02, wl + s * 0.08, style.Color("white"));
+    // the outboard motor on the transom
+    RoundRect(cr, x0 - s * 0.06, deck - s * 0.12, s * 0.11, s * 0.2, s * 0.035);
+    FillAndOutline(cr, style, deck - s * 0.12, deck + s * 0.08, style.Color("ink").Lighter(0.3));
+    // the windscreen, raked back, and the driver's seat behind it
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - s * 0.02, deck + s * 0.01);
+    cairo_line_to(cr, cx + s * 0.07, deck - s * 0.15);
+    cairo_line_to(cr, cx + s * 0.15, deck - s * 0.15);
+    cairo_line_to(cr, cx + s * 0.25, deck - s * 0.01);
+    cairo_close_path(cr);
+    FillOverOutline(cr, style, deck - s * 0.15, deck, style.Color("ice"));
+    Gloss(cr, cx + s * 0.1, deck - s * 0.08, s * 0.045, s * 0.014, -1.0, 0.8);
+    RoundRect(cr, cx - s * 0.18, deck - s * 0.1, s * 0.11, s * 0.11, s * 0.035);
+    FillAndOutline(cr, style, deck - s * 0.1, deck + s * 0.01, ink.Darker(0.3));
+    SeaHull(cr, style, ink, x0, x1, deck, keel);
+}
+
+void Ship(cairo_t* cr, const Style& style, const Rgba& ink, double cx, double cy, double s)
+{
+    const double wl = cy + s * SeaWaterline, deck = wl - s * 0.1, keel = wl + s * 0.08;
+    const double x0 = cx - s * 0.44, x1 = cx + s * 0.46;
+    // the funnel, in the hull's colour with a dark top
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - s * 0.06, deck - s * 0.3);
+    cairo_line_to(cr, cx + s * 0.1, deck - s * 0.3);
+    cairo_line_to(cr, cx + s * 0.12, deck - s * 0.52);
+    cairo_line_to(cr, cx - s * 0.02, deck - s * 0.52);
+    cairo_close_path(cr);
+    FillOverOutline(cr, style, deck - s * 0.52, deck - s * 0.3, ink);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - s * 0.027, deck - s * 0.46);
+    cairo_line_to(cr, cx + s * 0.115, deck - s * 0.46);
+    cairo_line_to(cr, cx + s * 0.12, deck - s * 0.52);
+    cairo_line_to(cr, cx - s * 0.02, deck - s * 0.52);
+    cairo_close_path(cr);
+    SetColor(cr, style.Color("ink"));
+    cairo_fill(cr);
+    // two white decks, the upper set back, each with a row of windows
+    const struct
+    {
+        double left, right, top, bottom;
+    } tiers[] = {{x0 + s * 0.1, x1 - s * 0.16, deck - s * 0.17, deck + s * 0.01},
+                 {x0 + s * 0.2, x1 - s * 0.3, deck - s * 0.31, deck - s * 0.16}};
+    for (const auto& t : tiers)
+    {
+        RoundRect(cr, t.left, t.top, t.right - t.left, t.bottom - t.top, s * 0.03);
+        FillOverOutline(cr, style, t.top, t.bottom, style.Color("white"));
+    }
+    for (const auto& t : tiers)
+    {
+        const double wy = t.top + (t.bottom - t.top) * 0.3, wh = (t.bottom - t.top) * 0.35;
+        const int n = static_cast<int>((t.right - t.left) / (s * 0.08));
+        for (int i = 0; i < n; ++i)
+        {
+            const double wx = t.left + (t.right - t.left) * (i + 0.5) / n;
+            RoundRect(cr, wx - s * 0.022, wy, s * 0.044, wh, s * 0.012);
+            VerticalGradient(cr, wy, wy + wh, style.Color("ice").Lighter(0.3), style.Color("blue"));
+            cairo_fill(cr);
+        }
+    }
+    SeaHull(cr, style, ink, x0, x1, deck, keel);
+    // portholes along the hull
+    for (int i = 0; i < 4; ++i)
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, x0 + s * (0.16 + 0.15 * i), deck + s * 0.1, s * 0.025, 0, 2 * Pi);
+        FillAndOutline(cr, style, deck + s * 0.075, deck + s * 0.125, style.Color("ice"));
+    }
+}
+
+// The finish: a chequered flag waving from a pole on the left.
+void FinishFlag(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    const double pole = cx - s * 0.3, top = cy - s * 0.38, bottom = cy + s * 0.4;
+    const double fx0 = pole + s * 0.02, fx1 = cx + s * 0.42, fy = top + s * 0.05, fh = s * 0.44, wave = s * 0.06;
+    cairo_move_to(cr, pole, bottom);
+    cairo_line_to(cr, pole, top + s * 0.02);
+    OutlinedStroke(cr, style, s * 0.05, style.Color("steel").Lighter(0.3));
+    cairo_new_path(cr);
+    const auto edge = [&](double y, bool back)
+    {
+        // one wave along both edges: up then down going right, the same read back
+        const double a = back ? fx1 : fx0, b = back ? fx0 : fx1, w = back ? wave : -wave;
+        cairo_curve_to(cr, a + (b - a) * 0.35, y + w, a + (b - a) * 0.65, y - w, b, y);
+    };
+    const auto flag = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, fx0, fy);
+        edge(fy, false);
+        cairo_line_to(cr, fx1, fy + fh);
+        edge(fy + fh, true);
+        cairo_close_path(cr);
+    };
+    flag();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, style.Color("white"));
+    cairo_fill(cr);
+    // the squares, bent with the cloth: each column shifted as the wave lifts it
+    cairo_save(cr);
+    flag();
+    cairo_clip(cr);
+    const int cols = 5, rows = 4;
+    const double cw = (fx1 - fx0) / cols, rh = fh / rows;
+    for (int c = 0; c < cols; ++c)
+        for (int r = 0; r < rows; ++r)
+        {
+            if ((c + r) % 2 == 0) continue;
+            const double xa = fx0 + c * cw, xb = xa + cw;
+            const auto lift = [&](double x)
+            {
+                const double t = (x - fx0) / (fx1 - fx0);
+                return -wave * 0.77 * std::sin(t * 2 * Pi);
+            };
+            cairo_new_path(cr);
+            cairo_move_to(cr, xa, fy + r * rh + lift(xa));
+            cairo_line_to(cr, xb, fy + r * rh + lift(xb));
+            cairo_line_to(cr, xb, fy + (r + 1) * rh + lift(xb));
+            cairo_line_to(cr, xa, fy + (r + 1) * rh + lift(xa));
+            cairo_close_path(cr);
+            SetColor(cr, style.Color("ink"));
+            cairo_fill(cr);
+        }
+    // a shade down the cloth's folds
+    cairo_rectangle(cr, fx0, fy - wave, fx1 - fx0, fh + 2 * wave);
+    cairo_pattern_t* g = cairo_pattern_create_linear(fx0, 0, fx1, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.25);
+    cairo_pattern_add_color_stop_rgba(g, 0.35, 0, 0, 0, 0.12);
+    cairo_pattern_add_color_stop_rgba(g, 0.7, 1, 1, 1, 0.2);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.15);
+    cairo_set_source(cr, g);
+    cairo_pattern_destroy(g);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    flag();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_stroke(cr);
+    // the gold knob on the pole
+    cairo_arc(cr, pole, top, s * 0.055, 0, 2 * Pi);
+    FillAndOutline(cr, style, top - s * 0.055, top + s * 0.055, style.Color("gold"));
+}
+
+// A life ring: white, four red bands, lit from the top left.
+void LifeRing(cairo_t* cr, const Style& style, const Rgba& ink, double cx, double cy, double s)
+{
+    const double r = s * 0.44, hole = r * 0.5;
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    const auto ring = [&]
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, hole, 0, 2 * Pi);
+    };
+    ring();
+    FillRadial(cr, cx - r * 0.3, cy - r * 0.35, r * 0.1, cx, cy, r, style.Color("white"),
+               style.Color("paper").Darker(0.12));
+    cairo_new_path(cr);
+    cairo_save(cr);
+    ring();
+    cairo_clip(cr);
+    for (int i = 0; i < 4; ++i)
+    {
+        const double a = Pi / 4 + i * Pi / 2;
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, r + 1, a - 0.36, a + 0.36);
+        cairo_close_path(cr);
+        FillRadial(cr, cx - r * 0.3, cy - r * 0.35, r * 0.1, cx, cy, r, ink.Lighter(0.3), ink.Darker(0.2));
+        cairo_new_path(cr);
+    }
+    cairo_restore(cr);
+    ring();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_stroke(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, (r + hole) / 2, Pi * 1.1, Pi * 1.4);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+    cairo_set_line_width(cr, (r - hole) * 0.22);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+// With "sea", a craft rides a band of waves across its picture, its keel under the crests.
+void SeaWaves(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    // the band tapers to a point at either end, so it reads as a swell, not a box
+    const double wl = cy + s * SeaWaterline, half = s * 0.62, crest = wl + s * 0.055, bottom = wl + s * 0.12;
+    const int humps = 5;
+    const double step = 2 * half / humps, amp = s * 0.022;
+    const auto crests = [&]
+    {
+        cairo_move_to(cr, cx - half, bottom);
+        for (int i = 0; i < humps; ++i)
+        {
+            const double x = cx - half + i * step, from = i == 0 ? bottom : crest;
+            const double to = i == humps - 1 ? bottom : crest;
+            cairo_curve_to(cr, x + step * 0.3, from - amp * 2, x + step * 0.7, to - amp * 2, x + step, to);
+        }
+    };
+    cairo_new_path(cr);
+    crests();
+    cairo_curve_to(cr, cx + half * 0.5, bottom + amp * 1.5, cx - half * 0.5, bottom + amp * 1.5, cx - half, bottom);
+    cairo_close_path(cr);
+    FillOverOutline(cr, style, crest - amp * 2, bottom, style.Color("water"));
+    cairo_new_path(cr);
+    crests();
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+    cairo_set_line_width(cr, s * 0.018);
+    cairo_stroke(cr);
+}
+
+bool SeaEmblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
+               double cy, double s)
+{
+    using Craft = void (*)(cairo_t*, const Style&, const Rgba&, double, double, double);
+    static const struct
+    {
+        const char* name;
+        Craft paint;
+        const char* ink;
+    } craft[] = {
+        {"sailboat", Sailboat, "blue"},
+        {"speedboat", Speedboat, "blue"},
+        {"ship", Ship, "blue"},
+        {"lifering", LifeRing, "red"},
+    };
+    cairo_save(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    bool drawn = true;
+    if (emblem == "finish")
+        FinishFlag(cr, style, cx, cy, s);
+    else
+    {
+        drawn = false;
+        for (const auto& row : craft)
+            if (emblem == row.name)
+            {
+                row.paint(cr, style, style.Color(Str(params, "ink", row.ink)), cx, cy, s);
+                if (Flag(params, "sea")) SeaWaves(cr, style, cx, cy, s);
+                drawn = true;
+            }
+    }
+    cairo_restore(cr);
+    return drawn;
 }
 
 bool PaintIcon(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string& error)

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <fmt/format.h>
+#include <vector>
 
 namespace Orvik
 {
@@ -140,7 +141,8 @@ void CommonMainGetAnim::AddBall(int count, const std::function<void()>& finish)
     {
         if (text == nullptr) continue;
         text->SetSortingOrder(static_cast<int>(obj.size()) + 2);
-        if (Platform::TextLabel* shadow = ShadowOf(text)) shadow->SetSortingOrder(static_cast<int>(obj.size()) + 1);
+        for (Platform::TextLabel* shadow : ShadowsOf(text))
+            shadow->SetSortingOrder(static_cast<int>(obj.size()) + 1);
     }
     const bool right = _data.EndPos.x > 0.0f;
     const Platform::Vector3 textOffset{right ? -60.0f : 60.0f, -20, 0};
@@ -338,21 +340,27 @@ void CommonMainGetAnim::PlayBallFly(const std::function<void()>& finish)
     }
 }
 
-Platform::TextLabel* CommonMainGetAnim::ShadowOf(Platform::TextLabel* text)
+std::vector<Platform::TextLabel*> CommonMainGetAnim::ShadowsOf(Platform::TextLabel* text)
 {
-    Platform::SceneObject* shadow = text != nullptr ? text->Object()->Find("shadow") : nullptr;
-    return shadow != nullptr ? shadow->GetComponent<Platform::TextLabel>() : nullptr;
+    std::vector<Platform::TextLabel*> shadows;
+    if (text == nullptr) return shadows;
+    for (Platform::SceneObject* child : text->Object()->Children())
+        if (auto* label = child->GetComponent<Platform::TextLabel>()) shadows.push_back(label);
+    return shadows;
 }
 
 void CommonMainGetAnim::WriteCount(Platform::TextLabel* text, const std::string& count)
 {
     text->SetText(count);
-    if (Platform::TextLabel* shadow = ShadowOf(text)) shadow->SetText(count);
+    for (Platform::TextLabel* shadow : ShadowsOf(text))
+        shadow->SetText(count);
 }
 
 void CommonMainGetAnim::FadeCount(Platform::TextLabel* text, float alpha, float seconds, float delay)
 {
-    for (Platform::TextLabel* label : {text, ShadowOf(text)})
+    std::vector<Platform::TextLabel*> labels = ShadowsOf(text);
+    labels.push_back(text);
+    for (Platform::TextLabel* label : labels)
     {
         if (label == nullptr) continue;
         if (seconds <= 0.0f && delay <= 0.0f)

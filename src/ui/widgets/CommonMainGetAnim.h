@@ -65,9 +65,9 @@ private:
     // The template's burst at a world point, at `size` percent of its own size (on the panel's
     // canvas its parts are the panel's pixels).
     void PlayEffect(Platform::Vector3 position, float size);
-    // A count's dark copy under it (its child "shadow"): white digits that read over a light
-    // wall as over the grass. Written and faded with it.
-    static Platform::TextLabel* ShadowOf(Platform::TextLabel* text);
+    // A count's dark copies under it (its child labels: a ring round it and a drop shadow), so the
+    // white digits read over a cream wall as over the grass. Written and faded with it.
+    static std::vector<Platform::TextLabel*> ShadowsOf(Platform::TextLabel* text);
     static void WriteCount(Platform::TextLabel* text, const std::string& count);
     // At once when neither takes time.
     static void FadeCount(Platform::TextLabel* text, float alpha, float seconds, float delay);

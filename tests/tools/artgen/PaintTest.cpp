@@ -753,3 +753,81 @@ TEST(PaintTest, TheNoticeMarksEachShowTheirOwnColoursInsideTheKitsOutline)
             EXPECT_GT(Differing(drawn[i], drawn[j], 0, 0, 64, 64), 64 * 64 / 8)
                 << cases[i].emblem << " and " << cases[j].emblem << " draw the same picture";
 }
+
+// The sailing race's marks: its three craft, the start's life ring and the finish flag each draw
+// a picture of their own inside their box with the kit's outline; the craft sit on one waterline
+// and their hull takes the ink, so the player's boat and the rivals' read apart in the lanes.
+TEST(PaintTest, TheRacesCraftRingAndFlagEachDrawTheirOwnAndTheHullTakesTheInk)
+{
+    ArtGen::Style style;
+    style.outline = {0.17, 0.14, 0.25, 1};
+    style.palette = {
+        {"white", {1, 1, 1, 1}},         {"paper", {0.99, 0.97, 0.93, 1}}, {"wood", {0.73, 0.51, 0.3, 1}},
+        {"blue", {0.24, 0.52, 0.91, 1}}, {"red", {0.91, 0.25, 0.24, 1}},   {"ice", {0.56, 0.83, 0.96, 1}},
+        {"ink", {0.17, 0.14, 0.25, 1}},  {"gold", {0.95, 0.71, 0.17, 1}},  {"steel", {0.55, 0.59, 0.66, 1}}};
+    struct Case
+    {
+        const char* emblem;
+        bool craft;
+    };
+    const std::array<Case, 5> cases = {
+        {{"sailboat", true}, {"speedboat", true}, {"ship", true}, {"lifering", false}, {"finish", false}}};
+    const auto draw = [&](const char* emblem, const char* ink, Surface& s)
+    {
+        std::string error;
+        const nlohmann::json params = {{"draw", "icon"}, {"emblem", emblem}, {"ink", ink}};
+        EXPECT_TRUE(Draw(style, "Assets/GameMain/UI/UguiSprite/CompetitiveStreak/Lane.png", params, 120, 80, s, error))
+            << error;
+    };
+    // the hull's pixels of a colour: red well over green and blue, or blue over red
+    const auto inked = [](const Surface& s, bool red)
+    {
+        int n = 0;
+        const unsigned char* data = cairo_image_surface_get_data(s.surface.get());
+        const int stride = cairo_image_surface_get_stride(s.surface.get());
+        for (int y = s.h / 2; y < s.h; ++y)
+            for (int x = 0; x < s.w; ++x)
+            {
+                const unsigned char* px = data + y * stride + x * 4;
+                const int b = px[0], g = px[1], r = px[2];
+                if (px[3] > 250 && (red ? r > g + 80 && r > b + 80 : b > r + 80)) ++n;
+            }
+        return n;
+    };
+    std::array<Surface, cases.size()> drawn;
+    std::vector<int> keels;
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.emblem);
+        Surface& s = drawn[i];
+        draw(c.emblem, "blue", s);
+        const Span span = OpaqueSpan(s);
+        EXPECT_GT((span.x1 - span.x0) * (span.y1 - span.y0), 80 * 80 / 3) << "it fills its box";
+        EXPECT_TRUE(span.x0 > 0 && span.y0 > 0 && span.x1 < s.w - 1 && span.y1 < s.h - 1) << "it stays inside";
+        int outline = 0;
+        const unsigned char* data = cairo_image_surface_get_data(s.surface.get());
+        const int stride = cairo_image_surface_get_stride(s.surface.get());
+        for (int y = 0; y < s.h; ++y)
+            for (int x = 0; x < s.w; ++x)
+            {
+                const unsigned char* px = data + y * stride + x * 4;
+                if (px[3] > 250 && std::max({px[0], px[1], px[2]}) < 80) ++outline;
+            }
+        EXPECT_GT(outline, 150) << "the kit's dark outline";
+        if (!c.craft) continue;
+        keels.push_back(span.y1);
+        Surface rival;
+        draw(c.emblem, "red", rival);
+        EXPECT_GT(inked(s, false), 150) << "a blue hull";
+        EXPECT_GT(inked(rival, true), 150) << "a red hull";
+        EXPECT_LT(inked(rival, false), inked(s, false) / 3) << "the red one is not blue";
+    }
+    for (size_t i = 0; i < cases.size(); ++i)
+        for (size_t j = i + 1; j < cases.size(); ++j)
+            EXPECT_GT(Differing(drawn[i], drawn[j], 0, 0, 120, 80), 120 * 80 / 8)
+                << cases[i].emblem << " and " << cases[j].emblem << " draw the same picture";
+    ASSERT_EQ(keels.size(), 3u);
+    EXPECT_LE(*std::max_element(keels.begin(), keels.end()) - *std::min_element(keels.begin(), keels.end()), 2)
+        << "the craft sit on one waterline";
+}

@@ -25,6 +25,19 @@ HEROES = {
     "CompetitiveStreak/RewardBox2\\.png$": "SailingRaceGuidePanel",
     "MatchPass/MatchPass35\\.png$": "MatchPassGuideUI",
     "Sprites/Item/universal_\\d+\\.png$": "the reward windows' gift",
+    "CompetitiveStreak/sailing_pic_\\d\\.png$": "SailingRacePreparePanel",
+    "Prefabs/SailingRace/SailingRaceBtn\\.prefab$": "TownMainUI",
+    "CompetitiveStreak/Prepare\\.png$": "SailingRacePreparePanel",
+    "CompetitiveStreak/RewardBox0\\.png$": "SailingRaceGuidePanel",
+    "CompetitiveStreak/RewardBox1\\.png$": "SailingRaceGuidePanel",
+    "CompetitiveStreak/Level1\\.png$": "SailingRacePanel",
+    "CompetitiveStreak/Level2\\.png$": "SailingRacePanel",
+    "CompetitiveStreak/Level3\\.png$": "SailingRacePanel",
+    "CompetitiveStreak/Level1Red\\.png$": "SailingRacePanel",
+    "CompetitiveStreak/Level2Red\\.png$": "SailingRacePanel",
+    "CompetitiveStreak/Level3Red\\.png$": "SailingRacePanel",
+    "CompetitiveStreak/buoy\\.png$": "SailingRacePanel",
+    "Town/BoatBrand\\.png$": "TownMainUI",
 }
 
 

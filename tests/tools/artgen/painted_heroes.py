@@ -12,6 +12,30 @@ import sys
 
 # rule pattern -> the window that shows it large
 HEROES = {
+    "Team/Club_34\\.png$": "the team's member ranking",
+    "Team/Club_35\\.png$": "the team's member ranking",
+    "Team/Club_36\\.png$": "the team's member ranking",
+    "FullLevel/First\\.png$": "the league ranking",
+    "FullLevel/Second\\.png$": "the league ranking",
+    "FullLevel/Third\\.png$": "the league ranking",
+    "CommonIcons/middle\\.png$": "the reward window",
+    "Level/PassCup\\.png$": "the level won window",
+    "CompetitiveStreak/First\\.png$": "the sailing race ranking",
+    "CompetitiveStreak/FirstTip\\.png$": "the sailing race ranking",
+    "MatchPass/MatchPass2\\.png$": "MatchPassGuideUI",
+    "MatchPass/MatchPass4\\.png$": "MatchPassStartUI",
+    "OneHourMatch/publicity\\.png$": "OneHourMatchStart",
+    "MatchPass/MatchPass37\\.png$": "MatchPassGuideUI",
+    "OneHourMatch/Description3\\.png$": "OneHourMatchRule",
+    "Team/TeamTabDrama\\.png$": "TeamMainPanel",
+    "Team/TeamTabDrama1\\.png$": "TeamMainPanel",
+    "Task/TaskGuide_(5|6|7)\\.png$": "TaskGuideUI",
+    "Sprites/(?:Item|EndlessTreasureItem)/icon24\\.png$": "the reward tiles",
+    "Sprites/(?:Item|EndlessTreasureItem)/icon_7001\\.png$": "the reward tiles",
+    "CommonIcons/(smallCup)\\.png$": "the town's league button",
+    "Town/MatchPassBtn\\.png$": "the town's pass button",
+    "FullLevel/FullLevelStartBadge\\.png$": "FullLevelStart",
+    "MatchPass/MatchPass8\\.png$": "MatchPassGuideUI",
 }
 
 

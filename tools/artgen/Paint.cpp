@@ -2389,6 +2389,442 @@ bool BoosterEmblem(cairo_t* cr, const Style& style, const std::string& emblem, d
     return false;
 }
 
+// [prizes] ------------------------------------------------------------------------------------
+// The prizes and passes an event window shows large: "trophy" (a gold cup with two handles on a
+// plinth), "medal" (a disc on a two-strap ribbon; "place" 1..3 sets its metal and number),
+// "ticket" (the event pass: a ticket with notched ends, a perforated stub and a star), "crown",
+// and "cottage" (a small house in its garden). Each fills about 0.9 of s.
+
+// A horizontal sweep across [x0, x1] for a round metal body: lit left of middle, dark at the right.
+void MetalSweep(cairo_t* cr, double x0, double x1, const Rgba& c)
+{
+    cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x1, 0);
+    const std::pair<double, Rgba> stops[] = {
+        {0, c.Darker(0.05)}, {0.3, c.Lighter(0.55)}, {0.62, c.Lighter(0.1)}, {1, c.Darker(0.3)}};
+    for (const auto& [at, k] : stops)
+        cairo_pattern_add_color_stop_rgba(g, at, k.r, k.g, k.b, k.a);
+    cairo_set_source(cr, g);
+    cairo_pattern_destroy(g);
+}
+
+// The current path swept with the metal over an outline.
+void MetalFill(cairo_t* cr, const Style& style, double x0, double x1, const Rgba& c)
+{
+    MetalSweep(cr, x0, x1, c);
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_stroke(cr);
+}
+
+void TrophyCup(cairo_t* cr, const Style& style, const Rgba& gold, double cx, double cy, double s)
+{
+    const double ow = style.outlineWidth;
+    const double rim = cy - s * 0.36, rw = s * 0.27, neck = cy + s * 0.1;
+    // the handles, behind the bowl: a loop out from below the rim and back in lower down
+    for (const double side : {-1.0, 1.0})
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + side * rw * 0.9, rim + s * 0.06);
+        cairo_curve_to(cr, cx + side * s * 0.48, rim + s * 0.02, cx + side * s * 0.5, rim + s * 0.28,
+                       cx + side * s * 0.15, rim + s * 0.36);
+        OutlinedStroke(cr, style, s * 0.065, gold.Darker(0.08));
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + side * s * 0.33, rim + s * 0.07);
+        cairo_curve_to(cr, cx + side * s * 0.41, rim + s * 0.08, cx + side * s * 0.42, rim + s * 0.15,
+                       cx + side * s * 0.4, rim + s * 0.19);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+        cairo_set_line_width(cr, s * 0.02);
+        cairo_stroke(cr);
+    }
+    // the plinth: a dark wooden block with a gold plate, under a gold foot
+    const double px = cx - s * 0.25, pw = s * 0.5, py = cy + s * 0.3, ph = s * 0.15;
+    RoundRect(cr, px, py, pw, ph, s * 0.03);
+    FillAndOutline(cr, style, py, py + ph, style.Color("wood").Darker(0.35));
+    RoundRect(cr, cx - s * 0.13, py + ph * 0.28, s * 0.26, ph * 0.44, s * 0.015);
+    VerticalGradient(cr, py, py + ph, gold.Lighter(0.4), gold.Darker(0.15));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - s * 0.07, neck);
+    cairo_line_to(cr, cx + s * 0.07, neck);
+    cairo_curve_to(cr, cx + s * 0.06, py - s * 0.08, cx + s * 0.18, py - s * 0.04, cx + s * 0.19, py);
+    cairo_line_to(cr, cx - s * 0.19, py);
+    cairo_curve_to(cr, cx - s * 0.18, py - s * 0.04, cx - s * 0.06, py - s * 0.08, cx - s * 0.07, neck);
+    cairo_close_path(cr);
+    MetalFill(cr, style, cx - s * 0.19, cx + s * 0.19, gold);
+    // the knot on the stem
+    cairo_new_path(cr);
+    EllipseArc(cr, cx, neck + s * 0.07, s * 0.085, s * 0.035, 0, 2 * Pi);
+    MetalFill(cr, style, cx - s * 0.085, cx + s * 0.085, gold.Darker(0.05));
+    // the bowl: straight below the rim, rounding in to the stem
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - rw, rim);
+    cairo_line_to(cr, cx + rw, rim);
+    cairo_curve_to(cr, cx + rw, rim + s * 0.26, cx + s * 0.16, neck - s * 0.04, cx + s * 0.06, neck + s * 0.02);
+    cairo_line_to(cr, cx - s * 0.06, neck + s * 0.02);
+    cairo_curve_to(cr, cx - s * 0.16, neck - s * 0.04, cx - rw, rim + s * 0.26, cx - rw, rim);
+    cairo_close_path(cr);
+    MetalFill(cr, style, cx - rw, cx + rw, gold);
+    // the mouth: the cup's shaded inside seen over its lip
+    cairo_new_path(cr);
+    EllipseArc(cr, cx, rim, rw, s * 0.06, 0, 2 * Pi);
+    VerticalGradient(cr, rim - s * 0.06, rim + s * 0.06, gold.Darker(0.45), gold.Darker(0.15));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow);
+    cairo_stroke(cr);
+    // a star struck on its front, and a long glint down its lit side
+    cairo_save(cr);
+    cairo_new_path(cr);
+    const double sy = rim + s * 0.19, sr = s * 0.09;
+    for (int i = 0; i < 10; ++i)
+    {
+        const double a = -Pi / 2 + i * Pi / 5, k = i % 2 ? sr * 0.45 : sr;
+        cairo_line_to(cr, cx + std::cos(a) * k, sy + std::sin(a) * k);
+    }
+    cairo_close_path(cr);
+    VerticalGradient(cr, sy - sr, sy + sr, gold.Lighter(0.75), gold.Lighter(0.3));
+    cairo_fill_preserve(cr);
+    SetColor(cr, gold.Darker(0.4));
+    cairo_set_line_width(cr, std::max(1.0, ow * 0.5));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - rw * 0.68, rim + s * 0.09);
+    cairo_curve_to(cr, cx - rw * 0.66, rim + s * 0.22, cx - rw * 0.5, rim + s * 0.3, cx - rw * 0.32, rim + s * 0.35);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+    cairo_set_line_width(cr, s * 0.035);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+// A medal's metal and number by its place: gold, silver, bronze; 0 is a plain gold medal with a star.
+Rgba MedalMetal(const Style& style, int place)
+{
+    if (place == 2) return style.Color("#c3ccd8");
+    if (place == 3) return style.Color("#d0874a");
+    return style.Color("gold");
+}
+
+void Medal(cairo_t* cr, const Style& style, const Rgba& metal, int place, double cx, double cy, double s)
+{
+    const double ow = style.outlineWidth;
+    const Rgba left = style.Color("blue"), right = style.Color("red");
+    const double top = cy - s * 0.46, dy = cy + s * 0.15, R = s * 0.29;
+    // the ribbon: two straps crossing down from the top to the disc's ring
+    for (const double side : {1.0, -1.0})
+    {
+        const Rgba c = side < 0 ? left : right;
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + side * s * 0.36, top);
+        cairo_line_to(cr, cx + side * s * 0.13, top);
+        cairo_line_to(cr, cx - side * s * 0.1, dy - R * 0.6);
+        cairo_line_to(cr, cx + side * s * 0.12, dy - R * 0.6);
+        cairo_close_path(cr);
+        FillAndOutline(cr, style, top, dy, c);
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + side * s * 0.245, top + s * 0.02);
+        cairo_line_to(cr, cx + side * s * 0.01, dy - R * 0.66);
+        SetColor(cr, c.Lighter(0.45));
+        cairo_set_line_width(cr, s * 0.035);
+        cairo_stroke(cr);
+    }
+    // the disc: a rim lit from the top left round a sunken face
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, dy, R, 0, 2 * Pi);
+    FillAndOutline(cr, style, dy - R, dy + R, metal);
+    const double face = R * 0.74;
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, dy, face, 0, 2 * Pi);
+    VerticalGradient(cr, dy - face, dy + face, metal.Darker(0.12), metal.Lighter(0.35));
+    cairo_fill_preserve(cr);
+    SetColor(cr, metal.Darker(0.4));
+    cairo_set_line_width(cr, std::max(1.0, ow * 0.55));
+    cairo_stroke(cr);
+    if (place >= 1 && place <= 3)
+    {
+        // the place, embossed: a dark edge below right, a light one above left
+        const std::string digit = std::to_string(place);
+        cairo_save(cr);
+        cairo_select_font_face(cr, style.textFont.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, face * 1.5);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, digit.c_str(), &e);
+        const double k = face * 1.1 / std::max(1.0, e.height);
+        const double d = std::max(0.6, s * 0.018);
+        const std::pair<double, Rgba> marks[] = {
+            {d, metal.Darker(0.5)}, {-d * 0.6, metal.Lighter(0.7)}, {0, metal.Darker(0.15)}};
+        for (const auto& [off, c] : marks)
+        {
+            cairo_save(cr);
+            cairo_translate(cr, cx + off, dy + off);
+            cairo_scale(cr, k, k);
+            cairo_move_to(cr, -e.x_bearing - e.width / 2, -e.y_bearing - e.height / 2);
+            SetColor(cr, c);
+            cairo_show_text(cr, digit.c_str());
+            cairo_restore(cr);
+        }
+        cairo_restore(cr);
+    }
+    else
+        BevelStar(cr, style, metal.Lighter(0.15), cx, dy - s * 0.01, face * 1.45);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, dy, (R + face) / 2, Pi * 1.08, Pi * 1.45);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+    cairo_set_line_width(cr, (R - face) * 0.4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+void Ticket(cairo_t* cr, const Style& style, const Rgba& paper, double cx, double cy, double s)
+{
+    const double ow = style.outlineWidth, w = s * 0.84, h = s * 0.5, notch = h * 0.16, r = s * 0.05;
+    const double stub = -w / 2 + w * 0.3; // the perforation, across the ticket
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, -0.26);
+    // the outline: rounded corners, a half-round bite out of each end's middle
+    const auto body = [&]
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, -w / 2 + r, -h / 2 + r, r, Pi, 1.5 * Pi);
+        cairo_arc(cr, w / 2 - r, -h / 2 + r, r, 1.5 * Pi, 2 * Pi);
+        cairo_arc_negative(cr, w / 2, 0, notch, 1.5 * Pi, 0.5 * Pi);
+        cairo_arc(cr, w / 2 - r, h / 2 - r, r, 0, 0.5 * Pi);
+        cairo_arc(cr, -w / 2 + r, h / 2 - r, r, 0.5 * Pi, Pi);
+        cairo_arc_negative(cr, -w / 2, 0, notch, 0.5 * Pi, -0.5 * Pi);
+        cairo_close_path(cr);
+    };
+    body();
+    FillOverOutline(cr, style, -h / 2, h / 2, paper);
+    // the stub a shade deeper, parted from the rest by the perforation's holes
+    cairo_save(cr);
+    body();
+    cairo_clip(cr);
+    cairo_rectangle(cr, -w / 2, -h / 2, stub + w / 2, h);
+    SetColor(cr, paper.Darker(0.14).WithAlpha(0.8));
+    cairo_fill(cr);
+    // a band of print along the long part's edges
+    for (const double y : {-h / 2 + h * 0.13, h / 2 - h * 0.13})
+    {
+        cairo_move_to(cr, stub + w * 0.06, y);
+        cairo_line_to(cr, w / 2 - notch - w * 0.04, y);
+    }
+    SetColor(cr, paper.Darker(0.35));
+    cairo_set_line_width(cr, std::max(1.0, s * 0.018));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    for (int i = 0; i < 6; ++i)
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, stub, -h / 2 + h * (i + 0.5) / 6, std::max(0.8, s * 0.018), 0, 2 * Pi);
+        SetColor(cr, style.outline.WithAlpha(0.75));
+        cairo_fill(cr);
+    }
+    // a white star on the long part, its outline thin so it still reads on a small ticket, and a
+    // dot on the stub
+    cairo_new_path(cr);
+    const double sx = stub + (w / 2 - notch - stub) / 2, sr = h * 0.32;
+    for (int i = 0; i < 10; ++i)
+    {
+        const double a = -Pi / 2 + i * Pi / 5, k = i % 2 ? sr * 0.45 : sr;
+        cairo_line_to(cr, sx + std::cos(a) * k, std::sin(a) * k + sr * 0.06);
+    }
+    cairo_close_path(cr);
+    VerticalGradient(cr, -sr, sr, style.Color("white"), style.Color("cream"));
+    cairo_fill_preserve(cr);
+    SetColor(cr, paper.Darker(0.5));
+    cairo_set_line_width(cr, std::clamp(s * 0.02, 0.8, ow * 0.6));
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, (-w / 2 + notch + stub) / 2, 0, h * 0.1, 0, 2 * Pi);
+    SetColor(cr, paper.Darker(0.4));
+    cairo_fill(cr);
+    // the gloss along its top edge
+    cairo_new_path(cr);
+    cairo_move_to(cr, -w / 2 + r * 1.6, -h / 2 + ow * 1.2);
+    cairo_line_to(cr, w / 2 - r * 1.6, -h / 2 + ow * 1.2);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+    cairo_set_line_width(cr, std::max(1.0, s * 0.025));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void Crown(cairo_t* cr, const Style& style, const Rgba& gold, double cx, double cy, double s)
+{
+    const double ow = style.outlineWidth, w = s * 0.39, base = cy + s * 0.3, band = cy + s * 0.1;
+    // five points: the middle and the outer ones tall, each tipped with a ball
+    const double tips[5][2] = {{-1.0, -0.24}, {-0.5, -0.06}, {0, -0.3}, {0.5, -0.06}, {1.0, -0.24}};
+    for (const auto& t : tips)
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx + t[0] * w * 1.02, cy + s * t[1] - s * 0.06, s * 0.055, 0, 2 * Pi);
+        FillAndOutline(cr, style, cy + s * t[1] - s * 0.12, cy + s * t[1], gold);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - w * 0.86, base);
+    cairo_line_to(cr, cx - w * 1.02, cy + s * tips[0][1]);
+    for (int i = 0; i < 4; ++i)
+    {
+        // each valley between two points dips to just above the band
+        const double vx = (tips[i][0] + tips[i + 1][0]) / 2 * w;
+        cairo_line_to(cr, cx + vx, band - s * 0.04);
+        cairo_line_to(cr, cx + tips[i + 1][0] * w * 1.02, cy + s * tips[i + 1][1]);
+    }
+    cairo_line_to(cr, cx + w * 0.86, base);
+    cairo_close_path(cr);
+    MetalFill(cr, style, cx - w, cx + w, gold);
+    // the band across the bottom, its jewels: red in the middle, blue either side
+    RoundRect(cr, cx - w * 0.92, band, w * 1.84, base - band + s * 0.04, s * 0.03);
+    MetalFill(cr, style, cx - w, cx + w, gold.Darker(0.08));
+    const double jy = (band + base + s * 0.04) / 2;
+    for (const double jx : {-0.56, 0.0, 0.56})
+    {
+        const Rgba c = style.Color(jx == 0.0 ? "red" : "blue");
+        const double jr = jx == 0.0 ? s * 0.065 : s * 0.05;
+        cairo_new_path(cr);
+        cairo_arc(cr, cx + jx * w, jy, jr, 0, 2 * Pi);
+        FillRadial(cr, cx + jx * w - jr * 0.3, jy - jr * 0.35, jr * 0.1, cx + jx * w, jy, jr, c.Lighter(0.55),
+                   c.Darker(0.2));
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, std::max(1.0, ow * 0.7));
+        cairo_stroke(cr);
+        Gloss(cr, cx + jx * w - jr * 0.3, jy - jr * 0.35, jr * 0.28, jr * 0.18, -0.5, 0.85);
+    }
+    // a glint along the band's top
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - w * 0.78, band + s * 0.03);
+    cairo_line_to(cr, cx - w * 0.2, band + s * 0.03);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+    cairo_set_line_width(cr, std::max(1.0, s * 0.025));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+// A small cottage in its garden: a red roof with a chimney over cream walls, a lit window and a
+// door, a round bush beside it and a low fence in front, on a mound of grass.
+void CottageInGarden(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    const double ow = style.outlineWidth;
+    const Rgba grass = style.Color("grass"), roof = style.Color("roof"), wall = style.Color("cream");
+    // a little inside its box, so the lawn's round still fits a badge's disc
+    s *= 0.94;
+    const double ground = cy + s * 0.27;
+    cairo_new_path(cr);
+    EllipseArc(cr, cx, ground + s * 0.04, s * 0.44, s * 0.11, 0, 2 * Pi);
+    FillAndOutline(cr, style, ground - s * 0.08, ground + s * 0.16, grass);
+    // the bush behind on the right
+    cairo_new_path(cr);
+    cairo_arc(cr, cx + s * 0.3, ground - s * 0.1, s * 0.14, 0, 2 * Pi);
+    FillAndOutline(cr, style, ground - s * 0.24, ground + s * 0.04, style.Color("green"));
+    // the chimney, then the walls and the roof over them
+    const double wx = cx - s * 0.26, ww = s * 0.44, wy = cy - s * 0.06, eave = cy - s * 0.04;
+    cairo_rectangle(cr, cx + s * 0.04, cy - s * 0.4, s * 0.09, s * 0.22);
+    FillAndOutline(cr, style, cy - s * 0.4, cy - s * 0.18, style.Color("stone"));
+    cairo_rectangle(cr, wx, wy, ww, ground - wy);
+    FillAndOutline(cr, style, wy, ground, wall);
+    cairo_new_path(cr);
+    cairo_move_to(cr, wx - s * 0.07, eave);
+    cairo_line_to(cr, wx + ww / 2, cy - s * 0.4);
+    cairo_line_to(cr, wx + ww + s * 0.07, eave);
+    cairo_close_path(cr);
+    FillOverOutline(cr, style, cy - s * 0.4, eave, roof);
+    cairo_new_path(cr);
+    cairo_move_to(cr, wx - s * 0.01, eave - s * 0.05);
+    cairo_line_to(cr, wx + ww / 2, cy - s * 0.32);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+    cairo_set_line_width(cr, s * 0.025);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    // the door, the lit window
+    const double dx = wx + ww * 0.56, dw = ww * 0.28, dy = ground - s * 0.2;
+    RoundRect(cr, dx, dy, dw, ground - dy, s * 0.04);
+    FillAndOutline(cr, style, dy, ground, style.Color("wood"));
+    cairo_new_path(cr);
+    cairo_arc(cr, dx + dw * 0.75, dy + s * 0.11, s * 0.014, 0, 2 * Pi);
+    SetColor(cr, style.Color("gold"));
+    cairo_fill(cr);
+    const double nx = wx + ww * 0.12, ny = wy + s * 0.09, nw = ww * 0.3;
+    cairo_rectangle(cr, nx, ny, nw, nw);
+    VerticalGradient(cr, ny, ny + nw, style.Color("yellow").Lighter(0.5), style.Color("orange"));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, std::max(1.0, ow * 0.7));
+    cairo_stroke(cr);
+    cairo_move_to(cr, nx + nw / 2, ny);
+    cairo_line_to(cr, nx + nw / 2, ny + nw);
+    cairo_move_to(cr, nx, ny + nw / 2);
+    cairo_line_to(cr, nx + nw, ny + nw / 2);
+    cairo_set_line_width(cr, std::max(1.0, ow * 0.5));
+    cairo_stroke(cr);
+    // the fence in front, pointed white pickets over a rail, left of the path to the door
+    const Rgba white = style.Color("white");
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - s * 0.42, ground + s * 0.01);
+    cairo_line_to(cr, dx - s * 0.04, ground + s * 0.01);
+    OutlinedStroke(cr, style, s * 0.028, white.Darker(0.08));
+    for (int i = 0; i < 4; ++i)
+    {
+        const double px = cx - s * 0.4 + i * s * 0.09, pw = s * 0.05;
+        cairo_new_path(cr);
+        cairo_move_to(cr, px - pw / 2, ground + s * 0.09);
+        cairo_line_to(cr, px - pw / 2, ground - s * 0.05);
+        cairo_line_to(cr, px, ground - s * 0.09);
+        cairo_line_to(cr, px + pw / 2, ground - s * 0.05);
+        cairo_line_to(cr, px + pw / 2, ground + s * 0.09);
+        cairo_close_path(cr);
+        FillAndOutline(cr, style, ground - s * 0.09, ground + s * 0.09, white);
+    }
+    // flowers in the grass on the right
+    const struct
+    {
+        double x, y;
+        const char* c;
+    } flowers[] = {{0.22, 0.36, "pink"}, {0.33, 0.33, "yellow"}, {0.41, 0.38, "red"}};
+    for (const auto& [fx, fy, c] : flowers)
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx + s * fx, cy + s * fy, s * 0.028, 0, 2 * Pi);
+        SetColor(cr, style.Color(c));
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, std::max(1.0, ow * 0.5));
+        cairo_stroke(cr);
+    }
+}
+
+bool PrizeEmblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
+                 double cy, double s)
+{
+    using InkedPainter = void (*)(cairo_t*, const Style&, const Rgba&, double, double, double);
+    static const struct
+    {
+        const char* name;
+        InkedPainter paint;
+        const char* ink;
+    } inked[] = {{"trophy", TrophyCup, "gold"}, {"ticket", Ticket, "gold"}, {"crown", Crown, "gold"}};
+    for (const auto& row : inked)
+        if (emblem == row.name)
+        {
+            row.paint(cr, style, style.Color(Str(params, "ink", row.ink)), cx, cy, s);
+            return true;
+        }
+    if (emblem == "medal")
+    {
+        const int place = std::clamp(static_cast<int>(Num(params, "place", 0)), 0, 3);
+        const Rgba metal = params.contains("ink") ? style.Color(Str(params, "ink", "gold")) : MedalMetal(style, place);
+        Medal(cr, style, metal, place, cx, cy, s);
+        return true;
+    }
+    if (emblem == "cottage")
+    {
+        CottageInGarden(cr, style, cx, cy, s);
+        return true;
+    }
+    return false;
+}
+
 bool PeopleEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s);
 bool NoticeEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s);
 bool SeaEmblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
@@ -2432,6 +2868,7 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
     if (PeopleEmblem(cr, style, emblem, cx, cy, s)) return true;
     if (NoticeEmblem(cr, style, emblem, cx, cy, s)) return true;
     if (SeaEmblem(cr, style, emblem, params, cx, cy, s)) return true;
+    if (PrizeEmblem(cr, style, emblem, params, cx, cy, s)) return true;
     if (emblem == "lock")
     {
         // The shackle: a thick arc, outline under the steel.
@@ -3201,7 +3638,7 @@ bool PaintIcon(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
         cairo_save(cr);
         // on a badge it keeps inside the disc; alone it fills the picture, or "glyphScale" of it
         const double size = !badge.empty() ? g * 1.25 : p.params.contains("glyphScale") ? g : s;
-        const bool drawn = Emblem(cr, style, emblem, p.params, cx, cy, size, error);
+        const bool drawn = Emblem(cr, style, emblem, p.params, cx, cy - s * Num(p.params, "glyphRise", 0), size, error);
         cairo_restore(cr);
         if (!drawn) return false;
     }
@@ -5509,6 +5946,20 @@ bool PaintCard(cairo_t* cr, const Style& style, const Picture& p, Insets& insets
     {
         Shadow(cr, p.w * gx, p.h * gy + s * Num(p.params, "glyphScale", 0.4) * 0.45, s * 0.3, s * 0.06, 0.35);
         Glyph(cr, style, glyph, p.w * gx, p.h * gy, s * Num(p.params, "glyphScale", 0.4));
+    }
+    if (const std::string emblem = Str(p.params, "emblem", ""); !emblem.empty())
+    {
+        // a painted emblem in the glyph's place, standing on the same shadow
+        const double size = s * Num(p.params, "glyphScale", 0.4);
+        Shadow(cr, p.w * gx, p.h * gy + size * 0.45, s * 0.3, s * 0.06, 0.35);
+        cairo_save(cr);
+        const bool drawn = Emblem(cr, style, emblem, p.params, p.w * gx, p.h * gy, size, error);
+        cairo_restore(cr);
+        if (!drawn)
+        {
+            cairo_restore(cr);
+            return false;
+        }
     }
     cairo_restore(cr);
     return true;

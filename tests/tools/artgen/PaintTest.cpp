@@ -3,9 +3,13 @@
 
 #include "Paint.h"
 
+#include "Style.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -830,4 +834,63 @@ TEST(PaintTest, TheRacesCraftRingAndFlagEachDrawTheirOwnAndTheHullTakesTheInk)
     ASSERT_EQ(keels.size(), 3u);
     EXPECT_LE(*std::max_element(keels.begin(), keels.end()) - *std::min_element(keels.begin(), keels.end()), 2)
         << "the craft sit on one waterline";
+}
+
+// The prizes a window shows large are painted in the kit's look: the trophy, the three placed
+// medals and the plain one, the pass's ticket, the crown and the cottage each cover much of their
+// box and stay inside it, look unlike the glyph they stand in for, and unlike each other.
+TEST(PaintTest, ThePrizeEmblemsArePaintedEachItsOwnPicture)
+{
+    ArtGen::Style style;
+    std::string error;
+    const std::filesystem::path art = std::filesystem::path(ORVIK_CONTENT_DIR) / "art";
+    ASSERT_TRUE(ArtGen::ReadStyle(nlohmann::json::parse(std::ifstream(art / "style.json")), style, error)) << error;
+    struct Case
+    {
+        const char* emblem;
+        int place;
+        const char* glyph;
+    };
+    const std::array<Case, 8> cases = {{{"trophy", 0, "\U0001F3C6"},
+                                        {"medal", 1, "\U0001F947"},
+                                        {"medal", 2, "\U0001F948"},
+                                        {"medal", 3, "\U0001F949"},
+                                        {"medal", 0, "\U0001F3C5"},
+                                        {"ticket", 0, "\U0001F3AB"},
+                                        {"crown", 0, "\U0001F451"},
+                                        {"cottage", 0, "\U0001F3E1"}}};
+    constexpr int Side = 96;
+    std::array<Surface, cases.size()> drawn;
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        const Case& c = cases[i];
+        SCOPED_TRACE(std::string(c.emblem) + " " + std::to_string(c.place));
+        nlohmann::json params = {{"draw", "icon"}, {"emblem", c.emblem}};
+        if (c.place) params["place"] = c.place;
+        Surface& s = drawn[i];
+        ASSERT_TRUE(Draw(style, "Assets/GameMain/UI/UguiSprite/Prize/Mark.png", params, Side, Side, s, error)) << error;
+        Surface glyph;
+        ASSERT_TRUE(Draw(style, "Assets/GameMain/UI/UguiSprite/Prize/Mark.png", {{"draw", "icon"}, {"glyph", c.glyph}},
+                         Side, Side, glyph, error))
+            << error;
+        int opaque = 0;
+        for (int y = 0; y < Side; ++y)
+            for (int x = 0; x < Side; ++x)
+                opaque += s.Alpha(x, y) > 200;
+        EXPECT_GT(opaque, Side * Side * 3 / 10) << "it paints a picture filling its box";
+        const Span span = OpaqueSpan(s);
+        EXPECT_GT(span.x0, 0);
+        EXPECT_GT(span.y0, 0);
+        EXPECT_LT(span.x1, Side - 1);
+        EXPECT_LT(span.y1, Side - 1) << "it keeps inside its box";
+        EXPECT_GT(Differing(s, glyph, 0, 0, Side, Side), Side * Side / 4) << "it is not the glyph " << c.glyph;
+    }
+    for (size_t i = 0; i < cases.size(); ++i)
+        for (size_t j = i + 1; j < cases.size(); ++j)
+        {
+            // two medals share their ribbon and disc: their metal or mark tells them apart
+            const bool medals = std::string(cases[i].emblem) == cases[j].emblem;
+            EXPECT_GT(Differing(drawn[i], drawn[j], 0, 0, Side, Side), Side * Side / (medals ? 40 : 10))
+                << cases[i].emblem << cases[i].place << " and " << cases[j].emblem << cases[j].place << " look alike";
+        }
 }

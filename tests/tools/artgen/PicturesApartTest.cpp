@@ -130,7 +130,7 @@ TEST(AvatarHeadsTest, EveryHeadIsItsOwnFace)
 }
 
 // The pass's emblem (the reward panel's pass just bought, the rules panel's golden pass) is the
-// VIP ticket its recipe names, and reads as a ticket: not the hourglass or the alarm clock that
+// painted VIP ticket its recipe names, and reads as a ticket: not the hourglass or the alarm clock that
 // the same badge would carry for a season running out.
 TEST(PassPicturesTest, ThePassEmblemIsTheVipTicketNotAClock)
 {
@@ -143,7 +143,7 @@ TEST(PassPicturesTest, ThePassEmblemIsTheVipTicketNotAClock)
     for (const auto& r : recipes["rules"])
         if (r.value("match", "") == "MatchPass/MatchPass37\\.png$") rule = r;
     ASSERT_TRUE(rule.is_object()) << "no rule paints MatchPass37";
-    EXPECT_EQ(rule.value("glyph", ""), "\U0001F3AB") << "the pass emblem is not the ticket";
+    EXPECT_EQ(rule.value("emblem", ""), "ticket") << "the pass emblem is not the ticket";
     EXPECT_EQ(rule.value("label", ""), "VIP");
 
     const Png emblem = Load("UI/UguiSprite/MatchPass", "MatchPass37");
@@ -154,6 +154,7 @@ TEST(PassPicturesTest, ThePassEmblemIsTheVipTicketNotAClock)
         ArtGen::Picture picture;
         picture.asset = "Assets/GameMain/UI/UguiSprite/MatchPass/MatchPass37.png";
         picture.params = rule;
+        picture.params.erase("emblem");
         picture.params["glyph"] = clock;
         picture.w = rule["size"][0].get<double>();
         picture.h = rule["size"][1].get<double>();

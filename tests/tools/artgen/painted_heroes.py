@@ -12,6 +12,7 @@ import sys
 
 # rule pattern -> the window that shows it large
 HEROES = {
+    r"CommonIcons/ReplayNone\.png$": "ReplayPanel",
 }
 
 

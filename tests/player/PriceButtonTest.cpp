@@ -109,9 +109,9 @@ TEST_F(PriceButtonTest, ABuyButtonReadsWhetherItCanAct)
         {.name = "tinted, not sold here",
          .sellsHere = false,
          .picture = Tinted,
-         .shown = Tinted,
+         .shown = NotSoldPicture,
          .takesTaps = false,
-         .grey = true,
+         .grey = false,
          .captionAtMost = 152.0f},
     };
     for (const Case& c : cases)
@@ -143,7 +143,10 @@ TEST_F(PriceButtonTest, ABuyButtonReadsWhetherItCanAct)
         {
             EXPECT_FLOAT_EQ(rect->AnchoredPosition().x, 0.0f) << "both margins alike";
             EXPECT_LT(rect->GetRect().height, 2.0f * caption->PreferredSize().y) << "a price reads on one line";
+            EXPECT_FLOAT_EQ(caption->GetColor().g, NotSoldCaption[1]) << "dark on the grey, over its gloss too";
         }
+        else
+            EXPECT_FLOAT_EQ(caption->GetColor().g, 1.0f) << "the layout's caption colour";
     }
 }
 

@@ -2829,6 +2829,7 @@ bool PeopleEmblem(cairo_t* cr, const Style& style, const std::string& emblem, do
 bool NoticeEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s);
 bool SeaEmblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
                double cy, double s);
+bool FilmEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s);
 
 bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
             double cy, double s, std::string& error)
@@ -2869,6 +2870,7 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
     if (NoticeEmblem(cr, style, emblem, cx, cy, s)) return true;
     if (SeaEmblem(cr, style, emblem, params, cx, cy, s)) return true;
     if (PrizeEmblem(cr, style, emblem, params, cx, cy, s)) return true;
+    if (FilmEmblem(cr, style, emblem, cx, cy, s)) return true;
     if (emblem == "lock")
     {
         // The shackle: a thick arc, outline under the steel.
@@ -3995,6 +3997,65 @@ void Diamond(cairo_t* cr, double cx, double cy, double w, double h)
     cairo_line_to(cr, cx, cy + h / 2);
     cairo_line_to(cr, cx - w / 2, cy);
     cairo_close_path(cr);
+}
+
+// A film clapperboard: a dark slate with chalk lines under two striped clap sticks, the upper one
+// raised on its hinge at the left, as a film's "take" is marked.
+void ClapStick(cairo_t* cr, const Style& style, double x, double y, double w, double h)
+{
+    RoundRect(cr, x, y, w, h, h * 0.2);
+    SetColor(cr, style.Color("black"));
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_new_path(cr);
+    for (int i = 0; i < 7; i += 2)
+    {
+        const double x0 = x + w * (0.06 + i * 0.135);
+        cairo_move_to(cr, x0 + h * 0.7, y);
+        cairo_line_to(cr, x0 + h * 0.7 + w * 0.135, y);
+        cairo_line_to(cr, x0 + w * 0.135, y + h);
+        cairo_line_to(cr, x0, y + h);
+        cairo_close_path(cr);
+    }
+    SetColor(cr, style.Color("white"));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    RoundRect(cr, x, y, w, h, h * 0.2);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_stroke(cr);
+}
+
+bool FilmEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s)
+{
+    if (emblem != "film") return false;
+    const double w = s * 0.72, x = cx - w / 2, top = cy + s * 0.04, h = s * 0.4, stick = s * 0.13;
+    const Rgba slate = style.Color("black").Lighter(0.18);
+    RoundRect(cr, x, top, w, h, s * 0.05);
+    FillAndOutline(cr, style, top, top + h, slate);
+    // chalk lines: a row across and the scene and take columns under it
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.75);
+    cairo_set_line_width(cr, std::max(1.0, s * 0.022));
+    cairo_move_to(cr, x + w * 0.08, top + h * 0.38);
+    cairo_line_to(cr, x + w * 0.92, top + h * 0.38);
+    cairo_move_to(cr, x + w * 0.08, top + h * 0.68);
+    cairo_line_to(cr, x + w * 0.92, top + h * 0.68);
+    cairo_move_to(cr, cx, top + h * 0.38);
+    cairo_line_to(cr, cx, top + h * 0.9);
+    cairo_stroke(cr);
+    Gloss(cr, x + w * 0.26, top + h * 0.2, w * 0.16, h * 0.07, -0.1, 0.18);
+    // the lower stick on the slate, the upper raised on the hinge at its left end
+    ClapStick(cr, style, x, top - stick, w, stick);
+    cairo_save(cr);
+    cairo_translate(cr, x, top - stick);
+    cairo_rotate(cr, -0.32);
+    ClapStick(cr, style, 0, -stick * 1.05, w, stick);
+    cairo_restore(cr);
+    cairo_arc(cr, x + stick * 0.3, top - stick * 0.75, stick * 0.26, 0, 2 * Pi);
+    FillAndOutline(cr, style, top - stick, top - stick * 0.5, style.Color("steel"));
+    return true;
 }
 
 bool PaintGround(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)

@@ -12,6 +12,7 @@ constexpr float RowRoom = 520.0f;    // the box's width, less a margin
 constexpr float MaxRowScale = 1.4f;  // past this one attachment would crowd the short box
 constexpr float ShortCover = 260.0f; // one row of attachments and its margins
 constexpr float ShortCoverY = -113.0f;
+constexpr float ShortTrim = 120.0f; // the buttons then stand 35 under the short box
 } // namespace
 
 MailAwardPlacement PlaceMailAwards(int count)
@@ -20,7 +21,8 @@ MailAwardPlacement PlaceMailAwards(int count)
     if (count <= 4)
     {
         const float row = static_cast<float>(count) * ItemWidth * 0.65f + static_cast<float>(count - 1) * RowSpacing;
-        return {MailAwardParent::Small, 0.65f, 0, std::min(MaxRowScale, RowRoom / row), ShortCover, ShortCoverY};
+        return {
+            MailAwardParent::Small, 0.65f, 0, std::min(MaxRowScale, RowRoom / row), ShortCover, ShortCoverY, ShortTrim};
     }
     if (count <= 9) return {MailAwardParent::Large, 0.5f, count};
     return {MailAwardParent::Many, 0.5f, 0};

@@ -27,6 +27,9 @@ struct MailAwardPlacement
     float rowScale = 1.0f;
     float coverHeight = 420.0f;
     float coverY = -170.0f;
+    // The height the window gives up under the short box (its buttons raised to it, the window
+    // kept centred), so one row of attachments sits in a window its size, not in the tall one.
+    float trim = 0.0f;
 };
 MailAwardPlacement PlaceMailAwards(int count);
 

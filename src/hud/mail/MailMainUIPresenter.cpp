@@ -165,6 +165,33 @@ void MailMainUIPresenter::InitMailUI(const std::string& mailID)
         uiView->ScrollList->SetSizeDelta(has ? Platform::Vector2{445.7957f, 326.8034f}
                                              : Platform::Vector2{445.7957f, 483.2621f});
     if (has) CreateMailGiftItem(rewards);
+    FitWindow(has ? PlaceMailAwards(static_cast<int>(rewards.size())).trim : 0.0f);
+}
+
+void MailMainUIPresenter::FitWindow(float trim)
+{
+    if (uiView == nullptr || uiView->ScrollList == nullptr) return;
+    Platform::SceneObject* content = uiView->ScrollList->Object()->Parent();
+    Platform::SceneObject* panel = content != nullptr ? content->Parent() : nullptr;
+    if (panel == nullptr) return;
+    // (height, y) as laid out, kept from the first mail shown so every mail trims the same window
+    auto laidOut = [this](Platform::RectTransform& r) {
+        return m_laidOut.try_emplace(&r, Platform::Vector2{r.SizeDelta().y, r.AnchoredPosition().y}).first->second;
+    };
+    for (Platform::SceneObject* frame : panel->Children())
+        if (auto* r = frame->GetComponent<Platform::RectTransform>())
+            r->SetSizeDelta({r->SizeDelta().x, laidOut(*r).x - trim});
+    const Platform::SceneObject* cover = uiView->zhezhao1 != nullptr ? uiView->zhezhao1->Object() : nullptr;
+    for (Platform::SceneObject* part : content->Children())
+    {
+        auto* r = part->GetComponent<Platform::RectTransform>();
+        if (r == nullptr) continue;
+        const bool buttons = (uiView->ButtonContent1 != nullptr && part == uiView->ButtonContent1->Object()) ||
+                             (uiView->ButtonContent2 != nullptr && part == uiView->ButtonContent2->Object());
+        // the cover was just placed for this mail; the rest from where the layout put them
+        const float y = part == cover ? r->AnchoredPosition().y : laidOut(*r).y;
+        r->SetAnchoredPosition({r->AnchoredPosition().x, y + (buttons ? trim : -trim) / 2});
+    }
 }
 
 void MailMainUIPresenter::CreateMailGiftItem(const std::vector<Communication::RewardRef>& rewards)

@@ -52,6 +52,8 @@ private:
     void InitClick();
     void InitUI();
     void CreateMailGiftItem(const std::vector<Communication::RewardRef>& rewards);
+    // The window less that height: its frames shorter, its buttons raised, all of it centred.
+    void FitWindow(float trim);
     void CreateGiftPosDic();
     void FlyReward(const std::vector<Communication::RewardRef>& rewards, std::function<void()> action);
     void ClearAwards();
@@ -69,6 +71,9 @@ private:
     std::vector<GameMain::UGUI::MailGiftItemPrefab*> m_awardList;
     std::vector<Platform::SceneObject*> m_flying;
     std::map<int, std::vector<Platform::SceneObject*>> m_giftPosDic;
+    // The window's parts as laid out (heights of its two frames, heights of the rest), before
+    // FitWindow trims it for a mail.
+    std::map<Platform::RectTransform*, Platform::Vector2> m_laidOut;
     float m_scalingFactor = 0.5f;
     bool m_canClaim = true;
     bool m_pending = false; // a read is out: every claim waits for it

@@ -24,9 +24,6 @@ std::string GreyButtonPicture(const std::string& picture)
 
 namespace
 {
-// The grey of a button drawn white and tinted by its renderer (the palette's "off" grey, lit).
-constexpr Platform::Color TintedGrey{0.66f, 0.69f, 0.74f, 1.0f};
-
 // A caption wider than the button less its margins is narrowed to it and centred (a line
 // shrinks to fit its rectangle when drawn, so the text stays clear of the button's rim), and
 // one that could wrap is kept to one line: a box two lines tall breaks "Not sold here".
@@ -56,21 +53,23 @@ void ShowPrice(Platform::Button* button, Platform::TextLabel* caption, const std
     const bool sold = SellsHere();
     button->SetInteractable(sold);
     if (sold) return;
-    // The disabled look is the grey button itself, not the usual faded tint over its colour:
-    // a coloured picture turns to its grey one; a white one coloured by the layout turns grey.
-    auto* image = button->Object()->GetComponent<Platform::SpriteRenderer>();
-    std::string grey = image != nullptr ? GreyButtonPicture(image->Sprite()) : std::string();
-    if (!grey.empty()) image->SetSprite(std::move(grey));
+    // The disabled look is the grey button itself, not the usual faded tint over its colour, and
+    // one look on every panel: a coloured picture turns to the grey one of its shape; a white one
+    // coloured by its layout turns to the kit's grey button, drawn as it is.
+    if (auto* image = button->Object()->GetComponent<Platform::SpriteRenderer>())
+    {
+        std::string grey = GreyButtonPicture(image->Sprite());
+        image->SetSprite(grey.empty() ? std::string(NotSoldPicture) : std::move(grey));
+        image->SetColor({1.0f, 1.0f, 1.0f, image->GetColor().a});
+    }
     if (button->Transition() == Platform::ButtonTransition::ColorTint)
     {
         Platform::ColorBlock colors = button->Colors();
-        colors.disabledColor = colors.normalColor;
-        if (image != nullptr && image->Sprite().find("grey_btn") == std::string::npos)
-            colors.disabledColor = {TintedGrey.r, TintedGrey.g, TintedGrey.b, colors.normalColor.a};
+        colors.disabledColor = {1.0f, 1.0f, 1.0f, colors.normalColor.a};
         button->SetColors(colors);
     }
-    else if (image != nullptr && image->Sprite().find("grey_btn") == std::string::npos)
-        image->SetColor({TintedGrey.r, TintedGrey.g, TintedGrey.b, image->GetColor().a});
-    if (caption != nullptr) KeepInside(*button, *caption);
+    if (caption == nullptr) return;
+    caption->SetColor({NotSoldCaption[0], NotSoldCaption[1], NotSoldCaption[2], caption->GetColor().a});
+    KeepInside(*button, *caption);
 }
 } // namespace Orvik

@@ -1,7 +1,8 @@
 #pragma once
 // The face of a buy button. Every panel that sells sets its price here, so a product nothing
-// can buy on this machine reads as such on every panel: the grey button picture, no tap, and
-// its caption kept inside the button with a margin.
+// can buy on this machine reads as such on every panel alike: the grey button picture, no tap, and
+// its caption in dark slate (the grey's gloss would swallow a white one) kept inside the button
+// with a margin.
 
 #include <string>
 
@@ -23,6 +24,12 @@ void ShowPrice(Platform::Button* button, Platform::TextLabel* caption, const std
 // The grey picture of a coloured button picture ("..._green_btn.png" -> "..._grey_btn.png");
 // the grey picture stays; empty for a picture that is not a coloured button.
 std::string GreyButtonPicture(const std::string& picture);
+
+// The grey button a white picture coloured by its layout turns to when not sold here.
+inline constexpr const char* NotSoldPicture = "Assets/GameMain/UI/UguiSprite/CommonBtns/noframe100%grey_btn.png";
+
+// The caption's colour on a button not sold here: dark on the grey, to read over its gloss too.
+inline constexpr float NotSoldCaption[3] = {0.16f, 0.18f, 0.22f};
 
 // The share of a button's width kept clear on each side of its caption.
 inline constexpr float PriceCaptionMargin = 0.12f;

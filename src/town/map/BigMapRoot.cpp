@@ -864,7 +864,7 @@ void BigMapRoot::GeneratorRoomMask()
         if (unlock->DefaultUnlock() || TownSeams::IsTaskFinished(unlock->UnlockTaskId())) continue;
         for (const TownFurnitureRow& row : m_FurnitureRows)
             if (row.RoomType == unlock->Id())
-                if (!m_MaskRoom.emplace(row.PrefabName, MaskRow{row.IsMaskLight, row.MaskColor}).second)
+                if (!m_MaskRoom.emplace(row.PrefabName, MaskRow{row.IsMaskLight, row.MaskColor, true}).second)
                     Platform::Log::Error("Shaded object {0} is listed twice", row.PrefabName);
     }
     for (int i = 1; i <= 4; ++i)
@@ -886,11 +886,17 @@ void BigMapRoot::OnEntityLoadFinish(Platform::EventSender, const Platform::Event
     if (object != nullptr) ShadeLoadedObject(*object);
 }
 
+float BigMapRoot::LockedShade(int32_t maskColor, bool piece)
+{
+    const float a = maskColor != 0 ? float(maskColor) / 100.0f : 0.5f;
+    return piece ? std::min(a, PieceShade) : a;
+}
+
 void BigMapRoot::ShadeLoadedObject(SceneObject& object) const
 {
     const auto it = m_MaskRoom.find(object.Name());
     if (it == m_MaskRoom.end() || it->second.IsMaskLight == 1) return;
-    const float a = it->second.MaskColor != 0 ? float(it->second.MaskColor) / 100.0f : 0.5f;
+    const float a = LockedShade(it->second.MaskColor, it->second.piece);
     std::vector<Platform::Renderer*> renderers;
     object.GetComponentsInChildren(renderers, false);
     for (Platform::Renderer* r : renderers)

@@ -185,6 +185,11 @@ public:
     bool IsMaskedObjectName(const std::string& name) const { return m_MaskRoom.count(name) != 0; }
     // Darkens the object when its name is in the shading table.
     void ShadeLoadedObject(Platform::SceneObject& object) const;
+    // How dark a locked room draws a part of it (0: not at all, 1: black): a floor by its row's
+    // mask (half when it gives none); a piece of furniture at most PieceShade, so a piece not built
+    // yet keeps the light worn look it has in every open room, never a dark silhouette.
+    static float LockedShade(int32_t maskColor, bool piece);
+    static constexpr float PieceShade = 0.15f;
     static bool GetEntityWdMutual(const std::string& name);
     static bool CaleFurnitureInWD(int32_t furnitureId);
     bool CalePointInRoof(Platform::Vector3 world);
@@ -274,6 +279,7 @@ private:
     {
         int32_t IsMaskLight = 0;
         int32_t MaskColor = 0;
+        bool piece = false; // a piece of furniture, not a floor
     };
     std::map<std::string, MaskRow> m_MaskRoom;
     bool m_MaskSubscribed = false;

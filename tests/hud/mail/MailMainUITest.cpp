@@ -42,15 +42,16 @@ TEST(MailAwardLayoutTest, AttachmentCountsChooseTheirContainerAndScale)
         EXPECT_EQ(place.pointSet, c.pointSet);
     }
     // The small row widens to the box (one or two attachments at most 1.4 times, four as they
-    // are) and sits in the short box; more attachments keep the tall box.
+    // are) and sits in the short box, the window trimmed to it; more attachments keep the tall
+    // box and the whole window.
     const struct
     {
         int count;
-        float rowScale, coverHeight, coverY;
-    } boxes[] = {{.count = 1, .rowScale = 1.4f, .coverHeight = 260.0f, .coverY = -113.0f},
-                 {.count = 3, .rowScale = 520.0f / 383.0f, .coverHeight = 260.0f, .coverY = -113.0f},
-                 {.count = 4, .rowScale = 520.0f / 516.0f, .coverHeight = 260.0f, .coverY = -113.0f},
-                 {.count = 7, .rowScale = 1.0f, .coverHeight = 420.0f, .coverY = -170.0f}};
+        float rowScale, coverHeight, coverY, trim;
+    } boxes[] = {{.count = 1, .rowScale = 1.4f, .coverHeight = 260.0f, .coverY = -113.0f, .trim = 120.0f},
+                 {.count = 3, .rowScale = 520.0f / 383.0f, .coverHeight = 260.0f, .coverY = -113.0f, .trim = 120.0f},
+                 {.count = 4, .rowScale = 520.0f / 516.0f, .coverHeight = 260.0f, .coverY = -113.0f, .trim = 120.0f},
+                 {.count = 7, .rowScale = 1.0f, .coverHeight = 420.0f, .coverY = -170.0f, .trim = 0.0f}};
     for (const auto& b : boxes)
     {
         SCOPED_TRACE(b.count);
@@ -58,6 +59,7 @@ TEST(MailAwardLayoutTest, AttachmentCountsChooseTheirContainerAndScale)
         EXPECT_FLOAT_EQ(place.rowScale, b.rowScale);
         EXPECT_FLOAT_EQ(place.coverHeight, b.coverHeight);
         EXPECT_FLOAT_EQ(place.coverY, b.coverY);
+        EXPECT_FLOAT_EQ(place.trim, b.trim);
     }
     // A fly-out of four: columns -120, 0, +120, -120; the fourth sorts one above and starts 0.6 s later.
     const float xs[] = {-120.0f, 0.0f, 120.0f, -120.0f};

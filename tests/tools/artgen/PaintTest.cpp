@@ -894,3 +894,35 @@ TEST(PaintTest, ThePrizeEmblemsArePaintedEachItsOwnPicture)
                 << cases[i].emblem << cases[i].place << " and " << cases[j].emblem << cases[j].place << " look alike";
         }
 }
+    EXPECT_GT(Differing(level[1], level[2], 0, 0, 100, 100), 300);
+}
+
+// The film mark is a painted clapperboard, not the glyph: most of its picture drawn, a dark slate
+// under sticks striped black and white, inside its picture.
+TEST(PaintTest, TheFilmMarkIsAClapperboardUnlikeTheGlyph)
+{
+    ArtGen::Style style;
+    style.palette = {{"black", {0.11, 0.1, 0.15, 1}}, {"white", {1, 1, 1, 1}}, {"steel", {0.55, 0.59, 0.66, 1}}};
+    Surface film, glyph;
+    std::string error;
+    const char* asset = "Assets/GameMain/UI/UguiSprite/CommonIcons/Mark.png";
+    ASSERT_TRUE(Draw(style, asset, {{"draw", "icon"}, {"emblem", "film"}}, 100, 100, film, error)) << error;
+    ASSERT_TRUE(Draw(style, asset, {{"draw", "icon"}, {"glyph", "\U0001F3AC"}}, 100, 100, glyph, error)) << error;
+    EXPECT_GT(Differing(film, glyph, 0, 0, 100, 100), 1500) << "painted, not the glyph";
+    int dark = 0, white = 0;
+    const unsigned char* data = cairo_image_surface_get_data(film.surface.get());
+    const int stride = cairo_image_surface_get_stride(film.surface.get());
+    for (int y = 0; y < film.h; ++y)
+        for (int x = 0; x < film.w; ++x)
+        {
+            const unsigned char* px = data + y * stride + x * 4;
+            if (px[3] < 250) continue;
+            if (std::max({px[0], px[1], px[2]}) < 90) ++dark;
+            if (std::min({px[0], px[1], px[2]}) > 240) ++white;
+        }
+    EXPECT_GT(dark, 1500) << "a dark slate";
+    EXPECT_GT(white, 250) << "white stripes on its sticks";
+    const Span drawn = OpaqueSpan(film);
+    EXPECT_GT(drawn.y0, 0);
+    EXPECT_LT(drawn.y1, 99) << "inside its picture";
+}

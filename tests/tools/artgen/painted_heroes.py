@@ -62,6 +62,7 @@ HEROES = {
     "Town/MatchPassBtn\\.png$": "the town's pass button",
     "FullLevel/FullLevelStartBadge\\.png$": "FullLevelStart",
     "MatchPass/MatchPass8\\.png$": "MatchPassGuideUI",
+    r"CommonIcons/ReplayNone\.png$": "ReplayPanel",
 }
 
 

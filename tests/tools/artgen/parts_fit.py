@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails when a panel's part pokes out of the frame it sits on (a button over the frame's edge),
+"""Fails when a panel's part pokes out of the frame it sits on (a button over the frame's edge), when
+a window's frame lies inside another so near its edge that two rims run side by side,
 when parts placed anywhere in one layout overlap or leave its rectangle (a typing box over the tab
 bar under the layout, or over a list that would take its taps), or when a holder that the game fills with copies of a cell lays them out with nothing (the copies
 all land on one spot, drawn over each other).
@@ -7,6 +8,7 @@ all land on one spot, drawn over each other).
   parts_fit.py <content>/Assets/GameMain/UI/UguiGen
 """
 
+import re
 import sys
 
 from layout_tree import find, load
@@ -27,6 +29,17 @@ INSIDE = [
 APART = [
     ("TeamChat", ["_MoveBg/Dk", "_InputIp", "_MoveBg/_RequestBtn", "_MoveBg/_MessageBtn"]),
     ("AddStepPanel", ["Panel/_BattlePass/staticPanel/title", "Panel/_BattlePass/staticPanel/_CommonHeadFrame"]),
+]
+# Layouts whose frame pictures (the panel frames, each with its own dark rim) lie inside one another
+# only with room between their rims: one within ONE_EDGE_GAP units of the other's edge draws a
+# second rim beside the first.
+ONE_EDGE = ["CommonPopWindow", "NoMatchFailLevelPanel", "SelectMatchPanel", "ReplayPanel", "UpdateLevelPanel"]
+ONE_EDGE_GAP = 20
+FRAME_SPRITE = re.compile(r"(CommonFrames/SysFrame\d+|Mail/MailBG\d*)\.png$")
+# (layout, frame, part): a window's picture (its hero) lies within the frame it is drawn on.
+HEROES_IN_FRAME = [
+    ("UpdateLevelPanel", "_MainFrame", "Hero"),
+    ("MatchPassFinishUI", "contentPanel", "Hero"),
 ]
 # (layout, part paths): the parts stay on the narrowest screen, the 640 by 1136 canvas around its
 # centre (a frame wider than the screen pushes its close button off it).
@@ -137,9 +150,38 @@ def outside_parts(layouts, node, box, bounds, path=""):
     return found
 
 
+def frame_boxes(node, box, path=""):
+    """(path, rectangle) of each panel frame picture at or under the node (box: its rectangle)."""
+    found = [(path, box)] if FRAME_SPRITE.search(node.get("sprite", "")) else []
+    for child in node.get("children", []):
+        found += frame_boxes(child, resolve(child, box), path + "/" + child.get("name", ""))
+    return found
+
+
+def rims_side_by_side(layouts, layout):
+    """The pairs of frames of the layout that lie one inside the other with rims too near."""
+    root = load(layouts, layout)
+    if root is None:
+        return ["no layout " + layout]
+    w, h = root.get("rect", {}).get("size", [0, 0])
+    frames = frame_boxes(root, (-w / 2, -h / 2, w / 2, h / 2))
+    faults = []
+    for outer_path, o in frames:
+        for inner_path, i in frames:
+            inside = inner_path != outer_path and o[0] <= i[0] and o[1] <= i[1] and i[2] <= o[2] and i[3] <= o[3]
+            gap = min(i[0] - o[0], i[1] - o[1], o[2] - i[2], o[3] - i[3])
+            if inside and gap < ONE_EDGE_GAP:
+                faults.append("{0} lies {1:g} units inside {2}'s edge".format(inner_path, gap, outer_path))
+    return faults
+
+
 def main():
     layouts = sys.argv[1]
     failed = 0
+    for layout in ONE_EDGE:
+        for fault in rims_side_by_side(layouts, layout):
+            print("two rims: {0} {1}".format(layout, fault))
+            failed += 1
     for template, bar_path in IN_ROW:
         root = load(layouts, template)
         bar = next((c for c in root.get("children", []) if c.get("name") == bar_path), None) if root else None
@@ -186,7 +228,7 @@ def main():
                 if rb and ra[0] < rb[2] and rb[0] < ra[2] and ra[1] < rb[3] and rb[1] < ra[3]:
                     print("overlap: {0} {1} and {2}".format(layout, a, b))
                     failed += 1
-    for layout, frame_name, part_name in INSIDE:
+    for layout, frame_name, part_name in INSIDE + HEROES_IN_FRAME:
         root = load(layouts, layout)
         frame = find(root, frame_name) if root else None
         part = find(frame, part_name) if frame else None

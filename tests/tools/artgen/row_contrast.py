@@ -6,12 +6,15 @@ the web's accessibility rules (at least 4.5; 3 for the large captions of buttons
 
   row_contrast.py <build>/content/Assets/GameMain/UI/UguiSprite [<content>/Assets/GameMain/UI/UguiGen]
 
-With the layouts, the button templates' captions are checked too (as large text, at least 3).
+With the layouts, the button templates' captions are checked too (as large text, at least 3), and
+the caption of a button not sold here on each grey button picture all down the band a caption
+covers, its gloss too.
 """
 
 import glob
 import json
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
@@ -159,6 +162,45 @@ def card_cases(layouts):
     return cases
 
 
+def not_sold_caption():
+    """The caption colour of a button not sold here, from its one source."""
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "src", "player", "widgets",
+                          "PriceButton.h")
+    with open(source, encoding="utf-8") as f:
+        match = re.search(r"NotSoldCaption\[3\] = \{([\d.]+)f,\s*([\d.]+)f,\s*([\d.]+)f", f.read())
+    return tuple(round(float(v) * 255) for v in match.groups()) if match else None
+
+
+def caption_band(path):
+    """The opaque pixels of the picture's middle column over the middle two fifths of its height (where
+    a caption lies: on the gloss and under it)."""
+    width, height, channels, lines = png_lines(path)
+    band = []
+    for y, line in enumerate(lines):
+        x = (width // 2) * channels
+        if 0.3 * height <= y <= 0.7 * height and (channels == 3 or line[x + 3] > 200):
+            band.append(tuple(line[x:x + 3]))
+    return band
+
+
+def not_sold_faults(sprites):
+    """Prints each grey button's worst contrast with the not-sold caption; the count too faint."""
+    caption = not_sold_caption()
+    if caption is None:
+        print("LOW  not-sold caption: no NotSoldCaption in PriceButton.h")
+        return 1
+    backdrops = sorted(glob.glob(os.path.join(sprites, "CommonBtns", "*grey_btn.png")))
+    failed = 0
+    for path in backdrops:
+        band = caption_band(path)
+        worst = min(band, key=lambda rgb: contrast(rgb, caption)) if band else None
+        ratio = contrast(worst, caption) if worst else 0
+        failed += 0 if ratio >= LARGE else 1
+        print("{0} not-sold caption {1} on {2}: {3:.1f} at worst".format("ok  " if ratio >= LARGE else "LOW ", caption,
+                                                                        os.path.relpath(path, sprites), ratio))
+    return failed
+
+
 def main():
     sprites = sys.argv[1]
     cases = CASES + (button_cases(sys.argv[2]) + tinted_cases(sys.argv[2]) + card_cases(sys.argv[2])
@@ -180,6 +222,7 @@ def main():
         failed += 0 if ok else 1
         print("{0} {1}: text {2} on {3} ({4}): {5:.1f}".format("ok  " if ok else "LOW ", where, text,
                                                                tuple(round(v) for v in shown), backdrop, ratio))
+    failed += not_sold_faults(sprites)
     print("{0} rows, {1} with text too faint to read".format(len(cases), failed))
     return 1 if failed else 0
 

@@ -61,6 +61,26 @@ TEST_F(MapViewTest, FloorsAreShadedAtHalfOnEveryEntry)
     EXPECT_FLOAT_EQ(other->GetComponent<Platform::SpriteRenderer>()->GetColor().r, 1.0f);
 }
 
+// A locked room's floor darkens by its mask; its furniture only lightly, whatever its row asks, so
+// an unbuilt piece there looks as it does in an open room.
+TEST(LockedShadeTest, AFloorDarkensByItsMaskAndAPieceOnlyLightly)
+{
+    struct Case
+    {
+        int32_t maskColor;
+        bool piece;
+        float shade;
+    };
+    const Case cases[] = {{0, false, 0.5f},
+                          {30, false, 0.3f},
+                          {0, true, BigMapRoot::PieceShade},
+                          {30, true, BigMapRoot::PieceShade},
+                          {10, true, 0.1f}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(BigMapRoot::LockedShade(c.maskColor, c.piece), c.shade) << c.maskColor << " " << c.piece;
+    EXPECT_LE(BigMapRoot::PieceShade, 0.2f) << "light enough to keep the worn look";
+}
+
 TEST_F(MapViewTest, CullingHidesWhatLiesOutsideTheCameraAndIgnoresTinyMoves)
 {
     BigMapRoot& root = BigMapRoot::Instance();

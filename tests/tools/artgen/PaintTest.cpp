@@ -894,8 +894,6 @@ TEST(PaintTest, ThePrizeEmblemsArePaintedEachItsOwnPicture)
                 << cases[i].emblem << cases[i].place << " and " << cases[j].emblem << cases[j].place << " look alike";
         }
 }
-    EXPECT_GT(Differing(level[1], level[2], 0, 0, 100, 100), 300);
-}
 
 // The film mark is a painted clapperboard, not the glyph: most of its picture drawn, a dark slate
 // under sticks striped black and white, inside its picture.

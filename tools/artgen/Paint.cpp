@@ -973,6 +973,376 @@ void Statue(cairo_t* cr, const Style& style, const Picture& p, const Rgba& stone
     cairo_restore(cr);
 }
 
+// The board's creatures and keepsakes, painted in the blockers' look: outlined, lit from the top
+// left, a cell in size, each in a 100 x 100 frame. "material" names the piece: "conch" (one
+// shell, or as many as "shells" or its level: a hit takes the front one), "pony" (a pony's head
+// over the plinth of its levels), "oyster" (an open shell holding its pearl).
+void FillAndOutline(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c);
+void FillOverOutline(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c);
+void Gloss(cairo_t* cr, double x, double y, double rx, double ry, double angle, double alpha);
+void EllipseArc(cairo_t* cr, double cx, double cy, double rx, double ry, double from, double to, bool back);
+
+// The path filled from hi at (x0, y0) to lo at (x1, y1), kept.
+void LitFill(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgba& hi, const Rgba& lo)
+{
+    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgba(g, 0, hi.r, hi.g, hi.b, hi.a);
+    cairo_pattern_add_color_stop_rgba(g, 1, lo.r, lo.g, lo.b, lo.a);
+    cairo_set_source(cr, g);
+    cairo_pattern_destroy(g);
+    cairo_fill_preserve(cr);
+}
+
+void Outline(cairo_t* cr, const Style& style, double width)
+{
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+// A spiral sea shell lying with its spire up to the left and its pink mouth open to the lower
+// right, at (x, y), k of the cell's size; "back" shades it as the shell behind.
+void ConchShell(cairo_t* cr, const Style& style, double x, double y, double k, bool back)
+{
+    const double ow = style.outlineWidth / k;
+    const Rgba shell = style.Color("cream").Darker(back ? 0.12 : 0), band = style.Color("sand").Darker(back ? 0.15 : 0);
+    const Rgba mouth = style.Color("pink").Lighter(0.35);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, k, k);
+    cairo_rotate(cr, 0.62);
+    const auto body = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, -38, 1);
+        cairo_curve_to(cr, -33, -4, -27, -7, -22, -8);
+        cairo_curve_to(cr, -19, -13, -13, -15, -8, -15);
+        cairo_curve_to(cr, -3, -21, 5, -25, 13, -24);
+        cairo_curve_to(cr, 23, -23, 31, -15, 33, -6);
+        cairo_curve_to(cr, 35, -2, 39, 0, 42, 2);
+        cairo_curve_to(cr, 36, 9, 29, 19, 17, 23);
+        cairo_curve_to(cr, 5, 27, -5, 21, -10, 15);
+        cairo_curve_to(cr, -16, 11, -22, 8, -27, 6);
+        cairo_curve_to(cr, -31, 4, -35, 3, -38, 1);
+        cairo_close_path(cr);
+    };
+    body();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, -20, -24, 20, 26, shell, band);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    body();
+    cairo_clip(cr);
+    // the bands around each whorl and the sutures between them
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const auto& [x0, y0, x1, y1, bend] :
+         {std::array{-22.0, -8.0, -24.0, 7.0, -27.0}, {-8.0, -15.0, -11.0, 14.0, -14.0}})
+    {
+        cairo_move_to(cr, x0, y0);
+        cairo_curve_to(cr, bend, y0 / 2, bend, y1 / 2, x1, y1);
+        SetColor(cr, style.outline.WithAlpha(0.8));
+        cairo_set_line_width(cr, ow * 0.9);
+        cairo_stroke(cr);
+    }
+    for (const double bx : {-30.0, -16.0, 4.0, 18.0})
+    {
+        cairo_move_to(cr, bx, -30);
+        cairo_curve_to(cr, bx - 5, -10, bx - 5, 10, bx, 30);
+        SetColor(cr, band.Darker(0.15).WithAlpha(0.55));
+        cairo_set_line_width(cr, bx > 0 ? 4.5 : 3);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    // the knobs along the body whorl's shoulder
+    for (const auto& [kx, ky] : {std::pair{-1.0, -19.5}, {8.0, -23.0}, {18.0, -22.0}, {27.0, -16.0}})
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, kx, ky, 3.4, 0, 2 * Pi);
+        LitFill(cr, kx - 3, ky - 3, kx + 3, ky + 3, shell.Lighter(0.5), band);
+        Outline(cr, style, ow * 0.8);
+    }
+    // the mouth: a flared cream lip round a pink opening
+    cairo_new_path(cr);
+    EllipseArc(cr, 16, 9, 17, 11.5, 0, 2 * Pi, false);
+    cairo_close_path(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 6, -2, 24, 20, shell.Lighter(0.6), shell.Darker(0.05));
+    cairo_new_path(cr);
+    EllipseArc(cr, 17.5, 10, 12.5, 7.5, 0, 2 * Pi, false);
+    cairo_close_path(cr);
+    LitFill(cr, 10, 2, 24, 18, mouth.Darker(0.35), mouth);
+    Outline(cr, style, ow * 0.8);
+    cairo_restore(cr);
+    if (!back)
+    {
+        Gloss(cr, x - 12 * k, y - 14 * k, 8 * k, 3.2 * k, -0.9, 0.75);
+        Gloss(cr, x - 22 * k, y - 25 * k, 2.6 * k, 1.6 * k, -0.9, 0.7);
+    }
+}
+
+// The board lays the pair's picture over the one shell's: "front" puts a lone shell where the
+// pair's front one lies, so a hit takes the shell behind and the front one stays put.
+void Conch(cairo_t* cr, const Style& style, int shells, bool front)
+{
+    Shadow(cr, 50, 86, 38, 7, 0.35);
+    if (shells >= 2) ConchShell(cr, style, 65, 30, 0.78, true);
+    if (shells >= 2 || front)
+        ConchShell(cr, style, 42, 53, 0.98, false);
+    else
+        ConchShell(cr, style, 47, 42, 1.12, false);
+}
+
+// A pony's head seen from the side, facing right: a tan head with a pink mane and forelock, a
+// bright eye and rosy cheek; its plinth (the rule's tiers) stands under it.
+void PonyHead(cairo_t* cr, const Style& style, const Rgba& coat, const Rgba& mane)
+{
+    const double ow = style.outlineWidth;
+    const auto ear = [&](double x, double y, double lean)
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 6, y + 12);
+        cairo_curve_to(cr, x - 6 + lean, y + 2, x - 2 + lean, y - 6, x + lean, y - 8);
+        cairo_curve_to(cr, x + 4 + lean, y - 2, x + 7, y + 4, x + 7, y + 12);
+        cairo_close_path(cr);
+    };
+    // the far ear, behind
+    ear(50, 14, 2);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 44, 6, 56, 26, coat.Darker(0.1), coat.Darker(0.35));
+    cairo_new_path(cr);
+    const auto head = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 30, 68);
+        cairo_curve_to(cr, 25, 54, 26, 36, 34, 25);
+        cairo_curve_to(cr, 40, 16, 53, 14, 60, 20);
+        cairo_curve_to(cr, 66, 25, 73, 33, 78, 41);
+        cairo_curve_to(cr, 83, 49, 80, 59, 70, 59);
+        cairo_curve_to(cr, 64, 59, 58, 56, 55, 53);
+        cairo_curve_to(cr, 53, 57, 55, 63, 58, 68);
+        cairo_close_path(cr);
+    };
+    head();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 34, 16, 66, 64, coat.Lighter(0.3), coat.Darker(0.18));
+    cairo_new_path(cr);
+    // the muzzle, lighter, and the nostril and mouth on it
+    cairo_save(cr);
+    head();
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    EllipseArc(cr, 73, 50, 12, 10, 0, 2 * Pi, false);
+    LitFill(cr, 66, 40, 80, 60, coat.Lighter(0.55), coat.Lighter(0.2));
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 22, 56, 40, 14); // the neck in shade under the jaw
+    cairo_set_source_rgba(cr, 0.2, 0.08, 0, 0.12);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    head();
+    Outline(cr, style, ow);
+    cairo_new_path(cr);
+    EllipseArc(cr, 76, 47, 2.6, 1.8, 0, 2 * Pi, false);
+    SetColor(cr, coat.Darker(0.6));
+    cairo_fill(cr);
+    cairo_move_to(cr, 69, 55.5);
+    cairo_curve_to(cr, 72, 56.5, 75, 56, 77, 54);
+    SetColor(cr, coat.Darker(0.55));
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+    // the near ear, pink inside
+    ear(43, 16, 1);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 37, 6, 50, 28, coat.Lighter(0.3), coat.Darker(0.1));
+    cairo_new_path(cr);
+    cairo_move_to(cr, 40, 25);
+    cairo_curve_to(cr, 40, 18, 42, 12, 43.5, 10);
+    cairo_curve_to(cr, 46, 14, 47, 20, 47, 25);
+    cairo_close_path(cr);
+    SetColor(cr, style.Color("pink").Lighter(0.3));
+    cairo_fill(cr);
+    // the mane down the neck's back, in three locks, and the forelock over the brow
+    const auto mane_path = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 41, 19);
+        cairo_curve_to(cr, 33, 17, 24, 22, 24, 30);
+        cairo_curve_to(cr, 18, 36, 19, 44, 23, 47);
+        cairo_curve_to(cr, 17, 53, 19, 62, 25, 66);
+        cairo_curve_to(cr, 26, 68, 30, 69, 33, 68);
+        cairo_curve_to(cr, 30, 60, 31, 52, 34, 46);
+        cairo_curve_to(cr, 33, 38, 35, 30, 41, 19);
+        cairo_close_path(cr);
+    };
+    mane_path();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 22, 18, 36, 68, mane.Lighter(0.35), mane.Darker(0.2));
+    cairo_new_path(cr);
+    cairo_move_to(cr, 44, 18);
+    cairo_curve_to(cr, 47, 13, 54, 13, 57, 17);
+    cairo_curve_to(cr, 58, 22, 55, 27, 51, 29);
+    cairo_curve_to(cr, 51, 25, 48, 21, 44, 18);
+    cairo_close_path(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 44, 13, 56, 29, mane.Lighter(0.35), mane.Darker(0.1));
+    cairo_new_path(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const auto& [x0, y0, x1, y1] : {std::array{27.0, 30.0, 31.0, 24.0}, {24.0, 50.0, 28.0, 44.0}})
+    {
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+        cairo_set_line_width(cr, 2.4);
+        cairo_stroke(cr);
+    }
+    // the eye: dark, with two lights and a lash
+    cairo_new_path(cr);
+    EllipseArc(cr, 57, 34, 4.2, 5.2, 0, 2 * Pi, false);
+    SetColor(cr, style.outline);
+    cairo_fill(cr);
+    cairo_arc(cr, 58.4, 32.2, 1.7, 0, 2 * Pi);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_arc(cr, 55.8, 36.6, 0.8, 0, 2 * Pi);
+    cairo_fill(cr);
+    cairo_move_to(cr, 52.5, 31);
+    cairo_line_to(cr, 50, 29.5);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    EllipseArc(cr, 61, 45, 5, 3, 0, 2 * Pi, false);
+    SetColor(cr, style.Color("pink").WithAlpha(0.45));
+    cairo_fill(cr);
+    Gloss(cr, 40, 34, 6, 2.5, -1.1, 0.35);
+}
+
+// An open shell holding its pearl: a fanned lid standing behind, the pearl, and the bowl of the
+// lower shell in front, both ribbed from their hinge.
+void Oyster(cairo_t* cr, const Style& style, const Rgba& shell)
+{
+    const double ow = style.outlineWidth;
+    Shadow(cr, 50, 86, 38, 7, 0.35);
+    const auto lid = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 42, 62);
+        cairo_curve_to(cr, 26, 56, 14, 44, 16, 30);
+        // the scalloped rim, one lobe to each tip
+        double px = 16, py = 30;
+        for (const auto& [tx, ty] : {std::pair{28.0, 16.0}, {44.0, 10.0}, {56.0, 10.0}, {72.0, 16.0}, {84.0, 30.0}})
+        {
+            cairo_curve_to(cr, px, py - 6, (px + tx) / 2 - 2, (py + ty) / 2 - 8, tx, ty);
+            px = tx, py = ty;
+        }
+        cairo_curve_to(cr, 86, 44, 74, 56, 58, 62);
+        cairo_close_path(cr);
+    };
+    lid();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 24, 10, 70, 62, shell.Lighter(0.35), shell.Darker(0.15));
+    cairo_new_path(cr);
+    cairo_save(cr);
+    lid();
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (const double a : {-2.55, -2.2, -1.85, -1.57, -1.29, -0.94, -0.59})
+    {
+        cairo_move_to(cr, 50 + std::cos(a) * 10, 64 + std::sin(a) * 10);
+        cairo_line_to(cr, 50 + std::cos(a) * 60, 64 + std::sin(a) * 60);
+    }
+    SetColor(cr, shell.Darker(0.3).WithAlpha(0.6));
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    EllipseArc(cr, 50, 60, 26, 14, 0, 2 * Pi, false);
+    cairo_set_source_rgba(cr, 0.25, 0.05, 0.2, 0.25); // the lid's hollow shades the pearl's seat
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // the pearl
+    cairo_new_path(cr);
+    cairo_arc(cr, 50, 52, 14, 0, 2 * Pi);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    FillRadial(cr, 45, 46, 1, 50, 52, 15, {1, 1, 1, 1}, style.Color("purple").Lighter(0.6));
+    cairo_new_path(cr);
+    Gloss(cr, 45, 46, 4.5, 3, -0.6, 0.95);
+    Gloss(cr, 56, 58, 2, 1.2, -0.6, 0.5);
+    // the lower shell, a bowl in front
+    const auto bowl = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 12, 58);
+        cairo_curve_to(cr, 30, 66, 70, 66, 88, 58);
+        cairo_curve_to(cr, 86, 76, 70, 88, 50, 88);
+        cairo_curve_to(cr, 30, 88, 14, 76, 12, 58);
+        cairo_close_path(cr);
+    };
+    bowl();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 30, 58, 60, 90, shell.Lighter(0.45), shell.Darker(0.2));
+    cairo_new_path(cr);
+    cairo_save(cr);
+    bowl();
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (const double x : {24.0, 37.0, 50.0, 63.0, 76.0})
+    {
+        cairo_move_to(cr, x, 60);
+        cairo_curve_to(cr, x, 72, 50 + (x - 50) * 0.4, 82, 50 + (x - 50) * 0.25, 90);
+    }
+    SetColor(cr, shell.Darker(0.3).WithAlpha(0.55));
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 16, 60);
+    cairo_curve_to(cr, 32, 68, 68, 68, 84, 60);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// The board creatures by their material; false for a material that is none of them.
+bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std::string& material, const Wear& wear)
+{
+    if (material != "conch" && material != "pony" && material != "oyster") return false;
+    cairo_save(cr);
+    cairo_scale(cr, p.w / 100, p.h / 100);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (material == "conch")
+        Conch(cr, style, static_cast<int>(Num(p.params, "shells", wear.states > 0 ? wear.level : 1)),
+              Flag(p.params, "front"));
+    else if (material == "pony")
+    {
+        // on its plinth's top slab (Tiers: a tenth of the cell each), else in the middle
+        cairo_translate(cr, 0, wear.states > 0 ? 29 - wear.level * 10 : 12);
+        PonyHead(cr, style, style.Color(Str(p.params, "color", "#f2b46c")), style.Color(Str(p.params, "mane", "pink")));
+    }
+    else
+        Oyster(cr, style, style.Color(Str(p.params, "color", "#f7c9d8")));
+    cairo_restore(cr);
+    return true;
+}
+
 bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string& error)
 {
     const std::string material = Str(p.params, "material", "crate");
@@ -988,6 +1358,7 @@ bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, st
         Statue(cr, style, p, style.Color(Str(p.params, "color", "stone")), damage);
         return true;
     }
+    if (BoardCreature(cr, style, p, material, wear)) return true;
     // A blocker fills its cell as a piece does, outlined so it stands off the board.
     const double x = p.w * 0.06, y = p.h * 0.06, w = p.w * 0.88, h = p.h * 0.88, cx = p.w / 2, cy = p.h / 2;
     const Rgba c = style.Color(Str(p.params, "color", material == "ice" ? "ice" : "wood"));

@@ -975,12 +975,14 @@ void Statue(cairo_t* cr, const Style& style, const Picture& p, const Rgba& stone
 
 // The board's creatures and keepsakes, painted in the blockers' look: outlined, lit from the top
 // left, a cell in size, each in a 100 x 100 frame. "material" names the piece: "conch" (one
-// shell, or as many as "shells" or its level: a hit takes the front one), "pony" (a pony's head
-// over the plinth of its levels), "oyster" (an open shell holding its pearl).
+// shell, or as many as "shells" or its level: a hit takes the one behind), "pony" and "elephant"
+// (a head, over the plinth of its levels), "oyster" (an open shell holding its pearl), "coconut"
+// (split by a hit).
 void FillAndOutline(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c);
 void FillOverOutline(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c);
 void Gloss(cairo_t* cr, double x, double y, double rx, double ry, double angle, double alpha);
 void EllipseArc(cairo_t* cr, double cx, double cy, double rx, double ry, double from, double to, bool back);
+void OutlinedStroke(cairo_t* cr, const Style& style, double width, const Rgba& c);
 
 // The path filled from hi at (x0, y0) to lo at (x1, y1), kept.
 void LitFill(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgba& hi, const Rgba& lo)
@@ -1320,25 +1322,224 @@ void Oyster(cairo_t* cr, const Style& style, const Rgba& shell)
     cairo_restore(cr);
 }
 
+// A coconut in its brown husk, hairy with fibres, its three eyes on top; a hit splits it, its top
+// knocked askew over the white flesh inside.
+void Coconut(cairo_t* cr, const Style& style, const Rgba& husk, int damage)
+{
+    const double ow = style.outlineWidth;
+    Shadow(cr, 50, 86, 34, 7, 0.35);
+    const auto body = [&]
+    {
+        cairo_new_path(cr);
+        EllipseArc(cr, 50, 54, 33, 31, 0, 2 * Pi, false);
+        cairo_close_path(cr);
+    };
+    // the split: a jagged line across, the top piece above it
+    const std::array<std::pair<double, double>, 7> split = {
+        {{10, 52}, {24, 46}, {33, 54}, {46, 44}, {58, 53}, {70, 44}, {90, 51}}};
+    const auto half = [&](bool top)
+    {
+        cairo_new_path(cr);
+        for (const auto& [x, y] : split)
+            cairo_line_to(cr, x, y);
+        cairo_line_to(cr, 100, top ? 0 : 100);
+        cairo_line_to(cr, 0, top ? 0 : 100);
+        cairo_close_path(cr);
+    };
+    const auto nut = [&](bool top)
+    {
+        cairo_save(cr);
+        if (damage > 0)
+        {
+            half(top);
+            cairo_clip(cr);
+        }
+        body();
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 2);
+        cairo_stroke_preserve(cr);
+        LitFill(cr, 30, 26, 70, 84, husk.Lighter(0.3), husk.Darker(0.35));
+        cairo_save(cr);
+        cairo_clip(cr);
+        // the fibres: short strands, scattered and turned every way
+        for (int i = 0; i < 46; ++i)
+        {
+            const double u = std::fmod(i * 0.618034, 1.0), v = std::fmod(i * 0.414214 + 0.3, 1.0);
+            const double x = 20 + u * 60, y = 24 + v * 60, t = i * 1.7, len = 5 + (i % 4) * 1.5;
+            cairo_move_to(cr, x - std::cos(t) * len / 2, y - std::sin(t) * len / 2);
+            cairo_curve_to(cr, x, y + 1.5, x, y - 1.5, x + std::cos(t) * len / 2, y + std::sin(t) * len / 2);
+            if (i % 3)
+                SetColor(cr, husk.Darker(0.45).WithAlpha(0.65));
+            else
+                SetColor(cr, husk.Lighter(0.4).WithAlpha(0.55));
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+        }
+        // the three eyes
+        for (const auto& [x, y] : {std::pair{43.0, 31.0}, {57.0, 31.0}, {50.0, 38.5}})
+        {
+            cairo_new_path(cr);
+            EllipseArc(cr, x, y, 3.4, 2.8, 0, 2 * Pi, false);
+            SetColor(cr, husk.Darker(0.7));
+            cairo_fill(cr);
+        }
+        if (damage > 0)
+        {
+            // the broken edge: the shell's pale inner rim along it
+            cairo_new_path(cr);
+            for (const auto& [x, y] : split)
+                cairo_line_to(cr, x, y + (top ? -2 : 2));
+            SetColor(cr, style.Color("cream"));
+            cairo_set_line_width(cr, 4);
+            cairo_stroke(cr);
+            for (const auto& [x, y] : split)
+                cairo_line_to(cr, x, y);
+            Outline(cr, style, ow);
+        }
+        cairo_restore(cr);
+        body();
+        Outline(cr, style, ow);
+        cairo_restore(cr);
+    };
+    if (damage > 0)
+    {
+        // the white flesh, seen in the gap between the halves
+        cairo_new_path(cr);
+        EllipseArc(cr, 52, 47, 31, 13, 0, 2 * Pi, false);
+        cairo_close_path(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 2);
+        cairo_stroke_preserve(cr);
+        LitFill(cr, 30, 30, 60, 56, {1, 1, 1, 1}, style.Color("cream").Darker(0.08));
+        cairo_new_path(cr);
+    }
+    nut(false);
+    cairo_save(cr);
+    if (damage > 0)
+    {
+        // the top knocked up and tipped open about its left end
+        cairo_translate(cr, 14, 45);
+        cairo_rotate(cr, -0.2);
+        cairo_translate(cr, -14, -52);
+    }
+    nut(true);
+    cairo_restore(cr);
+    Gloss(cr, 36, 36, 7, 3.5, -0.8, 0.45);
+}
+
+// A baby elephant's head seen face on: round, its big ears out to the sides, pink inside, its
+// trunk curling up at the tip, bright eyes and a tuft on top.
+void BabyElephant(cairo_t* cr, const Style& style, const Rgba& hide)
+{
+    const double ow = style.outlineWidth;
+    const Rgba pink = style.Color("pink").Lighter(0.35);
+    for (const int side : {-1, 1})
+    {
+        cairo_new_path(cr);
+        EllipseArc(cr, 50 + side * 29, 44, 18, 21, 0, 2 * Pi, false);
+        cairo_close_path(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 2);
+        cairo_stroke_preserve(cr);
+        LitFill(cr, 40 + side * 29, 24, 60 + side * 29, 66, hide.Lighter(0.25), hide.Darker(0.25));
+        cairo_new_path(cr);
+        EllipseArc(cr, 50 + side * 31, 45, 11, 14, 0, 2 * Pi, false);
+        LitFill(cr, 44 + side * 31, 32, 56 + side * 31, 60, pink.Lighter(0.2), pink.Darker(0.15));
+        cairo_new_path(cr);
+    }
+    // the trunk, under the head's outline, curling up at its tip
+    cairo_new_path(cr);
+    cairo_move_to(cr, 50, 56);
+    cairo_curve_to(cr, 49, 66, 49, 74, 55, 77);
+    cairo_curve_to(cr, 59, 79, 63, 76, 62, 72);
+    OutlinedStroke(cr, style, 11, hide.Darker(0.05));
+    for (const double y : {64.0, 69.0})
+    {
+        cairo_move_to(cr, 46.5, y);
+        cairo_line_to(cr, 53, y + 0.5);
+    }
+    SetColor(cr, hide.Darker(0.35));
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, 50, 44, 24, 0, 2 * Pi);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 36, 22, 62, 68, hide.Lighter(0.35), hide.Darker(0.12));
+    cairo_new_path(cr);
+    // the trunk's root over the face, joined to the head
+    cairo_move_to(cr, 50, 52);
+    cairo_line_to(cr, 50, 62);
+    SetColor(cr, hide.Lighter(0.1));
+    cairo_set_line_width(cr, 11);
+    cairo_stroke(cr);
+    // the tuft
+    for (const double dx : {-4.0, 0.0, 4.0})
+    {
+        cairo_move_to(cr, 50 + dx * 0.5, 21);
+        cairo_curve_to(cr, 50 + dx, 16, 50 + dx * 1.8, 14, 50 + dx * 2.2, 12);
+    }
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    for (const int side : {-1, 1})
+    {
+        const double ex = 50 + side * 10;
+        cairo_new_path(cr);
+        EllipseArc(cr, ex, 42, 3.8, 4.8, 0, 2 * Pi, false);
+        SetColor(cr, style.outline);
+        cairo_fill(cr);
+        cairo_arc(cr, ex + 1.2, 40.2, 1.5, 0, 2 * Pi);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        EllipseArc(cr, 50 + side * 16, 51, 4.5, 2.6, 0, 2 * Pi, false);
+        SetColor(cr, style.Color("pink").WithAlpha(0.45));
+        cairo_fill(cr);
+    }
+    Gloss(cr, 40, 30, 7, 3, -0.7, 0.45);
+}
+
 // The board creatures by their material; false for a material that is none of them.
 bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std::string& material, const Wear& wear)
 {
-    if (material != "conch" && material != "pony" && material != "oyster") return false;
+    static const std::array<const char*, 5> creatures = {"conch", "pony", "oyster", "coconut", "elephant"};
+    if (std::find(creatures.begin(), creatures.end(), material) == creatures.end()) return false;
     cairo_save(cr);
     cairo_scale(cr, p.w / 100, p.h / 100);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // a figure on a plinth stands on its top slab (Tiers: a tenth of the cell each), else in the
+    // middle; bottom and middle are the figure's, in its frame
+    const auto stand = [&](double bottom, double middle)
+    {
+        const bool tiers = wear.states > 0 && Str(p.params, "wear", "") == "tiers";
+        cairo_translate(cr, 0, tiers ? 97 - wear.level * 10 - bottom : 50 - middle);
+    };
+    const auto color = [&](const char* fallback) { return style.Color(Str(p.params, "color", fallback)); };
     if (material == "conch")
         Conch(cr, style, static_cast<int>(Num(p.params, "shells", wear.states > 0 ? wear.level : 1)),
               Flag(p.params, "front"));
     else if (material == "pony")
     {
-        // on its plinth's top slab (Tiers: a tenth of the cell each), else in the middle
-        cairo_translate(cr, 0, wear.states > 0 ? 29 - wear.level * 10 : 12);
-        PonyHead(cr, style, style.Color(Str(p.params, "color", "#f2b46c")), style.Color(Str(p.params, "mane", "pink")));
+        stand(68, 38);
+        PonyHead(cr, style, color("#f2b46c"), style.Color(Str(p.params, "mane", "pink")));
+    }
+    else if (material == "oyster")
+        Oyster(cr, style, color("#f7c9d8"));
+    else if (material == "coconut")
+    {
+        cairo_translate(cr, 50, 52);
+        cairo_scale(cr, 1.15, 1.15);
+        cairo_translate(cr, -50, -52);
+        Coconut(cr, style, color("brown"), wear.damage);
     }
     else
-        Oyster(cr, style, style.Color(Str(p.params, "color", "#f7c9d8")));
+    {
+        stand(80, 48);
+        BabyElephant(cr, style, color("#9fb1c9"));
+    }
     cairo_restore(cr);
     return true;
 }

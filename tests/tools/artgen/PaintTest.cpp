@@ -685,10 +685,11 @@ TEST(PaintTest, AnEffigyBreaksFurtherWithEachHit)
     EXPECT_GT(Differing(level[1], level[2], 0, 0, 100, 100), 300);
 }
 
-// The board's creatures and keepsakes (shells, the pony, the crab, the pearl's shell, and their
-// goal and streak pictures) are painted by their rules in the content, never the font's glyph:
-// each draws a picture of its own inside its cell, its corners clear, and no two levels of one
-// piece are one picture. The board lays the shell pair over the lone shell, so the pair covers it.
+// The board's creatures and keepsakes (shells, the pony, the crab, the pearl's shell, the
+// coconut, the baby elephant, and their goal and streak pictures) are painted by their rules in
+// the content, never the font's glyph: each draws a picture of its own inside its cell, its
+// corners clear, and no two levels of one piece are one picture. The board lays the shell pair
+// over the lone shell, so the pair covers it.
 TEST(PaintTest, TheBoardsCreaturesArePaintedAndEachLevelIsItsOwn)
 {
     const std::filesystem::path art = std::filesystem::path(ORVIK_CONTENT_DIR) / "art";
@@ -721,6 +722,12 @@ TEST(PaintTest, TheBoardsCreaturesArePaintedAndEachLevelIsItsOwn)
         {"win streak's crab", {ui + "Level/Level_Crab_5.png"}},
         {"jewel case", {board + "Prefabs/JewelCase.prefab"}},
         {"pearl goal", {board + "Sprites/TargetItem/icon_pearl.png"}},
+        {"coconut", {board + "Sprites/coconut_01.png", board + "Sprites/coconut_02.png"}},
+        {"coconut on the board", {board + "Prefabs/Coconut.prefab"}},
+        {"coconut goal", {board + "Sprites/TargetItem/coconut_02.png"}},
+        {"baby elephant", {board + "Sprites/BabyElephant1.png", board + "Sprites/BabyElephant2.png"}},
+        {"baby elephant on the board", {board + "Prefabs/BabyElephant.prefab"}},
+        {"baby elephant goal", {board + "Sprites/TargetItem/ElephantTarget.png"}},
     };
     Surface lone, pair;
     for (const Piece& piece : pieces)

@@ -977,7 +977,7 @@ void Statue(cairo_t* cr, const Style& style, const Picture& p, const Rgba& stone
 // left, a cell in size, each in a 100 x 100 frame. "material" names the piece: "conch" (one
 // shell, or as many as "shells" or its level: a hit takes the one behind), "pony" and "elephant"
 // (a head, over the plinth of its levels), "oyster" (an open shell holding its pearl), "coconut"
-// (split by a hit).
+// (its husk peeled off by a hit).
 void FillAndOutline(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c);
 void FillOverOutline(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c);
 void Gloss(cairo_t* cr, double x, double y, double rx, double ry, double angle, double alpha);
@@ -1322,9 +1322,9 @@ void Oyster(cairo_t* cr, const Style& style, const Rgba& shell)
     cairo_restore(cr);
 }
 
-// A coconut in its brown husk, hairy with fibres, its three eyes on top; a hit splits it, its top
-// knocked askew over the white flesh inside.
-void Coconut(cairo_t* cr, const Style& style, const Rgba& husk, int damage)
+// A coconut: at first in its green husk, ridged, its brown cap of sepals on top; a hit peels the
+// husk off to the brown nut inside, hairy with fibres, its three eyes on top.
+void Coconut(cairo_t* cr, const Style& style, const Rgba& husk, const Rgba& nut, int damage)
 {
     const double ow = style.outlineWidth;
     Shadow(cr, 50, 86, 34, 7, 0.35);
@@ -1334,33 +1334,16 @@ void Coconut(cairo_t* cr, const Style& style, const Rgba& husk, int damage)
         EllipseArc(cr, 50, 54, 33, 31, 0, 2 * Pi, false);
         cairo_close_path(cr);
     };
-    // the split: a jagged line across, the top piece above it
-    const std::array<std::pair<double, double>, 7> split = {
-        {{10, 52}, {24, 46}, {33, 54}, {46, 44}, {58, 53}, {70, 44}, {90, 51}}};
-    const auto half = [&](bool top)
+    body();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    const Rgba c = damage > 0 ? nut : husk;
+    LitFill(cr, 30, 26, 70, 84, c.Lighter(0.3), c.Darker(0.35));
+    cairo_save(cr);
+    cairo_clip(cr);
+    if (damage > 0)
     {
-        cairo_new_path(cr);
-        for (const auto& [x, y] : split)
-            cairo_line_to(cr, x, y);
-        cairo_line_to(cr, 100, top ? 0 : 100);
-        cairo_line_to(cr, 0, top ? 0 : 100);
-        cairo_close_path(cr);
-    };
-    const auto nut = [&](bool top)
-    {
-        cairo_save(cr);
-        if (damage > 0)
-        {
-            half(top);
-            cairo_clip(cr);
-        }
-        body();
-        SetColor(cr, style.outline);
-        cairo_set_line_width(cr, ow * 2);
-        cairo_stroke_preserve(cr);
-        LitFill(cr, 30, 26, 70, 84, husk.Lighter(0.3), husk.Darker(0.35));
-        cairo_save(cr);
-        cairo_clip(cr);
         // the fibres: short strands, scattered and turned every way
         for (int i = 0; i < 46; ++i)
         {
@@ -1369,62 +1352,61 @@ void Coconut(cairo_t* cr, const Style& style, const Rgba& husk, int damage)
             cairo_move_to(cr, x - std::cos(t) * len / 2, y - std::sin(t) * len / 2);
             cairo_curve_to(cr, x, y + 1.5, x, y - 1.5, x + std::cos(t) * len / 2, y + std::sin(t) * len / 2);
             if (i % 3)
-                SetColor(cr, husk.Darker(0.45).WithAlpha(0.65));
+                SetColor(cr, nut.Darker(0.45).WithAlpha(0.65));
             else
-                SetColor(cr, husk.Lighter(0.4).WithAlpha(0.55));
+                SetColor(cr, nut.Lighter(0.4).WithAlpha(0.55));
             cairo_set_line_width(cr, 1.5);
             cairo_stroke(cr);
         }
-        // the three eyes
         for (const auto& [x, y] : {std::pair{43.0, 31.0}, {57.0, 31.0}, {50.0, 38.5}})
         {
             cairo_new_path(cr);
             EllipseArc(cr, x, y, 3.4, 2.8, 0, 2 * Pi, false);
-            SetColor(cr, husk.Darker(0.7));
+            SetColor(cr, nut.Darker(0.7));
             cairo_fill(cr);
         }
-        if (damage > 0)
-        {
-            // the broken edge: the shell's pale inner rim along it
-            cairo_new_path(cr);
-            for (const auto& [x, y] : split)
-                cairo_line_to(cr, x, y + (top ? -2 : 2));
-            SetColor(cr, style.Color("cream"));
-            cairo_set_line_width(cr, 4);
-            cairo_stroke(cr);
-            for (const auto& [x, y] : split)
-                cairo_line_to(cr, x, y);
-            Outline(cr, style, ow);
-        }
-        cairo_restore(cr);
-        body();
-        Outline(cr, style, ow);
-        cairo_restore(cr);
-    };
-    if (damage > 0)
+    }
+    else
     {
-        // the white flesh, seen in the gap between the halves
-        cairo_new_path(cr);
-        EllipseArc(cr, 52, 47, 31, 13, 0, 2 * Pi, false);
+        // the husk's faces: a lit one in front between two ridges running from the cap down
+        cairo_move_to(cr, 46, 24);
+        cairo_curve_to(cr, 32, 40, 33, 70, 47, 86);
+        cairo_line_to(cr, 53, 86);
+        cairo_curve_to(cr, 67, 70, 68, 40, 54, 24);
         cairo_close_path(cr);
+        cairo_set_source_rgba(cr, 1, 1, 0.8, 0.16);
+        cairo_fill_preserve(cr);
+        SetColor(cr, husk.Darker(0.35).WithAlpha(0.7));
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    if (damage == 0)
+    {
+        // the cap: three brown sepals round the stalk
+        const Rgba cap = nut.Darker(0.1);
+        cairo_new_path(cr);
+        for (const auto& [tx, ty] : {std::pair{34.0, 31.0}, {50.0, 16.0}, {66.0, 31.0}})
+        {
+            const double dx = tx - 50, dy = ty - 27, len = std::hypot(dx, dy), nx = -dy / len * 5, ny = dx / len * 5;
+            cairo_move_to(cr, 50, 27);
+            cairo_curve_to(cr, 50 + dx * 0.35 + nx, 27 + dy * 0.35 + ny, tx, ty, tx, ty);
+            cairo_curve_to(cr, tx, ty, 50 + dx * 0.35 - nx, 27 + dy * 0.35 - ny, 50, 27);
+            cairo_close_path(cr);
+        }
         SetColor(cr, style.outline);
         cairo_set_line_width(cr, ow * 2);
         cairo_stroke_preserve(cr);
-        LitFill(cr, 30, 30, 60, 56, {1, 1, 1, 1}, style.Color("cream").Darker(0.08));
+        LitFill(cr, 40, 18, 60, 32, cap.Lighter(0.3), cap.Darker(0.2));
         cairo_new_path(cr);
+        RoundRect(cr, 47.5, 13, 5, 10, 2);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 2);
+        cairo_stroke_preserve(cr);
+        SetColor(cr, cap.Lighter(0.15));
+        cairo_fill(cr);
     }
-    nut(false);
-    cairo_save(cr);
-    if (damage > 0)
-    {
-        // the top knocked up and tipped open about its left end
-        cairo_translate(cr, 14, 45);
-        cairo_rotate(cr, -0.2);
-        cairo_translate(cr, -14, -52);
-    }
-    nut(true);
-    cairo_restore(cr);
-    Gloss(cr, 36, 36, 7, 3.5, -0.8, 0.45);
+    Gloss(cr, 36, 40, 7, 3.5, -0.8, 0.45);
 }
 
 // A baby elephant's head seen face on: round, its big ears out to the sides, pink inside, its
@@ -1533,7 +1515,7 @@ bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std:
         cairo_translate(cr, 50, 52);
         cairo_scale(cr, 1.15, 1.15);
         cairo_translate(cr, -50, -52);
-        Coconut(cr, style, color("brown"), wear.damage);
+        Coconut(cr, style, color("#7cbf3f"), style.Color(Str(p.params, "nut", "brown")), wear.damage);
     }
     else
     {

@@ -977,7 +977,7 @@ void Statue(cairo_t* cr, const Style& style, const Picture& p, const Rgba& stone
 // left, a cell in size, each in a 100 x 100 frame. "material" names the piece: "conch" (one
 // shell, or as many as "shells" or its level: a hit takes the one behind), "pony" and "elephant"
 // (a head, over the plinth of its levels), "oyster" (an open shell holding its pearl), "coconut"
-// (its husk peeled off by a hit).
+// (its husk peeled off by a hit), "bottle" (a wish bottle), "camera" and "photo" (its snapshot).
 void FillAndOutline(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c);
 void FillOverOutline(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c);
 void Gloss(cairo_t* cr, double x, double y, double rx, double ry, double angle, double alpha);
@@ -1483,10 +1483,197 @@ void BabyElephant(cairo_t* cr, const Style& style, const Rgba& hide)
     Gloss(cr, 40, 30, 7, 3, -0.7, 0.45);
 }
 
+// A wish bottle: round glass, a cork in its neck, pink sand in its bottom and a gold star inside;
+// the glass is clear, so the cell shows through it.
+void WishBottle(cairo_t* cr, const Style& style)
+{
+    const double ow = style.outlineWidth;
+    Shadow(cr, 50, 88, 30, 6, 0.35);
+    const auto glass = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 43, 20);
+        cairo_line_to(cr, 43, 34);
+        cairo_curve_to(cr, 28, 39, 20, 50, 20, 62);
+        cairo_curve_to(cr, 20, 78, 33, 87, 50, 87);
+        cairo_curve_to(cr, 67, 87, 80, 78, 80, 62);
+        cairo_curve_to(cr, 80, 50, 72, 39, 57, 34);
+        cairo_line_to(cr, 57, 20);
+        cairo_close_path(cr);
+    };
+    glass();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    const Rgba ice = style.Color("ice");
+    LitFill(cr, 24, 30, 76, 86, ice.Lighter(0.55).WithAlpha(0.8), ice.WithAlpha(0.75));
+    cairo_save(cr);
+    cairo_clip(cr);
+    // the sand, heaped in the bottom, and the star lying on it
+    cairo_new_path(cr);
+    cairo_move_to(cr, 16, 72);
+    cairo_curve_to(cr, 32, 64, 56, 70, 84, 66);
+    cairo_line_to(cr, 84, 92);
+    cairo_line_to(cr, 16, 92);
+    cairo_close_path(cr);
+    const Rgba sand = style.Color("pink").Lighter(0.3);
+    LitFill(cr, 0, 64, 0, 90, sand.Lighter(0.3), sand.Darker(0.15));
+    SetColor(cr, style.outline.WithAlpha(0.6));
+    cairo_set_line_width(cr, ow * 0.6);
+    cairo_stroke(cr);
+    for (const auto& [x, y] : {std::pair{30.0, 78.0}, {44.0, 82.0}, {62.0, 77.0}, {70.0, 82.0}, {52.0, 75.0}})
+    {
+        cairo_arc(cr, x, y, 1.2, 0, 2 * Pi);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    for (int i = 0; i < 10; ++i)
+    {
+        const double a = -Pi / 2 + i * Pi / 5, r = i % 2 ? 5.5 : 13;
+        cairo_line_to(cr, 50 + std::cos(a) * r, 57 + std::sin(a) * r);
+    }
+    cairo_close_path(cr);
+    const Rgba gold = style.Color("gold");
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 1.6);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 40, 45, 60, 70, gold.Lighter(0.45), gold.Darker(0.2));
+    cairo_new_path(cr);
+    // the glass's shine, and its rim round the neck
+    glass();
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 28, 58);
+    cairo_curve_to(cr, 28, 50, 33, 44, 39, 41);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    cairo_arc(cr, 30, 66, 2, 0, 2 * Pi);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    glass();
+    Outline(cr, style, ow * 0.8);
+    RoundRect(cr, 40, 31, 20, 6, 3);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 0, 31, 0, 37, ice.Lighter(0.7), ice.Darker(0.1));
+    cairo_new_path(cr);
+    // the cork
+    RoundRect(cr, 44, 10, 12, 16, 3);
+    const Rgba cork = style.Color("wood");
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 44, 0, 56, 0, cork.Lighter(0.35), cork.Darker(0.15));
+    cairo_new_path(cr);
+    for (const auto& [x, y] : {std::pair{47.5, 15.0}, {52.5, 20.0}})
+    {
+        cairo_arc(cr, x, y, 1.1, 0, 2 * Pi);
+        SetColor(cr, cork.Darker(0.4));
+        cairo_fill(cr);
+    }
+}
+
+// A camera seen face on: a red body with a silver top, its big lens with a glint, the flash and
+// the shutter button.
+void Camera(cairo_t* cr, const Style& style, const Rgba& body)
+{
+    const double ow = style.outlineWidth;
+    Shadow(cr, 50, 86, 38, 6, 0.35);
+    const Rgba steel = style.Color("steel");
+    const auto part = [&](double x, double y, double w, double h, double r, const Rgba& c)
+    {
+        RoundRect(cr, x, y, w, h, r);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 2);
+        cairo_stroke_preserve(cr);
+        LitFill(cr, 0, y, 0, y + h, c.Lighter(0.35), c.Darker(0.2));
+        cairo_new_path(cr);
+    };
+    part(62, 20, 14, 9, 2.5, style.Color("red").Darker(0.1)); // the shutter button
+    part(24, 22, 22, 10, 3, steel);                           // the viewfinder's hump
+    part(12, 28, 76, 54, 10, body);
+    // the silver band across the top
+    cairo_save(cr);
+    RoundRect(cr, 12, 28, 76, 54, 10);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 28, 100, 14);
+    LitFill(cr, 0, 28, 0, 42, steel.Lighter(0.5), steel.Darker(0.05));
+    cairo_new_path(cr);
+    cairo_move_to(cr, 12, 42);
+    cairo_line_to(cr, 88, 42);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 0.8);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    part(70, 31, 12, 8, 2, {1, 0.97, 0.8, 1}); // the flash
+    // the lens: a silver ring round dark glass with a glint
+    cairo_new_path(cr);
+    cairo_arc(cr, 50, 58, 19, 0, 2 * Pi);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 36, 40, 64, 76, steel.Lighter(0.6), steel.Darker(0.2));
+    cairo_new_path(cr);
+    cairo_arc(cr, 50, 58, 12.5, 0, 2 * Pi);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow);
+    cairo_stroke_preserve(cr);
+    FillRadial(cr, 46, 54, 1, 50, 58, 13, style.Color("blue").Lighter(0.2), style.Color("ink"));
+    cairo_new_path(cr);
+    Gloss(cr, 45, 53, 4.5, 2.8, -0.7, 0.9);
+    Gloss(cr, 55, 63, 1.8, 1.2, -0.7, 0.6);
+    Gloss(cr, 22, 36, 5, 2, 0, 0.5);
+}
+
+// A snapshot: a white-framed photo of green hills under a blue sky and the sun, tipped a little.
+void Snapshot(cairo_t* cr, const Style& style)
+{
+    const double ow = style.outlineWidth;
+    Shadow(cr, 52, 86, 34, 6, 0.3);
+    cairo_save(cr);
+    cairo_translate(cr, 50, 50);
+    cairo_rotate(cr, -0.12);
+    cairo_translate(cr, -50, -50);
+    RoundRect(cr, 18, 14, 64, 72, 4);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 0, 14, 0, 86, {1, 1, 1, 1}, style.Color("cream").Darker(0.05));
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 24, 20, 52, 48);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    const Rgba sky = style.Color("sky");
+    LitFill(cr, 0, 20, 0, 68, sky.Darker(0.1), sky.Lighter(0.5));
+    cairo_new_path(cr);
+    cairo_arc(cr, 62, 32, 6, 0, 2 * Pi);
+    SetColor(cr, style.Color("yellow"));
+    cairo_fill(cr);
+    const Rgba grass = style.Color("grass");
+    cairo_move_to(cr, 20, 56);
+    cairo_curve_to(cr, 32, 44, 44, 46, 54, 56);
+    cairo_curve_to(cr, 62, 50, 72, 48, 80, 54);
+    cairo_line_to(cr, 80, 70);
+    cairo_line_to(cr, 20, 70);
+    cairo_close_path(cr);
+    LitFill(cr, 0, 46, 0, 70, grass.Lighter(0.2), grass.Darker(0.25));
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    cairo_rectangle(cr, 24, 20, 52, 48);
+    Outline(cr, style, ow * 0.7);
+    cairo_restore(cr);
+}
+
 // The board creatures by their material; false for a material that is none of them.
 bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std::string& material, const Wear& wear)
 {
-    static const std::array<const char*, 5> creatures = {"conch", "pony", "oyster", "coconut", "elephant"};
+    static const std::array<const char*, 8> creatures = {"conch",    "pony",   "oyster", "coconut",
+                                                         "elephant", "bottle", "camera", "photo"};
     if (std::find(creatures.begin(), creatures.end(), material) == creatures.end()) return false;
     cairo_save(cr);
     cairo_scale(cr, p.w / 100, p.h / 100);
@@ -1498,6 +1685,13 @@ bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std:
     {
         const bool tiers = wear.states > 0 && Str(p.params, "wear", "") == "tiers";
         cairo_translate(cr, 0, tiers ? 97 - wear.level * 10 - bottom : 50 - middle);
+    };
+    // a round piece grown about its middle to a gem's size
+    const auto grow = [&](double k, double middle)
+    {
+        cairo_translate(cr, 50, middle);
+        cairo_scale(cr, k, k);
+        cairo_translate(cr, -50, -middle);
     };
     const auto color = [&](const char* fallback) { return style.Color(Str(p.params, "color", fallback)); };
     if (material == "conch")
@@ -1512,16 +1706,23 @@ bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std:
         Oyster(cr, style, color("#f7c9d8"));
     else if (material == "coconut")
     {
-        cairo_translate(cr, 50, 52);
-        cairo_scale(cr, 1.15, 1.15);
-        cairo_translate(cr, -50, -52);
+        grow(1.15, 52);
         Coconut(cr, style, color("#7cbf3f"), style.Color(Str(p.params, "nut", "brown")), wear.damage);
     }
-    else
+    else if (material == "elephant")
     {
         stand(80, 48);
         BabyElephant(cr, style, color("#9fb1c9"));
     }
+    else if (material == "bottle")
+    {
+        grow(1.1, 50);
+        WishBottle(cr, style);
+    }
+    else if (material == "camera")
+        Camera(cr, style, color("red"));
+    else
+        Snapshot(cr, style);
     cairo_restore(cr);
     return true;
 }

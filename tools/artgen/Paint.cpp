@@ -977,7 +977,8 @@ void Statue(cairo_t* cr, const Style& style, const Picture& p, const Rgba& stone
 // left, a cell in size, each in a 100 x 100 frame. "material" names the piece: "conch" (one
 // shell, or as many as "shells" or its level: a hit takes the one behind), "pony" and "elephant"
 // (a head, over the plinth of its levels), "oyster" (an open shell holding its pearl), "coconut"
-// (its husk peeled off by a hit), "bottle" (a wish bottle), "camera" and "photo" (its snapshot).
+// (its husk peeled off by a hit), "bottle" (a wish bottle), "camera" and "photo" (its snapshot),
+// "ore" (a boulder breaking out in crystals) and "crystal" (their cluster).
 void FillAndOutline(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c);
 void FillOverOutline(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c);
 void Gloss(cairo_t* cr, double x, double y, double rx, double ry, double angle, double alpha);
@@ -1669,11 +1670,112 @@ void Snapshot(cairo_t* cr, const Style& style)
     cairo_restore(cr);
 }
 
+// One crystal of a cluster: a pointed prism standing on (x, y), h tall and w wide, leaning by
+// lean; its left face lit, its right in shade.
+void Crystal(cairo_t* cr, const Style& style, const Rgba& c, double x, double y, double h, double w, double lean)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, lean);
+    const auto face = [&](double x0, double x1)
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0 * w, 0);
+        cairo_line_to(cr, x0 * w, -h * 0.72);
+        cairo_line_to(cr, 0, -h);
+        cairo_line_to(cr, x1 * w, -h * 0.72);
+        cairo_line_to(cr, x1 * w, 0);
+        cairo_close_path(cr);
+    };
+    face(-0.5, 0.5);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 2);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, c.Darker(0.15));
+    cairo_fill(cr);
+    face(-0.5, 0.0);
+    LitFill(cr, 0, -h, 0, 0, c.Lighter(0.7), c.Lighter(0.25));
+    cairo_new_path(cr);
+    cairo_move_to(cr, -w * 0.3, -h * 0.2);
+    cairo_line_to(cr, -w * 0.3, -h * 0.66);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+    cairo_set_line_width(cr, std::max(1.5, w * 0.12));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// A cluster of three crystals on a foot of stone.
+void CrystalCluster(cairo_t* cr, const Style& style, const Rgba& c, double x, double y, double k)
+{
+    Crystal(cr, style, c, x - 11 * k, y, 26 * k, 13 * k, -0.45);
+    Crystal(cr, style, c, x + 11 * k, y, 28 * k, 13 * k, 0.42);
+    Crystal(cr, style, c, x, y + 2 * k, 40 * k, 16 * k, 0.0);
+}
+
+// The ore: a stone boulder, lit from the top left, its crystals breaking out of its front.
+void OreRock(cairo_t* cr, const Style& style, const Rgba& stone, const Rgba& gem)
+{
+    const double ow = style.outlineWidth;
+    Shadow(cr, 50, 88, 40, 7, 0.4);
+    const auto rock = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 12, 66);
+        cairo_curve_to(cr, 10, 50, 18, 32, 32, 24);
+        cairo_curve_to(cr, 42, 16, 58, 14, 70, 22);
+        cairo_curve_to(cr, 84, 30, 92, 48, 89, 64);
+        cairo_curve_to(cr, 88, 80, 74, 88, 50, 88);
+        cairo_curve_to(cr, 26, 88, 13, 80, 12, 66);
+        cairo_close_path(cr);
+    };
+    rock();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 26, 18, 70, 88, stone.Lighter(0.35), stone.Darker(0.3));
+    cairo_save(cr);
+    cairo_clip(cr);
+    // its facets: chipped planes outlined faintly, the top one lit
+    cairo_new_path(cr);
+    cairo_move_to(cr, 24, 30);
+    cairo_line_to(cr, 40, 40);
+    cairo_line_to(cr, 66, 36);
+    cairo_line_to(cr, 80, 30);
+    cairo_move_to(cr, 40, 40);
+    cairo_line_to(cr, 30, 64);
+    cairo_line_to(cr, 16, 70);
+    cairo_move_to(cr, 66, 36);
+    cairo_line_to(cr, 78, 60);
+    cairo_line_to(cr, 90, 62);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.22);
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 24, 30);
+    cairo_curve_to(cr, 38, 18, 56, 14, 70, 22);
+    cairo_line_to(cr, 80, 30);
+    cairo_line_to(cr, 66, 36);
+    cairo_line_to(cr, 40, 40);
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.16);
+    cairo_fill(cr);
+    for (const auto& [x, y] : {std::pair{22.0, 56.0}, {74.0, 74.0}, {34.0, 78.0}, {80.0, 44.0}})
+    {
+        cairo_arc(cr, x + 0.6, y + 0.6, 1.5, 0, 2 * Pi);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
+        cairo_fill(cr);
+        cairo_arc(cr, x, y, 1.5, 0, 2 * Pi);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    CrystalCluster(cr, style, gem, 52, 80, 1.1);
+}
+
 // The board creatures by their material; false for a material that is none of them.
 bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std::string& material, const Wear& wear)
 {
-    static const std::array<const char*, 8> creatures = {"conch",    "pony",   "oyster", "coconut",
-                                                         "elephant", "bottle", "camera", "photo"};
+    static const std::array<const char*, 10> creatures = {"conch",  "pony",   "oyster", "coconut", "elephant",
+                                                          "bottle", "camera", "photo",  "ore",     "crystal"};
     if (std::find(creatures.begin(), creatures.end(), material) == creatures.end()) return false;
     cairo_save(cr);
     cairo_scale(cr, p.w / 100, p.h / 100);
@@ -1721,8 +1823,15 @@ bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std:
     }
     else if (material == "camera")
         Camera(cr, style, color("red"));
-    else
+    else if (material == "photo")
         Snapshot(cr, style);
+    else if (material == "ore")
+        OreRock(cr, style, color("stone"), style.Color(Str(p.params, "gem", "#62bdf0")));
+    else
+    {
+        Shadow(cr, 50, 86, 30, 6, 0.35);
+        CrystalCluster(cr, style, style.Color(Str(p.params, "gem", "#62bdf0")), 50, 84, 1.6);
+    }
     cairo_restore(cr);
     return true;
 }

@@ -686,9 +686,10 @@ TEST(PaintTest, AnEffigyBreaksFurtherWithEachHit)
 }
 
 // The board's creatures and keepsakes (shells, the pony, the crab, the pearl's shell, the
-// coconut, the baby elephant, the wish bottle, the camera, and their goal and streak pictures) are painted by their
-// rules in the content, never the font's glyph: each draws a picture of its own inside its cell, its corners clear, and
-// no two levels of one piece are one picture. The board lays the shell pair over the lone shell, so the pair covers it.
+// coconut, the baby elephant, the wish bottle, the camera, the ore, and their goal and streak
+// pictures) are painted by their rules in the content, never the font's glyph: each draws a
+// picture of its own inside its cell, its corners clear, and no two levels of one piece are one
+// picture. The board lays the shell pair over the lone shell, so the pair covers it.
 TEST(PaintTest, TheBoardsCreaturesArePaintedAndEachLevelIsItsOwn)
 {
     const std::filesystem::path art = std::filesystem::path(ORVIK_CONTENT_DIR) / "art";
@@ -731,6 +732,9 @@ TEST(PaintTest, TheBoardsCreaturesArePaintedAndEachLevelIsItsOwn)
         {"wish bottle goal", {board + "Sprites/TargetItem/wishBottle.png"}},
         {"camera", {board + "Prefabs/Camera.prefab"}},
         {"photo goal", {board + "Sprites/TargetItem/photo.png"}},
+        {"ore", {board + "Prefabs/Ore.prefab"}},
+        {"ore's crystal", {board + "Sprites/ore_1.png"}},
+        {"ore goal", {board + "Sprites/TargetItem/ore_target.png"}},
     };
     Surface lone, pair;
     for (const Piece& piece : pieces)

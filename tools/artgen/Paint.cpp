@@ -978,7 +978,8 @@ void Statue(cairo_t* cr, const Style& style, const Picture& p, const Rgba& stone
 // shell, or as many as "shells" or its level: a hit takes the one behind), "pony" and "elephant"
 // (a head, over the plinth of its levels), "oyster" (an open shell holding its pearl), "coconut"
 // (its husk peeled off by a hit), "bottle" (a wish bottle), "camera" and "photo" (its snapshot),
-// "ore" (a boulder breaking out in crystals) and "crystal" (their cluster).
+// "ore" (a boulder breaking out in crystals), "crystal" (their cluster) and "egg" (the lucky egg,
+// cracked open by its hits).
 void FillAndOutline(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c);
 void FillOverOutline(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c);
 void Gloss(cairo_t* cr, double x, double y, double rx, double ry, double angle, double alpha);
@@ -1771,11 +1772,129 @@ void OreRock(cairo_t* cr, const Style& style, const Rgba& stone, const Rgba& gem
     CrystalCluster(cr, style, gem, 52, 80, 1.1);
 }
 
+// The lucky egg: a cream egg dotted in pastel spots, lit from the top left. Each hit cracks its
+// shell further: a crack round its middle, then its top broken open on the dark inside, where a
+// chick's yellow tuft shows.
+void LuckyEgg(cairo_t* cr, const Style& style, int damage)
+{
+    const double ow = style.outlineWidth;
+    Shadow(cr, 50, 88, 30, 6, 0.35);
+    const auto egg = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 50, 12);
+        cairo_curve_to(cr, 68, 12, 80, 40, 80, 60);
+        cairo_curve_to(cr, 80, 78, 67, 88, 50, 88);
+        cairo_curve_to(cr, 33, 88, 20, 78, 20, 60);
+        cairo_curve_to(cr, 20, 40, 32, 12, 50, 12);
+        cairo_close_path(cr);
+    };
+    // the crack round its middle and the hole it opens at the top
+    const std::array<std::pair<double, double>, 7> crack = {
+        {{21, 50}, {30, 44}, {38, 52}, {48, 43}, {58, 52}, {67, 44}, {79, 50}}};
+    const std::array<std::pair<double, double>, 6> hole = {
+        {{28, 28}, {36, 36}, {45, 29}, {54, 38}, {63, 29}, {72, 30}}};
+    egg();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    const Rgba shell = style.Color("cream");
+    LitFill(cr, 30, 14, 70, 88, {1, 1, 1, 1}, shell.Darker(0.12));
+    cairo_save(cr);
+    cairo_clip(cr);
+    for (const auto& [x, y, r, c] : {std::tuple{36.0, 36.0, 4.5, "pink"},
+                                     {60.0, 30.0, 3.5, "sky"},
+                                     {64.0, 62.0, 5.5, "pink"},
+                                     {40.0, 70.0, 4.0, "grass"},
+                                     {52.0, 54.0, 3.0, "gold"},
+                                     {29.0, 58.0, 3.0, "sky"},
+                                     {54.0, 78.0, 3.0, "gold"}})
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, x, y, r, 0, 2 * Pi);
+        SetColor(cr, style.Color(c).Lighter(0.25));
+        cairo_fill(cr);
+    }
+    if (damage >= 1)
+        for (int pass = 0; pass < 2; ++pass)
+        {
+            cairo_new_path(cr);
+            for (const auto& [x, y] : crack)
+                cairo_line_to(cr, x, y + (pass == 0 ? 1.2 : 0));
+            if (pass == 0)
+                cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+            else
+                SetColor(cr, style.outline);
+            cairo_set_line_width(cr, pass == 0 ? 3.4 : 2.8);
+            cairo_stroke(cr);
+        }
+    if (damage >= 2)
+    {
+        // the top broken open: the dark inside, the chick's tuft, the broken rim
+        cairo_new_path(cr);
+        cairo_move_to(cr, 24, 0);
+        for (const auto& [x, y] : hole)
+            cairo_line_to(cr, x, y);
+        cairo_line_to(cr, 76, 0);
+        cairo_close_path(cr);
+        SetColor(cr, style.outline.Lighter(0.1));
+        cairo_fill_preserve(cr);
+        cairo_save(cr);
+        cairo_clip(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, 50, 37, 14, 0, 2 * Pi);
+        const Rgba chick = style.Color("yellow");
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 2);
+        cairo_stroke_preserve(cr);
+        LitFill(cr, 40, 22, 60, 46, chick.Lighter(0.4), chick.Darker(0.1));
+        cairo_new_path(cr);
+        for (const double x : {45.0, 55.0})
+        {
+            cairo_arc(cr, x, 33, 2, 0, 2 * Pi);
+            SetColor(cr, style.outline);
+            cairo_fill(cr);
+        }
+        cairo_move_to(cr, 47, 37);
+        cairo_line_to(cr, 53, 37);
+        cairo_line_to(cr, 50, 41);
+        cairo_close_path(cr);
+        SetColor(cr, style.Color("orange"));
+        cairo_fill(cr);
+        cairo_restore(cr);
+        cairo_new_path(cr);
+        for (const auto& [x, y] : hole)
+            cairo_line_to(cr, x, y);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    if (damage >= 2)
+    {
+        // the egg's outline stops where its top is gone
+        cairo_save(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0, 0, 100, 100);
+        cairo_move_to(cr, 24, 0);
+        for (const auto& [x, y] : hole)
+            cairo_line_to(cr, x, y);
+        cairo_line_to(cr, 76, 0);
+        cairo_close_path(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+        egg();
+        Outline(cr, style, ow);
+        cairo_restore(cr);
+    }
+    Gloss(cr, 29, 62, 2.5, 6, 0.2, 0.6);
+}
+
 // The board creatures by their material; false for a material that is none of them.
 bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std::string& material, const Wear& wear)
 {
-    static const std::array<const char*, 10> creatures = {"conch",  "pony",   "oyster", "coconut", "elephant",
-                                                          "bottle", "camera", "photo",  "ore",     "crystal"};
+    static const std::array<const char*, 11> creatures = {"conch",  "pony",  "oyster", "coconut", "elephant", "bottle",
+                                                          "camera", "photo", "ore",    "crystal", "egg"};
     if (std::find(creatures.begin(), creatures.end(), material) == creatures.end()) return false;
     cairo_save(cr);
     cairo_scale(cr, p.w / 100, p.h / 100);
@@ -1827,6 +1946,11 @@ bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std:
         Snapshot(cr, style);
     else if (material == "ore")
         OreRock(cr, style, color("stone"), style.Color(Str(p.params, "gem", "#62bdf0")));
+    else if (material == "egg")
+    {
+        grow(1.1, 52);
+        LuckyEgg(cr, style, wear.damage);
+    }
     else
     {
         Shadow(cr, 50, 86, 30, 6, 0.35);

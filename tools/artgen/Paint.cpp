@@ -978,8 +978,8 @@ void Statue(cairo_t* cr, const Style& style, const Picture& p, const Rgba& stone
 // shell, or as many as "shells" or its level: a hit takes the one behind), "pony" and "elephant"
 // (a head, over the plinth of its levels), "oyster" (an open shell holding its pearl), "coconut"
 // (its husk peeled off by a hit), "bottle" (a wish bottle), "camera" and "photo" (its snapshot),
-// "ore" (a boulder breaking out in crystals), "crystal" (their cluster) and "egg" (the lucky egg,
-// cracked open by its hits).
+// "ore" (a boulder breaking out in crystals), "crystal" (their cluster), "egg" (the lucky egg,
+// cracked open by its hits), "pot" (a flower in its pot) and "flower" (the bloom).
 void FillAndOutline(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c);
 void FillOverOutline(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c);
 void Gloss(cairo_t* cr, double x, double y, double rx, double ry, double angle, double alpha);
@@ -1890,11 +1890,97 @@ void LuckyEgg(cairo_t* cr, const Style& style, int damage)
     Gloss(cr, 29, 62, 2.5, 6, 0.2, 0.6);
 }
 
+// A five-petalled pink bloom with a gold heart, at (x, y), r its petals' reach.
+void Bloom(cairo_t* cr, const Style& style, double x, double y, double r)
+{
+    const double ow = style.outlineWidth;
+    const Rgba petal = style.Color("pink");
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < 5; ++i)
+        {
+            const double a = -Pi / 2 + i * 2 * Pi / 5, px = x + std::cos(a) * r * 0.55, py = y + std::sin(a) * r * 0.55;
+            cairo_new_path(cr);
+            cairo_arc(cr, px, py, r * 0.48, 0, 2 * Pi);
+            if (pass == 0)
+            {
+                SetColor(cr, style.outline);
+                cairo_set_line_width(cr, ow * 2);
+                cairo_stroke(cr);
+            }
+            else
+                FillRadial(cr, px, py, r * 0.05, x, y, r * 1.05, petal.Lighter(0.55), petal.Darker(0.05));
+        }
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, r * 0.3, 0, 2 * Pi);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow);
+    cairo_stroke_preserve(cr);
+    FillRadial(cr, x - r * 0.1, y - r * 0.1, 0, x, y, r * 0.3, style.Color("yellow").Lighter(0.4), style.Color("gold"));
+    cairo_new_path(cr);
+}
+
+// A leaf from its stalk at (x, y) out to (tx, ty).
+void Leaf(cairo_t* cr, const Style& style, double x, double y, double tx, double ty)
+{
+    const double dx = tx - x, dy = ty - y, len = std::hypot(dx, dy), nx = -dy / len * len * 0.32,
+                 ny = dx / len * len * 0.32;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + dx * 0.3 + nx, y + dy * 0.3 + ny, x + dx * 0.8 + nx * 0.4, y + dy * 0.8 + ny * 0.4, tx, ty);
+    cairo_curve_to(cr, x + dx * 0.8 - nx * 0.4, y + dy * 0.8 - ny * 0.4, x + dx * 0.3 - nx, y + dy * 0.3 - ny, x, y);
+    cairo_close_path(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 2);
+    cairo_stroke_preserve(cr);
+    const Rgba green = style.Color("grass");
+    LitFill(cr, std::min(x, tx), std::min(y, ty), std::max(x, tx), std::max(y, ty), green.Lighter(0.3),
+            green.Darker(0.25));
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + dx * 0.75, y + dy * 0.75);
+    SetColor(cr, green.Darker(0.35));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+// The flower in its terracotta pot: a stalk with two leaves and the bloom on top.
+void FlowerPot(cairo_t* cr, const Style& style, const Rgba& clay)
+{
+    const double ow = style.outlineWidth;
+    Shadow(cr, 50, 89, 28, 5, 0.35);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 50, 60);
+    cairo_curve_to(cr, 48, 50, 52, 42, 50, 34);
+    OutlinedStroke(cr, style, 4, style.Color("grass").Darker(0.15));
+    Leaf(cr, style, 50, 60, 22, 50);
+    Leaf(cr, style, 50, 58, 78, 46);
+    Bloom(cr, style, 50, 26, 19);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 31, 64);
+    cairo_line_to(cr, 69, 64);
+    cairo_line_to(cr, 64, 89);
+    cairo_line_to(cr, 36, 89);
+    cairo_close_path(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 31, 0, 69, 0, clay.Lighter(0.25), clay.Darker(0.25));
+    cairo_new_path(cr);
+    RoundRect(cr, 26, 56, 48, 11, 3);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 0, 56, 0, 67, clay.Lighter(0.4), clay.Darker(0.1));
+    cairo_new_path(cr);
+    Gloss(cr, 36, 74, 2, 6, 0.1, 0.35);
+}
+
 // The board creatures by their material; false for a material that is none of them.
 bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std::string& material, const Wear& wear)
 {
-    static const std::array<const char*, 11> creatures = {"conch",  "pony",  "oyster", "coconut", "elephant", "bottle",
-                                                          "camera", "photo", "ore",    "crystal", "egg"};
+    static const std::array<const char*, 13> creatures = {"conch",  "pony",   "oyster", "coconut", "elephant",
+                                                          "bottle", "camera", "photo",  "ore",     "crystal",
+                                                          "egg",    "pot",    "flower"};
     if (std::find(creatures.begin(), creatures.end(), material) == creatures.end()) return false;
     cairo_save(cr);
     cairo_scale(cr, p.w / 100, p.h / 100);
@@ -1946,6 +2032,14 @@ bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std:
         Snapshot(cr, style);
     else if (material == "ore")
         OreRock(cr, style, color("stone"), style.Color(Str(p.params, "gem", "#62bdf0")));
+    else if (material == "pot")
+        FlowerPot(cr, style, color("#d9774a"));
+    else if (material == "flower")
+    {
+        Leaf(cr, style, 50, 64, 10, 86);
+        Leaf(cr, style, 50, 64, 90, 86);
+        Bloom(cr, style, 50, 44, 36);
+    }
     else if (material == "egg")
     {
         grow(1.1, 52);

@@ -736,6 +736,8 @@ TEST(PaintTest, TheBoardsCreaturesArePaintedAndEachLevelIsItsOwn)
         {"ore goal", {board + "Sprites/TargetItem/ore_target.png"}},
         {"lucky egg",
          {board + "Sprites/LuckyEgg_1.png", board + "Sprites/LuckyEgg_2.png", board + "Sprites/LuckyEgg_3.png"}},
+        {"flower pot", {board + "Prefabs/Flower.prefab"}},
+        {"flower goal", {board + "Sprites/TargetItem/flower.png"}},
     };
     Surface lone, pair;
     for (const Piece& piece : pieces)

@@ -979,7 +979,8 @@ void Statue(cairo_t* cr, const Style& style, const Picture& p, const Rgba& stone
 // (a head, over the plinth of its levels), "oyster" (an open shell holding its pearl), "coconut"
 // (its husk peeled off by a hit), "bottle" (a wish bottle), "camera" and "photo" (its snapshot),
 // "ore" (a boulder breaking out in crystals), "crystal" (their cluster), "egg" (the lucky egg,
-// cracked open by its hits), "pot" (a flower in its pot) and "flower" (the bloom).
+// cracked open by its hits), "pot" (a flower in its pot), "flower" (the bloom), "fish" and
+// "drink" (a cup with a straw).
 void FillAndOutline(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c);
 void FillOverOutline(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c);
 void Gloss(cairo_t* cr, double x, double y, double rx, double ry, double angle, double alpha);
@@ -1975,12 +1976,157 @@ void FlowerPot(cairo_t* cr, const Style& style, const Rgba& clay)
     Gloss(cr, 36, 74, 2, 6, 0.1, 0.35);
 }
 
+// A fish swimming to the left: a round body with a pale belly, its tail and fins, a bright eye
+// and a few scales.
+void Fish(cairo_t* cr, const Style& style, const Rgba& skin)
+{
+    const double ow = style.outlineWidth;
+    Shadow(cr, 50, 84, 34, 5, 0.3);
+    const auto fin = [&](std::initializer_list<std::pair<double, double>> pts)
+    {
+        cairo_new_path(cr);
+        bool first = true;
+        for (const auto& [x, y] : pts)
+        {
+            if (first)
+                cairo_move_to(cr, x, y);
+            else
+                cairo_line_to(cr, x, y);
+            first = false;
+        }
+        cairo_close_path(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 2);
+        cairo_stroke_preserve(cr);
+        LitFill(cr, 0, 20, 0, 80, skin.Lighter(0.2), skin.Darker(0.3));
+        cairo_new_path(cr);
+    };
+    fin({{70, 50}, {92, 30}, {86, 50}, {92, 70}}); // the tail
+    fin({{40, 32}, {50, 18}, {64, 24}, {64, 34}}); // the back fin
+    const auto body = [&]
+    {
+        cairo_new_path(cr);
+        EllipseArc(cr, 46, 51, 32, 22, 0, 2 * Pi, false);
+        cairo_close_path(cr);
+    };
+    body();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 0, 29, 0, 73, skin.Lighter(0.35), skin.Darker(0.2));
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    EllipseArc(cr, 44, 70, 30, 11, 0, 2 * Pi, false);
+    SetColor(cr, style.Color("cream").WithAlpha(0.85));
+    cairo_fill(cr);
+    for (const auto& [x, y] : {std::pair{50.0, 44.0}, {60.0, 50.0}, {50.0, 56.0}, {62.0, 40.0}})
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, x, y, 5, -Pi / 2, Pi / 2);
+        SetColor(cr, skin.Darker(0.3).WithAlpha(0.6));
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    cairo_arc(cr, 22, 52, 16, -0.9, 0.9);
+    SetColor(cr, skin.Darker(0.35));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    // the side fin, the eye and the smile
+    cairo_new_path(cr);
+    cairo_move_to(cr, 42, 57);
+    cairo_curve_to(cr, 50, 52, 58, 56, 58, 60);
+    cairo_curve_to(cr, 54, 62, 50, 66, 46, 66);
+    cairo_curve_to(cr, 47, 62, 45, 59, 42, 57);
+    cairo_close_path(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 42, 52, 58, 66, skin.Lighter(0.3), skin.Darker(0.25));
+    cairo_new_path(cr);
+    cairo_arc(cr, 27, 45, 6.5, 0, 2 * Pi);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow);
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_arc(cr, 26, 45.5, 3.6, 0, 2 * Pi);
+    SetColor(cr, style.outline);
+    cairo_fill(cr);
+    cairo_arc(cr, 27.2, 44, 1.3, 0, 2 * Pi);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_arc(cr, 20, 57, 4, 0.2 * Pi, 0.8 * Pi);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+    Gloss(cr, 40, 36, 8, 3, -0.2, 0.5);
+}
+
+// A cold drink: a red paper cup banded in white, its domed lid and a striped straw.
+void Drink(cairo_t* cr, const Style& style, const Rgba& cup)
+{
+    const double ow = style.outlineWidth;
+    Shadow(cr, 50, 89, 24, 5, 0.35);
+    // the straw, behind the lid
+    cairo_new_path(cr);
+    cairo_move_to(cr, 54, 28);
+    cairo_line_to(cr, 60, 8);
+    cairo_line_to(cr, 72, 8);
+    OutlinedStroke(cr, style, 5, {1, 1, 1, 1});
+    for (const double t : {0.25, 0.7})
+    {
+        cairo_move_to(cr, 54 + 6 * t - 2.5, 28 - 20 * t + 1);
+        cairo_line_to(cr, 54 + 6 * t + 2.5, 28 - 20 * t - 1);
+    }
+    cairo_move_to(cr, 66, 5.5);
+    cairo_line_to(cr, 66, 10.5);
+    SetColor(cr, style.Color("red"));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    const auto body = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 28, 32);
+        cairo_line_to(cr, 72, 32);
+        cairo_line_to(cr, 66, 88);
+        cairo_line_to(cr, 34, 88);
+        cairo_close_path(cr);
+    };
+    body();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 28, 0, 72, 0, cup.Lighter(0.3), cup.Darker(0.2));
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 52, 100, 14);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.92);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 30, 34, 6, 52);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 24, 34);
+    cairo_curve_to(cr, 26, 20, 74, 20, 76, 34);
+    cairo_close_path(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 0, 22, 0, 34, {1, 1, 1, 1}, style.Color("cream").Darker(0.1));
+    cairo_new_path(cr);
+}
+
 // The board creatures by their material; false for a material that is none of them.
 bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std::string& material, const Wear& wear)
 {
-    static const std::array<const char*, 13> creatures = {"conch",  "pony",   "oyster", "coconut", "elephant",
+    static const std::array<const char*, 15> creatures = {"conch",  "pony",   "oyster", "coconut", "elephant",
                                                           "bottle", "camera", "photo",  "ore",     "crystal",
-                                                          "egg",    "pot",    "flower"};
+                                                          "egg",    "pot",    "flower", "fish",    "drink"};
     if (std::find(creatures.begin(), creatures.end(), material) == creatures.end()) return false;
     cairo_save(cr);
     cairo_scale(cr, p.w / 100, p.h / 100);
@@ -2040,6 +2186,10 @@ bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std:
         Leaf(cr, style, 50, 64, 90, 86);
         Bloom(cr, style, 50, 44, 36);
     }
+    else if (material == "fish")
+        Fish(cr, style, color("blue"));
+    else if (material == "drink")
+        Drink(cr, style, color("red"));
     else if (material == "egg")
     {
         grow(1.1, 52);

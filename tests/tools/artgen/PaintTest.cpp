@@ -738,6 +738,9 @@ TEST(PaintTest, TheBoardsCreaturesArePaintedAndEachLevelIsItsOwn)
          {board + "Sprites/LuckyEgg_1.png", board + "Sprites/LuckyEgg_2.png", board + "Sprites/LuckyEgg_3.png"}},
         {"flower pot", {board + "Prefabs/Flower.prefab"}},
         {"flower goal", {board + "Sprites/TargetItem/flower.png"}},
+        {"fish", {board + "Prefabs/FishPole_fish_collect.prefab"}},
+        {"fish goal", {board + "Sprites/TargetItem/fish.png"}},
+        {"mailbox goal", {board + "Sprites/TargetItem/coke.png"}},
     };
     Surface lone, pair;
     for (const Piece& piece : pieces)

@@ -973,6 +973,1237 @@ void Statue(cairo_t* cr, const Style& style, const Picture& p, const Rgba& stone
     cairo_restore(cr);
 }
 
+// The board's creatures and keepsakes, painted in the blockers' look: outlined, lit from the top
+// left, a cell in size, each in a 100 x 100 frame. "material" names the piece: "conch" (one
+// shell, or as many as "shells" or its level: a hit takes the one behind), "pony" and "elephant"
+// (a head, over the plinth of its levels), "oyster" (an open shell holding its pearl), "coconut"
+// (its husk peeled off by a hit), "bottle" (a wish bottle), "camera" and "photo" (its snapshot),
+// "ore" (a boulder breaking out in crystals), "crystal" (their cluster), "egg" (the lucky egg,
+// cracked open by its hits), "pot" (a flower in its pot), "flower" (the bloom), "fish" and
+// "drink" (a cup with a straw).
+void FillAndOutline(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c);
+void FillOverOutline(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c);
+void Gloss(cairo_t* cr, double x, double y, double rx, double ry, double angle, double alpha);
+void EllipseArc(cairo_t* cr, double cx, double cy, double rx, double ry, double from, double to, bool back);
+void OutlinedStroke(cairo_t* cr, const Style& style, double width, const Rgba& c);
+
+// The path filled from hi at (x0, y0) to lo at (x1, y1), kept.
+void LitFill(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgba& hi, const Rgba& lo)
+{
+    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgba(g, 0, hi.r, hi.g, hi.b, hi.a);
+    cairo_pattern_add_color_stop_rgba(g, 1, lo.r, lo.g, lo.b, lo.a);
+    cairo_set_source(cr, g);
+    cairo_pattern_destroy(g);
+    cairo_fill_preserve(cr);
+}
+
+void Outline(cairo_t* cr, const Style& style, double width)
+{
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+// A spiral sea shell lying with its spire up to the left and its pink mouth open to the lower
+// right, at (x, y), k of the cell's size; "back" shades it as the shell behind.
+void ConchShell(cairo_t* cr, const Style& style, double x, double y, double k, bool back)
+{
+    const double ow = style.outlineWidth / k;
+    const Rgba shell = style.Color("cream").Darker(back ? 0.12 : 0), band = style.Color("sand").Darker(back ? 0.15 : 0);
+    const Rgba mouth = style.Color("pink").Lighter(0.35);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, k, k);
+    cairo_rotate(cr, 0.62);
+    const auto body = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, -38, 1);
+        cairo_curve_to(cr, -33, -4, -27, -7, -22, -8);
+        cairo_curve_to(cr, -19, -13, -13, -15, -8, -15);
+        cairo_curve_to(cr, -3, -21, 5, -25, 13, -24);
+        cairo_curve_to(cr, 23, -23, 31, -15, 33, -6);
+        cairo_curve_to(cr, 35, -2, 39, 0, 42, 2);
+        cairo_curve_to(cr, 36, 9, 29, 19, 17, 23);
+        cairo_curve_to(cr, 5, 27, -5, 21, -10, 15);
+        cairo_curve_to(cr, -16, 11, -22, 8, -27, 6);
+        cairo_curve_to(cr, -31, 4, -35, 3, -38, 1);
+        cairo_close_path(cr);
+    };
+    body();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, -20, -24, 20, 26, shell, band);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    body();
+    cairo_clip(cr);
+    // the bands around each whorl and the sutures between them
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const auto& [x0, y0, x1, y1, bend] :
+         {std::array{-22.0, -8.0, -24.0, 7.0, -27.0}, {-8.0, -15.0, -11.0, 14.0, -14.0}})
+    {
+        cairo_move_to(cr, x0, y0);
+        cairo_curve_to(cr, bend, y0 / 2, bend, y1 / 2, x1, y1);
+        SetColor(cr, style.outline.WithAlpha(0.8));
+        cairo_set_line_width(cr, ow * 0.9);
+        cairo_stroke(cr);
+    }
+    for (const double bx : {-30.0, -16.0, 4.0, 18.0})
+    {
+        cairo_move_to(cr, bx, -30);
+        cairo_curve_to(cr, bx - 5, -10, bx - 5, 10, bx, 30);
+        SetColor(cr, band.Darker(0.15).WithAlpha(0.55));
+        cairo_set_line_width(cr, bx > 0 ? 4.5 : 3);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    // the knobs along the body whorl's shoulder
+    for (const auto& [kx, ky] : {std::pair{-1.0, -19.5}, {8.0, -23.0}, {18.0, -22.0}, {27.0, -16.0}})
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, kx, ky, 3.4, 0, 2 * Pi);
+        LitFill(cr, kx - 3, ky - 3, kx + 3, ky + 3, shell.Lighter(0.5), band);
+        Outline(cr, style, ow * 0.8);
+    }
+    // the mouth: a flared cream lip round a pink opening
+    cairo_new_path(cr);
+    EllipseArc(cr, 16, 9, 17, 11.5, 0, 2 * Pi, false);
+    cairo_close_path(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 6, -2, 24, 20, shell.Lighter(0.6), shell.Darker(0.05));
+    cairo_new_path(cr);
+    EllipseArc(cr, 17.5, 10, 12.5, 7.5, 0, 2 * Pi, false);
+    cairo_close_path(cr);
+    LitFill(cr, 10, 2, 24, 18, mouth.Darker(0.35), mouth);
+    Outline(cr, style, ow * 0.8);
+    cairo_restore(cr);
+    if (!back)
+    {
+        Gloss(cr, x - 12 * k, y - 14 * k, 8 * k, 3.2 * k, -0.9, 0.75);
+        Gloss(cr, x - 22 * k, y - 25 * k, 2.6 * k, 1.6 * k, -0.9, 0.7);
+    }
+}
+
+// The board lays the pair's picture over the one shell's: "front" puts a lone shell where the
+// pair's front one lies, so a hit takes the shell behind and the front one stays put.
+void Conch(cairo_t* cr, const Style& style, int shells, bool front)
+{
+    Shadow(cr, 50, 86, 38, 7, 0.35);
+    if (shells >= 2) ConchShell(cr, style, 65, 30, 0.78, true);
+    if (shells >= 2 || front)
+        ConchShell(cr, style, 42, 53, 0.98, false);
+    else
+        ConchShell(cr, style, 47, 42, 1.12, false);
+}
+
+// A pony's head seen from the side, facing right: a tan head with a pink mane and forelock, a
+// bright eye and rosy cheek; its plinth (the rule's tiers) stands under it.
+void PonyHead(cairo_t* cr, const Style& style, const Rgba& coat, const Rgba& mane)
+{
+    const double ow = style.outlineWidth;
+    const auto ear = [&](double x, double y, double lean)
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 6, y + 12);
+        cairo_curve_to(cr, x - 6 + lean, y + 2, x - 2 + lean, y - 6, x + lean, y - 8);
+        cairo_curve_to(cr, x + 4 + lean, y - 2, x + 7, y + 4, x + 7, y + 12);
+        cairo_close_path(cr);
+    };
+    // the far ear, behind
+    ear(50, 14, 2);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 44, 6, 56, 26, coat.Darker(0.1), coat.Darker(0.35));
+    cairo_new_path(cr);
+    const auto head = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 30, 68);
+        cairo_curve_to(cr, 25, 54, 26, 36, 34, 25);
+        cairo_curve_to(cr, 40, 16, 53, 14, 60, 20);
+        cairo_curve_to(cr, 66, 25, 73, 33, 78, 41);
+        cairo_curve_to(cr, 83, 49, 80, 59, 70, 59);
+        cairo_curve_to(cr, 64, 59, 58, 56, 55, 53);
+        cairo_curve_to(cr, 53, 57, 55, 63, 58, 68);
+        cairo_close_path(cr);
+    };
+    head();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 34, 16, 66, 64, coat.Lighter(0.3), coat.Darker(0.18));
+    cairo_new_path(cr);
+    // the muzzle, lighter, and the nostril and mouth on it
+    cairo_save(cr);
+    head();
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    EllipseArc(cr, 73, 50, 12, 10, 0, 2 * Pi, false);
+    LitFill(cr, 66, 40, 80, 60, coat.Lighter(0.55), coat.Lighter(0.2));
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 22, 56, 40, 14); // the neck in shade under the jaw
+    cairo_set_source_rgba(cr, 0.2, 0.08, 0, 0.12);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    head();
+    Outline(cr, style, ow);
+    cairo_new_path(cr);
+    EllipseArc(cr, 76, 47, 2.6, 1.8, 0, 2 * Pi, false);
+    SetColor(cr, coat.Darker(0.6));
+    cairo_fill(cr);
+    cairo_move_to(cr, 69, 55.5);
+    cairo_curve_to(cr, 72, 56.5, 75, 56, 77, 54);
+    SetColor(cr, coat.Darker(0.55));
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+    // the near ear, pink inside
+    ear(43, 16, 1);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 37, 6, 50, 28, coat.Lighter(0.3), coat.Darker(0.1));
+    cairo_new_path(cr);
+    cairo_move_to(cr, 40, 25);
+    cairo_curve_to(cr, 40, 18, 42, 12, 43.5, 10);
+    cairo_curve_to(cr, 46, 14, 47, 20, 47, 25);
+    cairo_close_path(cr);
+    SetColor(cr, style.Color("pink").Lighter(0.3));
+    cairo_fill(cr);
+    // the mane down the neck's back, in three locks, and the forelock over the brow
+    const auto mane_path = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 41, 19);
+        cairo_curve_to(cr, 33, 17, 24, 22, 24, 30);
+        cairo_curve_to(cr, 18, 36, 19, 44, 23, 47);
+        cairo_curve_to(cr, 17, 53, 19, 62, 25, 66);
+        cairo_curve_to(cr, 26, 68, 30, 69, 33, 68);
+        cairo_curve_to(cr, 30, 60, 31, 52, 34, 46);
+        cairo_curve_to(cr, 33, 38, 35, 30, 41, 19);
+        cairo_close_path(cr);
+    };
+    mane_path();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 22, 18, 36, 68, mane.Lighter(0.35), mane.Darker(0.2));
+    cairo_new_path(cr);
+    cairo_move_to(cr, 44, 18);
+    cairo_curve_to(cr, 47, 13, 54, 13, 57, 17);
+    cairo_curve_to(cr, 58, 22, 55, 27, 51, 29);
+    cairo_curve_to(cr, 51, 25, 48, 21, 44, 18);
+    cairo_close_path(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 44, 13, 56, 29, mane.Lighter(0.35), mane.Darker(0.1));
+    cairo_new_path(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const auto& [x0, y0, x1, y1] : {std::array{27.0, 30.0, 31.0, 24.0}, {24.0, 50.0, 28.0, 44.0}})
+    {
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+        cairo_set_line_width(cr, 2.4);
+        cairo_stroke(cr);
+    }
+    // the eye: dark, with two lights and a lash
+    cairo_new_path(cr);
+    EllipseArc(cr, 57, 34, 4.2, 5.2, 0, 2 * Pi, false);
+    SetColor(cr, style.outline);
+    cairo_fill(cr);
+    cairo_arc(cr, 58.4, 32.2, 1.7, 0, 2 * Pi);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_arc(cr, 55.8, 36.6, 0.8, 0, 2 * Pi);
+    cairo_fill(cr);
+    cairo_move_to(cr, 52.5, 31);
+    cairo_line_to(cr, 50, 29.5);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    EllipseArc(cr, 61, 45, 5, 3, 0, 2 * Pi, false);
+    SetColor(cr, style.Color("pink").WithAlpha(0.45));
+    cairo_fill(cr);
+    Gloss(cr, 40, 34, 6, 2.5, -1.1, 0.35);
+}
+
+// An open shell holding its pearl: a fanned lid standing behind, the pearl, and the bowl of the
+// lower shell in front, both ribbed from their hinge.
+void Oyster(cairo_t* cr, const Style& style, const Rgba& shell)
+{
+    const double ow = style.outlineWidth;
+    Shadow(cr, 50, 86, 38, 7, 0.35);
+    const auto lid = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 42, 62);
+        cairo_curve_to(cr, 26, 56, 14, 44, 16, 30);
+        // the scalloped rim, one lobe to each tip
+        double px = 16, py = 30;
+        for (const auto& [tx, ty] : {std::pair{28.0, 16.0}, {44.0, 10.0}, {56.0, 10.0}, {72.0, 16.0}, {84.0, 30.0}})
+        {
+            cairo_curve_to(cr, px, py - 6, (px + tx) / 2 - 2, (py + ty) / 2 - 8, tx, ty);
+            px = tx, py = ty;
+        }
+        cairo_curve_to(cr, 86, 44, 74, 56, 58, 62);
+        cairo_close_path(cr);
+    };
+    lid();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 24, 10, 70, 62, shell.Lighter(0.35), shell.Darker(0.15));
+    cairo_new_path(cr);
+    cairo_save(cr);
+    lid();
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (const double a : {-2.55, -2.2, -1.85, -1.57, -1.29, -0.94, -0.59})
+    {
+        cairo_move_to(cr, 50 + std::cos(a) * 10, 64 + std::sin(a) * 10);
+        cairo_line_to(cr, 50 + std::cos(a) * 60, 64 + std::sin(a) * 60);
+    }
+    SetColor(cr, shell.Darker(0.3).WithAlpha(0.6));
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    EllipseArc(cr, 50, 60, 26, 14, 0, 2 * Pi, false);
+    cairo_set_source_rgba(cr, 0.25, 0.05, 0.2, 0.25); // the lid's hollow shades the pearl's seat
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // the pearl
+    cairo_new_path(cr);
+    cairo_arc(cr, 50, 52, 14, 0, 2 * Pi);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    FillRadial(cr, 45, 46, 1, 50, 52, 15, {1, 1, 1, 1}, style.Color("purple").Lighter(0.6));
+    cairo_new_path(cr);
+    Gloss(cr, 45, 46, 4.5, 3, -0.6, 0.95);
+    Gloss(cr, 56, 58, 2, 1.2, -0.6, 0.5);
+    // the lower shell, a bowl in front
+    const auto bowl = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 12, 58);
+        cairo_curve_to(cr, 30, 66, 70, 66, 88, 58);
+        cairo_curve_to(cr, 86, 76, 70, 88, 50, 88);
+        cairo_curve_to(cr, 30, 88, 14, 76, 12, 58);
+        cairo_close_path(cr);
+    };
+    bowl();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 30, 58, 60, 90, shell.Lighter(0.45), shell.Darker(0.2));
+    cairo_new_path(cr);
+    cairo_save(cr);
+    bowl();
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (const double x : {24.0, 37.0, 50.0, 63.0, 76.0})
+    {
+        cairo_move_to(cr, x, 60);
+        cairo_curve_to(cr, x, 72, 50 + (x - 50) * 0.4, 82, 50 + (x - 50) * 0.25, 90);
+    }
+    SetColor(cr, shell.Darker(0.3).WithAlpha(0.55));
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 16, 60);
+    cairo_curve_to(cr, 32, 68, 68, 68, 84, 60);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// A coconut: at first in its green husk, ridged, its brown cap of sepals on top; a hit peels the
+// husk off to the brown nut inside, hairy with fibres, its three eyes on top.
+void Coconut(cairo_t* cr, const Style& style, const Rgba& husk, const Rgba& nut, int damage)
+{
+    const double ow = style.outlineWidth;
+    Shadow(cr, 50, 86, 34, 7, 0.35);
+    const auto body = [&]
+    {
+        cairo_new_path(cr);
+        EllipseArc(cr, 50, 54, 33, 31, 0, 2 * Pi, false);
+        cairo_close_path(cr);
+    };
+    body();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    const Rgba c = damage > 0 ? nut : husk;
+    LitFill(cr, 30, 26, 70, 84, c.Lighter(0.3), c.Darker(0.35));
+    cairo_save(cr);
+    cairo_clip(cr);
+    if (damage > 0)
+    {
+        // the fibres: short strands, scattered and turned every way
+        for (int i = 0; i < 46; ++i)
+        {
+            const double u = std::fmod(i * 0.618034, 1.0), v = std::fmod(i * 0.414214 + 0.3, 1.0);
+            const double x = 20 + u * 60, y = 24 + v * 60, t = i * 1.7, len = 5 + (i % 4) * 1.5;
+            cairo_move_to(cr, x - std::cos(t) * len / 2, y - std::sin(t) * len / 2);
+            cairo_curve_to(cr, x, y + 1.5, x, y - 1.5, x + std::cos(t) * len / 2, y + std::sin(t) * len / 2);
+            if (i % 3)
+                SetColor(cr, nut.Darker(0.45).WithAlpha(0.65));
+            else
+                SetColor(cr, nut.Lighter(0.4).WithAlpha(0.55));
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+        }
+        for (const auto& [x, y] : {std::pair{43.0, 31.0}, {57.0, 31.0}, {50.0, 38.5}})
+        {
+            cairo_new_path(cr);
+            EllipseArc(cr, x, y, 3.4, 2.8, 0, 2 * Pi, false);
+            SetColor(cr, nut.Darker(0.7));
+            cairo_fill(cr);
+        }
+    }
+    else
+    {
+        // the husk's faces: a lit one in front between two ridges running from the cap down
+        cairo_move_to(cr, 46, 24);
+        cairo_curve_to(cr, 32, 40, 33, 70, 47, 86);
+        cairo_line_to(cr, 53, 86);
+        cairo_curve_to(cr, 67, 70, 68, 40, 54, 24);
+        cairo_close_path(cr);
+        cairo_set_source_rgba(cr, 1, 1, 0.8, 0.16);
+        cairo_fill_preserve(cr);
+        SetColor(cr, husk.Darker(0.35).WithAlpha(0.7));
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    if (damage == 0)
+    {
+        // the cap: three brown sepals round the stalk
+        const Rgba cap = nut.Darker(0.1);
+        cairo_new_path(cr);
+        for (const auto& [tx, ty] : {std::pair{34.0, 31.0}, {50.0, 16.0}, {66.0, 31.0}})
+        {
+            const double dx = tx - 50, dy = ty - 27, len = std::hypot(dx, dy), nx = -dy / len * 5, ny = dx / len * 5;
+            cairo_move_to(cr, 50, 27);
+            cairo_curve_to(cr, 50 + dx * 0.35 + nx, 27 + dy * 0.35 + ny, tx, ty, tx, ty);
+            cairo_curve_to(cr, tx, ty, 50 + dx * 0.35 - nx, 27 + dy * 0.35 - ny, 50, 27);
+            cairo_close_path(cr);
+        }
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 2);
+        cairo_stroke_preserve(cr);
+        LitFill(cr, 40, 18, 60, 32, cap.Lighter(0.3), cap.Darker(0.2));
+        cairo_new_path(cr);
+        RoundRect(cr, 47.5, 13, 5, 10, 2);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 2);
+        cairo_stroke_preserve(cr);
+        SetColor(cr, cap.Lighter(0.15));
+        cairo_fill(cr);
+    }
+    Gloss(cr, 36, 40, 7, 3.5, -0.8, 0.45);
+}
+
+// A baby elephant's head seen face on: round, its big ears out to the sides, pink inside, its
+// trunk curling up at the tip, bright eyes and a tuft on top.
+void BabyElephant(cairo_t* cr, const Style& style, const Rgba& hide)
+{
+    const double ow = style.outlineWidth;
+    const Rgba pink = style.Color("pink").Lighter(0.35);
+    for (const int side : {-1, 1})
+    {
+        cairo_new_path(cr);
+        EllipseArc(cr, 50 + side * 29, 44, 18, 21, 0, 2 * Pi, false);
+        cairo_close_path(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 2);
+        cairo_stroke_preserve(cr);
+        LitFill(cr, 40 + side * 29, 24, 60 + side * 29, 66, hide.Lighter(0.25), hide.Darker(0.25));
+        cairo_new_path(cr);
+        EllipseArc(cr, 50 + side * 31, 45, 11, 14, 0, 2 * Pi, false);
+        LitFill(cr, 44 + side * 31, 32, 56 + side * 31, 60, pink.Lighter(0.2), pink.Darker(0.15));
+        cairo_new_path(cr);
+    }
+    // the trunk, under the head's outline, curling up at its tip
+    cairo_new_path(cr);
+    cairo_move_to(cr, 50, 56);
+    cairo_curve_to(cr, 49, 66, 49, 74, 55, 77);
+    cairo_curve_to(cr, 59, 79, 63, 76, 62, 72);
+    OutlinedStroke(cr, style, 11, hide.Darker(0.05));
+    for (const double y : {64.0, 69.0})
+    {
+        cairo_move_to(cr, 46.5, y);
+        cairo_line_to(cr, 53, y + 0.5);
+    }
+    SetColor(cr, hide.Darker(0.35));
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, 50, 44, 24, 0, 2 * Pi);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 36, 22, 62, 68, hide.Lighter(0.35), hide.Darker(0.12));
+    cairo_new_path(cr);
+    // the trunk's root over the face, joined to the head
+    cairo_move_to(cr, 50, 52);
+    cairo_line_to(cr, 50, 62);
+    SetColor(cr, hide.Lighter(0.1));
+    cairo_set_line_width(cr, 11);
+    cairo_stroke(cr);
+    // the tuft
+    for (const double dx : {-4.0, 0.0, 4.0})
+    {
+        cairo_move_to(cr, 50 + dx * 0.5, 21);
+        cairo_curve_to(cr, 50 + dx, 16, 50 + dx * 1.8, 14, 50 + dx * 2.2, 12);
+    }
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    for (const int side : {-1, 1})
+    {
+        const double ex = 50 + side * 10;
+        cairo_new_path(cr);
+        EllipseArc(cr, ex, 42, 3.8, 4.8, 0, 2 * Pi, false);
+        SetColor(cr, style.outline);
+        cairo_fill(cr);
+        cairo_arc(cr, ex + 1.2, 40.2, 1.5, 0, 2 * Pi);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        EllipseArc(cr, 50 + side * 16, 51, 4.5, 2.6, 0, 2 * Pi, false);
+        SetColor(cr, style.Color("pink").WithAlpha(0.45));
+        cairo_fill(cr);
+    }
+    Gloss(cr, 40, 30, 7, 3, -0.7, 0.45);
+}
+
+// A wish bottle: round glass, a cork in its neck, pink sand in its bottom and a gold star inside;
+// the glass is clear, so the cell shows through it.
+void WishBottle(cairo_t* cr, const Style& style)
+{
+    const double ow = style.outlineWidth;
+    Shadow(cr, 50, 88, 30, 6, 0.35);
+    const auto glass = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 43, 20);
+        cairo_line_to(cr, 43, 34);
+        cairo_curve_to(cr, 28, 39, 20, 50, 20, 62);
+        cairo_curve_to(cr, 20, 78, 33, 87, 50, 87);
+        cairo_curve_to(cr, 67, 87, 80, 78, 80, 62);
+        cairo_curve_to(cr, 80, 50, 72, 39, 57, 34);
+        cairo_line_to(cr, 57, 20);
+        cairo_close_path(cr);
+    };
+    glass();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    const Rgba ice = style.Color("ice");
+    LitFill(cr, 24, 30, 76, 86, ice.Lighter(0.55).WithAlpha(0.8), ice.WithAlpha(0.75));
+    cairo_save(cr);
+    cairo_clip(cr);
+    // the sand, heaped in the bottom, and the star lying on it
+    cairo_new_path(cr);
+    cairo_move_to(cr, 16, 72);
+    cairo_curve_to(cr, 32, 64, 56, 70, 84, 66);
+    cairo_line_to(cr, 84, 92);
+    cairo_line_to(cr, 16, 92);
+    cairo_close_path(cr);
+    const Rgba sand = style.Color("pink").Lighter(0.3);
+    LitFill(cr, 0, 64, 0, 90, sand.Lighter(0.3), sand.Darker(0.15));
+    SetColor(cr, style.outline.WithAlpha(0.6));
+    cairo_set_line_width(cr, ow * 0.6);
+    cairo_stroke(cr);
+    for (const auto& [x, y] : {std::pair{30.0, 78.0}, {44.0, 82.0}, {62.0, 77.0}, {70.0, 82.0}, {52.0, 75.0}})
+    {
+        cairo_arc(cr, x, y, 1.2, 0, 2 * Pi);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    for (int i = 0; i < 10; ++i)
+    {
+        const double a = -Pi / 2 + i * Pi / 5, r = i % 2 ? 5.5 : 13;
+        cairo_line_to(cr, 50 + std::cos(a) * r, 57 + std::sin(a) * r);
+    }
+    cairo_close_path(cr);
+    const Rgba gold = style.Color("gold");
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 1.6);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 40, 45, 60, 70, gold.Lighter(0.45), gold.Darker(0.2));
+    cairo_new_path(cr);
+    // the glass's shine, and its rim round the neck
+    glass();
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 28, 58);
+    cairo_curve_to(cr, 28, 50, 33, 44, 39, 41);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    cairo_arc(cr, 30, 66, 2, 0, 2 * Pi);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    glass();
+    Outline(cr, style, ow * 0.8);
+    RoundRect(cr, 40, 31, 20, 6, 3);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 0, 31, 0, 37, ice.Lighter(0.7), ice.Darker(0.1));
+    cairo_new_path(cr);
+    // the cork
+    RoundRect(cr, 44, 10, 12, 16, 3);
+    const Rgba cork = style.Color("wood");
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 44, 0, 56, 0, cork.Lighter(0.35), cork.Darker(0.15));
+    cairo_new_path(cr);
+    for (const auto& [x, y] : {std::pair{47.5, 15.0}, {52.5, 20.0}})
+    {
+        cairo_arc(cr, x, y, 1.1, 0, 2 * Pi);
+        SetColor(cr, cork.Darker(0.4));
+        cairo_fill(cr);
+    }
+}
+
+// A camera seen face on: a red body with a silver top, its big lens with a glint, the flash and
+// the shutter button.
+void Camera(cairo_t* cr, const Style& style, const Rgba& body)
+{
+    const double ow = style.outlineWidth;
+    Shadow(cr, 50, 86, 38, 6, 0.35);
+    const Rgba steel = style.Color("steel");
+    const auto part = [&](double x, double y, double w, double h, double r, const Rgba& c)
+    {
+        RoundRect(cr, x, y, w, h, r);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 2);
+        cairo_stroke_preserve(cr);
+        LitFill(cr, 0, y, 0, y + h, c.Lighter(0.35), c.Darker(0.2));
+        cairo_new_path(cr);
+    };
+    part(62, 20, 14, 9, 2.5, style.Color("red").Darker(0.1)); // the shutter button
+    part(24, 22, 22, 10, 3, steel);                           // the viewfinder's hump
+    part(12, 28, 76, 54, 10, body);
+    // the silver band across the top
+    cairo_save(cr);
+    RoundRect(cr, 12, 28, 76, 54, 10);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 28, 100, 14);
+    LitFill(cr, 0, 28, 0, 42, steel.Lighter(0.5), steel.Darker(0.05));
+    cairo_new_path(cr);
+    cairo_move_to(cr, 12, 42);
+    cairo_line_to(cr, 88, 42);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 0.8);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    part(70, 31, 12, 8, 2, {1, 0.97, 0.8, 1}); // the flash
+    // the lens: a silver ring round dark glass with a glint
+    cairo_new_path(cr);
+    cairo_arc(cr, 50, 58, 19, 0, 2 * Pi);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 36, 40, 64, 76, steel.Lighter(0.6), steel.Darker(0.2));
+    cairo_new_path(cr);
+    cairo_arc(cr, 50, 58, 12.5, 0, 2 * Pi);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow);
+    cairo_stroke_preserve(cr);
+    FillRadial(cr, 46, 54, 1, 50, 58, 13, style.Color("blue").Lighter(0.2), style.Color("ink"));
+    cairo_new_path(cr);
+    Gloss(cr, 45, 53, 4.5, 2.8, -0.7, 0.9);
+    Gloss(cr, 55, 63, 1.8, 1.2, -0.7, 0.6);
+    Gloss(cr, 22, 36, 5, 2, 0, 0.5);
+}
+
+// A snapshot: a white-framed photo of green hills under a blue sky and the sun, tipped a little.
+void Snapshot(cairo_t* cr, const Style& style)
+{
+    const double ow = style.outlineWidth;
+    Shadow(cr, 52, 86, 34, 6, 0.3);
+    cairo_save(cr);
+    cairo_translate(cr, 50, 50);
+    cairo_rotate(cr, -0.12);
+    cairo_translate(cr, -50, -50);
+    RoundRect(cr, 18, 14, 64, 72, 4);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 0, 14, 0, 86, {1, 1, 1, 1}, style.Color("cream").Darker(0.05));
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 24, 20, 52, 48);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    const Rgba sky = style.Color("sky");
+    LitFill(cr, 0, 20, 0, 68, sky.Darker(0.1), sky.Lighter(0.5));
+    cairo_new_path(cr);
+    cairo_arc(cr, 62, 32, 6, 0, 2 * Pi);
+    SetColor(cr, style.Color("yellow"));
+    cairo_fill(cr);
+    const Rgba grass = style.Color("grass");
+    cairo_move_to(cr, 20, 56);
+    cairo_curve_to(cr, 32, 44, 44, 46, 54, 56);
+    cairo_curve_to(cr, 62, 50, 72, 48, 80, 54);
+    cairo_line_to(cr, 80, 70);
+    cairo_line_to(cr, 20, 70);
+    cairo_close_path(cr);
+    LitFill(cr, 0, 46, 0, 70, grass.Lighter(0.2), grass.Darker(0.25));
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    cairo_rectangle(cr, 24, 20, 52, 48);
+    Outline(cr, style, ow * 0.7);
+    cairo_restore(cr);
+}
+
+// One crystal of a cluster: a pointed prism standing on (x, y), h tall and w wide, leaning by
+// lean; its left face lit, its right in shade.
+void Crystal(cairo_t* cr, const Style& style, const Rgba& c, double x, double y, double h, double w, double lean)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, lean);
+    const auto face = [&](double x0, double x1)
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0 * w, 0);
+        cairo_line_to(cr, x0 * w, -h * 0.72);
+        cairo_line_to(cr, 0, -h);
+        cairo_line_to(cr, x1 * w, -h * 0.72);
+        cairo_line_to(cr, x1 * w, 0);
+        cairo_close_path(cr);
+    };
+    face(-0.5, 0.5);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 2);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, c.Darker(0.15));
+    cairo_fill(cr);
+    face(-0.5, 0.0);
+    LitFill(cr, 0, -h, 0, 0, c.Lighter(0.7), c.Lighter(0.25));
+    cairo_new_path(cr);
+    cairo_move_to(cr, -w * 0.3, -h * 0.2);
+    cairo_line_to(cr, -w * 0.3, -h * 0.66);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+    cairo_set_line_width(cr, std::max(1.5, w * 0.12));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// A cluster of three crystals on a foot of stone.
+void CrystalCluster(cairo_t* cr, const Style& style, const Rgba& c, double x, double y, double k)
+{
+    Crystal(cr, style, c, x - 11 * k, y, 26 * k, 13 * k, -0.45);
+    Crystal(cr, style, c, x + 11 * k, y, 28 * k, 13 * k, 0.42);
+    Crystal(cr, style, c, x, y + 2 * k, 40 * k, 16 * k, 0.0);
+}
+
+// The ore: a stone boulder, lit from the top left, its crystals breaking out of its front.
+void OreRock(cairo_t* cr, const Style& style, const Rgba& stone, const Rgba& gem)
+{
+    const double ow = style.outlineWidth;
+    Shadow(cr, 50, 88, 40, 7, 0.4);
+    const auto rock = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 12, 66);
+        cairo_curve_to(cr, 10, 50, 18, 32, 32, 24);
+        cairo_curve_to(cr, 42, 16, 58, 14, 70, 22);
+        cairo_curve_to(cr, 84, 30, 92, 48, 89, 64);
+        cairo_curve_to(cr, 88, 80, 74, 88, 50, 88);
+        cairo_curve_to(cr, 26, 88, 13, 80, 12, 66);
+        cairo_close_path(cr);
+    };
+    rock();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 26, 18, 70, 88, stone.Lighter(0.35), stone.Darker(0.3));
+    cairo_save(cr);
+    cairo_clip(cr);
+    // its facets: chipped planes outlined faintly, the top one lit
+    cairo_new_path(cr);
+    cairo_move_to(cr, 24, 30);
+    cairo_line_to(cr, 40, 40);
+    cairo_line_to(cr, 66, 36);
+    cairo_line_to(cr, 80, 30);
+    cairo_move_to(cr, 40, 40);
+    cairo_line_to(cr, 30, 64);
+    cairo_line_to(cr, 16, 70);
+    cairo_move_to(cr, 66, 36);
+    cairo_line_to(cr, 78, 60);
+    cairo_line_to(cr, 90, 62);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.22);
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 24, 30);
+    cairo_curve_to(cr, 38, 18, 56, 14, 70, 22);
+    cairo_line_to(cr, 80, 30);
+    cairo_line_to(cr, 66, 36);
+    cairo_line_to(cr, 40, 40);
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.16);
+    cairo_fill(cr);
+    for (const auto& [x, y] : {std::pair{22.0, 56.0}, {74.0, 74.0}, {34.0, 78.0}, {80.0, 44.0}})
+    {
+        cairo_arc(cr, x + 0.6, y + 0.6, 1.5, 0, 2 * Pi);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
+        cairo_fill(cr);
+        cairo_arc(cr, x, y, 1.5, 0, 2 * Pi);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    CrystalCluster(cr, style, gem, 52, 80, 1.1);
+}
+
+// The lucky egg: a cream egg dotted in pastel spots, lit from the top left. Each hit cracks its
+// shell further: a crack round its middle, then its top broken open on the dark inside, where a
+// chick's yellow tuft shows.
+void LuckyEgg(cairo_t* cr, const Style& style, int damage)
+{
+    const double ow = style.outlineWidth;
+    Shadow(cr, 50, 88, 30, 6, 0.35);
+    const auto egg = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 50, 12);
+        cairo_curve_to(cr, 68, 12, 80, 40, 80, 60);
+        cairo_curve_to(cr, 80, 78, 67, 88, 50, 88);
+        cairo_curve_to(cr, 33, 88, 20, 78, 20, 60);
+        cairo_curve_to(cr, 20, 40, 32, 12, 50, 12);
+        cairo_close_path(cr);
+    };
+    // the crack round its middle and the hole it opens at the top
+    const std::array<std::pair<double, double>, 7> crack = {
+        {{21, 50}, {30, 44}, {38, 52}, {48, 43}, {58, 52}, {67, 44}, {79, 50}}};
+    const std::array<std::pair<double, double>, 6> hole = {
+        {{28, 28}, {36, 36}, {45, 29}, {54, 38}, {63, 29}, {72, 30}}};
+    egg();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    const Rgba shell = style.Color("cream");
+    LitFill(cr, 30, 14, 70, 88, {1, 1, 1, 1}, shell.Darker(0.12));
+    cairo_save(cr);
+    cairo_clip(cr);
+    for (const auto& [x, y, r, c] : {std::tuple{36.0, 36.0, 4.5, "pink"},
+                                     {60.0, 30.0, 3.5, "sky"},
+                                     {64.0, 62.0, 5.5, "pink"},
+                                     {40.0, 70.0, 4.0, "grass"},
+                                     {52.0, 54.0, 3.0, "gold"},
+                                     {29.0, 58.0, 3.0, "sky"},
+                                     {54.0, 78.0, 3.0, "gold"}})
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, x, y, r, 0, 2 * Pi);
+        SetColor(cr, style.Color(c).Lighter(0.25));
+        cairo_fill(cr);
+    }
+    if (damage >= 1)
+        for (int pass = 0; pass < 2; ++pass)
+        {
+            cairo_new_path(cr);
+            for (const auto& [x, y] : crack)
+                cairo_line_to(cr, x, y + (pass == 0 ? 1.2 : 0));
+            if (pass == 0)
+                cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+            else
+                SetColor(cr, style.outline);
+            cairo_set_line_width(cr, pass == 0 ? 3.4 : 2.8);
+            cairo_stroke(cr);
+        }
+    if (damage >= 2)
+    {
+        // the top broken open: the dark inside, the chick's tuft, the broken rim
+        cairo_new_path(cr);
+        cairo_move_to(cr, 24, 0);
+        for (const auto& [x, y] : hole)
+            cairo_line_to(cr, x, y);
+        cairo_line_to(cr, 76, 0);
+        cairo_close_path(cr);
+        SetColor(cr, style.outline.Lighter(0.1));
+        cairo_fill_preserve(cr);
+        cairo_save(cr);
+        cairo_clip(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, 50, 37, 14, 0, 2 * Pi);
+        const Rgba chick = style.Color("yellow");
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 2);
+        cairo_stroke_preserve(cr);
+        LitFill(cr, 40, 22, 60, 46, chick.Lighter(0.4), chick.Darker(0.1));
+        cairo_new_path(cr);
+        for (const double x : {45.0, 55.0})
+        {
+            cairo_arc(cr, x, 33, 2, 0, 2 * Pi);
+            SetColor(cr, style.outline);
+            cairo_fill(cr);
+        }
+        cairo_move_to(cr, 47, 37);
+        cairo_line_to(cr, 53, 37);
+        cairo_line_to(cr, 50, 41);
+        cairo_close_path(cr);
+        SetColor(cr, style.Color("orange"));
+        cairo_fill(cr);
+        cairo_restore(cr);
+        cairo_new_path(cr);
+        for (const auto& [x, y] : hole)
+            cairo_line_to(cr, x, y);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    if (damage >= 2)
+    {
+        // the egg's outline stops where its top is gone
+        cairo_save(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0, 0, 100, 100);
+        cairo_move_to(cr, 24, 0);
+        for (const auto& [x, y] : hole)
+            cairo_line_to(cr, x, y);
+        cairo_line_to(cr, 76, 0);
+        cairo_close_path(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+        egg();
+        Outline(cr, style, ow);
+        cairo_restore(cr);
+    }
+    Gloss(cr, 29, 62, 2.5, 6, 0.2, 0.6);
+}
+
+// A five-petalled pink bloom with a gold heart, at (x, y), r its petals' reach.
+void Bloom(cairo_t* cr, const Style& style, double x, double y, double r)
+{
+    const double ow = style.outlineWidth;
+    const Rgba petal = style.Color("pink");
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < 5; ++i)
+        {
+            const double a = -Pi / 2 + i * 2 * Pi / 5, px = x + std::cos(a) * r * 0.55, py = y + std::sin(a) * r * 0.55;
+            cairo_new_path(cr);
+            cairo_arc(cr, px, py, r * 0.48, 0, 2 * Pi);
+            if (pass == 0)
+            {
+                SetColor(cr, style.outline);
+                cairo_set_line_width(cr, ow * 2);
+                cairo_stroke(cr);
+            }
+            else
+                FillRadial(cr, px, py, r * 0.05, x, y, r * 1.05, petal.Lighter(0.55), petal.Darker(0.05));
+        }
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, r * 0.3, 0, 2 * Pi);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow);
+    cairo_stroke_preserve(cr);
+    FillRadial(cr, x - r * 0.1, y - r * 0.1, 0, x, y, r * 0.3, style.Color("yellow").Lighter(0.4), style.Color("gold"));
+    cairo_new_path(cr);
+}
+
+// A leaf from its stalk at (x, y) out to (tx, ty).
+void Leaf(cairo_t* cr, const Style& style, double x, double y, double tx, double ty)
+{
+    const double dx = tx - x, dy = ty - y, len = std::hypot(dx, dy), nx = -dy / len * len * 0.32,
+                 ny = dx / len * len * 0.32;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + dx * 0.3 + nx, y + dy * 0.3 + ny, x + dx * 0.8 + nx * 0.4, y + dy * 0.8 + ny * 0.4, tx, ty);
+    cairo_curve_to(cr, x + dx * 0.8 - nx * 0.4, y + dy * 0.8 - ny * 0.4, x + dx * 0.3 - nx, y + dy * 0.3 - ny, x, y);
+    cairo_close_path(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 2);
+    cairo_stroke_preserve(cr);
+    const Rgba green = style.Color("grass");
+    LitFill(cr, std::min(x, tx), std::min(y, ty), std::max(x, tx), std::max(y, ty), green.Lighter(0.3),
+            green.Darker(0.25));
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + dx * 0.75, y + dy * 0.75);
+    SetColor(cr, green.Darker(0.35));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+// The flower in its terracotta pot: a stalk with two leaves and the bloom on top.
+void FlowerPot(cairo_t* cr, const Style& style, const Rgba& clay)
+{
+    const double ow = style.outlineWidth;
+    Shadow(cr, 50, 89, 28, 5, 0.35);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 50, 60);
+    cairo_curve_to(cr, 48, 50, 52, 42, 50, 34);
+    OutlinedStroke(cr, style, 4, style.Color("grass").Darker(0.15));
+    Leaf(cr, style, 50, 60, 22, 50);
+    Leaf(cr, style, 50, 58, 78, 46);
+    Bloom(cr, style, 50, 26, 19);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 31, 64);
+    cairo_line_to(cr, 69, 64);
+    cairo_line_to(cr, 64, 89);
+    cairo_line_to(cr, 36, 89);
+    cairo_close_path(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 31, 0, 69, 0, clay.Lighter(0.25), clay.Darker(0.25));
+    cairo_new_path(cr);
+    RoundRect(cr, 26, 56, 48, 11, 3);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 0, 56, 0, 67, clay.Lighter(0.4), clay.Darker(0.1));
+    cairo_new_path(cr);
+    Gloss(cr, 36, 74, 2, 6, 0.1, 0.35);
+}
+
+// A fish swimming to the left: a round body with a pale belly, its tail and fins, a bright eye
+// and a few scales.
+void Fish(cairo_t* cr, const Style& style, const Rgba& skin)
+{
+    const double ow = style.outlineWidth;
+    Shadow(cr, 50, 84, 34, 5, 0.3);
+    const auto fin = [&](std::initializer_list<std::pair<double, double>> pts)
+    {
+        cairo_new_path(cr);
+        bool first = true;
+        for (const auto& [x, y] : pts)
+        {
+            if (first)
+                cairo_move_to(cr, x, y);
+            else
+                cairo_line_to(cr, x, y);
+            first = false;
+        }
+        cairo_close_path(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 2);
+        cairo_stroke_preserve(cr);
+        LitFill(cr, 0, 20, 0, 80, skin.Lighter(0.2), skin.Darker(0.3));
+        cairo_new_path(cr);
+    };
+    fin({{70, 50}, {92, 30}, {86, 50}, {92, 70}}); // the tail
+    fin({{40, 32}, {50, 18}, {64, 24}, {64, 34}}); // the back fin
+    const auto body = [&]
+    {
+        cairo_new_path(cr);
+        EllipseArc(cr, 46, 51, 32, 22, 0, 2 * Pi, false);
+        cairo_close_path(cr);
+    };
+    body();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 0, 29, 0, 73, skin.Lighter(0.35), skin.Darker(0.2));
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    EllipseArc(cr, 44, 70, 30, 11, 0, 2 * Pi, false);
+    SetColor(cr, style.Color("cream").WithAlpha(0.85));
+    cairo_fill(cr);
+    for (const auto& [x, y] : {std::pair{50.0, 44.0}, {60.0, 50.0}, {50.0, 56.0}, {62.0, 40.0}})
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, x, y, 5, -Pi / 2, Pi / 2);
+        SetColor(cr, skin.Darker(0.3).WithAlpha(0.6));
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    cairo_arc(cr, 22, 52, 16, -0.9, 0.9);
+    SetColor(cr, skin.Darker(0.35));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    // the side fin, the eye and the smile
+    cairo_new_path(cr);
+    cairo_move_to(cr, 42, 57);
+    cairo_curve_to(cr, 50, 52, 58, 56, 58, 60);
+    cairo_curve_to(cr, 54, 62, 50, 66, 46, 66);
+    cairo_curve_to(cr, 47, 62, 45, 59, 42, 57);
+    cairo_close_path(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 42, 52, 58, 66, skin.Lighter(0.3), skin.Darker(0.25));
+    cairo_new_path(cr);
+    cairo_arc(cr, 27, 45, 6.5, 0, 2 * Pi);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow);
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_arc(cr, 26, 45.5, 3.6, 0, 2 * Pi);
+    SetColor(cr, style.outline);
+    cairo_fill(cr);
+    cairo_arc(cr, 27.2, 44, 1.3, 0, 2 * Pi);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_arc(cr, 20, 57, 4, 0.2 * Pi, 0.8 * Pi);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+    Gloss(cr, 40, 36, 8, 3, -0.2, 0.5);
+}
+
+// A cold drink: a red paper cup banded in white, its domed lid and a striped straw.
+void Drink(cairo_t* cr, const Style& style, const Rgba& cup)
+{
+    const double ow = style.outlineWidth;
+    Shadow(cr, 50, 89, 24, 5, 0.35);
+    // the straw, behind the lid
+    cairo_new_path(cr);
+    cairo_move_to(cr, 54, 28);
+    cairo_line_to(cr, 60, 8);
+    cairo_line_to(cr, 72, 8);
+    OutlinedStroke(cr, style, 5, {1, 1, 1, 1});
+    for (const double t : {0.25, 0.7})
+    {
+        cairo_move_to(cr, 54 + 6 * t - 2.5, 28 - 20 * t + 1);
+        cairo_line_to(cr, 54 + 6 * t + 2.5, 28 - 20 * t - 1);
+    }
+    cairo_move_to(cr, 66, 5.5);
+    cairo_line_to(cr, 66, 10.5);
+    SetColor(cr, style.Color("red"));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    const auto body = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 28, 32);
+        cairo_line_to(cr, 72, 32);
+        cairo_line_to(cr, 66, 88);
+        cairo_line_to(cr, 34, 88);
+        cairo_close_path(cr);
+    };
+    body();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 28, 0, 72, 0, cup.Lighter(0.3), cup.Darker(0.2));
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 52, 100, 14);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.92);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 30, 34, 6, 52);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 24, 34);
+    cairo_curve_to(cr, 26, 20, 74, 20, 76, 34);
+    cairo_close_path(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 0, 22, 0, 34, {1, 1, 1, 1}, style.Color("cream").Darker(0.1));
+    cairo_new_path(cr);
+}
+
+// The board creatures by their material; false for a material that is none of them.
+bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std::string& material, const Wear& wear)
+{
+    static const std::array<const char*, 15> creatures = {"conch",  "pony",   "oyster", "coconut", "elephant",
+                                                          "bottle", "camera", "photo",  "ore",     "crystal",
+                                                          "egg",    "pot",    "flower", "fish",    "drink"};
+    if (std::find(creatures.begin(), creatures.end(), material) == creatures.end()) return false;
+    cairo_save(cr);
+    cairo_scale(cr, p.w / 100, p.h / 100);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // a figure on a plinth stands on its top slab (Tiers: a tenth of the cell each), else in the
+    // middle; bottom and middle are the figure's, in its frame
+    const auto stand = [&](double bottom, double middle)
+    {
+        const bool tiers = wear.states > 0 && Str(p.params, "wear", "") == "tiers";
+        cairo_translate(cr, 0, tiers ? 97 - wear.level * 10 - bottom : 50 - middle);
+    };
+    // a round piece grown about its middle to a gem's size
+    const auto grow = [&](double k, double middle)
+    {
+        cairo_translate(cr, 50, middle);
+        cairo_scale(cr, k, k);
+        cairo_translate(cr, -50, -middle);
+    };
+    const auto color = [&](const char* fallback) { return style.Color(Str(p.params, "color", fallback)); };
+    if (material == "conch")
+        Conch(cr, style, static_cast<int>(Num(p.params, "shells", wear.states > 0 ? wear.level : 1)),
+              Flag(p.params, "front"));
+    else if (material == "pony")
+    {
+        stand(68, 38);
+        PonyHead(cr, style, color("#f2b46c"), style.Color(Str(p.params, "mane", "pink")));
+    }
+    else if (material == "oyster")
+        Oyster(cr, style, color("#f7c9d8"));
+    else if (material == "coconut")
+    {
+        grow(1.15, 52);
+        Coconut(cr, style, color("#7cbf3f"), style.Color(Str(p.params, "nut", "brown")), wear.damage);
+    }
+    else if (material == "elephant")
+    {
+        stand(80, 48);
+        BabyElephant(cr, style, color("#9fb1c9"));
+    }
+    else if (material == "bottle")
+    {
+        grow(1.1, 50);
+        WishBottle(cr, style);
+    }
+    else if (material == "camera")
+        Camera(cr, style, color("red"));
+    else if (material == "photo")
+        Snapshot(cr, style);
+    else if (material == "ore")
+        OreRock(cr, style, color("stone"), style.Color(Str(p.params, "gem", "#62bdf0")));
+    else if (material == "pot")
+        FlowerPot(cr, style, color("#d9774a"));
+    else if (material == "flower")
+    {
+        Leaf(cr, style, 50, 64, 10, 86);
+        Leaf(cr, style, 50, 64, 90, 86);
+        Bloom(cr, style, 50, 44, 36);
+    }
+    else if (material == "fish")
+        Fish(cr, style, color("blue"));
+    else if (material == "drink")
+        Drink(cr, style, color("red"));
+    else if (material == "egg")
+    {
+        grow(1.1, 52);
+        LuckyEgg(cr, style, wear.damage);
+    }
+    else
+    {
+        Shadow(cr, 50, 86, 30, 6, 0.35);
+        CrystalCluster(cr, style, style.Color(Str(p.params, "gem", "#62bdf0")), 50, 84, 1.6);
+    }
+    cairo_restore(cr);
+    return true;
+}
+
 bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string& error)
 {
     const std::string material = Str(p.params, "material", "crate");
@@ -988,6 +2219,7 @@ bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, st
         Statue(cr, style, p, style.Color(Str(p.params, "color", "stone")), damage);
         return true;
     }
+    if (BoardCreature(cr, style, p, material, wear)) return true;
     // A blocker fills its cell as a piece does, outlined so it stands off the board.
     const double x = p.w * 0.06, y = p.h * 0.06, w = p.w * 0.88, h = p.h * 0.88, cx = p.w / 2, cy = p.h / 2;
     const Rgba c = style.Color(Str(p.params, "color", material == "ice" ? "ice" : "wood"));

@@ -3,6 +3,7 @@
 
 #include "Paint.h"
 
+#include "Recipes.h"
 #include "Style.h"
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <regex>
+#include <string>
 #include <vector>
 
 namespace
@@ -923,4 +926,103 @@ TEST(PaintTest, TheFilmMarkIsAClapperboardUnlikeTheGlyph)
     const Span drawn = OpaqueSpan(film);
     EXPECT_GT(drawn.y0, 0);
     EXPECT_LT(drawn.y1, 99) << "inside its picture";
+}
+
+// The board's creatures and keepsakes, with their goal and streak pictures, are painted by
+// their rules in the content, never the font's glyph: each draws a picture of its own inside its
+// cell, its corners clear, and no two levels of one piece are one picture. The board lays the
+// shell pair over the lone shell, so the pair covers it.
+TEST(PaintTest, TheBoardsCreaturesArePaintedAndEachLevelIsItsOwn)
+{
+    const std::filesystem::path art = std::filesystem::path(ORVIK_CONTENT_DIR) / "art";
+    ArtGen::Style style;
+    ArtGen::Recipes recipes;
+    std::string error;
+    ASSERT_TRUE(ArtGen::ReadStyle(nlohmann::json::parse(std::ifstream(art / "style.json")), style, error)) << error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(art))
+        if (e.path().extension() == ".json" && e.path().filename() != "style.json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files)
+        ASSERT_TRUE(ArtGen::ReadRecipes(nlohmann::json::parse(std::ifstream(f)), f.filename().string(), recipes, error))
+            << error;
+    const std::string board = "Assets/GameMain/MatchRuntime/", ui = "Assets/GameMain/UI/UguiSprite/";
+    struct Piece
+    {
+        const char* name;
+        std::vector<std::string> levels; // its pictures, one per level it shows
+    };
+    const std::vector<Piece> pieces = {
+        {"double conch",
+         {board + "Sprites/DoubleConch/doubleconch1.png", board + "Sprites/DoubleConch/doubleconch2.png"}},
+        {"conch on the board", {board + "Sprites/Conch.png", board + "Sprites/doubleConch.png"}},
+        {"conch goal", {board + "Sprites/TargetItem/Conch.png"}},
+        {"pony", {board + "Sprites/Pony_1.png", board + "Sprites/Pony_2.png", board + "Sprites/Pony_3.png"}},
+        {"pony goal", {board + "Sprites/TargetItem/icon_pony.png"}},
+        {"crab", {board + "Prefabs/BlockCrab.prefab"}},
+        {"crab goal", {board + "Sprites/TargetItem/icon_crab.png"}},
+        {"win streak's crab", {ui + "Level/Level_Crab_5.png"}},
+        {"jewel case", {board + "Prefabs/JewelCase.prefab"}},
+        {"pearl goal", {board + "Sprites/TargetItem/icon_pearl.png"}},
+        {"coconut", {board + "Sprites/coconut_01.png", board + "Sprites/coconut_02.png"}},
+        {"coconut on the board", {board + "Prefabs/Coconut.prefab"}},
+        {"coconut goal", {board + "Sprites/TargetItem/coconut_02.png"}},
+        {"baby elephant", {board + "Sprites/BabyElephant1.png", board + "Sprites/BabyElephant2.png"}},
+        {"baby elephant on the board", {board + "Prefabs/BabyElephant.prefab"}},
+        {"baby elephant goal", {board + "Sprites/TargetItem/ElephantTarget.png"}},
+        {"wish bottle", {board + "Prefabs/wishBottle.prefab"}},
+        {"wish bottle goal", {board + "Sprites/TargetItem/wishBottle.png"}},
+        {"camera", {board + "Prefabs/Camera.prefab"}},
+        {"photo goal", {board + "Sprites/TargetItem/photo.png"}},
+        {"ore", {board + "Prefabs/Ore.prefab"}},
+        {"ore's crystal", {board + "Sprites/ore_1.png"}},
+        {"ore goal", {board + "Sprites/TargetItem/ore_target.png"}},
+        {"lucky egg",
+         {board + "Sprites/LuckyEgg_1.png", board + "Sprites/LuckyEgg_2.png", board + "Sprites/LuckyEgg_3.png"}},
+        {"flower pot", {board + "Prefabs/Flower.prefab"}},
+        {"flower goal", {board + "Sprites/TargetItem/flower.png"}},
+        {"fish", {board + "Prefabs/FishPole_fish_collect.prefab"}},
+        {"fish goal", {board + "Sprites/TargetItem/fish.png"}},
+        {"mailbox goal", {board + "Sprites/TargetItem/coke.png"}},
+    };
+    Surface lone, pair;
+    for (const Piece& piece : pieces)
+    {
+        SCOPED_TRACE(piece.name);
+        std::vector<Surface> drawn(piece.levels.size());
+        for (size_t i = 0; i < piece.levels.size(); ++i)
+        {
+            const std::string& asset = piece.levels[i];
+            std::smatch m;
+            const ArtGen::Rule* rule = ArtGen::FindRule(recipes, asset, "", m);
+            ASSERT_NE(rule, nullptr) << "no rule draws " << asset;
+            EXPECT_EQ(rule->params.value("glyph", ""), "") << asset << " is drawn as a glyph (" << rule->source << ")";
+            std::smatch digits;
+            const std::string caption = m.size() > 1 ? m[1].str() : asset;
+            const int number = std::regex_search(caption, digits, std::regex("[0-9]+")) ? std::stoi(digits.str()) : 0;
+            Surface& s = drawn[i];
+            ASSERT_TRUE(Draw(style, asset, rule->params, 100, 100, s, error, number)) << asset << ": " << error;
+            int opaque = 0;
+            for (int y = 0; y < s.h; ++y)
+                for (int x = 0; x < s.w; ++x)
+                    opaque += s.Alpha(x, y) > 200;
+            EXPECT_GT(opaque, 100 * 100 / 5) << asset << " draws its piece";
+            EXPECT_EQ(s.Alpha(0, 0) | s.Alpha(99, 0), 0u) << asset << ": the cell's top corners stay clear";
+        }
+        for (size_t i = 0; i < drawn.size(); ++i)
+            for (size_t k = i + 1; k < drawn.size(); ++k)
+                EXPECT_GT(Differing(drawn[i], drawn[k], 0, 0, 100, 100), 100 * 100 / 40)
+                    << piece.levels[i] << " and " << piece.levels[k] << " are one picture";
+        if (std::string(piece.name) == "conch on the board")
+        {
+            lone = std::move(drawn[0]);
+            pair = std::move(drawn[1]);
+        }
+    }
+    ASSERT_TRUE(lone.surface && pair.surface);
+    int peeking = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            peeking += lone.Alpha(x, y) > 128 && pair.Alpha(x, y) < 128;
+    EXPECT_LT(peeking, 40) << "the lone shell peeks out from under the pair";
 }

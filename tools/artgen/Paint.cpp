@@ -998,6 +998,16 @@ void LitFill(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgba
     cairo_fill_preserve(cr);
 }
 
+// The current path's outline, twice the line wide, under its lit fill; the path is kept.
+void OutlinedLitFill(cairo_t* cr, const Style& style, double ow, double x0, double y0, double x1, double y1,
+                     const Rgba& hi, const Rgba& lo)
+{
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, x0, y0, x1, y1, hi, lo);
+}
+
 void Outline(cairo_t* cr, const Style& style, double width)
 {
     SetColor(cr, style.outline);
@@ -1032,10 +1042,7 @@ void ConchShell(cairo_t* cr, const Style& style, double x, double y, double k, b
         cairo_close_path(cr);
     };
     body();
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, ow * 2);
-    cairo_stroke_preserve(cr);
-    LitFill(cr, -20, -24, 20, 26, shell, band);
+    OutlinedLitFill(cr, style, ow, -20, -24, 20, 26, shell, band);
     cairo_new_path(cr);
     cairo_save(cr);
     body();
@@ -1072,10 +1079,7 @@ void ConchShell(cairo_t* cr, const Style& style, double x, double y, double k, b
     cairo_new_path(cr);
     EllipseArc(cr, 16, 9, 17, 11.5, 0, 2 * Pi, false);
     cairo_close_path(cr);
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, ow * 2);
-    cairo_stroke_preserve(cr);
-    LitFill(cr, 6, -2, 24, 20, shell.Lighter(0.6), shell.Darker(0.05));
+    OutlinedLitFill(cr, style, ow, 6, -2, 24, 20, shell.Lighter(0.6), shell.Darker(0.05));
     cairo_new_path(cr);
     EllipseArc(cr, 17.5, 10, 12.5, 7.5, 0, 2 * Pi, false);
     cairo_close_path(cr);
@@ -1116,10 +1120,7 @@ void PonyHead(cairo_t* cr, const Style& style, const Rgba& coat, const Rgba& man
     };
     // the far ear, behind
     ear(50, 14, 2);
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, ow * 2);
-    cairo_stroke_preserve(cr);
-    LitFill(cr, 44, 6, 56, 26, coat.Darker(0.1), coat.Darker(0.35));
+    OutlinedLitFill(cr, style, ow, 44, 6, 56, 26, coat.Darker(0.1), coat.Darker(0.35));
     cairo_new_path(cr);
     const auto head = [&]
     {
@@ -1134,10 +1135,7 @@ void PonyHead(cairo_t* cr, const Style& style, const Rgba& coat, const Rgba& man
         cairo_close_path(cr);
     };
     head();
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, ow * 2);
-    cairo_stroke_preserve(cr);
-    LitFill(cr, 34, 16, 66, 64, coat.Lighter(0.3), coat.Darker(0.18));
+    OutlinedLitFill(cr, style, ow, 34, 16, 66, 64, coat.Lighter(0.3), coat.Darker(0.18));
     cairo_new_path(cr);
     // the muzzle, lighter, and the nostril and mouth on it
     cairo_save(cr);
@@ -1164,10 +1162,7 @@ void PonyHead(cairo_t* cr, const Style& style, const Rgba& coat, const Rgba& man
     cairo_stroke(cr);
     // the near ear, pink inside
     ear(43, 16, 1);
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, ow * 2);
-    cairo_stroke_preserve(cr);
-    LitFill(cr, 37, 6, 50, 28, coat.Lighter(0.3), coat.Darker(0.1));
+    OutlinedLitFill(cr, style, ow, 37, 6, 50, 28, coat.Lighter(0.3), coat.Darker(0.1));
     cairo_new_path(cr);
     cairo_move_to(cr, 40, 25);
     cairo_curve_to(cr, 40, 18, 42, 12, 43.5, 10);
@@ -1189,20 +1184,14 @@ void PonyHead(cairo_t* cr, const Style& style, const Rgba& coat, const Rgba& man
         cairo_close_path(cr);
     };
     mane_path();
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, ow * 2);
-    cairo_stroke_preserve(cr);
-    LitFill(cr, 22, 18, 36, 68, mane.Lighter(0.35), mane.Darker(0.2));
+    OutlinedLitFill(cr, style, ow, 22, 18, 36, 68, mane.Lighter(0.35), mane.Darker(0.2));
     cairo_new_path(cr);
     cairo_move_to(cr, 44, 18);
     cairo_curve_to(cr, 47, 13, 54, 13, 57, 17);
     cairo_curve_to(cr, 58, 22, 55, 27, 51, 29);
     cairo_curve_to(cr, 51, 25, 48, 21, 44, 18);
     cairo_close_path(cr);
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, ow * 2);
-    cairo_stroke_preserve(cr);
-    LitFill(cr, 44, 13, 56, 29, mane.Lighter(0.35), mane.Darker(0.1));
+    OutlinedLitFill(cr, style, ow, 44, 13, 56, 29, mane.Lighter(0.35), mane.Darker(0.1));
     cairo_new_path(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (const auto& [x0, y0, x1, y1] : {std::array{27.0, 30.0, 31.0, 24.0}, {24.0, 50.0, 28.0, 44.0}})
@@ -1257,10 +1246,7 @@ void Oyster(cairo_t* cr, const Style& style, const Rgba& shell)
         cairo_close_path(cr);
     };
     lid();
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, ow * 2);
-    cairo_stroke_preserve(cr);
-    LitFill(cr, 24, 10, 70, 62, shell.Lighter(0.35), shell.Darker(0.15));
+    OutlinedLitFill(cr, style, ow, 24, 10, 70, 62, shell.Lighter(0.35), shell.Darker(0.15));
     cairo_new_path(cr);
     cairo_save(cr);
     lid();
@@ -1300,10 +1286,7 @@ void Oyster(cairo_t* cr, const Style& style, const Rgba& shell)
         cairo_close_path(cr);
     };
     bowl();
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, ow * 2);
-    cairo_stroke_preserve(cr);
-    LitFill(cr, 30, 58, 60, 90, shell.Lighter(0.45), shell.Darker(0.2));
+    OutlinedLitFill(cr, style, ow, 30, 58, 60, 90, shell.Lighter(0.45), shell.Darker(0.2));
     cairo_new_path(cr);
     cairo_save(cr);
     bowl();
@@ -1397,10 +1380,7 @@ void Coconut(cairo_t* cr, const Style& style, const Rgba& husk, const Rgba& nut,
             cairo_curve_to(cr, tx, ty, 50 + dx * 0.35 - nx, 27 + dy * 0.35 - ny, 50, 27);
             cairo_close_path(cr);
         }
-        SetColor(cr, style.outline);
-        cairo_set_line_width(cr, ow * 2);
-        cairo_stroke_preserve(cr);
-        LitFill(cr, 40, 18, 60, 32, cap.Lighter(0.3), cap.Darker(0.2));
+        OutlinedLitFill(cr, style, ow, 40, 18, 60, 32, cap.Lighter(0.3), cap.Darker(0.2));
         cairo_new_path(cr);
         RoundRect(cr, 47.5, 13, 5, 10, 2);
         SetColor(cr, style.outline);
@@ -1423,10 +1403,7 @@ void BabyElephant(cairo_t* cr, const Style& style, const Rgba& hide)
         cairo_new_path(cr);
         EllipseArc(cr, 50 + side * 29, 44, 18, 21, 0, 2 * Pi, false);
         cairo_close_path(cr);
-        SetColor(cr, style.outline);
-        cairo_set_line_width(cr, ow * 2);
-        cairo_stroke_preserve(cr);
-        LitFill(cr, 40 + side * 29, 24, 60 + side * 29, 66, hide.Lighter(0.25), hide.Darker(0.25));
+        OutlinedLitFill(cr, style, ow, 40 + side * 29, 24, 60 + side * 29, 66, hide.Lighter(0.25), hide.Darker(0.25));
         cairo_new_path(cr);
         EllipseArc(cr, 50 + side * 31, 45, 11, 14, 0, 2 * Pi, false);
         LitFill(cr, 44 + side * 31, 32, 56 + side * 31, 60, pink.Lighter(0.2), pink.Darker(0.15));
@@ -1448,10 +1425,7 @@ void BabyElephant(cairo_t* cr, const Style& style, const Rgba& hide)
     cairo_stroke(cr);
     cairo_new_path(cr);
     cairo_arc(cr, 50, 44, 24, 0, 2 * Pi);
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, ow * 2);
-    cairo_stroke_preserve(cr);
-    LitFill(cr, 36, 22, 62, 68, hide.Lighter(0.35), hide.Darker(0.12));
+    OutlinedLitFill(cr, style, ow, 36, 22, 62, 68, hide.Lighter(0.35), hide.Darker(0.12));
     cairo_new_path(cr);
     // the trunk's root over the face, joined to the head
     cairo_move_to(cr, 50, 52);
@@ -1560,18 +1534,12 @@ void WishBottle(cairo_t* cr, const Style& style)
     glass();
     Outline(cr, style, ow * 0.8);
     RoundRect(cr, 40, 31, 20, 6, 3);
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, ow * 2);
-    cairo_stroke_preserve(cr);
-    LitFill(cr, 0, 31, 0, 37, ice.Lighter(0.7), ice.Darker(0.1));
+    OutlinedLitFill(cr, style, ow, 0, 31, 0, 37, ice.Lighter(0.7), ice.Darker(0.1));
     cairo_new_path(cr);
     // the cork
     RoundRect(cr, 44, 10, 12, 16, 3);
     const Rgba cork = style.Color("wood");
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, ow * 2);
-    cairo_stroke_preserve(cr);
-    LitFill(cr, 44, 0, 56, 0, cork.Lighter(0.35), cork.Darker(0.15));
+    OutlinedLitFill(cr, style, ow, 44, 0, 56, 0, cork.Lighter(0.35), cork.Darker(0.15));
     cairo_new_path(cr);
     for (const auto& [x, y] : {std::pair{47.5, 15.0}, {52.5, 20.0}})
     {
@@ -1591,10 +1559,7 @@ void Camera(cairo_t* cr, const Style& style, const Rgba& body)
     const auto part = [&](double x, double y, double w, double h, double r, const Rgba& c)
     {
         RoundRect(cr, x, y, w, h, r);
-        SetColor(cr, style.outline);
-        cairo_set_line_width(cr, ow * 2);
-        cairo_stroke_preserve(cr);
-        LitFill(cr, 0, y, 0, y + h, c.Lighter(0.35), c.Darker(0.2));
+        OutlinedLitFill(cr, style, ow, 0, y, 0, y + h, c.Lighter(0.35), c.Darker(0.2));
         cairo_new_path(cr);
     };
     part(62, 20, 14, 9, 2.5, style.Color("red").Darker(0.1)); // the shutter button
@@ -1617,10 +1582,7 @@ void Camera(cairo_t* cr, const Style& style, const Rgba& body)
     // the lens: a silver ring round dark glass with a glint
     cairo_new_path(cr);
     cairo_arc(cr, 50, 58, 19, 0, 2 * Pi);
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, ow * 2);
-    cairo_stroke_preserve(cr);
-    LitFill(cr, 36, 40, 64, 76, steel.Lighter(0.6), steel.Darker(0.2));
+    OutlinedLitFill(cr, style, ow, 36, 40, 64, 76, steel.Lighter(0.6), steel.Darker(0.2));
     cairo_new_path(cr);
     cairo_arc(cr, 50, 58, 12.5, 0, 2 * Pi);
     SetColor(cr, style.outline);
@@ -1643,10 +1605,7 @@ void Snapshot(cairo_t* cr, const Style& style)
     cairo_rotate(cr, -0.12);
     cairo_translate(cr, -50, -50);
     RoundRect(cr, 18, 14, 64, 72, 4);
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, ow * 2);
-    cairo_stroke_preserve(cr);
-    LitFill(cr, 0, 14, 0, 86, {1, 1, 1, 1}, style.Color("cream").Darker(0.05));
+    OutlinedLitFill(cr, style, ow, 0, 14, 0, 86, {1, 1, 1, 1}, style.Color("cream").Darker(0.05));
     cairo_new_path(cr);
     cairo_rectangle(cr, 24, 20, 52, 48);
     cairo_save(cr);
@@ -1731,10 +1690,7 @@ void OreRock(cairo_t* cr, const Style& style, const Rgba& stone, const Rgba& gem
         cairo_close_path(cr);
     };
     rock();
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, ow * 2);
-    cairo_stroke_preserve(cr);
-    LitFill(cr, 26, 18, 70, 88, stone.Lighter(0.35), stone.Darker(0.3));
+    OutlinedLitFill(cr, style, ow, 26, 18, 70, 88, stone.Lighter(0.35), stone.Darker(0.3));
     cairo_save(cr);
     cairo_clip(cr);
     // its facets: chipped planes outlined faintly, the top one lit
@@ -1845,10 +1801,7 @@ void LuckyEgg(cairo_t* cr, const Style& style, int damage)
         cairo_new_path(cr);
         cairo_arc(cr, 50, 37, 14, 0, 2 * Pi);
         const Rgba chick = style.Color("yellow");
-        SetColor(cr, style.outline);
-        cairo_set_line_width(cr, ow * 2);
-        cairo_stroke_preserve(cr);
-        LitFill(cr, 40, 22, 60, 46, chick.Lighter(0.4), chick.Darker(0.1));
+        OutlinedLitFill(cr, style, ow, 40, 22, 60, 46, chick.Lighter(0.4), chick.Darker(0.1));
         cairo_new_path(cr);
         for (const double x : {45.0, 55.0})
         {
@@ -1962,16 +1915,10 @@ void FlowerPot(cairo_t* cr, const Style& style, const Rgba& clay)
     cairo_line_to(cr, 64, 89);
     cairo_line_to(cr, 36, 89);
     cairo_close_path(cr);
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, ow * 2);
-    cairo_stroke_preserve(cr);
-    LitFill(cr, 31, 0, 69, 0, clay.Lighter(0.25), clay.Darker(0.25));
+    OutlinedLitFill(cr, style, ow, 31, 0, 69, 0, clay.Lighter(0.25), clay.Darker(0.25));
     cairo_new_path(cr);
     RoundRect(cr, 26, 56, 48, 11, 3);
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, ow * 2);
-    cairo_stroke_preserve(cr);
-    LitFill(cr, 0, 56, 0, 67, clay.Lighter(0.4), clay.Darker(0.1));
+    OutlinedLitFill(cr, style, ow, 0, 56, 0, 67, clay.Lighter(0.4), clay.Darker(0.1));
     cairo_new_path(cr);
     Gloss(cr, 36, 74, 2, 6, 0.1, 0.35);
 }
@@ -1995,10 +1942,7 @@ void Fish(cairo_t* cr, const Style& style, const Rgba& skin)
             first = false;
         }
         cairo_close_path(cr);
-        SetColor(cr, style.outline);
-        cairo_set_line_width(cr, ow * 2);
-        cairo_stroke_preserve(cr);
-        LitFill(cr, 0, 20, 0, 80, skin.Lighter(0.2), skin.Darker(0.3));
+        OutlinedLitFill(cr, style, ow, 0, 20, 0, 80, skin.Lighter(0.2), skin.Darker(0.3));
         cairo_new_path(cr);
     };
     fin({{70, 50}, {92, 30}, {86, 50}, {92, 70}}); // the tail
@@ -2010,10 +1954,7 @@ void Fish(cairo_t* cr, const Style& style, const Rgba& skin)
         cairo_close_path(cr);
     };
     body();
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, ow * 2);
-    cairo_stroke_preserve(cr);
-    LitFill(cr, 0, 29, 0, 73, skin.Lighter(0.35), skin.Darker(0.2));
+    OutlinedLitFill(cr, style, ow, 0, 29, 0, 73, skin.Lighter(0.35), skin.Darker(0.2));
     cairo_save(cr);
     cairo_clip(cr);
     cairo_new_path(cr);
@@ -2041,10 +1982,7 @@ void Fish(cairo_t* cr, const Style& style, const Rgba& skin)
     cairo_curve_to(cr, 54, 62, 50, 66, 46, 66);
     cairo_curve_to(cr, 47, 62, 45, 59, 42, 57);
     cairo_close_path(cr);
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, ow * 2);
-    cairo_stroke_preserve(cr);
-    LitFill(cr, 42, 52, 58, 66, skin.Lighter(0.3), skin.Darker(0.25));
+    OutlinedLitFill(cr, style, ow, 42, 52, 58, 66, skin.Lighter(0.3), skin.Darker(0.25));
     cairo_new_path(cr);
     cairo_arc(cr, 27, 45, 6.5, 0, 2 * Pi);
     SetColor(cr, style.outline);
@@ -2096,10 +2034,7 @@ void Drink(cairo_t* cr, const Style& style, const Rgba& cup)
         cairo_close_path(cr);
     };
     body();
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, ow * 2);
-    cairo_stroke_preserve(cr);
-    LitFill(cr, 28, 0, 72, 0, cup.Lighter(0.3), cup.Darker(0.2));
+    OutlinedLitFill(cr, style, ow, 28, 0, 72, 0, cup.Lighter(0.3), cup.Darker(0.2));
     cairo_save(cr);
     cairo_clip(cr);
     cairo_new_path(cr);
@@ -2114,10 +2049,7 @@ void Drink(cairo_t* cr, const Style& style, const Rgba& cup)
     cairo_move_to(cr, 24, 34);
     cairo_curve_to(cr, 26, 20, 74, 20, 76, 34);
     cairo_close_path(cr);
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, ow * 2);
-    cairo_stroke_preserve(cr);
-    LitFill(cr, 0, 22, 0, 34, {1, 1, 1, 1}, style.Color("cream").Darker(0.1));
+    OutlinedLitFill(cr, style, ow, 0, 22, 0, 34, {1, 1, 1, 1}, style.Color("cream").Darker(0.1));
     cairo_new_path(cr);
 }
 

@@ -40,15 +40,15 @@ def emoji(text):
     return any(ord(ch) >= 0x1F000 or 0x2300 <= ord(ch) <= 0x27BF for ch in text)
 
 
-def glyphs(value, path=""):
-    """Every (key path, text) under value that holds an emoji."""
+def glyphs(value, path="", holds=emoji):
+    """Every (key path, text) under value that holds an emoji (as `holds` tells one)."""
     if isinstance(value, dict):
         for k, v in value.items():
-            yield from glyphs(v, path + "." + k)
+            yield from glyphs(v, path + "." + k, holds)
     elif isinstance(value, list):
         for i, v in enumerate(value):
-            yield from glyphs(v, path + "[" + str(i) + "]")
-    elif isinstance(value, str) and emoji(value):
+            yield from glyphs(v, path + "[" + str(i) + "]", holds)
+    elif isinstance(value, str) and holds(value):
         yield path, value
 
 

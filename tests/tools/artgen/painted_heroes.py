@@ -10,6 +10,8 @@ import json
 import os
 import sys
 
+from no_furniture_glyphs import glyphs
+
 # rule pattern -> the window that shows it large
 HEROES = {
     "CommonIcons/(error|error_01)\\.png$": "ErrorCodePanel, PayFailedPanel, PurchaseFailedPanel",
@@ -67,18 +69,8 @@ HEROES = {
 
 
 def emoji(text):
+    # the arrows' and stars' block too: a window's hero is never a glyph of any kind
     return any(ord(ch) >= 0x1F000 or 0x2300 <= ord(ch) <= 0x27BF or 0x2B00 <= ord(ch) <= 0x2BFF for ch in text)
-
-
-def glyphs(value, path=""):
-    if isinstance(value, dict):
-        for k, v in value.items():
-            yield from glyphs(v, path + "." + k)
-    elif isinstance(value, list):
-        for i, v in enumerate(value):
-            yield from glyphs(v, path + "[" + str(i) + "]")
-    elif isinstance(value, str) and emoji(value):
-        yield path, value
 
 
 def main():
@@ -94,7 +86,7 @@ def main():
             if pattern not in HEROES:
                 continue
             seen.add(pattern)
-            for where, text in glyphs({k: v for k, v in rule.items() if k != "match"}):
+            for where, text in glyphs({k: v for k, v in rule.items() if k != "match"}, holds=emoji):
                 found.append("{0} ({1}, {2}){3}: {4}".format(name, pattern, HEROES[pattern], where, text))
     for line in found:
         print("a window's picture drawn as a glyph:", line)

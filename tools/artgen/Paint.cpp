@@ -1897,18 +1897,27 @@ void Leaf(cairo_t* cr, const Style& style, double x, double y, double tx, double
     cairo_stroke(cr);
 }
 
-// The flower in its terracotta pot: a stalk with two leaves and the bloom on top.
-void FlowerPot(cairo_t* cr, const Style& style, const Rgba& clay)
+// The flower in its terracotta pot: a stalk with two leaves and the bloom on top; with two
+// blooms (a flower that takes two hits) a second, smaller one leans out beside it.
+void FlowerPot(cairo_t* cr, const Style& style, const Rgba& clay, int blooms)
 {
     const double ow = style.outlineWidth;
     Shadow(cr, 50, 89, 28, 5, 0.35);
+    if (blooms > 1)
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 54, 60);
+        cairo_curve_to(cr, 58, 50, 66, 42, 72, 34);
+        OutlinedStroke(cr, style, 3.5, style.Color("grass").Darker(0.15));
+        Bloom(cr, style, 73, 29, 13);
+    }
     cairo_new_path(cr);
     cairo_move_to(cr, 50, 60);
     cairo_curve_to(cr, 48, 50, 52, 42, 50, 34);
     OutlinedStroke(cr, style, 4, style.Color("grass").Darker(0.15));
     Leaf(cr, style, 50, 60, 22, 50);
     Leaf(cr, style, 50, 58, 78, 46);
-    Bloom(cr, style, 50, 26, 19);
+    Bloom(cr, style, blooms > 1 ? 44 : 50, 26, 19);
     cairo_new_path(cr);
     cairo_move_to(cr, 31, 64);
     cairo_line_to(cr, 69, 64);
@@ -2111,7 +2120,7 @@ bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std:
     else if (material == "ore")
         OreRock(cr, style, color("stone"), style.Color(Str(p.params, "gem", "#62bdf0")));
     else if (material == "pot")
-        FlowerPot(cr, style, color("#d9774a"));
+        FlowerPot(cr, style, color("#d9774a"), static_cast<int>(Num(p.params, "blooms", 1)));
     else if (material == "flower")
     {
         Leaf(cr, style, 50, 64, 10, 86);

@@ -30,6 +30,9 @@ TEST_F(FlowerViewTest, CracksThenBreaksCountingItsOwnLevel)
     Build("R Y R\nY flower2 Y");
     BlockerFlowerView& flower = Flower(1, 1);
     Platform::SceneObject* root = view->RootParent();
+    // laid, it holds its level's look: the second bloom of a flower that takes two hits
+    EXPECT_EQ(flower.Skeleton()->CurrentAnimationName(), "click_02");
+    EXPECT_EQ(flower.Skeleton()->TimeScale(), 0.0f);
     flower.PlayClickAnim(Int2(1, 1));
     EXPECT_EQ(flower.Skeleton()->CurrentAnimationName(), "click_02");
     EXPECT_EQ(flower.Skeleton()->TimeScale(), 1.0f);

@@ -57,9 +57,12 @@ protected:
 TEST_F(TapDispatchTest, PressAndReleaseOnABlockerPlaysItsTap)
 {
     BuildWithPointer("flower2 R\nY G");
-    EXPECT_TRUE(FlowerSkeleton()->CurrentAnimationName().empty());
+    // the flower holds its level's look until it is tapped
+    EXPECT_EQ(FlowerSkeleton()->CurrentAnimationName(), "click_02");
+    EXPECT_EQ(FlowerSkeleton()->TimeScale(), 0.0f);
     Tap(Int2(0, 0));
     EXPECT_EQ(FlowerSkeleton()->CurrentAnimationName(), "click_02");
+    EXPECT_EQ(FlowerSkeleton()->TimeScale(), 1.0f);
     EXPECT_FALSE(swap->HasResult()); // feedback only: no operation
 }
 
@@ -68,10 +71,10 @@ TEST_F(TapDispatchTest, NoTapWhenReleasedElsewhereOrTapsAreOff)
     BuildWithPointer("flower2 R\nY G");
     Frame(true, false, Int2(0, 0));
     Frame(false, true, Int2(1, 1)); // not a neighbour in a row or column: no drag either
-    EXPECT_TRUE(FlowerSkeleton()->CurrentAnimationName().empty());
+    EXPECT_EQ(FlowerSkeleton()->TimeScale(), 0.0f);
     fixture->Board().IsClickChess = false;
     Tap(Int2(0, 0));
-    EXPECT_TRUE(FlowerSkeleton()->CurrentAnimationName().empty());
+    EXPECT_EQ(FlowerSkeleton()->TimeScale(), 0.0f);
 }
 
 TEST_F(TapDispatchTest, ASwapStopsTheTapOfALevelledBlocker)

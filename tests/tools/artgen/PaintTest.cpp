@@ -979,7 +979,7 @@ TEST(PaintTest, TheBoardsCreaturesArePaintedAndEachLevelIsItsOwn)
         {"ore goal", {board + "Sprites/TargetItem/ore_target.png"}},
         {"lucky egg",
          {board + "Sprites/LuckyEgg_1.png", board + "Sprites/LuckyEgg_2.png", board + "Sprites/LuckyEgg_3.png"}},
-        {"flower pot", {board + "Prefabs/Flower.prefab"}},
+        {"flower pot", {board + "Prefabs/Flower.prefab", board + "Sprites/Flower/flowerpot_2.png"}},
         {"flower goal", {board + "Sprites/TargetItem/flower.png"}},
         {"fish", {board + "Prefabs/FishPole_fish_collect.prefab"}},
         {"fish goal", {board + "Sprites/TargetItem/fish.png"}},

@@ -41,6 +41,9 @@ BlockerFlowerView::BlockerFlowerView(const ItemData& itemData, SceneObject* view
     {
         s->SetSortingOrder(kOrder);
         s->SetSortingLayerName("Base");
+        // its level's look from the start: a flower of two hits shows its second bloom
+        s->SetAnimation(0, LevelAnimation(BlockerLevelOf(itemData)), false);
+        s->SetTimeScale(0.0f);
     }
     auto* animator = box->AddComponent<Platform::Animator>();
     animator->SetController(ViewAssets::Controller("Effigy/EffigyAnim"));

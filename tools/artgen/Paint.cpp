@@ -979,8 +979,10 @@ void Statue(cairo_t* cr, const Style& style, const Picture& p, const Rgba& stone
 // (a head, over the plinth of its levels), "oyster" (an open shell holding its pearl), "coconut"
 // (its husk peeled off by a hit), "bottle" (a wish bottle), "camera" and "photo" (its snapshot),
 // "ore" (a boulder breaking out in crystals), "crystal" (their cluster), "egg" (the lucky egg,
-// cracked open by its hits), "pot" (a flower in its pot), "flower" (the bloom), "fish" and
-// "drink" (a cup with a straw).
+// cracked open by its hits), "pot" (a flower in its pot), "flower" (the bloom), "fish", "drink"
+// (a cup with a straw), "oven" (broken open by its hits) and "roast" (the chicken in it),
+// "sandcastle" (knocked down part by part), "surfboard" (one, or a "pair"), "surfcrate" (the crate
+// they stand in) and "boombox".
 void FillAndOutline(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c);
 void FillOverOutline(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c);
 void Gloss(cairo_t* cr, double x, double y, double rx, double ry, double angle, double alpha);
@@ -2062,12 +2064,531 @@ void Drink(cairo_t* cr, const Style& style, const Rgba& cup)
     cairo_new_path(cr);
 }
 
+// A roast chicken lying on its back, its two drumsticks up with white bone ends, at (x, y), k of
+// the cell's size.
+void RoastChicken(cairo_t* cr, const Style& style, double x, double y, double k)
+{
+    const double ow = style.outlineWidth / k;
+    const Rgba skin = style.Color("#d9822f");
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, k, k);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 0, 4);
+    cairo_scale(cr, 24, 14);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+    cairo_restore(cr);
+    OutlinedLitFill(cr, style, ow, -12, -10, 12, 18, skin.Lighter(0.4), skin.Darker(0.25));
+    cairo_new_path(cr);
+    // the breast's browned seam
+    cairo_move_to(cr, -2, -8);
+    cairo_curve_to(cr, 1, -2, 1, 10, -2, 16);
+    SetColor(cr, skin.Darker(0.3));
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    for (const double side : {-1.0, 1.0})
+    {
+        // a drumstick up each flank: its meat, then the bone's knuckle
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, side * 19, -2);
+        cairo_rotate(cr, side * 0.95);
+        cairo_scale(cr, 7, 11);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+        cairo_restore(cr);
+        OutlinedLitFill(cr, style, ow, side * 12, -14, side * 24, 8, skin.Lighter(0.45), skin.Darker(0.15));
+        cairo_new_path(cr);
+        for (const double dx : {-2.4, 2.4})
+        {
+            cairo_arc(cr, side * 28 + dx * 0.6, -10 + dx * side * 0.8, 3.1, 0, 2 * Pi);
+            cairo_new_sub_path(cr);
+        }
+        OutlinedLitFill(cr, style, ow * 0.7, 0, -14, 0, -6, {1, 1, 1, 1}, style.Color("cream"));
+        cairo_new_path(cr);
+    }
+    cairo_restore(cr);
+    Gloss(cr, x - 9 * k, y - 2 * k, 7 * k, 2.4 * k, -0.3, 0.7);
+}
+
+// An oven seen face on: an enamel body over two feet, its knobs along the top, a chimney, and a
+// door whose window glows round the roast inside. Each hit breaks more of it until, its door
+// gone, the roast lies open to take.
+void Oven(cairo_t* cr, const Style& style, const Rgba& body, int damage)
+{
+    const double ow = style.outlineWidth;
+    const Rgba steel = style.Color("steel"), glow = style.Color("orange");
+    Shadow(cr, 50, 91, 44, 6, 0.4);
+    for (const double x : {16.0, 72.0})
+    {
+        RoundRect(cr, x, 82, 12, 9, 3);
+        OutlinedLitFill(cr, style, ow, 0, 82, 0, 91, steel.Darker(0.2), steel.Darker(0.5));
+        cairo_new_path(cr);
+    }
+    if (damage < 1)
+    {
+        RoundRect(cr, 66, 8, 12, 18, 2.5);
+        OutlinedLitFill(cr, style, ow, 66, 0, 78, 0, steel.Lighter(0.4), steel.Darker(0.2));
+        cairo_new_path(cr);
+    }
+    else
+    {
+        // the chimney's stump and the soot it left
+        RoundRect(cr, 66, 19, 12, 7, 2);
+        OutlinedLitFill(cr, style, ow, 66, 0, 78, 0, steel.Darker(0.1), steel.Darker(0.4));
+        cairo_new_path(cr);
+    }
+    const auto shell = [&] { RoundRect(cr, 8, 22, 84, 64, 11); };
+    shell();
+    OutlinedLitFill(cr, style, ow, 20, 22, 70, 86, body.Lighter(0.35), body.Darker(0.25));
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 22, 100, 13);
+    LitFill(cr, 0, 22, 0, 35, style.Color("cream").Lighter(0.3), style.Color("cream").Darker(0.1));
+    cairo_new_path(cr);
+    cairo_move_to(cr, 8, 35);
+    cairo_line_to(cr, 92, 35);
+    Outline(cr, style, ow * 0.8);
+    if (damage >= 2)
+    {
+        // a dent and its soot on the left of the body, a crack down the right
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, 14, 60);
+        cairo_scale(cr, 6, 14);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+        cairo_restore(cr);
+        cairo_set_source_rgba(cr, 0.1, 0.05, 0.05, 0.45);
+        cairo_fill(cr);
+        cairo_move_to(cr, 88, 40);
+        cairo_line_to(cr, 84, 50);
+        cairo_line_to(cr, 88, 58);
+        cairo_line_to(cr, 84, 70);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 0.9);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    // the knobs: the third knocked off at the second hit, the first at the fourth
+    for (int i = 0; i < 3; ++i)
+    {
+        const double x = 24 + i * 14;
+        cairo_new_path(cr);
+        if ((i == 2 && damage >= 2) || (i == 0 && damage >= 4))
+        {
+            cairo_arc(cr, x, 28.5, 2, 0, 2 * Pi);
+            SetColor(cr, style.outline);
+            cairo_fill(cr);
+            continue;
+        }
+        cairo_arc(cr, x, 28.5, 4.2, 0, 2 * Pi);
+        OutlinedLitFill(cr, style, ow * 0.7, x - 4, 24, x + 4, 33, steel.Lighter(0.5), steel.Darker(0.3));
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, 28.5);
+        cairo_line_to(cr, x + 2.4, 25.6);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+    }
+    RoundRect(cr, 72, 25, 14, 7, 2);
+    SetColor(cr, style.outline);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 74, 27, 10 - damage * 2.2, 3);
+    SetColor(cr, style.Color("green").Lighter(0.3));
+    cairo_fill(cr);
+    // the oven's mouth: lit from inside
+    RoundRect(cr, 18, 40, 64, 40, 7);
+    SetColor(cr, style.outline);
+    cairo_fill_preserve(cr);
+    cairo_new_path(cr);
+    RoundRect(cr, 21, 43, 58, 34, 5);
+    FillRadial(cr, 50, 64, 2, 50, 60, 34, glow.Lighter(0.45), glow.Darker(0.45));
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 24, 68, 52, 3);
+    SetColor(cr, steel.Darker(0.3));
+    cairo_fill(cr);
+    RoastChicken(cr, style, 50, 62, damage >= 4 ? 0.74 : 0.6);
+    if (damage >= 4)
+    {
+        // the door gone: only its hinge's stubs and a shard on the floor of the oven
+        for (const double x : {24.0, 70.0})
+        {
+            RoundRect(cr, x, 77, 6, 5, 1.5);
+            OutlinedLitFill(cr, style, ow * 0.7, 0, 77, 0, 82, steel.Lighter(0.2), steel.Darker(0.3));
+            cairo_new_path(cr);
+        }
+        return;
+    }
+    // the door: a steel frame round its window, the handle across its top
+    cairo_new_path(cr);
+    RoundRect(cr, 18, 40, 64, 40, 7);
+    RoundRect(cr, 25, 49, 50, 25, 4);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    OutlinedLitFill(cr, style, ow * 0.8, 18, 40, 60, 80, steel.Lighter(0.45), steel.Darker(0.25));
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_new_path(cr);
+    if (damage < 3)
+    {
+        // the glass, warm and clear, its shine; cracked from the first hit
+        RoundRect(cr, 25, 49, 50, 25, 4);
+        cairo_set_source_rgba(cr, 1, 0.75, 0.4, 0.22);
+        cairo_fill(cr);
+        cairo_move_to(cr, 30, 70);
+        cairo_line_to(cr, 40, 52);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        if (damage >= 1)
+        {
+            cairo_move_to(cr, 75, 52);
+            cairo_line_to(cr, 64, 58);
+            cairo_line_to(cr, 60, 54);
+            cairo_move_to(cr, 64, 58);
+            cairo_line_to(cr, 58, 68);
+            cairo_line_to(cr, 61, 74);
+            cairo_move_to(cr, 64, 58);
+            cairo_line_to(cr, 72, 66);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+            cairo_set_line_width(cr, 1.6);
+            cairo_stroke(cr);
+        }
+    }
+    else
+    {
+        // the glass knocked out but for shards in the corners
+        for (const auto& tri : {std::array{25.0, 49.0, 38.0, 49.0, 25.0, 60.0}, {75.0, 74.0, 62.0, 74.0, 75.0, 64.0}})
+        {
+            cairo_move_to(cr, tri[0], tri[1]);
+            cairo_line_to(cr, tri[2], tri[3]);
+            cairo_line_to(cr, tri[4], tri[5]);
+            cairo_close_path(cr);
+            cairo_set_source_rgba(cr, 0.85, 0.95, 1, 0.75);
+            cairo_fill_preserve(cr);
+            Outline(cr, style, ow * 0.5);
+        }
+    }
+    // the handle: hanging by one end from the third hit
+    cairo_save(cr);
+    cairo_translate(cr, 32, 44.5);
+    if (damage >= 3) cairo_rotate(cr, 0.35);
+    RoundRect(cr, 0, -2.5, 36, 5, 2.5);
+    cairo_restore(cr);
+    OutlinedLitFill(cr, style, ow * 0.8, 0, 42, 0, 47, steel.Lighter(0.7), steel.Darker(0.1));
+    cairo_new_path(cr);
+    Gloss(cr, 20, 27, 6, 2, 0, 0.6);
+}
+
+// A sand castle: a keep with its flag between two towers on a crenellated wall. Each hit knocks
+// a part down: the flag and the left tower's top, the right tower, the keep's top, then all but
+// the wall's rubble.
+void SandCastle(cairo_t* cr, const Style& style, const Rgba& sand, int damage)
+{
+    const double ow = style.outlineWidth;
+    const Rgba hi = sand.Lighter(0.35), lo = sand.Darker(0.25);
+    Shadow(cr, 50, 90, 44, 6, 0.4);
+    // a block with crenels along its top, from x0 to x1 and top to bottom
+    const auto block = [&](double x0, double x1, double top, double bottom, int crenels)
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0, bottom);
+        cairo_line_to(cr, x0, top);
+        const double w = (x1 - x0) / (crenels * 2 - 1);
+        for (int i = 0; i < crenels * 2 - 1; ++i)
+        {
+            const double y = i % 2 ? top + w * 0.8 : top;
+            cairo_line_to(cr, x0 + i * w, y);
+            cairo_line_to(cr, x0 + (i + 1) * w, y);
+        }
+        cairo_line_to(cr, x1, bottom);
+        cairo_close_path(cr);
+        OutlinedLitFill(cr, style, ow, x0, top, x1, bottom, hi, lo);
+        cairo_new_path(cr);
+    };
+    // a crumbled top, a ragged edge at y from x0 to x1
+    const auto rubble = [&](double x0, double x1, double y, double bottom)
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0, bottom);
+        cairo_line_to(cr, x0, y + 3);
+        const int n = 5;
+        for (int i = 1; i <= n; ++i)
+            cairo_line_to(cr, x0 + (x1 - x0) * i / n, y + (i % 2 ? -2.5 : 3.5));
+        cairo_line_to(cr, x1, bottom);
+        cairo_close_path(cr);
+        OutlinedLitFill(cr, style, ow, x0, y, x1, bottom, hi, lo);
+        cairo_new_path(cr);
+    };
+    const auto flag = [&](double x, double top, const Rgba& c)
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, top + 14);
+        cairo_line_to(cr, x, top);
+        OutlinedStroke(cr, style, 2, style.Color("wood"));
+        cairo_new_path(cr);
+        cairo_move_to(cr, x + 1, top);
+        cairo_curve_to(cr, x + 6, top + 1, x + 9, top + 5, x + 14, top + 4);
+        cairo_line_to(cr, x + 1, top + 9);
+        cairo_close_path(cr);
+        OutlinedLitFill(cr, style, ow * 0.7, x, top, x + 14, top + 9, c.Lighter(0.3), c.Darker(0.15));
+        cairo_new_path(cr);
+    };
+    if (damage < 4)
+    {
+        if (damage < 1)
+            block(12, 32, 34, 72, 2);
+        else
+            rubble(12, 32, 48, 72);
+        if (damage < 2)
+        {
+            block(68, 88, 34, 72, 2);
+            flag(78, 20, style.Color("blue"));
+        }
+        else
+            rubble(68, 88, 58, 72);
+        if (damage < 3)
+        {
+            block(34, 66, 24, 72, 3);
+            if (damage < 1) flag(50, 8, style.Color("red"));
+        }
+        else
+            rubble(34, 66, 44, 72);
+    }
+    block(8, 92, 60, 88, 6);
+    // the gate, the keep's window, the sand's grains and shells
+    cairo_new_path(cr);
+    cairo_move_to(cr, 42, 88);
+    cairo_line_to(cr, 42, 76);
+    cairo_arc(cr, 50, 76, 8, Pi, 2 * Pi);
+    cairo_line_to(cr, 58, 88);
+    cairo_close_path(cr);
+    SetColor(cr, sand.Darker(0.6));
+    cairo_fill_preserve(cr);
+    Outline(cr, style, ow * 0.8);
+    if (damage < 3)
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 47, 50);
+        cairo_line_to(cr, 47, 42);
+        cairo_arc(cr, 50, 42, 3, Pi, 2 * Pi);
+        cairo_line_to(cr, 53, 50);
+        cairo_close_path(cr);
+        SetColor(cr, sand.Darker(0.6));
+        cairo_fill(cr);
+    }
+    for (const auto& [x, y] : {std::pair{16.0, 78.0},
+                               {28.0, 70.0},
+                               {72.0, 80.0},
+                               {84.0, 70.0},
+                               {22.0, 50.0},
+                               {78.0, 46.0},
+                               {38.0, 64.0},
+                               {62.0, 62.0}})
+    {
+        if (y < 58 && damage >= (x < 50 ? 1 : 2)) continue;
+        cairo_arc(cr, x, y, 1.3, 0, 2 * Pi);
+        SetColor(cr, lo.Darker(0.2));
+        cairo_fill(cr);
+    }
+    cairo_new_path(cr);
+    cairo_arc(cr, 27, 82, 3.4, Pi, 2 * Pi);
+    cairo_close_path(cr);
+    SetColor(cr, style.Color("pink").Lighter(0.3));
+    cairo_fill_preserve(cr);
+    Outline(cr, style, ow * 0.6);
+}
+
+// A surfboard standing tipped to the right: its deck in c with a stripe of stripe down it, its
+// fin at the tail; about (x, y), k of the cell's size, reach from its middle to its nose.
+void SurfBoard(cairo_t* cr, const Style& style, double x, double y, double k, double reach, const Rgba& c,
+               const Rgba& stripe)
+{
+    const double ow = style.outlineWidth / k, e = reach / 44, lean = 0.32 / std::sqrt(e);
+    const double u = std::sqrt(e); // the deck widens as it lengthens
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, k, k);
+    cairo_rotate(cr, lean);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 8, 42 * e - 12);
+    cairo_line_to(cr, 13, 42 * e - 2);
+    cairo_line_to(cr, 4, 42 * e - 4);
+    cairo_close_path(cr);
+    OutlinedLitFill(cr, style, ow * 0.8, 4, 0, 13, 0, stripe.Lighter(0.2), stripe.Darker(0.3));
+    const auto deck = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, -44 * e);
+        cairo_curve_to(cr, 12 * u, -34 * e, 18 * u, -10 * e, 17 * u, 14 * e);
+        cairo_curve_to(cr, 16 * u, 34 * e, 10 * u, 42 * e, 0, 42 * e);
+        cairo_curve_to(cr, -10 * u, 42 * e, -16 * u, 34 * e, -17 * u, 14 * e);
+        cairo_curve_to(cr, -18 * u, -10 * e, -12 * u, -34 * e, 0, -44 * e);
+        cairo_close_path(cr);
+    };
+    deck();
+    OutlinedLitFill(cr, style, ow, -17, -20, 17, 20, c.Lighter(0.45), c.Darker(0.15));
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -4.5 * u, -50 * e, 9 * u, 100 * e);
+    cairo_rectangle(cr, -18 * u, 42 * e - 24, 36 * u, 4);
+    SetColor(cr, stripe);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    deck();
+    Outline(cr, style, ow * 0.8);
+    cairo_restore(cr);
+    Gloss(cr, x - 7 * k, y - 16 * k * e, 2.4 * k, 11 * k * e, lean, 0.75);
+}
+
+// The crate the surfboards stand in, across the foot of its two by two cells: a slatted box
+// whose front hides the boards' tails (the board draws it behind them and again before them).
+void SurfCrate(cairo_t* cr, const Style& style)
+{
+    const double ow = style.outlineWidth / 2;
+    const Rgba wood = style.Color("wood");
+    Shadow(cr, 50, 96, 46, 3, 0.4);
+    RoundRect(cr, 5, 70, 90, 26, 4);
+    OutlinedLitFill(cr, style, ow, 0, 70, 0, 96, wood.Lighter(0.35), wood.Darker(0.25));
+    cairo_new_path(cr);
+    for (const double y : {79.0, 88.0})
+    {
+        cairo_move_to(cr, 7, y);
+        cairo_line_to(cr, 93, y);
+    }
+    SetColor(cr, wood.Darker(0.45));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    for (const double x : {10.0, 50.0, 90.0})
+    {
+        RoundRect(cr, x - 3, 70, 6, 26, 1.5);
+        OutlinedLitFill(cr, style, ow * 0.8, x - 3, 0, x + 3, 0, wood.Lighter(0.2), wood.Darker(0.4));
+        cairo_new_path(cr);
+    }
+    // the nails at each post's top and foot
+    for (const double x : {10.0, 50.0, 90.0})
+        for (const double y : {73.5, 92.5})
+        {
+            cairo_arc(cr, x, y, 0.9, 0, 2 * Pi);
+            SetColor(cr, style.outline.WithAlpha(0.7));
+            cairo_fill(cr);
+        }
+    Gloss(cr, 28, 73, 12, 1.2, 0, 0.5);
+}
+
+// A boom box seen face on: a body of c under its carry handle, two speakers either side of the
+// tape deck, buttons along the top. Hit once, its handle snaps, a speaker's cone caves in and a
+// crack runs down its front.
+void BoomBox(cairo_t* cr, const Style& style, const Rgba& c, int damage)
+{
+    const double ow = style.outlineWidth;
+    const Rgba steel = style.Color("steel"), ink = style.Color("ink");
+    Shadow(cr, 50, 88, 42, 6, 0.4);
+    // the handle: an arch on two posts, its right half gone once cracked
+    cairo_new_path(cr);
+    cairo_move_to(cr, 24, 34);
+    cairo_line_to(cr, 24, 22);
+    cairo_curve_to(cr, 24, 16, 28, 14, 34, 14);
+    cairo_line_to(cr, damage >= 1 ? 48 : 66, 14);
+    if (damage < 1)
+    {
+        cairo_curve_to(cr, 72, 14, 76, 16, 76, 22);
+        cairo_line_to(cr, 76, 34);
+    }
+    OutlinedStroke(cr, style, 5, steel.Lighter(0.2));
+    if (damage >= 1)
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 76, 34);
+        cairo_line_to(cr, 76, 27);
+        OutlinedStroke(cr, style, 5, steel.Lighter(0.2));
+    }
+    cairo_new_path(cr);
+    RoundRect(cr, 8, 30, 84, 56, 10);
+    OutlinedLitFill(cr, style, ow, 20, 30, 70, 86, c.Lighter(0.35), c.Darker(0.3));
+    cairo_new_path(cr);
+    // the buttons along the top and the tape deck between the speakers
+    for (int i = 0; i < 4; ++i)
+    {
+        RoundRect(cr, 37 + i * 7, 25, 5, 6, 1.5);
+        OutlinedLitFill(cr, style, ow * 0.6, 0, 25, 0, 31, steel.Lighter(0.5), steel.Darker(0.2));
+        cairo_new_path(cr);
+    }
+    RoundRect(cr, 39, 40, 22, 14, 3);
+    OutlinedLitFill(cr, style, ow * 0.8, 0, 40, 0, 54, ink.Lighter(0.25), ink);
+    cairo_new_path(cr);
+    for (const double x : {45.0, 55.0})
+    {
+        cairo_arc(cr, x, 47, 2.6, 0, 2 * Pi);
+        SetColor(cr, {1, 1, 1, 0.85});
+        cairo_fill(cr);
+    }
+    RoundRect(cr, 40, 60, 20, 5, 2.5);
+    SetColor(cr, c.Darker(0.45));
+    cairo_fill(cr);
+    for (int i = 0; i < 3; ++i)
+    {
+        cairo_arc(cr, 44 + i * 6, 74, 2.2, 0, 2 * Pi);
+        SetColor(cr, i == 1 ? style.Color("red") : steel.Lighter(0.3));
+        cairo_fill_preserve(cr);
+        Outline(cr, style, ow * 0.4);
+    }
+    // the speakers: a steel ring, its dark cone and the dust cap; the right one caved in when hit
+    for (const double x : {24.0, 76.0})
+    {
+        const bool caved = damage >= 1 && x > 50;
+        cairo_new_path(cr);
+        cairo_arc(cr, x, 60, 13.5, 0, 2 * Pi);
+        OutlinedLitFill(cr, style, ow * 0.9, x - 12, 46, x + 12, 74, steel.Lighter(0.55), steel.Darker(0.3));
+        cairo_new_path(cr);
+        cairo_arc(cr, x, 60, 10, 0, 2 * Pi);
+        FillRadial(cr, x - 3, 57, 1, x, 60, 10, caved ? ink : ink.Lighter(0.45), caved ? ink.Lighter(0.3) : ink);
+        Outline(cr, style, ow * 0.6);
+        if (caved)
+        {
+            // the torn cone's flaps
+            for (int i = 0; i < 5; ++i)
+            {
+                const double a = i * 2 * Pi / 5 + 0.3;
+                cairo_move_to(cr, x, 60);
+                cairo_line_to(cr, x + std::cos(a) * 9.5, 60 + std::sin(a) * 9.5);
+            }
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+            cairo_set_line_width(cr, 1.4);
+            cairo_stroke(cr);
+            continue;
+        }
+        cairo_arc(cr, x, 60, 3.6, 0, 2 * Pi);
+        LitFill(cr, x - 3, 57, x + 3, 63, steel.Lighter(0.5), steel.Darker(0.2));
+        Outline(cr, style, ow * 0.5);
+        Gloss(cr, x - 4, 55, 3, 1.4, -0.6, 0.7);
+    }
+    if (damage >= 1)
+    {
+        // a crack down the front from the snapped handle
+        cairo_new_path(cr);
+        cairo_move_to(cr, 66, 31);
+        cairo_line_to(cr, 62, 40);
+        cairo_line_to(cr, 66, 47);
+        cairo_line_to(cr, 60, 58);
+        cairo_line_to(cr, 63, 66);
+        cairo_move_to(cr, 62, 40);
+        cairo_line_to(cr, 56, 36);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 0.9);
+        cairo_stroke(cr);
+    }
+    else
+        Gloss(cr, 22, 36, 9, 2, 0, 0.55);
+}
+
 // The board creatures by their material; false for a material that is none of them.
 bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std::string& material, const Wear& wear)
 {
-    static const std::array<const char*, 15> creatures = {"conch",  "pony",   "oyster", "coconut", "elephant",
-                                                          "bottle", "camera", "photo",  "ore",     "crystal",
-                                                          "egg",    "pot",    "flower", "fish",    "drink"};
+    static const std::array<const char*, 21> creatures = {
+        "boombox", "conch", "pony", "oyster",  "coconut",    "elephant",  "bottle",
+        "camera",  "photo", "ore",  "crystal", "egg",        "pot",       "flower",
+        "fish",    "drink", "oven", "roast",   "sandcastle", "surfboard", "surfcrate"};
     if (std::find(creatures.begin(), creatures.end(), material) == creatures.end()) return false;
     cairo_save(cr);
     cairo_scale(cr, p.w / 100, p.h / 100);
@@ -2136,6 +2657,35 @@ bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std:
         grow(1.1, 52);
         LuckyEgg(cr, style, wear.damage);
     }
+    else if (material == "oven")
+        Oven(cr, style, color("red"), wear.damage);
+    else if (material == "roast")
+    {
+        Shadow(cr, 50, 80, 36, 6, 0.35);
+        RoastChicken(cr, style, 50, 58, 1.45);
+    }
+    else if (material == "sandcastle")
+        SandCastle(cr, style, color("sand"), wear.damage);
+    else if (material == "surfboard" && Flag(p.params, "pair"))
+    {
+        Shadow(cr, 50, 90, 36, 6, 0.35);
+        SurfBoard(cr, style, 36, 50, 0.92, 44, {1, 1, 1, 1}, style.Color("orange"));
+        SurfBoard(cr, style, 62, 50, 0.92, 44, style.Color("blue").Lighter(0.1), {1, 1, 1, 1});
+    }
+    else if (material == "surfboard")
+    {
+        // a board stands as tall as its picture: the frame keeps the width's scale
+        const double tall = p.h / p.w * 100;
+        cairo_scale(cr, 1, 100 / tall);
+        const Rgba c = color("white");
+        Shadow(cr, 50, tall - 8, 30, 5, 0.35);
+        SurfBoard(cr, style, 50, tall / 2, 1, tall / 2 - 6, c,
+                  Str(p.params, "color", "white") == "white" ? style.Color("orange") : Rgba{1, 1, 1, 1});
+    }
+    else if (material == "surfcrate")
+        SurfCrate(cr, style);
+    else if (material == "boombox")
+        BoomBox(cr, style, color("purple"), wear.damage);
     else
     {
         Shadow(cr, 50, 86, 30, 6, 0.35);

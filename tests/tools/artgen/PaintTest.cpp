@@ -984,6 +984,21 @@ TEST(PaintTest, TheBoardsCreaturesArePaintedAndEachLevelIsItsOwn)
         {"fish", {board + "Prefabs/FishPole_fish_collect.prefab"}},
         {"fish goal", {board + "Sprites/TargetItem/fish.png"}},
         {"mailbox goal", {board + "Sprites/TargetItem/coke.png"}},
+        {"surfboards", {board + "Sprites/SurfBoard_white.png", board + "Sprites/SurfBoard_blue.png"}},
+        {"surfboards' crate", {board + "Prefabs/SurfBoard.prefab"}},
+        {"surfboard goal", {board + "Sprites/TargetItem/SurfBoardTarget.png"}},
+        {"oven",
+         {board + "Sprites/oven_1.png", board + "Sprites/oven_2.png", board + "Sprites/oven_3.png",
+          board + "Sprites/oven_4.png", board + "Sprites/oven_5.png"}},
+        {"oven tapped", {board + "Prefabs/Oven.prefab"}},
+        {"oven goal", {board + "Sprites/TargetItem/chicken.png"}},
+        {"sand castle",
+         {board + "Sprites/sandTown_1.png", board + "Sprites/sandTown_2.png", board + "Sprites/sandTown_3.png",
+          board + "Sprites/sandTown_4.png", board + "Sprites/sandTown_5.png"}},
+        {"sand castle tapped", {board + "Prefabs/SandTown.prefab"}},
+        {"sand castle goal", {board + "Sprites/TargetItem/sandTown_Target.png"}},
+        {"boom box", {board + "Sprites/BoomBox/boombox2.png", board + "Prefabs/BlockerBoomBox.prefab"}},
+        {"boom box goal", {board + "Sprites/TargetItem/Blocker_boombox_1.png"}},
     };
     Surface lone, pair;
     for (const Piece& piece : pieces)

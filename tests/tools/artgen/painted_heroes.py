@@ -65,6 +65,18 @@ HEROES = {
     "FullLevel/FullLevelStartBadge\\.png$": "FullLevelStart",
     "MatchPass/MatchPass8\\.png$": "MatchPassGuideUI",
     r"CommonIcons/ReplayNone\.png$": "ReplayPanel",
+    "MatchRuntime/Sprites/oven_(\\d)\\.png$": "the board's oven",
+    "MatchRuntime/Prefabs/Oven\\.prefab$": "the board's oven",
+    "(?:chicken|Chicken)[^/]*\\.png$": "the level's goals",
+    "MatchRuntime/Sprites/sandTown_(\\d)\\.png$": "the board's sand castle",
+    "MatchRuntime/Prefabs/SandTown\\.prefab$": "the board's sand castle",
+    "TargetItem/sandTown_Target\\.png$": "the level's goals",
+    "(?:SurfBoard|surf)[^/]*\\.png$": "the board's surfboards",
+    "Sprites/SurfBoard_blue\\.png$": "the board's surfboards",
+    "MatchRuntime/Prefabs/SurfBoard\\.prefab$": "the board's surfboards",
+    "TargetItem/SurfBoardTarget\\.png$": "the level's goals",
+    "(?:BoomBox|boombox)[^/]*\\.png$": "the board's boom box",
+    "MatchRuntime/Prefabs/BlockerBoomBox\\.prefab$": "the board's boom box",
 }
 
 

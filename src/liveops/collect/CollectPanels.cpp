@@ -37,6 +37,7 @@
 #include "platform/framework/DataTableComponent.h"
 #include "player/PurchaseEvents.h"
 #include "player/UserInfoModel.h"
+#include "player/widgets/PriceButton.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/core/TemplateRegistry.h"
@@ -1746,7 +1747,14 @@ void ContinuousBoxesPanelPresenter::PaintBuyButton(int place, bool locked)
     auto* image = button != nullptr ? button->GetComponent<Platform::SpriteRenderer>() : nullptr;
     // A chest nothing can buy here stays grey as it unlocks (its price set it so).
     const bool idle = buy[place] != nullptr && !buy[place]->Interactable();
-    if (image != nullptr) image->SetSprite(locked || idle ? LockedButton : OpenButton);
+    const bool grey = locked || idle;
+    if (image != nullptr) image->SetSprite(grey ? LockedButton : OpenButton);
+    // White reads on the green; on the grey's gloss only the dark caption of a button not sold does.
+    Platform::TextLabel* price[Places] = {v.Chest0Price, v.Chest1Price, v.Chest2Price, v.Chest3Price};
+    if (Platform::TextLabel* caption = price[place])
+        caption->SetColor(
+            grey ? Platform::Color{NotSoldCaption[0], NotSoldCaption[1], NotSoldCaption[2], caption->GetColor().a}
+                 : Platform::Color{1.0f, 1.0f, 1.0f, caption->GetColor().a});
 }
 
 void ContinuousBoxesPanelPresenter::PlayUnLockAnim(int place)

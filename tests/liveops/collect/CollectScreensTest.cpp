@@ -275,6 +275,23 @@ TEST_F(ChestPanelTest, ALockStandsStillUntilTheChestBeforeItIsTaken)
     EXPECT_FALSE(panel->LockShown(0));
 }
 
+// White on the grey's gloss hardly reads: a locked chest's caption is dark until its lock breaks.
+TEST_F(ChestPanelTest, ALockedChestsCaptionIsDarkOnItsGreyAndTurnsWhiteAsItOpens)
+{
+    Chain(5, 0);
+    Run(1.0f);
+    auto& v = *View();
+    const auto dark = [](Platform::TextLabel* t) { return t->GetColor().r < 0.5f; };
+    EXPECT_FALSE(dark(v.Chest0Price)) << "the open chest's caption";
+    EXPECT_TRUE(dark(v.Chest1Price)) << "a locked chest's caption";
+    panel->ChestClick(0);
+    Run(2.5f);
+    Settle();
+    Platform::TextLabel* prices[] = {v.Chest0Price, v.Chest1Price, v.Chest2Price, v.Chest3Price};
+    for (int p = 0; p < 4; ++p)
+        if (prices[p]->Object()->ActiveInHierarchy()) EXPECT_EQ(dark(prices[p]), panel->LockShown(p)) << p;
+}
+
 TEST_F(ChestPanelTest, TakingAChestBreaksTheNextLockAndSlidesTheColumnBeforeTheNextTap)
 {
     Chain(5, 0);

@@ -24,16 +24,20 @@ INSIDE = [
     ("TryAgainPanel", "_MainFrame", "_PlayOnBtn"),
     ("TryAgainPanel", "_MainFrame", "_BostersContent"),
 ]
-# (layout, part paths): the parts' rectangles, resolved through anchors, stay apart and inside the
-# layout's own rectangle.
+# (layout, part paths[, gap]): the parts' rectangles, resolved through anchors, stay apart (at least
+# gap units between them) and inside the layout's own rectangle.
 APART = [
     ("TeamChat", ["_MoveBg/Dk", "_InputIp", "_MoveBg/_RequestBtn", "_MoveBg/_MessageBtn"]),
     ("AddStepPanel", ["Panel/_BattlePass/staticPanel/title", "Panel/_BattlePass/staticPanel/_CommonHeadFrame"]),
+    ("UpdateLevelPanel", ["Panel/CommonWindow/Panel/_MainFrame/Hero", "Panel/CommonWindow/Panel/_MainFrame/ContentBg",
+                          "Panel/CommonWindow/Panel/_MainFrame/_ContinueBtn"], 20),
 ]
 # Layouts whose frame pictures (the panel frames, each with its own dark rim) lie inside one another
 # only with room between their rims: one within ONE_EDGE_GAP units of the other's edge draws a
 # second rim beside the first.
-ONE_EDGE = ["CommonPopWindow", "NoMatchFailLevelPanel", "SelectMatchPanel", "ReplayPanel", "UpdateLevelPanel"]
+ONE_EDGE = [
+    "CommonPopWindow", "NoMatchFailLevelPanel", "SelectMatchPanel", "ReplayPanel", "UpdateLevelPanel", "MailMainUI",
+]
 ONE_EDGE_GAP = 20
 FRAME_SPRITE = re.compile(r"(CommonFrames/SysFrame\d+|Mail/MailBG\d*)\.png$")
 # (layout, frame, part): a window's picture (its hero) lies within the frame it is drawn on.
@@ -44,7 +48,7 @@ HEROES_IN_FRAME = [
 # (layout, part paths): the parts stay on the narrowest screen, the 640 by 1136 canvas around its
 # centre (a frame wider than the screen pushes its close button off it).
 ON_SCREEN = [
-    ("MailMainUI", ["Panel/BottomPanel", "Panel/contentPanel/_CloseBtn"]),
+    ("MailMainUI", ["Panel/contentPanel", "Panel/contentPanel/_CloseBtn"]),
 ]
 # (row template, bar): every part of a list's row, shown or hidden, stays on the row's bar (a part
 # below it would show over the next row).
@@ -152,7 +156,7 @@ def outside_parts(layouts, node, box, bounds, path=""):
 
 def frame_boxes(node, box, path=""):
     """(path, rectangle) of each panel frame picture at or under the node (box: its rectangle)."""
-    found = [(path, box)] if FRAME_SPRITE.search(node.get("sprite", "")) else []
+    found = [(path, box, node.get("sprite"))] if FRAME_SPRITE.search(node.get("sprite", "")) else []
     for child in node.get("children", []):
         found += frame_boxes(child, resolve(child, box), path + "/" + child.get("name", ""))
     return found
@@ -166,9 +170,12 @@ def rims_side_by_side(layouts, layout):
     w, h = root.get("rect", {}).get("size", [0, 0])
     frames = frame_boxes(root, (-w / 2, -h / 2, w / 2, h / 2))
     faults = []
-    for outer_path, o in frames:
-        for inner_path, i in frames:
+    for outer_path, o, outer_sprite in frames:
+        for inner_path, i, inner_sprite in frames:
+            # sibling frames of one picture are one frame's looks, shown one at a time
+            alternatives = outer_sprite == inner_sprite and outer_path.rsplit("/", 1)[0] == inner_path.rsplit("/", 1)[0]
             inside = inner_path != outer_path and o[0] <= i[0] and o[1] <= i[1] and i[2] <= o[2] and i[3] <= o[3]
+            inside = inside and not alternatives
             gap = min(i[0] - o[0], i[1] - o[1], o[2] - i[2], o[3] - i[3])
             if inside and gap < ONE_EDGE_GAP:
                 faults.append("{0} lies {1:g} units inside {2}'s edge".format(inner_path, gap, outer_path))
@@ -211,7 +218,8 @@ def main():
             print("uncovered: {0} {1} shows {2:g} units of the rows under it below its bar".format(
                 layout, pinned_path, box[1] - shown[1]))
             failed += 1
-    for layout, paths in APART:
+    for layout, paths, *gap in APART:
+        gap = gap[0] if gap else 0
         root = load(layouts, layout)
         w, h = root.get("rect", {}).get("size", [0, 0])
         boxes = [(p, placed(root, p, layouts)) for p in paths]
@@ -225,8 +233,8 @@ def main():
                 print("outside: {0} {1} leaves the layout".format(layout, a))
                 failed += 1
             for b, rb in boxes[i + 1:]:
-                if rb and ra[0] < rb[2] and rb[0] < ra[2] and ra[1] < rb[3] and rb[1] < ra[3]:
-                    print("overlap: {0} {1} and {2}".format(layout, a, b))
+                if rb and ra[0] < rb[2] + gap and rb[0] < ra[2] + gap and ra[1] < rb[3] + gap and rb[1] < ra[3] + gap:
+                    print("overlap: {0} {1} and {2} (less than {3:g} apart)".format(layout, a, b, gap))
                     failed += 1
     for layout, frame_name, part_name in INSIDE + HEROES_IN_FRAME:
         root = load(layouts, layout)

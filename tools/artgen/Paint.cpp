@@ -4517,6 +4517,107 @@ void CottageInGarden(cairo_t* cr, const Style& style, double cx, double cy, doub
     }
 }
 
+// [comic] -------------------------------------------------------------------------------------
+
+// The opening comic's and the story photos' props, each in a box of s on (cx, cy).
+
+// A letter: a sealed envelope, its flap folded down to a red heart seal.
+void Envelope(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    const double ow = style.outlineWidth;
+    const double w = s * 0.86, h = s * 0.58, x = cx - w / 2, y = cy - h / 2;
+    RoundRect(cr, x, y, w, h, s * 0.05);
+    FillAndOutline(cr, style, y, y + h, style.Color("paper"));
+    // the folds of the back, from the lower corners to the middle
+    cairo_set_line_width(cr, std::max(1.0, ow * 0.6));
+    SetColor(cr, style.Color("cream").Darker(0.25));
+    cairo_move_to(cr, x + w * 0.04, y + h * 0.96);
+    cairo_line_to(cr, cx, y + h * 0.5);
+    cairo_line_to(cr, x + w * 0.96, y + h * 0.96);
+    cairo_stroke(cr);
+    // the flap, shaded under its edge
+    cairo_move_to(cr, x + ow * 0.5, y + ow * 0.5);
+    cairo_line_to(cr, cx, y + h * 0.62);
+    cairo_line_to(cr, x + w - ow * 0.5, y + ow * 0.5);
+    cairo_close_path(cr);
+    FillAndOutline(cr, style, y, y + h * 0.62, style.Color("cream"));
+    LitHeart(cr, style, style.Color("red"), cx, y + h * 0.62, s * 0.2);
+}
+
+// A suitcase: a blue case on end, its handle on top, two leather straps round it.
+void Suitcase(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    const double ow = style.outlineWidth;
+    const double w = s * 0.62, h = s * 0.7, x = cx - w / 2, y = cy - h / 2 + s * 0.04;
+    const Rgba strap = style.Color("wood").Darker(0.2);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, y, s * 0.12, Pi, 2 * Pi);
+    OutlinedStroke(cr, style, s * 0.05, style.Color("steel"));
+    RoundRect(cr, x, y, w, h, s * 0.08);
+    FillAndOutline(cr, style, y, y + h, style.Color("blue"));
+    for (double f : {0.28, 0.72})
+    {
+        cairo_rectangle(cr, x + w * f - s * 0.04, y + ow * 0.5, s * 0.08, h - ow);
+        SetColor(cr, strap);
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, std::max(1.0, ow * 0.5));
+        cairo_stroke(cr);
+    }
+    // its wheels
+    for (double f : {0.2, 0.8})
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, x + w * f, y + h + s * 0.03, s * 0.04, 0, 2 * Pi);
+        FillAndOutline(cr, style, y + h, y + h + s * 0.07, style.Color("ink"));
+    }
+    Gloss(cr, x + w * 0.16, y + h * 0.2, s * 0.03, s * 0.08, 0, 0.6);
+}
+
+// The sun: a lit disc in a ring of pointed rays.
+void Sun(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    const Rgba gold = style.Color("yellow");
+    const double r = s * 0.24, r0 = s * 0.3, r1 = s * 0.47;
+    cairo_new_path(cr);
+    for (int i = 0; i < 12; ++i)
+    {
+        const double a = i * Pi / 6, half = Pi / 16;
+        cairo_move_to(cr, cx + std::cos(a - half) * r0, cy + std::sin(a - half) * r0);
+        cairo_line_to(cr, cx + std::cos(a) * r1, cy + std::sin(a) * r1);
+        cairo_line_to(cr, cx + std::cos(a + half) * r0, cy + std::sin(a + half) * r0);
+        cairo_close_path(cr);
+    }
+    FillAndOutline(cr, style, cy - r1, cy + r1, gold.Darker(0.05));
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
+    FillAndOutline(cr, style, cy - r, cy + r, gold.Lighter(0.1));
+    Gloss(cr, cx - r * 0.35, cy - r * 0.4, r * 0.3, r * 0.16, -0.6, 0.7);
+}
+
+bool ComicEmblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
+                 double cy, double s)
+{
+    if (emblem == "gem")
+    {
+        // a board piece, as the board draws it
+        GemBody(cr, style, Str(params, "shape", "diamond"), style.Color(Str(params, "ink", "ice")), cx, cy, s * 0.42);
+        return true;
+    }
+    static const struct
+    {
+        const char* name;
+        void (*paint)(cairo_t*, const Style&, double, double, double);
+    } props[] = {{"letter", Envelope}, {"suitcase", Suitcase}, {"sun", Sun}};
+    for (const auto& row : props)
+        if (emblem == row.name)
+        {
+            row.paint(cr, style, cx, cy, s);
+            return true;
+        }
+    return false;
+}
+
 bool PrizeEmblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
                  double cy, double s)
 {
@@ -4578,6 +4679,7 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
             row.paint(cr, style, style.Color(Str(params, "ink", row.ink)), cx, cy, s);
             return true;
         }
+    if (ComicEmblem(cr, style, emblem, params, cx, cy, s)) return true;
     if (emblem == "clipboard")
     {
         Clipboard(cr, style, cx, cy, s);
@@ -4864,9 +4966,8 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
         cairo_fill(cr);
         return true;
     }
-    error = "no emblem \"" + emblem +
-            "\" (coin, star, heart, hand, clipboard, gift, gear, door, person, people, chef, unknown, lock, video, "
-            "coins, crab, wheel, hub, pointer, sailboat, speedboat, ship, lifering, finish)";
+    // No list of names here: each family above knows its own, and a list beside them went stale.
+    error = "no emblem \"" + emblem + "\": no painter in Emblem() draws it";
     return false;
 }
 
@@ -5893,13 +5994,13 @@ cairo_pattern_t* GreyOf(cairo_t* cr, cairo_pattern_t* art, double w, double h)
 // Broken reads as worn, not smashed: tipped over, faded to dust grey under a film of dust, grime
 // and dust specks, a bite out of two corners and a cobweb spun from its top corner. The same on
 // every build of the picture.
-void WornLook(cairo_t* cr, const Picture& p, cairo_pattern_t* art)
+void WornLook(cairo_t* cr, const Picture& p, cairo_pattern_t* art, double tilt = 0.12)
 {
     const Box b = OpaqueBox(art, p.w, p.h);
     const double bw = b.x1 - b.x0, bh = b.y1 - b.y0, r = std::min(bw, bh);
     cairo_push_group(cr);
     cairo_translate(cr, p.w / 2, p.h * 0.6);
-    cairo_rotate(cr, 0.12);
+    cairo_rotate(cr, tilt);
     cairo_translate(cr, -p.w / 2, -p.h * 0.6);
     cairo_push_group(cr);
     cairo_pattern_t* grey = GreyOf(cr, art, p.w, p.h);
@@ -6392,11 +6493,20 @@ bool PaintActors(cairo_t* cr, const Style& style, const Picture& p, std::string&
                 }
                 if (a[0].contains("kind"))
                 {
-                    // a piece of furniture or a building, as large as fits "size" square
+                    // a piece of furniture or a building, as large as fits "size" square; broken, in
+                    // the town's worn look
+                    const bool broken = Flag(a[0], "broken");
+                    if (broken) cairo_push_group(cr);
                     cairo_save(cr);
                     cairo_translate(cr, x - size / 2, y - size / 2);
                     const bool drawn = PaintPiece(cr, style, a[0], size, size, size / 2, size / 2, error);
                     cairo_restore(cr);
+                    if (broken)
+                    {
+                        cairo_pattern_t* art = cairo_pop_group(cr);
+                        if (drawn) WornLook(cr, p, art, 0); // a building stands on its ground, untipped
+                        cairo_pattern_destroy(art);
+                    }
                     if (!drawn) return false;
                     continue;
                 }

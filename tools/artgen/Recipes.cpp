@@ -68,6 +68,9 @@ bool ResolvePiece(const Recipes& recipes, nlohmann::json& params, std::string& e
                     nlohmann::json name = *piece;
                     static const nlohmann::json fit = {{"scale", "fit"}};
                     if (!lookUp(name, &fit)) return false;
+                    // the actor's own words on how it is drawn ("broken") go with the piece
+                    for (const auto& [k, v] : actor[0].items())
+                        if (k != "piece") name[k] = v;
                     actor[0] = std::move(name);
                 }
     return true;

@@ -1041,3 +1041,82 @@ TEST(PaintTest, TheBoardsCreaturesArePaintedAndEachLevelIsItsOwn)
             peeking += lone.Alpha(x, y) > 128 && pair.Alpha(x, y) < 128;
     EXPECT_LT(peeking, 40) << "the lone shell peeks out from under the pair";
 }
+
+// The opening comic's and the story photos' props are painted, not the font's glyphs: each fills
+// its box inside its edges, unlike its glyph and the others.
+TEST(PaintTest, TheComicsPropsArePaintedEachItsOwnPicture)
+{
+    ArtGen::Style style;
+    std::string error;
+    const std::filesystem::path art = std::filesystem::path(ORVIK_CONTENT_DIR) / "art";
+    ASSERT_TRUE(ArtGen::ReadStyle(nlohmann::json::parse(std::ifstream(art / "style.json")), style, error)) << error;
+    const std::array<std::pair<const char*, const char*>, 4> cases = {
+        {{"letter", "\u2709\ufe0f"}, {"suitcase", "\U0001F9F3"}, {"sun", "\u2600\ufe0f"}, {"gem", "\U0001F48E"}}};
+    constexpr int Side = 96;
+    const char* asset = "Assets/GameMain/Sprites/CG/Prop.png";
+    std::array<Surface, cases.size()> drawn;
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        const auto& [emblem, glyph] = cases[i];
+        SCOPED_TRACE(emblem);
+        ASSERT_TRUE(Draw(style, asset, {{"draw", "icon"}, {"emblem", emblem}}, Side, Side, drawn[i], error)) << error;
+        Surface font;
+        ASSERT_TRUE(Draw(style, asset, {{"draw", "icon"}, {"glyph", glyph}}, Side, Side, font, error)) << error;
+        int opaque = 0;
+        for (int y = 0; y < Side; ++y)
+            for (int x = 0; x < Side; ++x)
+                opaque += drawn[i].Alpha(x, y) > 200;
+        EXPECT_GT(opaque, Side * Side / 5) << "it paints a picture filling its box";
+        const Span span = OpaqueSpan(drawn[i]);
+        EXPECT_GT(span.x0, 0);
+        EXPECT_GT(span.y0, 0);
+        EXPECT_LT(span.x1, Side - 1);
+        EXPECT_LT(span.y1, Side - 1) << "it keeps inside its box";
+        EXPECT_GT(Differing(drawn[i], font, 0, 0, Side, Side), Side * Side / 5) << "it is not the glyph";
+    }
+    for (size_t i = 0; i < cases.size(); ++i)
+        for (size_t j = i + 1; j < cases.size(); ++j)
+            EXPECT_GT(Differing(drawn[i], drawn[j], 0, 0, Side, Side), Side * Side / 5)
+                << cases[i].first << " and " << cases[j].first << " look alike";
+}
+
+// A comic's building told "broken" keeps the word through its piece and is drawn in the town's
+// worn look: the mended one's red roof and coloured walls turn to dusty grey.
+TEST(PaintTest, ABrokenBuildingInAComicIsWornGreyNotItsMendedLook)
+{
+    const std::filesystem::path art = std::filesystem::path(ORVIK_CONTENT_DIR) / "art";
+    ArtGen::Style style;
+    ArtGen::Recipes recipes;
+    std::string error;
+    ASSERT_TRUE(ArtGen::ReadStyle(nlohmann::json::parse(std::ifstream(art / "style.json")), style, error)) << error;
+    ASSERT_TRUE(
+        ArtGen::ReadRecipes(nlohmann::json::parse(std::ifstream(art / "30-town.json")), "30-town.json", recipes, error))
+        << error;
+    const auto comic = [&](bool broken, Surface& out)
+    {
+        nlohmann::json house = {{"piece", "house"}};
+        if (broken) house["broken"] = true;
+        nlohmann::json params = {{"draw", "scene"}, {"top", "night"}, {"actors", {{house, 0.5, 0.5, 0.8}}}};
+        if (!ArtGen::ResolvePiece(recipes, params, error)) return false;
+        EXPECT_EQ(params["actors"][0][0].value("broken", false), broken);
+        return Draw(style, "Assets/GameMain/Sprites/CG/House.png", params, 200, 200, out, error);
+    };
+    Surface mended, worn;
+    ASSERT_TRUE(comic(false, mended)) << error;
+    ASSERT_TRUE(comic(true, worn)) << error;
+    const auto coloured = [](const Surface& s)
+    {
+        const unsigned char* data = cairo_image_surface_get_data(s.surface.get());
+        const int stride = cairo_image_surface_get_stride(s.surface.get());
+        int n = 0;
+        for (int y = 0; y < s.h; ++y)
+            for (int x = 0; x < s.w; ++x)
+            {
+                const unsigned char* px = data + y * stride + x * 4;
+                n += px[2] > 150 && px[2] > px[1] + 60; // red, as the roof
+            }
+        return n;
+    };
+    EXPECT_GT(coloured(mended), 1500) << "the mended house's red roof";
+    EXPECT_LT(coloured(worn), coloured(mended) / 10) << "the broken one is grey with dust";
+}

@@ -77,6 +77,10 @@ HEROES = {
     "TargetItem/SurfBoardTarget\\.png$": "the level's goals",
     "(?:BoomBox|boombox)[^/]*\\.png$": "the board's boom box",
     "MatchRuntime/Prefabs/BlockerBoomBox\\.prefab$": "the board's boom box",
+    "Sprites/CG/0(_zh)?\\.png$": "the opening comic",
+    "Sprites/CG/1(_zh)?\\.png$": "the opening comic",
+    "Sprites/CG/2(_zh)?\\.png$": "the opening comic",
+    "Photo/Spine/storyphoto_001_spine\\.png$": "the first story's photo",
 }
 
 

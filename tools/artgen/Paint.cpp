@@ -354,6 +354,62 @@ void Arrow(cairo_t* cr, double x0, double y0, double x1, double y1, double head)
     cairo_fill(cr);
 }
 
+// A lit fuse's spark on (x, y): an orange star with a yellow heart and a white core, s the size
+// of the bomb it lights.
+void FuseSpark(cairo_t* cr, const Style& style, double x, double y, double s)
+{
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        const double R = s * (pass == 0 ? 0.13 : 0.07), in = R * 0.42;
+        cairo_new_path(cr);
+        for (int i = 0; i < 16; ++i)
+        {
+            const double a = Pi * i / 8 - Pi / 2, d = i % 2 == 0 ? R : in;
+            if (i == 0)
+                cairo_move_to(cr, x + d * std::cos(a), y + d * std::sin(a));
+            else
+                cairo_line_to(cr, x + d * std::cos(a), y + d * std::sin(a));
+        }
+        cairo_close_path(cr);
+        SetColor(cr, style.Color(pass == 0 ? "orange" : "yellow"));
+        cairo_fill(cr);
+    }
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, s * 0.025, 0, 2 * Pi);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+}
+
+// A glint on (x, y), r from its middle to a point: four thin points with curved sides, white over
+// a soft warm glow.
+void Twinkle(cairo_t* cr, double x, double y, double r)
+{
+    cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, r * 0.9);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.95, 0.7, 0.55);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.95, 0.7, 0);
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, r * 0.9, 0, 2 * Pi);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    cairo_new_path(cr);
+    for (int i = 0; i < 4; ++i)
+    {
+        const double a = i * Pi / 2 - Pi / 2, b = a + Pi / 2, len = i % 2 ? r * 0.75 : r;
+        const double px = x + std::cos(a) * len, py = y + std::sin(a) * len;
+        const double nlen = (i + 1) % 2 ? r * 0.75 : r;
+        const double qx = x + std::cos(b) * nlen, qy = y + std::sin(b) * nlen;
+        if (i == 0) cairo_move_to(cr, px, py);
+        cairo_curve_to(cr, x + (px - x) * 0.12, y + (py - y) * 0.12, x + (qx - x) * 0.12, y + (qy - y) * 0.12, qx, qy);
+    }
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
+    cairo_fill(cr);
+}
+
+void BevelStar(cairo_t* cr, const Style& style, const Rgba& gold, double cx, double cy, double s);
+bool BoosterEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s);
+
 bool PaintSpecial(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string& error)
 {
     const std::string kind = Str(p.params, "kind", "bomb");
@@ -390,7 +446,7 @@ bool PaintSpecial(cairo_t* cr, const Style& style, const Picture& p, Insets&, st
         cairo_move_to(cr, cx + r * 0.4, cy - r * 0.6);
         cairo_curve_to(cr, cx + r * 0.6, cy - r * 1.0, cx + r * 0.9, cy - r * 0.9, cx + r * 0.95, cy - r * 1.1);
         cairo_stroke(cr);
-        Glyph(cr, style, "\u2728", cx + r * 0.95, cy - r * 1.1, r * 0.6);
+        FuseSpark(cr, style, cx + r * 0.95, cy - r * 1.1, r * 1.6);
         Shadow(cr, cx - r * 0.3, cy - r * 0.25, r * 0.25, r * 0.15, 0.0);
         cairo_arc(cr, cx - r * 0.35, cy - r * 0.25, r * 0.16, 0, 2 * Pi);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
@@ -414,17 +470,17 @@ bool PaintSpecial(cairo_t* cr, const Style& style, const Picture& p, Insets&, st
         cairo_arc(cr, cx, cy, r * 0.42, 0, 2 * Pi);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_fill(cr);
-        Glyph(cr, style, "\u2B50", cx, cy, r * 0.6);
+        BevelStar(cr, style, style.Color("gold"), cx, cy, r * 0.72);
     }
     else if (kind == "plane")
     {
         GemBody(cr, style, "circle", c, cx, cy, r);
-        Glyph(cr, style, "\u2708\uFE0F", cx, cy, r * 1.2);
+        BoosterEmblem(cr, style, "plane", cx, cy, r * 1.35);
     }
     else if (kind == "square")
     {
         GemBody(cr, style, "square", c, cx, cy, r * 0.85);
-        Glyph(cr, style, "\U0001F4A5", cx, cy, r * 0.9);
+        FuseSpark(cr, style, cx, cy, r * 3.2);
     }
     else
     {
@@ -3911,27 +3967,7 @@ bool BoosterEmblem(cairo_t* cr, const Style& style, const std::string& emblem, d
         cairo_curve_to(cr, fx + r * 0.25, fy - r * 0.35, ex - r * 0.35, ey + r * 0.05, ex, ey);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         OutlinedStroke(cr, style, s * 0.045, style.Color("wood").Lighter(0.2));
-        // the spark: an orange star with a yellow heart
-        for (int pass = 0; pass < 2; ++pass)
-        {
-            const double R = s * (pass == 0 ? 0.13 : 0.07), in = R * 0.42;
-            cairo_new_path(cr);
-            for (int i = 0; i < 16; ++i)
-            {
-                const double a = Pi * i / 8 - Pi / 2, d = i % 2 == 0 ? R : in;
-                if (i == 0)
-                    cairo_move_to(cr, ex + d * std::cos(a), ey + d * std::sin(a));
-                else
-                    cairo_line_to(cr, ex + d * std::cos(a), ey + d * std::sin(a));
-            }
-            cairo_close_path(cr);
-            SetColor(cr, style.Color(pass == 0 ? "orange" : "yellow"));
-            cairo_fill(cr);
-        }
-        cairo_new_path(cr);
-        cairo_arc(cr, ex, ey, s * 0.025, 0, 2 * Pi);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_fill(cr);
+        FuseSpark(cr, style, ex, ey, s);
         return true;
     }
     if (emblem == "magnet")
@@ -6145,7 +6181,7 @@ bool PaintObject(cairo_t* cr, const Style& style, const Picture& p, Insets&, std
     {
         cairo_set_source(cr, art);
         cairo_paint(cr);
-        if (Flag(p.params, "sparkle")) Glyph(cr, style, "\u2728", p.w * 0.8, p.h * 0.2, s * 0.2);
+        if (Flag(p.params, "sparkle")) Twinkle(cr, p.w * 0.8, p.h * 0.2, s * 0.1);
     }
     cairo_pattern_destroy(art);
     return true;
@@ -7338,7 +7374,7 @@ bool PaintChest(cairo_t* cr, const Style& style, const Picture& p, Insets&, std:
         cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
         cairo_fill(cr);
     }
-    if (open) Glyph(cr, style, "\u2728", w * 0.8, h * 0.3, w * 0.18);
+    if (open) Twinkle(cr, w * 0.8, h * 0.3, w * 0.09);
     return true;
 }
 

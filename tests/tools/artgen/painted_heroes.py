@@ -3,11 +3,15 @@
 emoji glyph instead of painted in the kit's look. The pictures are named below by their rule's
 pattern; a pattern that names no rule fails too, so the list cannot go stale.
 
-  painted_heroes.py <content>/art
+  painted_heroes.py <content>/art [<tools>/artgen]
+
+With the painters' sources, a glyph a painter draws of its own (a literal text handed to Glyph,
+as a board piece's spark once was) fails too.
 """
 
 import json
 import os
+import re
 import sys
 
 from no_furniture_glyphs import glyphs
@@ -108,6 +112,15 @@ def main():
         print("a window's picture drawn as a glyph:", line)
     for pattern in sorted(set(HEROES) - seen):
         print("no rule has the pattern", pattern)
+    painters = sys.argv[2] if len(sys.argv) > 2 else None
+    for name in sorted(os.listdir(painters)) if painters else []:
+        if not name.endswith(".cpp"):
+            continue
+        with open(os.path.join(painters, name), encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                if re.search(r'\bGlyph\(\s*cr\s*,\s*style\s*,\s*"', line):
+                    found.append("{0}:{1}: {2}".format(name, number, line.strip()))
+                    print("a painter draws a glyph of its own:", found[-1])
     print("painted_heroes: {0} glyphs, {1} patterns missing".format(len(found), len(set(HEROES) - seen)))
     return 1 if found or set(HEROES) - seen else 0
 

@@ -4686,6 +4686,7 @@ bool PrizeEmblem(cairo_t* cr, const Style& style, const std::string& emblem, con
 }
 
 bool PeopleEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s);
+bool TabEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s);
 bool NoticeEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s);
 bool SeaEmblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
                double cy, double s);
@@ -4728,6 +4729,7 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
     }
     if (BoosterEmblem(cr, style, emblem, cx, cy, s)) return true;
     if (PeopleEmblem(cr, style, emblem, cx, cy, s)) return true;
+    if (TabEmblem(cr, style, emblem, cx, cy, s)) return true;
     if (NoticeEmblem(cr, style, emblem, cx, cy, s)) return true;
     if (SeaEmblem(cr, style, emblem, params, cx, cy, s)) return true;
     if (PrizeEmblem(cr, style, emblem, params, cx, cy, s)) return true;
@@ -5586,6 +5588,407 @@ void RibbonBow(cairo_t* cr, const Style& style, const Rgba& ribbon, double cx, d
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy - s * 0.03, s * 0.065, 0, 2 * Pi);
     FillAndOutline(cr, style, cy - s * 0.1, cy + s * 0.04, ribbon);
+}
+
+// The windows' tab and settings marks, in the kit's outlined, lit look, each its own shape and
+// colour so a tab with no label under it still reads at 40 px: "magnifier" (a lens on its
+// handle), "flag" (a red flag on its pole), "photo" (hills under the sun in a gold frame), "chat"
+// (a speech bubble with three dots), "shield" (a gold star on a blue crest), "music" (two notes
+// on one beam; "musicoff" struck through in red), "sound" (a speaker sending out two waves),
+// "scroll" (a sheet rolled at both ends), "bell", "globe" (lines of longitude and latitude on a
+// blue sphere) and "nophone" (a phone under a red no-sign).
+
+// The current path stroked as a band of c over the kit's outline, lit from the top; kept.
+void MarkBand(cairo_t* cr, const Style& style, double width, double top, double bottom, const Rgba& c)
+{
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, width + style.outlineWidth * 2);
+    cairo_stroke_preserve(cr);
+    VerticalGradient(cr, top, bottom, c.Lighter(0.3), c.Darker(0.15));
+    cairo_set_line_width(cr, width);
+    cairo_stroke_preserve(cr);
+}
+
+// The two notes on their beam, their heads low left and right, the beam rising to the right.
+void MarkNotes(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    const Rgba c = style.Color("white").Darker(0.08); // white, to read on an orange, green or blue button
+    const double stem = s * 0.075, rx = s * 0.14, ry = s * 0.1;
+    const double lx = cx - s * 0.2, ly = cy + s * 0.27, rxh = cx + s * 0.2, ryh = cy + s * 0.19; // the heads
+    const double ls = lx + rx * 0.72, rs = rxh + rx * 0.72;                                      // the stems
+    const double lt = cy - s * 0.28, rt = cy - s * 0.36, beam = s * 0.14;
+    const auto shape = [&]
+    {
+        cairo_new_path(cr);
+        for (const auto& [hx, hy] : {std::pair{lx, ly}, {rxh, ryh}})
+        {
+            cairo_save(cr);
+            cairo_translate(cr, hx, hy);
+            cairo_rotate(cr, -0.4);
+            cairo_scale(cr, rx, ry);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+            cairo_restore(cr);
+        }
+        cairo_rectangle(cr, ls - stem / 2, lt, stem, ly - lt);
+        cairo_rectangle(cr, rs - stem / 2, rt, stem, ryh - rt);
+        cairo_move_to(cr, ls - stem / 2, lt);
+        cairo_line_to(cr, rs + stem / 2, rt);
+        cairo_line_to(cr, rs + stem / 2, rt + beam);
+        cairo_line_to(cr, ls - stem / 2, lt + beam);
+        cairo_close_path(cr);
+    };
+    shape();
+    FillOverOutline(cr, style, rt, ly + ry, c);
+    for (const auto& [hx, hy] : {std::pair{lx, ly}, {rxh, ryh}})
+        Gloss(cr, hx - rx * 0.35, hy - ry * 0.3, rx * 0.35, ry * 0.28, -0.4, 0.7);
+    cairo_move_to(cr, ls + stem, lt + beam * 0.35);
+    cairo_line_to(cr, rs - stem, rt + beam * 0.35);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+    cairo_set_line_width(cr, std::max(1.0, beam * 0.22));
+    cairo_stroke(cr);
+}
+
+// A red bar struck across the mark, from its lower left up to its upper right.
+void MarkStrike(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - s * 0.33, cy + s * 0.33);
+    cairo_line_to(cr, cx + s * 0.33, cy - s * 0.33);
+    MarkBand(cr, style, s * 0.11, cy - s * 0.33, cy + s * 0.33, style.Color("red"));
+    cairo_new_path(cr);
+}
+
+void MarkSpeaker(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    const Rgba body = style.Color("steel").Lighter(0.55);
+    const double x0 = cx - s * 0.4, x1 = cx - s * 0.22, x2 = cx, box = s * 0.13, horn = s * 0.32;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, cy - box);
+    cairo_line_to(cr, x1, cy - box);
+    cairo_line_to(cr, x2, cy - horn);
+    cairo_line_to(cr, x2, cy + horn);
+    cairo_line_to(cr, x1, cy + box);
+    cairo_line_to(cr, x0, cy + box);
+    cairo_close_path(cr);
+    FillAndOutline(cr, style, cy - horn, cy + horn, body);
+    // the seam between the box and the cone
+    cairo_move_to(cr, x1, cy - box);
+    cairo_line_to(cr, x1, cy + box);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, std::max(1.0, style.outlineWidth * 0.6));
+    cairo_stroke(cr);
+    Gloss(cr, (x1 + x2) / 2 - s * 0.02, cy - horn * 0.45, s * 0.035, s * 0.08, 0.5, 0.8);
+    for (const double r : {s * 0.16, s * 0.3})
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, x2 + s * 0.02, cy, r, -0.85, 0.85);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        MarkBand(cr, style, s * 0.075, cy - r, cy + r, style.Color("white"));
+        cairo_new_path(cr);
+    }
+}
+
+void MarkMagnifier(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    const double lx = cx - s * 0.08, ly = cy - s * 0.08, r = s * 0.25, rim = s * 0.09;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_new_path(cr);
+    cairo_move_to(cr, lx + (r + rim) * 0.7, ly + (r + rim) * 0.7);
+    cairo_line_to(cr, cx + s * 0.34, cy + s * 0.34);
+    MarkBand(cr, style, s * 0.14, cy, cy + s * 0.4, style.Color("wood"));
+    cairo_new_path(cr);
+    cairo_arc(cr, lx, ly, r, 0, 2 * Pi);
+    FillRadial(cr, lx - r * 0.4, ly - r * 0.4, r * 0.1, lx, ly, r, style.Color("ice").Lighter(0.6),
+               style.Color("ice").Darker(0.05));
+    cairo_new_path(cr);
+    cairo_arc(cr, lx, ly, r + rim * 0.2, 0, 2 * Pi);
+    MarkBand(cr, style, rim, ly - r, ly + r, style.Color("gold"));
+    cairo_new_path(cr);
+    cairo_arc(cr, lx, ly, r * 0.62, Pi * 1.05, Pi * 1.45);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+    cairo_set_line_width(cr, r * 0.2);
+    cairo_stroke(cr);
+}
+
+void MarkFlag(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    const double px = cx - s * 0.26, top = cy - s * 0.36, bottom = cy + s * 0.38, fx = cx + s * 0.38;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_new_path(cr);
+    cairo_move_to(cr, px, top);
+    cairo_line_to(cr, px, bottom);
+    MarkBand(cr, style, s * 0.075, top, bottom, style.Color("wood"));
+    cairo_new_path(cr);
+    cairo_move_to(cr, px + s * 0.02, top + s * 0.02);
+    cairo_curve_to(cr, px + s * 0.22, top - s * 0.08, cx + s * 0.16, top + s * 0.1, fx, top);
+    cairo_line_to(cr, fx - s * 0.02, top + s * 0.38);
+    cairo_curve_to(cr, cx + s * 0.16, top + s * 0.48, px + s * 0.22, top + s * 0.3, px + s * 0.02, top + s * 0.4);
+    cairo_close_path(cr);
+    FillAndOutline(cr, style, top - s * 0.05, top + s * 0.45, style.Color("red"));
+    // the cloth's fold in shade, and the light along its top
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - s * 0.02, top + s * 0.06);
+    cairo_curve_to(cr, cx + s * 0.03, top + s * 0.16, cx + s * 0.03, top + s * 0.28, cx - s * 0.02, top + s * 0.39);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.2);
+    cairo_set_line_width(cr, s * 0.05);
+    cairo_stroke(cr);
+    cairo_move_to(cr, px + s * 0.1, top + s * 0.06);
+    cairo_curve_to(cr, px + s * 0.2, top + s * 0.01, cx - s * 0.06, top + s * 0.07, cx - s * 0.06, top + s * 0.07);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+    cairo_set_line_width(cr, s * 0.04);
+    cairo_stroke(cr);
+    cairo_arc(cr, px, top - s * 0.02, s * 0.065, 0, 2 * Pi);
+    FillAndOutline(cr, style, top - s * 0.09, top + s * 0.05, style.Color("gold"));
+}
+
+void MarkPhoto(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    const double w = s * 0.84, h = s * 0.68, x = cx - w / 2, y = cy - h / 2, m = s * 0.085;
+    RoundRect(cr, x, y, w, h, s * 0.06);
+    FillAndOutline(cr, style, y, y + h, style.Color("gold"));
+    const double ix = x + m, iy = y + m, iw = w - 2 * m, ih = h - 2 * m;
+    cairo_save(cr);
+    cairo_rectangle(cr, ix, iy, iw, ih);
+    cairo_clip(cr);
+    cairo_rectangle(cr, ix, iy, iw, ih);
+    VerticalGradient(cr, iy, iy + ih, style.Color("sky"), style.Color("skyLow"));
+    cairo_fill(cr);
+    cairo_arc(cr, ix + iw * 0.74, iy + ih * 0.3, ih * 0.17, 0, 2 * Pi);
+    SetColor(cr, style.Color("yellow"));
+    cairo_fill(cr);
+    const Rgba grass = style.Color("grass");
+    cairo_move_to(cr, ix - 1, iy + ih * 0.75);
+    cairo_curve_to(cr, ix + iw * 0.2, iy + ih * 0.35, ix + iw * 0.4, iy + ih * 0.4, ix + iw * 0.62, iy + ih * 0.8);
+    cairo_line_to(cr, ix + iw * 0.62, iy + ih + 1);
+    cairo_line_to(cr, ix - 1, iy + ih + 1);
+    cairo_close_path(cr);
+    SetColor(cr, grass.Darker(0.15));
+    cairo_fill(cr);
+    cairo_move_to(cr, ix + iw * 0.2, iy + ih + 1);
+    cairo_curve_to(cr, ix + iw * 0.45, iy + ih * 0.5, ix + iw * 0.8, iy + ih * 0.45, ix + iw + 1, iy + ih * 0.7);
+    cairo_line_to(cr, ix + iw + 1, iy + ih + 1);
+    cairo_close_path(cr);
+    SetColor(cr, grass);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_rectangle(cr, ix, iy, iw, ih);
+    Outline(cr, style, std::max(1.0, style.outlineWidth * 0.7));
+    cairo_move_to(cr, x + s * 0.06, y + m * 0.5);
+    cairo_line_to(cr, x + w * 0.45, y + m * 0.5);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+    cairo_set_line_width(cr, std::max(1.0, m * 0.35));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+void MarkChat(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    const double by = cy - s * 0.07, rx = s * 0.42, ry = s * 0.3;
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, by);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+    cairo_restore(cr);
+    cairo_close_path(cr);
+    cairo_move_to(cr, cx - s * 0.27, by + ry * 0.55);
+    cairo_line_to(cr, cx - s * 0.04, by + ry * 0.9);
+    cairo_line_to(cr, cx - s * 0.33, cy + s * 0.4);
+    cairo_close_path(cr);
+    FillOverOutline(cr, style, by - ry, cy + s * 0.4, style.Color("white").Darker(0.12));
+    Gloss(cr, cx - rx * 0.45, by - ry * 0.5, rx * 0.3, ry * 0.16, -0.3, 0.9);
+    for (const double dx : {-0.19, 0.0, 0.19})
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx + dx * s, by + s * 0.01, s * 0.058, 0, 2 * Pi);
+        FillAndOutline(cr, style, by - s * 0.05, by + s * 0.07, style.Color("blue"));
+    }
+}
+
+void MarkShieldPath(cairo_t* cr, double cx, double cy, double w, double h)
+{
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - w, cy - h * 0.78);
+    cairo_curve_to(cr, cx - w * 0.45, cy - h * 0.78, cx - w * 0.16, cy - h * 0.86, cx, cy - h);
+    cairo_curve_to(cr, cx + w * 0.16, cy - h * 0.86, cx + w * 0.45, cy - h * 0.78, cx + w, cy - h * 0.78);
+    cairo_line_to(cr, cx + w, cy - h * 0.05);
+    cairo_curve_to(cr, cx + w, cy + h * 0.5, cx + w * 0.5, cy + h * 0.82, cx, cy + h);
+    cairo_curve_to(cr, cx - w * 0.5, cy + h * 0.82, cx - w, cy + h * 0.5, cx - w, cy - h * 0.05);
+    cairo_close_path(cr);
+}
+
+void MarkCrest(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    const Rgba blue = style.Color("blue");
+    MarkShieldPath(cr, cx, cy, s * 0.37, s * 0.44);
+    FillAndOutline(cr, style, cy - s * 0.44, cy + s * 0.44, style.Color("gold"));
+    MarkShieldPath(cr, cx, cy + s * 0.01, s * 0.28, s * 0.34);
+    VerticalGradient(cr, cy - s * 0.34, cy + s * 0.34, blue.Lighter(0.3), blue.Darker(0.2));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, std::max(1.0, style.outlineWidth * 0.7));
+    cairo_stroke_preserve(cr);
+    // its right half in shade, as a crest's bevel catches the light on one side
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_rectangle(cr, cx, cy - s * 0.5, s * 0.5, s);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.16);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    BevelStar(cr, style, style.Color("gold"), cx, cy - s * 0.01, s * 0.38);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, cx - s * 0.29, cy - s * 0.3);
+    cairo_line_to(cr, cx - s * 0.29, cy - s * 0.08);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+    cairo_set_line_width(cr, s * 0.035);
+    cairo_stroke(cr);
+}
+
+void MarkScroll(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    const double w = s * 0.56, x = cx - w / 2, top = cy - s * 0.3, h = s * 0.6, roll = s * 0.15, rw = s * 0.74;
+    cairo_rectangle(cr, x, top, w, h);
+    FillAndOutline(cr, style, top, top + h, style.Color("cream"));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 4; ++i)
+    {
+        const double ly = top + h * (0.26 + 0.16 * i);
+        cairo_move_to(cr, x + w * 0.16, ly);
+        cairo_line_to(cr, x + w * (i == 3 ? 0.56 : 0.84), ly);
+    }
+    SetColor(cr, style.Color("brown").Lighter(0.2));
+    cairo_set_line_width(cr, std::max(1.0, s * 0.04));
+    cairo_stroke(cr);
+    for (const double ry : {top - roll * 0.55, top + h - roll * 0.45})
+    {
+        RoundRect(cr, cx - rw / 2, ry, rw, roll, roll / 2);
+        FillAndOutline(cr, style, ry, ry + roll, style.Color("sand"));
+        for (const double side : {-1.0, 1.0})
+        {
+            cairo_new_path(cr);
+            cairo_arc(cr, cx + side * (rw / 2 - roll / 2), ry + roll / 2, roll * 0.22, 0, 2 * Pi);
+            SetColor(cr, style.Color("brown"));
+            cairo_fill(cr);
+        }
+        cairo_move_to(cr, cx - rw / 2 + roll * 0.8, ry + roll * 0.32);
+        cairo_line_to(cr, cx + rw / 2 - roll * 0.8, ry + roll * 0.32);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+        cairo_set_line_width(cr, std::max(1.0, roll * 0.2));
+        cairo_stroke(cr);
+    }
+}
+
+void MarkBell(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    const Rgba gold = style.Color("gold");
+    const double rim = cy + s * 0.22;
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, rim + s * 0.12, s * 0.085, 0, 2 * Pi);
+    FillAndOutline(cr, style, rim, rim + s * 0.2, gold.Darker(0.2));
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy - s * 0.36, s * 0.065, 0, 2 * Pi);
+    FillAndOutline(cr, style, cy - s * 0.43, cy - s * 0.29, gold);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - s * 0.38, rim);
+    cairo_curve_to(cr, cx - s * 0.26, rim - s * 0.1, cx - s * 0.28, cy - s * 0.04, cx - s * 0.26, cy - s * 0.12);
+    cairo_curve_to(cr, cx - s * 0.24, cy - s * 0.28, cx - s * 0.13, cy - s * 0.32, cx, cy - s * 0.32);
+    cairo_curve_to(cr, cx + s * 0.13, cy - s * 0.32, cx + s * 0.24, cy - s * 0.28, cx + s * 0.26, cy - s * 0.12);
+    cairo_curve_to(cr, cx + s * 0.28, cy - s * 0.04, cx + s * 0.26, rim - s * 0.1, cx + s * 0.38, rim);
+    cairo_close_path(cr);
+    FillAndOutline(cr, style, cy - s * 0.32, rim, gold);
+    RoundRect(cr, cx - s * 0.4, rim - s * 0.03, s * 0.8, s * 0.1, s * 0.05);
+    FillAndOutline(cr, style, rim - s * 0.03, rim + s * 0.07, gold.Darker(0.1));
+    Gloss(cr, cx - s * 0.13, cy - s * 0.1, s * 0.045, s * 0.14, 0.2, 0.75);
+}
+
+void MarkGlobe(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    const Rgba blue = style.Color("blue");
+    const double r = s * 0.4;
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
+    FillRadial(cr, cx - r * 0.35, cy - r * 0.4, r * 0.1, cx, cy, r, blue.Lighter(0.45), blue.Darker(0.25));
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (const double k : {0.0, 0.55})
+    {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, std::max(0.01, r * k), r);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+        cairo_restore(cr);
+    }
+    cairo_move_to(cr, cx, cy - r);
+    cairo_line_to(cr, cx, cy + r);
+    for (const double dy : {-0.5, 0.0, 0.5})
+    {
+        cairo_move_to(cr, cx - r, cy + dy * r);
+        cairo_line_to(cr, cx + r, cy + dy * r);
+    }
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+    cairo_set_line_width(cr, std::max(1.0, s * 0.04));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
+    Outline(cr, style, style.outlineWidth);
+    Gloss(cr, cx - r * 0.42, cy - r * 0.5, r * 0.22, r * 0.12, -0.6, 0.6);
+}
+
+void MarkNoPhone(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    const double w = s * 0.34, h = s * 0.6, x = cx - w / 2, y = cy - h / 2;
+    RoundRect(cr, x, y, w, h, s * 0.07);
+    FillAndOutline(cr, style, y, y + h, style.Color("ink").Lighter(0.2));
+    RoundRect(cr, x + w * 0.14, y + h * 0.12, w * 0.72, h * 0.66, s * 0.02);
+    VerticalGradient(cr, y, y + h, style.Color("sky").Lighter(0.3), style.Color("blue"));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, y + h * 0.89, s * 0.03, 0, 2 * Pi);
+    SetColor(cr, style.Color("steel").Lighter(0.4));
+    cairo_fill(cr);
+    // the no-sign: its ring and bar share one outline laid under both
+    const double r = s * 0.38, band = s * 0.085, d = r * 0.7071;
+    const auto sign = [&]
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, cx - d, cy - d);
+        cairo_line_to(cr, cx + d, cy + d);
+    };
+    sign();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, band + style.outlineWidth * 2);
+    cairo_stroke(cr);
+    sign();
+    VerticalGradient(cr, cy - r, cy + r, style.Color("red").Lighter(0.25), style.Color("red").Darker(0.15));
+    cairo_set_line_width(cr, band);
+    cairo_stroke(cr);
+}
+
+bool TabEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s)
+{
+    using Painter = void (*)(cairo_t*, const Style&, double, double, double);
+    static const std::pair<const char*, Painter> marks[] = {
+        {"magnifier", MarkMagnifier}, {"flag", MarkFlag},   {"photo", MarkPhoto},    {"chat", MarkChat},
+        {"shield", MarkCrest},        {"music", MarkNotes}, {"musicoff", MarkNotes}, {"sound", MarkSpeaker},
+        {"scroll", MarkScroll},       {"bell", MarkBell},   {"globe", MarkGlobe},    {"nophone", MarkNoPhone},
+    };
+    for (const auto& [name, paint] : marks)
+        if (emblem == name)
+        {
+            cairo_save(cr);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            paint(cr, style, cx, cy, s);
+            if (emblem == "musicoff") MarkStrike(cr, style, cx, cy, s);
+            cairo_restore(cr);
+            return true;
+        }
+    return false;
 }
 
 bool NoticeEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s)

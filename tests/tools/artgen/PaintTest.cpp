@@ -1120,3 +1120,108 @@ TEST(PaintTest, ABrokenBuildingInAComicIsWornGreyNotItsMendedLook)
     EXPECT_GT(coloured(mended), 1500) << "the mended house's red roof";
     EXPECT_LT(coloured(worn), coloured(mended) / 10) << "the broken one is grey with dust";
 }
+
+// The windows' tab and settings marks are painted by their rules in the content, never the font's
+// glyph: each draws its own picture inside its box with the kit's outline, one mark shown in
+// several windows is one picture, no two marks look alike (a tab with no label still reads), and
+// the music switched off reads apart from the music on by its red strike.
+TEST(PaintTest, TheTabAndSettingsMarksArePaintedEachItsOwnAndOneWhereverItShows)
+{
+    const std::filesystem::path art = std::filesystem::path(ORVIK_CONTENT_DIR) / "art";
+    ArtGen::Style style;
+    ArtGen::Recipes recipes;
+    std::string error;
+    ASSERT_TRUE(ArtGen::ReadStyle(nlohmann::json::parse(std::ifstream(art / "style.json")), style, error)) << error;
+    for (const auto& e : std::filesystem::directory_iterator(art))
+        if (e.path().extension() == ".json" && e.path().filename() != "style.json")
+            ASSERT_TRUE(ArtGen::ReadRecipes(nlohmann::json::parse(std::ifstream(e.path())),
+                                            e.path().filename().string(), recipes, error))
+                << error;
+    const std::string ui = "Assets/GameMain/UI/UguiSprite/", icons = ui + "CommonIcons/";
+    struct Mark
+    {
+        const char* name;
+        const char* glyph; // the font's picture it stands in for
+        std::vector<std::string> assets;
+    };
+    const std::vector<Mark> marks = {
+        {"magnifier", "\U0001F50D", {ui + "Team/TeamTabJoin.png"}},
+        {"flag", "\U0001F6A9", {ui + "Team/TeamTabRole.png"}},
+        {"photo",
+         "\U0001F5BC\uFE0F",
+         {ui + "Team/TeamTabPhoto.png", ui + "Team/TeamTabPhoto1.png", ui + "Task/TaskTabPhotos.png",
+          ui + "Task/TaskPhotoUnknown.png"}},
+        {"chat", "\U0001F4AC", {ui + "Team/TeamTabChat.png", ui + "Team/Club_21.png", icons + "SysIcon31.png"}},
+        {"shield", "\U0001F6E1\uFE0F", {ui + "Team/TeamTabInfo.png"}},
+        {"film", "\U0001F3AC", {ui + "Task/TaskTabStories.png"}},
+        {"music", "\U0001F3B5", {icons + "GameViewSetting_2.png", icons + "SysIcon28.png", icons + "SysIcon29.png"}},
+        {"music off", "\U0001F507", {icons + "GameViewSetting_7.png"}},
+        {"sound", "\U0001F50A", {icons + "GameViewSetting_3.png", icons + "SysIcon26.png", icons + "SysIcon27.png"}},
+        {"scroll", "\U0001F4DC", {icons + "SysIcon24.png"}},
+        {"bell", "\U0001F514", {icons + "SysIcon25.png"}},
+        {"globe", "\U0001F310", {icons + "SysIcon32.png"}},
+        {"no phone", "\U0001F4F5", {ui + "Setting/noNetwork.png", ui + "Setting/facebookFailed.png"}},
+    };
+    constexpr int Side = 64;
+    const auto red = [](const Surface& s)
+    {
+        int n = 0;
+        for (int y = 0; y < s.h; ++y)
+            for (int x = 0; x < s.w; ++x)
+            {
+                const unsigned char* px = cairo_image_surface_get_data(s.surface.get()) +
+                                          y * cairo_image_surface_get_stride(s.surface.get()) + x * 4;
+                n += px[3] > 200 && px[2] > px[1] + 90 && px[2] > px[0] + 70;
+            }
+        return n;
+    };
+    std::vector<Surface> first(marks.size());
+    for (size_t m = 0; m < marks.size(); ++m)
+    {
+        const Mark& mark = marks[m];
+        SCOPED_TRACE(mark.name);
+        Surface glyph;
+        ASSERT_TRUE(
+            Draw(style, icons + "Mark.png", {{"draw", "icon"}, {"glyph", mark.glyph}}, Side, Side, glyph, error))
+            << error;
+        for (size_t i = 0; i < mark.assets.size(); ++i)
+        {
+            const std::string& asset = mark.assets[i];
+            std::smatch found;
+            const ArtGen::Rule* rule = ArtGen::FindRule(recipes, asset, "", found);
+            ASSERT_NE(rule, nullptr) << "no rule draws " << asset;
+            EXPECT_EQ(rule->params.value("glyph", ""), "") << asset << " is drawn as a glyph (" << rule->source << ")";
+            Surface s;
+            ASSERT_TRUE(Draw(style, asset, rule->params, Side, Side, s, error)) << asset << ": " << error;
+            int opaque = 0, dark = 0;
+            for (int y = 0; y < Side; ++y)
+                for (int x = 0; x < Side; ++x)
+                {
+                    const unsigned char* px = cairo_image_surface_get_data(s.surface.get()) +
+                                              y * cairo_image_surface_get_stride(s.surface.get()) + x * 4;
+                    opaque += px[3] > 200;
+                    dark += px[3] > 200 && std::max({px[0], px[1], px[2]}) < 90;
+                }
+            EXPECT_GT(opaque, Side * Side / 5) << asset << " reads at its size";
+            EXPECT_GT(dark, Side) << asset << " has the kit's outline";
+            const Span span = OpaqueSpan(s);
+            EXPECT_GT(span.x0, 0);
+            EXPECT_GT(span.y0, 0);
+            EXPECT_LT(span.x1, Side - 1);
+            EXPECT_LT(span.y1, Side - 1) << asset << " keeps inside its box";
+            EXPECT_GT(Differing(s, glyph, 0, 0, Side, Side), Side * Side / 5) << asset << " is the glyph's picture";
+            if (i == 0)
+                first[m] = std::move(s);
+            else
+                EXPECT_EQ(Differing(s, first[m], 0, 0, Side, Side), 0) << asset << " is another picture of its mark";
+        }
+    }
+    for (size_t i = 0; i < marks.size(); ++i)
+        for (size_t k = i + 1; k < marks.size(); ++k)
+            EXPECT_GT(Differing(first[i], first[k], 0, 0, Side, Side), Side * Side / 8)
+                << marks[i].name << " and " << marks[k].name << " look alike";
+    const auto at = [&](const char* name)
+    { return std::find_if(marks.begin(), marks.end(), [&](const Mark& m) { return m.name == std::string(name); }); };
+    EXPECT_GT(red(first[at("music off") - marks.begin()]), Side * 3) << "the music off is struck through in red";
+    EXPECT_LT(red(first[at("music") - marks.begin()]), Side / 4) << "the music on has no red strike";
+}

@@ -6398,7 +6398,7 @@ bool ItemEmblem(cairo_t* cr, const Style& style, const std::string& emblem, doub
     if (emblem == "key")
         GoldKey(cr, style, style.Color("gold"), cx, cy, s);
     else if (emblem == "diamond")
-        CutGem(cr, style, style.Color("ice"), cx, cy, s);
+        CutGem(cr, style, style.Color("blue").Lighter(0.3), cx, cy, s);
     else if (emblem == "refill")
     {
         LitHeart(cr, style, style.Color("pink"), cx - s * 0.05, cy - s * 0.02, s * 0.9);

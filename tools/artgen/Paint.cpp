@@ -4687,6 +4687,7 @@ bool PrizeEmblem(cairo_t* cr, const Style& style, const std::string& emblem, con
 
 bool PeopleEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s);
 bool TabEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s);
+bool ItemEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s);
 bool NoticeEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s);
 bool SeaEmblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
                double cy, double s);
@@ -4730,6 +4731,7 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
     if (BoosterEmblem(cr, style, emblem, cx, cy, s)) return true;
     if (PeopleEmblem(cr, style, emblem, cx, cy, s)) return true;
     if (TabEmblem(cr, style, emblem, cx, cy, s)) return true;
+    if (ItemEmblem(cr, style, emblem, cx, cy, s)) return true;
     if (NoticeEmblem(cr, style, emblem, cx, cy, s)) return true;
     if (SeaEmblem(cr, style, emblem, params, cx, cy, s)) return true;
     if (PrizeEmblem(cr, style, emblem, params, cx, cy, s)) return true;
@@ -6288,6 +6290,688 @@ void ClapStick(cairo_t* cr, const Style& style, double x, double y, double w, do
     SetColor(cr, style.outline);
     cairo_set_line_width(cr, style.outlineWidth);
     cairo_stroke(cr);
+}
+
+// [items] -------------------------------------------------------------------------------------
+
+// The reward items' and the pass's small pictures, each in a box of s on (cx, cy): "key" (the
+// pass's gold key), "diamond" (a cut gem), "refill" (a heart with a green plus: all lives back),
+// "double" (two arrows chasing round an x2: collect twice), "frame" (a gold frame round a face),
+// "nametag" (a sunny name tag), "ball" (the one-hour match's striped ball), "bolt", "moneybag",
+// "cart", "blossom", "shine" (a star giving light), "hourglass", "stopwatch" and "dice".
+
+// The current path's outline under its lit fill, from top to bottom; the path is used up.
+void ItemFill(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c)
+{
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 2);
+    cairo_stroke_preserve(cr);
+    VerticalGradient(cr, top, bottom, c.Lighter(0.35), c.Darker(0.2));
+    cairo_fill(cr);
+}
+
+// A four-pointed white glint on (x, y), r to its points.
+void ItemGlint(cairo_t* cr, double x, double y, double r)
+{
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y - r);
+    cairo_curve_to(cr, x + r * 0.12, y - r * 0.12, x + r * 0.12, y - r * 0.12, x + r, y);
+    cairo_curve_to(cr, x + r * 0.12, y + r * 0.12, x + r * 0.12, y + r * 0.12, x, y + r);
+    cairo_curve_to(cr, x - r * 0.12, y + r * 0.12, x - r * 0.12, y + r * 0.12, x - r, y);
+    cairo_curve_to(cr, x - r * 0.12, y - r * 0.12, x - r * 0.12, y - r * 0.12, x, y - r);
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
+    cairo_fill(cr);
+}
+
+// The key lying from its bow at the top left down to its bit at the lower right.
+void GoldKey(cairo_t* cr, const Style& style, const Rgba& gold, double cx, double cy, double s)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx + s * 0.03, cy - s * 0.01);
+    cairo_rotate(cr, Pi / 4);
+    const double R = s * 0.19, bx = -s * 0.27, hole = R * 0.42;
+    const auto body = [&]
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, bx, 0, R, 0, 2 * Pi);
+        cairo_close_path(cr);
+        cairo_new_sub_path(cr);
+        cairo_arc_negative(cr, bx - R * 0.08, 0, hole, 2 * Pi, 0);
+        cairo_close_path(cr);
+        cairo_rectangle(cr, bx + R * 0.8, -s * 0.05, s * 0.5, s * 0.1);
+        cairo_rectangle(cr, s * 0.2, s * 0.03, s * 0.08, s * 0.13);
+        cairo_rectangle(cr, s * 0.32, s * 0.03, s * 0.08, s * 0.18);
+    };
+    body();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 2);
+    cairo_stroke_preserve(cr);
+    VerticalGradient(cr, -R, R, gold.Lighter(0.45), gold.Darker(0.2));
+    cairo_fill(cr);
+    // a ring sunk round the bow's hole and a collar where the shaft leaves it
+    cairo_arc(cr, bx - R * 0.08, 0, (R + hole) / 2 + R * 0.04, 0, 2 * Pi);
+    SetColor(cr, gold.Darker(0.3));
+    cairo_set_line_width(cr, std::max(1.0, style.outlineWidth * 0.5));
+    cairo_stroke(cr);
+    RoundRect(cr, bx + R * 1.02, -s * 0.075, s * 0.06, s * 0.15, s * 0.02);
+    FillAndOutline(cr, style, -s * 0.075, s * 0.075, gold.Darker(0.1));
+    Gloss(cr, bx - R * 0.35, -R * 0.62, R * 0.32, R * 0.12, -0.5, 0.7);
+    Gloss(cr, s * 0.05, -s * 0.025, s * 0.12, s * 0.012, 0, 0.55);
+    cairo_restore(cr);
+}
+
+// A brilliant seen from the side: the table and crown over the girdle, the pavilion down to its
+// point; each facet lit by where it faces, with a glint.
+void CutGem(cairo_t* cr, const Style& style, const Rgba& ice, double cx, double cy, double s)
+{
+    const double top = cy - s * 0.3, girdle = cy - s * 0.1, tip = cy + s * 0.4, w = s * 0.43, t = s * 0.23;
+    const auto facet = [&](std::initializer_list<std::pair<double, double>> pts, const Rgba& c)
+    {
+        cairo_new_path(cr);
+        for (const auto& [x, y] : pts)
+            cairo_line_to(cr, cx + x, y);
+        cairo_close_path(cr);
+        SetColor(cr, c);
+        cairo_fill_preserve(cr);
+        SetColor(cr, ice.Lighter(0.55));
+        cairo_set_line_width(cr, std::max(1.0, style.outlineWidth * 0.4));
+        cairo_stroke(cr);
+    };
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - t, top);
+    cairo_line_to(cr, cx + t, top);
+    cairo_line_to(cr, cx + w, girdle);
+    cairo_line_to(cr, cx, tip);
+    cairo_line_to(cr, cx - w, girdle);
+    cairo_close_path(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 2);
+    cairo_stroke(cr);
+    // the crown: the table between four slanted facets
+    facet({{-t, top}, {-w, girdle}, {-w * 0.45, girdle}}, ice.Lighter(0.55));
+    facet({{-t, top}, {t, top}, {w * 0.45, girdle}, {-w * 0.45, girdle}}, ice.Lighter(0.3));
+    facet({{t, top}, {w, girdle}, {w * 0.45, girdle}}, ice.Darker(0.05));
+    // the pavilion, lit on the left
+    facet({{-w, girdle}, {-w * 0.45, girdle}, {0, tip}}, ice.Lighter(0.15));
+    facet({{-w * 0.45, girdle}, {w * 0.45, girdle}, {0, tip}}, ice.Darker(0.12));
+    facet({{w * 0.45, girdle}, {w, girdle}, {0, tip}}, ice.Darker(0.35));
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - t, top);
+    cairo_line_to(cr, cx + t, top);
+    cairo_line_to(cr, cx + w, girdle);
+    cairo_line_to(cr, cx, tip);
+    cairo_line_to(cr, cx - w, girdle);
+    cairo_close_path(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_stroke(cr);
+    ItemGlint(cr, cx - w * 0.45, top + s * 0.06, s * 0.12);
+}
+
+// A small round badge of c with a white plus, as a thing given back or added.
+void PlusBadge(cairo_t* cr, const Style& style, const Rgba& c, double x, double y, double r)
+{
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, r, 0, 2 * Pi);
+    FillAndOutline(cr, style, y - r, y + r, c);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - r * 0.46, y);
+    cairo_line_to(cr, x + r * 0.46, y);
+    cairo_move_to(cr, x, y - r * 0.46);
+    cairo_line_to(cr, x, y + r * 0.46);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    OutlinedStroke(cr, style, r * 0.3, style.Color("white"));
+}
+
+// Two arrows chasing each other round a ring, an "x2" inside.
+void DoubleArrows(cairo_t* cr, const Style& style, const Rgba& c, double cx, double cy, double s)
+{
+    const double R = s * 0.33, band = s * 0.11, head = s * 0.14;
+    const auto heads = [&](bool outline)
+    {
+        for (int i = 0; i < 2; ++i)
+        {
+            const double end = -Pi * 0.36 + i * Pi; // each head stops short of the other arrow's tail
+            const double ux = std::cos(end), uy = std::sin(end), tx = -uy, ty = ux; // out and onward
+            const double hx = cx + R * ux, hy = cy + R * uy;
+            cairo_new_path(cr);
+            cairo_move_to(cr, hx + ux * head, hy + uy * head);
+            cairo_line_to(cr, hx + tx * head * 1.2, hy + ty * head * 1.2);
+            cairo_line_to(cr, hx - ux * head, hy - uy * head);
+            cairo_close_path(cr);
+            if (outline)
+            {
+                SetColor(cr, style.outline);
+                cairo_set_line_width(cr, style.outlineWidth * 2);
+                cairo_stroke_preserve(cr);
+                cairo_fill(cr);
+            }
+            else
+            {
+                VerticalGradient(cr, cy - R - head, cy + R + head, c.Lighter(0.35), c.Darker(0.2));
+                cairo_fill(cr);
+            }
+        }
+    };
+    const auto arcs = [&]
+    {
+        cairo_new_path(cr);
+        for (int i = 0; i < 2; ++i)
+        {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx, cy, R, Pi * 0.92 + i * Pi, Pi * 1.64 + i * Pi);
+        }
+    };
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    arcs();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, band + style.outlineWidth * 2);
+    cairo_stroke(cr);
+    heads(true);
+    arcs();
+    VerticalGradient(cr, cy - R, cy + R, c.Lighter(0.35), c.Darker(0.2));
+    cairo_set_line_width(cr, band);
+    cairo_stroke(cr);
+    heads(false);
+    arcs();
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+    cairo_set_line_width(cr, band * 0.25);
+    cairo_stroke(cr);
+    Words(cr, style, "x2", cx, cy, s * 0.3, R * 1.3, style.Color("white"), style.outline, style.outlineWidth * 2);
+}
+
+// A round gold frame, beaded and set with a gem on top, round a face on the sky.
+void HeadFrame(cairo_t* cr, const Style& style, const Rgba& gold, double cx, double cy, double s)
+{
+    const double R = s * 0.43, inner = R * 0.74, y = cy + s * 0.03;
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, y, R, 0, 2 * Pi);
+    FillAndOutline(cr, style, y - R, y + R, gold);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, y, inner, 0, 2 * Pi);
+    FillRadial(cr, cx - inner * 0.3, y - inner * 0.4, 0, cx, y, inner, style.Color("sky").Lighter(0.5),
+               style.Color("sky"));
+    cairo_save(cr);
+    cairo_clip(cr);
+    PeopleEmblem(cr, style, "person", cx, y + inner * 0.18, inner * 2);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, y, inner, 0, 2 * Pi);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_stroke(cr);
+    // beads round the band, lit on their upper left
+    const double mid = (R + inner) / 2, bead = (R - inner) * 0.22;
+    for (int i = 1; i < 12; ++i)
+    {
+        const double a = -Pi / 2 + i * Pi / 6, x = cx + mid * std::cos(a), by = y + mid * std::sin(a);
+        cairo_new_path(cr);
+        cairo_arc(cr, x, by, bead, 0, 2 * Pi);
+        FillRadial(cr, x - bead * 0.4, by - bead * 0.4, 0, x, by, bead, gold.Lighter(0.7), gold.Darker(0.25));
+        cairo_new_path(cr);
+    }
+    cairo_arc(cr, cx, y, mid, Pi * 1.05, Pi * 1.4);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    cairo_set_line_width(cr, (R - inner) * 0.2);
+    cairo_stroke(cr);
+    // the gem on top, a red drop set in the band
+    const double gy = y - mid, gr = (R - inner) * 0.62;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, gy - gr * 1.25);
+    cairo_line_to(cr, cx + gr, gy);
+    cairo_line_to(cr, cx, gy + gr * 1.25);
+    cairo_line_to(cr, cx - gr, gy);
+    cairo_close_path(cr);
+    FillAndOutline(cr, style, gy - gr, gy + gr, style.Color("red"));
+    Gloss(cr, cx - gr * 0.3, gy - gr * 0.4, gr * 0.3, gr * 0.15, -0.8, 0.8);
+}
+
+// A name tag tilted up to the right, its hole and string on the left, "Aa" in white on sunny
+// yellow to orange: a name's style.
+void NameTag(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    const Rgba sun = style.Color("yellow"), deep = style.Color("orange");
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, -0.35);
+    const double w = s * 0.74, h = s * 0.4, x0 = -w / 2 + s * 0.04, x1 = x0 + w, notch = h * 0.5, r = s * 0.06;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0 + notch, -h / 2);
+    cairo_line_to(cr, x1 - r, -h / 2);
+    cairo_arc(cr, x1 - r, -h / 2 + r, r, -Pi / 2, 0);
+    cairo_line_to(cr, x1, h / 2 - r);
+    cairo_arc(cr, x1 - r, h / 2 - r, r, 0, Pi / 2);
+    cairo_line_to(cr, x0 + notch, h / 2);
+    cairo_line_to(cr, x0, 0);
+    cairo_close_path(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, x0 + notch * 0.62, 0, h * 0.09, 2 * Pi, 0);
+    cairo_close_path(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 2);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 0, -h / 2, 0, h / 2, sun.Lighter(0.4), deep);
+    cairo_new_path(cr);
+    // a rim inside the edge, and the string through the hole
+    RoundRect(cr, x0 + notch + h * 0.02, -h / 2 + h * 0.12, w - notch - h * 0.14, h * 0.76, r * 0.6);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
+    cairo_set_line_width(cr, std::max(1.0, style.outlineWidth * 0.5));
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0 + notch * 0.62, 0);
+    cairo_curve_to(cr, x0 - s * 0.02, -h * 0.3, x0 - s * 0.06, h * 0.1, x0 - s * 0.04, h * 0.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    OutlinedStroke(cr, style, s * 0.03, style.Color("red"));
+    Words(cr, style, "Aa", x0 + notch + (w - notch) / 2, 0, h * 0.6, (w - notch) * 0.78, style.Color("white"),
+          style.outline, style.outlineWidth * 2);
+    cairo_restore(cr);
+    ItemGlint(cr, cx + s * 0.3, cy - s * 0.3, s * 0.1);
+}
+
+// A shiny ball in bands of three colours from pole to pole, lit from the top left.
+void StripedBall(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    const double R = s * 0.43;
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, R, 0, 2 * Pi);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 2);
+    cairo_stroke_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    const std::array<std::pair<const char*, double>, 4> bands{
+        {{"red", 1.2}, {"yellow", 0.72}, {"blue", 0.4}, {"white", 0.12}}};
+    for (const auto& [colour, k] : bands)
+    {
+        cairo_new_path(cr);
+        EllipseArc(cr, cx, cy, R * k, R * 1.02, 0, 2 * Pi);
+        SetColor(cr, style.Color(colour));
+        cairo_fill(cr);
+    }
+    // the shade round the lower right, over every band
+    cairo_arc(cr, cx, cy, R, 0, 2 * Pi);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx - R * 0.35, cy - R * 0.4, R * 0.1, cx, cy, R * 1.05);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.35);
+    cairo_pattern_add_color_stop_rgba(g, 0.55, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0.1, 0.35);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+    cairo_arc(cr, cx, cy, R, 0, 2 * Pi);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_stroke(cr);
+    Gloss(cr, cx - R * 0.4, cy - R * 0.48, R * 0.28, R * 0.14, -0.7, 0.85);
+}
+
+// A lightning bolt leaning right, yellow with a lit edge.
+void LightningBolt(cairo_t* cr, const Style& style, const Rgba& c, double cx, double cy, double s)
+{
+    static const std::array<std::pair<double, double>, 7> pts{
+        {{0.04, -0.42}, {0.3, -0.42}, {0.1, -0.09}, {0.29, -0.09}, {-0.17, 0.43}, {-0.04, 0.04}, {-0.25, 0.04}}};
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_new_path(cr);
+    for (const auto& [x, y] : pts)
+        cairo_line_to(cr, cx + s * x, cy + s * y);
+    cairo_close_path(cr);
+    ItemFill(cr, style, cy - s * 0.42, cy + s * 0.43, c);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx + s * 0.08, cy - s * 0.36);
+    cairo_line_to(cr, cx - s * 0.15, cy - s * 0.02);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+    cairo_set_line_width(cr, s * 0.04);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+// A sack tied at the neck with a red cord, a coin standing in front: savings.
+void MoneyBag(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    const Rgba sack = style.Color("sand").Darker(0.08);
+    const double neck = cy - s * 0.2, bottom = cy + s * 0.44;
+    // the ruffle above the cord
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - s * 0.08, neck);
+    cairo_curve_to(cr, cx - s * 0.2, neck - s * 0.08, cx - s * 0.26, neck - s * 0.2, cx - s * 0.16, neck - s * 0.24);
+    cairo_curve_to(cr, cx - s * 0.08, neck - s * 0.18, cx + s * 0.02, neck - s * 0.27, cx + s * 0.08, neck - s * 0.2);
+    cairo_curve_to(cr, cx + s * 0.14, neck - s * 0.26, cx + s * 0.26, neck - s * 0.22, cx + s * 0.2, neck - s * 0.1);
+    cairo_curve_to(cr, cx + s * 0.16, neck - s * 0.06, cx + s * 0.1, neck, cx + s * 0.08, neck);
+    cairo_close_path(cr);
+    FillOverOutline(cr, style, neck - s * 0.26, neck, sack.Darker(0.05));
+    // the body
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - s * 0.1, neck);
+    cairo_curve_to(cr, cx - s * 0.46, neck + s * 0.18, cx - s * 0.46, bottom, cx, bottom);
+    cairo_curve_to(cr, cx + s * 0.46, bottom, cx + s * 0.46, neck + s * 0.18, cx + s * 0.1, neck);
+    cairo_close_path(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 2);
+    cairo_stroke_preserve(cr);
+    FillRadial(cr, cx - s * 0.14, neck + s * 0.2, s * 0.04, cx, cy + s * 0.16, s * 0.42, sack.Lighter(0.45),
+               sack.Darker(0.22));
+    cairo_new_path(cr);
+    // the cord round the neck
+    RoundRect(cr, cx - s * 0.16, neck - s * 0.045, s * 0.32, s * 0.09, s * 0.045);
+    FillAndOutline(cr, style, neck - s * 0.045, neck + s * 0.045, style.Color("red"));
+    Gloss(cr, cx - s * 0.2, cy + s * 0.02, s * 0.05, s * 0.1, 0.4, 0.45);
+    MoneyCoin(cr, style, style.Color("gold"), cx + s * 0.04, cy + s * 0.16, s * 0.42);
+}
+
+// A shop's trolley: a red basket ruled in white on a steel frame, its handle up on the left,
+// two wheels.
+void ShopCart(cairo_t* cr, const Style& style, const Rgba& c, double cx, double cy, double s)
+{
+    const Rgba steel = style.Color("steel");
+    s *= 0.92; // the handle's end and the outline kept inside the box
+    const auto at = [&](double x, double y) { cairo_line_to(cr, cx + s * x, cy + s * y); };
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // the frame: the handle down past the basket to the base bar
+    cairo_new_path(cr);
+    at(-0.42, -0.34);
+    at(-0.34, -0.34);
+    at(-0.18, 0.2);
+    at(0.34, 0.2);
+    OutlinedStroke(cr, style, s * 0.06, steel.Lighter(0.2));
+    // the basket
+    cairo_new_path(cr);
+    at(-0.3, -0.22);
+    at(0.44, -0.22);
+    at(0.34, 0.1);
+    at(-0.2, 0.1);
+    cairo_close_path(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 2);
+    cairo_stroke_preserve(cr);
+    VerticalGradient(cr, cy - s * 0.22, cy + s * 0.1, c.Lighter(0.3), c.Darker(0.2));
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (int i = 1; i < 4; ++i)
+    {
+        const double x = -0.3 + 0.74 * i / 4;
+        at(x, -0.22);
+        cairo_line_to(cr, cx + s * (x + 0.03 * (2 - i) + 0.05), cy + s * 0.1);
+        cairo_new_sub_path(cr);
+    }
+    at(-0.3, -0.06);
+    at(0.44, -0.06);
+    SetColor(cr, style.Color("white").WithAlpha(0.75));
+    cairo_set_line_width(cr, s * 0.028);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    at(-0.3, -0.22);
+    at(0.44, -0.22);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+    cairo_set_line_width(cr, s * 0.03);
+    cairo_stroke(cr);
+    for (const double x : {-0.1, 0.26})
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx + s * x, cy + s * 0.32, s * 0.08, 0, 2 * Pi);
+        FillAndOutline(cr, style, cy + s * 0.24, cy + s * 0.4, style.Color("black").Lighter(0.3));
+        cairo_arc(cr, cx + s * x, cy + s * 0.32, s * 0.03, 0, 2 * Pi);
+        SetColor(cr, steel.Lighter(0.4));
+        cairo_fill(cr);
+    }
+}
+
+// A star giving light: a soft glow and rays behind the bevelled star, and a glint.
+void ShiningStar(cairo_t* cr, const Style& style, const Rgba& gold, double cx, double cy, double s)
+{
+    const Rgba glow = style.Color("yellow").Lighter(0.3);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, s * 0.47, 0, 2 * Pi);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, s * 0.12, cx, cy, s * 0.47);
+    cairo_pattern_add_color_stop_rgba(g, 0, glow.r, glow.g, glow.b, 0.9);
+    cairo_pattern_add_color_stop_rgba(g, 1, glow.r, glow.g, glow.b, 0);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_new_path(cr);
+    for (int i = 0; i < 5; ++i)
+    {
+        const double a = Pi / 2 + i * 2 * Pi / 5, w = 0.12;
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + s * 0.47 * std::cos(a - w), cy + s * 0.47 * std::sin(a - w));
+        cairo_line_to(cr, cx + s * 0.47 * std::cos(a + w), cy + s * 0.47 * std::sin(a + w));
+        cairo_close_path(cr);
+    }
+    cairo_set_source_rgba(cr, glow.r, glow.g, glow.b, 0.85);
+    cairo_fill(cr);
+    BevelStar(cr, style, gold, cx, cy, s * 0.8);
+    ItemGlint(cr, cx + s * 0.28, cy - s * 0.3, s * 0.13);
+}
+
+// An hourglass: wooden caps on posts, sand running from the upper bulb to a pile in the lower.
+void HourGlass(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    const Rgba wood = style.Color("wood"), sand = style.Color("gold").Lighter(0.2);
+    const double top = cy - s * 0.36, bottom = cy + s * 0.36, bw = s * 0.27;
+    const auto glass = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - bw, top);
+        cairo_curve_to(cr, cx - bw, cy - s * 0.12, cx - s * 0.05, cy - s * 0.06, cx - s * 0.04, cy);
+        cairo_curve_to(cr, cx - s * 0.05, cy + s * 0.06, cx - bw, cy + s * 0.12, cx - bw, bottom);
+        cairo_line_to(cr, cx + bw, bottom);
+        cairo_curve_to(cr, cx + bw, cy + s * 0.12, cx + s * 0.05, cy + s * 0.06, cx + s * 0.04, cy);
+        cairo_curve_to(cr, cx + s * 0.05, cy - s * 0.06, cx + bw, cy - s * 0.12, cx + bw, top);
+        cairo_close_path(cr);
+    };
+    glass();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 2);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, style.Color("sky").Lighter(0.7));
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    // the sand left above, the stream, the pile below
+    cairo_new_path(cr);
+    cairo_rectangle(cr, cx - bw, cy - s * 0.16, 2 * bw, s * 0.16);
+    cairo_move_to(cr, cx - bw, bottom);
+    cairo_curve_to(cr, cx - bw * 0.6, cy + s * 0.2, cx - s * 0.06, cy + s * 0.12, cx, cy + s * 0.12);
+    cairo_curve_to(cr, cx + s * 0.06, cy + s * 0.12, cx + bw * 0.6, cy + s * 0.2, cx + bw, bottom);
+    cairo_close_path(cr);
+    VerticalGradient(cr, cy - s * 0.2, bottom, sand.Lighter(0.3), sand.Darker(0.15));
+    cairo_fill(cr);
+    cairo_move_to(cr, cx, cy - s * 0.02);
+    cairo_line_to(cr, cx, cy + s * 0.14);
+    SetColor(cr, sand);
+    cairo_set_line_width(cr, s * 0.03);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    glass();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_stroke(cr);
+    Gloss(cr, cx - bw * 0.55, top + s * 0.12, s * 0.03, s * 0.08, 0.2, 0.8);
+    Gloss(cr, cx - bw * 0.6, bottom - s * 0.1, s * 0.025, s * 0.05, -0.2, 0.6);
+    // the posts, then the caps over their ends
+    for (const double x : {-0.36, 0.36})
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + s * x, top);
+        cairo_line_to(cr, cx + s * x, bottom);
+        OutlinedStroke(cr, style, s * 0.05, wood.Darker(0.1));
+    }
+    for (const double y : {top - s * 0.1, bottom})
+    {
+        RoundRect(cr, cx - s * 0.44, y, s * 0.88, s * 0.1, s * 0.04);
+        FillAndOutline(cr, style, y, y + s * 0.1, wood);
+    }
+}
+
+// A stopwatch: a blue case with its crown and side button, a white face with the hour's first
+// quarter swept in red and the hand at its end.
+void StopWatch(cairo_t* cr, const Style& style, const Rgba& c, double cx, double cy, double s)
+{
+    const Rgba gold = style.Color("gold"), red = style.Color("red");
+    const double R = s * 0.35, y = cy + s * 0.08;
+    // the crown's stem and cap, the side button at ten past
+    RoundRect(cr, cx - s * 0.05, y - R - s * 0.1, s * 0.1, s * 0.12, s * 0.02);
+    FillAndOutline(cr, style, y - R - s * 0.1, y - R, gold.Darker(0.1));
+    RoundRect(cr, cx - s * 0.12, y - R - s * 0.17, s * 0.24, s * 0.08, s * 0.04);
+    FillAndOutline(cr, style, y - R - s * 0.17, y - R - s * 0.09, gold);
+    cairo_save(cr);
+    cairo_translate(cr, cx, y);
+    cairo_rotate(cr, Pi / 4);
+    RoundRect(cr, -s * 0.05, -R - s * 0.08, s * 0.1, s * 0.12, s * 0.02);
+    FillAndOutline(cr, style, -R - s * 0.08, -R, gold.Darker(0.1));
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, y, R, 0, 2 * Pi);
+    FillOverOutline(cr, style, y - R, y + R, c);
+    const double face = R * 0.78;
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, y, face, 0, 2 * Pi);
+    VerticalGradient(cr, y - face, y + face, style.Color("white"), style.Color("cream"));
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, std::max(1.0, style.outlineWidth * 0.7));
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, y);
+    cairo_arc(cr, cx, y, face * 0.86, -Pi / 2, 0);
+    cairo_close_path(cr);
+    SetColor(cr, red.WithAlpha(0.85));
+    cairo_fill(cr);
+    for (int i = 0; i < 12; ++i)
+    {
+        const double a = Pi * i / 6, k = i % 3 == 0 ? 0.7 : 0.8;
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + face * k * std::cos(a), y + face * k * std::sin(a));
+        cairo_line_to(cr, cx + face * 0.9 * std::cos(a), y + face * 0.9 * std::sin(a));
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, std::max(1.0, style.outlineWidth * (i % 3 == 0 ? 0.8 : 0.45)));
+        cairo_stroke(cr);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, y);
+    cairo_line_to(cr, cx + face * 0.72, y);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, s * 0.045);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, y, s * 0.04, 0, 2 * Pi);
+    SetColor(cr, style.outline);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, y, R * 0.89, Pi * 1.1, Pi * 1.4);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+    cairo_set_line_width(cr, R * 0.07);
+    cairo_stroke(cr);
+}
+
+// A die seen from above a corner: three faces lit from the top, one pip on top, two and three
+// on the sides.
+void SixSidedDie(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    struct Face
+    {
+        std::pair<double, double> o, u, v; // a corner and its two edges, of s
+        double light;
+        std::vector<std::pair<double, double>> pips; // in the face's own 0..1 square
+    };
+    s *= 0.92; // its corners, outline and all, kept inside the box
+    const std::array<Face, 3> faces{{
+        {{0, -0.46}, {0.4, 0.22}, {-0.4, 0.22}, 0.0, {{0.5, 0.5}}},
+        {{-0.4, -0.24}, {0.4, 0.22}, {0, 0.46}, 0.1, {{0.25, 0.25}, {0.75, 0.75}}},
+        {{0, -0.02}, {0.4, -0.22}, {0, 0.46}, 0.25, {{0.25, 0.75}, {0.5, 0.5}, {0.75, 0.25}}},
+    }};
+    const auto outline = [&]
+    {
+        cairo_new_path(cr);
+        for (const auto& [x, y] : std::initializer_list<std::pair<double, double>>{
+                 {0, -0.46}, {0.4, -0.24}, {0.4, 0.22}, {0, 0.44}, {-0.4, 0.22}, {-0.4, -0.24}})
+            cairo_line_to(cr, cx + s * x, cy + s * y);
+        cairo_close_path(cr);
+    };
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    outline();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 2);
+    cairo_stroke(cr);
+    for (size_t f = 0; f < faces.size(); ++f)
+    {
+        const Face& face = faces[f];
+        cairo_save(cr);
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, s * face.u.first, s * face.u.second, s * face.v.first, s * face.v.second,
+                          cx + s * face.o.first, cy + s * face.o.second);
+        cairo_transform(cr, &m);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0, 0, 1, 1);
+        const Rgba white = style.Color("white").Darker(face.light);
+        SetColor(cr, white);
+        cairo_fill(cr);
+        for (const auto& [px, py] : face.pips)
+        {
+            cairo_new_path(cr);
+            cairo_arc(cr, px, py, f == 0 ? 0.19 : 0.12, 0, 2 * Pi);
+            SetColor(cr, f == 0 ? style.Color("red") : style.outline);
+            cairo_fill(cr);
+        }
+        cairo_restore(cr);
+    }
+    // the edges between the faces, then the outline round all three
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - s * 0.4, cy - s * 0.24);
+    cairo_line_to(cr, cx, cy - s * 0.02);
+    cairo_line_to(cr, cx + s * 0.4, cy - s * 0.24);
+    cairo_move_to(cr, cx, cy - s * 0.02);
+    cairo_line_to(cr, cx, cy + s * 0.44);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, std::max(1.0, style.outlineWidth * 0.6));
+    cairo_stroke(cr);
+    outline();
+    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_stroke(cr);
+}
+
+bool ItemEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s)
+{
+    if (emblem == "key")
+        GoldKey(cr, style, style.Color("gold"), cx, cy, s);
+    else if (emblem == "diamond")
+        CutGem(cr, style, style.Color("blue").Lighter(0.3), cx, cy, s);
+    else if (emblem == "refill")
+    {
+        LitHeart(cr, style, style.Color("pink"), cx - s * 0.05, cy - s * 0.02, s * 0.9);
+        ItemGlint(cr, cx + s * 0.3, cy - s * 0.32, s * 0.1);
+        PlusBadge(cr, style, style.Color("green"), cx + s * 0.26, cy + s * 0.26, s * 0.19);
+    }
+    else if (emblem == "double")
+        DoubleArrows(cr, style, style.Color("green"), cx, cy, s);
+    else if (emblem == "frame")
+        HeadFrame(cr, style, style.Color("gold"), cx, cy, s);
+    else if (emblem == "nametag")
+        NameTag(cr, style, cx, cy, s);
+    else if (emblem == "ball")
+        StripedBall(cr, style, cx, cy, s);
+    else if (emblem == "bolt")
+        LightningBolt(cr, style, style.Color("yellow"), cx, cy, s);
+    else if (emblem == "moneybag")
+        MoneyBag(cr, style, cx, cy, s);
+    else if (emblem == "cart")
+        ShopCart(cr, style, style.Color("red"), cx, cy, s);
+    else if (emblem == "blossom")
+        Bloom(cr, style, cx, cy, s * 0.42);
+    else if (emblem == "shine")
+        ShiningStar(cr, style, style.Color("gold"), cx, cy, s);
+    else if (emblem == "hourglass")
+        HourGlass(cr, style, cx, cy, s);
+    else if (emblem == "stopwatch")
+        StopWatch(cr, style, style.Color("blue"), cx, cy, s);
+    else if (emblem == "dice")
+        SixSidedDie(cr, style, cx, cy, s);
+    else
+        return false;
+    return true;
 }
 
 bool FilmEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s)

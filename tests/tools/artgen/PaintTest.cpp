@@ -1225,3 +1225,86 @@ TEST(PaintTest, TheTabAndSettingsMarksArePaintedEachItsOwnAndOneWhereverItShows)
     EXPECT_GT(red(first[at("music off") - marks.begin()]), Side * 3) << "the music off is struck through in red";
     EXPECT_LT(red(first[at("music") - marks.begin()]), Side / 4) << "the music on has no red strike";
 }
+
+// The reward items' and the pass's marks are painted, not the font's glyph they replace: each
+// fills its box inside its edges with the kit's outline, shows its own colour, and no two are one
+// picture.
+TEST(PaintTest, TheItemMarksArePaintedEachInItsOwnColour)
+{
+    ArtGen::Style style;
+    std::string error;
+    const std::filesystem::path art = std::filesystem::path(ORVIK_CONTENT_DIR) / "art";
+    ASSERT_TRUE(ArtGen::ReadStyle(nlohmann::json::parse(std::ifstream(art / "style.json")), style, error)) << error;
+    using Pixel = std::array<int, 3>; // r, g, b
+    using Test = bool (*)(const Pixel&);
+    const Test gold = [](const Pixel& p) { return p[0] > 180 && p[1] > 120 && p[1] > p[2] + 70 && p[0] >= p[1]; };
+    const Test blue = [](const Pixel& p) { return p[2] > p[0] + 40 && p[2] > 150; };
+    const Test pink = [](const Pixel& p) { return p[0] > 200 && p[2] > p[1] + 30 && p[0] > p[1] + 60; };
+    const Test green = [](const Pixel& p) { return p[1] > p[0] + 50 && p[1] > p[2] + 30; };
+    const Test red = [](const Pixel& p) { return p[0] > p[1] + 90 && p[0] > p[2] + 70; };
+    const Test white = [](const Pixel& p) { return std::min({p[0], p[1], p[2]}) > 225; };
+    const Test black = [](const Pixel& p) { return std::max({p[0], p[1], p[2]}) < 90; };
+    struct Case
+    {
+        const char* emblem;
+        const char* glyph;
+        std::vector<Test> colours; // each covers a part of the mark
+    };
+    const std::array<Case, 16> cases = {{{"key", "\U0001F511", {gold}},
+                                         {"diamond", "\U0001F48E", {blue}},
+                                         {"refill", "\U0001F496", {pink, green}},
+                                         {"double", "\U0001F501", {green, white}},
+                                         {"frame", "\U0001F5BC", {gold, blue}},
+                                         {"nametag", "\U0001F3F7", {gold, white}},
+                                         {"ball", "\U0001F52E", {red, blue, white}},
+                                         {"bolt", "\u26A1", {gold}},
+                                         {"moneybag", "\U0001F4B0", {gold}},
+                                         {"cart", "\U0001F6D2", {red}},
+                                         {"blossom", "\U0001F338", {pink}},
+                                         {"shine", "\U0001F31F", {gold}},
+                                         {"hourglass", "\u23F3", {gold}},
+                                         {"stopwatch", "\u23F1", {blue, red, white}},
+                                         {"dice", "\U0001F3B2", {white, red}},
+                                         {"film", "\U0001F3AC", {black, white}}}};
+    constexpr int Side = 64;
+    const char* asset = "Assets/GameMain/UI/UguiSprite/CommonIcons/Mark.png";
+    std::array<Surface, cases.size()> drawn;
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.emblem);
+        Surface& s = drawn[i];
+        ASSERT_TRUE(Draw(style, asset, {{"draw", "icon"}, {"emblem", c.emblem}}, Side, Side, s, error)) << error;
+        Surface glyph;
+        ASSERT_TRUE(Draw(style, asset, {{"draw", "icon"}, {"glyph", c.glyph}}, Side, Side, glyph, error)) << error;
+        EXPECT_GT(Differing(s, glyph, 0, 0, Side, Side), Side * Side / 4) << "it is not the glyph " << c.glyph;
+        int opaque = 0, dark = 0;
+        std::vector<int> coloured(c.colours.size(), 0);
+        const unsigned char* data = cairo_image_surface_get_data(s.surface.get());
+        const int stride = cairo_image_surface_get_stride(s.surface.get());
+        for (int y = 0; y < Side; ++y)
+            for (int x = 0; x < Side; ++x)
+            {
+                const unsigned char* px = data + y * stride + x * 4;
+                if (px[3] < 220) continue;
+                ++opaque;
+                const Pixel p{px[2], px[1], px[0]};
+                dark += p[0] < 90 && p[1] < 70 && p[2] < 90;
+                for (size_t k = 0; k < c.colours.size(); ++k)
+                    coloured[k] += c.colours[k](p);
+            }
+        EXPECT_GT(opaque, Side * Side / 6) << "the mark reads at its size";
+        EXPECT_GT(dark, Side) << "the mark has the kit's outline";
+        for (size_t k = 0; k < coloured.size(); ++k)
+            EXPECT_GT(coloured[k], opaque / 40) << "colour " << k << " shows";
+        const Span span = OpaqueSpan(s);
+        EXPECT_GT(span.x0, 0);
+        EXPECT_GT(span.y0, 0);
+        EXPECT_LT(span.x1, Side - 1);
+        EXPECT_LT(span.y1, Side - 1) << "it keeps inside its box";
+    }
+    for (size_t i = 0; i < cases.size(); ++i)
+        for (size_t j = i + 1; j < cases.size(); ++j)
+            EXPECT_GT(Differing(drawn[i], drawn[j], 0, 0, Side, Side), Side * Side / 8)
+                << cases[i].emblem << " and " << cases[j].emblem << " look alike";
+}

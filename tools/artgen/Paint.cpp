@@ -5600,9 +5600,8 @@ void Leaves(cairo_t* cr, const Style& style)
     cairo_move_to(cr, -40, 4);
     cairo_curve_to(cr, -30, -22, 10, -30, 26, -18);
     cairo_curve_to(cr, 38, -8, 30, 8, 20, 4);
-    SetColor(cr, style.Color("white").WithAlpha(0.9));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    OutlinedStroke(cr, style, 3, style.Color("white"));
+    cairo_new_path(cr);
     Leaf(cr, style, -26, 38, 32, -10);
     Leaf(cr, style, -8, -14, -36, -40);
 }

@@ -2751,6 +2751,8 @@ bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std:
     return true;
 }
 
+bool BoardFlyer(cairo_t* cr, const Style& style, const Picture& p, const std::string& material, const Wear& wear);
+
 bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string& error)
 {
     const std::string material = Str(p.params, "material", "crate");
@@ -2767,6 +2769,7 @@ bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, st
         return true;
     }
     if (BoardCreature(cr, style, p, material, wear)) return true;
+    if (BoardFlyer(cr, style, p, material, wear)) return true;
     // A blocker fills its cell as a piece does, outlined so it stands off the board.
     const double x = p.w * 0.06, y = p.h * 0.06, w = p.w * 0.88, h = p.h * 0.88, cx = p.w / 2, cy = p.h / 2;
     const Rgba c = style.Color(Str(p.params, "color", material == "ice" ? "ice" : "wood"));
@@ -4688,6 +4691,8 @@ bool PrizeEmblem(cairo_t* cr, const Style& style, const std::string& emblem, con
 bool PeopleEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s);
 bool TabEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s);
 bool ItemEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s);
+bool StoryEmblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
+                 double cy, double s);
 bool NoticeEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s);
 bool SeaEmblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
                double cy, double s);
@@ -4732,6 +4737,7 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
     if (PeopleEmblem(cr, style, emblem, cx, cy, s)) return true;
     if (TabEmblem(cr, style, emblem, cx, cy, s)) return true;
     if (ItemEmblem(cr, style, emblem, cx, cy, s)) return true;
+    if (StoryEmblem(cr, style, emblem, params, cx, cy, s)) return true;
     if (NoticeEmblem(cr, style, emblem, cx, cy, s)) return true;
     if (SeaEmblem(cr, style, emblem, params, cx, cy, s)) return true;
     if (PrizeEmblem(cr, style, emblem, params, cx, cy, s)) return true;
@@ -5341,6 +5347,745 @@ void SeaWaves(cairo_t* cr, const Style& style, double cx, double cy, double s)
     cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
     cairo_set_line_width(cr, s * 0.018);
     cairo_stroke(cr);
+}
+
+// [flyers and story] --------------------------------------------------------------------------
+
+// The style with its outline as wide on the page as at a hundred units, for a painter that draws
+// in a frame of a hundred units scaled to a picture of `units` pixels.
+Style FrameStyle(const Style& style, double units)
+{
+    Style k = style;
+    k.outlineWidth = style.outlineWidth * 100 / std::max(units, 1.0);
+    return k;
+}
+
+// A butterfly seen from above, wings spread, its body on (x, y), k of a cell wide: fore wings
+// lit from the body out to a darker rim dotted white, hind wings a shade deeper, a dark body
+// with a lit head and two curled feelers.
+void Butterfly(cairo_t* cr, const Style& style, const Rgba& wing, double x, double y, double k)
+{
+    const double ow = style.outlineWidth;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, k, k);
+    const auto fore = [cr]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 2, -4);
+        cairo_curve_to(cr, 10, -26, 30, -38, 41, -31);
+        cairo_curve_to(cr, 48, -25, 42, -9, 31, -2);
+        cairo_curve_to(cr, 22, 2, 10, 3, 2, 2);
+        cairo_close_path(cr);
+    };
+    const auto hind = [cr]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 2, 0);
+        cairo_curve_to(cr, 18, -1, 33, 6, 31, 19);
+        cairo_curve_to(cr, 29, 31, 14, 33, 8, 25);
+        cairo_curve_to(cr, 4, 19, 2, 10, 2, 0);
+        cairo_close_path(cr);
+    };
+    const auto rim = [&](const std::function<void()>& path, const Rgba& c, double width)
+    {
+        cairo_save(cr);
+        path();
+        cairo_clip(cr);
+        path();
+        SetColor(cr, c);
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    };
+    for (const double side : {-1.0, 1.0})
+    {
+        cairo_save(cr);
+        cairo_scale(cr, side, 1);
+        hind();
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 2);
+        cairo_stroke_preserve(cr);
+        FillRadial(cr, 4, 4, 2, 6, 6, 30, wing.Lighter(0.3), wing.Darker(0.3));
+        rim(hind, wing.Darker(0.5), 7);
+        fore();
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 2);
+        cairo_stroke_preserve(cr);
+        FillRadial(cr, 6, -6, 2, 8, -8, 42, wing.Lighter(0.5), wing.Darker(0.15));
+        rim(fore, wing.Darker(0.5), 8);
+        // veins from the body out, and the rims' white dots
+        cairo_new_path(cr);
+        cairo_move_to(cr, 4, -3);
+        cairo_curve_to(cr, 16, -14, 26, -24, 36, -28);
+        cairo_move_to(cr, 5, -1);
+        cairo_curve_to(cr, 18, -6, 30, -10, 40, -16);
+        cairo_move_to(cr, 5, 3);
+        cairo_curve_to(cr, 14, 8, 20, 16, 22, 26);
+        SetColor(cr, wing.Darker(0.45).WithAlpha(0.55));
+        cairo_set_line_width(cr, 1.3);
+        cairo_stroke(cr);
+        for (const auto& [dx, dy, r] : {std::array{39.0, -28.0, 2.0},
+                                        {42.5, -21.0, 1.7},
+                                        {40.0, -13.0, 1.5},
+                                        {34.0, -6.0, 1.4},
+                                        {28.0, 22.0, 1.6},
+                                        {22.0, 28.0, 1.5},
+                                        {13.0, 28.0, 1.3}})
+        {
+            cairo_new_path(cr);
+            cairo_arc(cr, dx, dy, r, 0, 2 * Pi);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
+            cairo_fill(cr);
+        }
+        Gloss(cr, 20, -20, 8, 3, -0.6, 0.45);
+        // a feeler curling out to its knob
+        cairo_new_path(cr);
+        cairo_move_to(cr, 1.5, -16);
+        cairo_curve_to(cr, 3, -24, 6, -30, 11, -34);
+        OutlinedStroke(cr, style, 1.8, style.Color("ink").Lighter(0.2));
+        cairo_new_path(cr);
+        cairo_arc(cr, 11.5, -34.5, 2.6, 0, 2 * Pi);
+        FillAndOutline(cr, style, -37, -32, style.Color("ink").Lighter(0.3));
+        cairo_restore(cr);
+    }
+    const Rgba body = style.Color("ink").Lighter(0.22);
+    cairo_new_path(cr);
+    EllipseArc(cr, 0, 5, 4.2, 17, 0, 2 * Pi);
+    cairo_close_path(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, -4, 0, 4, 0, body.Lighter(0.35), body);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, -14, 5.5, 0, 2 * Pi);
+    SetColor(cr, style.outline);
+    cairo_stroke_preserve(cr);
+    FillRadial(cr, -2, -16, 0.5, 0, -14, 5.5, body.Lighter(0.5), body);
+    Gloss(cr, -1.8, -16, 1.8, 1.1, -0.5, 0.7);
+    cairo_restore(cr);
+}
+
+// The lamp box the butterflies sit in, filling a frame of a hundred units: a wooden frame with
+// gold corners round a glowing glass, grass and two blooms inside.
+void LightBox(cairo_t* cr, const Style& style)
+{
+    const double ow = style.outlineWidth;
+    const Rgba wood = style.Color("wood"), gold = style.Color("gold");
+    Shadow(cr, 50, 96, 44, 4, 0.35);
+    RoundRect(cr, 3, 3, 94, 92, 10);
+    OutlinedLitFill(cr, style, ow, 0, 3, 0, 95, wood.Lighter(0.3), wood.Darker(0.3));
+    cairo_new_path(cr);
+    const auto glass = [cr] { RoundRect(cr, 12, 12, 76, 74, 6); };
+    glass();
+    FillRadial(cr, 50, 44, 4, 50, 50, 58, style.Color("cream").Lighter(0.4), style.Color("#bfe7b0"));
+    cairo_new_path(cr);
+    cairo_save(cr);
+    glass();
+    cairo_clip(cr);
+    // the meadow inside
+    cairo_new_path(cr);
+    cairo_move_to(cr, 10, 74);
+    cairo_curve_to(cr, 30, 66, 60, 76, 90, 68);
+    cairo_line_to(cr, 90, 90);
+    cairo_line_to(cr, 10, 90);
+    cairo_close_path(cr);
+    const Rgba grass = style.Color("grass");
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 1.4);
+    cairo_stroke_preserve(cr);
+    LitFill(cr, 0, 68, 0, 90, grass.Lighter(0.2), grass.Darker(0.2));
+    cairo_new_path(cr);
+    Leaf(cr, style, 22, 78, 16, 62);
+    Bloom(cr, style, 24, 64, 7);
+    Leaf(cr, style, 78, 76, 86, 62);
+    Bloom(cr, style, 77, 62, 6);
+    // the glass's sheen: two slanted streaks
+    for (const auto& [x0, w] : {std::pair{18.0, 10.0}, {34.0, 4.0}})
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0, 12);
+        cairo_line_to(cr, x0 + w, 12);
+        cairo_line_to(cr, x0 + w - 16, 86);
+        cairo_line_to(cr, x0 - 16, 86);
+        cairo_close_path(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    glass();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow);
+    cairo_stroke(cr);
+    // the wood's grain and the gold corners
+    cairo_move_to(cr, 14, 7.5);
+    cairo_line_to(cr, 86, 7.5);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    for (const auto& [x, y] : {std::pair{8.0, 8.0}, {92.0, 8.0}, {8.0, 90.0}, {92.0, 90.0}})
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, x, y, 4.2, 0, 2 * Pi);
+        FillAndOutline(cr, style, y - 4, y + 4, gold);
+        Gloss(cr, x - 1.2, y - 1.4, 1.4, 0.9, -0.5, 0.8);
+    }
+}
+
+// The butterfly balloon on its cell: a round pink balloon with a butterfly sitting on it, tied
+// at the knot to a short curl of string.
+void ButterflyBalloon(cairo_t* cr, const Style& style, const Rgba& skin, const Rgba& wing)
+{
+    const double ow = style.outlineWidth;
+    Shadow(cr, 50, 94, 20, 3.5, 0.3);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 50, 82);
+    cairo_curve_to(cr, 44, 86, 56, 90, 49, 96);
+    OutlinedStroke(cr, style, 1.8, style.Color("white"));
+    cairo_new_path(cr);
+    cairo_move_to(cr, 50, 77);
+    cairo_line_to(cr, 55, 84);
+    cairo_line_to(cr, 45, 84);
+    cairo_close_path(cr);
+    FillAndOutline(cr, style, 77, 84, skin.Darker(0.15));
+    // the body: an egg, wider above
+    const auto body = [cr]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 50, 79);
+        cairo_curve_to(cr, 24, 74, 10, 54, 10, 39);
+        cairo_curve_to(cr, 10, 16, 29, 3, 50, 3);
+        cairo_curve_to(cr, 71, 3, 90, 16, 90, 39);
+        cairo_curve_to(cr, 90, 54, 76, 74, 50, 79);
+        cairo_close_path(cr);
+    };
+    body();
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 2);
+    cairo_stroke_preserve(cr);
+    FillRadial(cr, 36, 24, 3, 50, 42, 44, skin.Lighter(0.5), skin.Darker(0.2));
+    cairo_new_path(cr);
+    Gloss(cr, 32, 22, 8, 4.5, -0.7, 0.7);
+    Gloss(cr, 24, 36, 2.5, 2, 0, 0.55);
+    Butterfly(cr, style, wing, 54, 45, 0.62);
+}
+
+// A corded line from the top edge to the bottom one, the link between two butterfly balloons
+// (turned by the board for a link across).
+void FlyerLine(cairo_t* cr, const Style& style, const Rgba& twist)
+{
+    cairo_new_path(cr);
+    cairo_move_to(cr, 50, -2);
+    cairo_line_to(cr, 50, 102);
+    OutlinedStroke(cr, style, 7, style.Color("white"));
+    cairo_save(cr);
+    cairo_rectangle(cr, 46.5, -2, 7, 104);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (double y = -4; y < 104; y += 9)
+    {
+        cairo_move_to(cr, 44, y);
+        cairo_line_to(cr, 56, y + 6);
+    }
+    SetColor(cr, twist);
+    cairo_set_line_width(cr, 2.6);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// The butterflies' board pieces by their material, drawn in a frame of a hundred units (the
+// light box's picture spans its three cells, so its lines keep a cell's width): false for a
+// material that is none of them.
+bool BoardFlyer(cairo_t* cr, const Style& style, const Picture& p, const std::string& material, const Wear&)
+{
+    static const std::array<const char*, 4> flyers = {"butterfly", "flyerballoon", "lightbox", "flyerline"};
+    if (std::find(flyers.begin(), flyers.end(), material) == flyers.end()) return false;
+    const Style k = FrameStyle(style, p.w);
+    cairo_save(cr);
+    cairo_scale(cr, p.w / 100, p.h / 100);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const Rgba wing = style.Color(Str(p.params, "wing", "orange"));
+    if (material == "butterfly")
+    {
+        Shadow(cr, 50, 90, 30, 4, 0.25);
+        Butterfly(cr, k, style.Color(Str(p.params, "color", "orange")), 50, 52, 1.02);
+    }
+    else if (material == "flyerballoon")
+        ButterflyBalloon(cr, k, style.Color(Str(p.params, "color", "pink")), wing);
+    else if (material == "lightbox")
+    {
+        LightBox(cr, k);
+        if (Flag(p.params, "flyer")) Butterfly(cr, k, wing, 50, 44, 0.78);
+    }
+    else
+        FlyerLine(cr, k, style.Color(Str(p.params, "color", "pink")));
+    cairo_restore(cr);
+    return true;
+}
+
+// A white dove flying to the right: the far wing raised behind, the near one raised in front,
+// each ending in a fan of round feathers; a fanned tail, an orange beak and a rosy cheek.
+void Dove(cairo_t* cr, const Style& style)
+{
+    const Rgba white = style.Color("white"), shade = style.Color("#cfdcef");
+    cairo_scale(cr, 0.92, 0.92); // the beak's tip to the tail's end keeps inside the frame
+    // a wing from its root (rx, ry) up to the tip (tx, ty) on its leading edge, its feathers'
+    // round ends coming back down to (bx, by)
+    const auto wing = [&](double rx, double ry, double tx, double ty, double bx, double by, const Rgba& c)
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, rx, ry);
+        cairo_curve_to(cr, rx + 2, ry - (ry - ty) * 0.6, tx + 10, ty + 4, tx, ty);
+        for (int i = 1; i <= 4; ++i)
+        {
+            const double t0 = (i - 1) / 4.0, t1 = i / 4.0;
+            const double x0 = tx + (bx - tx) * t0, y0 = ty + (by - ty) * t0;
+            const double x1 = tx + (bx - tx) * t1, y1 = ty + (by - ty) * t1;
+            // each feather's end bulges out, away from the wing
+            const double dx = x1 - x0, dy = y1 - y0, nx = dy * 0.7, ny = -dx * 0.7;
+            cairo_curve_to(cr, x0 - nx, y0 - ny, x1 - nx, y1 - ny, x1, y1);
+        }
+        cairo_curve_to(cr, bx + 6, by + 6, rx - 6, ry + 2, rx, ry);
+        cairo_close_path(cr);
+        FillOverOutline(cr, style, ty, ry + 4, c);
+        cairo_new_path(cr);
+    };
+    wing(14, -4, 22, -44, 2, -18, shade);
+    // the tail's fan
+    cairo_new_path(cr);
+    cairo_move_to(cr, -18, 2);
+    cairo_line_to(cr, -44, -6);
+    cairo_curve_to(cr, -48, 0, -48, 8, -44, 14);
+    cairo_line_to(cr, -16, 14);
+    cairo_close_path(cr);
+    FillOverOutline(cr, style, -6, 14, shade.Lighter(0.4));
+    cairo_new_path(cr);
+    cairo_move_to(cr, -44, 4);
+    cairo_line_to(cr, -30, 6);
+    cairo_move_to(cr, -42, -2);
+    cairo_line_to(cr, -30, 3);
+    SetColor(cr, shade.Darker(0.2));
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    // the body, plump, and the head
+    cairo_new_path(cr);
+    cairo_move_to(cr, -24, 6);
+    cairo_curve_to(cr, -14, -6, 12, -10, 24, -8);
+    cairo_curve_to(cr, 26, -18, 36, -22, 42, -16);
+    cairo_curve_to(cr, 48, -10, 44, 0, 38, 6);
+    cairo_curve_to(cr, 28, 22, -6, 24, -24, 6);
+    cairo_close_path(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 2);
+    cairo_stroke_preserve(cr);
+    FillRadial(cr, 24, -10, 2, 14, 2, 34, white, shade);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 44, -14);
+    cairo_line_to(cr, 53, -10);
+    cairo_line_to(cr, 44, -6);
+    cairo_close_path(cr);
+    FillAndOutline(cr, style, -14, -6, style.Color("orange"));
+    cairo_new_path(cr);
+    cairo_arc(cr, 37, -13, 2.5, 0, 2 * Pi);
+    SetColor(cr, style.outline);
+    cairo_fill(cr);
+    cairo_arc(cr, 37.7, -13.8, 0.9, 0, 2 * Pi);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_arc(cr, 36, -6, 2.8, 0, 2 * Pi);
+    SetColor(cr, style.Color("pink").WithAlpha(0.5));
+    cairo_fill(cr);
+    wing(2, -2, -26, -42, -12, -4, white);
+    Gloss(cr, -8, -22, 6, 2.2, -0.9, 0.8);
+}
+
+// A puffed white cloud on a flat bottom, lit from above with a blue shade underneath.
+void Cloud(cairo_t* cr, const Style& style)
+{
+    const auto puffs = [cr]
+    {
+        cairo_new_path(cr);
+        for (const auto& [x, y, r] :
+             {std::array{-45.0, 8.0, 20.0}, {-20.0, -8.0, 28.0}, {12.0, -15.0, 32.0}, {42.0, 4.0, 22.0}})
+        {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x, y, r, 0, 2 * Pi);
+        }
+        RoundRect(cr, -60, 2, 120, 26, 13);
+    };
+    puffs();
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 2);
+    cairo_stroke(cr);
+    puffs();
+    VerticalGradient(cr, -47, 28, style.Color("white"), style.Color("#d3e6fb"));
+    cairo_fill(cr);
+    cairo_save(cr);
+    puffs();
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    RoundRect(cr, -62, 16, 124, 14, 7);
+    SetColor(cr, style.Color("#b9d3f2").WithAlpha(0.8));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    Gloss(cr, 4, -32, 12, 5, -0.25, 0.9);
+    Gloss(cr, -26, -22, 7, 3.5, -0.4, 0.8);
+}
+
+// Two leaves blown off their twig, tumbling on a curl of wind.
+void Leaves(cairo_t* cr, const Style& style)
+{
+    cairo_new_path(cr);
+    cairo_move_to(cr, -40, 4);
+    cairo_curve_to(cr, -30, -22, 10, -30, 26, -18);
+    cairo_curve_to(cr, 38, -8, 30, 8, 20, 4);
+    OutlinedStroke(cr, style, 3, style.Color("white"));
+    cairo_new_path(cr);
+    Leaf(cr, style, -26, 38, 32, -10);
+    Leaf(cr, style, -8, -14, -36, -40);
+}
+
+// The five-stars pop: five gold stars fanned in an arc over a burst of light and confetti.
+void FivePop(cairo_t* cr, const Style& style)
+{
+    const Rgba gold = style.Color("gold");
+    cairo_save(cr);
+    for (int i = 0; i < 12; ++i)
+    {
+        const double a = i * Pi / 6;
+        cairo_move_to(cr, 0, 6);
+        cairo_arc(cr, 0, 6, 50, a - 0.12, a + 0.12);
+        cairo_close_path(cr);
+    }
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 6, 4, 0, 6, 50);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.7, 0.9);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.85, 0.4, 0);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+    static const std::array<const char*, 5> bits = {"red", "blue", "green", "pink", "purple"};
+    for (int i = 0; i < 10; ++i)
+    {
+        const double a = -Pi / 2 + (i - 4.5) * 0.62, r = 34 + (i % 3) * 5;
+        cairo_save(cr);
+        cairo_translate(cr, std::cos(a) * r, 10 + std::sin(a) * r * 0.9);
+        cairo_rotate(cr, i * 0.9);
+        RoundRect(cr, -3.2, -1.6, 6.4, 3.2, 1.2);
+        cairo_restore(cr);
+        SetColor(cr, style.Color(bits[static_cast<size_t>(i % 5)]));
+        cairo_fill_preserve(cr);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, style.outlineWidth * 0.5);
+        cairo_stroke(cr);
+    }
+    // the stars, the middle one the largest and highest
+    for (const auto& [x, y, s] : {std::array{-38.0, 14.0, 18.0},
+                                  {38.0, 14.0, 18.0},
+                                  {-21.0, -4.0, 24.0},
+                                  {21.0, -4.0, 24.0},
+                                  {0.0, -14.0, 32.0}})
+        BevelStar(cr, style, gold, x, y, s);
+}
+
+void ChefHat(cairo_t* cr, const Style& style, double band, double r, double line);
+
+// The master chef's prize box: a red tin with a gold-rimmed lid, a steel handle, two gold
+// latches and the chef's white hat on its front.
+void ChefBox(cairo_t* cr, const Style& style)
+{
+    const Rgba red = style.Color("red"), gold = style.Color("gold"), steel = style.Color("steel");
+    Shadow(cr, 0, 40, 42, 5, 0.35);
+    // the handle's arch
+    cairo_new_path(cr);
+    cairo_move_to(cr, -18, -24);
+    cairo_line_to(cr, -18, -34);
+    cairo_curve_to(cr, -18, -40, 18, -40, 18, -34);
+    cairo_line_to(cr, 18, -24);
+    OutlinedStroke(cr, style, 6, steel.Lighter(0.2));
+    cairo_new_path(cr);
+    RoundRect(cr, -40, -8, 80, 46, 6);
+    FillAndOutline(cr, style, -8, 38, red);
+    RoundRect(cr, -44, -26, 88, 22, 6);
+    FillAndOutline(cr, style, -26, -4, red.Lighter(0.1));
+    // the lid's gold rim and a sheen along its top
+    RoundRect(cr, -44, -8, 88, 6, 3);
+    FillAndOutline(cr, style, -8, -2, gold);
+    cairo_move_to(cr, -36, -21);
+    cairo_line_to(cr, 20, -21);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
+    cairo_set_line_width(cr, 2.4);
+    cairo_stroke(cr);
+    for (const double x : {-28.0, 28.0})
+    {
+        RoundRect(cr, x - 5, -10, 10, 14, 2.5);
+        FillAndOutline(cr, style, -10, 4, gold);
+        cairo_arc(cr, x, 0, 1.6, 0, 2 * Pi);
+        SetColor(cr, gold.Darker(0.45));
+        cairo_fill(cr);
+    }
+    // the hat on a cream plate
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 16, 16, 0, 2 * Pi);
+    FillAndOutline(cr, style, 0, 32, gold);
+    cairo_arc(cr, 0, 16, 12.5, 0, 2 * Pi);
+    SetColor(cr, gold.Darker(0.25));
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, -25, -7);
+    cairo_scale(cr, 0.5, 0.5);
+    ChefHat(cr, style, 58, 14, style.outlineWidth * 0.8 / 0.5);
+    cairo_restore(cr);
+}
+
+// A story's book, shut: a cover of its own colour with the story's number on a gold medal,
+// gold corners, the pages' edge on the right and a ribbon hanging out below.
+void StoryBook(cairo_t* cr, const Style& style, const Rgba& cover, const std::string& number)
+{
+    const Rgba gold = style.Color("gold");
+    Shadow(cr, 2, 44, 38, 5, 0.35);
+    // the ribbon under the pages
+    cairo_new_path(cr);
+    cairo_move_to(cr, 14, 36);
+    cairo_line_to(cr, 14, 47);
+    cairo_line_to(cr, 18, 43);
+    cairo_line_to(cr, 22, 47);
+    cairo_line_to(cr, 22, 36);
+    cairo_close_path(cr);
+    FillAndOutline(cr, style, 36, 47, style.Color("red"));
+    // the pages' edge
+    RoundRect(cr, -30, -40, 66, 80, 6);
+    FillAndOutline(cr, style, -40, 40, style.Color("paper"));
+    cairo_new_path(cr);
+    for (double y = -30; y <= 32; y += 6)
+    {
+        cairo_move_to(cr, 32, y);
+        cairo_line_to(cr, 35, y);
+    }
+    SetColor(cr, style.Color("brown").Lighter(0.4));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    // the cover and its spine
+    RoundRect(cr, -36, -44, 66, 82, 6);
+    FillAndOutline(cr, style, -44, 38, cover);
+    cairo_rectangle(cr, -36, -44, 11, 82);
+    cairo_save(cr);
+    RoundRect(cr, -36, -44, 66, 82, 6);
+    cairo_clip(cr);
+    cairo_rectangle(cr, -36, -44, 11, 82);
+    SetColor(cr, cover.Darker(0.3));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -25, -43);
+    cairo_line_to(cr, -25, 37);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 0.6);
+    cairo_stroke(cr);
+    for (const double y : {-34.0, 28.0})
+    {
+        cairo_rectangle(cr, -36, y - 2, 11, 4);
+        SetColor(cr, gold);
+        cairo_fill(cr);
+    }
+    // an inset border and the gold corners
+    RoundRect(cr, -20, -37, 44, 68, 4);
+    SetColor(cr, cover.Lighter(0.35).WithAlpha(0.8));
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    RoundRect(cr, -36, -44, 66, 82, 6);
+    cairo_clip(cr);
+    for (const double y : {-44.0, 38.0})
+    {
+        const double in = y < 0 ? 13 : -13;
+        cairo_new_path(cr);
+        cairo_move_to(cr, 30, y);
+        cairo_line_to(cr, 30, y + in);
+        cairo_line_to(cr, 17, y);
+        cairo_close_path(cr);
+        FillAndOutline(cr, style, std::min(y, y + in), std::max(y, y + in), gold);
+    }
+    cairo_restore(cr);
+    // the medal with the number
+    cairo_new_path(cr);
+    cairo_arc(cr, 2, -4, 16, 0, 2 * Pi);
+    FillAndOutline(cr, style, -20, 12, gold);
+    cairo_new_path(cr);
+    cairo_arc(cr, 2, -4, 12, 0, 2 * Pi);
+    SetColor(cr, gold.Darker(0.25));
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    Words(cr, style, number, 2, -4, 20, 20, style.Color("white"), style.outline, style.outlineWidth * 1.2);
+    Gloss(cr, -12, -36, 8, 2, 0, 0.45);
+}
+
+// A story's banner, "across" times as wide as high: its book standing at the left on a cloth
+// of the book's colour framed in gold, a soft light in the middle where the play mark sits and
+// three stars at the right; "across" 1 is the book alone.
+void StoryCover(cairo_t* cr, const Style& style, const Rgba& cover, const std::string& number, double across)
+{
+    if (across <= 1)
+    {
+        StoryBook(cr, style, cover, number);
+        return;
+    }
+    const double half = across * 50 - 4;
+    const Rgba back = cover.Darker(0.2), gold = style.Color("gold");
+    RoundRect(cr, -half, -46, half * 2, 92, 14);
+    FillAndOutline(cr, style, -46, 46, back);
+    cairo_save(cr);
+    RoundRect(cr, -half, -46, half * 2, 92, 14);
+    cairo_clip(cr);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 4, 0, 0, 70);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.96, 0.8, 0.45);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.96, 0.8, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+    RoundRect(cr, -half + 7, -39, half * 2 - 14, 78, 9);
+    SetColor(cr, gold);
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, -half + 16, -32);
+    cairo_line_to(cr, half - 16, -32);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, -half + 52, 2);
+    cairo_scale(cr, 0.9, 0.9);
+    StoryBook(cr, style, cover, number);
+    cairo_restore(cr);
+    for (const auto& [x, y, size] : {std::array{-58.0, -6.0, 26.0}, {-36.0, 12.0, 18.0}, {-78.0, 14.0, 16.0}})
+        BevelStar(cr, style, gold, half + x, y, size);
+}
+
+// Asking the neighbours: a white speech bubble with three dots over an orange one behind it.
+void SpeechBubbles(cairo_t* cr, const Style& style)
+{
+    const auto bubble = [&](double x, double y, double w, double h, double tail, const Rgba& c)
+    {
+        const auto body = [&] { RoundRect(cr, x - w / 2, y - h / 2, w, h, h * 0.45); };
+        const auto point = [&]
+        {
+            cairo_move_to(cr, x + tail * w * 0.18, y + h / 2 - 3);
+            cairo_line_to(cr, x + tail * w * 0.42, y + h / 2 + h * 0.34);
+            cairo_line_to(cr, x + tail * w * 0.02, y + h / 2 - 3);
+            cairo_close_path(cr);
+        };
+        cairo_new_path(cr);
+        body();
+        point();
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, style.outlineWidth * 2);
+        cairo_stroke(cr);
+        for (const auto& part : {std::function<void()>(body), std::function<void()>(point)})
+        {
+            cairo_new_path(cr);
+            part();
+            VerticalGradient(cr, y - h / 2, y + h / 2, c.Lighter(0.35), c.Darker(0.2));
+            cairo_fill(cr);
+        }
+    };
+    bubble(14, -16, 58, 40, 1, style.Color("orange"));
+    bubble(-8, 8, 70, 48, -1, style.Color("white"));
+    Gloss(cr, -26, -8, 9, 2.6, 0, 0.9);
+    for (const double x : {-26.0, -8.0, 10.0})
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, x, 9, 5, 0, 2 * Pi);
+        FillAndOutline(cr, style, 4, 14, style.Color("blue"));
+    }
+}
+
+// The old key: a gold bow with a clover hole, a long shank and its bit, lying on the slant.
+void OldKey(cairo_t* cr, const Style& style)
+{
+    const Rgba gold = style.Color("gold");
+    cairo_save(cr);
+    cairo_translate(cr, -3, 2);
+    cairo_rotate(cr, -Pi / 4);
+    cairo_scale(cr, 0.86, 0.86);
+    // the shank and the bit, under the bow
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -8, -5, 56, 10);
+    cairo_rectangle(cr, 34, 4, 7, 13);
+    cairo_rectangle(cr, 44, 4, 6, 18);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    FillOverOutline(cr, style, -5, 22, gold);
+    cairo_move_to(cr, -4, -2);
+    cairo_line_to(cr, 46, -2);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    // the bow: three lobes round a hole
+    const auto bow = [cr]
+    {
+        cairo_new_path(cr);
+        for (const auto& [x, y] : {std::pair{-26.0, -10.0}, {-26.0, 10.0}, {-40.0, 0.0}})
+        {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x, y, 11, 0, 2 * Pi);
+        }
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, -24, 0, 12, 0, 2 * Pi);
+    };
+    bow();
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 2);
+    cairo_stroke(cr);
+    bow();
+    FillRadial(cr, -34, -10, 2, -30, 0, 24, gold.Lighter(0.5), gold.Darker(0.2));
+    cairo_new_path(cr);
+    cairo_arc(cr, -29, 0, 6, 0, 2 * Pi);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, gold.Darker(0.55));
+    cairo_fill(cr);
+    Gloss(cr, -32, -14, 5, 2, 0, 0.7);
+    cairo_restore(cr);
+}
+
+// The story's and the menu's pictures, each drawn in a frame of a hundred units about (cx, cy)
+// scaled to s: "dove", "cloud", "leaves", "fivepop", "chefbox", "book" (the story's cover in
+// "ink" with its "cover" number), "speech" and "key".
+bool StoryEmblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
+                 double cy, double s)
+{
+    static const std::array<const char*, 8> names = {"dove",    "cloud", "leaves", "fivepop",
+                                                     "chefbox", "book",  "speech", "key"};
+    if (std::find(names.begin(), names.end(), emblem) == names.end()) return false;
+    const Style k = FrameStyle(style, s);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, s / 100, s / 100);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (emblem == "dove")
+        Dove(cr, k);
+    else if (emblem == "cloud")
+        Cloud(cr, k);
+    else if (emblem == "leaves")
+        Leaves(cr, k);
+    else if (emblem == "fivepop")
+        FivePop(cr, k);
+    else if (emblem == "chefbox")
+        ChefBox(cr, k);
+    else if (emblem == "book")
+        StoryCover(cr, k, style.Color(Str(params, "ink", "red")), Str(params, "cover", ""), Num(params, "across", 1));
+    else if (emblem == "speech")
+        SpeechBubbles(cr, k);
+    else
+        OldKey(cr, k);
+    cairo_restore(cr);
+    return true;
 }
 
 bool SeaEmblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,

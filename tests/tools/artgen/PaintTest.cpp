@@ -1308,3 +1308,101 @@ TEST(PaintTest, TheItemMarksArePaintedEachInItsOwnColour)
             EXPECT_GT(Differing(drawn[i], drawn[j], 0, 0, Side, Side), Side * Side / 8)
                 << cases[i].emblem << " and " << cases[j].emblem << " look alike";
 }
+
+// The butterflies on the board and the story's and menu's pictures, each through the rule that
+// draws it (its variant picked and its caption put in, as the art build does): painted, not a
+// glyph, drawn inside its picture with the top corners clear, and no two pictures of one family
+// alike (the balloon and its goal, the light box and its butterflies of each colour, each
+// story's book).
+TEST(PaintTest, TheFlyersAndTheStorysPicturesArePaintedAndEachOfAFamilyIsItsOwn)
+{
+    const std::filesystem::path art = std::filesystem::path(ORVIK_CONTENT_DIR) / "art";
+    ArtGen::Style style;
+    ArtGen::Recipes recipes;
+    std::string error;
+    ASSERT_TRUE(ArtGen::ReadStyle(nlohmann::json::parse(std::ifstream(art / "style.json")), style, error)) << error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(art))
+        if (e.path().extension() == ".json" && e.path().filename() != "style.json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files)
+        ASSERT_TRUE(ArtGen::ReadRecipes(nlohmann::json::parse(std::ifstream(f)), f.filename().string(), recipes, error))
+            << error;
+    const std::string board = "Assets/GameMain/MatchRuntime/", game = "Assets/GameMain/";
+    struct Family
+    {
+        const char* name;
+        std::vector<std::string> pictures;
+        double filled; // the share of the picture its drawing covers at least
+    };
+    std::vector<std::string> books;
+    for (int i = 1; i <= 9; ++i)
+        books.push_back(game + "Sprites/Drama/drama_" + std::to_string(i) + ".png");
+    std::vector<std::string> lightBox = {board + "Prefabs/ButterflyLightBox.prefab"};
+    for (const char* skin : {"red", "yellow", "blue", "green", "bblue", "pink"})
+        lightBox.push_back(board + "Prefabs/ButterflyLightBox.skin-" + skin + ".png");
+    const std::vector<Family> families = {
+        {"butterfly balloon", {board + "Prefabs/ButterflyBalloon.prefab", board + "Sprites/butterflyBottom.png"}, 0.08},
+        {"butterfly balloon goal",
+         {board + "Sprites/TargetItem/icon_butterfly.png", game + "UI/UguiSprite/atlas_TargetItem/icon_butterfly.png"},
+         0.3},
+        {"light box goal",
+         {board + "Sprites/TargetItem/butterflybox.png", game + "UI/UguiSprite/atlas_TargetItem/butterflybox.png"},
+         0.5},
+        {"light box and its butterflies", lightBox, 0.25},
+        {"menu's bird and cloud", {game + "Prefabs/Menu/bird.prefab", game + "Prefabs/Menu/cloud.prefab"}, 0.2},
+        {"sign-in's leaves", {game + "Prefabs/Sign/SpineLeaf.prefab"}, 0.1},
+        {"five-stars pop", {game + "Sprites/CG/FivePop.png"}, 0.15},
+        {"master chef's box", {game + "Prefabs/MasterChef/MasterChefBox.prefab"}, 0.3},
+        {"story books", books, 0.3},
+        {"task pictures",
+         {game + "Sprites/Task/task_201.png", game + "Sprites/Task/task_301.png", game + "Sprites/Task/task_302.png"},
+         0.15},
+    };
+    const int unknownBefore = ArtGen::UnknownColours();
+    for (const Family& family : families)
+    {
+        SCOPED_TRACE(family.name);
+        std::vector<Surface> drawn(family.pictures.size());
+        for (size_t i = 0; i < family.pictures.size(); ++i)
+        {
+            const std::string& asset = family.pictures[i];
+            std::smatch m;
+            const ArtGen::Rule* rule = ArtGen::FindRule(recipes, asset, "", m);
+            ASSERT_NE(rule, nullptr) << "no rule draws " << asset;
+            EXPECT_FALSE(rule->fallback) << asset << " falls to a family look (" << rule->source << ")";
+            nlohmann::json params = rule->params;
+            EXPECT_EQ(params.value("glyph", ""), "") << asset << " is drawn as a glyph (" << rule->source << ")";
+            const std::string caption = m.size() > 1 ? m[1].str() : "";
+            std::smatch digits;
+            const std::string numbered = caption.empty() ? asset : caption;
+            const int number = std::regex_search(numbered, digits, std::regex("[0-9]+")) ? std::stoi(digits.str()) : 0;
+            if (const auto pick = rule->params.find("pick"); pick != rule->params.end())
+            {
+                const int n = static_cast<int>(pick->size());
+                for (const auto& [k, v] : (*pick)[static_cast<size_t>(((number - 1) % n + n) % n)].items())
+                    params[k] = v;
+            }
+            for (auto& v : params)
+                if (v.is_string() && v.get<std::string>() == "$1") v = caption;
+            ASSERT_TRUE(ArtGen::ResolvePiece(recipes, params, error)) << error;
+            const std::vector<int> size = params.value("size", std::vector<int>{100, 100});
+            Surface& s = drawn[i];
+            ASSERT_TRUE(Draw(style, asset, params, size[0], size[1], s, error, number)) << asset << ": " << error;
+            int opaque = 0;
+            for (int y = 0; y < s.h; ++y)
+                for (int x = 0; x < s.w; ++x)
+                    opaque += s.Alpha(x, y) > 200;
+            EXPECT_GT(opaque, s.w * s.h * family.filled) << asset << " draws its picture";
+            EXPECT_EQ(s.Alpha(0, 0) | s.Alpha(s.w - 1, 0), 0u) << asset << ": its top corners stay clear";
+        }
+        for (size_t i = 0; i < drawn.size(); ++i)
+            for (size_t k = i + 1; k < drawn.size(); ++k)
+                if (drawn[i].w == drawn[k].w && drawn[i].h == drawn[k].h &&
+                    family.pictures[i].substr(family.pictures[i].rfind('/')) !=
+                        family.pictures[k].substr(family.pictures[k].rfind('/')))
+                    EXPECT_GT(Differing(drawn[i], drawn[k], 0, 0, drawn[i].w, drawn[i].h), drawn[i].w * drawn[i].h / 40)
+                        << family.pictures[i] << " and " << family.pictures[k] << " are one picture";
+    }
+    EXPECT_EQ(ArtGen::UnknownColours(), unknownBefore) << "a picture asks for a colour the palette lacks";
+}

@@ -124,6 +124,23 @@ HEROES = {
     "Town/OneHourMatchBrand\\.png$": "the town's one-hour match button",
     "CommonFrames/SysFrame35\\.png$": "EditProfilePanel",
     "Shop/Advertising_1\\.png$": "the shop's free video offer",
+    "(?:butterfly|Butterfly)[^/]*\\.png$": "the board's butterfly balloon goal",
+    "Sprites/butterflyBottom\\.png$": "the board's butterfly balloons' line",
+    "/butterflybox\\.png$": "the level's goals",
+    "MatchRuntime/Prefabs/ButterflyBalloon\\.prefab$": "the board's butterfly balloon",
+    "MatchRuntime/Prefabs/ButterflyLightBox\\.prefab$": "the board's light box",
+    "MatchRuntime/Prefabs/ButterflyLightBox\\.skin-(\\w+)\\.png$": "the light box's butterflies",
+    "MatchRuntime/Prefabs/ButterflyLightBox\\.skin-bblue\\.png$": "the light box's butterflies",
+    "MatchRuntime/Prefabs/ButterflyLightBox\\.skin-pink\\.png$": "the light box's butterflies",
+    "Prefabs/Menu/bird\\.prefab$": "the start menu",
+    "Prefabs/Menu/cloud\\.prefab$": "the start menu",
+    "Prefabs/Sign/SpineLeaf\\.prefab$": "SignPanel",
+    "Sprites/CG/FivePop\\.png$": "the story's closing picture",
+    "Prefabs/MasterChef/MasterChefBox\\.prefab$": "MasterChefMain",
+    "Sprites/Drama/drama_\\d+\\.png$": "TaskPanel's stories",
+    "Sprites/Task/task_301\\.png$": "TaskPanel",
+    "Sprites/Task/task_302\\.png$": "TaskPanel",
+    "Sprites/Task/task_201\\.png$": "TaskPanel",
 }
 
 

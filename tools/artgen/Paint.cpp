@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -2888,14 +2889,21 @@ void MetalBar(cairo_t* cr, const Style& style, const Rgba& steel, double w, doub
 // shows it.
 void LouverPart(cairo_t* cr, const Style& style, const Picture& p, const Rgba& c, bool metal, const std::string& part)
 {
-    if (part == "LouverTop" || part == "bar")
+    if (part == "bar")
     {
-        if (part == "bar")
-            MetalBar(cr, style, c, p.w, p.h, p.number);
-        else
-            LouverRail(cr, style, c, p.w, p.h);
+        MetalBar(cr, style, c, p.w, p.h, p.number);
         return;
     }
+    if (part == "LouverTop")
+    {
+        LouverRail(cr, style, c, p.w, p.h);
+        return;
+    }
+    if (!part.empty() && part != "LouverBg" && part != "Louver" && part != "LouverMiddle")
+        std::fprintf(stderr,
+                     "artgen: %s: louver part \"%s\" is none of LouverBg, Louver, LouverMiddle, LouverTop, bar; "
+                     "drawn whole\n",
+                     p.asset.c_str(), part.c_str());
     cairo_save(cr);
     cairo_scale(cr, p.w / 100, p.h / 100);
     const Rgba deep = metal ? style.Color("ink") : c.Darker(0.62);
@@ -3327,7 +3335,7 @@ bool BoardCover(cairo_t* cr, const Style& style, const Picture& p, const std::st
         Chain(cr, style, wear.damage >= 1);
     else if (material == "colorbox")
         ColorBox(cr, style, color("wood"));
-    else if (material == "mailbox")
+    else if (material == "mailbox") // the stopped box's picture is named for it
         MailBox(cr, style, color("blue"), p.asset.find("_Stop.") != std::string::npos);
     else if (material == "grasstuft")
         GrassTuft(cr, style, color("grass"));

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -2752,6 +2753,658 @@ bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std:
 }
 
 bool BoardFlyer(cairo_t* cr, const Style& style, const Picture& p, const std::string& material, const Wear& wear);
+// One link of a chain at (x, y) along angle a, len long, of steel t thick: face on, a ring with
+// its hole open; edge on, a bar. Lit along its top edge.
+void ChainLink(cairo_t* cr, const Style& style, const Rgba& steel, double x, double y, double a, double len, double t,
+               bool face)
+{
+    const double ow = style.outlineWidth * 0.55, h = face ? len * 0.62 : t;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, a);
+    cairo_new_path(cr);
+    if (face)
+        RoundRect(cr, -len / 2 + t / 2, -h / 2 + t / 2, len - t, h - t, (h - t) / 2);
+    else
+    {
+        cairo_move_to(cr, -len / 2 + t / 2, 0);
+        cairo_line_to(cr, len / 2 - t / 2, 0);
+    }
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, t + ow * 2);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, face ? steel : steel.Lighter(0.15));
+    cairo_set_line_width(cr, t);
+    cairo_stroke(cr);
+    // the light along the link's upper side
+    cairo_new_path(cr);
+    if (face)
+    {
+        cairo_move_to(cr, -len / 2 + t, -h / 2 + t * 0.5);
+        cairo_line_to(cr, len / 2 - t, -h / 2 + t * 0.5);
+    }
+    else
+    {
+        cairo_move_to(cr, -len / 2 + t * 0.6, -t * 0.18);
+        cairo_line_to(cr, len / 2 - t * 0.6, -t * 0.18);
+    }
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+    cairo_set_line_width(cr, t * 0.32);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// A run of links from (x0, y0) to (x1, y1), faces and edges in turn; links within open of
+// (50, 50) are left out so the middle of the cell stays clear.
+void ChainRun(cairo_t* cr, const Style& style, const Rgba& steel, double x0, double y0, double x1, double y1,
+              double len, double t, double open)
+{
+    const double dx = x1 - x0, dy = y1 - y0, dist = std::hypot(dx, dy), a = std::atan2(dy, dx);
+    const int n = std::max(1, static_cast<int>(std::lround(dist / (len * 0.72))));
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i <= n; ++i)
+        {
+            const double x = x0 + dx * i / n, y = y0 + dy * i / n;
+            if (std::hypot(x - 50, y - 50) < open || (i % 2 == 0) != (pass == 0)) continue;
+            ChainLink(cr, style, steel, x, y, a, len, t, pass == 0);
+        }
+}
+
+// The chain over a piece, in the cell's frame of 100: two chains across the diagonals meeting in
+// a ring, the ring's hole and the gaps between the arms open so the piece under it reads. The second level lies over
+// the first: a heavier chain round the cell's edges, locked at its foot.
+void Chain(cairo_t* cr, const Style& style, bool heavy)
+{
+    const Rgba steel = style.Color("steel");
+    if (!heavy)
+    {
+        ChainRun(cr, style, steel, 8, 8, 92, 92, 16, 4.6, 17);
+        ChainRun(cr, style, steel, 92, 8, 8, 92, 16, 4.6, 17);
+        cairo_new_path(cr);
+        cairo_arc(cr, 50, 50, 13.5, 0, 2 * Pi);
+        OutlinedStroke(cr, style, 4, steel.Lighter(0.1));
+        cairo_new_path(cr);
+        cairo_arc(cr, 50, 50, 13.5, Pi * 1.05, Pi * 1.55);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.75);
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+        return;
+    }
+    const Rgba dark = steel.Darker(0.25);
+    for (const auto& [x0, y0, x1, y1] : {std::array{10.0, 9.0, 90.0, 9.0}, std::array{10.0, 91.0, 90.0, 91.0},
+                                         std::array{9.0, 10.0, 9.0, 90.0}, std::array{91.0, 10.0, 91.0, 90.0}})
+        ChainRun(cr, style, dark, x0, y0, x1, y1, 20, 6, 0);
+    // the padlock hanging from the chain's foot: its shackle, its brass body and keyhole
+    const Rgba brass = style.Color("gold");
+    cairo_new_path(cr);
+    cairo_arc(cr, 50, 82, 7, Pi, 2 * Pi);
+    OutlinedStroke(cr, style, 3.4, steel.Lighter(0.25));
+    cairo_new_path(cr);
+    RoundRect(cr, 39, 81, 22, 16, 4);
+    OutlinedLitFill(cr, style, style.outlineWidth * 0.6, 0, 81, 0, 97, brass.Lighter(0.4), brass.Darker(0.3));
+    cairo_new_path(cr);
+    cairo_arc(cr, 50, 87.5, 2.4, 0, 2 * Pi);
+    cairo_move_to(cr, 49, 88);
+    cairo_line_to(cr, 51, 88);
+    cairo_line_to(cr, 51.5, 93);
+    cairo_line_to(cr, 48.5, 93);
+    cairo_close_path(cr);
+    SetColor(cr, style.outline);
+    cairo_fill(cr);
+    Gloss(cr, 44, 84, 3.5, 1.3, 0, 0.6);
+}
+
+// The louver's slats between x0 and x1 from y0 down to y1: n boards tilted to the light, each
+// lit along its top and in shade at its lower lip, each lapping the one below.
+void LouverSlats(cairo_t* cr, const Style& style, const Rgba& c, double x0, double x1, double y0, double y1, int n)
+{
+    const double pitch = (y1 - y0) / n, ow = style.outlineWidth * 0.5;
+    for (int i = n - 1; i >= 0; --i)
+    {
+        const double y = y0 + i * pitch;
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x0, y, x1 - x0, pitch * 1.08);
+        OutlinedLitFill(cr, style, ow, 0, y, 0, y + pitch, c.Lighter(0.45), c.Darker(0.2));
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x0, y + pitch * 0.74, x1 - x0, pitch * 0.34);
+        SetColor(cr, c.Darker(0.4));
+        cairo_fill(cr);
+        cairo_move_to(cr, x0 + 2, y + pitch * 0.22);
+        cairo_line_to(cr, x1 - 2, y + pitch * 0.22);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
+        cairo_set_line_width(cr, pitch * 0.12);
+        cairo_stroke(cr);
+    }
+}
+
+// A post of the louver's frame, x0 to x1 across, y0 to y1 down.
+void LouverPost(cairo_t* cr, const Style& style, const Rgba& c, double x0, double y0, double x1, double y1)
+{
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    OutlinedLitFill(cr, style, style.outlineWidth * 0.5, x0, 0, x1, 0, c.Lighter(0.35), c.Darker(0.3));
+    cairo_new_path(cr);
+}
+
+// The rail along a louver's top, the picture's full width and height: lit on top, a groove
+// along it; it stretches along a row of louvers.
+void LouverRail(cairo_t* cr, const Style& style, const Rgba& c, double w, double h)
+{
+    const double ow = std::min(style.outlineWidth * 0.5, h * 0.12);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, ow, w, h - 2 * ow);
+    OutlinedLitFill(cr, style, ow, 0, ow, 0, h - ow, c.Lighter(0.5), c.Darker(0.3));
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, h * 0.6, w, h * 0.1);
+    SetColor(cr, c.Darker(0.45));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, h * 0.25, w, h * 0.1);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+    cairo_fill(cr);
+}
+
+// A metal louver's bar, the picture's full width and height: lit steel with a ridge along it
+// and a rivet at each end. The end bar ("cap", number 1) is heavier and darker; the bars in front
+// (3) lighter than those behind (2), so the stack reads as ribbed.
+void MetalBar(cairo_t* cr, const Style& style, const Rgba& steel, double w, double h, int number)
+{
+    const bool cap = number == 1;
+    const Rgba c = cap ? steel.Darker(0.2) : number == 3 ? steel.Lighter(0.12) : steel.Darker(0.05);
+    const double ow = std::min(style.outlineWidth * 0.5, h * 0.12), r = cap ? h * 0.3 : h * 0.15;
+    cairo_new_path(cr);
+    RoundRect(cr, ow, ow, w - 2 * ow, h - 2 * ow, r);
+    OutlinedLitFill(cr, style, ow, 0, ow, 0, h - ow, c.Lighter(0.55), c.Darker(0.35));
+    cairo_new_path(cr);
+    cairo_move_to(cr, w * 0.06, h * 0.36);
+    cairo_line_to(cr, w * 0.94, h * 0.36);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    cairo_set_line_width(cr, h * 0.12);
+    cairo_stroke(cr);
+    if (cap)
+    {
+        cairo_move_to(cr, w * 0.06, h * 0.68);
+        cairo_line_to(cr, w * 0.94, h * 0.68);
+        SetColor(cr, c.Darker(0.4));
+        cairo_set_line_width(cr, h * 0.1);
+        cairo_stroke(cr);
+    }
+    for (const double x : {w * 0.05, w * 0.95})
+    {
+        cairo_arc(cr, x, h * 0.5, h * (cap ? 0.17 : 0.13), 0, 2 * Pi);
+        LitFill(cr, x - 2, h * 0.3, x + 2, h * 0.7, steel.Lighter(0.6), steel.Darker(0.4));
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 0.6);
+        cairo_stroke(cr);
+    }
+}
+
+// A louver's part by its name, in the cell's frame of 100 (the rails and bars in their own
+// picture's size). The board stacks a louver as its recess ("LouverBg"), its frame's posts
+// ("Louver"), its slats with the tilt rod ("LouverMiddle") and the rail over a row's top
+// ("LouverTop"); the posts of two louvers side by side meet in one mullion. A metal louver is a
+// stack of bars ("bar", number 1 to 3). With no part, the whole shutter framed, as its goal
+// shows it.
+void LouverPart(cairo_t* cr, const Style& style, const Picture& p, const Rgba& c, bool metal, const std::string& part)
+{
+    if (part == "bar")
+    {
+        MetalBar(cr, style, c, p.w, p.h, p.number);
+        return;
+    }
+    if (part == "LouverTop")
+    {
+        LouverRail(cr, style, c, p.w, p.h);
+        return;
+    }
+    if (!part.empty() && part != "LouverBg" && part != "Louver" && part != "LouverMiddle")
+        std::fprintf(stderr,
+                     "artgen: %s: louver part \"%s\" is none of LouverBg, Louver, LouverMiddle, LouverTop, bar; "
+                     "drawn whole\n",
+                     p.asset.c_str(), part.c_str());
+    cairo_save(cr);
+    cairo_scale(cr, p.w / 100, p.h / 100);
+    const Rgba deep = metal ? style.Color("ink") : c.Darker(0.62);
+    const auto recess = [&](double x0, double y0, double x1, double y1)
+    {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+        VerticalGradient(cr, y0, y1, deep.Lighter(0.15), deep.Darker(0.35));
+        cairo_fill(cr);
+    };
+    const int slats = metal ? 7 : 5;
+    if (part == "LouverBg")
+        recess(0, 0, 100, 100);
+    else if (part == "Louver")
+    {
+        LouverPost(cr, style, c, -4, 0, 7, 100);
+        LouverPost(cr, style, c, 93, 0, 104, 100);
+    }
+    else if (part == "LouverMiddle")
+    {
+        LouverSlats(cr, style, c, 7, 93, 4, 96, slats);
+        cairo_new_path(cr);
+        cairo_move_to(cr, 50, 8);
+        cairo_line_to(cr, 50, 92);
+        OutlinedStroke(cr, style, 3, c.Lighter(0.25));
+    }
+    else
+    {
+        // the whole shutter: a framed panel, its rail on top
+        cairo_new_path(cr);
+        RoundRect(cr, 6, 6, 88, 88, 7);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, style.outlineWidth * 2);
+        cairo_stroke_preserve(cr);
+        cairo_save(cr);
+        cairo_clip(cr);
+        recess(6, 6, 94, 94);
+        if (metal)
+            for (int i = 0; i < slats; ++i)
+            {
+                cairo_save(cr);
+                cairo_translate(cr, 6, 18 + i * 10.6);
+                MetalBar(cr, style, c, 88, 12, i % 2 ? 3 : 2);
+                cairo_restore(cr);
+            }
+        else
+            LouverSlats(cr, style, c, 16, 84, 18, 92, slats);
+        LouverPost(cr, style, c, 3, 3, 16, 97);
+        LouverPost(cr, style, c, 84, 3, 97, 97);
+        if (!metal)
+        {
+            cairo_move_to(cr, 50, 22);
+            cairo_line_to(cr, 50, 88);
+            OutlinedStroke(cr, style, 3, c.Lighter(0.25));
+        }
+        cairo_save(cr);
+        cairo_translate(cr, 0, 5);
+        LouverRail(cr, style, metal ? c.Darker(0.15) : c, 100, 13);
+        cairo_restore(cr);
+        cairo_restore(cr);
+        cairo_new_path(cr);
+        RoundRect(cr, 6, 6, 88, 88, 7);
+        Outline(cr, style, style.outlineWidth);
+        Gloss(cr, 24, 12, 10, 1.6, 0, 0.55);
+    }
+    cairo_restore(cr);
+}
+
+// The colour box as its goal shows it: a wooden box whose panel is parted in the pieces' colours.
+void ColorBox(cairo_t* cr, const Style& style, const Rgba& wood)
+{
+    const double ow = style.outlineWidth;
+    Shadow(cr, 50, 92, 40, 5, 0.35);
+    cairo_new_path(cr);
+    RoundRect(cr, 8, 8, 84, 84, 10);
+    OutlinedLitFill(cr, style, ow, 0, 8, 0, 92, wood.Lighter(0.35), wood.Darker(0.3));
+    cairo_new_path(cr);
+    const char* colours[] = {"red", "yellow", "blue", "green"};
+    for (int q = 0; q < 4; ++q)
+    {
+        const double x = q % 2 ? 51 : 21, y = q / 2 ? 51 : 21;
+        const Rgba c = style.Color(colours[q]);
+        cairo_new_path(cr);
+        RoundRect(cr, x, y, 28, 28, 5);
+        OutlinedLitFill(cr, style, ow * 0.6, x, y, x + 28, y + 28, c.Lighter(0.4), c.Darker(0.2));
+        cairo_new_path(cr);
+        Gloss(cr, x + 9, y + 7, 5, 2, -0.5, 0.6);
+    }
+    // the nails at the box's corners
+    for (const auto& [x, y] : {std::pair{14.5, 14.5}, {85.5, 14.5}, {14.5, 85.5}, {85.5, 85.5}})
+    {
+        cairo_arc(cr, x, y, 2.4, 0, 2 * Pi);
+        SetColor(cr, wood.Darker(0.55));
+        cairo_fill(cr);
+    }
+    Gloss(cr, 30, 12.5, 14, 1.6, 0, 0.5);
+}
+
+// A post box of c on its post, round topped, a letter in its slot and its red flag up; stopped,
+// the flag is down and a bar closes the slot.
+void MailBox(cairo_t* cr, const Style& style, const Rgba& c, bool stopped)
+{
+    const double ow = style.outlineWidth;
+    const Rgba red = style.Color("red"), steel = style.Color("steel");
+    Shadow(cr, 50, 93, 30, 4, 0.35);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 44, 70, 12, 22);
+    OutlinedLitFill(cr, style, ow * 0.7, 44, 0, 56, 0, style.Color("wood").Lighter(0.2),
+                    style.Color("wood").Darker(0.3));
+    // the flag on its arm at the right side, behind the body when down
+    const auto flag = [&]
+    {
+        cairo_save(cr);
+        cairo_translate(cr, 82, 54);
+        cairo_rotate(cr, stopped ? Pi : 0);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, -2.5, -24, 5, 26);
+        OutlinedLitFill(cr, style, ow * 0.6, -3, 0, 3, 0, steel.Lighter(0.4), steel.Darker(0.2));
+        cairo_new_path(cr);
+        RoundRect(cr, -2.5, -25, 15, 11, 2);
+        OutlinedLitFill(cr, style, ow * 0.6, 0, -25, 0, -14, red.Lighter(0.35), red.Darker(0.2));
+        cairo_restore(cr);
+    };
+    // the body: an arch over a box
+    cairo_new_path(cr);
+    cairo_move_to(cr, 16, 74);
+    cairo_line_to(cr, 16, 40);
+    cairo_curve_to(cr, 16, 18, 84, 18, 84, 40);
+    cairo_line_to(cr, 84, 74);
+    cairo_close_path(cr);
+    OutlinedLitFill(cr, style, ow, 0, 22, 0, 74, c.Lighter(0.4), c.Darker(0.3));
+    cairo_new_path(cr);
+    // the door's seam and the slot
+    RoundRect(cr, 24, 48, 52, 20, 4);
+    SetColor(cr, c.Darker(0.35));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    RoundRect(cr, 30, 38, 40, 7, 3.5);
+    SetColor(cr, style.outline);
+    cairo_fill(cr);
+    if (stopped)
+    {
+        cairo_new_path(cr);
+        RoundRect(cr, 26, 35.5, 48, 12, 5);
+        OutlinedLitFill(cr, style, ow * 0.6, 0, 35.5, 0, 47.5, red.Lighter(0.3), red.Darker(0.25));
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 33, 40, 34, 3);
+        SetColor(cr, {1, 1, 1, 0.95});
+        cairo_fill(cr);
+    }
+    else
+    {
+        // the letter half in, its flap's V
+        cairo_new_path(cr);
+        cairo_move_to(cr, 35, 41);
+        cairo_line_to(cr, 38, 22);
+        cairo_line_to(cr, 66, 25);
+        cairo_line_to(cr, 64, 41);
+        cairo_close_path(cr);
+        OutlinedLitFill(cr, style, ow * 0.6, 0, 22, 0, 41, {1, 1, 1, 1}, style.Color("cream").Darker(0.08));
+        cairo_new_path(cr);
+        cairo_move_to(cr, 38, 22);
+        cairo_line_to(cr, 52, 33);
+        cairo_line_to(cr, 66, 25);
+        SetColor(cr, style.Color("cream").Darker(0.35));
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+    }
+    Gloss(cr, 30, 30, 8, 3, -0.5, 0.55);
+    if (!stopped) flag();
+}
+
+// A tuft of grass on a little patch of the board's grass floor: blades fanned from one root,
+// each lit along its middle.
+void GrassTuft(cairo_t* cr, const Style& style, const Rgba& grass)
+{
+    const double ow = style.outlineWidth;
+    cairo_new_path(cr);
+    EllipseArc(cr, 50, 80, 40, 12, 0, 2 * Pi, false);
+    cairo_close_path(cr);
+    SetColor(cr, grass.Darker(0.15).WithAlpha(0.85));
+    cairo_fill_preserve(cr);
+    SetColor(cr, grass.Darker(0.4));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    struct Blade
+    {
+        double tipX, tipY, lean;
+    };
+    // back blades first, darker, then the front ones
+    const Blade blades[] = {{18, 30, -1}, {82, 28, 1}, {36, 14, -0.5}, {66, 12, 0.6},
+                            {28, 40, -1}, {74, 38, 1}, {51, 8, 0.1}};
+    int i = 0;
+    for (const Blade& b : blades)
+    {
+        const double root = 50 + (b.tipX - 50) * 0.24, half = 8;
+        const Rgba c = i < 2 ? grass.Darker(0.15) : grass;
+        cairo_new_path(cr);
+        cairo_move_to(cr, root - half, 82);
+        cairo_curve_to(cr, root - half, 60, b.tipX - b.lean * 6, b.tipY + 18, b.tipX, b.tipY);
+        cairo_curve_to(cr, b.tipX + b.lean * 2, b.tipY + 22, root + half, 62, root + half, 82);
+        cairo_close_path(cr);
+        OutlinedLitFill(cr, style, ow * 0.7, b.tipX, b.tipY, root, 82, c.Lighter(0.25), c.Darker(0.3));
+        cairo_new_path(cr);
+        cairo_move_to(cr, root, 76);
+        cairo_curve_to(cr, root, 62, b.tipX - b.lean * 3, b.tipY + 24, b.tipX, b.tipY + 8);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.4);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+        ++i;
+    }
+}
+
+// The black bag that swallows pieces, in two pictures the board lays about the piece falling in:
+// behind it the back of the bag's flared neck with its dark mouth; before it the round sack, the
+// front of its neck and the yellow tie round it.
+void BlackBag(cairo_t* cr, const Style& style, bool front)
+{
+    const double ow = style.outlineWidth;
+    const Rgba bag = style.Color("black").Lighter(0.14), tie = style.Color("yellow");
+    const auto mouth = [&](bool lower)
+    {
+        if (lower)
+            EllipseArc(cr, 50, 30, 31, 8, Pi, 0, true);
+        else
+            EllipseArc(cr, 50, 30, 31, 8, 0, 2 * Pi, false);
+    };
+    if (!front)
+    {
+        // the back of the neck, ruffled up behind the mouth
+        cairo_new_path(cr);
+        cairo_move_to(cr, 38, 48);
+        cairo_line_to(cr, 19, 31);
+        cairo_curve_to(cr, 18, 22, 26, 14, 32, 20);
+        cairo_curve_to(cr, 36, 10, 46, 10, 50, 17);
+        cairo_curve_to(cr, 55, 10, 64, 10, 68, 20);
+        cairo_curve_to(cr, 74, 14, 82, 22, 81, 31);
+        cairo_line_to(cr, 62, 48);
+        cairo_close_path(cr);
+        OutlinedLitFill(cr, style, ow, 0, 12, 0, 48, bag.Lighter(0.4), bag);
+        cairo_new_path(cr);
+        mouth(false);
+        cairo_close_path(cr);
+        FillRadial(cr, 50, 33, 2, 50, 30, 31, style.outline.Darker(0.7), bag.Darker(0.1));
+        cairo_new_path(cr);
+        Gloss(cr, 30, 21, 4, 1.6, -0.6, 0.45);
+        Gloss(cr, 58, 15, 3, 1.2, 0.3, 0.35);
+        return;
+    }
+    Shadow(cr, 50, 94, 36, 4, 0.4);
+    // the sack, bulging out below its neck
+    cairo_new_path(cr);
+    cairo_move_to(cr, 39, 46);
+    cairo_curve_to(cr, 24, 54, 10, 64, 12, 80);
+    cairo_curve_to(cr, 14, 94, 86, 94, 88, 80);
+    cairo_curve_to(cr, 90, 64, 76, 54, 61, 46);
+    cairo_close_path(cr);
+    OutlinedLitFill(cr, style, ow, 30, 48, 70, 94, bag.Lighter(0.38), bag.Darker(0.25));
+    cairo_new_path(cr);
+    // the plastic's creases and the sheen along its side
+    for (const auto& [x0, y0, x1, y1] :
+         {std::array{40.0, 56.0, 33.0, 82.0}, std::array{60.0, 56.0, 67.0, 84.0}, std::array{50.0, 60.0, 50.0, 78.0}})
+    {
+        cairo_move_to(cr, x0, y0);
+        cairo_curve_to(cr, x0 - 2, y0 + 8, x1 + 2, y1 - 8, x1, y1);
+    }
+    SetColor(cr, bag.Darker(0.55));
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+    Gloss(cr, 24, 70, 3.5, 9, 0.3, 0.45);
+    Gloss(cr, 74, 64, 2, 5, -0.4, 0.3);
+    // the front of the neck, flaring up to the mouth's near rim
+    cairo_new_path(cr);
+    cairo_move_to(cr, 38, 49);
+    cairo_line_to(cr, 19, 30);
+    mouth(true);
+    cairo_line_to(cr, 62, 49);
+    cairo_close_path(cr);
+    OutlinedLitFill(cr, style, ow * 0.8, 0, 30, 0, 50, bag.Lighter(0.5), bag.Darker(0.05));
+    cairo_new_path(cr);
+    for (const double x : {34.0, 50.0, 66.0})
+    {
+        cairo_move_to(cr, x, 39);
+        cairo_line_to(cr, 50 + (x - 50) * 0.5, 47);
+    }
+    SetColor(cr, bag.Darker(0.5));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    // the tie round the neck, knotted with its ends hanging
+    cairo_new_path(cr);
+    RoundRect(cr, 35, 45, 30, 7, 3.5);
+    OutlinedLitFill(cr, style, ow * 0.6, 0, 45, 0, 52, tie.Lighter(0.4), tie.Darker(0.25));
+    cairo_new_path(cr);
+    cairo_move_to(cr, 62, 50);
+    cairo_curve_to(cr, 68, 56, 70, 60, 66, 66);
+    cairo_move_to(cr, 62, 50);
+    cairo_curve_to(cr, 70, 52, 76, 56, 76, 62);
+    OutlinedStroke(cr, style, 3, tie);
+    cairo_new_path(cr);
+    cairo_arc(cr, 62, 48.5, 4, 0, 2 * Pi);
+    OutlinedLitFill(cr, style, ow * 0.6, 58, 45, 66, 52, tie.Lighter(0.4), tie.Darker(0.25));
+}
+
+// The shovel that pushes pieces: a spade, its steel blade's point forward at the top, its
+// wooden shaft down to the grip.
+void Shovel(cairo_t* cr, const Style& style)
+{
+    const double ow = style.outlineWidth;
+    const Rgba steel = style.Color("steel"), wood = style.Color("wood");
+    Shadow(cr, 52, 92, 20, 4, 0.3);
+    // the shaft and its T grip
+    cairo_new_path(cr);
+    cairo_move_to(cr, 50, 56);
+    cairo_line_to(cr, 50, 84);
+    OutlinedStroke(cr, style, 7, wood);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 48, 60);
+    cairo_line_to(cr, 48, 80);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.4);
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    RoundRect(cr, 35, 82, 30, 10, 5);
+    OutlinedLitFill(cr, style, ow * 0.8, 0, 82, 0, 92, wood.Lighter(0.35), wood.Darker(0.3));
+    // the socket round the shaft's head
+    cairo_new_path(cr);
+    cairo_move_to(cr, 43, 48);
+    cairo_line_to(cr, 57, 48);
+    cairo_line_to(cr, 54, 62);
+    cairo_line_to(cr, 46, 62);
+    cairo_close_path(cr);
+    OutlinedLitFill(cr, style, ow * 0.8, 43, 0, 57, 0, steel.Lighter(0.3), steel.Darker(0.35));
+    // the blade: square shoulders, its sides curving in to the point
+    cairo_new_path(cr);
+    cairo_move_to(cr, 26, 50);
+    cairo_line_to(cr, 26, 30);
+    cairo_curve_to(cr, 26, 18, 40, 10, 50, 6);
+    cairo_curve_to(cr, 60, 10, 74, 18, 74, 30);
+    cairo_line_to(cr, 74, 50);
+    cairo_curve_to(cr, 62, 46, 38, 46, 26, 50);
+    cairo_close_path(cr);
+    OutlinedLitFill(cr, style, ow, 26, 8, 74, 50, steel.Lighter(0.6), steel.Darker(0.3));
+    cairo_new_path(cr);
+    // the ridge down its middle, and the sheen
+    cairo_move_to(cr, 50, 14);
+    cairo_line_to(cr, 50, 44);
+    SetColor(cr, steel.Darker(0.35));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    Gloss(cr, 36, 28, 3.5, 10, 0.25, 0.6);
+}
+
+// The fishing pole's head: the rod's butt with its cork grip and reel, the rod running out to the
+// right edge at the height of the pole's segments, whose bamboo it shares; the board lays the
+// segments to its right as it draws the picture unturned.
+void FishPoleHead(cairo_t* cr, const Style& style, const Rgba& bamboo)
+{
+    const double ow = style.outlineWidth;
+    const Rgba steel = style.Color("steel"), cork = style.Color("#c98f55"), red = style.Color("red");
+    cairo_translate(cr, 100, 0);
+    cairo_scale(cr, -1, 1);
+    cairo_new_path(cr);
+    RoundRect(cr, -4, 42, 62, 16, 4.8);
+    OutlinedLitFill(cr, style, ow * 0.5, 0, 42, 0, 58, bamboo.Lighter(0.35), bamboo.Darker(0.3));
+    cairo_new_path(cr);
+    for (const double x : {12.0, 34.0})
+    {
+        cairo_rectangle(cr, x - 2, 40, 4, 20);
+        SetColor(cr, bamboo.Darker(0.35));
+        cairo_fill(cr);
+    }
+    // the grip, a red collar at its foot
+    cairo_new_path(cr);
+    RoundRect(cr, 54, 39, 40, 22, 9);
+    OutlinedLitFill(cr, style, ow * 0.8, 0, 39, 0, 61, cork.Lighter(0.3), cork.Darker(0.3));
+    cairo_new_path(cr);
+    for (const double x : {64.0, 72.0, 80.0, 88.0})
+    {
+        cairo_move_to(cr, x, 42);
+        cairo_line_to(cr, x, 58);
+    }
+    SetColor(cr, cork.Darker(0.35));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    RoundRect(cr, 52, 40, 7, 20, 2);
+    OutlinedLitFill(cr, style, ow * 0.6, 0, 40, 0, 60, red.Lighter(0.3), red.Darker(0.25));
+    // the reel under the rod: its foot, drum, spool and crank
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 41, 56, 6, 8);
+    OutlinedLitFill(cr, style, ow * 0.5, 41, 0, 47, 0, steel.Lighter(0.3), steel.Darker(0.3));
+    cairo_new_path(cr);
+    cairo_arc(cr, 44, 73, 12, 0, 2 * Pi);
+    OutlinedLitFill(cr, style, ow * 0.8, 34, 62, 54, 84, steel.Lighter(0.55), steel.Darker(0.3));
+    cairo_new_path(cr);
+    cairo_arc(cr, 44, 73, 6.5, 0, 2 * Pi);
+    SetColor(cr, style.Color("gold"));
+    cairo_fill_preserve(cr);
+    Outline(cr, style, ow * 0.5);
+    cairo_move_to(cr, 44, 73);
+    cairo_line_to(cr, 31, 80);
+    OutlinedStroke(cr, style, 2.4, steel.Darker(0.2));
+    cairo_new_path(cr);
+    cairo_arc(cr, 30, 81, 3, 0, 2 * Pi);
+    OutlinedLitFill(cr, style, ow * 0.5, 27, 78, 33, 84, red.Lighter(0.3), red.Darker(0.2));
+    Gloss(cr, 40, 68, 4, 2, -0.6, 0.6);
+    Gloss(cr, 72, 44, 12, 1.5, 0, 0.45);
+}
+
+// The board's covers and the keepsakes kept with them by their material; false for a material
+// that is none of them.
+bool BoardCover(cairo_t* cr, const Style& style, const Picture& p, const std::string& material, const Wear& wear)
+{
+    static const std::array<const char*, 8> covers = {"louver",    "chain",    "colorbox", "mailbox",
+                                                      "grasstuft", "blackbag", "shovel",   "fishpole"};
+    if (std::find(covers.begin(), covers.end(), material) == covers.end()) return false;
+    const auto color = [&](const char* fallback) { return style.Color(Str(p.params, "color", fallback)); };
+    if (material == "louver")
+    {
+        LouverPart(cr, style, p, color(Flag(p.params, "metal") ? "steel" : "wood"), Flag(p.params, "metal"),
+                   Str(p.params, "part", ""));
+        return true;
+    }
+    cairo_save(cr);
+    cairo_scale(cr, p.w / 100, p.h / 100);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (material == "chain")
+        Chain(cr, style, wear.damage >= 1);
+    else if (material == "colorbox")
+        ColorBox(cr, style, color("wood"));
+    else if (material == "mailbox") // the stopped box's picture is named for it
+        MailBox(cr, style, color("blue"), p.asset.find("_Stop.") != std::string::npos);
+    else if (material == "grasstuft")
+        GrassTuft(cr, style, color("grass"));
+    else if (material == "blackbag")
+        BlackBag(cr, style, Flag(p.params, "front"));
+    else if (material == "shovel")
+        Shovel(cr, style);
+    else
+        FishPoleHead(cr, style, color("yellow"));
+    cairo_restore(cr);
+    return true;
+}
 
 bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string& error)
 {
@@ -2770,6 +3423,7 @@ bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, st
     }
     if (BoardCreature(cr, style, p, material, wear)) return true;
     if (BoardFlyer(cr, style, p, material, wear)) return true;
+    if (BoardCover(cr, style, p, material, wear)) return true;
     // A blocker fills its cell as a piece does, outlined so it stands off the board.
     const double x = p.w * 0.06, y = p.h * 0.06, w = p.w * 0.88, h = p.h * 0.88, cx = p.w / 2, cy = p.h / 2;
     const Rgba c = style.Color(Str(p.params, "color", material == "ice" ? "ice" : "wood"));

@@ -1406,3 +1406,112 @@ TEST(PaintTest, TheFlyersAndTheStorysPicturesArePaintedAndEachOfAFamilyIsItsOwn)
     }
     EXPECT_EQ(ArtGen::UnknownColours(), unknownBefore) << "a picture asks for a colour the palette lacks";
 }
+
+// The board's covers (the louver, the metal louver, the chain) and the pieces kept with them (the
+// colour box, the mailbox, the grass, the black bag, the shovel, the fishing pole) are painted by
+// their rules in the content, never the font's glyph: each draws its picture, no two levels or
+// parts of one piece are one picture, a whole piece keeps its picture's top corners clear, and a
+// chain lets the piece under it show: its middle clear, most of its cell open, its second level
+// the heavier.
+TEST(PaintTest, TheBoardsCoversArePaintedAndAChainLetsItsPieceShow)
+{
+    const std::filesystem::path art = std::filesystem::path(ORVIK_CONTENT_DIR) / "art";
+    ArtGen::Style style;
+    ArtGen::Recipes recipes;
+    std::string error;
+    ASSERT_TRUE(ArtGen::ReadStyle(nlohmann::json::parse(std::ifstream(art / "style.json")), style, error)) << error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(art))
+        if (e.path().extension() == ".json" && e.path().filename() != "style.json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files)
+        ASSERT_TRUE(ArtGen::ReadRecipes(nlohmann::json::parse(std::ifstream(f)), f.filename().string(), recipes, error))
+            << error;
+    const std::string board = "Assets/GameMain/MatchRuntime/";
+    enum class Kind
+    {
+        Whole, // a piece standing in its cell
+        Tile,  // a part the board lays edge to edge with its neighbours'
+        Cover, // a chain over a piece
+    };
+    struct Piece
+    {
+        const char* name;
+        std::vector<std::string> levels; // its pictures, one per level or part, of one size
+        Kind kind;
+        double least; // the share of its picture it draws at least
+    };
+    const std::vector<Piece> pieces = {
+        {"louver",
+         {board + "Sprites/Louver/LouverBg.png", board + "Sprites/Louver/Louver.png",
+          board + "Sprites/Louver/LouverMiddle.png"},
+         Kind::Tile,
+         0.12},
+        {"louver's top rail", {board + "Sprites/Louver/LouverTop.png"}, Kind::Tile, 0.6},
+        {"metal louver's bars",
+         {board + "Sprites/MetalLouver/1.png", board + "Sprites/MetalLouver/2.png",
+          board + "Sprites/MetalLouver/3.png"},
+         Kind::Tile,
+         0.6},
+        {"louver goals",
+         {board + "Sprites/TargetItem/louver.png", board + "Sprites/TargetItem/metalLouver.png"},
+         Kind::Whole,
+         0.5},
+        {"chain", {board + "Sprites/Chain1.png", board + "Sprites/Chain2.png"}, Kind::Cover, 0.1},
+        {"colour box goal", {board + "Sprites/TargetItem/ColorBox.png"}, Kind::Whole, 0.5},
+        {"mailbox", {board + "Sprites/mailBox.png", board + "Sprites/mailBox_Stop.png"}, Kind::Whole, 0.3},
+        {"grass goal", {board + "Sprites/TargetItem/grass.png"}, Kind::Whole, 0.2},
+        {"black bag",
+         {board + "Prefabs/BlackBagAfter.prefab", board + "Prefabs/BlackBagFront.prefab"},
+         Kind::Whole,
+         0.12},
+        {"shovel", {board + "Prefabs/Shovel.prefab"}, Kind::Whole, 0.12},
+        {"fishing pole's head", {board + "Prefabs/FishPole_YG_XZ.prefab"}, Kind::Whole, 0.12},
+    };
+    for (const Piece& piece : pieces)
+    {
+        SCOPED_TRACE(piece.name);
+        std::vector<Surface> drawn(piece.levels.size());
+        std::vector<int> opaque(piece.levels.size());
+        for (size_t i = 0; i < piece.levels.size(); ++i)
+        {
+            const std::string& asset = piece.levels[i];
+            std::smatch m;
+            const ArtGen::Rule* rule = ArtGen::FindRule(recipes, asset, "", m);
+            ASSERT_NE(rule, nullptr) << "no rule draws " << asset;
+            EXPECT_EQ(rule->params.value("glyph", ""), "") << asset << " is drawn as a glyph (" << rule->source << ")";
+            EXPECT_EQ(rule->params.value("draw", ""), "blocker") << asset << " (" << rule->source << ")";
+            nlohmann::json params = rule->params;
+            const std::string caption = m.size() > 1 ? m[1].str() : "";
+            for (auto& [key, value] : params.items())
+                if (value == "$1") value = caption;
+            std::smatch digits;
+            const std::string named = caption.empty() ? asset : caption;
+            const int number = std::regex_search(named, digits, std::regex("[0-9]+")) ? std::stoi(digits.str()) : 0;
+            const std::vector<int> size = params.value("size", std::vector<int>{100, 100});
+            Surface& s = drawn[i];
+            ASSERT_TRUE(Draw(style, asset, params, size[0], size[1], s, error, number)) << asset << ": " << error;
+            for (int y = 0; y < s.h; ++y)
+                for (int x = 0; x < s.w; ++x)
+                    opaque[i] += s.Alpha(x, y) > 200;
+            EXPECT_GT(opaque[i], s.w * s.h * piece.least) << asset << " draws its piece";
+            if (piece.kind != Kind::Tile)
+                EXPECT_EQ(s.Alpha(0, 0) | s.Alpha(s.w - 1, 0), 0u) << asset << ": the top corners stay clear";
+            if (piece.kind != Kind::Cover) continue;
+            int open = 0, middle = 0;
+            for (int y = 0; y < s.h; ++y)
+                for (int x = 0; x < s.w; ++x)
+                {
+                    open += s.Alpha(x, y) < 128;
+                    middle += std::hypot(x + 0.5 - s.w / 2.0, y + 0.5 - s.h / 2.0) < 7 && s.Alpha(x, y) > 0;
+                }
+            EXPECT_GT(open, s.w * s.h / 2) << asset << " hides the piece under it";
+            EXPECT_EQ(middle, 0) << asset << ": the middle is not open";
+        }
+        for (size_t i = 0; i < drawn.size(); ++i)
+            for (size_t k = i + 1; k < drawn.size(); ++k)
+                EXPECT_GT(Differing(drawn[i], drawn[k], 0, 0, drawn[i].w, drawn[i].h), drawn[i].w * drawn[i].h / 40)
+                    << piece.levels[i] << " and " << piece.levels[k] << " are one picture";
+        if (piece.kind == Kind::Cover) EXPECT_GT(opaque[1], opaque[0] * 1.3) << "the second level is not heavier";
+    }
+}

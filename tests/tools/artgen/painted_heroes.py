@@ -141,6 +141,20 @@ HEROES = {
     "Sprites/Task/task_301\\.png$": "TaskPanel",
     "Sprites/Task/task_302\\.png$": "TaskPanel",
     "Sprites/Task/task_201\\.png$": "TaskPanel",
+    "(?:louver|Louver)[^/]*\\.png$": "the board's louver and the level's goals",
+    "MatchRuntime/Sprites/Louver/(Louver(?:Bg|Middle)?)\\.png$": "the board's louver",
+    "MatchRuntime/Sprites/Louver/LouverTop\\.png$": "the board's louver",
+    "TargetItem/metalLouver\\.png$": "the level's goals",
+    "MatchRuntime/Sprites/MetalLouver/(\\d)\\.png$": "the board's metal louver",
+    "MatchRuntime/Sprites/(?:metal)?[Ll]ouver(?:Bg|Top)?\\.png$|MetalLouver/metalLouver(?:Bg|Top)?\\.png$": "the board's metal louver",
+    "MatchRuntime/Sprites/Chain(\\d)\\.png$": "the board's chain",
+    "ColorBox[^/]*\\.png$": "the level's goals",
+    "MatchRuntime/Sprites/mailBox(?:_Stop)?\\.png$": "the board's mailbox",
+    "TargetItem/grass\\.png$": "the level's goals",
+    "MatchRuntime/Prefabs/BlackBagAfter\\.prefab$": "the board's black bag",
+    "MatchRuntime/Prefabs/BlackBagFront\\.prefab$": "the board's black bag",
+    "MatchRuntime/Prefabs/Shovel\\.prefab$": "the board's shovel",
+    "MatchRuntime/Prefabs/FishPole_YG_XZ\\.prefab$": "the board's fishing pole",
 }
 
 

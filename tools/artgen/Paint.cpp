@@ -5288,9 +5288,18 @@ void Sun(cairo_t* cr, const Style& style, double cx, double cy, double s)
     Gloss(cr, cx - r * 0.35, cy - r * 0.4, r * 0.3, r * 0.16, -0.6, 0.7);
 }
 
+Style FrameStyle(const Style& style, double units);
+void Butterfly(cairo_t* cr, const Style& style, const Rgba& wing, double x, double y, double k);
+
 bool ComicEmblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
                  double cy, double s)
 {
+    if (emblem == "butterfly")
+    {
+        // the board's butterfly, its wings a box of s wide
+        Butterfly(cr, FrameStyle(style, s), style.Color(Str(params, "ink", "orange")), cx, cy, s / 100);
+        return true;
+    }
     if (emblem == "gem")
     {
         // a board piece, as the board draws it
@@ -6709,12 +6718,12 @@ void OldKey(cairo_t* cr, const Style& style)
 
 // The story's and the menu's pictures, each drawn in a frame of a hundred units about (cx, cy)
 // scaled to s: "dove", "cloud", "leaves", "fivepop", "chefbox", "book" (the story's cover in
-// "ink" with its "cover" number), "speech" and "key".
+// "ink" with its "cover" number), "speech" and "oldkey" (the pass's key is ItemEmblem's).
 bool StoryEmblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
                  double cy, double s)
 {
     static const std::array<const char*, 8> names = {"dove",    "cloud", "leaves", "fivepop",
-                                                     "chefbox", "book",  "speech", "key"};
+                                                     "chefbox", "book",  "speech", "oldkey"};
     if (std::find(names.begin(), names.end(), emblem) == names.end()) return false;
     const Style k = FrameStyle(style, s);
     cairo_save(cr);

@@ -155,6 +155,8 @@ HEROES = {
     "MatchRuntime/Prefabs/BlackBagFront\\.prefab$": "the board's black bag",
     "MatchRuntime/Prefabs/Shovel\\.prefab$": "the board's shovel",
     "MatchRuntime/Prefabs/FishPole_YG_XZ\\.prefab$": "the board's fishing pole",
+    "Sprites/CG/3(_zh)?\\.png$": "the opening comic",
+    "Photo/Spine/storyphoto_003\\.png$": "the third story's photo",
 }
 
 

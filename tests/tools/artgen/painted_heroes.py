@@ -77,6 +77,10 @@ HEROES = {
     "TargetItem/SurfBoardTarget\\.png$": "the level's goals",
     "(?:BoomBox|boombox)[^/]*\\.png$": "the board's boom box",
     "MatchRuntime/Prefabs/BlockerBoomBox\\.prefab$": "the board's boom box",
+    "MatchRuntime/Sprites/Crab/crab2\\.png$": "the board's crab",
+    "MatchRuntime/Sprites/JewelCase/jewelcase2\\.png$": "the board's pearl shell",
+    "MatchRuntime/Sprites/JewelCase/jewelcase3\\.png$": "the board's pearl shell",
+    "MatchRuntime/Sprites/WishBottle/wishbottle(\\d)\\.png$": "the board's wish bottle",
 }
 
 

@@ -2676,11 +2676,12 @@ bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std:
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     // a figure on a plinth stands on its top slab (Tiers: a tenth of the cell each), else in the
-    // middle; bottom and middle are the figure's, in its frame
+    // middle; bottom and middle are the figure's, in its frame. On a tall plinth it sinks into
+    // the top slab rather than rise out of its cell.
     const auto stand = [&](double bottom, double middle)
     {
         const bool tiers = wear.states > 0 && Str(p.params, "wear", "") == "tiers";
-        cairo_translate(cr, 0, tiers ? 97 - wear.level * 10 - bottom : 50 - middle);
+        cairo_translate(cr, 0, tiers ? std::max(97 - wear.level * 10 - bottom, -7.0) : 50 - middle);
     };
     // a round piece grown about its middle to a gem's size
     const auto grow = [&](double k, double middle)

@@ -50,6 +50,7 @@ TEST_F(LevelPictureTest, EachLevelShowsItsOwnPicture)
     const std::vector<Case> cases = {
         {"crab", 2, Sprites + "Crab/crab2.png", Template},
         {"crab", 1, Template, ""},
+        {"baby elephant", 3, Sprites + "BabyElephant3.png", Sprites + "BabyElephant2.png"},
         {"baby elephant", 2, Sprites + "BabyElephant2.png", Sprites + "BabyElephant1.png"},
         {"baby elephant", 1, Sprites + "BabyElephant1.png", ""},
         {"pearl shell", 3, Sprites + "JewelCase/jewelcase3.png", Sprites + "JewelCase/jewelcase2.png"},

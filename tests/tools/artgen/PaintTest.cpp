@@ -1068,6 +1068,10 @@ TEST(PaintTest, TheBoardsLevelledPiecesHaveAPicturePerLevelAndFillTheirCell)
     };
     const std::vector<Piece> pieces = {
         {"crab", {board + "Prefabs/BlockCrab.prefab", board + "Sprites/Crab/crab2.png"}, false},
+        {"baby elephant",
+         {board + "Sprites/BabyElephant1.png", board + "Sprites/BabyElephant2.png",
+          board + "Sprites/BabyElephant3.png"},
+         false},
         {"pearl shell",
          {board + "Prefabs/JewelCase.prefab", board + "Sprites/JewelCase/jewelcase2.png",
           board + "Sprites/JewelCase/jewelcase3.png"},

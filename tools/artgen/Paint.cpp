@@ -1283,12 +1283,58 @@ void PonyHead(cairo_t* cr, const Style& style, const Rgba& coat, const Rgba& man
     Gloss(cr, 40, 34, 6, 2.5, -1.1, 0.35);
 }
 
-// An open shell holding its pearl: a fanned lid standing behind, the pearl, and the bowl of the
-// lower shell in front, both ribbed from their hinge.
-void Oyster(cairo_t* cr, const Style& style, const Rgba& shell)
+// The shell's lid come down onto its bowl: a ribbed dome whose rim lies over the bowl's (shut) or
+// lifted off it (ajar), the dark mouth between them showing a glint of the pearl.
+void ClosedLid(cairo_t* cr, const Style& style, const Rgba& shell, bool ajar)
+{
+    const double ow = style.outlineWidth, y0 = ajar ? 49 : 58;
+    const auto dome = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 12, y0);
+        cairo_curve_to(cr, 13, y0 - 24, 32, y0 - 36, 50, y0 - 36);
+        cairo_curve_to(cr, 68, y0 - 36, 87, y0 - 24, 88, y0);
+        cairo_curve_to(cr, 70, y0 + 7, 30, y0 + 7, 12, y0);
+        cairo_close_path(cr);
+    };
+    dome();
+    OutlinedLitFill(cr, style, ow, 30, y0 - 36, 60, y0 + 6, shell.Lighter(0.4), shell.Darker(0.15));
+    cairo_new_path(cr);
+    cairo_save(cr);
+    dome();
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (const double x : {20.0, 34.0, 50.0, 66.0, 80.0})
+    {
+        cairo_move_to(cr, 50 + (x - 50) * 0.2, y0 - 34);
+        cairo_curve_to(cr, 50 + (x - 50) * 0.7, y0 - 24, x, y0 - 10, x, y0 + 6);
+    }
+    SetColor(cr, shell.Darker(0.3).WithAlpha(0.55));
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    Gloss(cr, 34, y0 - 24, 7, 3, -0.5, 0.5);
+}
+
+// A shell holding its pearl: open, a fanned lid standing behind, the pearl, and the bowl of the
+// lower shell in front, both ribbed from their hinge; a shell that takes more hits is shut tight
+// ("shut": 2) or only ajar (1).
+void Oyster(cairo_t* cr, const Style& style, const Rgba& shell, int shut)
 {
     const double ow = style.outlineWidth;
     Shadow(cr, 50, 86, 38, 7, 0.35);
+    if (shut == 1)
+    {
+        // the mouth between the shells, and the pearl's top glinting in it
+        cairo_new_path(cr);
+        EllipseArc(cr, 50, 58, 33, 9, 0, 2 * Pi, false);
+        SetColor(cr, style.outline);
+        cairo_fill(cr);
+        cairo_arc(cr, 50, 57, 8, 0, 2 * Pi);
+        FillRadial(cr, 47, 54, 1, 50, 57, 9, {1, 1, 1, 1}, style.Color("purple").Lighter(0.6));
+        cairo_new_path(cr);
+        Gloss(cr, 47, 54, 2.5, 1.6, -0.6, 0.9);
+    }
     const auto lid = [&]
     {
         cairo_new_path(cr);
@@ -1304,36 +1350,39 @@ void Oyster(cairo_t* cr, const Style& style, const Rgba& shell)
         cairo_curve_to(cr, 86, 44, 74, 56, 58, 62);
         cairo_close_path(cr);
     };
-    lid();
-    OutlinedLitFill(cr, style, ow, 24, 10, 70, 62, shell.Lighter(0.35), shell.Darker(0.15));
-    cairo_new_path(cr);
-    cairo_save(cr);
-    lid();
-    cairo_clip(cr);
-    cairo_new_path(cr);
-    for (const double a : {-2.55, -2.2, -1.85, -1.57, -1.29, -0.94, -0.59})
+    if (shut == 0)
     {
-        cairo_move_to(cr, 50 + std::cos(a) * 10, 64 + std::sin(a) * 10);
-        cairo_line_to(cr, 50 + std::cos(a) * 60, 64 + std::sin(a) * 60);
+        lid();
+        OutlinedLitFill(cr, style, ow, 24, 10, 70, 62, shell.Lighter(0.35), shell.Darker(0.15));
+        cairo_new_path(cr);
+        cairo_save(cr);
+        lid();
+        cairo_clip(cr);
+        cairo_new_path(cr);
+        for (const double a : {-2.55, -2.2, -1.85, -1.57, -1.29, -0.94, -0.59})
+        {
+            cairo_move_to(cr, 50 + std::cos(a) * 10, 64 + std::sin(a) * 10);
+            cairo_line_to(cr, 50 + std::cos(a) * 60, 64 + std::sin(a) * 60);
+        }
+        SetColor(cr, shell.Darker(0.3).WithAlpha(0.6));
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        EllipseArc(cr, 50, 60, 26, 14, 0, 2 * Pi, false);
+        cairo_set_source_rgba(cr, 0.25, 0.05, 0.2, 0.25); // the lid's hollow shades the pearl's seat
+        cairo_fill(cr);
+        cairo_restore(cr);
+        // the pearl
+        cairo_new_path(cr);
+        cairo_arc(cr, 50, 52, 14, 0, 2 * Pi);
+        SetColor(cr, style.outline);
+        cairo_set_line_width(cr, ow * 2);
+        cairo_stroke_preserve(cr);
+        FillRadial(cr, 45, 46, 1, 50, 52, 15, {1, 1, 1, 1}, style.Color("purple").Lighter(0.6));
+        cairo_new_path(cr);
+        Gloss(cr, 45, 46, 4.5, 3, -0.6, 0.95);
+        Gloss(cr, 56, 58, 2, 1.2, -0.6, 0.5);
     }
-    SetColor(cr, shell.Darker(0.3).WithAlpha(0.6));
-    cairo_set_line_width(cr, 2.2);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    EllipseArc(cr, 50, 60, 26, 14, 0, 2 * Pi, false);
-    cairo_set_source_rgba(cr, 0.25, 0.05, 0.2, 0.25); // the lid's hollow shades the pearl's seat
-    cairo_fill(cr);
-    cairo_restore(cr);
-    // the pearl
-    cairo_new_path(cr);
-    cairo_arc(cr, 50, 52, 14, 0, 2 * Pi);
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, ow * 2);
-    cairo_stroke_preserve(cr);
-    FillRadial(cr, 45, 46, 1, 50, 52, 15, {1, 1, 1, 1}, style.Color("purple").Lighter(0.6));
-    cairo_new_path(cr);
-    Gloss(cr, 45, 46, 4.5, 3, -0.6, 0.95);
-    Gloss(cr, 56, 58, 2, 1.2, -0.6, 0.5);
     // the lower shell, a bowl in front
     const auto bowl = [&]
     {
@@ -1365,6 +1414,7 @@ void Oyster(cairo_t* cr, const Style& style, const Rgba& shell)
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     cairo_restore(cr);
+    if (shut > 0) ClosedLid(cr, style, shell, shut == 1);
 }
 
 // A coconut: at first in its green husk, ridged, its brown cap of sepals on top; a hit peels the
@@ -1520,20 +1570,22 @@ void BabyElephant(cairo_t* cr, const Style& style, const Rgba& hide)
 }
 
 // A wish bottle: round glass, a cork in its neck, pink sand in its bottom and a gold star inside;
-// the glass is clear, so the cell shows through it.
-void WishBottle(cairo_t* cr, const Style& style)
+// the glass is clear, so the cell shows through it. Its belly is broad, so it fills its cell as
+// the board's other pieces do; each hit taken ("damage") has poured out some of its sand.
+void WishBottle(cairo_t* cr, const Style& style, int damage)
 {
     const double ow = style.outlineWidth;
-    Shadow(cr, 50, 88, 30, 6, 0.35);
+    Shadow(cr, 50, 88, 36, 6, 0.35);
+    const auto x = [](double at) { return 50 + (at - 50) * 1.22; }; // the belly's breadth
     const auto glass = [&]
     {
         cairo_new_path(cr);
         cairo_move_to(cr, 43, 20);
         cairo_line_to(cr, 43, 34);
-        cairo_curve_to(cr, 28, 39, 20, 50, 20, 62);
-        cairo_curve_to(cr, 20, 78, 33, 87, 50, 87);
-        cairo_curve_to(cr, 67, 87, 80, 78, 80, 62);
-        cairo_curve_to(cr, 80, 50, 72, 39, 57, 34);
+        cairo_curve_to(cr, x(28), 39, x(20), 50, x(20), 62);
+        cairo_curve_to(cr, x(20), 78, x(33), 87, 50, 87);
+        cairo_curve_to(cr, x(67), 87, x(80), 78, x(80), 62);
+        cairo_curve_to(cr, x(80), 50, x(72), 39, 57, 34);
         cairo_line_to(cr, 57, 20);
         cairo_close_path(cr);
     };
@@ -1542,24 +1594,25 @@ void WishBottle(cairo_t* cr, const Style& style)
     cairo_set_line_width(cr, ow * 2);
     cairo_stroke_preserve(cr);
     const Rgba ice = style.Color("ice");
-    LitFill(cr, 24, 30, 76, 86, ice.Lighter(0.55).WithAlpha(0.8), ice.WithAlpha(0.75));
+    LitFill(cr, x(24), 30, x(76), 86, ice.Lighter(0.55).WithAlpha(0.8), ice.WithAlpha(0.75));
     cairo_save(cr);
     cairo_clip(cr);
     // the sand, heaped in the bottom, and the star lying on it
     cairo_new_path(cr);
-    cairo_move_to(cr, 16, 72);
-    cairo_curve_to(cr, 32, 64, 56, 70, 84, 66);
-    cairo_line_to(cr, 84, 92);
-    cairo_line_to(cr, 16, 92);
+    const double drop = damage * 6.0;
+    cairo_move_to(cr, x(16), 72 + drop);
+    cairo_curve_to(cr, x(32), 64 + drop, x(56), 70 + drop, x(84), 66 + drop);
+    cairo_line_to(cr, x(84), 92);
+    cairo_line_to(cr, x(16), 92);
     cairo_close_path(cr);
     const Rgba sand = style.Color("pink").Lighter(0.3);
     LitFill(cr, 0, 64, 0, 90, sand.Lighter(0.3), sand.Darker(0.15));
     SetColor(cr, style.outline.WithAlpha(0.6));
     cairo_set_line_width(cr, ow * 0.6);
     cairo_stroke(cr);
-    for (const auto& [x, y] : {std::pair{30.0, 78.0}, {44.0, 82.0}, {62.0, 77.0}, {70.0, 82.0}, {52.0, 75.0}})
+    for (const auto& [gx, gy] : {std::pair{30.0, 78.0}, {44.0, 82.0}, {62.0, 77.0}, {70.0, 82.0}, {52.0, 75.0}})
     {
-        cairo_arc(cr, x, y, 1.2, 0, 2 * Pi);
+        cairo_arc(cr, x(gx), gy + drop, 1.2, 0, 2 * Pi);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
         cairo_fill(cr);
     }
@@ -1568,7 +1621,7 @@ void WishBottle(cairo_t* cr, const Style& style)
     for (int i = 0; i < 10; ++i)
     {
         const double a = -Pi / 2 + i * Pi / 5, r = i % 2 ? 5.5 : 13;
-        cairo_line_to(cr, 50 + std::cos(a) * r, 57 + std::sin(a) * r);
+        cairo_line_to(cr, 50 + std::cos(a) * r * 1.12, 57 + std::sin(a) * r * 1.12);
     }
     cairo_close_path(cr);
     const Rgba gold = style.Color("gold");
@@ -1582,12 +1635,12 @@ void WishBottle(cairo_t* cr, const Style& style)
     cairo_save(cr);
     cairo_clip(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, 28, 58);
-    cairo_curve_to(cr, 28, 50, 33, 44, 39, 41);
+    cairo_move_to(cr, x(28), 58);
+    cairo_curve_to(cr, x(28), 50, x(33), 44, x(39), 41);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    cairo_arc(cr, 30, 66, 2, 0, 2 * Pi);
+    cairo_arc(cr, x(30), 66, 2, 0, 2 * Pi);
     cairo_fill(cr);
     cairo_restore(cr);
     glass();
@@ -1957,38 +2010,39 @@ void Leaf(cairo_t* cr, const Style& style, double x, double y, double tx, double
 }
 
 // The flower in its terracotta pot: a stalk with two leaves and the bloom on top; with two
-// blooms (a flower that takes two hits) a second, smaller one leans out beside it.
+// blooms (a flower that takes two hits) a second, smaller one leans out beside it. A broad pot
+// and wide leaves, so it fills its cell as the board's other pieces do.
 void FlowerPot(cairo_t* cr, const Style& style, const Rgba& clay, int blooms)
 {
     const double ow = style.outlineWidth;
-    Shadow(cr, 50, 89, 28, 5, 0.35);
+    Shadow(cr, 50, 90, 34, 5, 0.35);
     if (blooms > 1)
     {
         cairo_new_path(cr);
-        cairo_move_to(cr, 54, 60);
-        cairo_curve_to(cr, 58, 50, 66, 42, 72, 34);
-        OutlinedStroke(cr, style, 3.5, style.Color("grass").Darker(0.15));
-        Bloom(cr, style, 73, 29, 13);
+        cairo_move_to(cr, 55, 60);
+        cairo_curve_to(cr, 60, 50, 68, 42, 75, 34);
+        OutlinedStroke(cr, style, 4, style.Color("grass").Darker(0.15));
+        Bloom(cr, style, 76, 29, 16);
     }
     cairo_new_path(cr);
     cairo_move_to(cr, 50, 60);
     cairo_curve_to(cr, 48, 50, 52, 42, 50, 34);
-    OutlinedStroke(cr, style, 4, style.Color("grass").Darker(0.15));
-    Leaf(cr, style, 50, 60, 22, 50);
-    Leaf(cr, style, 50, 58, 78, 46);
-    Bloom(cr, style, blooms > 1 ? 44 : 50, 26, 19);
+    OutlinedStroke(cr, style, 4.5, style.Color("grass").Darker(0.15));
+    Leaf(cr, style, 50, 60, 12, 48);
+    Leaf(cr, style, 50, 58, 88, 44);
+    Bloom(cr, style, blooms > 1 ? 42 : 50, 27, 22);
     cairo_new_path(cr);
-    cairo_move_to(cr, 31, 64);
-    cairo_line_to(cr, 69, 64);
-    cairo_line_to(cr, 64, 89);
-    cairo_line_to(cr, 36, 89);
+    cairo_move_to(cr, 24, 64);
+    cairo_line_to(cr, 76, 64);
+    cairo_line_to(cr, 69, 91);
+    cairo_line_to(cr, 31, 91);
     cairo_close_path(cr);
-    OutlinedLitFill(cr, style, ow, 31, 0, 69, 0, clay.Lighter(0.25), clay.Darker(0.25));
+    OutlinedLitFill(cr, style, ow, 24, 0, 76, 0, clay.Lighter(0.25), clay.Darker(0.25));
     cairo_new_path(cr);
-    RoundRect(cr, 26, 56, 48, 11, 3);
-    OutlinedLitFill(cr, style, ow, 0, 56, 0, 67, clay.Lighter(0.4), clay.Darker(0.1));
+    RoundRect(cr, 18, 55, 64, 12, 3.5);
+    OutlinedLitFill(cr, style, ow, 0, 55, 0, 67, clay.Lighter(0.4), clay.Darker(0.1));
     cairo_new_path(cr);
-    Gloss(cr, 36, 74, 2, 6, 0.1, 0.35);
+    Gloss(cr, 32, 75, 2.5, 7, 0.1, 0.35);
 }
 
 // A fish swimming to the left: a round body with a pale belly, its tail and fins, a bright eye
@@ -2640,23 +2694,51 @@ void BoomBox(cairo_t* cr, const Style& style, const Rgba& c, int damage)
 }
 
 // The board creatures by their material; false for a material that is none of them.
+bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
+            double cy, double s, std::string& error);
+
+// A heap of sand over the lower half of what stands in it: a crab still dug in.
+void SandMound(cairo_t* cr, const Style& style)
+{
+    const Rgba sand = style.Color("sand");
+    cairo_new_path(cr);
+    cairo_move_to(cr, 4, 92);
+    cairo_curve_to(cr, 10, 70, 30, 62, 50, 62);
+    cairo_curve_to(cr, 70, 62, 90, 70, 96, 92);
+    cairo_close_path(cr);
+    OutlinedLitFill(cr, style, style.outlineWidth, 30, 62, 60, 92, sand.Lighter(0.3), sand.Darker(0.2));
+    cairo_new_path(cr);
+    for (const auto& [x, y] : {std::pair{26.0, 80.0}, {40.0, 72.0}, {58.0, 76.0}, {72.0, 84.0}, {48.0, 86.0}})
+    {
+        cairo_arc(cr, x, y, 1.6, 0, 2 * Pi);
+        SetColor(cr, sand.Darker(0.35));
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, 22, 74);
+    cairo_curve_to(cr, 30, 67, 40, 65, 48, 65);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+}
+
 bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std::string& material, const Wear& wear)
 {
-    static const std::array<const char*, 21> creatures = {
-        "boombox", "conch", "pony", "oyster",  "coconut",    "elephant",  "bottle",
-        "camera",  "photo", "ore",  "crystal", "egg",        "pot",       "flower",
-        "fish",    "drink", "oven", "roast",   "sandcastle", "surfboard", "surfcrate"};
+    static const std::array<const char*, 22> creatures = {
+        "boombox", "conch", "pony",       "oyster",    "coconut",   "elephant", "bottle", "camera",
+        "photo",   "ore",   "crystal",    "egg",       "pot",       "flower",   "fish",   "drink",
+        "oven",    "roast", "sandcastle", "surfboard", "surfcrate", "crab"};
     if (std::find(creatures.begin(), creatures.end(), material) == creatures.end()) return false;
     cairo_save(cr);
     cairo_scale(cr, p.w / 100, p.h / 100);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     // a figure on a plinth stands on its top slab (Tiers: a tenth of the cell each), else in the
-    // middle; bottom and middle are the figure's, in its frame
+    // middle; bottom and middle are the figure's, in its frame. On a tall plinth it sinks into
+    // the top slab rather than rise out of its cell.
     const auto stand = [&](double bottom, double middle)
     {
         const bool tiers = wear.states > 0 && Str(p.params, "wear", "") == "tiers";
-        cairo_translate(cr, 0, tiers ? 97 - wear.level * 10 - bottom : 50 - middle);
+        cairo_translate(cr, 0, tiers ? std::max(97 - wear.level * 10 - bottom, -7.0) : 50 - middle);
     };
     // a round piece grown about its middle to a gem's size
     const auto grow = [&](double k, double middle)
@@ -2675,7 +2757,7 @@ bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std:
         PonyHead(cr, style, color("#f2b46c"), style.Color(Str(p.params, "mane", "pink")));
     }
     else if (material == "oyster")
-        Oyster(cr, style, color("#f7c9d8"));
+        Oyster(cr, style, color("#f7c9d8"), static_cast<int>(Num(p.params, "shut", 0)));
     else if (material == "coconut")
     {
         grow(1.15, 52);
@@ -2689,10 +2771,13 @@ bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std:
     else if (material == "bottle")
     {
         grow(1.1, 50);
-        WishBottle(cr, style);
+        WishBottle(cr, style, wear.damage);
     }
     else if (material == "camera")
+    {
+        grow(1.15, 54);
         Camera(cr, style, color("red"));
+    }
     else if (material == "photo")
         Snapshot(cr, style);
     else if (material == "ore")
@@ -2741,6 +2826,13 @@ bool BoardCreature(cairo_t* cr, const Style& style, const Picture& p, const std:
     }
     else if (material == "surfcrate")
         SurfCrate(cr, style);
+    else if (material == "crab")
+    {
+        // the board's crab, as its icon draws it; a crab that takes two hits is still dug in
+        std::string error;
+        Emblem(cr, style, "crab", p.params, 50, 50, 86, error);
+        if (Flag(p.params, "buried")) SandMound(cr, style);
+    }
     else if (material == "boombox")
         BoomBox(cr, style, color("purple"), wear.damage);
     else

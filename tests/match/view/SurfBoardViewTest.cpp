@@ -7,6 +7,9 @@
 #include "match/view/blockers/BlockerViews.h"
 #include "platform/engine/Skeleton.h"
 
+#include <cmath>
+#include <vector>
+
 namespace Testing
 {
 namespace
@@ -57,6 +60,27 @@ TEST_F(SurfBoardViewTest, LastHitTakesEveryBoardAndTheBoxThenTheView)
     EXPECT_NE(surf->GetView(), nullptr);
     Run(40); // the box-break animation ends
     EXPECT_EQ(surf->GetView(), nullptr);
+}
+
+// A short stack stands across the 2x2, its first board over the left column and its last over
+// the right, never heaped in one cell.
+TEST_F(SurfBoardViewTest, AShortStackStandsAcrossTheBlock)
+{
+    for (const int level : {2, 3})
+    {
+        SCOPED_TRACE(level);
+        auto surf = Make(level);
+        // the root stands on the top-left cell, the block's centre half a cell right and down
+        const Platform::Vector3 centre = surf->GetView()->TransformPoint({0.5f, -0.5f, 0.0f});
+        std::vector<float> xs;
+        for (const Platform::SceneObject* child : surf->GetView()->Children())
+            if (child->Name().starts_with("SurfBoard_")) xs.push_back(child->Position().x - centre.x);
+        ASSERT_EQ(xs.size(), static_cast<size_t>(level));
+        EXPECT_LT(xs.front(), -0.4f); // over the left column
+        EXPECT_GT(xs.back(), 0.4f);   // over the right one
+        for (const float x : xs)
+            EXPECT_LT(std::abs(x), 0.75f); // inside the block
+    }
 }
 
 TEST_F(SurfBoardViewTest, TapsWithinASecondPlayOneAnimation)

@@ -1518,3 +1518,78 @@ TEST(PaintTest, TheBoardsCoversArePaintedAndAChainLetsItsPieceShow)
         if (piece.kind == Kind::Cover) EXPECT_GT(opaque[1], opaque[0] * 1.3) << "the second level is not heavier";
     }
 }
+
+// The board's skeleton-drawn pieces that take several hits have a picture per level, each its
+// own; the flower pot, the wish bottle and the camera fill their cell as the board's other
+// pieces do (their ink spans nine tenths of the cell one way and three quarters the other).
+TEST(PaintTest, TheBoardsLevelledPiecesHaveAPicturePerLevelAndFillTheirCell)
+{
+    const std::filesystem::path art = std::filesystem::path(ORVIK_CONTENT_DIR) / "art";
+    ArtGen::Style style;
+    ArtGen::Recipes recipes;
+    std::string error;
+    ASSERT_TRUE(ArtGen::ReadStyle(nlohmann::json::parse(std::ifstream(art / "style.json")), style, error)) << error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(art))
+        if (e.path().extension() == ".json" && e.path().filename() != "style.json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files)
+        ASSERT_TRUE(ArtGen::ReadRecipes(nlohmann::json::parse(std::ifstream(f)), f.filename().string(), recipes, error))
+            << error;
+    const std::string board = "Assets/GameMain/MatchRuntime/";
+    struct Piece
+    {
+        const char* name;
+        std::vector<std::string> levels; // its pictures, one per level
+        bool fills;                      // said to look small beside the others
+    };
+    const std::vector<Piece> pieces = {
+        {"crab", {board + "Prefabs/BlockCrab.prefab", board + "Sprites/Crab/crab2.png"}, false},
+        {"baby elephant",
+         {board + "Sprites/BabyElephant1.png", board + "Sprites/BabyElephant2.png",
+          board + "Sprites/BabyElephant3.png"},
+         false},
+        {"pearl shell",
+         {board + "Prefabs/JewelCase.prefab", board + "Sprites/JewelCase/jewelcase2.png",
+          board + "Sprites/JewelCase/jewelcase3.png"},
+         false},
+        {"wish bottle",
+         {board + "Prefabs/wishBottle.prefab", board + "Sprites/WishBottle/wishbottle2.png",
+          board + "Sprites/WishBottle/wishbottle1.png"},
+         true},
+        {"flower pot", {board + "Prefabs/Flower.prefab", board + "Sprites/Flower/flowerpot_2.png"}, true},
+        {"camera", {board + "Prefabs/Camera.prefab"}, true},
+    };
+    for (const Piece& piece : pieces)
+    {
+        SCOPED_TRACE(piece.name);
+        std::vector<Surface> drawn(piece.levels.size());
+        for (size_t i = 0; i < piece.levels.size(); ++i)
+        {
+            const std::string& asset = piece.levels[i];
+            std::smatch m;
+            const ArtGen::Rule* rule = ArtGen::FindRule(recipes, asset, "", m);
+            ASSERT_NE(rule, nullptr) << "no rule draws " << asset;
+            EXPECT_EQ(rule->params.value("glyph", ""), "") << asset << " is drawn as a glyph (" << rule->source << ")";
+            const int number = m.size() > 1 && !m[1].str().empty() ? std::stoi(m[1].str()) : 0;
+            Surface& s = drawn[i];
+            ASSERT_TRUE(Draw(style, asset, rule->params, 100, 100, s, error, number)) << asset << ": " << error;
+            int x0 = s.w, y0 = s.h, x1 = -1, y1 = -1;
+            for (int y = 0; y < s.h; ++y)
+                for (int x = 0; x < s.w; ++x)
+                    if (s.Alpha(x, y) > 128)
+                        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            const int wide = x1 - x0 + 1, high = y1 - y0 + 1;
+            EXPECT_EQ(s.Alpha(0, 0) | s.Alpha(99, 0), 0u) << asset << ": the cell's top corners stay clear";
+            if (piece.fills)
+            {
+                EXPECT_GE(std::max(wide, high), 88) << asset << " spans " << wide << " x " << high;
+                EXPECT_GE(std::min(wide, high), 76) << asset << " spans " << wide << " x " << high;
+            }
+        }
+        for (size_t i = 0; i < drawn.size(); ++i)
+            for (size_t k = i + 1; k < drawn.size(); ++k)
+                EXPECT_GT(Differing(drawn[i], drawn[k], 0, 0, 100, 100), 100 * 100 / 40)
+                    << piece.levels[i] << " and " << piece.levels[k] << " are one picture";
+    }
+}

@@ -157,6 +157,10 @@ HEROES = {
     "MatchRuntime/Prefabs/FishPole_YG_XZ\\.prefab$": "the board's fishing pole",
     "Sprites/CG/3(_zh)?\\.png$": "the opening comic",
     "Photo/Spine/storyphoto_003\\.png$": "the third story's photo",
+    "MatchRuntime/Sprites/Crab/crab2\\.png$": "the board's crab",
+    "MatchRuntime/Sprites/JewelCase/jewelcase2\\.png$": "the board's pearl shell",
+    "MatchRuntime/Sprites/JewelCase/jewelcase3\\.png$": "the board's pearl shell",
+    "MatchRuntime/Sprites/WishBottle/wishbottle(\\d)\\.png$": "the board's wish bottle",
 }
 
 

@@ -152,6 +152,9 @@ BlockerCrabView::BlockerCrabView(const ItemData& itemData, SceneObject* viewRoot
     {
         skeleton->SetSortingOrder(kOrder);
         skeleton->SetSortingLayerName("Base");
+        // its level's look until its idle starts: a crab that takes two hits is still dug in
+        skeleton->SetAnimation(0, Anim("_idle_static"), false);
+        skeleton->SetTimeScale(0.0f);
     }
     PlayIdleAnim();
 }

@@ -40,7 +40,13 @@ BlockerJewelCaseView::BlockerJewelCaseView(const ItemData& itemData, SceneObject
     box->SetLocalPosition({centre.x, centre.y, 0});
     box->SetLocalScale({1, 1, 1});
     container = box->Id();
-    if (auto* s = FindSkeleton(box)) skeletonAnimation = s->Object()->Id();
+    if (auto* s = FindSkeleton(box))
+    {
+        skeletonAnimation = s->Object()->Id();
+        // its level's look from the start: a shell that takes more hits is shut, or ajar
+        s->SetAnimation(0, ClickName(blood), false);
+        s->SetTimeScale(0.0f);
+    }
 }
 
 SceneObject* BlockerJewelCaseView::GetView() const

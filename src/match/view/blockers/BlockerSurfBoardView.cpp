@@ -85,10 +85,13 @@ BlockerSurfBoardView::BlockerSurfBoardView(const ItemData& itemData, SceneObject
     const int n = std::min(initialBlood, MaxBlood);
     for (int i = 0; i < n; ++i)
     {
-        const char* sprite = surfBoardColor[i] == 1 ? "SurfBoard_blue" : "SurfBoard_white";
+        // A short stack spreads over the whole row of places, its first board at the left end and
+        // its last at the right, so two boards stand one over each column of the block.
+        const int at = n > 1 ? (i * (MaxBlood - 1) + (n - 1) / 2) / (n - 1) : 0;
+        const char* sprite = surfBoardColor[at] == 1 ? "SurfBoard_blue" : "SurfBoard_white";
         SceneObject* board = ViewAssets::NewSprite(sprite, root, ViewAssets::Sprite(sprite), "Base", 61 + i);
         board->SetLocalPosition({static_cast<float>(i) * 0.3f, 0, 0});
-        board->AddComponent<Platform::BoneFollower>()->SetTarget(SkeletonAt(emptyObj), allRowBoneNam[i]);
+        board->AddComponent<Platform::BoneFollower>()->SetTarget(SkeletonAt(emptyObj), allRowBoneNam[at]);
         m_SurfboardList->push_back(SurfBoardData{0, board->Id(), n - i});
     }
     std::sort(m_SurfboardList->begin(), m_SurfboardList->end(),

@@ -5,6 +5,8 @@
 #include "match/view/ViewAssets.h"
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
+
 namespace Orvik::Match
 {
 
@@ -13,8 +15,6 @@ using Platform::SceneObjectId;
 
 namespace
 {
-constexpr const char* kLoop = "3level_loop";
-
 BlockerLook BottleLook()
 {
     BlockerLook look;
@@ -32,6 +32,18 @@ BlockerWishBottle::BlockerWishBottle(const ItemData& item, SceneObject* viewRoot
 {
     SceneObject* copy = ViewAssets::Instantiate(ViewAssets::Template("wishBottle"), GetView());
     ske = copy->Id();
+    // its level's look from the start: the glass of a bottle with fewer hits left is cracked
+    if (auto* s = Skeleton())
+    {
+        s->SetAnimation(0, Stage(blood) + "level_click", false);
+        s->SetTimeScale(0.0f);
+    }
+}
+
+// Its stages count the hits taken: a bottle of three levels is at its first.
+std::string BlockerWishBottle::Stage(int level)
+{
+    return std::to_string(std::clamp(4 - level, 1, 3));
 }
 
 std::string BlockerWishBottle::HitAnimation(int remaining)
@@ -53,9 +65,11 @@ SceneObject* BlockerWishBottle::Light() const
 
 void BlockerWishBottle::PlayIdleAnim()
 {
+    // the idle of its level, so it keeps its level's look
+    const std::string loop = Stage(blood) + "level_loop";
     auto* s = Skeleton();
-    if (!s || s->CurrentAnimationName() == kLoop) return;
-    s->SetAnimation(0, kLoop, true);
+    if (!s || s->CurrentAnimationName() == loop) return;
+    s->SetAnimation(0, loop, true);
     s->SetTimeScale(1.0f);
 }
 

@@ -23,6 +23,8 @@ public:
 
     // The hit's animation by the level it leaves: "1level" at 2, "2level" at 1, "3level" else.
     static std::string HitAnimation(int remaining);
+    // "1", "2" or "3": the stage its level stands at, which its animations are named by.
+    static std::string Stage(int level);
     Platform::SkeletonAnimation* Skeleton() const;
     Platform::SceneObject* Light() const;
 

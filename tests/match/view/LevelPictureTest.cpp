@@ -1,0 +1,121 @@
+// The skeleton-drawn pieces that take several hits show each level's own picture: laid on the
+// board at their level's look, and after a hit at the look of the level it leaves.
+
+#include "ViewTestSupport.h"
+#include "match/model/ItemData.h"
+#include "match/model/components/BlockerComponents.h"
+#include "match/model/components/PieceComponents.h"
+#include "match/view/ViewAssets.h"
+#include "match/view/blockers/BlockerViews.h"
+#include "platform/engine/Motion.h"
+#include "platform/engine/Skeleton.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Testing
+{
+namespace
+{
+using namespace Orvik::Match;
+using Orvik::Constant::ItemType;
+
+const std::string Sprites = "Assets/GameMain/MatchRuntime/Sprites/";
+const std::string Template(Platform::TemplateArt);
+
+class LevelPictureTest : public ViewTest
+{
+protected:
+    // The picture the piece's skeleton draws now.
+    static std::string Picture(const ViewController& piece)
+    {
+        auto* s = ViewAssets::SkeletonOf(piece.GetView());
+        if (!s) return "no skeleton";
+        std::vector<Platform::MotionPart> parts;
+        s->Pose(parts);
+        return parts.size() == 1 && parts[0].art ? *parts[0].art : "not one picture";
+    }
+};
+
+struct Case
+{
+    const char* piece;
+    int level;
+    std::string laid, afterAHit; // its pictures: laid, and once a hit has taken one level ("": none left)
+};
+
+TEST_F(LevelPictureTest, EachLevelShowsItsOwnPicture)
+{
+    const std::vector<Case> cases = {
+        {"crab", 2, Sprites + "Crab/crab2.png", Template},
+        {"crab", 1, Template, ""},
+        {"baby elephant", 3, Sprites + "BabyElephant3.png", Sprites + "BabyElephant2.png"},
+        {"baby elephant", 2, Sprites + "BabyElephant2.png", Sprites + "BabyElephant1.png"},
+        {"baby elephant", 1, Sprites + "BabyElephant1.png", ""},
+        {"pearl shell", 3, Sprites + "JewelCase/jewelcase3.png", Sprites + "JewelCase/jewelcase2.png"},
+        {"pearl shell", 2, Sprites + "JewelCase/jewelcase2.png", Template},
+        {"pearl shell", 1, Template, ""},
+        {"wish bottle", 3, Template, Sprites + "WishBottle/wishbottle2.png"},
+        {"wish bottle", 2, Sprites + "WishBottle/wishbottle2.png", Sprites + "WishBottle/wishbottle1.png"},
+        {"wish bottle", 1, Sprites + "WishBottle/wishbottle1.png", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.piece) + " at level " + std::to_string(c.level));
+        const std::string piece = c.piece;
+        std::unique_ptr<ViewController> shown;
+        std::function<void()> hit;
+        if (piece == "crab" || piece == "baby elephant")
+        {
+            Build((piece == "crab" ? "crab" : "elephant") + std::to_string(c.level) + " R");
+            ItemData& item = *fixture->Board().GetItem(0, 0);
+            if (piece == "crab")
+            {
+                auto crab = std::make_unique<BlockerCrabView>(item, view->RootParent(), &fixture->Board());
+                hit = [p = crab.get(), &c] { p->PlayDestroy(c.level, 1); };
+                shown = std::move(crab);
+            }
+            else
+            {
+                auto elephant = std::make_unique<BlockerBabyElephantView>(item, view->RootParent(), &fixture->Board());
+                hit = [p = elephant.get(), &c] { p->RefreshView(c.level, c.level - 1); };
+                shown = std::move(elephant);
+            }
+        }
+        else
+        {
+            Build("R Y");
+            ItemData& item = *fixture->Board().GetItem(0, 0);
+            if (piece == "pearl shell")
+            {
+                item.SetItemType(ItemType::JewelCase);
+                item.AddComponent<Level>(c.level);
+                auto shell = std::make_unique<BlockerJewelCaseView>(item, view->RootParent(), &fixture->Board());
+                hit = [p = shell.get(), &c] { p->PlayDestroy(c.level, 1); };
+                shown = std::move(shell);
+            }
+            else
+            {
+                item.SetItemType(ItemType::WishBottle);
+                item.AddComponent<Blocker>(c.level);
+                auto bottle = std::make_unique<BlockerWishBottle>(item, view->RootParent());
+                hit = [p = bottle.get(), &c] { p->PlayDestroy(c.level, 1); };
+                shown = std::move(bottle);
+            }
+        }
+        EXPECT_EQ(Picture(*shown), c.laid);
+        if (!c.afterAHit.empty())
+        {
+            hit();
+            Run(5); // into the hit's animation
+            EXPECT_EQ(Picture(*shown), c.afterAHit);
+        }
+        shown.reset();
+        TearDown(); // a fresh engine for the next piece
+        SetUp();
+    }
+}
+
+} // namespace
+} // namespace Testing

@@ -5380,6 +5380,47 @@ void Sun(cairo_t* cr, const Style& style, double cx, double cy, double s)
     Gloss(cr, cx - r * 0.35, cy - r * 0.4, r * 0.3, r * 0.16, -0.6, 0.7);
 }
 
+// A scallop shell, hinge down: a fan of ribs under a scalloped rim, two ears at its hinge.
+void Scallop(cairo_t* cr, const Style& style, double cx, double cy, double s)
+{
+    const double ow = style.outlineWidth;
+    const Rgba shell = style.Color("pink").Lighter(0.35);
+    const double hx = cx, hy = cy + s * 0.32, r = s * 0.44;
+    constexpr int Ribs = 7;
+    // the ears, behind the fan
+    cairo_new_path(cr);
+    cairo_move_to(cr, hx - s * 0.16, hy - s * 0.02);
+    cairo_line_to(cr, hx + s * 0.16, hy - s * 0.02);
+    cairo_line_to(cr, hx + s * 0.12, hy + s * 0.1);
+    cairo_line_to(cr, hx - s * 0.12, hy + s * 0.1);
+    cairo_close_path(cr);
+    FillAndOutline(cr, style, hy - s * 0.02, hy + s * 0.1, shell.Darker(0.1));
+    // the fan: each rib's rim a bump between its two edges
+    cairo_new_path(cr);
+    cairo_move_to(cr, hx, hy);
+    for (int i = 0; i < Ribs; ++i)
+    {
+        const double a0 = Pi * (1.1 + 0.8 * i / Ribs), a1 = Pi * (1.1 + 0.8 * (i + 1) / Ribs), m = (a0 + a1) / 2;
+        if (i == 0) cairo_line_to(cr, hx + std::cos(a0) * r, hy + std::sin(a0) * r);
+        cairo_curve_to(cr, hx + std::cos(m - 0.05) * r * 1.12, hy + std::sin(m - 0.05) * r * 1.12,
+                       hx + std::cos(m + 0.05) * r * 1.12, hy + std::sin(m + 0.05) * r * 1.12, hx + std::cos(a1) * r,
+                       hy + std::sin(a1) * r);
+    }
+    cairo_close_path(cr);
+    FillAndOutline(cr, style, hy - r, hy, shell);
+    // the ribs' grooves, from the hinge out
+    SetColor(cr, shell.Darker(0.3));
+    cairo_set_line_width(cr, std::max(1.0, ow * 0.5));
+    for (int i = 1; i < Ribs; ++i)
+    {
+        const double a = Pi * (1.1 + 0.8 * i / Ribs);
+        cairo_move_to(cr, hx + std::cos(a) * r * 0.15, hy + std::sin(a) * r * 0.15);
+        cairo_line_to(cr, hx + std::cos(a) * r * 0.95, hy + std::sin(a) * r * 0.95);
+    }
+    cairo_stroke(cr);
+    Gloss(cr, hx - r * 0.3, hy - r * 0.62, r * 0.16, r * 0.07, -0.5, 0.6);
+}
+
 Style FrameStyle(const Style& style, double units);
 void Butterfly(cairo_t* cr, const Style& style, const Rgba& wing, double x, double y, double k);
 
@@ -5402,7 +5443,7 @@ bool ComicEmblem(cairo_t* cr, const Style& style, const std::string& emblem, con
     {
         const char* name;
         void (*paint)(cairo_t*, const Style&, double, double, double);
-    } props[] = {{"letter", Envelope}, {"suitcase", Suitcase}, {"sun", Sun}};
+    } props[] = {{"letter", Envelope}, {"suitcase", Suitcase}, {"sun", Sun}, {"scallop", Scallop}};
     for (const auto& row : props)
         if (emblem == row.name)
         {
@@ -10348,7 +10389,10 @@ bool PaintWaves(cairo_t* cr, const Style& style, const Picture& p, Insets&, std:
 }
 
 // A strip of beach: sand lit from above, a darker wet rim along the top, pebbles and shells.
-bool PaintBeach(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string&)
+bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
+            double cy, double s, std::string& error);
+
+bool PaintBeach(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::string& error)
 {
     const Rgba c = style.Color(Str(p.params, "color", "sand"));
     cairo_rectangle(cr, 0, 0, p.w, p.h);
@@ -10374,10 +10418,16 @@ bool PaintBeach(cairo_t* cr, const Style& style, const Picture& p, Insets&, std:
         SetColor(cr, (i % 5 == 0 ? style.Color("pink") : pebble).WithAlpha(0.75));
         cairo_fill(cr);
     }
-    const std::string shell = Str(p.params, "glyph", "");
+    // the shells lying on the sand: an emblem ("shells")
+    const std::string shell = Str(p.params, "shells", "");
     if (!shell.empty())
         for (const double at : {0.14, 0.58, 0.86})
-            Glyph(cr, style, shell, p.w * at, p.h * 0.66, p.h * 0.38);
+        {
+            cairo_save(cr);
+            const bool drawn = Emblem(cr, style, shell, p.params, p.w * at, p.h * 0.62, p.h * 0.5, error);
+            cairo_restore(cr);
+            if (!drawn) return false;
+        }
     return true;
 }
 

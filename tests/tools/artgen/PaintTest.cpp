@@ -1050,11 +1050,12 @@ TEST(PaintTest, TheComicsPropsArePaintedEachItsOwnPicture)
     std::string error;
     const std::filesystem::path art = std::filesystem::path(ORVIK_CONTENT_DIR) / "art";
     ASSERT_TRUE(ArtGen::ReadStyle(nlohmann::json::parse(std::ifstream(art / "style.json")), style, error)) << error;
-    const std::array<std::pair<const char*, const char*>, 5> cases = {{{"letter", "\u2709\ufe0f"},
+    const std::array<std::pair<const char*, const char*>, 6> cases = {{{"letter", "\u2709\ufe0f"},
                                                                        {"suitcase", "\U0001F9F3"},
                                                                        {"sun", "\u2600\ufe0f"},
                                                                        {"gem", "\U0001F48E"},
-                                                                       {"butterfly", "\U0001F98B"}}};
+                                                                       {"butterfly", "\U0001F98B"},
+                                                                       {"scallop", "\U0001F41A"}}};
     constexpr int Side = 96;
     const char* asset = "Assets/GameMain/Sprites/CG/Prop.png";
     std::array<Surface, cases.size()> drawn;

@@ -161,6 +161,10 @@ HEROES = {
     "MatchRuntime/Sprites/JewelCase/jewelcase2\\.png$": "the board's pearl shell",
     "MatchRuntime/Sprites/JewelCase/jewelcase3\\.png$": "the board's pearl shell",
     "MatchRuntime/Sprites/WishBottle/wishbottle(\\d)\\.png$": "the board's wish bottle",
+    "Town/MailBtn\\.png$": "the town's mail button",
+    "Town/IceGiftBtn\\.png$": "the town's ice pack button",
+    "CompetitiveStreak/BottomBg\\.png$": "SailingRacePanel",
+    "Map/FurnitureIcon/(\\d+)\\.png$": "FurnitureChangeUI",
 }
 
 

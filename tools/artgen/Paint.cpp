@@ -2719,7 +2719,7 @@ void JamJar(cairo_t* cr, const Style& style, const Rgba& jam)
     cairo_line_to(cr, 100, 100);
     cairo_line_to(cr, 0, 100);
     cairo_close_path(cr);
-    FillRadial(cr, 40, 56, 2, 50, 66, 40, jam.Lighter(0.35), jam.Darker(0.4));
+    FillRadial(cr, 40, 56, 2, 50, 66, 40, jam.Lighter(0.45), jam.Darker(0.25));
     cairo_new_path(cr);
     // the glass's shine down its left side
     RoundRect(cr, 27, 48, 5, 32, 2.5);

@@ -2619,8 +2619,9 @@ void DinnerPlate(cairo_t* cr, const Style& style, const Rgba& band, double cx, d
 }
 
 // The plate maker: a kitchen machine in enamel with a stack of plates waiting in its hopper, a
-// gauge and two lamps on its panel, and the mouth at its foot a fresh plate slides out of.
-void PlateMaker(cairo_t* cr, const Style& style, const Rgba& body)
+// gauge and two lamps on its panel, and the mouth at its foot a fresh plate slides out of. Each
+// plate it makes leaves one fewer in the hopper, down to none.
+void PlateMaker(cairo_t* cr, const Style& style, const Rgba& body, int plates)
 {
     const double ow = style.outlineWidth;
     const Rgba steel = style.Color("steel"), band = style.Color("blue");
@@ -2639,7 +2640,7 @@ void PlateMaker(cairo_t* cr, const Style& style, const Rgba& body)
     cairo_close_path(cr);
     OutlinedLitFill(cr, style, ow, 22, 0, 78, 0, steel.Lighter(0.45), steel.Darker(0.25));
     cairo_new_path(cr);
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < plates - 1; ++i)
     {
         const double y = 22 - i * 5.5;
         RoundRect(cr, 29, y, 42, 6, 3);
@@ -2651,7 +2652,7 @@ void PlateMaker(cairo_t* cr, const Style& style, const Rgba& body)
         cairo_set_line_width(cr, 1.4);
         cairo_stroke(cr);
     }
-    DinnerPlate(cr, style, band, 50, 13, 21, 0.3);
+    if (plates > 0) DinnerPlate(cr, style, band, 50, 24.5 - (plates - 1) * 5.5, 21, 0.3);
     Gloss(cr, 32, 28, 5, 1.5, 0, 0.6);
     // the body, its panel band across the top
     RoundRect(cr, 10, 34, 80, 52, 10);
@@ -3087,10 +3088,10 @@ void CandleHolder(cairo_t* cr, const Style& style, bool lit)
 }
 
 // The board's dishes and treats by their material; false for a material that is none of them:
-// "plate", "platemaker", "jam" (a jar), "donut" (bitten by its hits), "cooking" (a cooking game's
-// picture by the game's number: the second's sweet treats a cupcake, the others' rush a frying
-// pan) and "candles" (the holder, "lit" as the goal; one the board stands "onTopLeft" of its block
-// fills the picture's two thirds to the lower right, where the block is).
+// "plate", "platemaker" (one plate fewer in its hopper at each level down), "jam" (a jar), "donut" (bitten by its
+// hits), "cooking" (a cooking game's picture by the game's number: the second's sweet treats a cupcake, the others'
+// rush a frying pan) and "candles" (the holder, "lit" as the goal; one the board stands "onTopLeft" of its block fills
+// the picture's two thirds to the lower right, where the block is).
 bool BoardFood(cairo_t* cr, const Style& style, const Picture& p, const std::string& material, const Wear& wear)
 {
     static const std::array<const char*, 6> foods = {"plate", "platemaker", "jam", "donut", "cooking", "candles"};
@@ -3106,7 +3107,7 @@ bool BoardFood(cairo_t* cr, const Style& style, const Picture& p, const std::str
         DinnerPlate(cr, style, color("blue"), 50, 50, 44, 0.86);
     }
     else if (material == "platemaker")
-        PlateMaker(cr, style, color("teal"));
+        PlateMaker(cr, style, color("teal"), wear.states > 0 ? wear.level - 1 : 4);
     else if (material == "jam")
         JamJar(cr, style, color("#d42a45"));
     else if (material == "donut")

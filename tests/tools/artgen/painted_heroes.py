@@ -80,6 +80,7 @@ HEROES = {
     "(?:Sprites|TargetItem)/[^/]*(?:plate|Plate)[^/]*\\.png$": "the board's plate",
     "MatchRuntime/Prefabs/Plate\\.prefab$": "the board's plate",
     "MatchRuntime/Prefabs/PlateMaker\\.prefab$": "the board's plate maker",
+    "MatchRuntime/Sprites/PlateMaker/platemaker_(\\d)\\.png$": "the board's plate maker",
     "TargetItem/icon_platemaker\\.png$": "the level's goals",
     "(?:jam|Jam)[^/]*\\.png$": "the board's jam",
     "MatchRuntime/Prefabs/Jam\\.prefab$": "the board's jam",

@@ -2704,7 +2704,7 @@ void PlateMaker(cairo_t* cr, const Style& style, const Rgba& body, int plates)
 }
 
 // A jar of jam: the glass full of the fruit's colour but for a clear band under the lid, a cloth
-// cover checked in red and white, tied with string, and a cream label with a strawberry on it.
+// cover checked in red and white, tied with string, and a cream label with its berry on it.
 void JamJar(cairo_t* cr, const Style& style, const Rgba& jam)
 {
     const double ow = style.outlineWidth;
@@ -2738,8 +2738,7 @@ void JamJar(cairo_t* cr, const Style& style, const Rgba& jam)
     cairo_curve_to(cr, 43, 70, 44, 61, 52, 62);
     cairo_curve_to(cr, 60, 61, 61, 70, 52, 75);
     cairo_close_path(cr);
-    OutlinedLitFill(cr, style, ow * 0.5, 46, 61, 58, 75, style.Color("red").Lighter(0.3),
-                    style.Color("red").Darker(0.2));
+    OutlinedLitFill(cr, style, ow * 0.5, 46, 61, 58, 75, jam.Lighter(0.3), jam.Darker(0.2));
     cairo_new_path(cr);
     for (const auto& [x, y] : {std::pair{50.0, 66.0}, {54.5, 67.0}, {52.0, 70.5}})
     {
@@ -2799,6 +2798,66 @@ void JamJar(cairo_t* cr, const Style& style, const Rgba& jam)
     }
     OutlinedStroke(cr, style, 2, style.Color("sand"));
     Gloss(cr, 36, 26, 8, 2.6, -0.25, 0.7);
+}
+
+// The jam's basket as the board lays it over its block, drawn once behind the jars and once
+// before them: only its woven front and rim, low enough that the jars' lids show over it.
+void JamBasket(cairo_t* cr, const Style& style)
+{
+    const double ow = style.outlineWidth, top = 84, bottom = 98;
+    const Rgba wicker = style.Color("wood").Lighter(0.1);
+    Shadow(cr, 50, bottom, 42, 3, 0.4);
+    const auto wall = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 9, top);
+        cairo_line_to(cr, 91, top);
+        cairo_curve_to(cr, 90, bottom - 6, 88, bottom - 1, 84, bottom);
+        cairo_line_to(cr, 16, bottom);
+        cairo_curve_to(cr, 12, bottom - 1, 10, bottom - 6, 9, top);
+        cairo_close_path(cr);
+    };
+    wall();
+    OutlinedLitFill(cr, style, ow, 0, top, 0, bottom, wicker.Lighter(0.2), wicker.Darker(0.3));
+    cairo_save(cr);
+    cairo_clip(cr);
+    // the weave: strands over and under the staves, row by row
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 11; ++col)
+        {
+            const double x = 6 + col * 8 + (row % 2) * 4, y = top + 3 + row * 5;
+            cairo_new_path(cr);
+            EllipseArc(cr, x, y, 3.6, 2.1, 0, 2 * Pi, false);
+            LitFill(cr, 0, y - 2, 0, y + 2, wicker.Lighter(0.35), wicker.Darker(0.15));
+            SetColor(cr, wicker.Darker(0.45));
+            cairo_set_line_width(cr, 0.9);
+            cairo_stroke(cr);
+        }
+    cairo_restore(cr);
+    wall();
+    Outline(cr, style, ow * 0.8);
+    // the rim, a twisted band along the wall's top, and a handle at each end
+    for (const double x : {12.0, 88.0})
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, x, top - 2, 4.5, Pi, 2 * Pi);
+        OutlinedStroke(cr, style, 2.2, wicker.Lighter(0.15));
+    }
+    RoundRect(cr, 6, top - 4, 88, 7, 3.5);
+    OutlinedLitFill(cr, style, ow, 0, top - 4, 0, top + 3, wicker.Lighter(0.45), wicker.Darker(0.1));
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (double x = 4; x < 96; x += 5)
+    {
+        cairo_move_to(cr, x, top + 3);
+        cairo_line_to(cr, x + 4, top - 4);
+    }
+    SetColor(cr, wicker.Darker(0.35));
+    cairo_set_line_width(cr, 1.1);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    Gloss(cr, 24, top - 2, 8, 1.2, 0, 0.6);
 }
 
 // A ring donut under pink glaze with its sprinkles; each bite taken shows the crumb inside it.
@@ -3088,10 +3147,13 @@ void CandleHolder(cairo_t* cr, const Style& style, bool lit)
 }
 
 // The board's dishes and treats by their material; false for a material that is none of them:
-// "plate", "platemaker" (one plate fewer in its hopper at each level down), "jam" (a jar), "donut" (bitten by its
-// hits), "cooking" (a cooking game's picture by the game's number: the second's sweet treats a cupcake, the others'
-// rush a frying pan) and "candles" (the holder, "lit" as the goal; one the board stands "onTopLeft" of its block fills
-// the picture's two thirds to the lower right, where the block is).
+// "plate", "platemaker" (one plate fewer in its hopper at each level down), "jam" (a jar in its
+// colour, or the "basket" they stand in; a jar wears the skin of its gem's colour, and the skin
+// the board names Brown is its fifth colour's, the light blue diamond's), "donut" (bitten by its
+// hits), "cooking" (a cooking game's picture by the game's number: the second's sweet treats a
+// cupcake, the others' rush a frying pan) and "candles" (the holder, "lit" as the goal; one the
+// board stands "onTopLeft" of its block fills the picture's two thirds to the lower right, where
+// the block is).
 bool BoardFood(cairo_t* cr, const Style& style, const Picture& p, const std::string& material, const Wear& wear)
 {
     static const std::array<const char*, 6> foods = {"plate", "platemaker", "jam", "donut", "cooking", "candles"};
@@ -3108,6 +3170,8 @@ bool BoardFood(cairo_t* cr, const Style& style, const Picture& p, const std::str
     }
     else if (material == "platemaker")
         PlateMaker(cr, style, color("teal"), wear.states > 0 ? wear.level - 1 : 4);
+    else if (material == "jam" && Flag(p.params, "basket"))
+        JamBasket(cr, style);
     else if (material == "jam")
         JamJar(cr, style, color("#d42a45"));
     else if (material == "donut")

@@ -1042,12 +1042,13 @@ TEST(PaintTest, TheBoardsCreaturesArePaintedAndEachLevelIsItsOwn)
     EXPECT_LT(peeking, 40) << "the lone shell peeks out from under the pair";
 }
 
-// The board's dishes and treats (the plate and its maker, the jam, the donut, the candle holder),
-// their goals and the cooking games' pictures are painted by their rules in the content, never
-// the font's glyph: each draws a picture of its own where the board stands it, the picture's top
-// corners clear, and no two levels of one piece are one picture. The candle holder's view stands
-// its picture on the block's top-left cell, so the holder keeps to the two thirds to the lower
-// right. The lucky wheel's pictures are no plate.
+// The board's dishes and treats (the plate and its maker, the jam's jars and their basket, the
+// donut, the candle holder), their goals and the cooking games' pictures are painted by their
+// rules in the content, never the font's glyph: each draws a picture of its own where the board
+// stands it, the picture's top corners clear, and no two levels or colours of one piece are one
+// picture. The candle holder's view stands its picture on the block's top-left cell, so the holder
+// keeps to the two thirds to the lower right; the basket is drawn over its jars, so it keeps low.
+// The lucky wheel's pictures are no plate.
 TEST(PaintTest, TheBoardsFoodIsPaintedAndEachLevelIsItsOwn)
 {
     const std::filesystem::path art = std::filesystem::path(ORVIK_CONTENT_DIR) / "art";
@@ -1067,7 +1068,7 @@ TEST(PaintTest, TheBoardsFoodIsPaintedAndEachLevelIsItsOwn)
     {
         const char* name;
         std::vector<std::string> levels; // its pictures, one per level it shows
-        double bare = 0;                 // the share of its picture, left and above, the board leaves bare
+        double left = 0, top = 0;        // the shares of its picture the board leaves bare
     };
     const std::vector<Piece> pieces = {
         {"plate", {board + "Prefabs/Plate.prefab"}},
@@ -1080,7 +1081,11 @@ TEST(PaintTest, TheBoardsFoodIsPaintedAndEachLevelIsItsOwn)
           board + "Sprites/PlateMaker/platemaker_3.png", board + "Sprites/PlateMaker/platemaker_4.png",
           board + "Sprites/PlateMaker/platemaker_5.png"}},
         {"plate maker goal", {board + "Sprites/TargetItem/icon_platemaker.png"}},
-        {"jam", {board + "Prefabs/Jam.prefab"}},
+        {"jam's basket", {board + "Prefabs/Jam.prefab"}, 0, 0.7},
+        {"jam's jars",
+         {board + "Prefabs/Jam.skin-Red.png", board + "Prefabs/Jam.skin-Yellow.png",
+          board + "Prefabs/Jam.skin-Blue.png", board + "Prefabs/Jam.skin-Green.png",
+          board + "Prefabs/Jam.skin-Brown.png", board + "Prefabs/Jam.skin-Purple.png"}},
         {"jam goal", {board + "Sprites/TargetItem/icon_jam.png"}},
         {"donut",
          {board + "Sprites/Donut/donut_1.png", board + "Sprites/Donut/donut_2.png",
@@ -1089,7 +1094,7 @@ TEST(PaintTest, TheBoardsFoodIsPaintedAndEachLevelIsItsOwn)
         {"donut goal", {board + "Sprites/TargetItem/donut.png"}},
         {"cooking games",
          {"Assets/GameMain/Sprites/Cooking/cooking_1.png", "Assets/GameMain/Sprites/Cooking/cooking_2.png"}},
-        {"candle holder", {board + "Prefabs/CandleHolder.prefab"}, 1.0 / 3},
+        {"candle holder", {board + "Prefabs/CandleHolder.prefab"}, 1.0 / 3, 1.0 / 3},
         {"candle holder goal", {board + "Sprites/TargetItem/CandleHolderTarget.png"}},
     };
     for (const Piece& piece : pieces)
@@ -1106,10 +1111,13 @@ TEST(PaintTest, TheBoardsFoodIsPaintedAndEachLevelIsItsOwn)
             std::smatch digits;
             const std::string caption = m.size() > 1 && m[1].matched ? m[1].str() : asset;
             const int number = std::regex_search(caption, digits, std::regex("[0-9]+")) ? std::stoi(digits.str()) : 0;
-            const std::vector<int> size = rule->params.value("size", std::vector<int>{100, 100});
+            nlohmann::json params = rule->params;
+            for (auto it = params.begin(); it != params.end(); ++it)
+                if (it->is_string() && *it == "$1") *it = m[1].str(); // as the generator names a colour from the path
+            const std::vector<int> size = params.value("size", std::vector<int>{100, 100});
             Surface& s = drawn[i];
-            ASSERT_TRUE(Draw(style, asset, rule->params, size[0], size[1], s, error, number)) << asset << ": " << error;
-            const int x0 = static_cast<int>(s.w * piece.bare), y0 = static_cast<int>(s.h * piece.bare);
+            ASSERT_TRUE(Draw(style, asset, params, size[0], size[1], s, error, number)) << asset << ": " << error;
+            const int x0 = static_cast<int>(s.w * piece.left), y0 = static_cast<int>(s.h * piece.top);
             int opaque = 0, outside = 0;
             for (int y = 0; y < s.h; ++y)
                 for (int x = 0; x < s.w; ++x)

@@ -84,6 +84,8 @@ HEROES = {
     "TargetItem/icon_platemaker\\.png$": "the level's goals",
     "(?:jam|Jam)[^/]*\\.png$": "the board's jam",
     "MatchRuntime/Prefabs/Jam\\.prefab$": "the board's jam",
+    "MatchRuntime/Prefabs/Jam\\.skin-Brown\\.png$": "the board's jam",
+    "MatchRuntime/Prefabs/Jam\\.skin-([A-Za-z]+)\\.png$": "the board's jam",
     "Donut/donut_(\\d+)\\.png$|TargetItem/donut\\.png$": "the board's donut",
     "MatchRuntime/Sprites/donut\\.png$": "the board's donut",
     "Cooking/cooking_[0-9]+\\.png$": "the task list's cooking game",

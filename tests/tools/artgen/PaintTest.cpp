@@ -1045,7 +1045,7 @@ TEST(PaintTest, TheBoardsCreaturesArePaintedAndEachLevelIsItsOwn)
 // The board's dishes and treats (the plate and its maker, the jam's jars and their basket, the
 // donut, the candle holder), their goals and the cooking games' pictures are painted by their
 // rules in the content, never the font's glyph: each draws a picture of its own where the board
-// stands it, the picture's top corners clear, and no two levels or colours of one piece are one
+// stands it, the picture's top corners clear, and no two levels or colours of one of them are one
 // picture. The candle holder's view stands its picture on the block's top-left cell, so the holder
 // keeps to the two thirds to the lower right; the basket is drawn over its jars, so it keeps low.
 // The lucky wheel's pictures are no plate.
@@ -1064,13 +1064,13 @@ TEST(PaintTest, TheBoardsFoodIsPaintedAndEachLevelIsItsOwn)
         ASSERT_TRUE(ArtGen::ReadRecipes(nlohmann::json::parse(std::ifstream(f)), f.filename().string(), recipes, error))
             << error;
     const std::string board = "Assets/GameMain/MatchRuntime/", ui = "Assets/GameMain/UI/UguiSprite/";
-    struct Piece
+    struct Food
     {
         const char* name;
         std::vector<std::string> levels; // its pictures, one per level it shows
         double left = 0, top = 0;        // the shares of its picture the board leaves bare
     };
-    const std::vector<Piece> pieces = {
+    const std::vector<Food> foods = {
         {"plate", {board + "Prefabs/Plate.prefab"}},
         {"plate flying to the goal", {board + "Sprites/plateChess.png"}},
         {"plate goal", {board + "Sprites/TargetItem/icon_plate.png"}},
@@ -1097,13 +1097,13 @@ TEST(PaintTest, TheBoardsFoodIsPaintedAndEachLevelIsItsOwn)
         {"candle holder", {board + "Prefabs/CandleHolder.prefab"}, 1.0 / 3, 1.0 / 3},
         {"candle holder goal", {board + "Sprites/TargetItem/CandleHolderTarget.png"}},
     };
-    for (const Piece& piece : pieces)
+    for (const Food& food : foods)
     {
-        SCOPED_TRACE(piece.name);
-        std::vector<Surface> drawn(piece.levels.size());
-        for (size_t i = 0; i < piece.levels.size(); ++i)
+        SCOPED_TRACE(food.name);
+        std::vector<Surface> drawn(food.levels.size());
+        for (size_t i = 0; i < food.levels.size(); ++i)
         {
-            const std::string& asset = piece.levels[i];
+            const std::string& asset = food.levels[i];
             std::smatch m;
             const ArtGen::Rule* rule = ArtGen::FindRule(recipes, asset, "", m);
             ASSERT_NE(rule, nullptr) << "no rule draws " << asset;
@@ -1117,19 +1117,19 @@ TEST(PaintTest, TheBoardsFoodIsPaintedAndEachLevelIsItsOwn)
             const std::vector<int> size = params.value("size", std::vector<int>{100, 100});
             Surface& s = drawn[i];
             ASSERT_TRUE(Draw(style, asset, params, size[0], size[1], s, error, number)) << asset << ": " << error;
-            const int x0 = static_cast<int>(s.w * piece.left), y0 = static_cast<int>(s.h * piece.top);
+            const int x0 = static_cast<int>(s.w * food.left), y0 = static_cast<int>(s.h * food.top);
             int opaque = 0, outside = 0;
             for (int y = 0; y < s.h; ++y)
                 for (int x = 0; x < s.w; ++x)
                     if (s.Alpha(x, y) > 200) ++(x >= x0 && y >= y0 ? opaque : outside);
-            EXPECT_GT(opaque, (s.w - x0) * (s.h - y0) / 5) << asset << " draws its piece";
+            EXPECT_GT(opaque, (s.w - x0) * (s.h - y0) / 5) << asset << " draws its picture";
             EXPECT_EQ(outside, 0) << asset << " draws outside where the board stands it";
             EXPECT_EQ(s.Alpha(0, 0) | s.Alpha(s.w - 1, 0), 0u) << asset << ": the picture's top corners stay clear";
         }
         for (size_t i = 0; i < drawn.size(); ++i)
             for (size_t k = i + 1; k < drawn.size(); ++k)
                 EXPECT_GT(Differing(drawn[i], drawn[k], 0, 0, drawn[i].w, drawn[i].h), drawn[i].w * drawn[i].h / 40)
-                    << piece.levels[i] << " and " << piece.levels[k] << " are one picture";
+                    << food.levels[i] << " and " << food.levels[k] << " are one picture";
     }
     std::smatch m;
     const std::string wheelPicture = ui + "TurnPlate/TurnPlate_01.png";

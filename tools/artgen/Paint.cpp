@@ -2693,6 +2693,617 @@ void BoomBox(cairo_t* cr, const Style& style, const Rgba& c, int damage)
         Gloss(cr, 22, 36, 9, 2, 0, 0.55);
 }
 
+// A dinner plate seen a little from above: a white dish banded in the colour round its rim, the
+// well a shade deeper, lit from the top left, about (cx, cy), rx across and tilt of that high.
+void DinnerPlate(cairo_t* cr, const Style& style, const Rgba& band, double cx, double cy, double rx, double tilt)
+{
+    const double ow = style.outlineWidth, ry = rx * tilt;
+    const Rgba china = style.Color("white"), shade = style.Color("steel").Lighter(0.55);
+    const auto oval = [&](double k, double dy)
+    {
+        cairo_new_path(cr);
+        EllipseArc(cr, cx, cy + dy, rx * k, ry * k, 0, 2 * Pi, false);
+        cairo_close_path(cr);
+    };
+    // the dish's edge, its thickness showing below the rim
+    oval(1, ry * 0.07);
+    OutlinedLitFill(cr, style, ow, 0, cy - ry, 0, cy + ry, shade, shade.Darker(0.25));
+    oval(1, 0);
+    LitFill(cr, cx - rx, cy - ry, cx + rx * 0.6, cy + ry, china, shade.Lighter(0.3));
+    Outline(cr, style, ow * 0.7);
+    // the band round the rim and the well inside it
+    oval(0.84, 0);
+    cairo_set_line_width(cr, rx * 0.07);
+    SetColor(cr, band);
+    cairo_stroke(cr);
+    oval(0.66, ry * 0.02);
+    FillRadial(cr, cx - rx * 0.2, cy - ry * 0.25, rx * 0.05, cx, cy, rx * 0.7, china, shade);
+    SetColor(cr, shade.Darker(0.2));
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    EllipseArc(cr, cx, cy, rx * 0.92, ry * 0.92, Pi * 1.05, Pi * 1.45, false);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+    cairo_set_line_width(cr, rx * 0.06);
+    cairo_stroke(cr);
+    Gloss(cr, cx - rx * 0.3, cy - ry * 0.3, rx * 0.16, ry * 0.07, -0.5, 0.8);
+}
+
+// The plate maker: a kitchen machine in enamel with a stack of plates waiting in its hopper, a
+// gauge and two lamps on its panel, and the mouth at its foot a fresh plate slides out of. Each
+// plate it makes leaves one fewer in the hopper, down to none.
+void PlateMaker(cairo_t* cr, const Style& style, const Rgba& body, int plates)
+{
+    const double ow = style.outlineWidth;
+    const Rgba steel = style.Color("steel"), band = style.Color("blue");
+    Shadow(cr, 50, 91, 44, 6, 0.4);
+    for (const double x : {18.0, 70.0})
+    {
+        RoundRect(cr, x, 82, 12, 9, 3);
+        OutlinedLitFill(cr, style, ow, 0, 82, 0, 91, steel.Darker(0.2), steel.Darker(0.5));
+        cairo_new_path(cr);
+    }
+    // the hopper, the plates stacked edge on in it, the top one showing its face
+    cairo_move_to(cr, 22, 26);
+    cairo_line_to(cr, 78, 26);
+    cairo_line_to(cr, 72, 36);
+    cairo_line_to(cr, 28, 36);
+    cairo_close_path(cr);
+    OutlinedLitFill(cr, style, ow, 22, 0, 78, 0, steel.Lighter(0.45), steel.Darker(0.25));
+    cairo_new_path(cr);
+    for (int i = 0; i < plates - 1; ++i)
+    {
+        const double y = 22 - i * 5.5;
+        RoundRect(cr, 29, y, 42, 6, 3);
+        OutlinedLitFill(cr, style, ow * 0.8, 0, y, 0, y + 6, {1, 1, 1, 1}, steel.Lighter(0.4));
+        cairo_new_path(cr);
+        cairo_move_to(cr, 32, y + 3);
+        cairo_line_to(cr, 68, y + 3);
+        SetColor(cr, band);
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+    }
+    if (plates > 0) DinnerPlate(cr, style, band, 50, 24.5 - (plates - 1) * 5.5, 21, 0.3);
+    Gloss(cr, 32, 28, 5, 1.5, 0, 0.6);
+    // the body, its panel band across the top
+    RoundRect(cr, 10, 34, 80, 52, 10);
+    OutlinedLitFill(cr, style, ow, 20, 34, 70, 86, body.Lighter(0.35), body.Darker(0.25));
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 34, 100, 16);
+    LitFill(cr, 0, 34, 0, 50, style.Color("cream").Lighter(0.3), style.Color("cream").Darker(0.12));
+    cairo_new_path(cr);
+    cairo_move_to(cr, 10, 50);
+    cairo_line_to(cr, 90, 50);
+    Outline(cr, style, ow * 0.8);
+    cairo_rectangle(cr, 14, 52, 6, 30);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // the gauge: a dial with its needle, and the lamps beside it
+    cairo_new_path(cr);
+    cairo_arc(cr, 30, 42, 5.5, 0, 2 * Pi);
+    OutlinedLitFill(cr, style, ow * 0.7, 26, 37, 34, 47, {1, 1, 1, 1}, style.Color("cream").Darker(0.1));
+    cairo_new_path(cr);
+    cairo_move_to(cr, 30, 42);
+    cairo_line_to(cr, 33, 39);
+    SetColor(cr, style.Color("red"));
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    for (const auto& [x, lamp] : {std::pair{62.0, "green"}, {74.0, "red"}})
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, x, 42, 4, 0, 2 * Pi);
+        FillRadial(cr, x - 1.5, 40.5, 0.5, x, 42, 4, style.Color(lamp).Lighter(0.6), style.Color(lamp).Darker(0.1));
+        Outline(cr, style, ow * 0.6);
+    }
+    // the mouth: dark inside, a plate's edge sliding out of it
+    RoundRect(cr, 24, 60, 52, 18, 6);
+    SetColor(cr, style.outline);
+    cairo_fill_preserve(cr);
+    cairo_new_path(cr);
+    RoundRect(cr, 27, 63, 46, 12, 4);
+    LitFill(cr, 0, 63, 0, 75, style.outline.Lighter(0.25), style.outline);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 65, 100, 20);
+    cairo_clip(cr);
+    DinnerPlate(cr, style, band, 50, 75, 20, 0.36);
+    cairo_restore(cr);
+    Gloss(cr, 24, 39, 6, 2, 0, 0.6);
+}
+
+// A jar of jam: the glass full of the fruit's colour but for a clear band under the lid, a cloth
+// cover checked in red and white, tied with string, and a cream label with its berry on it.
+void JamJar(cairo_t* cr, const Style& style, const Rgba& jam)
+{
+    const double ow = style.outlineWidth;
+    Shadow(cr, 50, 90, 30, 5, 0.35);
+    const auto glass = [&] { RoundRect(cr, 22, 32, 56, 57, 16); };
+    glass();
+    OutlinedLitFill(cr, style, ow, 0, 32, 0, 89, style.Color("ice").Lighter(0.6), style.Color("ice").Lighter(0.2));
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 44);
+    cairo_curve_to(cr, 30, 41, 70, 47, 100, 43);
+    cairo_line_to(cr, 100, 100);
+    cairo_line_to(cr, 0, 100);
+    cairo_close_path(cr);
+    FillRadial(cr, 40, 56, 2, 50, 66, 40, jam.Lighter(0.45), jam.Darker(0.25));
+    cairo_new_path(cr);
+    // the glass's shine down its left side
+    RoundRect(cr, 27, 48, 5, 32, 2.5);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    glass();
+    Outline(cr, style, ow * 0.8);
+    // the label and its strawberry
+    cairo_new_path(cr);
+    EllipseArc(cr, 52, 66, 17, 12, 0, 2 * Pi, false);
+    OutlinedLitFill(cr, style, ow * 0.7, 0, 54, 0, 78, style.Color("cream").Lighter(0.4), style.Color("cream"));
+    cairo_new_path(cr);
+    cairo_move_to(cr, 52, 75);
+    cairo_curve_to(cr, 43, 70, 44, 61, 52, 62);
+    cairo_curve_to(cr, 60, 61, 61, 70, 52, 75);
+    cairo_close_path(cr);
+    OutlinedLitFill(cr, style, ow * 0.5, 46, 61, 58, 75, jam.Lighter(0.3), jam.Darker(0.2));
+    cairo_new_path(cr);
+    for (const auto& [x, y] : {std::pair{50.0, 66.0}, {54.5, 67.0}, {52.0, 70.5}})
+    {
+        cairo_arc(cr, x, y, 0.9, 0, 2 * Pi);
+        cairo_new_sub_path(cr);
+    }
+    SetColor(cr, style.Color("yellow").Lighter(0.4));
+    cairo_fill(cr);
+    for (const double a : {-0.9, 0.0, 0.9})
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 52, 62);
+        cairo_line_to(cr, 52 + std::sin(a) * 5, 62 - std::cos(a) * 3.5);
+        OutlinedStroke(cr, style, 1.8, style.Color("green"));
+    }
+    // the cloth over the lid: a dome with a frilled hem, checked, tied round with string
+    const auto cloth = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 18, 38);
+        cairo_curve_to(cr, 18, 18, 82, 18, 82, 38);
+        for (int i = 0; i < 6; ++i)
+        {
+            const double x0 = 82 - i * 64.0 / 6, x1 = x0 - 64.0 / 6;
+            cairo_curve_to(cr, x0, 44, x1, 44, x1, 38);
+        }
+        cairo_close_path(cr);
+    };
+    cloth();
+    const Rgba red = style.Color("red");
+    OutlinedLitFill(cr, style, ow, 0, 20, 0, 44, {1, 1, 1, 1}, style.Color("cream"));
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (int i = 0; i < 8; ++i)
+    {
+        cairo_rectangle(cr, 14 + i * 10, 0, 5, 50);
+        cairo_rectangle(cr, 0, 18 + i * 6, 100, 3);
+    }
+    SetColor(cr, red.WithAlpha(0.55));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 18, 100, 26);
+    LitFill(cr, 0, 18, 0, 44, {1, 1, 1, 0.25}, {0, 0, 0, 0.15});
+    cairo_restore(cr);
+    cloth();
+    Outline(cr, style, ow * 0.8);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 22, 35);
+    cairo_curve_to(cr, 40, 38, 60, 38, 78, 35);
+    OutlinedStroke(cr, style, 2.4, style.Color("sand"));
+    cairo_new_path(cr);
+    for (const double side : {-1.0, 1.0})
+    {
+        cairo_move_to(cr, 74, 36);
+        cairo_curve_to(cr, 78 + side * 2, 40, 80 + side * 3, 44, 78 + side * 5, 48);
+    }
+    OutlinedStroke(cr, style, 2, style.Color("sand"));
+    Gloss(cr, 36, 26, 8, 2.6, -0.25, 0.7);
+}
+
+// The jam's basket as the board lays it over its block, drawn once behind the jars and once
+// before them: only its woven front and rim, low enough that the jars' lids show over it.
+void JamBasket(cairo_t* cr, const Style& style)
+{
+    const double ow = style.outlineWidth, top = 84, bottom = 98;
+    const Rgba wicker = style.Color("wood").Lighter(0.1);
+    Shadow(cr, 50, bottom, 42, 3, 0.4);
+    const auto wall = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 9, top);
+        cairo_line_to(cr, 91, top);
+        cairo_curve_to(cr, 90, bottom - 6, 88, bottom - 1, 84, bottom);
+        cairo_line_to(cr, 16, bottom);
+        cairo_curve_to(cr, 12, bottom - 1, 10, bottom - 6, 9, top);
+        cairo_close_path(cr);
+    };
+    wall();
+    OutlinedLitFill(cr, style, ow, 0, top, 0, bottom, wicker.Lighter(0.2), wicker.Darker(0.3));
+    cairo_save(cr);
+    cairo_clip(cr);
+    // the weave: strands over and under the staves, row by row
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 11; ++col)
+        {
+            const double x = 6 + col * 8 + (row % 2) * 4, y = top + 3 + row * 5;
+            cairo_new_path(cr);
+            EllipseArc(cr, x, y, 3.6, 2.1, 0, 2 * Pi, false);
+            LitFill(cr, 0, y - 2, 0, y + 2, wicker.Lighter(0.35), wicker.Darker(0.15));
+            SetColor(cr, wicker.Darker(0.45));
+            cairo_set_line_width(cr, 0.9);
+            cairo_stroke(cr);
+        }
+    cairo_restore(cr);
+    wall();
+    Outline(cr, style, ow * 0.8);
+    // the rim, a twisted band along the wall's top, and a handle at each end
+    for (const double x : {12.0, 88.0})
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, x, top - 2, 4.5, Pi, 2 * Pi);
+        OutlinedStroke(cr, style, 2.2, wicker.Lighter(0.15));
+    }
+    RoundRect(cr, 6, top - 4, 88, 7, 3.5);
+    OutlinedLitFill(cr, style, ow, 0, top - 4, 0, top + 3, wicker.Lighter(0.45), wicker.Darker(0.1));
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (double x = 4; x < 96; x += 5)
+    {
+        cairo_move_to(cr, x, top + 3);
+        cairo_line_to(cr, x + 4, top - 4);
+    }
+    SetColor(cr, wicker.Darker(0.35));
+    cairo_set_line_width(cr, 1.1);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    Gloss(cr, 24, top - 2, 8, 1.2, 0, 0.6);
+}
+
+// A ring donut under pink glaze with its sprinkles; each bite taken shows the crumb inside it.
+void Donut(cairo_t* cr, const Style& style, const Rgba& glaze, int bites)
+{
+    const double ow = style.outlineWidth, cx = 50, cy = 53;
+    const Rgba dough = style.Color("#dc9a52");
+    Shadow(cr, 50, 88, 36, 6, 0.35);
+    cairo_push_group(cr);
+    const auto ring = [&](double rx, double ry, double hole, double wave)
+    {
+        cairo_new_path(cr);
+        for (int i = 0; i <= 72; ++i)
+        {
+            const double a = i * 2 * Pi / 72, r = 1 + wave * std::sin(a * 7 + 0.6) + wave * 0.6 * std::sin(a * 11);
+            const double x = cx + std::cos(a) * rx * r, y = cy + std::sin(a) * ry * r;
+            if (i == 0)
+                cairo_move_to(cr, x, y);
+            else
+                cairo_line_to(cr, x, y);
+        }
+        cairo_close_path(cr);
+        cairo_new_sub_path(cr);
+        EllipseArc(cr, cx, cy - 2, hole, hole * 0.78, 2 * Pi, 0, true);
+        cairo_close_path(cr);
+    };
+    ring(42, 36, 12, 0);
+    OutlinedLitFill(cr, style, ow, 0, cy - 36, 0, cy + 36, dough.Lighter(0.3), dough.Darker(0.3));
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 0, -3);
+    ring(37, 30, 15, 0.045);
+    cairo_restore(cr);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 1.4);
+    cairo_stroke_preserve(cr);
+    FillRadial(cr, 40, 36, 4, 50, 50, 44, glaze.Lighter(0.45), glaze.Darker(0.12));
+    cairo_new_path(cr);
+    // the sprinkles, each at its own place and tilt over the glaze
+    struct Sprinkle
+    {
+        double x, y, a;
+        const char* color;
+    };
+    static const Sprinkle sprinkles[] = {
+        {30, 40, 0.4, "white"},  {42, 27, -0.6, "yellow"}, {60, 27, 0.9, "blue"},   {72, 40, -0.3, "white"},
+        {76, 56, 1.2, "yellow"}, {66, 70, 0.2, "green"},   {48, 74, -1.0, "white"}, {30, 66, 0.7, "blue"},
+        {21, 53, -1.3, "green"}, {55, 35, 0.1, "white"},   {36, 56, 1.4, "yellow"}, {64, 56, -0.8, "white"},
+    };
+    for (const Sprinkle& s : sprinkles)
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, s.x - std::cos(s.a) * 3, s.y - std::sin(s.a) * 3);
+        cairo_line_to(cr, s.x + std::cos(s.a) * 3, s.y + std::sin(s.a) * 3);
+        OutlinedStroke(cr, style, 2.4, style.Color(s.color));
+    }
+    Gloss(cr, 34, 33, 9, 3, -0.5, 0.6);
+    // bites off the rim, the first at the top right, the next at the left: the crumb, the
+    // outline round it, then the bite itself cut out
+    static const double at[] = {-0.75, 2.7, 1.1};
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    for (int b = 0; b < std::min(bites, 3); ++b)
+    {
+        const double bx = cx + std::cos(at[b]) * 42, by = cy + std::sin(at[b]) * 36;
+        const auto bite = [&](double grow)
+        {
+            cairo_new_path(cr);
+            for (int k = -1; k <= 1; ++k)
+            {
+                const double a = at[b] + Pi / 2 * k * 0.55;
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, bx + std::cos(a) * 7, by + std::sin(a) * 7, 11 + grow, 0, 2 * Pi);
+            }
+        };
+        bite(5);
+        SetColor(cr, dough.Lighter(0.45));
+        cairo_fill(cr);
+        bite(ow * 0.9);
+        SetColor(cr, style.outline);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+        bite(0);
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    }
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+}
+
+// A frying pan, its handle out to the right, with an egg frying in it: the cooking game's rush.
+void FryingPan(cairo_t* cr, const Style& style)
+{
+    const double ow = style.outlineWidth;
+    const Rgba iron = style.Color("ink").Lighter(0.15), wood = style.Color("wood");
+    Shadow(cr, 46, 86, 38, 6, 0.35);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 74, 46);
+    cairo_line_to(cr, 92, 30);
+    OutlinedStroke(cr, style, 9, wood);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 83, 38);
+    cairo_line_to(cr, 91, 31);
+    SetColor(cr, wood.Lighter(0.35));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    EllipseArc(cr, 44, 57, 36, 31, 0, 2 * Pi, false);
+    OutlinedLitFill(cr, style, ow, 0, 26, 0, 88, iron.Lighter(0.45), iron.Darker(0.2));
+    cairo_new_path(cr);
+    EllipseArc(cr, 44, 55, 29, 24, 0, 2 * Pi, false);
+    FillRadial(cr, 38, 48, 2, 44, 55, 30, iron.Lighter(0.3), iron.Darker(0.3));
+    cairo_new_path(cr);
+    // the egg: its white spread in a soft blob, the yolk standing up in it
+    cairo_move_to(cr, 24, 56);
+    cairo_curve_to(cr, 20, 42, 36, 36, 46, 40);
+    cairo_curve_to(cr, 58, 36, 68, 46, 64, 56);
+    cairo_curve_to(cr, 68, 66, 52, 74, 42, 70);
+    cairo_curve_to(cr, 30, 72, 22, 64, 24, 56);
+    cairo_close_path(cr);
+    OutlinedLitFill(cr, style, ow * 0.7, 0, 38, 0, 72, {1, 1, 1, 1}, style.Color("cream").Darker(0.05));
+    cairo_new_path(cr);
+    cairo_arc(cr, 45, 54, 10, 0, 2 * Pi);
+    const Rgba yolk = style.Color("orange");
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, ow * 1.4);
+    cairo_stroke_preserve(cr);
+    FillRadial(cr, 42, 50, 1, 45, 54, 10, style.Color("yellow").Lighter(0.4), yolk);
+    cairo_new_path(cr);
+    Gloss(cr, 41, 50, 3.5, 2, -0.6, 0.9);
+    // the steam off it
+    for (const double x : {30.0, 44.0, 58.0})
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, 24);
+        cairo_curve_to(cr, x - 5, 18, x + 5, 14, x, 6);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    Gloss(cr, 24, 44, 6, 2, -0.8, 0.45);
+}
+
+// A cupcake: a striped paper cup, a swirl of pink icing in three rings and a cherry on top:
+// the cooking game's sweet treats.
+void Cupcake(cairo_t* cr, const Style& style)
+{
+    const double ow = style.outlineWidth;
+    const Rgba paper = style.Color("teal"), icing = style.Color("pink").Lighter(0.25), cherry = style.Color("red");
+    Shadow(cr, 50, 90, 30, 5, 0.35);
+    const auto cup = [&]
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 22, 56);
+        cairo_line_to(cr, 78, 56);
+        cairo_line_to(cr, 70, 89);
+        cairo_line_to(cr, 30, 89);
+        cairo_close_path(cr);
+    };
+    cup();
+    OutlinedLitFill(cr, style, ow, 22, 0, 78, 0, paper.Lighter(0.3), paper.Darker(0.2));
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (int i = 0; i < 5; ++i)
+    {
+        const double x = 27 + i * 11.5;
+        cairo_move_to(cr, x, 56);
+        cairo_line_to(cr, 50 + (x - 50) * 0.72, 89);
+    }
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    // the icing: a wide ring, a smaller one on it and a peak
+    struct Swirl
+    {
+        double y, rx, ry;
+    };
+    for (const Swirl& s : {Swirl{54, 32, 9}, Swirl{44, 25, 8.5}, Swirl{35, 16, 7.5}})
+    {
+        cairo_new_path(cr);
+        EllipseArc(cr, 50, s.y, s.rx, s.ry, 0, 2 * Pi, false);
+        OutlinedLitFill(cr, style, ow, 0, s.y - s.ry, 0, s.y + s.ry, icing.Lighter(0.45), icing.Darker(0.12));
+        cairo_new_path(cr);
+        Gloss(cr, 50 - s.rx * 0.45, s.y - s.ry * 0.35, s.rx * 0.3, 1.8, -0.1, 0.6);
+    }
+    static const std::array<std::array<double, 3>, 6> sprinkles = {
+        {{32, 53, 0.5}, {44, 57, -0.4}, {62, 54, 0.9}, {38, 43, -0.9}, {58, 44, 0.3}, {70, 51, -0.6}}};
+    static const char* colours[] = {"yellow", "blue", "white", "green", "yellow", "white"};
+    for (size_t i = 0; i < sprinkles.size(); ++i)
+    {
+        const auto& [x, y, a] = sprinkles[i];
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - std::cos(a) * 2.5, y - std::sin(a) * 2.5);
+        cairo_line_to(cr, x + std::cos(a) * 2.5, y + std::sin(a) * 2.5);
+        OutlinedStroke(cr, style, 2, style.Color(colours[i]));
+    }
+    // the cherry and its stalk
+    cairo_new_path(cr);
+    cairo_move_to(cr, 52, 20);
+    cairo_curve_to(cr, 54, 14, 58, 10, 63, 8);
+    OutlinedStroke(cr, style, 2, style.Color("green").Darker(0.2));
+    cairo_new_path(cr);
+    cairo_arc(cr, 50, 24, 7.5, 0, 2 * Pi);
+    OutlinedLitFill(cr, style, ow, 44, 17, 56, 31, cherry.Lighter(0.35), cherry.Darker(0.3));
+    cairo_new_path(cr);
+    Gloss(cr, 47.5, 21.5, 2.4, 1.5, -0.6, 0.9);
+}
+
+// One candle of the holder: a wax stick in its colour with its wick, lit or not, in a gold cup.
+void HolderCandle(cairo_t* cr, const Style& style, const Rgba& wax, double x, double bottom, double h, bool lit)
+{
+    const double ow = style.outlineWidth, w = 9;
+    RoundRect(cr, x - w / 2, bottom - h, w, h, 2.5);
+    OutlinedLitFill(cr, style, ow * 0.8, x - w / 2, 0, x + w / 2, 0, wax.Lighter(0.4), wax.Darker(0.25));
+    cairo_new_path(cr);
+    // a drip of wax down its front
+    cairo_move_to(cr, x - 1, bottom - h + 1);
+    cairo_line_to(cr, x - 1, bottom - h + 6);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x, bottom - h);
+    cairo_line_to(cr, x + 0.5, bottom - h - 3.5);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    if (lit)
+    {
+        const double fy = bottom - h - 8;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, fy - 7);
+        cairo_curve_to(cr, x + 5, fy - 1, x + 4.5, fy + 5, x, fy + 5);
+        cairo_curve_to(cr, x - 4.5, fy + 5, x - 5, fy - 1, x, fy - 7);
+        cairo_close_path(cr);
+        OutlinedLitFill(cr, style, ow * 0.5, 0, fy - 7, 0, fy + 5, style.Color("yellow").Lighter(0.6),
+                        style.Color("orange"));
+        cairo_new_path(cr);
+    }
+    RoundRect(cr, x - w / 2 - 2.5, bottom - 2, w + 5, 5, 2);
+    OutlinedLitFill(cr, style, ow * 0.7, 0, bottom - 2, 0, bottom + 3, style.Color("gold").Lighter(0.5),
+                    style.Color("gold").Darker(0.2));
+    cairo_new_path(cr);
+}
+
+// The candle holder: a gold stand of two tiers, four candles on each, one of every colour a
+// match lights them with; unlit on the board, lit as the goal to reach.
+void CandleHolder(cairo_t* cr, const Style& style, bool lit)
+{
+    const double ow = style.outlineWidth;
+    const Rgba gold = style.Color("gold");
+    static const char* colours[] = {"red", "yellow", "green", "blue"};
+    Shadow(cr, 50, 91, 42, 6, 0.4);
+    // the foot and the stem up to the top tier
+    cairo_move_to(cr, 36, 92);
+    cairo_curve_to(cr, 36, 84, 64, 84, 64, 92);
+    cairo_close_path(cr);
+    OutlinedLitFill(cr, style, ow, 36, 0, 64, 0, gold.Lighter(0.5), gold.Darker(0.3));
+    cairo_new_path(cr);
+    RoundRect(cr, 45, 42, 10, 46, 4);
+    OutlinedLitFill(cr, style, ow, 45, 0, 55, 0, gold.Lighter(0.5), gold.Darker(0.3));
+    cairo_new_path(cr);
+    // the back tier: a narrower tray high up, its candles standing on it
+    const auto tray = [&](double y, double half)
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 50 - half, y);
+        cairo_line_to(cr, 50 + half, y);
+        cairo_curve_to(cr, 50 + half, y + 8, 50 - half, y + 8, 50 - half, y);
+        cairo_close_path(cr);
+        OutlinedLitFill(cr, style, ow, 0, y - 2, 0, y + 8, gold.Lighter(0.45), gold.Darker(0.3));
+        cairo_new_path(cr);
+        EllipseArc(cr, 50, y, half, 2.6, 0, 2 * Pi, false);
+        OutlinedLitFill(cr, style, ow * 0.6, 0, y - 3, 0, y + 3, gold.Lighter(0.7), gold.Lighter(0.1));
+        cairo_new_path(cr);
+    };
+    for (int i = 0; i < 4; ++i)
+        HolderCandle(cr, style, style.Color(colours[i]), 29 + i * 14, 40, 18, lit);
+    tray(40, 33);
+    for (int i = 0; i < 4; ++i)
+        HolderCandle(cr, style, style.Color(colours[i]), 20 + i * 20, 72, 20, lit);
+    tray(72, 42);
+    Gloss(cr, 22, 71, 6, 1.5, 0, 0.7);
+    Gloss(cr, 48, 60, 1.5, 6, 0, 0.5);
+}
+
+// The board's dishes and treats by their material; false for a material that is none of them:
+// "plate", "platemaker" (one plate fewer in its hopper at each level down), "jam" (a jar in its
+// colour, or the "basket" they stand in; a jar wears the skin of its gem's colour, and the skin
+// the board names Brown is its fifth colour's, the light blue diamond's), "donut" (bitten by its
+// hits), "cooking" (a cooking game's picture by the game's number: the second's sweet treats a
+// cupcake, the others' rush a frying pan) and "candles" (the holder, "lit" as the goal; one the
+// board stands "onTopLeft" of its block fills the picture's two thirds to the lower right, where
+// the block is).
+bool BoardFood(cairo_t* cr, const Style& style, const Picture& p, const std::string& material, const Wear& wear)
+{
+    static const std::array<const char*, 6> foods = {"plate", "platemaker", "jam", "donut", "cooking", "candles"};
+    if (std::find(foods.begin(), foods.end(), material) == foods.end()) return false;
+    cairo_save(cr);
+    cairo_scale(cr, p.w / 100, p.h / 100);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const auto color = [&](const char* fallback) { return style.Color(Str(p.params, "color", fallback)); };
+    if (material == "plate")
+    {
+        Shadow(cr, 50, 88, 40, 6, 0.3);
+        DinnerPlate(cr, style, color("blue"), 50, 50, 44, 0.86);
+    }
+    else if (material == "platemaker")
+        PlateMaker(cr, style, color("teal"), wear.states > 0 ? wear.level - 1 : 4);
+    else if (material == "jam" && Flag(p.params, "basket"))
+        JamBasket(cr, style);
+    else if (material == "jam")
+        JamJar(cr, style, color("#d42a45"));
+    else if (material == "donut")
+        Donut(cr, style, color("pink"), wear.damage);
+    else if (material == "cooking" && p.number == 2)
+        Cupcake(cr, style);
+    else if (material == "cooking")
+        FryingPan(cr, style);
+    else
+    {
+        if (Flag(p.params, "onTopLeft"))
+        {
+            cairo_translate(cr, 100.0 / 3, 100.0 / 3);
+            cairo_scale(cr, 2.0 / 3, 2.0 / 3);
+        }
+        CandleHolder(cr, style, Flag(p.params, "lit"));
+    }
+    cairo_restore(cr);
+    return true;
+}
+
 // The board creatures by their material; false for a material that is none of them.
 bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
             double cy, double s, std::string& error);
@@ -3516,6 +4127,7 @@ bool PaintBlocker(cairo_t* cr, const Style& style, const Picture& p, Insets&, st
     if (BoardCreature(cr, style, p, material, wear)) return true;
     if (BoardFlyer(cr, style, p, material, wear)) return true;
     if (BoardCover(cr, style, p, material, wear)) return true;
+    if (BoardFood(cr, style, p, material, wear)) return true;
     // A blocker fills its cell as a piece does, outlined so it stands off the board.
     const double x = p.w * 0.06, y = p.h * 0.06, w = p.w * 0.88, h = p.h * 0.88, cx = p.w / 2, cy = p.h / 2;
     const Rgba c = style.Color(Str(p.params, "color", material == "ice" ? "ice" : "wood"));

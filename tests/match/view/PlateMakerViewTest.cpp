@@ -54,6 +54,22 @@ TEST_F(PlateMakerViewTest, FivePlatesPausedOnTheirTapWithOnlyTheTopShown)
     }
 }
 
+// Each of the five shows its own picture: the machine with one plate fewer in its hopper.
+TEST_F(PlateMakerViewTest, EachPlateShowsItsOwnPictureOfTheMachine)
+{
+    auto maker = Make(3);
+    for (size_t k = 0; k < 5; ++k)
+    {
+        SCOPED_TRACE(k);
+        std::vector<Platform::MotionPart> parts;
+        BlockerPlateMakerView::PlateSkeleton(maker->Plates()[k])->Pose(parts);
+        ASSERT_EQ(parts.size(), 1u);
+        ASSERT_NE(parts[0].art, nullptr);
+        EXPECT_EQ(*parts[0].art,
+                  "Assets/GameMain/MatchRuntime/Sprites/PlateMaker/platemaker_" + std::to_string(k + 1) + ".png");
+    }
+}
+
 TEST_F(PlateMakerViewTest, FirstHitBreaksTheTopPlateWithSmokeAndTheNextShowsWhenItEnds)
 {
     auto maker = Make(5);

@@ -1594,3 +1594,99 @@ TEST(PaintTest, TheBoardsLevelledPiecesHaveAPicturePerLevelAndFillTheirCell)
                     << piece.levels[i] << " and " << piece.levels[k] << " are one picture";
     }
 }
+
+// The board's dishes and treats (the plate and its maker, the jam's jars and their basket, the
+// donut, the candle holder), their goals and the cooking games' pictures are painted by their
+// rules in the content, never the font's glyph: each draws a picture of its own where the board
+// stands it, the picture's top corners clear, and no two levels or colours of one of them are one
+// picture. The candle holder's view stands its picture on the block's top-left cell, so the holder
+// keeps to the two thirds to the lower right; the basket is drawn over its jars, so it keeps low.
+// The lucky wheel's pictures are no plate.
+TEST(PaintTest, TheBoardsFoodIsPaintedAndEachLevelIsItsOwn)
+{
+    const std::filesystem::path art = std::filesystem::path(ORVIK_CONTENT_DIR) / "art";
+    ArtGen::Style style;
+    ArtGen::Recipes recipes;
+    std::string error;
+    ASSERT_TRUE(ArtGen::ReadStyle(nlohmann::json::parse(std::ifstream(art / "style.json")), style, error)) << error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(art))
+        if (e.path().extension() == ".json" && e.path().filename() != "style.json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files)
+        ASSERT_TRUE(ArtGen::ReadRecipes(nlohmann::json::parse(std::ifstream(f)), f.filename().string(), recipes, error))
+            << error;
+    const std::string board = "Assets/GameMain/MatchRuntime/", ui = "Assets/GameMain/UI/UguiSprite/";
+    struct Food
+    {
+        const char* name;
+        std::vector<std::string> levels; // its pictures, one per level it shows
+        double left = 0, top = 0;        // the shares of its picture the board leaves bare
+    };
+    const std::vector<Food> foods = {
+        {"plate", {board + "Prefabs/Plate.prefab"}},
+        {"plate flying to the goal", {board + "Sprites/plateChess.png"}},
+        {"plate goal", {board + "Sprites/TargetItem/icon_plate.png"}},
+        {"plate goal in the bar", {ui + "atlas_TargetItem/icon_plate.png"}},
+        {"plate maker", {board + "Prefabs/PlateMaker.prefab"}},
+        {"plate maker's plates",
+         {board + "Sprites/PlateMaker/platemaker_1.png", board + "Sprites/PlateMaker/platemaker_2.png",
+          board + "Sprites/PlateMaker/platemaker_3.png", board + "Sprites/PlateMaker/platemaker_4.png",
+          board + "Sprites/PlateMaker/platemaker_5.png"}},
+        {"plate maker goal", {board + "Sprites/TargetItem/icon_platemaker.png"}},
+        {"jam's basket", {board + "Prefabs/Jam.prefab"}, 0, 0.7},
+        {"jam's jars",
+         {board + "Prefabs/Jam.skin-Red.png", board + "Prefabs/Jam.skin-Yellow.png",
+          board + "Prefabs/Jam.skin-Blue.png", board + "Prefabs/Jam.skin-Green.png",
+          board + "Prefabs/Jam.skin-Brown.png", board + "Prefabs/Jam.skin-Purple.png"}},
+        {"jam goal", {board + "Sprites/TargetItem/icon_jam.png"}},
+        {"donut",
+         {board + "Sprites/Donut/donut_1.png", board + "Sprites/Donut/donut_2.png",
+          board + "Sprites/Donut/donut_3.png"}},
+        {"donut on the board", {board + "Sprites/donut.png"}},
+        {"donut goal", {board + "Sprites/TargetItem/donut.png"}},
+        {"cooking games",
+         {"Assets/GameMain/Sprites/Cooking/cooking_1.png", "Assets/GameMain/Sprites/Cooking/cooking_2.png"}},
+        {"candle holder", {board + "Prefabs/CandleHolder.prefab"}, 1.0 / 3, 1.0 / 3},
+        {"candle holder goal", {board + "Sprites/TargetItem/CandleHolderTarget.png"}},
+    };
+    for (const Food& food : foods)
+    {
+        SCOPED_TRACE(food.name);
+        std::vector<Surface> drawn(food.levels.size());
+        for (size_t i = 0; i < food.levels.size(); ++i)
+        {
+            const std::string& asset = food.levels[i];
+            std::smatch m;
+            const ArtGen::Rule* rule = ArtGen::FindRule(recipes, asset, "", m);
+            ASSERT_NE(rule, nullptr) << "no rule draws " << asset;
+            EXPECT_EQ(rule->params.value("glyph", ""), "") << asset << " is drawn as a glyph (" << rule->source << ")";
+            std::smatch digits;
+            const std::string caption = m.size() > 1 && m[1].matched ? m[1].str() : asset;
+            const int number = std::regex_search(caption, digits, std::regex("[0-9]+")) ? std::stoi(digits.str()) : 0;
+            nlohmann::json params = rule->params;
+            for (auto it = params.begin(); it != params.end(); ++it)
+                if (it->is_string() && *it == "$1") *it = m[1].str(); // as the generator names a colour from the path
+            const std::vector<int> size = params.value("size", std::vector<int>{100, 100});
+            Surface& s = drawn[i];
+            ASSERT_TRUE(Draw(style, asset, params, size[0], size[1], s, error, number)) << asset << ": " << error;
+            const int x0 = static_cast<int>(s.w * food.left), y0 = static_cast<int>(s.h * food.top);
+            int opaque = 0, outside = 0;
+            for (int y = 0; y < s.h; ++y)
+                for (int x = 0; x < s.w; ++x)
+                    if (s.Alpha(x, y) > 200) ++(x >= x0 && y >= y0 ? opaque : outside);
+            EXPECT_GT(opaque, (s.w - x0) * (s.h - y0) / 5) << asset << " draws its picture";
+            EXPECT_EQ(outside, 0) << asset << " draws outside where the board stands it";
+            EXPECT_EQ(s.Alpha(0, 0) | s.Alpha(s.w - 1, 0), 0u) << asset << ": the picture's top corners stay clear";
+        }
+        for (size_t i = 0; i < drawn.size(); ++i)
+            for (size_t k = i + 1; k < drawn.size(); ++k)
+                EXPECT_GT(Differing(drawn[i], drawn[k], 0, 0, drawn[i].w, drawn[i].h), drawn[i].w * drawn[i].h / 40)
+                    << food.levels[i] << " and " << food.levels[k] << " are one picture";
+    }
+    std::smatch m;
+    const std::string wheelPicture = ui + "TurnPlate/TurnPlate_01.png";
+    const ArtGen::Rule* wheel = ArtGen::FindRule(recipes, wheelPicture, "", m);
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_NE(wheel->params.value("material", ""), "plate") << "the lucky wheel's picture is drawn as a plate";
+}

@@ -165,6 +165,20 @@ HEROES = {
     "Town/IceGiftBtn\\.png$": "the town's ice pack button",
     "CompetitiveStreak/BottomBg\\.png$": "SailingRacePanel",
     "Map/FurnitureIcon/(\\d+)\\.png$": "FurnitureChangeUI",
+    "(?:Sprites|TargetItem)/[^/]*(?:plate|Plate)[^/]*\\.png$": "the board's plate",
+    "MatchRuntime/Prefabs/Plate\\.prefab$": "the board's plate",
+    "MatchRuntime/Prefabs/PlateMaker\\.prefab$": "the board's plate maker",
+    "MatchRuntime/Sprites/PlateMaker/platemaker_(\\d)\\.png$": "the board's plate maker",
+    "TargetItem/icon_platemaker\\.png$": "the level's goals",
+    "(?:jam|Jam)[^/]*\\.png$": "the board's jam",
+    "MatchRuntime/Prefabs/Jam\\.prefab$": "the board's jam",
+    "MatchRuntime/Prefabs/Jam\\.skin-Brown\\.png$": "the board's jam",
+    "MatchRuntime/Prefabs/Jam\\.skin-([A-Za-z]+)\\.png$": "the board's jam",
+    "Donut/donut_(\\d+)\\.png$|TargetItem/donut\\.png$": "the board's donut",
+    "MatchRuntime/Sprites/donut\\.png$": "the board's donut",
+    "Cooking/cooking_[0-9]+\\.png$": "the task list's cooking game",
+    "(?:Candle|candle)[^/]*\\.png$": "the level's goals",
+    "MatchRuntime/Prefabs/CandleHolder\\.prefab$": "the board's candle holder",
 }
 
 

@@ -11190,8 +11190,21 @@ bool PaintKitchen(cairo_t* cr, const Style& style, const Picture& p, Insets&, st
     SetColor(cr, style.outline);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    const std::string jars = Str(p.params, "jars", "");
-    if (!jars.empty()) Glyph(cr, style, jars, p.w * 0.76, sy - p.h * 0.07, p.w * 0.3);
+    // the board's jam jars on it, one of each colour the recipe lists
+    if (const auto jars = p.params.find("jars"); jars != p.params.end() && jars->is_array() && !jars->empty())
+    {
+        const double jar = p.w * 0.34 / static_cast<double>(jars->size()) * 1.1; // a jar's box, its glass ~0.56
+        for (size_t i = 0; i < jars->size(); ++i)
+        {
+            const double x = p.w * (0.6 + 0.32 * (i + 0.5) / static_cast<double>(jars->size()));
+            cairo_save(cr);
+            cairo_translate(cr, x - jar / 2, sy - jar * 0.89);
+            cairo_scale(cr, jar / 100, jar / 100);
+            JamJar(cr, FrameStyle(style, jar),
+                   style.Color((*jars)[i].is_string() ? (*jars)[i].get<std::string>() : "red"));
+            cairo_restore(cr);
+        }
+    }
     // the counter: its top edge, then the cupboard doors
     VerticalGradient(cr, counter, p.h, style.Color("wood").Lighter(0.15), style.Color("wood").Darker(0.25));
     cairo_rectangle(cr, 0, counter, p.w, p.h - counter);

@@ -179,6 +179,8 @@ HEROES = {
     "Cooking/cooking_[0-9]+\\.png$": "the task list's cooking game",
     "(?:Candle|candle)[^/]*\\.png$": "the level's goals",
     "MatchRuntime/Prefabs/CandleHolder\\.prefab$": "the board's candle holder",
+    "Cooking/kitchen\\.png$": "MiniGameView",
+    "Sprites/ClubBadge/ClubBadge_(\\d+)\\.png$": "TeamMainPanel",
 }
 
 

@@ -5,6 +5,9 @@ pattern; a pattern that names no rule fails too, so the list cannot go stale.
 
   painted_heroes.py <content>/art [<tools>/artgen]
 
+Every other rule, fallbacks and shared pieces too, holds no glyph either: a player meets no emoji
+in the art (a rule's caption text aside).
+
 With the painters' sources, a glyph a painter draws of its own (a literal text handed to Glyph,
 as a board piece's spark once was) fails too.
 """
@@ -197,9 +200,14 @@ def main():
             continue
         with open(os.path.join(art, name), encoding="utf-8") as f:
             recipes = json.load(f)
+        for where, text in glyphs({k: v for k, v in recipes.items() if k != "rules"}, holds=emoji):
+            found.append("{0}{1}: {2}".format(name, where, text))
         for rule in recipes.get("rules", []):
             pattern = rule.get("match")
             if pattern not in HEROES:
+                drawn = {k: v for k, v in rule.items() if k not in ("match", "text", "text2")}
+                for where, text in glyphs(drawn, holds=emoji):
+                    found.append("{0} ({1}){2}: {3}".format(name, pattern, where, text))
                 continue
             seen.add(pattern)
             for where, text in glyphs({k: v for k, v in rule.items() if k != "match"}, holds=emoji):

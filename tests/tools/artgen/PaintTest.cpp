@@ -1690,3 +1690,15 @@ TEST(PaintTest, TheBoardsFoodIsPaintedAndEachLevelIsItsOwn)
     ASSERT_NE(wheel, nullptr);
     EXPECT_NE(wheel->params.value("material", ""), "plate") << "the lucky wheel's picture is drawn as a plate";
 }
+
+// A count or label painted into a picture (a coin's "$", a medal's place, "+5", a logo) is in the
+// game's own rounded face, as the captions and the labels the game writes beside it are.
+TEST(PaintTest, PicturesWriteInTheGamesOwnFace)
+{
+    ArtGen::Style style;
+    std::string error;
+    const std::filesystem::path art = std::filesystem::path(ORVIK_CONTENT_DIR) / "art";
+    ASSERT_TRUE(ArtGen::ReadStyle(nlohmann::json::parse(std::ifstream(art / "style.json")), style, error)) << error;
+    EXPECT_EQ(style.textFont, style.captionFont);
+    EXPECT_EQ(style.captionFont, "Comfortaa");
+}

@@ -8453,16 +8453,6 @@ void ClapStick(cairo_t* cr, const Style& style, double x, double y, double w, do
 // "nametag" (a sunny name tag), "ball" (the one-hour match's striped ball), "bolt", "moneybag",
 // "cart", "blossom", "shine" (a star giving light), "hourglass", "stopwatch" and "dice".
 
-// The current path's outline under its lit fill, from top to bottom; the path is used up.
-void ItemFill(cairo_t* cr, const Style& style, double top, double bottom, const Rgba& c)
-{
-    SetColor(cr, style.outline);
-    cairo_set_line_width(cr, style.outlineWidth * 2);
-    cairo_stroke_preserve(cr);
-    VerticalGradient(cr, top, bottom, c.Lighter(0.35), c.Darker(0.2));
-    cairo_fill(cr);
-}
-
 // A four-pointed white glint on (x, y), r to its points.
 void ItemGlint(cairo_t* cr, double x, double y, double r)
 {
@@ -8769,7 +8759,7 @@ void LightningBolt(cairo_t* cr, const Style& style, const Rgba& c, double cx, do
     for (const auto& [x, y] : pts)
         cairo_line_to(cr, cx + s * x, cy + s * y);
     cairo_close_path(cr);
-    ItemFill(cr, style, cy - s * 0.42, cy + s * 0.43, c);
+    FillOverOutline(cr, style, cy - s * 0.42, cy + s * 0.43, c);
     cairo_new_path(cr);
     cairo_move_to(cr, cx + s * 0.08, cy - s * 0.36);
     cairo_line_to(cr, cx - s * 0.15, cy - s * 0.02);

@@ -1,5 +1,9 @@
 #include "Recipes.h"
 
+#include "Paint.h"
+
+#include <algorithm>
+
 namespace ArtGen
 {
 
@@ -35,6 +39,48 @@ const Rule* FindRule(const Recipes& recipes, const std::string& asset, const std
                 (!rule.used || std::regex_search(users, *rule.used)))
                 return &rule;
     return nullptr;
+}
+
+const Rule* PictureOf(const Recipes& recipes, const std::string& asset, const std::string& users, Picture& picture,
+                      std::string& error)
+{
+    std::smatch m;
+    const Rule* found = FindRule(recipes, asset, users, m);
+    if (!found) return nullptr;
+    const Rule& rule = *found;
+    picture.asset = asset;
+    picture.params = rule.params;
+    picture.caption = m.size() > 1 ? m[1].str() : std::string();
+    static const std::regex digits("[0-9]+");
+    std::smatch d;
+    const std::string& from = picture.caption.empty() ? asset : picture.caption;
+    if (std::regex_search(from, d, digits)) picture.number = std::stoi(d.str().substr(0, 6));
+    if (auto pick = rule.params.find("pick"); pick != rule.params.end() && pick->is_array() && !pick->empty())
+    {
+        const int first = rule.params.value("first", 1);
+        const int n = static_cast<int>(pick->size());
+        const int index = (((picture.number - first) % n) + n) % n;
+        if ((*pick)[static_cast<size_t>(index)].is_object())
+            for (auto& [k, v] : (*pick)[static_cast<size_t>(index)].items())
+                picture.params[k] = v;
+    }
+    // "$1" in a text parameter is the caption (a colour family named in the path, ...);
+    // "button-$1" names the button role of the colour word in the path.
+    for (auto it = picture.params.begin(); it != picture.params.end(); ++it)
+        if (it->is_string())
+            if (std::string text = it->get<std::string>(); text.find("$1") != std::string::npos)
+            {
+                text.replace(text.find("$1"), 2, picture.caption);
+                *it = text;
+            }
+    ResolvePiece(recipes, picture.params, error);
+    if (auto size = picture.params.find("size"); size != picture.params.end() && size->is_array() &&
+                                                 size->size() == 2 && (*size)[0].is_number() && (*size)[1].is_number())
+    {
+        picture.w = std::clamp((*size)[0].get<double>(), 4.0, 1200.0);
+        picture.h = std::clamp((*size)[1].get<double>(), 4.0, 1600.0);
+    }
+    return found;
 }
 
 bool ResolvePiece(const Recipes& recipes, nlohmann::json& params, std::string& error)

@@ -52,6 +52,15 @@ const Rule* FindRule(const Recipes& recipes, const std::string& asset, const std
 // The match points into the asset's text: a temporary would leave it dangling.
 const Rule* FindRule(const Recipes& recipes, std::string&& asset, const std::string& users, std::smatch& m) = delete;
 
+struct Picture;
+
+// The picture the art build draws for asset (shown by the layout nodes in users): its rule's
+// fields with the variant its number picks laid over them, "$1" made the caption, its piece
+// resolved, and its size; the rule, or nullptr when none draws it. An unknown piece is kept as
+// its name, with the reason in error (drawing fails on it).
+const Rule* PictureOf(const Recipes& recipes, const std::string& asset, const std::string& users, Picture& picture,
+                      std::string& error);
+
 // "A{1..3}B" -> A1B, A2B, A3B (one range; zero-padded when the first bound is, "{01..12}").
 std::vector<std::string> ExpandRange(const std::string& pattern);
 

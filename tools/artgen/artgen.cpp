@@ -98,46 +98,8 @@ struct Job
 
 bool Resolve(const Recipes& recipes, const std::string& asset, const std::string& users, Job& job)
 {
-    std::smatch m;
-    const Rule* found = FindRule(recipes, asset, users, m);
-    if (!found) return false;
-    const Rule& rule = *found;
-    job.rule = &rule;
-    job.picture.asset = asset;
-    job.picture.params = rule.params;
-    job.picture.caption = m.size() > 1 ? m[1].str() : std::string();
-    static const std::regex digits("[0-9]+");
-    std::smatch d;
-    const std::string& from = job.picture.caption.empty() ? asset : job.picture.caption;
-    if (std::regex_search(from, d, digits)) job.picture.number = std::stoi(d.str().substr(0, 6));
-    if (auto pick = rule.params.find("pick"); pick != rule.params.end() && pick->is_array() && !pick->empty())
-    {
-        const int first = rule.params.value("first", 1);
-        const int n = static_cast<int>(pick->size());
-        const int index = (((job.picture.number - first) % n) + n) % n;
-        if ((*pick)[static_cast<size_t>(index)].is_object())
-            for (auto& [k, v] : (*pick)[static_cast<size_t>(index)].items())
-                job.picture.params[k] = v;
-    }
-    // "$1" in a text parameter is the caption (a colour family named in the path, ...);
-    // "button-$1" names the button role of the colour word in the path.
-    for (auto it = job.picture.params.begin(); it != job.picture.params.end(); ++it)
-        if (it->is_string())
-            if (std::string text = it->get<std::string>(); text.find("$1") != std::string::npos)
-            {
-                text.replace(text.find("$1"), 2, job.picture.caption);
-                *it = text;
-            }
-    // an unknown piece is kept as its name: the check lists it, drawing fails on it
-    ResolvePiece(recipes, job.picture.params, job.error);
-    if (auto size = job.picture.params.find("size"); size != job.picture.params.end() && size->is_array() &&
-                                                     size->size() == 2 && (*size)[0].is_number() &&
-                                                     (*size)[1].is_number())
-    {
-        job.picture.w = std::clamp((*size)[0].get<double>(), 4.0, 1200.0);
-        job.picture.h = std::clamp((*size)[1].get<double>(), 4.0, 1600.0);
-    }
-    return true;
+    job.rule = PictureOf(recipes, asset, users, job.picture, job.error);
+    return job.rule != nullptr;
 }
 
 bool Draw(const Style& style, const fs::path& out, Job& job)

@@ -63,6 +63,44 @@ bool Draw(const ArtGen::Style& style, const std::string& asset, const nlohmann::
     return ok;
 }
 
+// The content's style and its recipe files, read in the art build's order (the order decides
+// which rule draws an asset).
+void ReadContentArt(ArtGen::Style& style, ArtGen::Recipes& recipes)
+{
+    const std::filesystem::path art = std::filesystem::path(ORVIK_CONTENT_DIR) / "art";
+    std::string error;
+    ASSERT_TRUE(ArtGen::ReadStyle(nlohmann::json::parse(std::ifstream(art / "style.json")), style, error)) << error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(art))
+        if (e.path().extension() == ".json" && e.path().filename() != "style.json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files)
+        ASSERT_TRUE(ArtGen::ReadRecipes(nlohmann::json::parse(std::ifstream(f)), f.filename().string(), recipes, error))
+            << error;
+}
+
+// The picture the art build draws for asset (its variant picked, its piece resolved), into out at
+// w x h, or its own size when 0; its rule, or nullptr (a failure) when no rule or painter draws it.
+const ArtGen::Rule* DrawContent(const ArtGen::Recipes& recipes, const ArtGen::Style& style, const std::string& asset,
+                                Surface& out, int w = 0, int h = 0)
+{
+    ArtGen::Picture p;
+    std::string error;
+    const ArtGen::Rule* rule = ArtGen::PictureOf(recipes, asset, "", p, error);
+    EXPECT_NE(rule, nullptr) << "no rule draws " << asset;
+    if (rule == nullptr) return nullptr;
+    p.w = out.w = w > 0 ? w : static_cast<int>(p.w);
+    p.h = out.h = h > 0 ? h : static_cast<int>(p.h);
+    out.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, out.w, out.h));
+    cairo_t* cr = cairo_create(out.surface.get());
+    ArtGen::Insets insets{};
+    const bool ok = ArtGen::Paint(cr, style, p, insets, error);
+    cairo_destroy(cr);
+    cairo_surface_flush(out.surface.get());
+    EXPECT_TRUE(ok) << asset << ": " << error;
+    return ok ? rule : nullptr;
+}
+
 bool PaintTail(double lean, Surface& out, std::string& error)
 {
     return Draw({}, "Assets/GameMain/Sprites/Drama/ChatBubbleTail.png", {{"draw", "tail"}, {"lean", lean}}, 34, 28, out,
@@ -934,18 +972,10 @@ TEST(PaintTest, TheFilmMarkIsAClapperboardUnlikeTheGlyph)
 // shell pair over the lone shell, so the pair covers it.
 TEST(PaintTest, TheBoardsCreaturesArePaintedAndEachLevelIsItsOwn)
 {
-    const std::filesystem::path art = std::filesystem::path(ORVIK_CONTENT_DIR) / "art";
     ArtGen::Style style;
     ArtGen::Recipes recipes;
     std::string error;
-    ASSERT_TRUE(ArtGen::ReadStyle(nlohmann::json::parse(std::ifstream(art / "style.json")), style, error)) << error;
-    std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(art))
-        if (e.path().extension() == ".json" && e.path().filename() != "style.json") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& f : files)
-        ASSERT_TRUE(ArtGen::ReadRecipes(nlohmann::json::parse(std::ifstream(f)), f.filename().string(), recipes, error))
-            << error;
+    ASSERT_NO_FATAL_FAILURE(ReadContentArt(style, recipes));
     const std::string board = "Assets/GameMain/MatchRuntime/", ui = "Assets/GameMain/UI/UguiSprite/";
     struct Piece
     {
@@ -1008,15 +1038,10 @@ TEST(PaintTest, TheBoardsCreaturesArePaintedAndEachLevelIsItsOwn)
         for (size_t i = 0; i < piece.levels.size(); ++i)
         {
             const std::string& asset = piece.levels[i];
-            std::smatch m;
-            const ArtGen::Rule* rule = ArtGen::FindRule(recipes, asset, "", m);
-            ASSERT_NE(rule, nullptr) << "no rule draws " << asset;
-            EXPECT_EQ(rule->params.value("glyph", ""), "") << asset << " is drawn as a glyph (" << rule->source << ")";
-            std::smatch digits;
-            const std::string caption = m.size() > 1 ? m[1].str() : asset;
-            const int number = std::regex_search(caption, digits, std::regex("[0-9]+")) ? std::stoi(digits.str()) : 0;
             Surface& s = drawn[i];
-            ASSERT_TRUE(Draw(style, asset, rule->params, 100, 100, s, error, number)) << asset << ": " << error;
+            const ArtGen::Rule* rule = DrawContent(recipes, style, asset, s, 100, 100);
+            ASSERT_NE(rule, nullptr);
+            EXPECT_EQ(rule->params.value("glyph", ""), "") << asset << " is drawn as a glyph (" << rule->source << ")";
             int opaque = 0;
             for (int y = 0; y < s.h; ++y)
                 for (int x = 0; x < s.w; ++x)
@@ -1131,16 +1156,10 @@ TEST(PaintTest, ABrokenBuildingInAComicIsWornGreyNotItsMendedLook)
 // the music switched off reads apart from the music on by its red strike.
 TEST(PaintTest, TheTabAndSettingsMarksArePaintedEachItsOwnAndOneWhereverItShows)
 {
-    const std::filesystem::path art = std::filesystem::path(ORVIK_CONTENT_DIR) / "art";
     ArtGen::Style style;
     ArtGen::Recipes recipes;
     std::string error;
-    ASSERT_TRUE(ArtGen::ReadStyle(nlohmann::json::parse(std::ifstream(art / "style.json")), style, error)) << error;
-    for (const auto& e : std::filesystem::directory_iterator(art))
-        if (e.path().extension() == ".json" && e.path().filename() != "style.json")
-            ASSERT_TRUE(ArtGen::ReadRecipes(nlohmann::json::parse(std::ifstream(e.path())),
-                                            e.path().filename().string(), recipes, error))
-                << error;
+    ASSERT_NO_FATAL_FAILURE(ReadContentArt(style, recipes));
     const std::string ui = "Assets/GameMain/UI/UguiSprite/", icons = ui + "CommonIcons/";
     struct Mark
     {
@@ -1191,12 +1210,10 @@ TEST(PaintTest, TheTabAndSettingsMarksArePaintedEachItsOwnAndOneWhereverItShows)
         for (size_t i = 0; i < mark.assets.size(); ++i)
         {
             const std::string& asset = mark.assets[i];
-            std::smatch found;
-            const ArtGen::Rule* rule = ArtGen::FindRule(recipes, asset, "", found);
-            ASSERT_NE(rule, nullptr) << "no rule draws " << asset;
-            EXPECT_EQ(rule->params.value("glyph", ""), "") << asset << " is drawn as a glyph (" << rule->source << ")";
             Surface s;
-            ASSERT_TRUE(Draw(style, asset, rule->params, Side, Side, s, error)) << asset << ": " << error;
+            const ArtGen::Rule* rule = DrawContent(recipes, style, asset, s, Side, Side);
+            ASSERT_NE(rule, nullptr);
+            EXPECT_EQ(rule->params.value("glyph", ""), "") << asset << " is drawn as a glyph (" << rule->source << ")";
             int opaque = 0, dark = 0;
             for (int y = 0; y < Side; ++y)
                 for (int x = 0; x < Side; ++x)
@@ -1320,18 +1337,10 @@ TEST(PaintTest, TheItemMarksArePaintedEachInItsOwnColour)
 // story's book).
 TEST(PaintTest, TheFlyersAndTheStorysPicturesArePaintedAndEachOfAFamilyIsItsOwn)
 {
-    const std::filesystem::path art = std::filesystem::path(ORVIK_CONTENT_DIR) / "art";
     ArtGen::Style style;
     ArtGen::Recipes recipes;
     std::string error;
-    ASSERT_TRUE(ArtGen::ReadStyle(nlohmann::json::parse(std::ifstream(art / "style.json")), style, error)) << error;
-    std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(art))
-        if (e.path().extension() == ".json" && e.path().filename() != "style.json") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& f : files)
-        ASSERT_TRUE(ArtGen::ReadRecipes(nlohmann::json::parse(std::ifstream(f)), f.filename().string(), recipes, error))
-            << error;
+    ASSERT_NO_FATAL_FAILURE(ReadContentArt(style, recipes));
     const std::string board = "Assets/GameMain/MatchRuntime/", game = "Assets/GameMain/";
     struct Family
     {
@@ -1371,28 +1380,11 @@ TEST(PaintTest, TheFlyersAndTheStorysPicturesArePaintedAndEachOfAFamilyIsItsOwn)
         for (size_t i = 0; i < family.pictures.size(); ++i)
         {
             const std::string& asset = family.pictures[i];
-            std::smatch m;
-            const ArtGen::Rule* rule = ArtGen::FindRule(recipes, asset, "", m);
-            ASSERT_NE(rule, nullptr) << "no rule draws " << asset;
-            EXPECT_FALSE(rule->fallback) << asset << " falls to a family look (" << rule->source << ")";
-            nlohmann::json params = rule->params;
-            EXPECT_EQ(params.value("glyph", ""), "") << asset << " is drawn as a glyph (" << rule->source << ")";
-            const std::string caption = m.size() > 1 ? m[1].str() : "";
-            std::smatch digits;
-            const std::string numbered = caption.empty() ? asset : caption;
-            const int number = std::regex_search(numbered, digits, std::regex("[0-9]+")) ? std::stoi(digits.str()) : 0;
-            if (const auto pick = rule->params.find("pick"); pick != rule->params.end())
-            {
-                const int n = static_cast<int>(pick->size());
-                for (const auto& [k, v] : (*pick)[static_cast<size_t>(((number - 1) % n + n) % n)].items())
-                    params[k] = v;
-            }
-            for (auto& v : params)
-                if (v.is_string() && v.get<std::string>() == "$1") v = caption;
-            ASSERT_TRUE(ArtGen::ResolvePiece(recipes, params, error)) << error;
-            const std::vector<int> size = params.value("size", std::vector<int>{100, 100});
             Surface& s = drawn[i];
-            ASSERT_TRUE(Draw(style, asset, params, size[0], size[1], s, error, number)) << asset << ": " << error;
+            const ArtGen::Rule* rule = DrawContent(recipes, style, asset, s);
+            ASSERT_NE(rule, nullptr);
+            EXPECT_FALSE(rule->fallback) << asset << " falls to a family look (" << rule->source << ")";
+            EXPECT_EQ(rule->params.value("glyph", ""), "") << asset << " is drawn as a glyph (" << rule->source << ")";
             int opaque = 0;
             for (int y = 0; y < s.h; ++y)
                 for (int x = 0; x < s.w; ++x)
@@ -1419,18 +1411,10 @@ TEST(PaintTest, TheFlyersAndTheStorysPicturesArePaintedAndEachOfAFamilyIsItsOwn)
 // the heavier.
 TEST(PaintTest, TheBoardsCoversArePaintedAndAChainLetsItsPieceShow)
 {
-    const std::filesystem::path art = std::filesystem::path(ORVIK_CONTENT_DIR) / "art";
     ArtGen::Style style;
     ArtGen::Recipes recipes;
     std::string error;
-    ASSERT_TRUE(ArtGen::ReadStyle(nlohmann::json::parse(std::ifstream(art / "style.json")), style, error)) << error;
-    std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(art))
-        if (e.path().extension() == ".json" && e.path().filename() != "style.json") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& f : files)
-        ASSERT_TRUE(ArtGen::ReadRecipes(nlohmann::json::parse(std::ifstream(f)), f.filename().string(), recipes, error))
-            << error;
+    ASSERT_NO_FATAL_FAILURE(ReadContentArt(style, recipes));
     const std::string board = "Assets/GameMain/MatchRuntime/";
     enum class Kind
     {
@@ -1480,21 +1464,11 @@ TEST(PaintTest, TheBoardsCoversArePaintedAndAChainLetsItsPieceShow)
         for (size_t i = 0; i < piece.levels.size(); ++i)
         {
             const std::string& asset = piece.levels[i];
-            std::smatch m;
-            const ArtGen::Rule* rule = ArtGen::FindRule(recipes, asset, "", m);
-            ASSERT_NE(rule, nullptr) << "no rule draws " << asset;
+            Surface& s = drawn[i];
+            const ArtGen::Rule* rule = DrawContent(recipes, style, asset, s);
+            ASSERT_NE(rule, nullptr);
             EXPECT_EQ(rule->params.value("glyph", ""), "") << asset << " is drawn as a glyph (" << rule->source << ")";
             EXPECT_EQ(rule->params.value("draw", ""), "blocker") << asset << " (" << rule->source << ")";
-            nlohmann::json params = rule->params;
-            const std::string caption = m.size() > 1 ? m[1].str() : "";
-            for (auto& [key, value] : params.items())
-                if (value == "$1") value = caption;
-            std::smatch digits;
-            const std::string named = caption.empty() ? asset : caption;
-            const int number = std::regex_search(named, digits, std::regex("[0-9]+")) ? std::stoi(digits.str()) : 0;
-            const std::vector<int> size = params.value("size", std::vector<int>{100, 100});
-            Surface& s = drawn[i];
-            ASSERT_TRUE(Draw(style, asset, params, size[0], size[1], s, error, number)) << asset << ": " << error;
             for (int y = 0; y < s.h; ++y)
                 for (int x = 0; x < s.w; ++x)
                     opaque[i] += s.Alpha(x, y) > 200;
@@ -1525,18 +1499,10 @@ TEST(PaintTest, TheBoardsCoversArePaintedAndAChainLetsItsPieceShow)
 // pieces do (their ink spans nine tenths of the cell one way and three quarters the other).
 TEST(PaintTest, TheBoardsLevelledPiecesHaveAPicturePerLevelAndFillTheirCell)
 {
-    const std::filesystem::path art = std::filesystem::path(ORVIK_CONTENT_DIR) / "art";
     ArtGen::Style style;
     ArtGen::Recipes recipes;
     std::string error;
-    ASSERT_TRUE(ArtGen::ReadStyle(nlohmann::json::parse(std::ifstream(art / "style.json")), style, error)) << error;
-    std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(art))
-        if (e.path().extension() == ".json" && e.path().filename() != "style.json") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& f : files)
-        ASSERT_TRUE(ArtGen::ReadRecipes(nlohmann::json::parse(std::ifstream(f)), f.filename().string(), recipes, error))
-            << error;
+    ASSERT_NO_FATAL_FAILURE(ReadContentArt(style, recipes));
     const std::string board = "Assets/GameMain/MatchRuntime/";
     struct Piece
     {
@@ -1568,13 +1534,10 @@ TEST(PaintTest, TheBoardsLevelledPiecesHaveAPicturePerLevelAndFillTheirCell)
         for (size_t i = 0; i < piece.levels.size(); ++i)
         {
             const std::string& asset = piece.levels[i];
-            std::smatch m;
-            const ArtGen::Rule* rule = ArtGen::FindRule(recipes, asset, "", m);
-            ASSERT_NE(rule, nullptr) << "no rule draws " << asset;
-            EXPECT_EQ(rule->params.value("glyph", ""), "") << asset << " is drawn as a glyph (" << rule->source << ")";
-            const int number = m.size() > 1 && !m[1].str().empty() ? std::stoi(m[1].str()) : 0;
             Surface& s = drawn[i];
-            ASSERT_TRUE(Draw(style, asset, rule->params, 100, 100, s, error, number)) << asset << ": " << error;
+            const ArtGen::Rule* rule = DrawContent(recipes, style, asset, s, 100, 100);
+            ASSERT_NE(rule, nullptr);
+            EXPECT_EQ(rule->params.value("glyph", ""), "") << asset << " is drawn as a glyph (" << rule->source << ")";
             int x0 = s.w, y0 = s.h, x1 = -1, y1 = -1;
             for (int y = 0; y < s.h; ++y)
                 for (int x = 0; x < s.w; ++x)
@@ -1604,18 +1567,10 @@ TEST(PaintTest, TheBoardsLevelledPiecesHaveAPicturePerLevelAndFillTheirCell)
 // The lucky wheel's pictures are no plate.
 TEST(PaintTest, TheBoardsFoodIsPaintedAndEachLevelIsItsOwn)
 {
-    const std::filesystem::path art = std::filesystem::path(ORVIK_CONTENT_DIR) / "art";
     ArtGen::Style style;
     ArtGen::Recipes recipes;
     std::string error;
-    ASSERT_TRUE(ArtGen::ReadStyle(nlohmann::json::parse(std::ifstream(art / "style.json")), style, error)) << error;
-    std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(art))
-        if (e.path().extension() == ".json" && e.path().filename() != "style.json") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& f : files)
-        ASSERT_TRUE(ArtGen::ReadRecipes(nlohmann::json::parse(std::ifstream(f)), f.filename().string(), recipes, error))
-            << error;
+    ASSERT_NO_FATAL_FAILURE(ReadContentArt(style, recipes));
     const std::string board = "Assets/GameMain/MatchRuntime/", ui = "Assets/GameMain/UI/UguiSprite/";
     struct Food
     {
@@ -1657,19 +1612,10 @@ TEST(PaintTest, TheBoardsFoodIsPaintedAndEachLevelIsItsOwn)
         for (size_t i = 0; i < food.levels.size(); ++i)
         {
             const std::string& asset = food.levels[i];
-            std::smatch m;
-            const ArtGen::Rule* rule = ArtGen::FindRule(recipes, asset, "", m);
-            ASSERT_NE(rule, nullptr) << "no rule draws " << asset;
-            EXPECT_EQ(rule->params.value("glyph", ""), "") << asset << " is drawn as a glyph (" << rule->source << ")";
-            std::smatch digits;
-            const std::string caption = m.size() > 1 && m[1].matched ? m[1].str() : asset;
-            const int number = std::regex_search(caption, digits, std::regex("[0-9]+")) ? std::stoi(digits.str()) : 0;
-            nlohmann::json params = rule->params;
-            for (auto it = params.begin(); it != params.end(); ++it)
-                if (it->is_string() && *it == "$1") *it = m[1].str(); // as the generator names a colour from the path
-            const std::vector<int> size = params.value("size", std::vector<int>{100, 100});
             Surface& s = drawn[i];
-            ASSERT_TRUE(Draw(style, asset, params, size[0], size[1], s, error, number)) << asset << ": " << error;
+            const ArtGen::Rule* rule = DrawContent(recipes, style, asset, s);
+            ASSERT_NE(rule, nullptr);
+            EXPECT_EQ(rule->params.value("glyph", ""), "") << asset << " is drawn as a glyph (" << rule->source << ")";
             const int x0 = static_cast<int>(s.w * food.left), y0 = static_cast<int>(s.h * food.top);
             int opaque = 0, outside = 0;
             for (int y = 0; y < s.h; ++y)

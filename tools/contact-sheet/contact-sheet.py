@@ -153,7 +153,8 @@ PLAY_PANELS = {
 # opens only while lives are missing; the no-match fail over its level, level 61 of a player who
 # has played the first hour, which the game server's level patch makes a narrow strip no swap can
 # match (see LEVEL_PATCHES); the reward window of a chapter, which closing the task panel brings
-# once such a player pays the chapter's last task.
+# once such a player pays the chapter's last task. The task panel is opened from the town, so it
+# shows the room being restored as the town draws it, its furniture in place.
 def held(node, frames):
     """Steps that wait for the node, then hold it that many frames."""
     return [{"wait": node, "within": 1200}, {"wait": node, "delay": frames, "within": 60}]
@@ -193,6 +194,8 @@ FLOW_SHOTS = {
         {"tap": "GameView/_Panel/_BottomUI/_ItemContent/_Prop1/_bgby/_bgBtn", "within": 900, "delay": 300,
          "settle": 240}] + held("PropMaskPanel/Panel/_TextCard/_PropTitle", 10), None),
     "SceneLoadingMask": ((), None, ["--town"], LEVEL_START + held("SceneLoadingMask/Blocker", 40), None),
+    "TaskPanel": ((), None, ["--town"], TOWN_STEPS + [
+        {"tap": "TownMainUI/_Panel/_BottomUI/_TaskBtn", "within": 600}] + held("TaskPanel/Panel/_BackBtn", 60), None),
     "PushOffAnimPanel": (BEFORE_PLAYER, EVENT_PLAYER, ["--bot-board", "--clock", EVENT_CLOCK], PLAY_STEPS + LEVEL_START + [
         {"wait": "Game", "within": 3000},
         # the bot may run out of moves on level 31: it plays on once with the player's coins

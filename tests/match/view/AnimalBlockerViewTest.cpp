@@ -106,6 +106,29 @@ TEST_F(AnimalBlockerViewTest, CrabHitsPlayTheirTransitionsThenFly)
     EXPECT_NE(crab.GetView(), nullptr); // the container stays until the board is cleared
 }
 
+// The first idle starts 1 to 30 frames after the crab is laid: a hit before it plays its own
+// change to the end, not the rest the idle start would lay over it.
+TEST_F(AnimalBlockerViewTest, AHitBeforeTheFirstIdleKeepsItsAnimation)
+{
+    Build("crab2 R");
+    ItemData& item = *fixture->Board().GetItem(0, 0);
+    BlockerCrabView crab(item, view->RootParent(), &fixture->Board());
+    crab.PlayDestroy(2, 1);
+    const Platform::TrackEntry* hit = crab.Skeleton()->GetCurrent(0);
+    ASSERT_NE(hit, nullptr);
+    ASSERT_EQ(hit->AnimationName(), "1_2");
+    const float length = hit->AnimationDuration();
+    float played = 0;
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        const Platform::TrackEntry* now = crab.Skeleton()->GetCurrent(0);
+        if (now == nullptr || now->AnimationName() != "1_2") break;
+        played = now->TrackTime();
+        Run(1);
+    }
+    EXPECT_GE(played, length - 0.05f) << "the change was cut off after " << played << " of " << length << " s";
+}
+
 TEST_F(AnimalBlockerViewTest, CrabWithoutIdleRoomOnlyRestsAndTapAtZeroDoesNothing)
 {
     Build("crab2 R");

@@ -108,7 +108,8 @@ TEST_F(LevelPictureTest, EachLevelShowsItsOwnPicture)
         if (!c.afterAHit.empty())
         {
             hit();
-            Run(5); // into the hit's animation
+            // into the hit's animation; the crab's change from dug in to out plays whole first
+            Run(piece == "crab" ? 40 : 5);
             EXPECT_EQ(Picture(*shown), c.afterAHit);
         }
         shown.reset();

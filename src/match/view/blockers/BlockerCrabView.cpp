@@ -191,6 +191,8 @@ void BlockerCrabView::ClearAllComplete()
 {
     state->DropHandler();
     ++state->secondWinkGen;
+    // a hit in the frames before the first idle starts keeps its own animation
+    ++state->idleStartGen;
 }
 
 void BlockerCrabView::PlayClickAnim()

@@ -950,6 +950,17 @@ int32_t ParticlesBorn(const ParticleEmitter& emitter, float duration, float time
     return static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX));
 }
 
+namespace
+{
+// A cycle's number from a count of cycles, kept where an int64 holds it: a recipe whose cycle
+// lasts a few nanoseconds counts more cycles in a lifetime than any integer has.
+int64_t CycleOf(double cycles)
+{
+    if (std::isnan(cycles)) return 0;
+    return static_cast<int64_t>(std::floor(std::clamp(cycles, -1e15, 1e15)));
+}
+} // namespace
+
 void EvaluateParticles(const ParticleRecipe& recipe, float time, bool loop, uint32_t seed,
                        std::vector<MotionPart>& parts)
 {
@@ -963,8 +974,8 @@ void EvaluateParticles(const ParticleRecipe& recipe, float time, bool loop, uint
         const float life = std::max(e.lifeMax, 1e-3f);
         int alive = 0;
         // The cycles whose particles may still live: the current one and those a lifetime back.
-        const int64_t current = loop ? static_cast<int64_t>(std::floor(time / D)) : 0;
-        const int64_t first = loop ? std::max<int64_t>(0, static_cast<int64_t>(std::floor((time - life) / D))) : 0;
+        const int64_t current = loop ? CycleOf(static_cast<double>(time) / D) : 0;
+        const int64_t first = loop ? std::max<int64_t>(0, CycleOf((static_cast<double>(time) - life) / D)) : 0;
         for (int64_t cycle = std::max(first, current - 4); cycle <= current; ++cycle)
         {
             const float local = time - static_cast<float>(cycle) * D; // seconds into that cycle

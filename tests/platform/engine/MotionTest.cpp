@@ -263,6 +263,22 @@ TEST(ParticleTest, ParticlesLiveTheirLifetimeAndTheSystemItsLength)
     EXPECT_EQ(again[0].at.x, parts[0].at.x); // the same time gives the same particles
 }
 
+// A looping recipe whose cycle lasts a few nanoseconds counts more cycles in a lifetime than an
+// integer holds: it draws within the limit, its cycle numbers kept in range (the sanitizer pass
+// fails on the overflow).
+TEST(ParticleTest, ACycleOfNoLengthStillEvaluatesWithinTheLimit)
+{
+    ParticleRecipe r = Recipe(R"({"duration": 0.5, "emitters": [
+        {"sprite": "Art/dot.png", "bursts": [[0, 4]], "lifetime": 60, "speed": 100, "angle": 90, "gravity": 0}]})");
+    r.duration = 1e-30f;
+    std::vector<MotionPart> parts;
+    for (float t : {0.0f, 30.0f, 180.0f})
+    {
+        EvaluateParticles(r, t, true, 7, parts);
+        EXPECT_LE(parts.size(), static_cast<size_t>(MotionLimits::Particles)) << t;
+    }
+}
+
 TEST_F(EngineTest, AParticleSystemWithARecipeEmitsUntilItsLengthAndFindsItByName)
 {
     engine->Motion().Add(Recipe(R"({"templates": ["Assets/GameMain/Particle/Fx/Effect_pop.prefab"], "duration": 0.5,

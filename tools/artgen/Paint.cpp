@@ -381,8 +381,23 @@ void FuseSpark(cairo_t* cr, const Style& style, double x, double y, double s)
     cairo_fill(cr);
 }
 
-// A glint on (x, y), r from its middle to a point: four thin points with curved sides, white over
-// a soft warm glow.
+// A four-pointed white glint on (x, y): its points r up and down and r * across to the sides,
+// its sides curved in.
+void Glint(cairo_t* cr, double x, double y, double r, double across = 1)
+{
+    const double h = r * across, k = 0.12;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y - r);
+    cairo_curve_to(cr, x + h * k, y - r * k, x + h * k, y - r * k, x + h, y);
+    cairo_curve_to(cr, x + h * k, y + r * k, x + h * k, y + r * k, x, y + r);
+    cairo_curve_to(cr, x - h * k, y + r * k, x - h * k, y + r * k, x - h, y);
+    cairo_curve_to(cr, x - h * k, y - r * k, x - h * k, y - r * k, x, y - r);
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
+    cairo_fill(cr);
+}
+
+// A glint over a soft warm glow, its sides shorter than its height (a chest's or a winner's).
 void Twinkle(cairo_t* cr, double x, double y, double r)
 {
     cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, r * 0.9);
@@ -393,19 +408,7 @@ void Twinkle(cairo_t* cr, double x, double y, double r)
     cairo_set_source(cr, glow);
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
-    cairo_new_path(cr);
-    for (int i = 0; i < 4; ++i)
-    {
-        const double a = i * Pi / 2 - Pi / 2, b = a + Pi / 2, len = i % 2 ? r * 0.75 : r;
-        const double px = x + std::cos(a) * len, py = y + std::sin(a) * len;
-        const double nlen = (i + 1) % 2 ? r * 0.75 : r;
-        const double qx = x + std::cos(b) * nlen, qy = y + std::sin(b) * nlen;
-        if (i == 0) cairo_move_to(cr, px, py);
-        cairo_curve_to(cr, x + (px - x) * 0.12, y + (py - y) * 0.12, x + (qx - x) * 0.12, y + (qy - y) * 0.12, qx, qy);
-    }
-    cairo_close_path(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
-    cairo_fill(cr);
+    Glint(cr, x, y, r, 0.75);
 }
 
 void BevelStar(cairo_t* cr, const Style& style, const Rgba& gold, double cx, double cy, double s);
@@ -8453,20 +8456,6 @@ void ClapStick(cairo_t* cr, const Style& style, double x, double y, double w, do
 // "nametag" (a sunny name tag), "ball" (the one-hour match's striped ball), "bolt", "moneybag",
 // "cart", "blossom", "shine" (a star giving light), "hourglass", "stopwatch" and "dice".
 
-// A four-pointed white glint on (x, y), r to its points.
-void ItemGlint(cairo_t* cr, double x, double y, double r)
-{
-    cairo_new_path(cr);
-    cairo_move_to(cr, x, y - r);
-    cairo_curve_to(cr, x + r * 0.12, y - r * 0.12, x + r * 0.12, y - r * 0.12, x + r, y);
-    cairo_curve_to(cr, x + r * 0.12, y + r * 0.12, x + r * 0.12, y + r * 0.12, x, y + r);
-    cairo_curve_to(cr, x - r * 0.12, y + r * 0.12, x - r * 0.12, y + r * 0.12, x - r, y);
-    cairo_curve_to(cr, x - r * 0.12, y - r * 0.12, x - r * 0.12, y - r * 0.12, x, y - r);
-    cairo_close_path(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
-    cairo_fill(cr);
-}
-
 // The key lying from its bow at the top left down to its bit at the lower right.
 void GoldKey(cairo_t* cr, const Style& style, const Rgba& gold, double cx, double cy, double s)
 {
@@ -8549,7 +8538,7 @@ void CutGem(cairo_t* cr, const Style& style, const Rgba& ice, double cx, double 
     SetColor(cr, style.outline);
     cairo_set_line_width(cr, style.outlineWidth);
     cairo_stroke(cr);
-    ItemGlint(cr, cx - w * 0.45, top + s * 0.06, s * 0.12);
+    Glint(cr, cx - w * 0.45, top + s * 0.06, s * 0.12);
 }
 
 // A small round badge of c with a white plus, as a thing given back or added.
@@ -8709,7 +8698,7 @@ void NameTag(cairo_t* cr, const Style& style, double cx, double cy, double s)
     Words(cr, style, "Aa", x0 + notch + (w - notch) / 2, 0, h * 0.6, (w - notch) * 0.78, style.Color("white"),
           style.outline, style.outlineWidth * 2);
     cairo_restore(cr);
-    ItemGlint(cr, cx + s * 0.3, cy - s * 0.3, s * 0.1);
+    Glint(cr, cx + s * 0.3, cy - s * 0.3, s * 0.1);
 }
 
 // A shiny ball in bands of three colours from pole to pole, lit from the top left.
@@ -8887,7 +8876,7 @@ void ShiningStar(cairo_t* cr, const Style& style, const Rgba& gold, double cx, d
     cairo_set_source_rgba(cr, glow.r, glow.g, glow.b, 0.85);
     cairo_fill(cr);
     BevelStar(cr, style, gold, cx, cy, s * 0.8);
-    ItemGlint(cr, cx + s * 0.28, cy - s * 0.3, s * 0.13);
+    Glint(cr, cx + s * 0.28, cy - s * 0.3, s * 0.13);
 }
 
 // An hourglass: wooden caps on posts, sand running from the upper bulb to a pile in the lower.
@@ -9085,7 +9074,7 @@ bool ItemEmblem(cairo_t* cr, const Style& style, const std::string& emblem, doub
     else if (emblem == "refill")
     {
         LitHeart(cr, style, style.Color("pink"), cx - s * 0.05, cy - s * 0.02, s * 0.9);
-        ItemGlint(cr, cx + s * 0.3, cy - s * 0.32, s * 0.1);
+        Glint(cr, cx + s * 0.3, cy - s * 0.32, s * 0.1);
         PlusBadge(cr, style, style.Color("green"), cx + s * 0.26, cy + s * 0.26, s * 0.19);
     }
     else if (emblem == "double")

@@ -1749,12 +1749,8 @@ void ContinuousBoxesPanelPresenter::PaintBuyButton(int place, bool locked)
     const bool idle = buy[place] != nullptr && !buy[place]->Interactable();
     const bool grey = locked || idle;
     if (image != nullptr) image->SetSprite(grey ? LockedButton : OpenButton);
-    // White reads on the green; on the grey's gloss only the dark caption of a button not sold does.
     Platform::TextLabel* price[Places] = {v.Chest0Price, v.Chest1Price, v.Chest2Price, v.Chest3Price};
-    if (Platform::TextLabel* caption = price[place])
-        caption->SetColor(
-            grey ? Platform::Color{NotSoldCaption[0], NotSoldCaption[1], NotSoldCaption[2], caption->GetColor().a}
-                 : Platform::Color{1.0f, 1.0f, 1.0f, caption->GetColor().a});
+    if (price[place] != nullptr) PaintPriceCaption(*price[place], grey);
 }
 
 void ContinuousBoxesPanelPresenter::PlayUnLockAnim(int place)

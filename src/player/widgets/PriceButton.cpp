@@ -69,7 +69,14 @@ void ShowPrice(Platform::Button* button, Platform::TextLabel* caption, const std
         button->SetColors(colors);
     }
     if (caption == nullptr) return;
-    caption->SetColor({NotSoldCaption[0], NotSoldCaption[1], NotSoldCaption[2], caption->GetColor().a});
+    PaintPriceCaption(*caption, true);
     KeepInside(*button, *caption);
+}
+
+void PaintPriceCaption(Platform::TextLabel& caption, bool grey)
+{
+    const float a = caption.GetColor().a;
+    caption.SetColor(grey ? Platform::Color{NotSoldCaption[0], NotSoldCaption[1], NotSoldCaption[2], a}
+                          : Platform::Color{1.0f, 1.0f, 1.0f, a});
 }
 } // namespace Orvik

@@ -31,6 +31,10 @@ inline constexpr const char* NotSoldPicture = "Assets/GameMain/UI/UguiSprite/Com
 // The caption's colour on a button not sold here: dark on the grey, to read over its gloss too.
 inline constexpr float NotSoldCaption[3] = {0.16f, 0.18f, 0.22f};
 
+// A buy button's caption on its picture: white on a coloured button, NotSoldCaption on the grey
+// one (a locked chest's too), its alpha kept.
+void PaintPriceCaption(Platform::TextLabel& caption, bool grey);
+
 // The share of a button's width kept clear on each side of its caption.
 inline constexpr float PriceCaptionMargin = 0.12f;
 } // namespace Orvik

@@ -13,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -6109,13 +6110,11 @@ bool SeaEmblem(cairo_t* cr, const Style& style, const std::string& emblem, const
                double cy, double s);
 bool FilmEmblem(cairo_t* cr, const Style& style, const std::string& emblem, double cx, double cy, double s);
 
-bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
-            double cy, double s, std::string& error)
+// The kit's own emblems: the ones painted in one ink, and the wheel's, the lock's and the like.
+bool KitEmblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
+               double cy, double s)
 {
     const double ow = style.outlineWidth;
-    cairo_new_path(cr); // text drawn before leaves a current point an arc would join with a line
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     // the emblems painted in one ink, each with its own default
     using InkedPainter = void (*)(cairo_t*, const Style&, const Rgba&, double, double, double);
     static const struct
@@ -6133,7 +6132,6 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
             row.paint(cr, style, style.Color(Str(params, "ink", row.ink)), cx, cy, s);
             return true;
         }
-    if (ComicEmblem(cr, style, emblem, params, cx, cy, s)) return true;
     if (emblem == "clipboard")
     {
         Clipboard(cr, style, cx, cy, s);
@@ -6144,15 +6142,6 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
         Door(cr, style, cx, cy, s, Flag(params, "arrow"));
         return true;
     }
-    if (BoosterEmblem(cr, style, emblem, cx, cy, s)) return true;
-    if (PeopleEmblem(cr, style, emblem, cx, cy, s)) return true;
-    if (TabEmblem(cr, style, emblem, cx, cy, s)) return true;
-    if (ItemEmblem(cr, style, emblem, cx, cy, s)) return true;
-    if (StoryEmblem(cr, style, emblem, params, cx, cy, s)) return true;
-    if (NoticeEmblem(cr, style, emblem, cx, cy, s)) return true;
-    if (SeaEmblem(cr, style, emblem, params, cx, cy, s)) return true;
-    if (PrizeEmblem(cr, style, emblem, params, cx, cy, s)) return true;
-    if (FilmEmblem(cr, style, emblem, cx, cy, s)) return true;
     if (emblem == "lock")
     {
         // The shackle: a thick arc, outline under the steel.
@@ -6423,8 +6412,65 @@ bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nl
         cairo_fill(cr);
         return true;
     }
-    // No list of names here: each family above knows its own, and a list beside them went stale.
-    error = "no emblem \"" + emblem + "\": no painter in Emblem() draws it";
+    return false;
+}
+
+template <bool (*Family)(cairo_t*, const Style&, const std::string&, double, double, double)>
+bool NoParams(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json&, double cx, double cy,
+              double s)
+{
+    return Family(cr, style, emblem, cx, cy, s);
+}
+
+// Each family knows its own names; no list of them beside it (one went stale). A name two
+// families answer to would be drawn by the one asked first and the other shadowed unseen, so
+// Emblem() refuses such a name (EmblemPainters).
+using EmblemFamily = bool (*)(cairo_t*, const Style&, const std::string&, const nlohmann::json&, double, double,
+                              double);
+const std::pair<const char*, EmblemFamily> EmblemFamilies[] = {
+    {"kit", KitEmblem},
+    {"comic", ComicEmblem},
+    {"booster", NoParams<BoosterEmblem>},
+    {"people", NoParams<PeopleEmblem>},
+    {"tab", NoParams<TabEmblem>},
+    {"item", NoParams<ItemEmblem>},
+    {"story", StoryEmblem},
+    {"notice", NoParams<NoticeEmblem>},
+    {"sea", SeaEmblem},
+    {"prize", PrizeEmblem},
+    {"film", NoParams<FilmEmblem>},
+};
+
+bool Emblem(cairo_t* cr, const Style& style, const std::string& emblem, const nlohmann::json& params, double cx,
+            double cy, double s, std::string& error)
+{
+    {
+        // checked once a name; recursive, as a family may draw other emblems inside its own
+        static std::recursive_mutex mutex;
+        static std::map<std::string, std::string> clashes;
+        std::lock_guard lock(mutex);
+        auto [clash, fresh] = clashes.try_emplace(emblem);
+        if (fresh)
+            if (const std::vector<std::string> painters = EmblemPainters(style, emblem, params); painters.size() > 1)
+            {
+                std::string names;
+                for (const std::string& name : painters)
+                    names += (names.empty() ? "" : ", ") + name;
+                clash->second = "emblem \"" + emblem + "\" is drawn by more than one painter family (" + names +
+                                "): give each its own name";
+            }
+        if (!clash->second.empty())
+        {
+            error = clash->second;
+            return false;
+        }
+    }
+    cairo_new_path(cr); // text drawn before leaves a current point an arc would join with a line
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const auto& [name, family] : EmblemFamilies)
+        if (family(cr, style, emblem, params, cx, cy, s)) return true;
+    error = "no emblem \"" + emblem + "\": no painter family in Emblem() draws it";
     return false;
 }
 
@@ -11326,6 +11372,20 @@ bool PaintCake(cairo_t* cr, const Style& style, const Picture& p, Insets&, std::
     return true;
 }
 } // namespace
+
+std::vector<std::string> EmblemPainters(const Style& style, const std::string& emblem, const nlohmann::json& params)
+{
+    std::vector<std::string> painters;
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);
+    for (const auto& [name, family] : EmblemFamilies)
+    {
+        cairo_t* cr = cairo_create(scratch);
+        if (family(cr, style, emblem, params, 8, 8, 16)) painters.emplace_back(name);
+        cairo_destroy(cr);
+    }
+    cairo_surface_destroy(scratch);
+    return painters;
+}
 
 bool Paint(cairo_t* cr, const Style& style, const Picture& picture, Insets& insets, std::string& error)
 {

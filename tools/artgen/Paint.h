@@ -8,6 +8,7 @@
 #include <cairo.h>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace ArtGen
 {
@@ -26,5 +27,10 @@ using Insets = std::array<double, 4>;
 
 // Draws the picture; false (with the reason) for an unknown painter or bad parameters.
 bool Paint(cairo_t* cr, const Style& style, const Picture& picture, Insets& insets, std::string& error);
+
+// The emblem painter families that answer to a name (a picture's "emblem"): one, or none for a
+// name no family draws. Emblem() refuses a name more than one answers to.
+std::vector<std::string> EmblemPainters(const Style& style, const std::string& emblem,
+                                        const nlohmann::json& params = nlohmann::json::object());
 
 } // namespace ArtGen

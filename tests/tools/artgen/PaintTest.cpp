@@ -11,9 +11,11 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -1647,4 +1649,38 @@ TEST(PaintTest, PicturesWriteInTheGamesOwnFace)
     ASSERT_TRUE(ArtGen::ReadStyle(nlohmann::json::parse(std::ifstream(art / "style.json")), style, error)) << error;
     EXPECT_EQ(style.textFont, style.captionFont);
     EXPECT_EQ(style.captionFont, "Comfortaa");
+}
+
+// Every emblem a recipe names is drawn by exactly one painter family: a name two families know is
+// shadowed in one of them (the story's old key once drew the pass's key), and the build refuses it.
+TEST(PaintTest, EachEmblemTheRecipesNameHasOnePainterFamily)
+{
+    ArtGen::Style style;
+    ArtGen::Recipes recipes;
+    ASSERT_NO_FATAL_FAILURE(ReadContentArt(style, recipes));
+    std::set<std::string> names;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j)
+    {
+        if (j.is_object())
+            for (const auto& [key, value] : j.items())
+            {
+                if (key == "emblem" && value.is_string()) names.insert(value.get<std::string>());
+                walk(value);
+            }
+        else if (j.is_array())
+            for (const auto& value : j)
+                walk(value);
+    };
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(ORVIK_CONTENT_DIR) / "art"))
+        if (e.path().extension() == ".json") walk(nlohmann::json::parse(std::ifstream(e.path())));
+    ASSERT_GT(names.size(), 50u);
+    for (const std::string& name : names)
+    {
+        const std::vector<std::string> painters = ArtGen::EmblemPainters(style, name);
+        std::string listed;
+        for (const std::string& p : painters)
+            listed += p + " ";
+        EXPECT_EQ(painters.size(), 1u) << "emblem \"" << name << "\": " << listed;
+    }
+    EXPECT_TRUE(ArtGen::EmblemPainters(style, "no-such-emblem").empty());
 }

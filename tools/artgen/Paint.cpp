@@ -3184,6 +3184,40 @@ void Cupcake(cairo_t* cr, const Style& style)
     Gloss(cr, 47.5, 21.5, 2.4, 1.5, -0.6, 0.9);
 }
 
+// A candle's flame, its drop shape standing on (x, fy + 5).
+void CandleFlame(cairo_t* cr, const Style& style, double x, double fy)
+{
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, fy - 7);
+    cairo_curve_to(cr, x + 5, fy - 1, x + 4.5, fy + 5, x, fy + 5);
+    cairo_curve_to(cr, x - 4.5, fy + 5, x - 5, fy - 1, x, fy - 7);
+    cairo_close_path(cr);
+    OutlinedLitFill(cr, style, style.outlineWidth * 0.5, 0, fy - 7, 0, fy + 5, style.Color("yellow").Lighter(0.6),
+                    style.Color("orange"));
+    cairo_new_path(cr);
+}
+
+// One flame of the board's candle holder, a picture of its own over the candle it burns on: a
+// soft glow behind the flame, its wick's tip under it.
+void HolderFlame(cairo_t* cr, const Style& style)
+{
+    cairo_pattern_t* glow = cairo_pattern_create_radial(50, 48, 0, 50, 48, 48);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.92, 0.5, 0.9);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.75, 0.2, 0);
+    cairo_set_source(cr, glow);
+    cairo_arc(cr, 50, 48, 48, 0, 2 * Pi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    cairo_save(cr);
+    cairo_translate(cr, 50, 50);
+    cairo_scale(cr, 6, 6);
+    cairo_translate(cr, -50, -50);
+    Style thin = style; // the outline of the holder's own lines, drawn this large
+    thin.outlineWidth = style.outlineWidth / 2;
+    CandleFlame(cr, thin, 50, 50);
+    cairo_restore(cr);
+}
+
 // One candle of the holder: a wax stick in its colour with its wick, lit or not, in a gold cup.
 void HolderCandle(cairo_t* cr, const Style& style, const Rgba& wax, double x, double bottom, double h, bool lit)
 {
@@ -3202,18 +3236,7 @@ void HolderCandle(cairo_t* cr, const Style& style, const Rgba& wax, double x, do
     SetColor(cr, style.outline);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    if (lit)
-    {
-        const double fy = bottom - h - 8;
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, fy - 7);
-        cairo_curve_to(cr, x + 5, fy - 1, x + 4.5, fy + 5, x, fy + 5);
-        cairo_curve_to(cr, x - 4.5, fy + 5, x - 5, fy - 1, x, fy - 7);
-        cairo_close_path(cr);
-        OutlinedLitFill(cr, style, ow * 0.5, 0, fy - 7, 0, fy + 5, style.Color("yellow").Lighter(0.6),
-                        style.Color("orange"));
-        cairo_new_path(cr);
-    }
+    if (lit) CandleFlame(cr, style, x, bottom - h - 8);
     RoundRect(cr, x - w / 2 - 2.5, bottom - 2, w + 5, 5, 2);
     OutlinedLitFill(cr, style, ow * 0.7, 0, bottom - 2, 0, bottom + 3, style.Color("gold").Lighter(0.5),
                     style.Color("gold").Darker(0.2));
@@ -3295,6 +3318,8 @@ bool BoardFood(cairo_t* cr, const Style& style, const Picture& p, const std::str
         Cupcake(cr, style);
     else if (material == "cooking")
         FryingPan(cr, style);
+    else if (Flag(p.params, "flame"))
+        HolderFlame(cr, style);
     else
     {
         if (Flag(p.params, "onTopLeft"))
@@ -6989,34 +7014,23 @@ void LightBox(cairo_t* cr, const Style& style)
     }
 }
 
-// The butterfly balloon on its cell: a round pink balloon with a butterfly sitting on it, tied
-// at the knot to a short curl of string.
-void ButterflyBalloon(cairo_t* cr, const Style& style, const Rgba& skin, const Rgba& wing)
+// A balloon body: an egg, wider above, its knot under it; no string.
+void BalloonBody(cairo_t* cr, const Style& style, const Rgba& skin)
 {
     const double ow = style.outlineWidth;
-    Shadow(cr, 50, 94, 20, 3.5, 0.3);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 50, 82);
-    cairo_curve_to(cr, 44, 86, 56, 90, 49, 96);
-    OutlinedStroke(cr, style, 1.8, style.Color("white"));
     cairo_new_path(cr);
     cairo_move_to(cr, 50, 77);
     cairo_line_to(cr, 55, 84);
     cairo_line_to(cr, 45, 84);
     cairo_close_path(cr);
     FillAndOutline(cr, style, 77, 84, skin.Darker(0.15));
-    // the body: an egg, wider above
-    const auto body = [cr]
-    {
-        cairo_new_path(cr);
-        cairo_move_to(cr, 50, 79);
-        cairo_curve_to(cr, 24, 74, 10, 54, 10, 39);
-        cairo_curve_to(cr, 10, 16, 29, 3, 50, 3);
-        cairo_curve_to(cr, 71, 3, 90, 16, 90, 39);
-        cairo_curve_to(cr, 90, 54, 76, 74, 50, 79);
-        cairo_close_path(cr);
-    };
-    body();
+    cairo_new_path(cr);
+    cairo_move_to(cr, 50, 79);
+    cairo_curve_to(cr, 24, 74, 10, 54, 10, 39);
+    cairo_curve_to(cr, 10, 16, 29, 3, 50, 3);
+    cairo_curve_to(cr, 71, 3, 90, 16, 90, 39);
+    cairo_curve_to(cr, 90, 54, 76, 74, 50, 79);
+    cairo_close_path(cr);
     SetColor(cr, style.outline);
     cairo_set_line_width(cr, ow * 2);
     cairo_stroke_preserve(cr);
@@ -7024,7 +7038,52 @@ void ButterflyBalloon(cairo_t* cr, const Style& style, const Rgba& skin, const R
     cairo_new_path(cr);
     Gloss(cr, 32, 22, 8, 4.5, -0.7, 0.7);
     Gloss(cr, 24, 36, 2.5, 2, 0, 0.55);
-    Butterfly(cr, style, wing, 54, 45, 0.62);
+}
+
+// The butterfly balloon: a bunch of as many balloons as it takes hits, their strings tied in
+// one knot; the butterfly sits on the front one, the last to go.
+void ButterflyBalloon(cairo_t* cr, const Style& style, const Rgba& skin, const Rgba& wing, int balloons)
+{
+    balloons = std::clamp(balloons, 1, 3);
+    Shadow(cr, 50, 94, 20, 3.5, 0.3);
+    // a balloon of k of the frame with its knot on (x, y), drawn in a style whose outline keeps
+    // the frame's width
+    const auto place = [&](double x, double y, double k, const std::function<void(const Style&)>& draw)
+    {
+        Style scaled = style;
+        scaled.outlineWidth = style.outlineWidth / k;
+        cairo_save(cr);
+        cairo_translate(cr, x - 50 * k, y - 84 * k);
+        cairo_scale(cr, k, k);
+        draw(scaled);
+        cairo_restore(cr);
+    };
+    const double frontK = balloons == 1 ? 1.0 : 0.8, frontY = balloons == 1 ? 84 : 86;
+    // the back ones: a blue one up on the left, a yellow one up on the right
+    const struct
+    {
+        double x, y;
+        const char* color;
+    } backs[] = {{32, 58, "ice"}, {70, 54, "yellow"}};
+    for (int i = 0; i < balloons - 1; ++i)
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, backs[i].x, backs[i].y);
+        cairo_curve_to(cr, backs[i].x, backs[i].y + 14, 50, frontY, 50, frontY + 4);
+        OutlinedStroke(cr, style, 1.6, style.Color("white"));
+    }
+    for (int i = balloons - 2; i >= 0; --i)
+        place(backs[i].x, backs[i].y, 0.6, [&](const Style& s) { BalloonBody(cr, s, style.Color(backs[i].color)); });
+    cairo_new_path(cr);
+    cairo_move_to(cr, 50, frontY - 2);
+    cairo_curve_to(cr, 44, frontY + 2, 56, 90, 49, 96);
+    OutlinedStroke(cr, style, 1.8, style.Color("white"));
+    place(50, frontY, frontK,
+          [&](const Style& s)
+          {
+              BalloonBody(cr, s, skin);
+              Butterfly(cr, s, wing, 54, 45, 0.62);
+          });
 }
 
 // A corded line from the top edge to the bottom one, the link between two butterfly balloons
@@ -7053,7 +7112,7 @@ void FlyerLine(cairo_t* cr, const Style& style, const Rgba& twist)
 // The butterflies' board pieces by their material, drawn in a frame of a hundred units (the
 // light box's picture spans its three cells, so its lines keep a cell's width): false for a
 // material that is none of them.
-bool BoardFlyer(cairo_t* cr, const Style& style, const Picture& p, const std::string& material, const Wear&)
+bool BoardFlyer(cairo_t* cr, const Style& style, const Picture& p, const std::string& material, const Wear& wear)
 {
     static const std::array<const char*, 4> flyers = {"butterfly", "flyerballoon", "lightbox", "flyerline"};
     if (std::find(flyers.begin(), flyers.end(), material) == flyers.end()) return false;
@@ -7069,7 +7128,7 @@ bool BoardFlyer(cairo_t* cr, const Style& style, const Picture& p, const std::st
         Butterfly(cr, k, style.Color(Str(p.params, "color", "orange")), 50, 52, 1.02);
     }
     else if (material == "flyerballoon")
-        ButterflyBalloon(cr, k, style.Color(Str(p.params, "color", "pink")), wing);
+        ButterflyBalloon(cr, k, style.Color(Str(p.params, "color", "pink")), wing, wear.states > 0 ? wear.level : 1);
     else if (material == "lightbox")
     {
         LightBox(cr, k);

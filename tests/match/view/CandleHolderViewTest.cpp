@@ -8,6 +8,8 @@
 #include "match/view/blockers/BlockerViews.h"
 #include "platform/engine/Skeleton.h"
 
+#include <map>
+
 namespace Testing
 {
 namespace
@@ -106,6 +108,68 @@ TEST_F(CandleHolderViewTest, FinalLoopLightsEveryCandleAndIgnoresTaps)
     EXPECT_EQ(holder->Part("bottom")->CurrentAnimationName(), "idle");
     Run(125);
     EXPECT_EQ(holder->Part("bottom"), nullptr); // the holder's parts go 2 s after the blast
+}
+
+// A lit candle's flame stands on its wick: on the flame its part draws over the candle, inside
+// the holder's block, the front row's under the back row's, the colours left to right.
+TEST_F(CandleHolderViewTest, EachFlameStandsOnItsCandle)
+{
+    Build("R Y");
+    BoardContext& board = fixture->Board();
+    auto holder = Make(board, 8);
+    const Platform::Vector3 topLeft = holder->GetView()->Position(); // the view stands on the top-left cell
+    std::map<std::string, Platform::Vector3> flames;
+    for (int row = 0; row < 2; ++row)
+        for (BoardColorType color :
+             {BoardColorType::Red, BoardColorType::Yellow, BoardColorType::Green, BoardColorType::Blue})
+        {
+            Hit(board, *holder, color);
+            Run(25); // into the candle's lighting, past its flame's event
+            const std::string candle = holder->LastLitCandle();
+            Platform::SkeletonAnimation* part = holder->Part(candle);
+            ASSERT_NE(part, nullptr) << candle;
+            Platform::SceneObject* flame = part->Object()->Find("Effect_lazhu_light_small");
+            ASSERT_NE(flame, nullptr) << candle;
+            const Platform::Vector3 at = flame->Position();
+            flames[candle] = at;
+            std::vector<Platform::MotionPart> drawn;
+            part->Pose(drawn);
+            ASSERT_EQ(drawn.size(), 1u) << candle << ": its flame alone";
+            const Platform::Vector3 picture =
+                part->Object()->TransformPoint({drawn[0].at.x * 0.01f, drawn[0].at.y * 0.01f, 0});
+            EXPECT_NEAR(at.x, picture.x, 0.05f) << candle;
+            EXPECT_NEAR(at.y, picture.y, 0.05f) << candle;
+            EXPECT_GT(at.x, topLeft.x - 0.5f) << candle;
+            EXPECT_LT(at.x, topLeft.x + 1.5f) << candle;
+            EXPECT_GT(at.y, topLeft.y - 1.5f) << candle;
+            EXPECT_LT(at.y, topLeft.y + 0.5f) << candle;
+        }
+    ASSERT_EQ(flames.size(), 8u);
+    for (const char* row : {"1", "2"})
+    {
+        const std::string r = row;
+        EXPECT_LT(flames["red" + r].x, flames["yellow" + r].x - 0.15f);
+        EXPECT_LT(flames["yellow" + r].x, flames["green" + r].x - 0.15f);
+        EXPECT_LT(flames["green" + r].x, flames["blue" + r].x - 0.15f);
+    }
+    for (const char* color : {"red", "yellow", "green", "blue"})
+        EXPECT_LT(flames[std::string(color) + "1"].y, flames[std::string(color) + "2"].y - 0.3f) << color;
+}
+
+// A holder of fewer hits begins with as many candles lit; a hit of a colour whose candles
+// already burn lights the next unlit one.
+TEST_F(CandleHolderViewTest, AHolderOfFewerHitsLightsItsNextUnlitCandle)
+{
+    Build("R Y");
+    BoardContext& board = fixture->Board();
+    auto holder = Make(board, 4); // red1, yellow1, green1 and blue1 burn
+    EXPECT_TRUE(holder->IsLit("blue1"));
+    EXPECT_FALSE(holder->IsLit("red2"));
+    Hit(board, *holder, BoardColorType::Red);
+    EXPECT_EQ(holder->LastLitCandle(), "red2");
+    Hit(board, *holder, BoardColorType::Red);
+    EXPECT_EQ(holder->LastLitCandle(), "yellow2");
+    EXPECT_EQ(holder->LitCount(), 6);
 }
 
 } // namespace

@@ -59,6 +59,9 @@ TEST_F(LevelPictureTest, EachLevelShowsItsOwnPicture)
         {"wish bottle", 3, Template, Sprites + "WishBottle/wishbottle2.png"},
         {"wish bottle", 2, Sprites + "WishBottle/wishbottle2.png", Sprites + "WishBottle/wishbottle1.png"},
         {"wish bottle", 1, Sprites + "WishBottle/wishbottle1.png", ""},
+        {"butterfly balloon", 3, Sprites + "Butterfly/balloon3.png", Sprites + "Butterfly/balloon2.png"},
+        {"butterfly balloon", 2, Sprites + "Butterfly/balloon2.png", Template},
+        {"butterfly balloon", 1, Template, ""},
     };
     for (const Case& c : cases)
     {
@@ -95,6 +98,14 @@ TEST_F(LevelPictureTest, EachLevelShowsItsOwnPicture)
                 hit = [p = shell.get(), &c] { p->PlayDestroy(c.level, 1); };
                 shown = std::move(shell);
             }
+            else if (piece == "butterfly balloon")
+            {
+                item.SetItemType(ItemType::ButterflyBalloon);
+                item.AddComponent<Blocker>(c.level);
+                auto balloon = std::make_unique<BlockerButterflyView>(item, view->RootParent());
+                hit = [p = balloon.get(), &c] { p->PlayDestroy(c.level, 1); };
+                shown = std::move(balloon);
+            }
             else
             {
                 item.SetItemType(ItemType::WishBottle);
@@ -114,6 +125,41 @@ TEST_F(LevelPictureTest, EachLevelShowsItsOwnPicture)
         }
         shown.reset();
         TearDown(); // a fresh engine for the next piece
+        SetUp();
+    }
+}
+
+// The candle holder of each level burns its own count of candles: the holder's picture drawn
+// once, and a flame on each candle lit, eight less its hits left.
+TEST_F(LevelPictureTest, EachCandleHolderLevelBurnsItsOwnCandles)
+{
+    const std::string flame = Sprites + "CandleHolder/flame.png";
+    for (int level = 1; level <= 8; ++level)
+    {
+        SCOPED_TRACE("candle holder at level " + std::to_string(level));
+        Build("R Y");
+        ItemData& item = *fixture->Board().GetItem(0, 0);
+        item.SetItemType(ItemType::CandleHolder);
+        item.AddComponent<Blocker>(level);
+        auto holder = std::make_unique<BlockerCandleHolderView>(item, view->RootParent());
+        int holders = 0, flames = 0;
+        std::vector<Platform::MotionPart> parts;
+        std::vector<Platform::SkeletonAnimation*> skeletons;
+        holder->GetView()->GetComponentsInChildren(skeletons, true);
+        for (auto* s : skeletons)
+        {
+            s->Pose(parts);
+            for (const Platform::MotionPart& part : parts)
+            {
+                holders += part.art && *part.art == Template;
+                flames += part.art && *part.art == flame && part.color.a > 0.0f;
+            }
+        }
+        EXPECT_EQ(holders, 1);
+        EXPECT_EQ(flames, 8 - level);
+        EXPECT_EQ(holder->LitCount(), 8 - level);
+        holder.reset();
+        TearDown();
         SetUp();
     }
 }

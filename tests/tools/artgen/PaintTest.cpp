@@ -1528,6 +1528,10 @@ TEST(PaintTest, TheBoardsLevelledPiecesHaveAPicturePerLevelAndFillTheirCell)
          true},
         {"flower pot", {board + "Prefabs/Flower.prefab", board + "Sprites/Flower/flowerpot_2.png"}, true},
         {"camera", {board + "Prefabs/Camera.prefab"}, true},
+        {"butterfly balloon",
+         {board + "Prefabs/ButterflyBalloon.prefab", board + "Sprites/Butterfly/balloon2.png",
+          board + "Sprites/Butterfly/balloon3.png"},
+         false},
     };
     for (const Piece& piece : pieces)
     {

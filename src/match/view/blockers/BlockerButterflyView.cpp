@@ -6,6 +6,8 @@
 #include "match/view/ViewAssets.h"
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
+
 namespace Orvik::Match
 {
 
@@ -72,6 +74,8 @@ BlockerButterflyView::BlockerButterflyView(const ItemData& itemData, SceneObject
     view = balloon->Id();
     if (auto* skeleton = Skeleton())
     {
+        // its level's look from the start: a balloon of more hits is a bunch of more balloons
+        skeleton->SetAnimation(0, "dianji_" + std::to_string(std::clamp(blood, 1, 3)), false);
         skeleton->SetTimeScale(0.0f);
         skeleton->SetSortingOrder(181);
     }
@@ -137,8 +141,8 @@ void BlockerButterflyView::PlayDestroy(int originLevel, int matchCount)
         skeleton->Initialize();
         skeleton->ClearTracks();
         skeleton->SetTimeScale(1.0f);
-        skeleton->SetAnimation(0, "xiaochu0" + std::to_string(originLevel) + "_0" + std::to_string(originLevel - 1),
-                               false);
+        // the change into the level left, so two hits at once still end on its look
+        skeleton->SetAnimation(0, "xiaochu0" + std::to_string(remaining + 1) + "_0" + std::to_string(remaining), false);
     }
     ViewAssets::PlaySound(SoundId::ButterflyDestroy);
 }

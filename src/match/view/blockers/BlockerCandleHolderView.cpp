@@ -7,6 +7,7 @@
 #include "match/view/ViewAssets.h"
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Orvik::Match
@@ -20,20 +21,14 @@ namespace
 constexpr const char* kHolderKey = "CandleHolder(Clone)";
 constexpr int kOrderOffset = 140;
 
-// Parts of the holder, in child order.
+// Parts of the holder, in child order; the candles in the order a holder of fewer hits shows
+// them lit, the front row first.
 const char* const kParts[] = {"bottom", "top",  "biao",    "red1",   "yellow1", "green1",
                               "blue1",  "red2", "yellow2", "green2", "blue2"};
-
-struct FlamePos
-{
-    const char* candle;
-    float x, y;
-};
-const FlamePos kParticlePos[] = {
-    {"red1", -0.55f, 1.04f},  {"yellow1", -0.21f, 1.1f},    {"green1", 0.248f, 1.04f},  {"blue1", 0.619f, 1.04f},
-    {"red2", -0.55f, 1.359f}, {"yellow2", -0.177f, 1.359f}, {"green2", 0.248f, 1.359f}, {"blue2", 0.619f, 1.359f},
-};
-constexpr int kParticlePosCount = static_cast<int>(sizeof(kParticlePos) / sizeof(kParticlePos[0]));
+constexpr int kCandles = 8;
+// The skin a part wears: a candle shows its own flame, the other parts nothing of their own,
+// so the holder's picture is drawn once, by the holder itself.
+constexpr const char* kPartSkin = "part";
 
 BlockerLook HolderLook()
 {
@@ -46,10 +41,6 @@ BlockerLook HolderLook()
     return look;
 }
 
-bool Contains(const std::string& s, const char* part)
-{
-    return s.find(part) != std::string::npos;
-}
 } // namespace
 
 std::string BlockerCandleHolderView::ColorName(BoardColorType color)
@@ -71,10 +62,21 @@ std::string BlockerCandleHolderView::ColorName(BoardColorType color)
 
 std::string BlockerCandleHolderView::FlameBone(const std::string& candle)
 {
-    if (Contains(candle, "yellow")) return "texiao02";
-    if (Contains(candle, "green")) return "texiao03";
-    if (Contains(candle, "blue")) return "texiao04";
-    return "texiao01";
+    return candle; // each candle's flame stands on a bone of its name
+}
+
+bool BlockerCandleHolderView::IsLit(const std::string& candle) const
+{
+    return std::find(litCandles.begin(), litCandles.end(), candle) != litCandles.end();
+}
+
+std::string BlockerCandleHolderView::CandleToLight(const std::string& colorName) const
+{
+    for (const char* n : {"1", "2"})
+        if (!IsLit(colorName + n)) return colorName + n;
+    for (const char* name : kParts)
+        if (IsCandle(name) && !IsLit(name)) return name;
+    return {};
 }
 
 bool BlockerCandleHolderView::IsCandle(const std::string& name)
@@ -97,11 +99,21 @@ BlockerCandleHolderView::BlockerCandleHolderView(const ItemData& itemData, Scene
     holder->SetName(kHolderKey);
     candleHolder = holder->Id();
     skeDic.emplace_back(kHolderKey, holder->Id());
+    // a holder of fewer hits left burns as many candles more
+    for (const char* name : kParts)
+        if (IsCandle(name) && static_cast<int>(litCandles.size()) < kCandles - std::clamp(blood, 0, kCandles))
+            litCandles.emplace_back(name);
     for (const char* name : kParts)
     {
         SceneObject* part = ViewAssets::Instantiate(path, holder);
         part->SetName(name);
         skeDic.emplace_back(name, part->Id());
+        if (auto* skeleton = ViewAssets::SkeletonOf(part))
+        {
+            const std::string skin = IsCandle(name) ? name : kPartSkin;
+            skeleton->SetInitialSkinName(skin);
+            skeleton->SetSkin(skin);
+        }
     }
     for (const SkeletonEntry& entry : skeDic)
         if (auto* skeleton = ViewAssets::SkeletonOf(ViewAssets::Resolve(entry.second)))
@@ -153,7 +165,21 @@ void BlockerCandleHolderView::UpdateLabel()
 void BlockerCandleHolderView::PlayIdleAnim()
 {
     for (const SkeletonEntry& entry : skeDic)
-        Restart(Part(entry.first), "idle");
+    {
+        Platform::SkeletonAnimation* skeleton = Part(entry.first);
+        if (!IsLit(entry.first))
+        {
+            Restart(skeleton, "idle");
+            continue;
+        }
+        // a lit candle rests burning
+        Restart(skeleton, "click2");
+        if (skeleton)
+        {
+            skeleton->SetStartingAnimation("click2");
+            skeleton->SetTimeScale(0.0f);
+        }
+    }
 }
 
 void BlockerCandleHolderView::PlayCollectAnim(BoardContext& context, int itemIndex, BoardColorType litColor)
@@ -163,13 +189,14 @@ void BlockerCandleHolderView::PlayCollectAnim(BoardContext& context, int itemInd
     blood = blocker ? blocker->Level : 0;
     UpdateLabel();
     const std::string colorName = ColorName(litColor);
-    const auto* counts = context.CandleHolderColorDic.Find(itemIndex);
-    const int* left = counts ? counts->Find(litColor) : nullptr;
-    if (colorName.empty() || left == nullptr) return;
-    const std::string candle = colorName + std::to_string(std::abs(*left - 2));
+    if (colorName.empty()) return;
+    // the colour's first unlit candle; one a holder of fewer hits began with lit gives way to
+    // the next unlit one
+    const std::string candle = CandleToLight(colorName);
+    if (candle.empty()) return;
     lastLit = candle;
+    litCandles.push_back(candle);
     const std::string gauge = "shouji0" + std::to_string(std::abs(blood - 8));
-    auto flames = std::make_shared<int>(0);
     for (const SkeletonEntry& entry : skeDic)
     {
         Platform::SkeletonAnimation* skeleton = Part(entry.first);
@@ -194,12 +221,11 @@ void BlockerCandleHolderView::PlayCollectAnim(BoardContext& context, int itemInd
                 }
             };
             // The view lives as long as its cell keeps it; the flame needs the view's lists.
-            track->Event = [holderId = candleHolder, list = ParticleList, candle,
-                            flames](Platform::TrackEntry&, const Platform::AnimationEventInfo& info)
+            track->Event = [holderId = candleHolder, list = ParticleList,
+                            candle](Platform::TrackEntry&, const Platform::AnimationEventInfo& info)
             {
                 if (info.name != "texiao") return;
-                AddFlame(holderId, list, "Effect_lazhu_light_small/Effect_lazhu_light_small", candle, *flames);
-                ++*flames;
+                AddFlame(holderId, list, "Effect_lazhu_light_small/Effect_lazhu_light_small", candle);
             };
         }
         else if (name == "biao")
@@ -208,24 +234,21 @@ void BlockerCandleHolderView::PlayCollectAnim(BoardContext& context, int itemInd
         }
         else if (skeleton->CurrentAnimationName() != "shouji")
         {
-            Replay(skeleton, skeleton->CurrentAnimationName() == "click2" || skeleton->StartingAnimation() == "click2"
-                                 ? "click2"
-                                 : "click");
+            Replay(skeleton, IsLit(name) ? "click2" : "click");
         }
     }
 }
 
 void BlockerCandleHolderView::AddFlame(Platform::SceneObjectId holderId, const FlameList& list,
-                                       const std::string& particle, const std::string& candle, int positionIndex)
+                                       const std::string& particle, const std::string& candle)
 {
     SceneObject* holder = ViewAssets::Resolve(holderId);
     if (!holder) return;
-    const FlamePos& at = kParticlePos[std::clamp(positionIndex, 0, kParticlePosCount - 1)];
     for (SceneObject* child : holder->Children())
     {
         if (child->Name() != candle) continue;
         SceneObject* flame = ViewAssets::Instantiate(ViewAssets::Particle(particle), child);
-        flame->SetLocalPosition({at.x, at.y, 0});
+        // on the candle's wick, wherever the candle's part has it
         flame->AddComponent<Platform::BoneFollower>()->SetTarget(child->GetComponent<Platform::SkeletonAnimation>(),
                                                                  FlameBone(candle));
         list->push_back(flame->Id());
@@ -246,9 +269,7 @@ void BlockerCandleHolderView::PlayClickAnim()
         else if (name == "bottom" || name == "top" || name == kHolderKey)
             Restart(skeleton, "click");
         else if (skeleton->CurrentAnimationName() != "shouji")
-            Replay(skeleton, skeleton->CurrentAnimationName() == "click2" || skeleton->StartingAnimation() == "click2"
-                                 ? "click2"
-                                 : "click");
+            Replay(skeleton, IsLit(name) ? "click2" : "click");
     }
 }
 
@@ -264,13 +285,9 @@ void BlockerCandleHolderView::PlayDestroy(int, int)
             skeleton->SetTimeScale(1.0f);
             skeleton->SetAnimation(0, "xiaochu", true);
         }
-    int rank = 0;
     for (const SkeletonEntry& entry : skeDic)
-    {
-        if (!IsCandle(entry.first)) continue;
-        AddFlame(candleHolder, ParticleList, "Effect_lazhu_light_big/Effect_lazhu_light_big", entry.first, rank);
-        ++rank;
-    }
+        if (IsCandle(entry.first))
+            AddFlame(candleHolder, ParticleList, "Effect_lazhu_light_big/Effect_lazhu_light_big", entry.first);
 }
 
 void BlockerCandleHolderView::PlayRealDestroy()

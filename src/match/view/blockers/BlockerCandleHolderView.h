@@ -1,6 +1,7 @@
 #pragma once
-// The candle holder: eight candles, two per colour, lit one per hit, a gauge of lit
-// candles, a final loop with big flames once all burn, and the burst when its blast ends.
+// The candle holder: eight candles, two per colour, lit one per hit (a holder of fewer hits
+// begins with the others lit), a gauge of lit candles, a final loop with big flames once all
+// burn, and the burst when its blast ends.
 // The colour of a colourless hit is drawn by the board (the cell view asks it before
 // calling here), so drawing never changes the seeded sequence.
 
@@ -37,8 +38,9 @@ public:
 
     // "red", "yellow", "blue", "green"; empty for other colours.
     static std::string ColorName(Constant::BoardColorType color);
-    // "texiao0" and 1 (red), 2 (yellow), 3 (green) or 4 (blue).
+    // The bone its flame follows: the candle's own, on its wick.
     static std::string FlameBone(const std::string& candle);
+    bool IsLit(const std::string& candle) const;
     int LitCount() const { return lit; }
     const std::string& LastLitCandle() const { return lastLit; }
     Platform::SkeletonAnimation* Part(const std::string& name) const;
@@ -52,7 +54,9 @@ private:
     using FlameList = std::shared_ptr<std::vector<Platform::SceneObjectId>>;
     // Handlers keep the list, not the view: the cell view may drop the view before they run.
     static void AddFlame(Platform::SceneObjectId holder, const FlameList& list, const std::string& particle,
-                         const std::string& candle, int positionIndex);
+                         const std::string& candle);
+    // The candle a hit of the colour lights: its first unlit one, else any unlit one.
+    std::string CandleToLight(const std::string& colorName) const;
     void UpdateLabel();
 
     Int2 coord;
@@ -61,6 +65,7 @@ private:
     FlameList ParticleList = std::make_shared<std::vector<Platform::SceneObjectId>>();
     int lit = 0;
     std::string lastLit;
+    std::vector<std::string> litCandles;
 };
 
 } // namespace Orvik::Match

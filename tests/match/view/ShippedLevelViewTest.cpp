@@ -260,6 +260,8 @@ TEST_F(ShippedLevelViewTest, EveryBlockerIsDrawnOnItsCells)
         {.type = T::Louver, .name = "Louver"},
         {.type = T::MetalLouver, .name = "MetalLouver"},
         {.type = T::Chain, .name = "Chain"},
+        // a shovel's one picture across its two cells, its other one to the right on its level
+        {.type = T::Shovel, .name = "Shovel", .across = 2},
     };
     Platform::SceneObject* camera = engine->CreateObject("Main Camera");
     camera->SetTag("MainCamera");

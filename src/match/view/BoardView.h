@@ -1,8 +1,8 @@
 #pragma once
 // The board's drawing and its one conversion from cells to positions. Owns the 99 cell
 // views and the static picture of the board (tile shapes, sand, grass, donut plates,
-// louver frames); rebuilds a floor layer from the model when the rules change it. It has
-// no per-frame work of its own: everything it does is called.
+// louver frames, the lines between balloons); rebuilds a floor layer from the model when
+// the rules change it. It has no per-frame work of its own: everything it does is called.
 //
 // Scene objects: the item root "Game" (scaled by the board scale), "GameBg" and
 // "MaskRoot" belong to the level scene; they are made here when the scene has none.

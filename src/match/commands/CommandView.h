@@ -67,6 +67,8 @@ public:
     virtual void FlyDonut(int cell, const Vector3& endPos) = 0;
     virtual void PlayDonutPlateParticle(int cell) = 0;
     virtual void DestroyGroupLine(int cell, Constant::FishPoleDir dir) = 0;
+    // the lines the level lays between a balloon of the cell's group and the others
+    virtual void DestroyBalloonLines(int balloonCell) = 0;
     virtual void PlayChainDestroy(int cell, int originLevel, int matchCount) = 0;
     virtual void MoveFishLine(int fromCell, int toCell) = 0;
 
@@ -190,6 +192,7 @@ public:
     void FlyDonut(int cell, const Vector3& endPos) override {}
     void PlayDonutPlateParticle(int cell) override {}
     void DestroyGroupLine(int cell, Constant::FishPoleDir dir) override {}
+    void DestroyBalloonLines(int balloonCell) override {}
     void PlayChainDestroy(int cell, int originLevel, int matchCount) override {}
     void MoveFishLine(int fromCell, int toCell) override {}
     void ShowTipsFrame(int handle, const char* effect, const Vector3& position, float angle) override {}

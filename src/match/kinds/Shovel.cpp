@@ -13,6 +13,15 @@ const BlockerKindRules BlockerKinds::Shovel{
     .assets = Assets({}, {}, {"Shovel"},
                      Join({Names{F("Effect_chuanglian_shouji")}, AllF(Numbered("Effect_tuituji_huoxing_", 1, 4, 2))}))};
 
-const BlockerKindView BlockerKindViews::Shovel{Drawn<CollectBlocker, BlockerShovelView>};
+namespace
+{
+// drawn across its two cells, which its own board knows (the caller's may be none)
+ViewPtr ShovelOnItsCells(const ItemData& item, SceneObject* root, BoardContext*, BoardContext& board)
+{
+    return item.HasComponent<CollectBlocker>() ? std::make_unique<BlockerShovelView>(item, root, &board) : nullptr;
+}
+} // namespace
+
+const BlockerKindView BlockerKindViews::Shovel{ShovelOnItsCells};
 
 } // namespace Orvik::Match

@@ -307,6 +307,11 @@ void BoardCommandView::DestroyGroupLine(int cell, Constant::FishPoleDir dir)
         static_cast<BlockerButterflyView*>(balloon)->DestroyGroupLine(dir);
 }
 
+void BoardCommandView::DestroyBalloonLines(int balloonCell)
+{
+    m_Board.DestroyButterflyLines(balloonCell);
+}
+
 void BoardCommandView::MoveFishLine(int fromCell, int toCell)
 {
     // The line view slides with its fish to the next cell and that cell takes it over.

@@ -44,6 +44,7 @@ public:
     void HandOverItemViews(const std::vector<std::pair<int, int>>& moves) override;
     void BuildSandAnimation(int originCell, const std::vector<int>& cells) override;
     void DestroyGroupLine(int cell, Constant::FishPoleDir dir) override;
+    void DestroyBalloonLines(int balloonCell) override;
     void MoveFishLine(int fromCell, int toCell) override;
     void PlayChainDestroy(int cell, int originLevel, int matchCount) override;
     void PlayJamDestroy(int cell, int jar, int jarsLeft) override;

@@ -137,6 +137,7 @@ void BoardView::InitView()
     InitMetalLouverView();
     InitLouverData();
     InitLouverView();
+    InitButterflyLineView();
     m_CommandView = std::make_unique<BoardCommandView>(*this);
     CommandView::Install(m_CommandView.get());
 }

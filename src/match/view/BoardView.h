@@ -1,8 +1,8 @@
 #pragma once
 // The board's drawing and its one conversion from cells to positions. Owns the 99 cell
 // views and the static picture of the board (tile shapes, sand, grass, donut plates,
-// louver frames); rebuilds a floor layer from the model when the rules change it. It has
-// no per-frame work of its own: everything it does is called.
+// louver frames, the lines between balloons); rebuilds a floor layer from the model when
+// the rules change it. It has no per-frame work of its own: everything it does is called.
 //
 // Scene objects: the item root "Game" (scaled by the board scale), "GameBg" and
 // "MaskRoot" belong to the level scene; they are made here when the scene has none.
@@ -84,6 +84,10 @@ public:
     void PlayDonutPlateAnim(const Int2& coord, float speed, const std::string& stateName);
     void ChangeViewLayer(int layerId) override;
     void Destroy();
+    // The drawn balloon lines: each line cell's (null when none or gone), and taking away every
+    // line that joins a balloon of the cell.
+    Platform::SceneObject* ButterflyLineAt(int cell) const;
+    void DestroyButterflyLines(int balloonCell);
 
     // The corner code of grid corner (r, c) for a per-cell test ("1" where it holds).
     template <class Test> static std::string CornerCode(int r, int c, Test&& test)
@@ -113,6 +117,7 @@ protected:
     void InitMetalLouverView();
     void InitLouverData();
     void InitLouverView();
+    void InitButterflyLineView();
 
 private:
     struct FrameLists
@@ -136,6 +141,14 @@ private:
     std::array<std::string, 3> difficultyDir{"easy", "normal", "hard"};
     FrameLists metalLouver;
     FrameLists louver;
+    struct ButterflyLineView
+    {
+        int cell = -1; // a line cell's; -1 for a balloon's end of a line
+        Platform::SceneObjectId view;
+        std::vector<std::pair<int, int>> groups;
+    };
+    std::vector<ButterflyLineView> butterflyLines;
+    Platform::SceneObjectId butterflyLineRoot;
     std::unique_ptr<BoardCommandView> m_CommandView; // installed for the commands while the board is drawn
 };
 

@@ -247,7 +247,8 @@ void BoardView::TransferItemView(int srcIndex, int tarIndex)
 
 void BoardView::ChangeViewLayer(int layerId)
 {
-    for (SceneObject* root : {ViewAssets::Resolve(sandRoot), ViewAssets::Resolve(grassRoot)})
+    for (SceneObject* root :
+         {ViewAssets::Resolve(sandRoot), ViewAssets::Resolve(grassRoot), ViewAssets::Resolve(butterflyLineRoot)})
         if (root)
             for (SceneObject* child : root->Children())
                 child->SetLayer(layerId);
@@ -279,6 +280,7 @@ void BoardView::Destroy()
         }
     viewList.clear();
     donutRoot.clear();
+    butterflyLines.clear();
     root->SetActive(true);
 }
 

@@ -1,6 +1,8 @@
-// Butterfly balloon lines and hits; donut hit states and tap wobbles.
+// Butterfly balloon lines (a balloon's own and those a level lays between balloons) and hits;
+// donut hit states and tap wobbles.
 
 #include "ViewTestSupport.h"
+#include "match/commands/blockers/DestroyButterflyCommand.h"
 #include "match/model/ItemData.h"
 #include "match/model/components/BlockerComponents.h"
 #include "match/view/blockers/BlockerViews.h"
@@ -65,6 +67,48 @@ TEST_F(GroupBlockerViewTest, WobblesEndBackAtRest)
     donut.PlayOtherDestroyAnim();
     const std::string state = go->GetComponent<Platform::Animator>()->CurrentState().name;
     EXPECT_TRUE(state == "hit1" || state == "hit2") << state;
+}
+
+// The line a level lays over the cells between two balloons is drawn on the board over those
+// cells, each cell's piece on its middle and turned across, and goes when the pair does.
+TEST_F(GroupBlockerViewTest, ALineBetweenBalloonsLiesOverItsCellsAndGoesWithThem)
+{
+    fixture = std::make_unique<BoardFixture>("balloon1 R Y balloon1");
+    BoardContext& board = fixture->Board();
+    for (int column : {1, 2})
+    {
+        auto* line = board.GetItem(0, column)->AddComponent<ButterflyLine>();
+        line->SetDir(FishPoleDir::Right);
+        line->AddGroup({0, 3});
+        board.ButterflyGroupList.push_back({0, 3});
+    }
+    board.SetButterflyGroupDic();
+    view = std::make_unique<BoardView>(board);
+    board.SetView(view.get());
+    view->InitView();
+    // the balloons' cells hold no line of the board's: a balloon draws its own
+    EXPECT_EQ(view->ButterflyLineAt(0), nullptr);
+    EXPECT_EQ(view->ButterflyLineAt(3), nullptr);
+    for (int column : {1, 2})
+    {
+        SCOPED_TRACE(column);
+        Platform::SceneObject* line = view->ButterflyLineAt(column);
+        ASSERT_NE(line, nullptr);
+        const Vector3 centre = BoardView::CalcViewPos(column);
+        EXPECT_NEAR(line->LocalPosition().x, centre.x, 1e-5f);
+        EXPECT_NEAR(line->LocalPosition().y, centre.y, 1e-5f);
+        ASSERT_EQ(line->ChildCount(), 1);
+        EXPECT_FLOAT_EQ(line->Child(0)->LocalEulerAngles().z, 90.0f);
+    }
+    Platform::SceneObject* lines = view->RootParent()->Find("ButterflyLines");
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->ChildCount(), 4); // the two cells' and an end under each balloon
+    DestroyButterflyCommand pop(3, 1, 1);
+    pop.Run(board);
+    EXPECT_EQ(view->ButterflyLineAt(1), nullptr);
+    EXPECT_EQ(view->ButterflyLineAt(2), nullptr);
+    Run(1);
+    EXPECT_EQ(lines->ChildCount(), 0);
 }
 
 } // namespace

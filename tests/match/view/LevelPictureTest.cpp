@@ -164,5 +164,44 @@ TEST_F(LevelPictureTest, EachCandleHolderLevelBurnsItsOwnCandles)
     }
 }
 
+// The mail box shows its own pictures, not the ice box's: open while it takes hits, closed
+// once the board switches it off, and closed when drawn after that.
+TEST_F(LevelPictureTest, TheMailBoxShowsItsOwnOpenAndClosedPictures)
+{
+    const std::string open = Sprites + "mailBox.png", closed = Sprites + "mailBox_Stop.png";
+    for (const bool switchedOff : {false, true})
+    {
+        SCOPED_TRACE(switchedOff ? "drawn switched off" : "drawn taking hits");
+        Build("R Y");
+        ItemData& item = *fixture->Board().GetItem(0, 0);
+        item.SetItemType(ItemType::MailBox);
+        item.AddComponent<Blocker>(1);
+        item.AddComponent<MailBox>(!switchedOff);
+        auto shown = std::make_unique<BlockerMailBoxView>(item, view->RootParent());
+        BlockerMailBoxView& box = *shown;
+        if (switchedOff)
+        {
+            EXPECT_EQ(Picture(box), closed);
+        }
+        else
+        {
+            EXPECT_EQ(Picture(box), open);
+            box.PlayClickAnim();
+            Run(10);
+            EXPECT_EQ(Picture(box), open);
+            box.PlayDestroy(1, nullptr);
+            Run(10);
+            EXPECT_EQ(Picture(box), open);
+            item.GetComponent<MailBox>()->Enable = false;
+            box.StopUseAnim();
+            Run(60);
+            EXPECT_EQ(Picture(box), closed);
+        }
+        shown.reset();
+        TearDown();
+        SetUp();
+    }
+}
+
 } // namespace
 } // namespace Testing

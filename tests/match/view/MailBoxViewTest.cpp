@@ -1,4 +1,4 @@
-// Mail box: every hit opens the ice box and sends its cans to the goal (the cans of one
+// Mail box: every hit opens the box and sends its cans to the goal (the cans of one
 // hit after the first leave together; hits in one frame stagger theirs), and once the
 // goal is complete the board switches the boxes off on the same frame with or without a
 // drawn board.
@@ -90,7 +90,7 @@ protected:
     std::vector<LevelTargetType> goals;
 };
 
-TEST_F(MailBoxViewTest, ConstructionPlacesTheClosedIceBox)
+TEST_F(MailBoxViewTest, ConstructionPlacesTheClosedBox)
 {
     BuildBox(5);
     BlockerMailBoxView* box = Box();

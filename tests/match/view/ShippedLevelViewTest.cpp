@@ -260,6 +260,10 @@ TEST_F(ShippedLevelViewTest, EveryBlockerIsDrawnOnItsCells)
         {.type = T::Louver, .name = "Louver"},
         {.type = T::MetalLouver, .name = "MetalLouver"},
         {.type = T::Chain, .name = "Chain"},
+        // a shovel's one picture across its two cells, its other one to the right on its level
+        {.type = T::Shovel, .name = "Shovel", .across = 2},
+        // the line a level lays between two balloons, over each cell it crosses
+        {.type = T::ButterflyBalloonLine, .name = "ButterflyBalloonLine"},
     };
     Platform::SceneObject* camera = engine->CreateObject("Main Camera");
     camera->SetTag("MainCamera");

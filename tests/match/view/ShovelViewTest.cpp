@@ -1,5 +1,6 @@
-// Shovel: facing and skin from its component, the count and swallow chain as pieces
-// arrive, a target position equal to the headless one, and the timed drive-off.
+// Shovel: facing and skin from its component, its picture across its two cells, the count
+// and swallow chain as pieces arrive, a target position equal to the headless one, and the
+// timed drive-off.
 
 #include "ViewTestSupport.h"
 #include "match/model/components/PieceComponents.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Testing
 {
@@ -22,13 +24,21 @@ using Orvik::Constant::ItemType;
 class ShovelViewTest : public ViewTest
 {
 protected:
-    // A shovel on cell (1, 1) of a 3 x 3 board, its second cell per facing left as it is.
-    BoardView& BuildShovel(int level, BoardColorType color, int face)
+    // A shovel on cell (1, 1) of a 3 x 3 board; its other cell, when given, beside it.
+    BoardView& BuildShovel(int level, BoardColorType color, int face, std::optional<Int2> other = {})
     {
         fixture = std::make_unique<BoardFixture>("R Y R\nY . Y\nR Y R");
         ItemData* item = fixture->Board().GetItem(1, 1);
         item->SetItemType(ItemType::Shovel);
         item->AddComponent<CollectBlocker>(level, color, 0, item->Index(), face);
+        if (other)
+        {
+            ItemData* second = fixture->Board().GetItem(other->x, other->y);
+            second->CleanItemData();
+            second->SetItemType(ItemType::OtherShovel);
+            second->AddComponent<CollectBlocker>(level, color, 0, item->Index(), face);
+            fixture->Board().AddShovelList(item->Index(), second->Index());
+        }
         view = std::make_unique<BoardView>(fixture->Board());
         fixture->Board().SetView(view.get());
         view->InitView();
@@ -54,18 +64,18 @@ protected:
     }
 };
 
-TEST_F(ShovelViewTest, FacingTurnsAndShiftsTheCopyAndKeepsTheCountUpright)
+TEST_F(ShovelViewTest, FacingTurnsTheCopyAndKeepsTheCountUpright)
 {
     struct Case
     {
         int face;
-        float turn, dx, dy, countTurn;
+        float turn, countTurn;
     };
-    const Case cases[] = {{.face = 1, .turn = 0, .dx = 0, .dy = 0.5f, .countTurn = 0},
-                          {.face = 2, .turn = 180, .dx = 0, .dy = -0.5f, .countTurn = -180},
-                          {.face = 3, .turn = 90, .dx = -0.5f, .dy = 0, .countTurn = -90},
-                          {.face = 4, .turn = -90, .dx = 0.5f, .dy = 0, .countTurn = 90},
-                          {.face = 7, .turn = 0, .dx = 0, .dy = 0, .countTurn = 0}};
+    const Case cases[] = {{.face = 1, .turn = 0, .countTurn = 0},
+                          {.face = 2, .turn = 180, .countTurn = -180},
+                          {.face = 3, .turn = 90, .countTurn = -90},
+                          {.face = 4, .turn = -90, .countTurn = 90},
+                          {.face = 7, .turn = 0, .countTurn = 0}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.face);
@@ -73,10 +83,38 @@ TEST_F(ShovelViewTest, FacingTurnsAndShiftsTheCopyAndKeepsTheCountUpright)
         BlockerShovelView& shovel = Shovel();
         EXPECT_EQ(shovel.Skeleton()->Skin(), "blue");
         EXPECT_NEAR(TurnGap(shovel.Shovel()->LocalEulerAngles().z, c.turn), 0.0f, 1e-3f);
-        EXPECT_NEAR(shovel.Shovel()->LocalPosition().x, c.dx, 1e-5f);
-        EXPECT_NEAR(shovel.Shovel()->LocalPosition().y, c.dy, 1e-5f);
+        // without its other cell, on its own cell
+        EXPECT_NEAR(shovel.Shovel()->LocalPosition().x, 0.0f, 1e-5f);
+        EXPECT_NEAR(shovel.Shovel()->LocalPosition().y, 0.0f, 1e-5f);
         EXPECT_NEAR(TurnGap(shovel.NumHolder()->Child(0)->LocalEulerAngles().z, c.countTurn), 0.0f, 1e-3f);
         EXPECT_EQ(CountText(shovel), "5");
+        view.reset();
+    }
+}
+
+// The picture stands on the middle of the two cells the shovel covers, whichever side the
+// other one lies on and whichever way it faces.
+TEST_F(ShovelViewTest, ThePictureStandsBetweenItsTwoCells)
+{
+    struct Case
+    {
+        int face;
+        Int2 other; // row, column
+    };
+    const Case cases[] = {{.face = 1, .other = {1, 2}},
+                          {.face = 2, .other = {1, 0}},
+                          {.face = 3, .other = {2, 1}},
+                          {.face = 4, .other = {0, 1}}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.face);
+        BuildShovel(5, BoardColorType::Red, c.face, c.other);
+        BlockerShovelView& shovel = Shovel();
+        const Platform::Vector3 at = shovel.GetView()->LocalPosition() + shovel.Shovel()->LocalPosition();
+        const Vector3 a = BoardView::CalcViewPos(Int2{1, 1}), b = BoardView::CalcViewPos(c.other);
+        EXPECT_NEAR(at.x, (a.x + b.x) / 2, 1e-5f);
+        EXPECT_NEAR(at.y, (a.y + b.y) / 2, 1e-5f);
+        EXPECT_EQ(view->GetItemView(c.other.x, c.other.y)->GetLayer(ViewLayer::Item), nullptr);
         view.reset();
     }
 }

@@ -73,6 +73,7 @@ void DestroyButterflyCommand::RunningView(BoardContext& context, IBoardView* con
         if (IItemView* view = CommandUtil::ItemViewOf(contextView, itemIndex))
             view->PlayBlockerDestroy(originLevel, 1, -1, &context, this);
     if (originLevel - matchCount >= 1 || !HaveDestroyGroupItem(context)) return;
+    CommandView::Get().DestroyBalloonLines(itemIndex);
     for (int j : *context.ButterflyGroupDic.Find(itemIndex))
     {
         using D = Constant::FishPoleDir;

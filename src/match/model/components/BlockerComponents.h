@@ -4,6 +4,7 @@
 #include "config/Constant.h"
 #include "match/model/components/Component.h"
 
+#include <utility>
 #include <vector>
 
 namespace Orvik::Match
@@ -114,7 +115,15 @@ public:
         DirList.push_back(dir);
     }
     const std::vector<Constant::FishPoleDir>& GetDir() const { return DirList; }
+    // The balloons (cell pairs) the line joins, so the drawn line goes when they do.
+    void AddGroup(std::pair<int, int> group)
+    {
+        for (const auto& g : Groups)
+            if (g == group) return;
+        Groups.push_back(group);
+    }
     std::vector<Constant::FishPoleDir> DirList;
+    std::vector<std::pair<int, int>> Groups;
 };
 
 } // namespace Orvik::Match

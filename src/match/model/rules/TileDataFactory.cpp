@@ -276,6 +276,7 @@ void ReadItemData(BoardContext& context, ItemData& item, const TilePropertyDefin
             ButterflyLine* line = item.GetComponent<ButterflyLine>();
             if (line == nullptr) line = item.AddComponent<ButterflyLine>();
             line->SetDir(ext->Dir);
+            line->AddGroup(ext->IndexGroup);
             context.ButterflyGroupList.push_back(ext->IndexGroup);
         }
         break;

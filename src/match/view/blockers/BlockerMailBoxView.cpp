@@ -27,12 +27,16 @@ BlockerMailBoxView::BlockerMailBoxView(const ItemData& item, SceneObject* viewRo
     SceneObject* root = ViewAssets::NewObject("MailBox", viewRoot);
     root->SetLocalPosition({centre.x, centre.y, 0});
     container = root->Id();
-    SceneObject* ice = ViewAssets::Instantiate(ViewAssets::Template("IceBox"), root);
-    iceBoxSkeleton = ice->Id();
+    // The template keeps the name the kind loads; its skeleton draws the mail box's pictures.
+    SceneObject* box = ViewAssets::Instantiate(ViewAssets::Template("IceBox"), root);
+    boxSkeleton = box->Id();
     if (auto* s = Skeleton())
     {
         s->SetTimeScale(0.0f);
         s->SetSortingOrder(50);
+        // a box the board switched off before it was drawn shows its closed picture
+        const MailBox* part = item.GetComponent<MailBox>();
+        if (part && !part->Enable) s->SetAnimation(0, "Closed", true);
     }
     root->SetName(fmt::format("{0}_{1}", cell.y, cell.x));
 }
@@ -44,7 +48,7 @@ SceneObject* BlockerMailBoxView::GetView() const
 
 Platform::SkeletonAnimation* BlockerMailBoxView::Skeleton() const
 {
-    return ViewAssets::SkeletonOf(ViewAssets::Resolve(iceBoxSkeleton));
+    return ViewAssets::SkeletonOf(ViewAssets::Resolve(boxSkeleton));
 }
 
 void BlockerMailBoxView::PlayClickAnim()

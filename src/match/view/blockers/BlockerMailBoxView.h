@@ -1,7 +1,8 @@
 #pragma once
-// The mail box: an ice box that stays on the board; every hit opens it and sends coke
-// cans to the mail-box goal, hits on it within one frame spreading their cans out. When
-// the board switches the mail boxes off it closes for good.
+// The mail box: a box that stays on the board, drawn with its own pictures (open, and
+// closed once switched off); every hit opens it and sends coke cans to the mail-box goal,
+// hits on it within one frame spreading their cans out. When the board switches the mail
+// boxes off it closes for good.
 
 #include "match/model/presentation/Vector3.h"
 #include "match/view/ViewController.h"
@@ -44,7 +45,7 @@ private:
                         BoardContext* context);
 
     Platform::SceneObjectId container;
-    Platform::SceneObjectId iceBoxSkeleton;
+    Platform::SceneObjectId boxSkeleton;
     const ItemData* itemData = nullptr; // the board's cell, outlives the view
     double lastTime = -1.0;             // none yet: a hit right after start-up is no burst
     int delayFrame = 1;

@@ -1,8 +1,10 @@
 #include "match/view/blockers/BlockerShovelView.h"
 
+#include "match/model/BoardContext.h"
 #include "match/model/ItemData.h"
 #include "match/model/components/PieceComponents.h"
 #include "match/view/ActivityItem.h"
+#include "match/view/BoardView.h"
 #include "match/view/ViewAssets.h"
 #include "platform/engine/Engine.h"
 
@@ -30,10 +32,9 @@ BlockerLook ShovelLook()
 
 struct Facing
 {
-    float turn = 0.0f;       // the copy's z rotation
-    Platform::Vector3 shift; // added to the copy's local position
-    float countTurn = 0.0f;  // keeps the count upright
-    int axis = -1;           // drive-off: local axis (0 x, 1 y), -1 none
+    float turn = 0.0f;      // the copy's z rotation
+    float countTurn = 0.0f; // keeps the count upright
+    int axis = -1;          // drive-off: local axis (0 x, 1 y), -1 none
     float to = 0.0f;
     float seconds = 0.0f;
     const char* sparks[2] = {nullptr, nullptr};
@@ -45,16 +46,16 @@ Facing FacingOf(int face)
     switch (face)
     {
     case 1:
-        f = {0.0f, {0, 0.5f, 0}, 0.0f, 1, 25.0f, 2.2f};
+        f = {0.0f, 0.0f, 1, 25.0f, 2.2f};
         break;
     case 2:
-        f = {180.0f, {0, -0.5f, 0}, -180.0f, 1, -25.0f, 2.2f};
+        f = {180.0f, -180.0f, 1, -25.0f, 2.2f};
         break;
     case 3:
-        f = {90.0f, {-0.5f, 0, 0}, -90.0f, 0, -13.0f, 1.144f};
+        f = {90.0f, -90.0f, 0, -13.0f, 1.144f};
         break;
     case 4:
-        f = {-90.0f, {0.5f, 0, 0}, 90.0f, 0, 13.0f, 1.144f};
+        f = {-90.0f, 90.0f, 0, 13.0f, 1.144f};
         break;
     default:
         return f;
@@ -70,6 +71,17 @@ Facing FacingOf(int face)
         f.sparks[1] = "Effect_tuituji_huoxing_04/Effect_tuituji_huoxing_04";
     }
     return f;
+}
+
+// The picture spans the shovel's two cells: from its own cell's centre, half the way to its
+// other cell's; a shovel whose other cell the board does not know stays on its own.
+Platform::Vector3 ShiftToPair(const ItemData& item, const BoardContext* board)
+{
+    const int* other = board ? board->ShovelList.Find(item.Index()) : nullptr;
+    if (!other) return {};
+    const Vector3 own = BoardView::CalcViewPos(item.Index());
+    const Vector3 pair = BoardView::CalcViewPos(*other);
+    return {(pair.x - own.x) / 2, (pair.y - own.y) / 2, 0};
 }
 
 Platform::SkeletonAnimation* SkeletonAt(SceneObjectId id)
@@ -123,7 +135,7 @@ std::string BlockerShovelView::SkinOf(BoardColorType color)
     }
 }
 
-BlockerShovelView::BlockerShovelView(const ItemData& itemData, SceneObject* viewRoot)
+BlockerShovelView::BlockerShovelView(const ItemData& itemData, SceneObject* viewRoot, const BoardContext* board)
     : BlockerSpriteView(ShovelLook(), itemData.Coord().x, itemData.Coord().y, BlockerLevelOf(itemData), viewRoot)
 {
     const CollectBlocker* collector = itemData.GetComponent<CollectBlocker>();
@@ -149,7 +161,8 @@ BlockerShovelView::BlockerShovelView(const ItemData& itemData, SceneObject* view
     const Facing f = FacingOf(face);
     copy->SetLocalEulerAngles({0, 0, f.turn});
     const Platform::Vector3 p = copy->LocalPosition();
-    copy->SetLocalPosition({p.x + f.shift.x, p.y + f.shift.y, p.z + f.shift.z});
+    const Platform::Vector3 shift = ShiftToPair(itemData, board);
+    copy->SetLocalPosition({p.x + shift.x, p.y + shift.y, p.z + shift.z});
     for (int i = 0; i < 2; ++i)
         if (SceneObject* text = holder->Child(i))
         {

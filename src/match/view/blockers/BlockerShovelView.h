@@ -20,7 +20,8 @@ class CollectBlockerNum;
 class BlockerShovelView final : public BlockerSpriteView
 {
 public:
-    BlockerShovelView(const ItemData& itemData, Platform::SceneObject* viewRoot);
+    // board: the board that knows the shovel's other cell (null: drawn on its own cell)
+    BlockerShovelView(const ItemData& itemData, Platform::SceneObject* viewRoot, const BoardContext* board = nullptr);
     ~BlockerShovelView() override;
     ViewClass Class() const override { return ViewClass::BlockerShovelView; }
     void PlayClickAnim() override;

@@ -66,7 +66,7 @@ TEST_F(GeneratedBindersTest, ButtonsPutTheirColourSpriteFromTheSpriteCacheOnThei
         {.name = "BlueBtnNoFH_64", .image = "_Btn", .sprite = std::string(Btns) + "noframe50%blue_btn.png"},
         {.name = "BlueBtnHasIconNoFH_109",
          .image = "_ClickBtn/_noIcon",
-         .sprite = std::string(Icons) + "SysIcon36.png"},
+         .sprite = std::string(Icons) + "GameViewSetting_8.png"},
         {.name = "GreyBtnHasIconNoFH_128", .image = "_ClickBtn/_icon", .sprite = std::string(Icons) + "SysIcon34.png"},
     };
     for (const Case& c : cases)

@@ -7859,7 +7859,8 @@ void RibbonBow(cairo_t* cr, const Style& style, const Rgba& ribbon, double cx, d
 // (a speech bubble with three dots), "shield" (a gold star on a blue crest), "music" (two notes
 // on one beam; "musicoff" struck through in red), "sound" (a speaker sending out two waves),
 // "scroll" (a sheet rolled at both ends), "bell", "globe" (lines of longitude and latitude on a
-// blue sphere) and "nophone" (a phone under a red no-sign).
+// blue sphere), "nophone" (a phone under a red no-sign) and "switchoff" (that red strike alone,
+// laid over a switch's mark when it is off: the note or speaker under it still reads).
 
 // The current path stroked as a band of c over the kit's outline, lit from the top; kept.
 void MarkBand(cairo_t* cr, const Style& style, double width, double top, double bottom, const Rgba& c)
@@ -8240,6 +8241,7 @@ bool TabEmblem(cairo_t* cr, const Style& style, const std::string& emblem, doubl
         {"magnifier", MarkMagnifier}, {"flag", MarkFlag},   {"photo", MarkPhoto},    {"chat", MarkChat},
         {"shield", MarkCrest},        {"music", MarkNotes}, {"musicoff", MarkNotes}, {"sound", MarkSpeaker},
         {"scroll", MarkScroll},       {"bell", MarkBell},   {"globe", MarkGlobe},    {"nophone", MarkNoPhone},
+        {"switchoff", MarkStrike},
     };
     for (const auto& [name, paint] : marks)
         if (emblem == name)

@@ -3,10 +3,13 @@
 #include "config/datatable/DataTableUtility.h"
 #include "config/datatable/rows/DRFurnituregroup.h"
 #include "config/datatable/rows/DRMapskin.h"
+#include "config/datatable/rows/DRStory.h"
+#include "config/datatable/rows/DRTask.h"
 #include "cutscene/behaviour/DramaWorld.h"
 #include "cutscene/runner/CinemaRunRoot.h"
 #include "cutscene/runner/DramaHelper.h"
 #include "frame/asset/AssetUtility.h"
+#include "frame/core/Framework.h"
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
@@ -77,6 +80,23 @@ void Place(Platform::SceneObject* o, Platform::Vector2 at)
     else
         o->SetLocalPosition({at.x, at.y, 0.0f});
 }
+
+// A story file's title: the name of the task that plays it (the story table's ResID is the file's
+// stem), in the player's language; empty for a file no task plays (a developer's own script).
+std::string StoryTitle(const std::string& file)
+{
+    const std::string stem = std::filesystem::path(file).stem().string();
+    for (const DRTask* task : DataTableUtility::GetAllTaskData())
+        if (const DRStory* story = task != nullptr ? DataTableUtility::GetDRStoryById(task->StoryID()) : nullptr)
+            if (story->ResID() == stem && !task->Name().empty())
+                return Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(task->Name())
+                                                               : task->Name();
+    return {};
+}
+
+// How far a story row's title stands over the row's middle, its file's name under it (the
+// row's layout lays it there; a row with no title centres the file's name).
+constexpr float TitleRise = 12.0f;
 
 // The buttons' "off" grey.
 constexpr Platform::Color OffButton{0.541f, 0.565f, 0.608f, 1.0f};
@@ -159,6 +179,9 @@ void DramaPreviewUIPresenter::ShowListBtnClick()
 {
     _currentSelect = -1;
     _fileList = CurrentPreviewFiles() != nullptr ? CurrentPreviewFiles()->List() : std::vector<std::string>{};
+    m_Titles.clear();
+    for (const std::string& file : _fileList)
+        m_Titles.push_back(StoryTitle(file));
     if (m_List != nullptr) m_List->ShowList(static_cast<int>(_fileList.size()));
     SetPlayable(false);
     m_StoriesBehind = false;
@@ -184,7 +207,20 @@ void DramaPreviewUIPresenter::LoopScroll(Platform::SceneObject* cell, int positi
     auto* row = cell != nullptr ? cell->GetComponent<GameMain::UGUI::DramaPreviewItemPrefab>() : nullptr;
     const int index = position - 1;
     if (row == nullptr || index < 0 || index >= static_cast<int>(_fileList.size())) return;
-    if (row->Name != nullptr) row->Name->SetText(_fileList[static_cast<size_t>(index)]);
+    // The story's title over its file's name; a file no task plays shows its name alone, centred.
+    const std::string& file = _fileList[static_cast<size_t>(index)];
+    const std::string title = static_cast<size_t>(index) < m_Titles.size() ? m_Titles[static_cast<size_t>(index)] : "";
+    if (row->Name != nullptr)
+    {
+        row->Name->SetText(title.empty() ? file : title);
+        if (auto* rect = row->Name->Object()->GetComponent<Platform::RectTransform>())
+            rect->SetAnchoredPosition({rect->AnchoredPosition().x, title.empty() ? 0.0f : TitleRise});
+    }
+    if (row->File != nullptr)
+    {
+        row->File->SetText(title.empty() ? std::string() : file);
+        row->File->Object()->SetActive(!title.empty());
+    }
     if (row->Check != nullptr && row->Check->Object() != nullptr)
         row->Check->Object()->SetActive(index == _currentSelect);
     // A reused row chooses only the story it shows now.

@@ -95,6 +95,7 @@ private:
     GameMain::UGUI::DramaPreviewUI* _view = nullptr;
     int _currentSelect = -1;
     std::vector<std::string> _fileList;
+    std::vector<std::string> m_Titles; // each file's story title (empty: none)
     UILoopScrollView* m_List = nullptr;
 
     ShowType _showType = ShowType::Normal;

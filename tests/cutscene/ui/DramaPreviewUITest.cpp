@@ -4,8 +4,10 @@
 
 #include "cutscene/ui/PanelFixture.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Render.h"
 #include "support/LogCapture.h"
 #include "support/TempPath.h"
+#include "ui/core/TemplateRegistry.h"
 #include "ui/generated/UIViews.h"
 #include "ui/layout/UILayoutLibrary.h"
 #include "ui/list/UILoopScrollView.h"
@@ -38,7 +40,10 @@ protected:
             [this](int32_t, std::function<void(Platform::SceneObject*)> done)
             {
                 const Orvik::UILayout* row = Orvik::UILayoutLibrary::Instance().GetTemplate("DramaPreviewItem");
-                done(row != nullptr ? Orvik::UILayoutLibrary::Instance().Build(*m_Engine, *row, nullptr) : nullptr);
+                Platform::SceneObject* built =
+                    row != nullptr ? Orvik::UILayoutLibrary::Instance().Build(*m_Engine, *row, nullptr) : nullptr;
+                if (built != nullptr) Orvik::TemplateRegistry::Instance().Attach(*built, "DramaPreviewItem");
+                done(built);
             });
         Open(Orvik::UIName::DramaPreviewUI);
         panel = m_UI->GetUIPresenter<Orvik::DramaPreviewUIPresenter>(Orvik::UIName::DramaPreviewUI);
@@ -135,6 +140,23 @@ TEST_F(DramaPreviewUITest, AChosenRowAloneWearsTheCheckMark)
     panel->Select(0);
     EXPECT_TRUE(first->FindDeep("_Check")->ActiveSelf());
     EXPECT_FALSE(second->FindDeep("_Check")->ActiveSelf());
+}
+
+// A row shows its story's title over the file's name; a file no task plays (a developer's own
+// script) shows its name alone, in the title's place.
+TEST_F(DramaPreviewUITest, AFileNoTaskPlaysShowsItsNameAlone)
+{
+    auto* view = dynamic_cast<Orvik::GameMain::UGUI::DramaPreviewUI*>(panel->GetView());
+    ASSERT_NE(view, nullptr);
+    Pump(5);
+    Platform::SceneObject* first = view->PreviewScroll->Object()->Find("Content/0");
+    ASSERT_NE(first, nullptr);
+    Platform::SceneObject* name = first->FindDeep("_Name");
+    Platform::SceneObject* file = first->FindDeep("_File");
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(name->GetComponent<Platform::TextLabel>()->Text(), "a_story.bytes");
+    EXPECT_FALSE(file->ActiveSelf());
 }
 
 TEST_F(DramaPreviewUITest, OutsideDeveloperModeNothingIsListed)

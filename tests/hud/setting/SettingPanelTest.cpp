@@ -5,6 +5,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/UiDump.h"
 #include "player/UserInfoModel.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
@@ -39,7 +40,7 @@ protected:
 };
 
 // The window is set up as its view is attached: the pill shows the player's id, the switches
-// show their marks (a tick on, a struck ring and a greyed face off) and flip them, the icons
+// show their marks (a tick on, a struck-through mark and a greyed face off) and flip them, the icons
 // sit on their buttons, and the close button closes it.
 TEST_F(SettingPanelTest, ThePillShowsThePlayersIdAndTheSwitchesFlipTheirMarks)
 {
@@ -82,5 +83,32 @@ TEST_F(SettingPanelTest, ThePillShowsThePlayersIdAndTheSwitchesFlipTheirMarks)
     view->CloseBtn->Press();
     Settle();
     EXPECT_FALSE(UI().IsOpenView(UIName::SettingPanel));
+}
+
+// The pictures laid over a button (its icon, its tick, its off mark) let a tap through to it, on
+// and off alike: a tap at the button's middle, as a player's or a journey's, reaches it.
+TEST_F(SettingPanelTest, ATapOnAButtonsPicturesReachesTheButton)
+{
+    Open(UIName::SettingPanel);
+    auto* view = View();
+    ASSERT_NE(view, nullptr);
+    Settle();
+    const auto reached = [this](const char* name)
+    {
+        const std::optional<Platform::UiNode> node = Platform::UiInspect::FindTappable(Engine(), name);
+        return node.has_value() && node->Reachable();
+    };
+    for (const char* name :
+         {"SupportBtn/_SupportBtn/_ClickBtn", "UserBtn/_UserBtn/_ClickBtn", "PrivacyBtn/_PrivacyBtn/_ClickBtn"})
+        EXPECT_TRUE(reached(name)) << name;
+    const std::pair<Orvik::GameMain::UGUI::BlueBtnH_96Prefab*, const char*> switches[] = {
+        {view->MusicBtn, "MusicBtn/_MusicBtn/_ClickBtn"}, {view->SoundBtn, "SoundBtn/_SoundBtn/_ClickBtn"}};
+    for (const auto& [button, name] : switches)
+        for (int flip = 0; flip < 2; ++flip)
+        {
+            EXPECT_TRUE(reached(name)) << name << (flip ? " flipped" : "");
+            button->ClickBtn->Press();
+            Settle();
+        }
 }
 } // namespace

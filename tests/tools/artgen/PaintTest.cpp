@@ -1688,3 +1688,56 @@ TEST(PaintTest, EachEmblemTheRecipesNameHasOnePainterFamily)
     }
     EXPECT_TRUE(ArtGen::EmblemPainters(style, "no-such-emblem").empty());
 }
+
+// A switch that is off keeps its own mark: the off picture laid over the note or the speaker (the
+// layouts lay them one on the other, one size) leaves most of it in sight, so music-off and
+// sound-off read apart.
+TEST(PaintTest, AnOffSwitchsStrikeLeavesItsMarkInSight)
+{
+    ArtGen::Style style;
+    ArtGen::Recipes recipes;
+    ASSERT_NO_FATAL_FAILURE(ReadContentArt(style, recipes));
+    const std::string icons = "Assets/GameMain/UI/UguiSprite/CommonIcons/";
+    struct Switches
+    {
+        std::string windows, off;
+        std::vector<std::string> faces; // the music's and the sound's, where one off picture serves both
+    };
+    const Switches rows[] = {
+        {"settings", icons + "GameViewSetting_8.png", {icons + "SysIcon28.png", icons + "SysIcon26.png"}},
+        {"level", icons + "GameViewSetting_8.png", {icons + "GameViewSetting_3.png"}},
+    };
+    constexpr int Side = 80;
+    constexpr unsigned Opaque = 200;
+    for (const Switches& row : rows)
+    {
+        SCOPED_TRACE(row.windows);
+        Surface off;
+        ASSERT_NE(DrawContent(recipes, style, row.off, off, Side, Side), nullptr);
+        // each face's opaque pixels that the off picture leaves uncovered
+        std::vector<std::vector<bool>> seen;
+        for (const std::string& face : row.faces)
+        {
+            Surface f;
+            ASSERT_NE(DrawContent(recipes, style, face, f, Side, Side), nullptr);
+            std::vector<bool> mask(Side * Side, false);
+            int opaque = 0, visible = 0;
+            for (int y = 0; y < Side; ++y)
+                for (int x = 0; x < Side; ++x)
+                    if (f.Alpha(x, y) > Opaque)
+                    {
+                        ++opaque;
+                        if (off.Alpha(x, y) <= Opaque) mask[y * Side + x] = (++visible, true);
+                    }
+            ASSERT_GT(opaque, Side * Side / 10) << face << " draws its mark";
+            EXPECT_GT(visible, opaque * 6 / 10)
+                << face << ": the off picture covers " << opaque - visible << " of its " << opaque << " pixels";
+            seen.push_back(std::move(mask));
+        }
+        if (seen.size() < 2) continue;
+        int apart = 0;
+        for (int i = 0; i < Side * Side; ++i)
+            apart += seen[0][i] != seen[1][i];
+        EXPECT_GT(apart, Side * Side / 8) << "music off and sound off look alike";
+    }
+}

@@ -184,6 +184,7 @@ HEROES = {
     "MatchRuntime/Prefabs/CandleHolder\\.prefab$": "the board's candle holder",
     "Cooking/kitchen\\.png$": "MiniGameView",
     "Sprites/ClubBadge/ClubBadge_(\\d+)\\.png$": "TeamMainPanel",
+    "CommonIcons/GameViewSetting_8\\.png$": "SettingPanel, SettingHeadPanel, the level's settings",
 }
 
 

@@ -203,6 +203,10 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           the text (a guide's bubble) and some the node (path suffix),
                                           and none both, but in the first "grace" frames (default 0)
                                           after the node comes (a step's end takes a frame to land)
+     {"text_beside": "Tap to continue", "node": "_ExitBtn/Continue", "at_most": 0},  every dump
+                                          that shows the node or picture (path suffix) shows that
+                                          text, exactly, on no more than that many labels or nodes:
+                                          one prompt, not a second beside it; some dump shows it
      {"actors_placed": 3, "within": 80},  a story's actors (the dump's world lines of kind "actor"):
                                           at least that many are drawn in some dump, every one drawn
                                           stands on the screen, and each stands within that many
@@ -2356,6 +2360,17 @@ def main():
                     continue
                 failures.append("frame {0} shows \"{1}\" over {2}".format(frame, text, name))
                 break
+        elif "text_beside" in check:
+            text, name = check["text_beside"], check["node"]
+            with_node = {l["frame"] for l in dumped_nodes(lines, name) + dumped_pictures(lines, name)}
+            if not with_node:
+                failures.append("{0} was never dumped".format(name))
+            for frame in sorted(with_node):
+                saying = sorted({l["path"] for l in lines if l.get("frame") == frame and
+                                 l.get("event") in ("node", "label") and l.get("text", "").strip() == text})
+                if len(saying) > check.get("at_most", 1):
+                    failures.append("frame {0} shows \"{1}\" on {2} beside {3}".format(frame, text, saying, name))
+                    break
         elif "buttons_apart" in check:
             for failure in overlapping_buttons(lines, check["buttons_apart"]):
                 failures.append(failure)

@@ -22,10 +22,12 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Tween.h"
+#include "platform/engine/WorldDumpMark.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "ui/core/UGUIComponent.h"
 #include "ui/generated/UIViews.h"
+#include "ui/util/TransformationUtil.h"
 
 #include <algorithm>
 #include <random>
@@ -223,16 +225,18 @@ void MenuPresenter::BuildCloud()
     Platform::Engine* engine = Platform::Engine::Current();
     if (engine == nullptr || engine->Resolve(cloud) != nullptr) return;
     Platform::SceneObject* c = engine->CreateObject("cloud");
-    // Centred above the loading text.
+    // Centred above the loading text: the scene point under the text (a panel's position is in
+    // its canvas's units), raised by the cloud's half height at its scale and a gap.
     float y = 5.0f;
     if (uiView != nullptr && uiView->LoadingText != nullptr && uiView->LoadingText->Object() != nullptr)
-        y += uiView->LoadingText->Object()->Position().y;
+        y = TransformationUtil::CalTargetPos(*uiView->LoadingText->Object()).y + 1.4f;
     c->SetPosition({0.0f, y, 0.0f});
     c->SetLocalScale({1.5f, 1.5f, 1.5f});
     auto* skeleton = c->AddComponent<Platform::SkeletonAnimation>();
     skeleton->SetDataAsset(AssetUtility::GetPrefabAsset("Menu/cloud"));
     skeleton->Initialize();
     skeleton->SetAnimation(0, "1", false);
+    c->AddComponent<Platform::WorldDumpMark>()->kind = "menu_cloud"; // checked from outside
     cloud = c->Id();
 }
 
@@ -282,11 +286,12 @@ void MenuPresenter::EndStep()
         ShowDebugButtons();
     }
     if (engine == nullptr) return Ready();
-    // The cloud drifts to the logo and plays its second animation.
+    // The cloud drifts to the scene point under the logo and plays its second animation.
     if (Platform::SceneObject* c = engine->Resolve(cloud))
     {
-        const Platform::Vector3 to =
-            uiView != nullptr && uiView->Logo != nullptr ? uiView->Logo->Object()->Position() : c->Position();
+        const Platform::Vector3 to = uiView != nullptr && uiView->Logo != nullptr
+                                         ? TransformationUtil::CalTargetPos(*uiView->Logo->Object())
+                                         : c->Position();
         engine->Tweens().Move(c, to, 1.0f);
         if (auto* skeleton = c->GetComponent<Platform::SkeletonAnimation>()) skeleton->SetAnimation(0, "2", false);
     }

@@ -56,7 +56,6 @@ void MaxPassLevelPanelPresenter::InitView()
     const int bonusCoin = SEAM(S(), bonusCoin).Or(0);
     const LevelPanelServices& panels = GetLevelPanelServices();
     const int64_t coins = SEAM(panels, coins).Or(0);
-    SetText(uiView->TapTxt, LevelPanels::Localized("Level.Finish_2"));
     SetText(uiView->Num, std::to_string(bonusCoin));
     SetExitInteractable(false);
     // The win has raised the league level already: two below it is the pool index played.

@@ -27,7 +27,6 @@ namespace
 {
 using PanelWidgets::SetText;
 using PanelWidgets::Show;
-using PanelWidgets::Shown;
 void SetCounter(Platform::TextLabel* label, int64_t value)
 {
     SetText(label, CoinCounter(value).text);
@@ -62,18 +61,10 @@ void PassLevelPanelPresenter::InitClickEvent()
 void PassLevelPanelPresenter::Init(const std::any& data)
 {
     WonPanelPresenter::Init(data);
-    if (checkAdvertisementOpen())
-    {
-        isCanClickVideo = true;
-        const bool hasVideo = SEAM(S(), hasRewardVideoAd).Or(false);
-        if (uiView != nullptr)
-        {
-            Show(uiView->TapTxt, !hasVideo);
-            Show(uiView->VideoBtn, hasVideo);
-        }
-    }
-    else if (uiView != nullptr)
-        Show(uiView->VideoBtn, false);
+    // The Continue button is the panel's one prompt: with the video on offer or not, a tap leaves.
+    const bool offered = checkAdvertisementOpen();
+    isCanClickVideo = offered;
+    if (uiView != nullptr) Show(uiView->VideoBtn, offered && SEAM(S(), hasRewardVideoAd).Or(false));
     InitView();
 }
 
@@ -104,7 +95,6 @@ void PassLevelPanelPresenter::InitView()
     const int64_t taskCoin = SEAM(S(), taskCoin).Or(0);
     const LevelPanelServices& panels = GetLevelPanelServices();
     const int64_t coins = SEAM(panels, coins).Or(0);
-    SetText(uiView->TapTxt, LevelPanels::Localized("Level.Finish_2"));
     SetCounter(uiView->TaskNum, PassLevelRules::GoldStart(taskCoin, bonusTask));
     SetText(uiView->task, std::to_string(bonusTask));
     SetText(uiView->Num, std::to_string(bonusCoin));
@@ -124,14 +114,6 @@ void PassLevelPanelPresenter::InitView()
 
 void PassLevelPanelPresenter::ExitGameScene()
 {
-    if (uiView != nullptr && !Shown(uiView->TapTxt))
-    {
-        // With the video on offer the first tap only shows the tap text; the next one leaves.
-        Platform::Log::Info("PassLevel: the video is offered; this tap shows \"{0}\", the next one leaves",
-                            LevelPanels::Localized("Level.Finish_2"));
-        Show(uiView->TapTxt, true);
-        return;
-    }
     if (Leaving()) return;
     isCanClickVideo = false;
     SetExitInteractable(false);
@@ -183,9 +165,8 @@ void PassLevelPanelPresenter::PlayVideo()
         services.SetExitInteractable = [this](bool on)
         {
             if (uiView == nullptr) return;
+            // A claim that failed gives the player the exit back.
             if (uiView->ExitBtn != nullptr) uiView->ExitBtn->SetInteractable(on);
-            // A claim that failed leaves the player a way out: the tap text and a live exit.
-            if (on) Show(uiView->TapTxt, true);
         };
         m_Doubling = std::make_unique<PassLevelRules::CoinDoubling>(std::move(services));
         m_Doubling->Start(SEAM(S(), bonusCoin).Or(0));

@@ -28,7 +28,7 @@ public:
     void OnClose() override;
     void InitClickEvent() override;
 
-    // The exit button: the first tap after a video offer only brings the tap text back.
+    // The exit button (the Continue under the rewards): one tap leaves, video offered or not.
     void ExitGameScene() override;
     void PlayVideo();
     bool isCanClickVideo = false;

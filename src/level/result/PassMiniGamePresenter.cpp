@@ -66,7 +66,6 @@ void PassMiniGamePresenter::InitUI()
     const int r = reward.value_or(0);
     if (uiView == nullptr) return;
     SetText(uiView->GoldNum, CoinCounter(Coins() - r).text);
-    SetText(uiView->TapTxt, LevelPanels::Localized("Level.Finish_2"));
     SetText(uiView->Num, std::to_string(r));
     m_Show.Play(
         uiView->GetObject(), {{uiView->GoldNum, Coins() - r, Coins()}}, [](int64_t v) { return CoinCounter(v).text; },

@@ -17,7 +17,6 @@
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/framework/DataTableComponent.h"
-#include "player/NameStyleModel.h"
 #include "player/UserInfoModel.h"
 #include "player/widgets/IdentityWidgets.h"
 #include "quest/guide/GuideMgr.h"
@@ -60,7 +59,6 @@ const char* TemplateOf(int32_t kind)
 constexpr int32_t TimedItem = 2001;  // shown by its duration under a clock
 constexpr int32_t CoinReward = 1001; // shown by its bare amount
 constexpr float TwoRewardScale = 1.3f;
-constexpr float HeadFrameScale = 0.62f; // the 120-pixel head frame inside a reward cell 96 high
 
 void ShowNode(Platform::Component* c, bool on)
 {
@@ -296,17 +294,9 @@ bool MatchPassMainUIPresenter::FillVip(MatchSmallPrefab& r, const LocalServer::I
 {
     if (picture.empty() && !reward.empty())
     {
+        // A head frame shows as its item's own picture, as other rewards do: a frame round the
+        // player's head would read as some other picture in a cell this small.
         const int32_t item = reward.front().itemId;
-        if (item >= 5000 && item <= 5999)
-        {
-            ShowNode(r.HeadFrameGB, true);
-            if (auto* frame = dynamic_cast<GameMain::UGUI::CommonHeadFrame*>(r.CommonHeadFrame))
-            {
-                frame->SetHead(NameStyleModel::Instance().GetUserHead(), item);
-                if (frame->Object() != nullptr) frame->Object()->SetLocalScale({HeadFrameScale, HeadFrameScale, 1.0f});
-            }
-            return false;
-        }
         if (item >= 6000 && item <= 6999)
         {
             ShowNode(r.NameStyleGB, true);

@@ -75,7 +75,7 @@ protected:
     std::function<void()> claimFailed;
 };
 
-TEST_F(PassLevelPanelPresenterTest, ShowsTheWalletBeforeTheRewardsAndLeavesOnceAfterTheSecondTap)
+TEST_F(PassLevelPanelPresenterTest, ShowsTheWalletBeforeTheRewardsAndLeavesOnceAtTheFirstTap)
 {
     PassLevelPanelPresenter* panel = OpenPanel();
     ASSERT_NE(panel, nullptr);
@@ -86,13 +86,9 @@ TEST_F(PassLevelPanelPresenterTest, ShowsTheWalletBeforeTheRewardsAndLeavesOnceA
     EXPECT_EQ(v->TaskNum->Text(), "20");
     EXPECT_EQ(v->GoldNum->Text(), "1460") << "the wallet before the level's coins";
     EXPECT_TRUE(Shown(v->VideoBtn));
-    EXPECT_FALSE(Shown(v->TapTxt));
     panel->ExitGameScene();
-    EXPECT_TRUE(Shown(v->TapTxt)) << "the first tap only brings the tap text back";
-    EXPECT_FALSE(panel->Leaving());
+    EXPECT_TRUE(panel->Leaving()) << "the Continue leaves though the video is on offer";
     panel->ExitGameScene();
-    panel->ExitGameScene();
-    EXPECT_TRUE(panel->Leaving());
     EXPECT_EQ(v->GoldNum->Text(), "1500");
     Wait();
     EXPECT_FALSE(UI().IsOpenView(UIName::PassLevelPanel));
@@ -119,7 +115,6 @@ TEST_F(PassLevelPanelPresenterTest, TheVideoOfferFollowsTheLastDigitAndTheLoaded
         PassLevelPanelPresenter* panel = OpenPanel();
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(Shown(View(panel)->VideoBtn), c.video) << c.top << " '" << c.mantissa << "'";
-        EXPECT_EQ(Shown(View(panel)->TapTxt), !c.video);
         UI().CloseUI(UIName::PassLevelPanel);
         Pump();
     }
@@ -138,7 +133,6 @@ TEST_F(PassLevelPanelPresenterTest, DoublingCreditsOnlyFromTheAnswerAndAFailureG
     EXPECT_FALSE(v->ExitBtn->Interactable());
     claimFailed();
     EXPECT_TRUE(v->ExitBtn->Interactable());
-    EXPECT_TRUE(Shown(v->TapTxt));
     EXPECT_EQ(v->Num->Text(), "40");
     panel->PlayVideo();
     EXPECT_EQ(std::count(log.begin(), log.end(), "claim 40"), 1) << "one claim per panel";

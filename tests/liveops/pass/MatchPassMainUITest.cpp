@@ -605,6 +605,7 @@ TEST_F(MatchPassMainUITest, RewardRowsDrawTheirRewardsByKind)
     rows[3].Free_reward = cells({"3005,1,3600"});
     rows[4].Free_reward = cells({"3001,2", "1001,50"});
     rows[1].Vip_reward = cells({"6001,1"});
+    rows[3].Vip_reward = cells({"5001,1"});
     model->SetIslandpassRows(rows);
     Record(0, 0);
     MatchPassMainUIPresenter& panel = OpenPanel();
@@ -648,6 +649,11 @@ TEST_F(MatchPassMainUITest, RewardRowsDrawTheirRewardsByKind)
     EXPECT_TRUE(Active(plain->iconr));
     EXPECT_FALSE(Active(plain->NameStyleGB));
     EXPECT_EQ(plain->numr->Text(), "X1");
+    // A head frame shows in the icon, as its item's own picture, not as a frame round the head.
+    MatchSmallPrefab* framed = Row(panel, 3);
+    EXPECT_TRUE(Active(framed->iconr));
+    EXPECT_FALSE(Active(framed->HeadFrameGB));
+    EXPECT_EQ(framed->numr->Text(), "X1");
 }
 
 // A paid claim of several rewards pops them around the cell's fly point, one after another,

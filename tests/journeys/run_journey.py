@@ -157,7 +157,9 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"node_inside": "actBtn/_ClickBtn", "of": "_BattlePass/staticPanel/bg", "margin": 4},  in the last
                                           dump that shows both (path suffixes: nodes, labels or pictures;
                                           a text by the rectangle its ink covers), the first lies that
-                                          many pixels (0; [across, down] for each way) inside the second
+                                          many pixels (0; [across, down] for each way) inside the second;
+                                          with "at_most": [left, top, right, bottom], no further in than
+                                          that on each side given (null: any), a plate that hugs its text
      {"plates_hold": [{"text": "timebg/_Time", "plate": "timebg", "tile": "_Btn"}], "runs": [2, 3],
       "margin": [5, 0]},                  in the last dump of each run named (every run when not
                                           given) that shows a row's text and plate (path suffixes),
@@ -1723,9 +1725,10 @@ def untidy_tiles(lines, tiles, inset):
     return failures
 
 
-def not_inside(lines, name, around, margin):
+def not_inside(lines, name, around, margin, at_most=None):
     """Failures when, in the last dump that shows both (path suffixes), the first's rectangle (a
-    text's ink) does not lie margin pixels inside the second's."""
+    text's ink) does not lie margin pixels inside the second's, or lies further in than at_most
+    ([left, top, right, bottom], None for any) on a side."""
     def shown(l, n):
         return l.get("event") in ("node", "label", "picture") and "rect" in l and \
             (l["path"] == n or l["path"].endswith("/" + n))
@@ -1741,6 +1744,11 @@ def not_inside(lines, name, around, margin):
     if x < bx + mx - 0.5 or y < by + my - 0.5 or x + w > bx + bw - mx + 0.5 or y + h > by + bh - my + 0.5:
         return ["frame {0}: {1} at {2} is not {3} px inside {4} at {5}".format(
             both[-1], a["path"], [x, y, w, h], margin, b["path"], b["rect"])]
+    gaps = [x - bx, y - by, bx + bw - x - w, by + bh - y - h]
+    for side, gap, most in zip(("left", "top", "right", "bottom"), gaps, at_most or []):
+        if most is not None and gap > most + 0.5:
+            return ["frame {0}: {1} at {2} lies {3:g} px in from the {4} of {5} at {6}, more than {7}".format(
+                both[-1], a["path"], [x, y, w, h], gap, side, b["path"], b["rect"], most)]
     return []
 
 
@@ -2298,7 +2306,8 @@ def main():
         elif "trail" in check:
             failures.extend(no_trail(lines, check["trail"], check["copies"], check.get("at_least", 3)))
         elif "node_inside" in check:
-            failures.extend(not_inside(lines, check["node_inside"], check["of"], check.get("margin", 0)))
+            failures.extend(not_inside(lines, check["node_inside"], check["of"], check.get("margin", 0),
+                                       check.get("at_most")))
         elif "plates_hold" in check:
             read = check.get("runs", list(range(1, len(outs) + 1)))
             if not all(1 <= n <= len(outs) for n in read):

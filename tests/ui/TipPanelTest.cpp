@@ -398,5 +398,89 @@ TEST_F(TipPanelTest, TheBoxLeavesTheTargetsRowAndThePlayersOwnInSight)
     for (Platform::SceneObject* row : rows)
         Engine().Destroy(row);
 }
+// The race's leader right under its header: no place above the trophy leaves the header clear,
+// so the box opens below it, over the open lanes; where the player's boat lies under the only
+// such place, the box still keeps off the header.
+TEST_F(TipPanelTest, TheBoxKeepsClearOfTheHeaderAndOpensOverTheOpenLanes)
+{
+    PropsData probe;
+    probe.AddProps(3004, 1, 0);
+    ASSERT_NE(Open(probe), nullptr);
+    Platform::SceneObject* canvas = View()->UIObj;
+    const Platform::Vector3 origin = canvas->TransformPoint({0, 0, 0});
+    const Platform::Vector3 unit = canvas->TransformPoint({1, 1, 0}) - origin;
+    UI().CloseUI(UIName::TipPanelUI);
+    Pump(3);
+    const auto world = [&](float x, float y) { return origin + Platform::Vector3{x * unit.x, y * unit.y, 0}; };
+    const auto part = [&](float x, float y, float w, float h)
+    {
+        Platform::SceneObject* o = Engine().CreateObject("Part");
+        o->AddComponent<Platform::RectTransform>()->SetSizeDelta({w, h});
+        o->SetLocalScale({unit.x, unit.y, 1});
+        o->SetPosition(world(x, y));
+        o->AddComponent<Platform::SpriteRenderer>()->SetSprite(
+            "Assets/GameMain/UI/UguiSprite/CommonIcons/tip_panel.png");
+        return o;
+    };
+    struct Rect
+    {
+        float x, y, w, h;
+    };
+    const Rect header{0, 380, 600, 120};
+    const Rect leaderHead{-250, 260, 80, 80};
+    const Rect ownHead{-250, 110, 80, 80};
+    const Platform::Vector3 target = {250, 260, 0};
+    struct Case
+    {
+        const char* name;
+        Rect ownBoat;
+        bool coversNothing;
+    };
+    const Case cases[] = {
+        {.name = "the player's boat far behind: nothing kept is covered",
+         .ownBoat = {-100, 110, 90, 60},
+         .coversNothing = true},
+        {.name = "the player's boat under the only place below", .ownBoat = {150, 110, 90, 60}, .coversNothing = false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<Platform::SceneObject*> parts;
+        for (const Rect& r : {header, leaderHead, ownHead, c.ownBoat})
+            parts.push_back(part(r.x, r.y, r.w, r.h));
+        PropsData data;
+        data.AddProps(1001, 200, 0);
+        data.AddProps(2001, 1, 1800);
+        data.edge = Edge::Right;
+        data.TargetPos = data.centerPos = world(target.x, target.y);
+        data.Offset = {0, -110, 0};
+        data.BottomOffset = {0, 180, 0};
+        data.Content = "Sailing.Race.Tip_3";
+        data.Width = 300;
+        data.PinOffset = -40;
+        data.KeepClear = {parts[0]->Id()};
+        data.KeepInSight = {parts[1]->Id(), parts[2]->Id(), parts[3]->Id()};
+        ASSERT_NE(Open(data), nullptr);
+        TipPanelUI* view = View();
+        const auto corners = view->Tip->Object()->GetComponent<Platform::RectTransform>()->WorldCorners();
+        const Platform::Vector3 a = view->UIObj->InverseTransformPoint(corners[0]);
+        const Platform::Vector3 b = view->UIObj->InverseTransformPoint(corners[2]);
+        const Rect box{(a.x + b.x) / 2, (a.y + b.y) / 2, std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        const auto over = [&](const Rect& r) {
+            return std::fabs(box.x - r.x) < (box.w + r.w) / 2 - 0.5f &&
+                   std::fabs(box.y - r.y) < (box.h + r.h) / 2 - 0.5f;
+        };
+        EXPECT_FALSE(over(header)) << "the box at y " << box.y << " covers the header";
+        EXPECT_LT(box.y + box.h / 2, target.y) << "the box opens below its target";
+        EXPECT_TRUE(view->TipItemTop->Object()->ActiveSelf());
+        if (c.coversNothing)
+            for (const Rect& r : {leaderHead, ownHead, c.ownBoat})
+                EXPECT_FALSE(over(r)) << "the box covers the part at " << r.x << ", " << r.y;
+        UI().CloseUI(UIName::TipPanelUI);
+        Pump(3);
+        for (Platform::SceneObject* o : parts)
+            Engine().Destroy(o);
+    }
+}
 } // namespace
 } // namespace Orvik

@@ -237,10 +237,12 @@ void AddStepPanelPresenter::InitGift()
         if (Platform::SceneObject* five = token->FindDeep("_addFive")) five->SetActive(i == 0);
         if (i == 0)
         {
-            // What the player holds; nothing assigned it before, so it always read 0.
+            // What the player holds, on a badge only while there are some: a bare 0 beside the
+            // offer reads as a price or a count of nothing.
+            const int owned = SEAM(seams, OwnedFiveMoves).Or(0);
+            if (Platform::SceneObject* badge = token->FindDeep("_numbg")) badge->SetActive(owned > 0);
             if (Platform::SceneObject* num = token->FindDeep("_numTxt"))
-                if (auto* label = num->GetComponent<Platform::TextLabel>())
-                    label->SetText(std::to_string(SEAM(seams, OwnedFiveMoves).Or(0)));
+                if (auto* label = num->GetComponent<Platform::TextLabel>()) label->SetText(std::to_string(owned));
             continue;
         }
         const std::pair<const char*, const std::optional<std::string>*> slots[] = {

@@ -146,7 +146,7 @@ void TryAgainPanelPresenter::InitCrab()
                                m_Crab->athBtn->Object()->SetActive(!(SEAM(s, inReview).Or(false)));
                            // the first-streak hint rides above the card, its pointer in the gap over it
                            const std::pair<Platform::Component*, float> parts[] = {{m_Crab->n4, -460.0f},
-                                                                                   {m_Crab->GuideMask, -432.0f}};
+                                                                                   {m_Crab->GuideMask, -440.0f}};
                            for (const auto& [part, y] : parts)
                                if (part != nullptr)
                                    DoTweenHelper::Instance().LocalMoveY(part->Object(), y, 0.3f,

@@ -276,40 +276,48 @@ TipPanelUIPresenter::Span TipPanelUIPresenter::CanvasSpan(const TipPanelUI& view
 }
 
 // A box over a row it must leave in sight moves upright to the nearest place that covers none
-// of those rows, stays on the screen and has none of them but the target's own between itself
-// and its target (the pointer would seem to name that row instead).
+// of those rows, stays on the screen, covers no part it must keep clear and has none of the
+// rows but the target's own between itself and its target (the pointer would seem to name that
+// row instead). Where every such place covers a row, the box takes the one nearest its target.
 void TipPanelUIPresenter::KeepRowsInSight(TipPanelUI& view, Platform::RectTransform& rect)
 {
     Platform::Engine* engine = Platform::Engine::Current();
-    if (engine == nullptr || view.UIObj == nullptr || _propsData.KeepInSight.empty()) return;
+    if (engine == nullptr || view.UIObj == nullptr || (_propsData.KeepInSight.empty() && _propsData.KeepClear.empty()))
+        return;
     const Span box = CanvasSpan(view, rect);
     // A row is what it draws: its pictures and texts, not its layout rectangle.
-    std::vector<Span> rows;
-    for (const Platform::SceneObjectId id : _propsData.KeepInSight)
+    const auto drawnSpans = [&](const std::vector<Platform::SceneObjectId>& ids)
     {
-        const Platform::SceneObject* row = engine->Resolve(id);
-        if (row == nullptr || !row->ActiveInHierarchy()) continue;
-        std::vector<Platform::Renderer*> parts;
-        row->GetComponentsInChildren(parts);
-        std::optional<Span> drawn;
-        for (const Platform::Renderer* part : parts)
+        std::vector<Span> spans;
+        for (const Platform::SceneObjectId id : ids)
         {
-            const auto* sprite = dynamic_cast<const Platform::SpriteRenderer*>(part);
-            const auto* text = dynamic_cast<const Platform::TextLabel*>(part);
-            if (!part->Enabled() || (sprite == nullptr && text == nullptr)) continue;
-            if ((sprite != nullptr && sprite->GetColor().a <= 0.0f) || (text != nullptr && text->Text().empty()))
-                continue;
-            const auto* r = part->Object()->GetComponent<Platform::RectTransform>();
-            if (r == nullptr) continue;
-            const Span s = CanvasSpan(view, *r);
-            drawn = drawn ? Span{std::min(drawn->left, s.left), std::min(drawn->bottom, s.bottom),
-                                 std::max(drawn->right, s.right), std::max(drawn->top, s.top)}
-                          : s;
+            const Platform::SceneObject* row = engine->Resolve(id);
+            if (row == nullptr || !row->ActiveInHierarchy()) continue;
+            std::vector<Platform::Renderer*> parts;
+            row->GetComponentsInChildren(parts);
+            std::optional<Span> drawn;
+            for (const Platform::Renderer* part : parts)
+            {
+                const auto* sprite = dynamic_cast<const Platform::SpriteRenderer*>(part);
+                const auto* text = dynamic_cast<const Platform::TextLabel*>(part);
+                if (!part->Enabled() || (sprite == nullptr && text == nullptr)) continue;
+                if ((sprite != nullptr && sprite->GetColor().a <= 0.0f) || (text != nullptr && text->Text().empty()))
+                    continue;
+                const auto* r = part->Object()->GetComponent<Platform::RectTransform>();
+                if (r == nullptr) continue;
+                const Span s = CanvasSpan(view, *r);
+                drawn = drawn ? Span{std::min(drawn->left, s.left), std::min(drawn->bottom, s.bottom),
+                                     std::max(drawn->right, s.right), std::max(drawn->top, s.top)}
+                              : s;
+            }
+            // Only rows across the box's width can be covered by it.
+            if (drawn && drawn->right > box.left && drawn->left < box.right) spans.push_back(*drawn);
         }
-        // Only rows across the box's width can be covered by it.
-        if (drawn && drawn->right > box.left && drawn->left < box.right) rows.push_back(*drawn);
-    }
-    if (rows.empty()) return;
+        return spans;
+    };
+    const std::vector<Span> rows = drawnSpans(_propsData.KeepInSight);
+    const std::vector<Span> clear = drawnSpans(_propsData.KeepClear);
+    if (rows.empty() && clear.empty()) return;
     float reach = 0.0f; // the pointer's length: the room it needs between the box and the target
     for (const Platform::SpriteRenderer* arrow : {view.TipItemBottom, view.TipItemTop})
         if (arrow != nullptr)
@@ -323,37 +331,52 @@ void TipPanelUIPresenter::KeepRowsInSight(TipPanelUI& view, Platform::RectTransf
     const float halfHeight = static_cast<float>(engine->ScreenSize().y) / factor * 0.5f - ScreenMargin;
     const float target = view.UIObj->InverseTransformPoint(_propsData.TargetPos).y;
     constexpr float Slack = 0.5f; // a box moved to a row's edge touches it
-    const auto fits = [&](float lift)
+    // Whether a place covers none of the rows; none for a place the box cannot take.
+    const auto leavesRows = [&](float lift) -> std::optional<bool>
     {
         const float bottom = box.bottom + lift, top = box.top + lift;
-        if (bottom < -halfHeight || top > halfHeight) return false;
+        if (bottom < -halfHeight || top > halfHeight) return std::nullopt;
         // The pointer's way from the box's edge to the target; a moved box leaves the pointer room.
         const float from = target > top ? top : target, to = target > top ? target : bottom;
-        if (to - from < (lift != 0.0f ? reach - Slack : 0.0f)) return false;
+        if (to - from < (lift != 0.0f ? reach - Slack : 0.0f)) return std::nullopt;
+        for (const Span& part : clear)
+            if (part.bottom < top - Slack && part.top > bottom + Slack) return std::nullopt;
+        bool free = true;
         for (const Span& row : rows)
         {
-            if (row.bottom < top - Slack && row.top > bottom + Slack) return false;
             // Only the target's own row may lie under the pointer.
             const bool holdsTarget = target >= row.bottom && target <= row.top;
-            if (!holdsTarget && row.bottom < to - Slack && row.top > from + Slack) return false;
+            if (!holdsTarget && row.bottom < to - Slack && row.top > from + Slack) return std::nullopt;
+            if (row.bottom < top - Slack && row.top > bottom + Slack) free = false;
         }
-        return true;
+        return free;
     };
-    if (fits(0.0f)) return;
-    // Against a row's edge, or as near the target as the pointer allows.
-    std::vector<float> lifts = {target - reach - box.top, target + reach - box.bottom};
-    for (const Span& row : rows)
-        lifts.insert(lifts.end(), {row.bottom - box.top, row.top - box.bottom});
-    std::optional<float> best;
+    if (leavesRows(0.0f) == true) return;
+    // Against a row's or a kept part's edge, or as near the target as the pointer allows.
+    std::vector<float> lifts = {0.0f, target - reach - box.top, target + reach - box.bottom};
+    for (const std::vector<Span>* spans : {&rows, &clear})
+        for (const Span& row : *spans)
+            lifts.insert(lifts.end(), {row.bottom - box.top, row.top - box.bottom});
+    // The nearest place that leaves the rows in sight; else the place nearest the target, the
+    // pointer kept short where the rows leave no room.
+    const auto rank = [&](float lift, bool free)
+    {
+        const float gap = std::max({0.0f, target - (box.top + lift), box.bottom + lift - target});
+        return std::pair{!free, free ? std::fabs(lift) : gap};
+    };
+    std::optional<std::pair<bool, float>> best; // leaves the rows, lift
     for (const float lift : lifts)
-        if (fits(lift) && (!best || std::fabs(lift) < std::fabs(*best))) best = lift;
+        if (const std::optional<bool> free = leavesRows(lift))
+            if (!best || rank(lift, *free) < rank(best->second, best->first)) best = std::pair{*free, lift};
     if (!best)
     {
-        Platform::Log::Warning("TipPanelUI: no place on the screen leaves the rows in sight; the box stays");
+        Platform::Log::Warning("TipPanelUI: no place on the screen keeps clear of its kept parts; the box stays");
         return;
     }
+    if (!best->first)
+        Platform::Log::Info("TipPanelUI: no place leaves the rows in sight; the box stands by its target");
     const Platform::Vector3 from = view.UIObj->TransformPoint({0, 0, 0});
-    const Platform::Vector3 to = view.UIObj->TransformPoint({0, *best, 0});
+    const Platform::Vector3 to = view.UIObj->TransformPoint({0, best->second, 0});
     rect.Object()->SetPosition(rect.Object()->Position() + (to - from));
 }
 

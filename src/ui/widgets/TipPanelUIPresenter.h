@@ -64,6 +64,9 @@ struct PropsData
     // Rows of the screen below that the box must leave in sight: the one it points at and the
     // player's own. The box moves above or below them, inside the screen.
     std::vector<Platform::SceneObjectId> KeepInSight;
+    // Parts of the screen below that the box never covers (a header's title, subtitle and time);
+    // where no place leaves every row in sight, the box stands as near its target as it can.
+    std::vector<Platform::SceneObjectId> KeepClear;
 
     void AddProps(int id, int count, int time) { PropsItems.emplace_back(id, count, time); }
     void AddProps(PropsItem item) { PropsItems.push_back(std::move(item)); }

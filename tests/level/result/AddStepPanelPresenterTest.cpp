@@ -139,15 +139,21 @@ TEST_F(AddStepPanelPresenterTest, TokensAndGoalCells)
     {
         int index;
         bool giftShown;
-    } cases[] = {{1, true}, {2, false}}; // row 2 holds only the +5 item
+        int owned;                             // +5 items the player holds: a badge only while there are some
+    } cases[] = {{1, true, 3}, {2, false, 0}}; // row 2 holds only the +5 item
     for (const auto& c : cases)
     {
-        FailPanelSeams::Set(Seams());
+        FailPanelSeams s = Seams();
+        s.OwnedFiveMoves = [owned = c.owned] { return owned; };
+        FailPanelSeams::Set(s);
         auto* view = OpenPanel(c.index);
         ASSERT_NE(view, nullptr);
         Platform::SceneObject* content = view->AddContent->Object();
         ASSERT_EQ(content->ChildCount(), 2);
-        EXPECT_EQ(content->Child(0)->FindDeep("_numTxt")->GetComponent<Platform::TextLabel>()->Text(), "3");
+        EXPECT_EQ(Shown(content->Child(0)->FindDeep("_numbg")), c.owned > 0) << c.index;
+        if (c.owned > 0)
+            EXPECT_EQ(content->Child(0)->FindDeep("_numTxt")->GetComponent<Platform::TextLabel>()->Text(),
+                      std::to_string(c.owned));
         EXPECT_EQ(Shown(content->Child(1)), c.giftShown) << c.index;
         EXPECT_EQ(Shown(view->Pluse), c.giftShown) << c.index;
         if (c.giftShown)

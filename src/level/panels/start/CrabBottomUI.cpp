@@ -107,6 +107,8 @@ void CrabBottomUI::SetAnim()
     isShow = true;
     if (!m_SetUp) return;
     isShow = false;
+    // The loss ended the streak: the hint speaks of a new one.
+    if (GuideTip != nullptr) GuideTip->SetText(LevelPanels::Localized("WinBuff_TipAfterLoss"));
     auto& tweens = Object()->GetEngine().Tweens();
     if (m_Slider2 != nullptr)
     {

@@ -327,9 +327,12 @@ void GameStartPanelPresenter::InitCrab()
                                crab->InitView();
                                const LevelScreenServices& s = GetLevelScreenServices();
                                if (crab->athBtn != nullptr) Show(crab->athBtn, !(SEAM(s, inReview).Or(false)));
+                               // the first-streak hint stands between the panel and the card, its pointer
+                               // in the gap over the card
+                               const bool hint = crab->GuideMask != nullptr && crab->GuideMask->Object()->ActiveSelf();
                                if (crab->n4 != nullptr)
-                                   DoTweenHelper::Instance().LocalMoveY(crab->n4->Object(), -420.0f, 0.45f,
-                                                                        Platform::Ease::InOutBack, nullptr);
+                                   DoTweenHelper::Instance().LocalMoveY(crab->n4->Object(), hint ? -460.0f : -420.0f,
+                                                                        0.45f, Platform::Ease::InOutBack, nullptr);
                            }
                        });
 }

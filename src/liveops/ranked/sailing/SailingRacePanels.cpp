@@ -590,10 +590,19 @@ void SailingRacePanelPresenter::ShowTip()
     if (m_Leader >= 0 && m_Lanes[static_cast<size_t>(m_Leader)].item != nullptr)
         if (Platform::Button* first = m_Lanes[static_cast<size_t>(m_Leader)].item->First)
             props.TargetPos = props.centerPos = first->Object()->Position();
-    // The leader's lane and the player's own stay in sight around the tip.
+    // The leader's lane and the player's own stay in sight around the tip where they can; where
+    // they leave no room, it lies over the open lanes by the trophy.
     for (size_t i = 0; i < m_Lanes.size(); ++i)
         if ((static_cast<int>(i) == m_Leader || m_Lanes[i].mine) && m_Lanes[i].item != nullptr)
             props.KeepInSight.push_back(m_Lanes[i].item->Object()->Id());
+    // The header's subtitle and time, on their plates, and its prize are never covered.
+    if (uiView != nullptr)
+    {
+        for (const Platform::TextLabel* label : {uiView->TextMatchTip, uiView->Time})
+            if (label != nullptr && label->Object()->Parent() != nullptr)
+                props.KeepClear.push_back(label->Object()->Parent()->Id());
+        if (uiView->Box != nullptr) props.KeepClear.push_back(uiView->Box->Object()->Id());
+    }
     props.Content = "Sailing.Race.Tip_3";
     props.Offset = {0, grid ? -150.0f : -110.0f, 0};
     props.BottomOffset = {0, grid ? 220.0f : 180.0f, 0};

@@ -35,11 +35,6 @@ namespace
 {
 ViewHelpSeams g_Seams;
 constexpr Platform::LogColor Yellow{255, 235, 4, 255};
-
-std::string Text(const char* key)
-{
-    return Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(key) : std::string(key);
-}
 } // namespace
 
 void ViewHelp::SetSeams(ViewHelpSeams seams)

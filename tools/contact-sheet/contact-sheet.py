@@ -365,6 +365,8 @@ def main():
     parser.add_argument("--levels", help="the journeys' compiled level files (default: beside --orvik, "
                         "tests/journeys/levels)")
     args = parser.parse_args()
+    # the shots run in their own folders: a path given from here must still find the game
+    args.orvik, args.tile = os.path.abspath(args.orvik), os.path.abspath(args.tile)
 
     for folder in ("data", "shots", "logs", "players"):
         os.makedirs(os.path.join(args.work, folder), exist_ok=True)

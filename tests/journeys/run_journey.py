@@ -2516,15 +2516,16 @@ def main():
                 failures.append("the pictures {0} all landed in one dump (frame {1})".format(", ".join(names), landed[0]))
         elif "drawn_under" in check:
             name, over, under = check["drawn_under"], check.get("over", []), check.get("under", [])
-            dumps = {}
+            # its own name: the runs' dump list is read by the checks after this one
+            ranked = {}
             for l in lines:
                 if l.get("event") in ("node", "picture", "effect", "world") and "drawn" in l:
-                    dumps.setdefault((l["frame"], l["reason"]), []).append(l)
+                    ranked.setdefault((l["frame"], l["reason"]), []).append(l)
             found = None
 
             def in_order(f):
                 return all(r > f[1] for r in f[2]) and all(r < f[1] for r in f[3])
-            for key, shown in sorted(dumps.items()):
+            for key, shown in sorted(ranked.items()):
                 effect = [l["drawn"] for l in shown if l["event"] in ("effect", "world") and path_suffix(l["path"], name)]
                 if not effect:
                     continue

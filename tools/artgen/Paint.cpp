@@ -3996,53 +3996,71 @@ void BlackBag(cairo_t* cr, const Style& style, bool front)
     OutlinedLitFill(cr, style, ow * 0.6, 58, 45, 66, 52, tie.Lighter(0.4), tie.Darker(0.25));
 }
 
-// The shovel that pushes pieces: a spade, its steel blade's point forward at the top, its
-// wooden shaft down to the grip.
-void Shovel(cairo_t* cr, const Style& style)
+// The shovel that pushes pieces, as wide as the two cells it covers (w by 100): a broad steel
+// scoop, its lip forward at the top, ribbed either side of the plate in its middle that the
+// count stands on (the picture's centre), over a short wooden shaft and its T grip.
+void Shovel(cairo_t* cr, const Style& style, double w)
 {
     const double ow = style.outlineWidth;
-    const Rgba steel = style.Color("steel"), wood = style.Color("wood");
-    Shadow(cr, 52, 92, 20, 4, 0.3);
+    const Rgba steel = style.Color("steel"), wood = style.Color("wood"), ink = style.Color("ink");
+    const double cx = w / 2, x0 = 12, x1 = w - 12;
+    Shadow(cr, cx, 94, w * 0.4, 5, 0.3);
     // the shaft and its T grip
     cairo_new_path(cr);
-    cairo_move_to(cr, 50, 56);
-    cairo_line_to(cr, 50, 84);
-    OutlinedStroke(cr, style, 7, wood);
+    cairo_move_to(cr, cx, 60);
+    cairo_line_to(cr, cx, 88);
+    OutlinedStroke(cr, style, 8, wood);
     cairo_new_path(cr);
-    cairo_move_to(cr, 48, 60);
-    cairo_line_to(cr, 48, 80);
+    cairo_move_to(cr, cx - 2, 73);
+    cairo_line_to(cr, cx - 2, 85);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.4);
     cairo_set_line_width(cr, 1.8);
     cairo_stroke(cr);
     cairo_new_path(cr);
-    RoundRect(cr, 35, 82, 30, 10, 5);
-    OutlinedLitFill(cr, style, ow * 0.8, 0, 82, 0, 92, wood.Lighter(0.35), wood.Darker(0.3));
-    // the socket round the shaft's head
+    RoundRect(cr, cx - 18, 84, 36, 10, 5);
+    OutlinedLitFill(cr, style, ow * 0.8, 0, 84, 0, 94, wood.Lighter(0.35), wood.Darker(0.3));
     cairo_new_path(cr);
-    cairo_move_to(cr, 43, 48);
-    cairo_line_to(cr, 57, 48);
-    cairo_line_to(cr, 54, 62);
-    cairo_line_to(cr, 46, 62);
+    // the scoop: square at the lip's ends, its back edge dipping to the socket in the middle
+    cairo_move_to(cr, x0, 46);
+    cairo_line_to(cr, x0, 19);
+    cairo_curve_to(cr, x0, 12, x0 + 4, 8, x0 + 12, 8);
+    cairo_line_to(cr, x1 - 12, 8);
+    cairo_curve_to(cr, x1 - 4, 8, x1, 12, x1, 19);
+    cairo_line_to(cr, x1, 46);
+    cairo_curve_to(cr, x1 - 30, 48, cx + 40, 60, cx, 60);
+    cairo_curve_to(cr, cx - 40, 60, x0 + 30, 48, x0, 46);
     cairo_close_path(cr);
-    OutlinedLitFill(cr, style, ow * 0.8, 43, 0, 57, 0, steel.Lighter(0.3), steel.Darker(0.35));
-    // the blade: square shoulders, its sides curving in to the point
+    OutlinedLitFill(cr, style, ow, 0, 8, 0, 60, steel.Lighter(0.55), steel.Darker(0.3));
     cairo_new_path(cr);
-    cairo_move_to(cr, 26, 50);
-    cairo_line_to(cr, 26, 30);
-    cairo_curve_to(cr, 26, 18, 40, 10, 50, 6);
-    cairo_curve_to(cr, 60, 10, 74, 18, 74, 30);
-    cairo_line_to(cr, 74, 50);
-    cairo_curve_to(cr, 62, 46, 38, 46, 26, 50);
-    cairo_close_path(cr);
-    OutlinedLitFill(cr, style, ow, 26, 8, 74, 50, steel.Lighter(0.6), steel.Darker(0.3));
+    // the lip's sharpened edge
+    RoundRect(cr, x0 + 3, 11, x1 - x0 - 6, 6, 3);
+    SetColor(cr, steel.Lighter(0.75));
+    cairo_fill(cr);
+    // ribs pressed into the steel, each a groove with its lit edge beside it
+    for (const double k : {0.1, 0.24, 0.76, 0.9})
+    {
+        const double x = x0 + (x1 - x0) * k;
+        cairo_move_to(cr, x, 22);
+        cairo_line_to(cr, x, 42);
+        SetColor(cr, steel.Darker(0.35));
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
+        cairo_move_to(cr, x + 2.2, 23);
+        cairo_line_to(cr, x + 2.2, 41);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
+    Gloss(cr, x0 + 22, 26, 4, 8, 0.15, 0.55);
+    // the count's plate: a steel rim round a dark face
     cairo_new_path(cr);
-    // the ridge down its middle, and the sheen
-    cairo_move_to(cr, 50, 14);
-    cairo_line_to(cr, 50, 44);
-    SetColor(cr, steel.Darker(0.35));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    Gloss(cr, 36, 28, 3.5, 10, 0.25, 0.6);
+    RoundRect(cr, cx - 26, 27, 52, 46, 23);
+    OutlinedLitFill(cr, style, ow * 0.8, 0, 27, 0, 73, steel.Lighter(0.6), steel.Darker(0.35));
+    cairo_new_path(cr);
+    RoundRect(cr, cx - 21, 32, 42, 36, 18);
+    FillRadial(cr, cx - 6, 40, 2, cx, 50, 26, ink.Lighter(0.2), ink.Darker(0.25));
+    cairo_new_path(cr);
+    Gloss(cr, cx - 11, 30, 7, 1.5, 0, 0.5);
 }
 
 // The fishing pole's head: the rod's butt with its cork grip and reel, the rod running out to the
@@ -4117,7 +4135,9 @@ bool BoardCover(cairo_t* cr, const Style& style, const Picture& p, const std::st
         return true;
     }
     cairo_save(cr);
-    cairo_scale(cr, p.w / 100, p.h / 100);
+    // the shovel keeps its shape at any width (it spans its cells); the rest fill their square
+    const double across = material == "shovel" ? p.h / 100 : p.w / 100;
+    cairo_scale(cr, across, p.h / 100);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     if (material == "chain")
@@ -4131,7 +4151,7 @@ bool BoardCover(cairo_t* cr, const Style& style, const Picture& p, const std::st
     else if (material == "blackbag")
         BlackBag(cr, style, Flag(p.params, "front"));
     else if (material == "shovel")
-        Shovel(cr, style);
+        Shovel(cr, style, p.w * 100 / p.h);
     else
         FishPoleHead(cr, style, color("yellow"));
     cairo_restore(cr);

@@ -4,6 +4,8 @@
 #include "match/view/effects/BoardEffectPool.h"
 #include "platform/engine/Engine.h"
 
+#include <cmath>
+
 namespace Orvik::Match
 {
 
@@ -126,6 +128,27 @@ void ActivityItem::SetPosition(const Vector3& startPos)
     sequence.Play();
 }
 
+namespace
+{
+// The count in the board's number style: bold white figures over an ink shadow cast down and to
+// the right. A world label's pixels are a hundredth of a unit at scale 1, so at 44 the figures
+// stand over four tenths of a cell tall.
+constexpr int CountPixels = 44;
+const Platform::Color CountInk{0.169f, 0.141f, 0.251f, 0.9f}; // the art's outline colour
+constexpr float CastX = 0.035f, CastY = -0.04f;               // world units
+
+void StyleCount(SceneObject* label, Platform::Color color)
+{
+    label->SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (auto* text = label->GetComponent<Platform::TextLabel>())
+    {
+        text->SetFontSize(CountPixels);
+        text->SetFont("bold");
+        text->SetColor(color);
+    }
+}
+} // namespace
+
 CollectBlockerNum::CollectBlockerNum(SceneObject* holder, int num)
 {
     parent = ViewAssets::IdOf(holder);
@@ -134,9 +157,22 @@ CollectBlockerNum::CollectBlockerNum(SceneObject* holder, int num)
     SceneObject* shadow = holder->Child(1);
     if (!text) text = ViewAssets::NewLabel("", holder, 61);
     if (!shadow) shadow = ViewAssets::NewLabel("", holder, 60);
+    StyleCount(text, Platform::Color::White());
+    StyleCount(shadow, CountInk);
     numText = text->Id();
     numShadow = shadow->Id();
     InitNum(num);
+    Upright(0.0f);
+}
+
+void CollectBlockerNum::Upright(float turn)
+{
+    SetEulerAngles({0.0f, 0.0f, turn});
+    const float r = turn * 3.14159265f / 180.0f, c = std::cos(r), s = std::sin(r);
+    if (SceneObject* text = ViewAssets::Resolve(numText)) text->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    // the cast is down and to the right on the screen, whichever way the holder is turned
+    if (SceneObject* shadow = ViewAssets::Resolve(numShadow))
+        shadow->SetLocalPosition({c * CastX - s * CastY, s * CastX + c * CastY, 0.0f});
 }
 
 void CollectBlockerNum::RefreshNum(int num)

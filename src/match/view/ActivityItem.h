@@ -76,6 +76,9 @@ public:
     void SetAnchoredPosition(const Vector3& pos);
     void SetScale(const Vector3& scale);
     void SetEulerAngles(const Vector3& eulerAngles);
+    // Both texts turned by `turn` degrees about z within the holder (undoing the holder's own
+    // turn keeps them upright), the shadow still cast down and to the right on the screen.
+    void Upright(float turn);
     // The holder's component of type T, added when it has none.
     template <class T> T* AddComponent()
     {

@@ -1,6 +1,6 @@
-// Shovel: facing and skin from its component, its picture across its two cells, the count
-// and swallow chain as pieces arrive, a target position equal to the headless one, and the
-// timed drive-off.
+// Shovel: facing and skin from its component, its picture across its two cells, its count
+// drawn over the picture, the count and swallow chain as pieces arrive, a target position
+// equal to the headless one, and the timed drive-off.
 
 #include "ViewTestSupport.h"
 #include "match/model/components/PieceComponents.h"
@@ -115,6 +115,52 @@ TEST_F(ShovelViewTest, ThePictureStandsBetweenItsTwoCells)
         EXPECT_NEAR(at.x, (a.x + b.x) / 2, 1e-5f);
         EXPECT_NEAR(at.y, (a.y + b.y) / 2, 1e-5f);
         EXPECT_EQ(view->GetItemView(c.other.x, c.other.y)->GetLayer(ViewLayer::Item), nullptr);
+        view.reset();
+    }
+}
+
+// The count stands on the picture's middle, where its plate is, drawn after the picture, its
+// figures four tenths of a cell tall and upright whichever way the shovel faces, with the ink
+// shadow under them cast down and to the right on the screen.
+TEST_F(ShovelViewTest, TheCountIsDrawnOverThePictureUprightAndLargeEnoughToRead)
+{
+    struct Case
+    {
+        int face;
+        Int2 other; // row, column
+    };
+    const Case cases[] = {{.face = 1, .other = {1, 2}},
+                          {.face = 2, .other = {1, 0}},
+                          {.face = 3, .other = {2, 1}},
+                          {.face = 4, .other = {0, 1}}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.face);
+        BuildShovel(7, BoardColorType::Red, c.face, c.other);
+        Run(1);
+        BlockerShovelView& shovel = Shovel();
+        const Platform::SkeletonAnimation& picture = *shovel.Skeleton();
+        Platform::SceneObject* text = shovel.NumHolder()->Child(0);
+        Platform::SceneObject* shadow = shovel.NumHolder()->Child(1);
+        for (Platform::SceneObject* o : {text, shadow})
+        {
+            const auto& label = *o->GetComponent<Platform::TextLabel>();
+            EXPECT_TRUE(
+                label.SortingLayerId() > picture.SortingLayerId() ||
+                (label.SortingLayerId() == picture.SortingLayerId() && label.SortingOrder() > picture.SortingOrder()))
+                << o->Name() << " is drawn under the picture";
+            // a world label's pixels are a hundredth of a unit at scale 1; a cell is one unit
+            EXPECT_GE(static_cast<float>(label.FontSize()) * std::fabs(o->LossyScale().y) / 100.0f, 0.4f);
+            EXPECT_NEAR(TurnGap(o->EulerAngles().z, 0.0f), 0.0f, 1e-3f);
+        }
+        const auto& figures = *text->GetComponent<Platform::TextLabel>();
+        EXPECT_LT(shadow->GetComponent<Platform::TextLabel>()->SortingOrder(), figures.SortingOrder());
+        EXPECT_EQ(figures.Text(), "7");
+        const Platform::Vector3 middle = shovel.Shovel()->Position(), at = text->Position(), cast = shadow->Position();
+        EXPECT_NEAR(at.x, middle.x, 1e-4f);
+        EXPECT_NEAR(at.y, middle.y, 1e-4f);
+        EXPECT_GT(cast.x - at.x, 0.02f);
+        EXPECT_LT(cast.y - at.y, -0.02f);
         view.reset();
     }
 }

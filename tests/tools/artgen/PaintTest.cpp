@@ -1741,3 +1741,37 @@ TEST(PaintTest, AnOffSwitchsStrikeLeavesItsMarkInSight)
         EXPECT_GT(apart, Side * Side / 8) << "music off and sound off look alike";
     }
 }
+
+// The shovel covers two cells side by side: its picture is twice as wide as tall and its ink spans
+// most of that width (a spade one cell wide stood lost between them), and its middle, where the
+// board stands its white count, is an opaque dark plate the figures read on.
+TEST(PaintTest, TheShovelSpansItsTwoCellsAndItsCountStandsOnADarkPlate)
+{
+    ArtGen::Style style;
+    ArtGen::Recipes recipes;
+    ASSERT_NO_FATAL_FAILURE(ReadContentArt(style, recipes));
+    Surface s;
+    ASSERT_NE(DrawContent(recipes, style, "Assets/GameMain/MatchRuntime/Prefabs/Shovel.prefab", s), nullptr);
+    EXPECT_EQ(s.w, 2 * s.h);
+    int left = s.w, right = -1;
+    for (int y = 0; y < s.h; ++y)
+        for (int x = 0; x < s.w; ++x)
+            if (s.Alpha(x, y) > 200) left = std::min(left, x), right = std::max(right, x);
+    EXPECT_GT(right - left, s.w * 0.8) << "the ink spans " << left << " to " << right;
+    // the count's box: three tenths of the picture's height square, about its centre
+    const unsigned char* data = cairo_image_surface_get_data(s.surface.get());
+    const int stride = cairo_image_surface_get_stride(s.surface.get());
+    const int half = s.h * 3 / 20;
+    double light = 0;
+    int pixels = 0, clear = 0;
+    for (int y = s.h / 2 - half; y < s.h / 2 + half; ++y)
+        for (int x = s.w / 2 - half; x < s.w / 2 + half; ++x)
+        {
+            const uint32_t px = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
+            clear += (px >> 24) < 250;
+            light += (((px >> 16) & 255) + ((px >> 8) & 255) + (px & 255)) / 3.0;
+            ++pixels;
+        }
+    EXPECT_EQ(clear, 0) << "the plate under the count lets the cell show";
+    EXPECT_LT(light / pixels, 90.0) << "the plate under the count is not dark";
+}

@@ -163,12 +163,7 @@ BlockerShovelView::BlockerShovelView(const ItemData& itemData, SceneObject* view
     const Platform::Vector3 p = copy->LocalPosition();
     const Platform::Vector3 shift = ShiftToPair(itemData, board);
     copy->SetLocalPosition({p.x + shift.x, p.y + shift.y, p.z + shift.z});
-    for (int i = 0; i < 2; ++i)
-        if (SceneObject* text = holder->Child(i))
-        {
-            text->SetLocalPosition({0, 0, 0});
-            text->SetLocalEulerAngles({0, 0, f.countTurn});
-        }
+    blockerNum->Upright(f.countTurn);
 }
 
 BlockerShovelView::~BlockerShovelView() = default;

@@ -1,7 +1,9 @@
 #include "ui/UIFixture.h"
 #include "ui/layout/UILayoutLibrary.h"
 
+#include <SDL_image.h>
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -192,6 +194,117 @@ TEST_F(LayoutArtTest, TheCoinButtonsTapAreaDrawsNothing)
                             EXPECT_FLOAT_EQ(node.color[3], 0.0f);
                         });
     EXPECT_TRUE(found);
+}
+
+// The mean colour of the built picture's middle third (where a plate's words stand), tinted as
+// the node tints it; alpha 0 when the picture cannot be read.
+std::array<float, 4> PlateColour(const UILayoutNode& plate)
+{
+    const std::filesystem::path file = std::filesystem::path(ORVIK_GENERATED_CONTENT_DIR) / plate.sprite;
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (loaded == nullptr) return {0, 0, 0, 0};
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (image == nullptr) return {0, 0, 0, 0};
+    double sum[3] = {0, 0, 0};
+    double weight = 0;
+    const auto* pixels = static_cast<const uint8_t*>(image->pixels);
+    for (int y = image->h / 3; y < image->h * 2 / 3; ++y)
+        for (int x = image->w / 3; x < image->w * 2 / 3; ++x)
+        {
+            const uint8_t* p = pixels + y * image->pitch + x * 4;
+            for (int c = 0; c < 3; ++c)
+                sum[c] += p[c] * p[3];
+            weight += p[3];
+        }
+    SDL_FreeSurface(image);
+    if (weight <= 0) return {0, 0, 0, 0};
+    return {static_cast<float>(sum[0] / weight / 255) * plate.color[0],
+            static_cast<float>(sum[1] / weight / 255) * plate.color[1],
+            static_cast<float>(sum[2] / weight / 255) * plate.color[2], 1};
+}
+
+// Contrast ratio of two colours by the web's accessibility rules (1 to 21).
+double ContrastRatio(const std::array<float, 4>& a, const std::array<float, 4>& b)
+{
+    const auto luminance = [](const std::array<float, 4>& c)
+    {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c[0]) + 0.7152 * channel(c[1]) + 0.0722 * channel(c[2]);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Words drawn on a light picture read on it: the team's wooden header bars and the piece
+// collector's grey locked pills.
+TEST_F(LayoutArtTest, WordsOnLightPlatesRead)
+{
+    const std::string team = "Assets/GameMain/UI/UguiGen/Team/";
+    const std::string pills = "Assets/GameMain/UI/UguiGen/PushOff/PushOffItem.prefab";
+    const struct
+    {
+        std::string layout, text, plate;
+    } cases[] = {
+        {team + "TeamJoinUI.prefab", "_MoveBg/_TopBg/_Title", "_MoveBg/_TopBg"},
+        {team + "TeamJoinUI.prefab", "_MoveBg/_TopBg/_TopBadge/_TopName", "_MoveBg/_TopBg"},
+        {team + "TeamCreateUI.prefab", "_MoveBg/_TopBg/_Title", "_MoveBg/_TopBg"},
+        {team + "TeamInfoUI.prefab", "_MoveBg/_TopBg/_TopBadge/_TopName", "_MoveBg/_TopBg"},
+        {team + "TeamChat.prefab", "_MoveBg/_TopBg/_TopBadge/_TopName", "_MoveBg/_TopBg"},
+        {team + "NoNetWork.prefab", "connect/_TopBg/_TopTitle", "connect/_TopBg"},
+        {pills, "_Lock/Caption", "_Lock"},
+        {pills, "_Lock/_LockLevel", "_Lock"},
+    };
+    for (const auto& c : cases)
+    {
+        const UILayoutNode text = NodeOf(c.layout, c.text), plate = NodeOf(c.layout, c.plate);
+        ASSERT_NE(text.name, "<none>") << c.layout << ": " << c.text;
+        const std::array<float, 4> under = PlateColour(plate);
+        ASSERT_GT(under[3], 0.0f) << c.layout << ": no picture " << plate.sprite;
+        EXPECT_GE(ContrastRatio(text.color, under), 4.5) << c.layout << ": " << c.text;
+    }
+}
+
+// The pass's windows share one look: the season's end wears the header and body frames of the
+// pass's start and purchase windows, untinted, not a darker header of its own.
+TEST_F(LayoutArtTest, ThePassWindowsShareTheirFrames)
+{
+    const std::string pass = "Assets/GameMain/UI/UguiGen/MatchPass/";
+    for (const char* part : {"Panel/titlePanel", "Panel/contentPanel"})
+    {
+        const UILayoutNode buy = NodeOf(pass + "MatchPassBuyUI.prefab", part);
+        const UILayoutNode finish = NodeOf(pass + "MatchPassFinishUI.prefab", part);
+        ASSERT_NE(buy.name, "<none>") << part;
+        EXPECT_EQ(finish.sprite, buy.sprite) << part;
+        for (int c = 0; c < 4; ++c)
+            EXPECT_FLOAT_EQ(finish.color[static_cast<size_t>(c)], buy.color[static_cast<size_t>(c)]) << part;
+    }
+}
+
+// The race's wooden header reaches past the screen's top on a phone of any shape, so no strip
+// of the dark behind the window shows above it, and still ends under the prize's bar.
+TEST_F(LayoutArtTest, TheRaceHeaderReachesPastTheScreensTop)
+{
+    const std::string race = "Assets/GameMain/UI/UguiGen/CompetitiveStreak/SailingRacePanel.prefab";
+    const UILayoutNode header = NodeOf(race, "Panel/_UpObj/TopBg");
+    const UILayoutNode bar = NodeOf(race, "Panel/_UpObj/yellow");
+    ASSERT_NE(header.name, "<none>");
+    ASSERT_NE(bar.name, "<none>");
+    // The full-screen parent's height in canvas units: 640 wide screens from 9:16 to 9:19.5.
+    for (const float screen : {1136.0f, 1280.0f, 1386.0f})
+    {
+        // Heights from the screen's bottom, as a rect transform lays them out.
+        const auto edges = [screen](const UILayoutNode& n)
+        {
+            const float low = n.anchorMin[1] * screen, high = n.anchorMax[1] * screen;
+            const float height = high - low + n.size[1];
+            const float pivot = low + (high - low) * n.pivot[1] + n.position[1];
+            return std::array<float, 2>{pivot - height * n.pivot[1], pivot + height * (1 - n.pivot[1])};
+        };
+        const auto h = edges(header), b = edges(bar);
+        EXPECT_GE(h[1], screen) << screen << " high: the header's top";
+        EXPECT_LE(h[0], b[0]) << screen << " high: the header's bottom under the prize's bar";
+    }
 }
 } // namespace
 } // namespace Orvik

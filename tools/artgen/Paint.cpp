@@ -11187,6 +11187,8 @@ bool PaintCard(cairo_t* cr, const Style& style, const Picture& p, Insets& insets
                 SetColor(cr, wood.Darker(0.5));
                 cairo_fill(cr);
             }
+            // A header whose words stand on the middle plank asks for none: a knot reads as a stray mark.
+            if (!Flag(p.params, "knots", true)) continue;
             const double kx = p.w * std::fmod(0.23 + i * 0.41, 1.0);
             cairo_save(cr);
             cairo_translate(cr, kx, y + ph / 2);

@@ -8,7 +8,7 @@ namespace
 {
 constexpr float ItemWidth = 180.0f;  // the attachment template's width
 constexpr float RowSpacing = 16.0f;  // the small row's spacing
-constexpr float RowRoom = 520.0f;    // the box's width, less a margin
+constexpr float RowRoom = 480.0f;    // the box's width, less a margin clear of its frame
 constexpr float MaxRowScale = 1.4f;  // past this one attachment would crowd the short box
 constexpr float ShortCover = 260.0f; // one row of attachments and its margins
 constexpr float ShortCoverY = -113.0f;

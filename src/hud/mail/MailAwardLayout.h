@@ -33,6 +33,10 @@ struct MailAwardPlacement
 };
 MailAwardPlacement PlaceMailAwards(int count);
 
+// The height, under an attachment's middle, of its count or its time's plate: one line for all
+// of a mail's attachments, whatever the scale of their pictures.
+inline constexpr float MailLabelRow = -104.0f;
+
 // A fly-out copy i of n: its local x under flyTransform (three columns), its sorting order
 // above the window and its start delay in seconds.
 struct MailFlySlot

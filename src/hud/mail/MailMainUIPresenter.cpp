@@ -8,7 +8,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/LineBreak.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/Tween.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/TemplateRegistry.h"
@@ -17,6 +19,7 @@
 #include "ui/util/UIHelp.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Orvik
 {
@@ -161,14 +164,38 @@ void MailMainUIPresenter::InitMailUI(const std::string& mailID)
     Show(uiView->zhezhao2, !has);
     Show(uiView->ButtonContent1, has);
     Show(uiView->ButtonContent2, !has);
-    if (uiView->ScrollList != nullptr)
-        uiView->ScrollList->SetSizeDelta(has ? Platform::Vector2{445.7957f, 326.8034f}
-                                             : Platform::Vector2{445.7957f, 483.2621f});
+    const float room = has ? 326.8034f : 483.2621f;
+    const float spare = SpareTextRoom(room);
+    if (uiView->ScrollList != nullptr) uiView->ScrollList->SetSizeDelta({445.7957f, room - spare});
+    // The text's box shrinks with its list, so the lines stand in the middle of what is left.
+    if (auto* box =
+            uiView->Content != nullptr ? uiView->Content->Object()->GetComponent<Platform::RectTransform>() : nullptr)
+    {
+        if (m_textBoxHeight < 0) m_textBoxHeight = box->SizeDelta().y;
+        box->SetSizeDelta({box->SizeDelta().x, std::max(0.0f, m_textBoxHeight - spare)});
+    }
     if (has) CreateMailGiftItem(rewards);
-    FitWindow(has ? PlaceMailAwards(static_cast<int>(rewards.size())).trim : 0.0f);
+    FitWindow(has ? PlaceMailAwards(static_cast<int>(rewards.size())).trim : 0.0f, spare);
 }
 
-void MailMainUIPresenter::FitWindow(float trim)
+float MailMainUIPresenter::SpareTextRoom(float room) const
+{
+    if (uiView == nullptr || uiView->Content == nullptr) return 0.0f;
+    const auto* box = uiView->Content->Object()->GetComponent<Platform::RectTransform>();
+    const int size = uiView->Content->FontSize();
+    const std::string& text = uiView->Content->Text();
+    const auto measure = [size](const std::string& line) { return Platform::MeasureTextLayout(line, size).x; };
+    const std::string broken = Platform::BreakLines(text, box != nullptr ? box->SizeDelta().x : 0.0f, measure);
+    const float lines = text.empty() ? 0.0f : 1.0f + static_cast<float>(std::count(broken.begin(), broken.end(), '\n'));
+    constexpr float Margin = 16.0f; // above and below the lines, and a line's slack for the drawn font
+    const float needed = (lines + 1.0f) * Platform::MeasureTextLayout({}, size).y + 2 * Margin;
+    return std::max(0.0f, room - needed);
+}
+
+// The window gives up `trim` under the attachments' box and `spare` of the text's box: the
+// title and the text's top come down, the box and the attachments come up under the text, the
+// buttons up under the box; the window keeps its middle.
+void MailMainUIPresenter::FitWindow(float trim, float spare)
 {
     if (uiView == nullptr || uiView->ScrollList == nullptr) return;
     Platform::SceneObject* content = uiView->ScrollList->Object()->Parent();
@@ -178,19 +205,22 @@ void MailMainUIPresenter::FitWindow(float trim)
     auto laidOut = [this](Platform::RectTransform& r) {
         return m_laidOut.try_emplace(&r, Platform::Vector2{r.SizeDelta().y, r.AnchoredPosition().y}).first->second;
     };
+    const float cut = trim + spare;
     for (Platform::SceneObject* frame : panel->Children())
         if (auto* r = frame->GetComponent<Platform::RectTransform>())
-            r->SetSizeDelta({r->SizeDelta().x, laidOut(*r).x - trim});
+            r->SetSizeDelta({r->SizeDelta().x, laidOut(*r).x - cut});
     const Platform::SceneObject* cover = uiView->zhezhao1 != nullptr ? uiView->zhezhao1->Object() : nullptr;
     for (Platform::SceneObject* part : content->Children())
     {
         auto* r = part->GetComponent<Platform::RectTransform>();
         if (r == nullptr) continue;
-        const bool buttons = (uiView->ButtonContent1 != nullptr && part == uiView->ButtonContent1->Object()) ||
-                             (uiView->ButtonContent2 != nullptr && part == uiView->ButtonContent2->Object());
+        const auto isOf = [part](const auto* view) { return view != nullptr && part == view->Object(); };
+        const bool buttons = isOf(uiView->ButtonContent1) || isOf(uiView->ButtonContent2);
+        const bool top = isOf(uiView->MailTitle) || isOf(uiView->ScrollList) || isOf(uiView->CloseBtn);
         // the cover was just placed for this mail; the rest from where the layout put them
         const float y = part == cover ? r->AnchoredPosition().y : laidOut(*r).y;
-        r->SetAnchoredPosition({r->AnchoredPosition().x, y + (buttons ? trim : -trim) / 2});
+        const float move = buttons ? cut / 2 : top ? -cut / 2 : (spare - trim) / 2;
+        r->SetAnchoredPosition({r->AnchoredPosition().x, y + move});
     }
 }
 
@@ -280,6 +310,15 @@ void MailMainUIPresenter::SetAwardItemData(MailGiftItemPrefab* mailGift, const C
             SetText(t, "");
     }
     if (reward.ItemId == 1002) SetScale(mailGift->Icon, 1.2f);
+    // The counts hang under the picture, so they are placed for its scale: on the time's row.
+    auto* picture =
+        mailGift->Icon != nullptr ? mailGift->Icon->Object()->GetComponent<Platform::RectTransform>() : nullptr;
+    const float scale = picture != nullptr ? picture->Object()->LocalScale().y : 0.0f;
+    if (std::fabs(scale) > 1e-4f)
+        for (Platform::TextLabel* t : {mailGift->GoldNumOutLine, mailGift->NumOutLine})
+            if (auto* r = t != nullptr ? t->Object()->GetComponent<Platform::RectTransform>() : nullptr)
+                r->SetAnchoredPosition(
+                    {r->AnchoredPosition().x, (MailLabelRow - picture->AnchoredPosition().y) / scale});
 }
 
 void MailMainUIPresenter::ShowNextOrClose()

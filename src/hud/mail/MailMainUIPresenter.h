@@ -52,8 +52,11 @@ private:
     void InitClick();
     void InitUI();
     void CreateMailGiftItem(const std::vector<Communication::RewardRef>& rewards);
-    // The window less that height: its frames shorter, its buttons raised, all of it centred.
-    void FitWindow(float trim);
+    // The window less trim + spare: its frames shorter, all of it centred (see the definition).
+    void FitWindow(float trim, float spare);
+    // The height of the mail's text box it does not need: its lines, wrapped as drawn, and a
+    // margin above and below.
+    float SpareTextRoom(float room) const;
     void CreateGiftPosDic();
     void FlyReward(const std::vector<Communication::RewardRef>& rewards, std::function<void()> action);
     void ClearAwards();
@@ -74,6 +77,7 @@ private:
     // The window's parts as laid out (heights of its two frames, heights of the rest), before
     // FitWindow trims it for a mail.
     std::map<Platform::RectTransform*, Platform::Vector2> m_laidOut;
+    float m_textBoxHeight = -1.0f; // the text's box as laid out, kept from the first mail shown
     float m_scalingFactor = 0.5f;
     bool m_canClaim = true;
     bool m_pending = false; // a read is out: every claim waits for it

@@ -139,6 +139,7 @@ void MenuPresenter::Init(const std::any& data)
         Show(uiView->FaceBookBtn, false);
         Show(uiView->TextAnim, false);
         SetText(uiView->SliderValue, SliderPercentText(0.0f));
+        SetBarFill(uiView->AssetSlider ? uiView->AssetSlider->Object() : nullptr, 0.0f);
     }
     // Tips: every row in table order; an empty table shows no tip rather than reading a row
     // that is not there.
@@ -240,6 +241,13 @@ void MenuPresenter::BuildCloud()
     cloud = c->Id();
 }
 
+void MenuPresenter::SetBarFill(Platform::SceneObject* bar, float share)
+{
+    if (bar == nullptr) return;
+    if (Platform::SceneObject* fill = bar->Find("Fill Area/Fill"))
+        fill->SetLocalScale({std::clamp(share, 0.0f, 1.0f), 1.0f, 1.0f});
+}
+
 void MenuPresenter::ProgressStep()
 {
     if (m_Ending) return;
@@ -248,7 +256,11 @@ void MenuPresenter::ProgressStep()
     if (!(v >= 0.0f)) v = 0.0f;
     v = std::min(v, 1.0f);
     m_Slider = std::max(m_Slider, v);
-    if (uiView != nullptr) SetText(uiView->SliderValue, SliderPercentText(m_Slider));
+    if (uiView != nullptr)
+    {
+        SetText(uiView->SliderValue, SliderPercentText(m_Slider));
+        SetBarFill(uiView->AssetSlider ? uiView->AssetSlider->Object() : nullptr, m_Slider);
+    }
     if (m_Slider < 1.0f) return;
     m_Ending = true;
     if (m_Progress != 0) TimerMgr::Stop(m_Progress);

@@ -61,6 +61,8 @@ public:
     Platform::SceneObjectId Cloud() const { return cloud; }
     // The background's world y at the end of its move, for a screen of width / height.
     static float MenuBgEndY(int width, int height);
+    // A loading bar's fill ("Fill Area/Fill" under the bar) as long as the share given, from its left.
+    static void SetBarFill(Platform::SceneObject* bar, float share);
 
 private:
     void ShowDebugButtons();

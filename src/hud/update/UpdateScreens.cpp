@@ -40,13 +40,6 @@ float Progress()
 }
 
 // A slider is drawn as its fill scaled along x to the fraction.
-void SetFill(Platform::SceneObject* slider, float fraction)
-{
-    if (slider == nullptr) return;
-    if (Platform::SceneObject* fill = slider->Find("Fill Area/Fill"))
-        fill->SetLocalScale({std::clamp(fraction, 0.0f, 1.0f), 1.0f, 1.0f});
-}
-
 void TrackUpdateUi(const char* state)
 {
     try
@@ -107,7 +100,7 @@ void UpdateUIPresenter::Init(const std::any& data)
         Show(uiView->Logo, false);
         SetText(uiView->Tips, Localized("update_notice_011"));
         SetText(uiView->LoadingText, Localized("Loading.Tip") + "...");
-        SetFill(uiView->AssetSlider ? uiView->AssetSlider->Object() : nullptr, 0.0f);
+        MenuPresenter::SetBarFill(uiView->AssetSlider ? uiView->AssetSlider->Object() : nullptr, 0.0f);
     }
     if (Platform::Engine* engine = Platform::Engine::Current())
         if ((background = engine->Find("OrvikMenu")) != nullptr)
@@ -144,7 +137,7 @@ void UpdateUIPresenter::Step()
     if (m_Old >= 0.0f && std::fabs(v - m_Old) <= 0.00001f) return;
     m_Old = v;
     if (uiView == nullptr) return;
-    SetFill(uiView->AssetSlider ? uiView->AssetSlider->Object() : nullptr, v);
+    MenuPresenter::SetBarFill(uiView->AssetSlider ? uiView->AssetSlider->Object() : nullptr, v);
     SetText(uiView->SliderValue,
             UpdateProgressText(Localized("update_notice_010"), update.CurrentLength, update.TotalLength));
 }
@@ -229,7 +222,7 @@ void ResourceUpdatePanelPresenter::Step()
         m_Old = v;
         if (uiview != nullptr)
         {
-            SetFill(uiview->DownSlider ? uiview->DownSlider->Object() : nullptr, v / 100.0f);
+            MenuPresenter::SetBarFill(uiview->DownSlider ? uiview->DownSlider->Object() : nullptr, v / 100.0f);
             SetText(uiview->Percent, PanelProgressText(Localized("update_notice_006"), v));
         }
     }
@@ -343,7 +336,7 @@ void ResourceUpdateBtn::Step()
     if (v != m_Old)
     {
         m_Old = v;
-        SetFill(m_Prefab->DownSlider ? m_Prefab->DownSlider->Object() : nullptr, fraction);
+        MenuPresenter::SetBarFill(m_Prefab->DownSlider ? m_Prefab->DownSlider->Object() : nullptr, fraction);
         SetText(m_Prefab->Percent, PercentText(fraction));
     }
     if (v < 100.0f) return;

@@ -122,10 +122,10 @@ void LevelGetRewardPanelPresenter::FitStack(int rewardCount)
     const float scale = stack.scale.y;
     const float shrunk = scale / static_cast<float>(rows - 1);
     stack.object->SetLocalScale({stack.scale.x * shrunk / scale, shrunk, stack.scale.z});
-    // The cells' middles span 60 up to 120 x rows in the stack's units.
-    const auto middle = [](int r) { return 30.0f + 60.0f * static_cast<float>(r); };
-    const float drop = scale * middle(1) - shrunk * middle(rows);
-    const float rise = shrunk * (120.0f * static_cast<float>(rows) - middle(rows)) - scale * (120.0f - middle(1));
+    // The middle of the rows' span and its top row, in the stack's units.
+    const float middle = (RewardListLayout::RowY(0) + RewardListLayout::RowY(rows - 1)) / 2;
+    const float drop = scale * RewardListLayout::RowY(0) - shrunk * middle;
+    const float rise = shrunk * (RewardListLayout::RowY(rows - 1) - middle);
     stack.object->SetLocalPosition(stack.position + Platform::Vector3{0, drop, 0});
     for (size_t i = 1; i < m_Placed.size(); ++i)
         m_Placed[i].object->SetLocalPosition(m_Placed[i].position + Platform::Vector3{0, rise, 0});

@@ -1,12 +1,24 @@
 #include "level/result/RewardListLayout.h"
 
+#include <algorithm>
+
 namespace Orvik::Level::RewardListLayout
 {
 namespace
 {
 constexpr float PopTime = 0.2333f + 3 * 0.1f; // scale to 1.2, then 0.9, 1.05 and rest
 constexpr float RiseTime = 0.5f;
+// A row's cells stand further apart than a cell is wide (120 at the cells' scale 0.7), so no
+// picture or label of one reaches the next; rows stand further apart than a cell is tall.
+constexpr float Column = 90.0f;
+constexpr float RowPitch = 120.0f;
+constexpr float FirstRow = 90.0f;
 } // namespace
+
+float RowY(int row)
+{
+    return FirstRow + RowPitch * static_cast<float>(row);
+}
 
 std::vector<CellPlan> Plan(int rewardCount)
 {
@@ -14,15 +26,12 @@ std::vector<CellPlan> Plan(int rewardCount)
     for (int i = 0; i < rewardCount; ++i)
     {
         CellPlan cell;
-        const int c = i % 3;
-        const float r = static_cast<float>(i / 3 + 1);
-        // Column 1 stands at z 0 like the others; a z offset only changes the draw depth.
-        if (c == 0)
-            cell.Position = {0, 120 * r - 60, 0};
-        else if (c == 1)
-            cell.Position = {-60, 120 * r, 0};
-        else
-            cell.Position = {60, 120 * r, 0};
+        const int c = i % 3, row = i / 3;
+        const int inRow = std::min(3, rewardCount - row * 3);
+        // A full row: the first in the middle, then left, then right; a shorter row centred.
+        constexpr float FullRow[3] = {0.0f, -Column, Column};
+        const float x = inRow == 3 ? FullRow[c] : (static_cast<float>(c) - static_cast<float>(inRow - 1) / 2) * Column;
+        cell.Position = {x, RowY(row), 0};
         cell.PopDelay = i * 0.1f;
         cell.RiseAt = cell.PopDelay + PopTime + (rewardCount - i) * 0.2f;
         cell.ClosesPanel = i == 0;

@@ -5,10 +5,12 @@
 #include "hud/mail/MailSettingPanels.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
+#include "platform/engine/UiDump.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using Orvik::MailAwardParent;
 using Orvik::MailModel;
@@ -41,16 +43,16 @@ TEST(MailAwardLayoutTest, AttachmentCountsChooseTheirContainerAndScale)
         EXPECT_FLOAT_EQ(place.scale, c.scale);
         EXPECT_EQ(place.pointSet, c.pointSet);
     }
-    // The small row widens to the box (one or two attachments at most 1.4 times, four as they
-    // are) and sits in the short box, the window trimmed to it; more attachments keep the tall
+    // The small row fills the box short of its frame (one or two attachments at most 1.4 times,
+    // four a little smaller) and sits in the short box, the window trimmed to it; more attachments keep the tall
     // box and the whole window.
     const struct
     {
         int count;
         float rowScale, coverHeight, coverY, trim;
     } boxes[] = {{.count = 1, .rowScale = 1.4f, .coverHeight = 260.0f, .coverY = -113.0f, .trim = 120.0f},
-                 {.count = 3, .rowScale = 520.0f / 383.0f, .coverHeight = 260.0f, .coverY = -113.0f, .trim = 120.0f},
-                 {.count = 4, .rowScale = 520.0f / 516.0f, .coverHeight = 260.0f, .coverY = -113.0f, .trim = 120.0f},
+                 {.count = 3, .rowScale = 480.0f / 383.0f, .coverHeight = 260.0f, .coverY = -113.0f, .trim = 120.0f},
+                 {.count = 4, .rowScale = 480.0f / 516.0f, .coverHeight = 260.0f, .coverY = -113.0f, .trim = 120.0f},
                  {.count = 7, .rowScale = 1.0f, .coverHeight = 420.0f, .coverY = -170.0f, .trim = 0.0f}};
     for (const auto& b : boxes)
     {
@@ -212,6 +214,59 @@ TEST_F(MailMainUITest, TheButtonShownAloneIsCentred)
         }
         UI().CloseUI(UIName::MailMainUI);
         Settle();
+    }
+}
+} // namespace
+
+namespace
+{
+// A short mail with a coin, a timed life and a booster: its text stands midway between the
+// title and the attachments' box, not far from either; the counts and the time stand on one
+// line; every picture of the row keeps clear of the box's frame.
+TEST_F(MailMainUITest, AShortMailsWindowFitsItsTextAndLinesUpItsCounts)
+{
+    MailRef mail;
+    mail.Id = "gift";
+    mail.Title = "A gift";
+    mail.Content = "Thanks for helping the town grow. Here is a little something for you!";
+    mail.Rewards =
+        std::vector<std::optional<RewardRef>>{RewardRef{1001, 50, 0}, RewardRef{3002, 1, 3600}, RewardRef{3001, 2, 0}};
+    model().GetMailIDs().push_back("gift");
+    model().StoreMailDetails(std::vector<std::optional<MailRef>>{mail});
+    Open(UIName::MailMainUI);
+    ASSERT_NE(Window(), nullptr);
+    Engine().RunFrames(30); // the row's layout runs late in the frame
+    std::optional<Platform::Rect> title, text, box;
+    std::vector<Platform::Rect> counts, pictures;
+    for (const Platform::UiNode& t : Platform::UiInspect::ShownTexts(Engine()))
+    {
+        if (!t.ink || t.text.empty()) continue;
+        if (t.path.ends_with("_MailTitle")) title = t.ink;
+        if (t.path.ends_with("_ScrollList/_Content")) text = t.ink;
+        if (t.path.ends_with("/_GoldNum") || t.path.ends_with("/_Num") || t.path.ends_with("/_Time"))
+            counts.push_back(*t.ink);
+    }
+    for (const Platform::UiPicture& p : Platform::UiInspect::ShownPictures(Engine()))
+    {
+        if (p.path.ends_with("contentPanel/_zhezhao1")) box = p.screen;
+        if (p.path.ends_with("/_Icon")) pictures.push_back(p.screen);
+    }
+    ASSERT_TRUE(title && text && box) << "the title, the text and the box are shown";
+    const float above = text->y - (title->y + title->height), below = box->y - (text->y + text->height);
+    const float line = text->height / 3;
+    EXPECT_GT(above, 0.0f);
+    EXPECT_GT(below, 0.0f);
+    EXPECT_LE(above, 3 * line) << "no empty band over the text";
+    EXPECT_LE(below, 3 * line) << "no empty band under the text";
+    ASSERT_EQ(counts.size(), 3u);
+    for (const Platform::Rect& c : counts)
+        EXPECT_NEAR(c.y + c.height / 2, counts[0].y + counts[0].height / 2, 2.0f) << "the counts share a line";
+    ASSERT_EQ(pictures.size(), 3u);
+    const float margin = box->width * 0.03f;
+    for (const Platform::Rect& p : pictures)
+    {
+        EXPECT_GE(p.x, box->x + margin) << "clear of the box's left frame";
+        EXPECT_LE(p.x + p.width, box->x + box->width - margin) << "clear of the box's right frame";
     }
 }
 } // namespace

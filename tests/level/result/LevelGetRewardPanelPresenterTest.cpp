@@ -67,7 +67,7 @@ TEST_F(LevelGetRewardPanelPresenterTest, ClosesWhenTheFirstCellIsDoneOrAtOnceWit
     }
 }
 
-TEST_F(LevelGetRewardPanelPresenterTest, CellsStandInATriangleWithTheLaterOnesBehind)
+TEST_F(LevelGetRewardPanelPresenterTest, CellsStandInRowsWithTheLaterOnesBehind)
 {
     Open(UIName::LevelGetRewardPanel, UIConfig::UILayer::Panel, {}, Rewards(4));
     auto* presenter = UI().GetUIPresenter<LevelGetRewardPanelPresenter>(UIName::LevelGetRewardPanel);
@@ -79,10 +79,10 @@ TEST_F(LevelGetRewardPanelPresenterTest, CellsStandInATriangleWithTheLaterOnesBe
     {
         const char* name;
         float x, y;
-    } expected[] = {{.name = "3", .x = 0, .y = 180},
-                    {.name = "2", .x = 60, .y = 120},
-                    {.name = "1", .x = -60, .y = 120},
-                    {.name = "0", .x = 0, .y = 60}};
+    } expected[] = {{.name = "3", .x = 0, .y = 210},
+                    {.name = "2", .x = 90, .y = 90},
+                    {.name = "1", .x = -90, .y = 90},
+                    {.name = "0", .x = 0, .y = 90}};
     for (int i = 0; i < 4; ++i)
     {
         Platform::SceneObject* cell = fly->Child(i);

@@ -1,6 +1,7 @@
 #include "level/result/PassLevelRules.h"
 #include "level/result/RewardListLayout.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace Orvik::Level
@@ -8,16 +9,20 @@ namespace Orvik::Level
 namespace
 {
 
-TEST(RewardListLayoutTest, TriangleStackAndClosing)
+TEST(RewardListLayoutTest, RowsOfThreeAndClosing)
 {
     const auto four = RewardListLayout::Plan(4);
     ASSERT_EQ(four.size(), 4u);
-    const std::array<std::array<float, 3>, 4> positions{{{0, 60, 0}, {-60, 120, 0}, {60, 120, 0}, {0, 180, 0}}};
+    const std::array<std::array<float, 3>, 4> positions{{{0, 90, 0}, {-90, 90, 0}, {90, 90, 0}, {0, 210, 0}}};
     for (size_t i = 0; i < 4; ++i)
     {
         EXPECT_EQ(four[i].Position, positions[i]) << i;
         EXPECT_EQ(four[i].ClosesPanel, i == 0) << i;
     }
+    const auto two = RewardListLayout::Plan(2);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0].Position[0], -two[1].Position[0]) << "a short row stands centred";
+    EXPECT_EQ(two[0].Position[1], two[1].Position[1]);
     EXPECT_LT(four[3].RiseAt, four[0].RiseAt); // the last cell rises first
     EXPECT_NEAR(four[2].RiseAt, 0.5333f + 0.2f * 4 - 0.1f * 2, 1e-4);
 
@@ -34,6 +39,24 @@ TEST(RewardListLayoutTest, TriangleStackAndClosing)
     {
         EXPECT_EQ(RewardListLayout::ClosesAtOnce(c.rewards), c.atOnce) << c.rewards;
         EXPECT_NEAR(RewardListLayout::CloseTime(c.rewards), c.closeAt, 1e-4) << c.rewards;
+    }
+}
+
+// No cell's picture or label reaches another's: a cell is 120 square at the cells' scale 0.7,
+// and its neighbours stand clear of it across or above.
+TEST(RewardListLayoutTest, NoCellOverlapsAnother)
+{
+    const float cell = 120.0f * 0.7f;
+    for (int n = 1; n <= 9; ++n)
+    {
+        const auto plan = RewardListLayout::Plan(n);
+        for (size_t i = 0; i < plan.size(); ++i)
+            for (size_t j = i + 1; j < plan.size(); ++j)
+            {
+                const float dx = std::fabs(plan[i].Position[0] - plan[j].Position[0]);
+                const float dy = std::fabs(plan[i].Position[1] - plan[j].Position[1]);
+                EXPECT_TRUE(dx >= cell || dy >= cell) << n << " rewards: cells " << i << " and " << j;
+            }
     }
 }
 

@@ -1775,3 +1775,28 @@ TEST(PaintTest, TheShovelSpansItsTwoCellsAndItsCountStandsOnADarkPlate)
     EXPECT_EQ(clear, 0) << "the plate under the count lets the cell show";
     EXPECT_LT(light / pixels, 90.0) << "the plate under the count is not dark";
 }
+
+// The team's wooden header bar carries its title on the middle plank: that plank shows no knot
+// where the words stand, so no stray mark sits beside them (a plank's grain runs down, so its
+// middle row is one colour).
+TEST(PaintTest, TheTeamHeadersMiddlePlankIsClearWhereItsTitleStands)
+{
+    ArtGen::Style style;
+    ArtGen::Recipes recipes;
+    ASSERT_NO_FATAL_FAILURE(ReadContentArt(style, recipes));
+    Surface bar;
+    ASSERT_NE(DrawContent(recipes, style, "Assets/GameMain/UI/UguiSprite/Team/Club_26.png", bar), nullptr);
+    const unsigned char* data = cairo_image_surface_get_data(bar.surface.get());
+    const int stride = cairo_image_surface_get_stride(bar.surface.get());
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(data + (bar.h / 2) * stride);
+    const uint32_t first = row[bar.w / 5];
+    int marked = 0;
+    for (int x = bar.w / 5; x < bar.w * 4 / 5; ++x)
+        for (int shift : {0, 8, 16})
+            if (std::abs(static_cast<int>((row[x] >> shift) & 0xff) - static_cast<int>((first >> shift) & 0xff)) > 6)
+            {
+                ++marked;
+                break;
+            }
+    EXPECT_EQ(marked, 0) << "pixels of the title's plank unlike the rest";
+}

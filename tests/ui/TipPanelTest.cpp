@@ -31,6 +31,25 @@ protected:
     }
     TipPanelUI* View() { return dynamic_cast<TipPanelUI*>(UI().GetUIPresenter(UIName::TipPanelUI)->GetView()); }
     static std::string Text(Platform::TextLabel* l) { return l != nullptr ? l->Text() : "?"; }
+    // The tip's canvas as a tip finds it (opened once and closed): rows are placed through it in
+    // its units. No unit (0) when the tip does not open.
+    struct Canvas
+    {
+        Platform::Vector3 origin, unit;
+        Platform::Vector3 At(float x, float y) const { return origin + Platform::Vector3{x * unit.x, y * unit.y, 0}; }
+    };
+    Canvas ProbeCanvas()
+    {
+        PropsData probe;
+        probe.AddProps(3004, 1, 0);
+        if (Open(probe) == nullptr) return {};
+        Platform::SceneObject* canvas = View()->UIObj;
+        const Platform::Vector3 origin = canvas->TransformPoint({0, 0, 0});
+        const Platform::Vector3 unit = canvas->TransformPoint({1, 1, 0}) - origin;
+        UI().CloseUI(UIName::TipPanelUI);
+        Pump(3);
+        return {origin, unit};
+    }
 };
 
 TEST_F(TipPanelTest, CellsSplitIntoTwoRowsAtHalf)
@@ -277,16 +296,10 @@ TEST_F(TipPanelTest, ThePointerStandsOnTheBoxsEdgeTowardItsTarget)
 // player's own, stays on the screen, and no other kept row lies between it and its target.
 TEST_F(TipPanelTest, TheBoxLeavesTheTargetsRowAndThePlayersOwnInSight)
 {
-    // The tip's canvas as a tip finds it: rows are placed through it in its units.
-    PropsData probe;
-    probe.AddProps(3004, 1, 0);
-    ASSERT_NE(Open(probe), nullptr);
-    Platform::SceneObject* canvas = View()->UIObj;
-    const Platform::Vector3 origin = canvas->TransformPoint({0, 0, 0});
-    const Platform::Vector3 unit = canvas->TransformPoint({1, 1, 0}) - origin;
-    UI().CloseUI(UIName::TipPanelUI);
-    Pump(3);
-    const auto world = [&](float x, float y) { return origin + Platform::Vector3{x * unit.x, y * unit.y, 0}; };
+    const Canvas canvas = ProbeCanvas();
+    const Platform::Vector3 unit = canvas.unit;
+    ASSERT_NE(unit.x, 0.0f) << "the tip does not open";
+    const auto world = [&](float x, float y) { return canvas.At(x, y); };
     // Five rows 100 high, 50 apart, from y 400 down to -200.
     constexpr float RowHeight = 100.0f;
     const float rowY[] = {400, 250, 100, -50, -200};
@@ -403,15 +416,10 @@ TEST_F(TipPanelTest, TheBoxLeavesTheTargetsRowAndThePlayersOwnInSight)
 // such place, the box still keeps off the header.
 TEST_F(TipPanelTest, TheBoxKeepsClearOfTheHeaderAndOpensOverTheOpenLanes)
 {
-    PropsData probe;
-    probe.AddProps(3004, 1, 0);
-    ASSERT_NE(Open(probe), nullptr);
-    Platform::SceneObject* canvas = View()->UIObj;
-    const Platform::Vector3 origin = canvas->TransformPoint({0, 0, 0});
-    const Platform::Vector3 unit = canvas->TransformPoint({1, 1, 0}) - origin;
-    UI().CloseUI(UIName::TipPanelUI);
-    Pump(3);
-    const auto world = [&](float x, float y) { return origin + Platform::Vector3{x * unit.x, y * unit.y, 0}; };
+    const Canvas canvas = ProbeCanvas();
+    const Platform::Vector3 unit = canvas.unit;
+    ASSERT_NE(unit.x, 0.0f) << "the tip does not open";
+    const auto world = [&](float x, float y) { return canvas.At(x, y); };
     const auto part = [&](float x, float y, float w, float h)
     {
         Platform::SceneObject* o = Engine().CreateObject("Part");

@@ -8,6 +8,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/UiDump.h"
+#include "support/SliderShown.h"
 #include "ui/UIFixture.h"
 #include "ui/generated/UIViews.h"
 
@@ -93,23 +94,15 @@ TEST_F(MenuPresenterTest, TheLoadingBarFillsFromTheLeftByTheShareLoaded)
     ASSERT_NE(OpenMenu(), nullptr);
     progress = 0.25f;
     Frames(2);
-    std::optional<Platform::UiPicture> track, fill;
-    for (const Platform::UiPicture& p : Platform::UiInspect::ShownPictures(Engine()))
-    {
-        if (p.path.ends_with("_AssetSlider/Back")) track = p;
-        if (p.path.ends_with("_AssetSlider/Fill Area/Fill")) fill = p;
-    }
-    ASSERT_TRUE(track.has_value()) << "no track is drawn";
-    ASSERT_TRUE(fill.has_value()) << "no fill is drawn";
-    EXPECT_NEAR(fill->screen.x, track->screen.x, 1.0f) << "the fill starts at the track's left edge";
-    EXPECT_NEAR(fill->screen.width, track->screen.width * 0.25f, 2.0f);
+    Platform::UiPicture track;
+    ASSERT_NO_FATAL_FAILURE(Testing::ExpectSliderFilled(Engine(), 0.25f, &track));
     bool percent = false;
     for (const Platform::UiNode& t : Platform::UiInspect::ShownTexts(Engine()))
         if (t.path.ends_with("_SliderValue") && t.ink)
         {
             percent = true;
-            EXPECT_LE(t.ink->y + t.ink->height, track->screen.y) << "the percentage stands above the bar";
-            EXPECT_LE(t.ink->x + t.ink->width, track->screen.x + track->screen.width + 1.0f) << "within its end";
+            EXPECT_LE(t.ink->y + t.ink->height, track.screen.y) << "the percentage stands above the bar";
+            EXPECT_LE(t.ink->x + t.ink->width, track.screen.x + track.screen.width + 1.0f) << "within its end";
         }
     EXPECT_TRUE(percent) << "no percentage is shown";
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/UiDump.h"
+#include "support/SliderShown.h"
 #include "ui/UIFixture.h"
 #include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
@@ -147,16 +148,7 @@ TEST_F(UpdateScreensTest, TheUpdateWindowsBarFillsFromTheLeftByTheShareDownloade
     update.SetProgress(0.25f);
     Open(UIName::UpdateUI);
     Frames(2);
-    std::optional<Platform::UiPicture> track, fill;
-    for (const Platform::UiPicture& p : Platform::UiInspect::ShownPictures(Engine()))
-    {
-        if (p.path.ends_with("_AssetSlider/Back")) track = p;
-        if (p.path.ends_with("_AssetSlider/Fill Area/Fill")) fill = p;
-    }
-    ASSERT_TRUE(track.has_value()) << "no track is drawn";
-    ASSERT_TRUE(fill.has_value()) << "no fill is drawn";
-    EXPECT_NEAR(fill->screen.x, track->screen.x, 1.0f) << "the fill starts at the track's left edge";
-    EXPECT_NEAR(fill->screen.width, track->screen.width * 0.25f, 2.0f);
+    ASSERT_NO_FATAL_FAILURE(Testing::ExpectSliderFilled(Engine(), 0.25f));
     UI().Close(UIName::UpdateUI);
     Frames(2);
 }

@@ -92,20 +92,22 @@ TEST_F(ShovelViewTest, FacingTurnsTheCopyAndKeepsTheCountUpright)
     }
 }
 
+// Each way a shovel at row 1, column 1 can face, with the other cell it covers.
+struct Facing
+{
+    int face;
+    Int2 other; // row, column
+};
+const Facing Facings[] = {{.face = 1, .other = {1, 2}},
+                          {.face = 2, .other = {1, 0}},
+                          {.face = 3, .other = {2, 1}},
+                          {.face = 4, .other = {0, 1}}};
+
 // The picture stands on the middle of the two cells the shovel covers, whichever side the
 // other one lies on and whichever way it faces.
 TEST_F(ShovelViewTest, ThePictureStandsBetweenItsTwoCells)
 {
-    struct Case
-    {
-        int face;
-        Int2 other; // row, column
-    };
-    const Case cases[] = {{.face = 1, .other = {1, 2}},
-                          {.face = 2, .other = {1, 0}},
-                          {.face = 3, .other = {2, 1}},
-                          {.face = 4, .other = {0, 1}}};
-    for (const Case& c : cases)
+    for (const Facing& c : Facings)
     {
         SCOPED_TRACE(c.face);
         BuildShovel(5, BoardColorType::Red, c.face, c.other);
@@ -124,16 +126,7 @@ TEST_F(ShovelViewTest, ThePictureStandsBetweenItsTwoCells)
 // shadow under them cast down and to the right on the screen.
 TEST_F(ShovelViewTest, TheCountIsDrawnOverThePictureUprightAndLargeEnoughToRead)
 {
-    struct Case
-    {
-        int face;
-        Int2 other; // row, column
-    };
-    const Case cases[] = {{.face = 1, .other = {1, 2}},
-                          {.face = 2, .other = {1, 0}},
-                          {.face = 3, .other = {2, 1}},
-                          {.face = 4, .other = {0, 1}}};
-    for (const Case& c : cases)
+    for (const Facing& c : Facings)
     {
         SCOPED_TRACE(c.face);
         BuildShovel(7, BoardColorType::Red, c.face, c.other);

@@ -19,17 +19,33 @@ Platform::TextLabel* LabelOf(Platform::SceneObjectId id)
     return object ? object->GetComponent<Platform::TextLabel>() : nullptr;
 }
 
-// A text child of the template copy, made when the copy has none of that name.
-SceneObject* TextChild(SceneObject* copy, const char* name, const char* text, int order)
+// A text child of the template copy, made when the copy has none of that name: the figures,
+// or their shadow.
+SceneObject* TextChild(SceneObject* copy, const char* name, const char* text, int order, bool shadow)
 {
     SceneObject* child = copy->FindDeep(name);
-    if (!child) child = ViewAssets::NewLabel(text, copy, order), child->SetName(name);
+    if (!child)
+    {
+        child = shadow ? ViewAssets::NewLabelShadow(text, copy, order) : ViewAssets::NewLabel(text, copy, order);
+        child->SetName(name);
+    }
     if (auto* label = child->GetComponent<Platform::TextLabel>())
     {
         label->SetSortingLayerName("UIEffect");
         label->SetSortingOrder(order);
     }
     return child;
+}
+
+// "+N" under the icon, the sign ending and the count starting at the icon's middle, at the size of
+// the board's numbers once the marker has landed.
+void PlaceText(SceneObject* label, Platform::TextAlignment alignment, bool shadow)
+{
+    const Platform::Vector2 cast = shadow ? ViewAssets::LabelCast : Platform::Vector2{};
+    const float grow = 1.0f / ActivityItem::SettledScale;
+    label->SetLocalScale({grow, grow, 1.0f});
+    label->SetLocalPosition({cast.x * grow, (cast.y - 0.3f) * grow, 0.0f});
+    if (auto* text = label->GetComponent<Platform::TextLabel>()) text->SetAlignment(alignment);
 }
 } // namespace
 
@@ -41,11 +57,14 @@ ActivityItem::ActivityItem(SceneObject* parent)
     copy->SetLayer(Platform::Layers::NameToLayer("UI"));
     if (auto* skeleton = copy->GetComponent<Platform::SkeletonAnimation>()) copy->RemoveComponent(skeleton);
     obj = copy->Id();
-    numText = TextChild(copy, "num", "", 112)->Id();
-    numOutline = TextChild(copy, "numOutline", "", 111)->Id();
-    plus = TextChild(copy, "plus", "+", 112)->Id();
-    plusOutline = TextChild(copy, "plusOutline", "", 111)->Id();
-    ViewAssets::Resolve(plus)->SetLocalPosition({-0.3f, -0.3f, 0});
+    numText = TextChild(copy, "num", "", 112, false)->Id();
+    numOutline = TextChild(copy, "numOutline", "", 111, true)->Id();
+    plus = TextChild(copy, "plus", "+", 112, false)->Id();
+    plusOutline = TextChild(copy, "plusOutline", "+", 111, true)->Id();
+    for (Platform::SceneObjectId id : {numText, numOutline})
+        PlaceText(ViewAssets::Resolve(id), Platform::TextAlignment::Left, id == numOutline);
+    for (Platform::SceneObjectId id : {plus, plusOutline})
+        PlaceText(ViewAssets::Resolve(id), Platform::TextAlignment::Right, id == plusOutline);
     sequence = ViewAssets::GetEngine().Tweens().Sequence();
     sequence.Pause();
 }
@@ -120,34 +139,13 @@ void ActivityItem::SetPosition(const Vector3& startPos)
     if (!root) return;
     root->SetLocalPosition(ViewAssets::ToEngine(startPos));
     auto& tweens = ViewAssets::GetEngine().Tweens();
-    sequence.Insert(0.0f, tweens.Scale(root, 0.6f, startDoScaleTime));
+    sequence.Insert(0.0f, tweens.Scale(root, SettledScale, startDoScaleTime));
     if (auto* icon = ViewAssets::SpriteOf(ViewAssets::Resolve(sr)))
         sequence.Insert(IntervalTime, tweens.Fade(icon, 0.0f, DoFadeTime));
     for (Platform::SceneObjectId id : {numText, numOutline, plus, plusOutline})
         if (auto* label = LabelOf(id)) sequence.Insert(IntervalTime, tweens.Fade(label, 0.0f, DoFadeTime));
     sequence.Play();
 }
-
-namespace
-{
-// The count in the board's number style: bold white figures over an ink shadow cast down and to
-// the right. A world label's pixels are a hundredth of a unit at scale 1, so at 44 the figures
-// stand over four tenths of a cell tall.
-constexpr int CountPixels = 44;
-const Platform::Color CountInk{0.169f, 0.141f, 0.251f, 0.9f}; // the art's outline colour
-constexpr float CastX = 0.035f, CastY = -0.04f;               // world units
-
-void StyleCount(SceneObject* label, Platform::Color color)
-{
-    label->SetLocalScale({1.0f, 1.0f, 1.0f});
-    if (auto* text = label->GetComponent<Platform::TextLabel>())
-    {
-        text->SetFontSize(CountPixels);
-        text->SetFont("bold");
-        text->SetColor(color);
-    }
-}
-} // namespace
 
 CollectBlockerNum::CollectBlockerNum(SceneObject* holder, int num)
 {
@@ -156,9 +154,7 @@ CollectBlockerNum::CollectBlockerNum(SceneObject* holder, int num)
     SceneObject* text = holder->Child(0);
     SceneObject* shadow = holder->Child(1);
     if (!text) text = ViewAssets::NewLabel("", holder, 61);
-    if (!shadow) shadow = ViewAssets::NewLabel("", holder, 60);
-    StyleCount(text, Platform::Color::White());
-    StyleCount(shadow, CountInk);
+    if (!shadow) shadow = ViewAssets::NewLabelShadow("", holder, 60);
     numText = text->Id();
     numShadow = shadow->Id();
     InitNum(num);
@@ -172,7 +168,10 @@ void CollectBlockerNum::Upright(float turn)
     if (SceneObject* text = ViewAssets::Resolve(numText)) text->SetLocalPosition({0.0f, 0.0f, 0.0f});
     // the cast is down and to the right on the screen, whichever way the holder is turned
     if (SceneObject* shadow = ViewAssets::Resolve(numShadow))
-        shadow->SetLocalPosition({c * CastX - s * CastY, s * CastX + c * CastY, 0.0f});
+    {
+        const Platform::Vector2 cast = ViewAssets::LabelCast;
+        shadow->SetLocalPosition({c * cast.x - s * cast.y, s * cast.x + c * cast.y, 0.0f});
+    }
 }
 
 void CollectBlockerNum::RefreshNum(int num)

@@ -25,6 +25,7 @@ public:
     static constexpr float DoMoveTime = 1.0f;
     static constexpr float DoFadeTime = 0.366f;
     static constexpr float IntervalTime = 0.634f;
+    static constexpr float SettledScale = 0.6f; // the marker shrinks to this as it lands
 
     explicit ActivityItem(Platform::SceneObject* parent);
     virtual ~ActivityItem() = default;

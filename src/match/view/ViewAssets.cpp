@@ -128,12 +128,21 @@ Platform::SceneObject* NewLabel(std::string text, Platform::SceneObject* parent,
     Platform::SceneObject* object = NewObject("Label", parent);
     auto* label = object->AddComponent<Platform::TextLabel>();
     label->SetText(std::move(text));
-    label->SetFontSize(30);
+    // A world label's pixels are a hundredth of a unit at scale 1, so its size is read as is.
+    label->SetFontSize(LabelPixels);
+    label->SetFont("bold");
+    label->SetColor(Platform::Color::White());
     label->SetSortingLayerName("Upper");
     label->SetSortingOrder(order);
-    // World-space text: the label's size is in pixels at scale 1, one unit is 100 pixels.
-    object->SetLocalScale({0.01f, 0.01f, 1.0f});
-    object->SetLocalPosition({0.3f, -0.3f, 0.0f});
+    return object;
+}
+
+Platform::SceneObject* NewLabelShadow(std::string text, Platform::SceneObject* parent, int order)
+{
+    Platform::SceneObject* object = NewLabel(std::move(text), parent, order);
+    object->SetName("LabelShadow");
+    object->GetComponent<Platform::TextLabel>()->SetColor(LabelInk);
+    object->SetLocalPosition({LabelCast.x, LabelCast.y, 0.0f});
     return object;
 }
 

@@ -49,8 +49,14 @@ Platform::SpriteRenderer* SpriteOf(Platform::SceneObject* object);
 Platform::SkeletonAnimation* SkeletonOf(Platform::SceneObject* object);
 // A copy of the template at path under parent, at the parent's origin.
 Platform::SceneObject* Instantiate(const std::string& path, Platform::SceneObject* parent);
-// A small text label (counts on blockers), drawn on "Upper".
+// The board's numbers: bold white figures on "Upper" at the parent's origin, over four tenths of
+// a cell tall, over a shadow in the art's outline ink cast down and to the right.
+inline constexpr int LabelPixels = 44;
+inline constexpr Platform::Color LabelInk{0.169f, 0.141f, 0.251f, 0.9f};
+inline constexpr Platform::Vector2 LabelCast{0.035f, -0.04f}; // world units
 Platform::SceneObject* NewLabel(std::string text, Platform::SceneObject* parent, int order);
+// The shadow of a label at the parent's origin: in the ink, at the cast.
+Platform::SceneObject* NewLabelShadow(std::string text, Platform::SceneObject* parent, int order);
 
 void PlaySound(int soundId);
 inline void PlaySound(SoundId soundId)

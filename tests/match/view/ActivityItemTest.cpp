@@ -82,5 +82,51 @@ TEST_F(ActivityItemTest, CounterSortsItsShadowBelow)
     EXPECT_EQ(holder->Child(1)->GetComponent<Platform::TextLabel>()->Text(), "3");
 }
 
+// Each marker's "+N" reads: its figures and their shadows a third of a cell tall or more once the
+// marker has settled to its size, under its icon.
+TEST_F(ActivityItemTest, TheCountReadsUnderItsIcon)
+{
+    struct Case
+    {
+        const char* marker;
+        void (*play)(ItemView&);
+    };
+    const Case cases[] = {
+        {"ActivityItem", [](ItemView& v) { v.PlayActivityCollect(Orvik::Constant::BoardColorType::Red, 12); }},
+        {"RankItem", [](ItemView& v) { v.PlayRankChessCollect(Orvik::Constant::LevelTargetType::BaseRed, 12); }},
+        {"LimitActivityItem",
+         [](ItemView& v) { v.PlayLimitActivityChessCollect(Orvik::Constant::LevelTargetType::BaseRed, 12); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.marker);
+        BoardView& board = Build("R Y");
+        c.play(*board.GetItemView(0));
+        Run(12); // the marker has landed at its size
+        Platform::SceneObject* marker = board.RootParent()->Find(c.marker);
+        ASSERT_NE(marker, nullptr);
+        std::vector<Platform::SpriteRenderer*> icons;
+        marker->GetComponentsInChildren(icons, true);
+        ASSERT_FALSE(icons.empty());
+        const Platform::Vector3 icon = icons.front()->Object()->Position();
+        std::vector<Platform::TextLabel*> labels;
+        marker->GetComponentsInChildren(labels, true);
+        std::string shown;
+        for (Platform::TextLabel* label : labels)
+        {
+            const Platform::SceneObject& o = *label->Object();
+            SCOPED_TRACE(o.Name());
+            EXPECT_FALSE(label->Text().empty());
+            EXPECT_GE(static_cast<float>(label->FontSize()) * std::fabs(o.LossyScale().y) / 100.0f, 0.3f);
+            EXPECT_LT(std::fabs(o.Position().x - icon.x), 0.5f);
+            EXPECT_LT(o.Position().y, icon.y);
+            EXPECT_GT(o.Position().y, icon.y - 0.5f);
+            if (label->GetColor().r == 1.0f) shown += label->Text();
+        }
+        EXPECT_EQ(shown.size(), 3u) << shown; // "+" and "12"
+        view.reset();
+    }
+}
+
 } // namespace
 } // namespace Testing

@@ -18,6 +18,7 @@
 #include "match/view/blockers/BlockerSpriteView.h"
 #include "match/view/effects/BoardEffectPool.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/UiDump.h"
 #include "platform/engine/WorldDumpMark.h"
 #include "platform/engine/sdl/SdlBackend.h"
 #include "support/TempPath.h"
@@ -212,7 +213,9 @@ TEST_F(ShippedLevelViewTest, EveryBlockerKindPlaysTheSameDrawnAndHeadless)
 // fall: every blocker of the kind is drawn centred on the middle of the cells it takes, as the
 // pieces are (a picture set half a cell off hangs over the piece beside it), at rest, while a tap
 // plays and while a hit breaks a level; a blocker of one body over several cells fills its block
-// (drawn one cell big, it left three cells of its block bare).
+// (drawn one cell big, it left three cells of its block bare). A blocker whose count is its
+// goal shows it on its picture, large enough to read; the others show their level in their
+// pictures and no figures.
 TEST_F(ShippedLevelViewTest, EveryBlockerIsDrawnOnItsCells)
 {
     using T = Constant::BoardTileType;
@@ -224,6 +227,7 @@ TEST_F(ShippedLevelViewTest, EveryBlockerIsDrawnOnItsCells)
         float within = 0.15f;       // of a cell
         float fills = 0;            // the least share of its block's width and height its picture spans
         int level = 0;              // the shipped level to look at, when not the first holding it
+        bool count = false;         // it shows the count it still wants
     };
     const Case cases[] = {
         {.type = T::Box, .name = "Box", .level = 45}, // boxes of two layers: a hit shows a layer's break
@@ -256,12 +260,12 @@ TEST_F(ShippedLevelViewTest, EveryBlockerIsDrawnOnItsCells)
         {.type = T::SandTown, .name = "SandTown", .across = 2, .down = 2, .fills = 0.85f},
         {.type = T::PlateMaker, .name = "PlateMaker", .across = 2, .down = 2, .fills = 0.85f},
         // a cover over the pieces: the first shipped one takes three cells across and two down
-        {.type = T::Curtain, .name = "Curtain", .across = 3, .down = 2, .fills = 0.95f},
+        {.type = T::Curtain, .name = "Curtain", .across = 3, .down = 2, .fills = 0.95f, .count = true},
         {.type = T::Louver, .name = "Louver"},
         {.type = T::MetalLouver, .name = "MetalLouver"},
         {.type = T::Chain, .name = "Chain"},
         // a shovel's one picture across its two cells, its other one to the right on its level
-        {.type = T::Shovel, .name = "Shovel", .across = 2},
+        {.type = T::Shovel, .name = "Shovel", .across = 2, .count = true},
         // the line a level lays between two balloons, over each cell it crosses
         {.type = T::ButterflyBalloonLine, .name = "ButterflyBalloonLine"},
     };
@@ -301,9 +305,38 @@ TEST_F(ShippedLevelViewTest, EveryBlockerIsDrawnOnItsCells)
                 EXPECT_GE(w.screen.height / cellY, c.fills * c.down) << w.id << " high, " << when;
             }
         };
+        // Its figures (and their shadows), each a third of a cell tall or more and on its picture.
+        auto counts = [&]
+        {
+            const std::vector<Platform::UiWorldObject> drawn = Platform::UiInspect::WorldObjects(*engine);
+            const std::vector<Platform::UiNode> texts = Platform::UiInspect::ShownTexts(*engine);
+            const auto board = std::find_if(drawn.begin(), drawn.end(),
+                                            [](const Platform::UiWorldObject& w) { return w.kind == "board"; });
+            ASSERT_NE(board, drawn.end());
+            const float cellY = board->screen.height / 11.0f;
+            int shown = 0;
+            for (const Platform::UiWorldObject& w : drawn)
+            {
+                if (w.kind != "blocker" || !w.id.starts_with(std::string(c.name) + " ")) continue;
+                for (const Platform::UiNode& t : texts)
+                {
+                    if (!t.path.starts_with(w.path + "/") || !t.ink) continue;
+                    ++shown;
+                    EXPECT_TRUE(c.count) << t.path << " \"" << t.text << "\" on a blocker that shows no count";
+                    const Platform::Rect& ink = *t.ink;
+                    EXPECT_GE(ink.height / cellY, 0.3f) << t.path;
+                    const float x = ink.x + ink.width / 2, y = ink.y + ink.height / 2;
+                    const Platform::Rect& on = w.screen;
+                    EXPECT_TRUE(x > on.x && x < on.x + on.width && y > on.y && y < on.y + on.height)
+                        << t.path << " off its picture";
+                }
+            }
+            if (c.count) EXPECT_GT(shown, 0) << "no count shown";
+        };
         Play(level, *engine, true, 240, {}, 0, false,
              [&](BoardView& view, BoardContext& context)
              {
+                 counts();
                  // at rest, tapped (a tap shows the kind's tap copy in place of its picture), then
                  // hit once where a hit leaves it standing (a hit shows the break of a level)
                  auto frames = [&]

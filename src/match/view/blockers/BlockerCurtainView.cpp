@@ -53,13 +53,13 @@ SceneObject* MakeTargetItem(SceneObject* parent)
 {
     SceneObject* item = ViewAssets::NewObject("TargetItem", parent);
     SceneObject* icon = ViewAssets::NewSprite("Icon", item, ViewAssets::Sprite("Curtain/Base1"), "Upper", 0);
+    constexpr float drop = 0.05f; // the figures a little under the icon's middle
     SceneObject* num = ViewAssets::NewLabel("0", icon, 0);
     num->SetName("Num");
-    num->SetLocalPosition({0.0f, -0.05f, 0.0f});
-    SceneObject* shadow = ViewAssets::NewLabel("0", icon, 0);
+    num->SetLocalPosition({0.0f, -drop, 0.0f});
+    SceneObject* shadow = ViewAssets::NewLabelShadow("0", icon, 0);
     shadow->SetName("NumShadow");
-    shadow->SetLocalPosition({0.02f, -0.07f, 0.0f});
-    if (auto* t = shadow->GetComponent<Platform::TextLabel>()) t->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
+    shadow->SetLocalPosition({ViewAssets::LabelCast.x, ViewAssets::LabelCast.y - drop, 0.0f});
     return item;
 }
 

@@ -733,6 +733,16 @@ const char* TargetName(Constant::LevelTargetType type)
     const int t = static_cast<int>(type);
     return t >= 0 && t < static_cast<int>(std::size(names)) ? names[t] : "None";
 }
+
+// A race's or a timed event's marker shows what was collected: the specials with a marker
+// picture of their own, else the goal's own icon, as the goal bar shows it.
+std::string GoalMarker(Constant::LevelTargetType type)
+{
+    using T = Constant::LevelTargetType;
+    if (type == T::ExploderPlane || type == T::ExploderMagnet) return TargetName(type);
+    if (const std::string* icon = FindInOrderedMap(Constant::TargetIconDic(), type)) return *icon;
+    return TargetName(type);
+}
 } // namespace
 
 void ItemView::PlayActivityCollect(Constant::BoardColorType colorType, int num)
@@ -745,14 +755,14 @@ void ItemView::PlayActivityCollect(Constant::BoardColorType colorType, int num)
 void ItemView::PlayRankChessCollect(Constant::LevelTargetType targetType, int num)
 {
     RankItem item(ViewAssets::Resolve(viewRoot));
-    item.Init(TargetName(targetType), num);
+    item.Init(GoalMarker(targetType), num);
     item.SetPosition(BoardView::CalcViewPos(static_cast<float>(coord.x), static_cast<float>(coord.y) - 0.7f));
 }
 
 void ItemView::PlayLimitActivityChessCollect(Constant::LevelTargetType targetType, int num)
 {
     LimitActivityItem item(ViewAssets::Resolve(viewRoot));
-    item.Init(TargetName(targetType), num);
+    item.Init(GoalMarker(targetType), num);
     item.SetPosition(BoardView::CalcViewPos(static_cast<float>(coord.x), static_cast<float>(coord.y) + 0.7f));
 }
 

@@ -57,19 +57,37 @@ TEST_F(ActivityItemTest, RankMarkersSitLeftOfTheCell)
     EXPECT_NEAR(marker->LocalPosition().x, BoardView::CalcViewPos(1).x - 0.7f, 1e-4f);
 }
 
-// Race and time-limited markers show the icon named after the goal type.
+// Race and time-limited markers show what was collected: a special's own marker picture, else
+// the goal's icon as the goal bar shows it (a marker named after a goal had no picture).
 TEST_F(ActivityItemTest, GoalMarkersShowTheGoalsIcon)
 {
-    BoardView& board = Build("R Y");
-    board.GetItemView(0)->PlayRankChessCollect(Orvik::Constant::LevelTargetType::ExploderPlane, 1);
-    board.GetItemView(1)->PlayLimitActivityChessCollect(Orvik::Constant::LevelTargetType::BaseRed, 2);
-    Platform::SceneObject* rank = board.RootParent()->Find("RankItem");
-    Platform::SceneObject* limit = board.RootParent()->Find("LimitActivityItem");
-    ASSERT_NE(rank, nullptr);
-    ASSERT_NE(limit, nullptr);
-    EXPECT_EQ(IconOf(rank), ViewAssets::Sprite("ActivityItem/ExploderPlane"));
-    EXPECT_EQ(IconOf(limit), ViewAssets::Sprite("ActivityItem/BaseRed"));
-    EXPECT_NEAR(limit->LocalPosition().x, BoardView::CalcViewPos(1).x + 0.7f, 1e-4f);
+    using T = Orvik::Constant::LevelTargetType;
+    const struct
+    {
+        T goal;
+        std::string sprite;
+    } rows[] = {
+        {T::ExploderPlane, "ActivityItem/ExploderPlane"},
+        {T::BaseRed, "TargetItem/icon_red"},
+        {T::BlockerBox, "TargetItem/Blocker_box_1"},
+        {T::Crab, "TargetItem/icon_crab"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.sprite);
+        BoardView& board = Build("R Y");
+        board.GetItemView(0)->PlayRankChessCollect(row.goal, 1);
+        board.GetItemView(1)->PlayLimitActivityChessCollect(row.goal, 2);
+        Platform::SceneObject* rank = board.RootParent()->Find("RankItem");
+        Platform::SceneObject* limit = board.RootParent()->Find("LimitActivityItem");
+        ASSERT_NE(rank, nullptr);
+        ASSERT_NE(limit, nullptr);
+        EXPECT_EQ(IconOf(rank), ViewAssets::Sprite(row.sprite));
+        EXPECT_EQ(IconOf(limit), ViewAssets::Sprite(row.sprite));
+        EXPECT_NEAR(limit->LocalPosition().x, BoardView::CalcViewPos(1).x + 0.7f, 1e-4f);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(ActivityItemTest, CounterSortsItsShadowBelow)

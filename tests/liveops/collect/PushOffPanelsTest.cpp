@@ -648,6 +648,7 @@ TEST_F(PushOffPanelsTest, TheTownButtonDrawsEachNewTiersRewardByItsKind)
     EXPECT_TRUE(prefab->PushOffGiftItem->Object()->ActiveSelf());
     EXPECT_EQ(prefab->PushOffIcon->Sprite(), gift7);
     EXPECT_EQ(prefab->PushOffNum->Text(), "50");
+    const float iconX = prefab->PushOffIcon->Object()->LocalPosition().x; // where the layout stands it
     const std::vector<LevelTargetTier>& tiers = model->GetAllRewardsById(1);
     ASSERT_EQ(tiers.size(), 4u);
     Platform::EventComponent& events = *Framework::HasEvent();
@@ -655,12 +656,12 @@ TEST_F(PushOffPanelsTest, TheTownButtonDrawsEachNewTiersRewardByItsKind)
     EXPECT_TRUE(prefab->PushOffLimit->Object()->ActiveSelf()) << "a timed buff";
     EXPECT_EQ(prefab->PushOffNum->Text(), "");
     EXPECT_EQ(prefab->PushOffTime->Text(), ViewHelp::GetTimeBySecondToHOrM(7200));
-    EXPECT_EQ(prefab->PushOffIcon->Object()->LocalPosition().x, 4.0f);
+    EXPECT_EQ(prefab->PushOffIcon->Object()->LocalPosition().x, iconX + 4.0f);
     events.FireNow(nullptr, RefreshPushOffGiftEventArgs::Create(&tiers[2], false, 0.0f));
     EXPECT_FALSE(prefab->PushOffLimit->Object()->ActiveSelf());
     EXPECT_EQ(prefab->PushOffNum->Text(), "X2");
     EXPECT_EQ(prefab->PushOffIcon->Sprite(), UIHelp::GetItemImageUrlById(3004));
-    EXPECT_EQ(prefab->PushOffIcon->Object()->LocalPosition().x, 0.0f);
+    EXPECT_EQ(prefab->PushOffIcon->Object()->LocalPosition().x, iconX);
     // Animated, the new face appears only once the old one has shrunk away.
     events.FireNow(nullptr, RefreshPushOffGiftEventArgs::Create(&tiers[3], true, 0.1f));
     Play(0.2f);

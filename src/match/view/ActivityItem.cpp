@@ -89,7 +89,7 @@ void ActivityItem::InitSprite(const std::string& name)
 {
     SceneObject* copy = ViewAssets::Resolve(obj);
     if (!copy) return;
-    spritePath = ViewAssets::Sprite(name.find('/') == std::string::npos ? "ActivityItem/" + name : name);
+    spritePath = ViewAssets::Sprite(name);
     SceneObject* icon = BoardEffectPool::Instance().SpawnSprite(spritePath, copy);
     icon->SetLocalPosition({0, 0, 0});
     if (auto* sprite = ViewAssets::SpriteOf(icon))

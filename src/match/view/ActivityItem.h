@@ -31,7 +31,7 @@ public:
     virtual ~ActivityItem() = default;
 
     void InitNum(int num);
-    // name: a marker picture under ActivityItem/ ("Red"), or another folder's ("TargetItem/icon_red").
+    // name: the picture by its folder ("ActivityItem/Red", "TargetItem/icon_red").
     virtual void InitSprite(const std::string& name);
     // The icon shows this sprite path instead (after InitSprite made the icon).
     virtual void InitSpriteAsset(const std::string& spritePath);

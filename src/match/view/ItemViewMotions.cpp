@@ -685,7 +685,7 @@ const char* ColorName(Constant::BoardColorType color)
     return names[c >= 0 && c <= 6 ? c : 0];
 }
 
-// The marker icons are named after the goal type ("ActivityItem/ExploderPlane").
+// The goals by name: the markers of the specials with a picture of their own are named so.
 const char* TargetName(Constant::LevelTargetType type)
 {
     static const char* names[] = {"BaseRed",
@@ -734,21 +734,26 @@ const char* TargetName(Constant::LevelTargetType type)
     return t >= 0 && t < static_cast<int>(std::size(names)) ? names[t] : "None";
 }
 
+std::string MarkerPicture(const char* name)
+{
+    return std::string("ActivityItem/") + name;
+}
+
 // A race's or a timed event's marker shows what was collected: the specials with a marker
 // picture of their own, else the goal's own icon, as the goal bar shows it.
 std::string GoalMarker(Constant::LevelTargetType type)
 {
     using T = Constant::LevelTargetType;
-    if (type == T::ExploderPlane || type == T::ExploderMagnet) return TargetName(type);
+    if (type == T::ExploderPlane || type == T::ExploderMagnet) return MarkerPicture(TargetName(type));
     if (const std::string* icon = FindInOrderedMap(Constant::TargetIconDic(), type)) return *icon;
-    return TargetName(type);
+    return MarkerPicture(TargetName(type));
 }
 } // namespace
 
 void ItemView::PlayActivityCollect(Constant::BoardColorType colorType, int num)
 {
     ActivityItem item(ViewAssets::Resolve(viewRoot));
-    item.Init(ColorName(colorType), num);
+    item.Init(MarkerPicture(ColorName(colorType)), num);
     item.SetPosition(Centre());
 }
 

@@ -60,11 +60,6 @@ std::string BlockerCandleHolderView::ColorName(BoardColorType color)
     }
 }
 
-std::string BlockerCandleHolderView::FlameBone(const std::string& candle)
-{
-    return candle; // each candle's flame stands on a bone of its name
-}
-
 bool BlockerCandleHolderView::IsLit(const std::string& candle) const
 {
     return std::find(litCandles.begin(), litCandles.end(), candle) != litCandles.end();
@@ -248,9 +243,9 @@ void BlockerCandleHolderView::AddFlame(Platform::SceneObjectId holderId, const F
     {
         if (child->Name() != candle) continue;
         SceneObject* flame = ViewAssets::Instantiate(ViewAssets::Particle(particle), child);
-        // on the candle's wick, wherever the candle's part has it
+        // on the candle's wick: each candle's part has a bone of the candle's name there
         flame->AddComponent<Platform::BoneFollower>()->SetTarget(child->GetComponent<Platform::SkeletonAnimation>(),
-                                                                 FlameBone(candle));
+                                                                 candle);
         list->push_back(flame->Id());
     }
 }

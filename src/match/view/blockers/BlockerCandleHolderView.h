@@ -38,8 +38,6 @@ public:
 
     // "red", "yellow", "blue", "green"; empty for other colours.
     static std::string ColorName(Constant::BoardColorType color);
-    // The bone its flame follows: the candle's own, on its wick.
-    static std::string FlameBone(const std::string& candle);
     bool IsLit(const std::string& candle) const;
     int LitCount() const { return lit; }
     const std::string& LastLitCandle() const { return lastLit; }

@@ -166,6 +166,58 @@ TEST_F(ShovelViewTest, BrownWearsThePurpleSkin)
     EXPECT_EQ(Shovel().Skeleton()->Skin(), "purple");
 }
 
+// A shovel shows the colour it collects: a piece of that colour either side of its count, the
+// same picture as the board's plain piece; an unresolved colour shows none.
+TEST_F(ShovelViewTest, ItsBladeShowsThePieceOfTheColourItCollects)
+{
+    struct Case
+    {
+        BoardColorType color;
+        const char* piece; // empty: no piece shown
+    };
+    const Case cases[] = {{BoardColorType::Red, "Base_1.png"},    {BoardColorType::Yellow, "Base_2.png"},
+                          {BoardColorType::Blue, "Base_3.png"},   {BoardColorType::Green, "Base_4.png"},
+                          {BoardColorType::Purple, "Base_5.png"}, {BoardColorType::Random, ""}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.piece);
+        BuildShovel(3, c.color, 1);
+        Run(1);
+        std::vector<Platform::MotionPart> parts;
+        Shovel().Skeleton()->Pose(parts);
+        int pieces = 0, others = 0;
+        for (const Platform::MotionPart& part : parts)
+        {
+            if (!part.art || part.art->find("/Base_") == std::string::npos) continue;
+            const bool own = *c.piece && part.art->ends_with(std::string("/") + c.piece);
+            pieces += own;
+            others += !own;
+        }
+        EXPECT_EQ(pieces, *c.piece ? 2 : 0);
+        EXPECT_EQ(others, 0);
+        view.reset();
+    }
+}
+
+// Catching a piece is a gulp: the shovel keeps its size through the whole chain, where the
+// default motion for a catch would shrink it out of sight.
+TEST_F(ShovelViewTest, ACatchKeepsTheShovelItsSize)
+{
+    BuildShovel(5, BoardColorType::Red, 1);
+    BlockerShovelView& shovel = Shovel();
+    shovel.RefreshText(5, 1);
+    float smallest = 10.0f;
+    std::vector<Platform::MotionPart> parts;
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        Run(1);
+        shovel.Skeleton()->Pose(parts);
+        for (const Platform::MotionPart& part : parts)
+            if (part.slot == 0) smallest = std::min({smallest, part.scale.x, part.scale.y, part.color.a});
+    }
+    EXPECT_GT(smallest, 0.9f);
+}
+
 TEST_F(ShovelViewTest, ArrivalsCountDownAndSwallowInOneChain)
 {
     BuildShovel(5, BoardColorType::Red, 1);

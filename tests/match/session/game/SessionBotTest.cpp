@@ -34,9 +34,9 @@ TEST(SessionBotTest, BotPlaysShippedLevelsToAnOutcome)
         uint64_t chain;
     };
     static constexpr File Files[] = {
-        {.name = "levelConfigA", .chain = 0xdd2f3cd5f593d45cull},
-        {.name = "levelConfigB", .chain = 0x1f61dce7bf7289dcull},
-        {.name = "levelConfigC", .chain = 0x3701422aa7200004ull},
+        {.name = "levelConfigA", .chain = 0xd7ba3ea6136e35d5ull},
+        {.name = "levelConfigB", .chain = 0x548bc1e668a14693ull},
+        {.name = "levelConfigC", .chain = 0x4104b88fc9a30b3eull},
         {.name = "levelConfigMax", .chain = 0x59fa5db3e8d4b6deull},
     };
     for (const File& file : Files)

@@ -1195,6 +1195,10 @@ namespace
 constexpr int UnlockSound = 62;
 constexpr const char* OpenButton = "Assets/GameMain/UI/UguiSprite/CommonBtns/noframe85%green_btn.png";
 constexpr const char* LockedButton = "Assets/GameMain/UI/UguiSprite/CommonBtns/noframe85%grey_btn.png";
+// The alpha of a locked chest's button and caption in a stalled chain.
+constexpr float LockedFade = 0.4f;
+// The line under the timer while the chain waits on a chest not sold here.
+constexpr const char* NotSoldLine = "Event_Notice_0003_10";
 
 // One "g_event_EndlessTreasure" event; a tracking failure is logged and the panel goes on.
 void TrackChest(const char* action, nlohmann::json more)
@@ -1289,7 +1293,6 @@ void ContinuousBoxesPanelPresenter::Init(const std::any& data)
         SetText(uiView->TitleText2, Localized("Event_Notice_0003_8"));
     else
         SetText(uiView->TitleText1, Localized("Event_Notice_0003_9"));
-    SetText(uiView->Des, Localized(m_Art.slogan));
     Fill();
     // The visible rows come in one after another.
     for (int p = 0; p < 3; ++p)
@@ -1469,6 +1472,15 @@ void ContinuousBoxesPanelPresenter::Fill()
         if (filled) FillRow(p, m_List[static_cast<size_t>(p)]);
         Show(rows[p], filled && p < 3);
     }
+    // The line under the timer says why a stalled chain never moves on, in place of the slogan.
+    SetText(uiView->Des, Localized(Stalled() ? NotSoldLine : m_Art.slogan));
+}
+
+bool ContinuousBoxesPanelPresenter::Stalled() const
+{
+    const auto next = std::find_if(m_List.begin(), m_List.end(),
+                                   [this](const TreasureChest& c) { return c.ChestOrder == m_Index + 1; });
+    return next != m_List.end() && next->ChestType != 0 && !SellsHere();
 }
 
 void ContinuousBoxesPanelPresenter::ChestClick(int place)
@@ -1748,9 +1760,20 @@ void ContinuousBoxesPanelPresenter::PaintBuyButton(int place, bool locked)
     // A chest nothing can buy here stays grey as it unlocks (its price set it so).
     const bool idle = buy[place] != nullptr && !buy[place]->Interactable();
     const bool grey = locked || idle;
-    if (image != nullptr) image->SetSprite(grey ? LockedButton : OpenButton);
+    // In a stalled chain a locked chest waits for good: its button fades back into the row, read
+    // as shut rather than as a grey button that might still take a tap.
+    const float alpha = locked && Stalled() ? LockedFade : 1.0f;
+    if (image != nullptr)
+    {
+        image->SetSprite(grey ? LockedButton : OpenButton);
+        Platform::Color c = image->GetColor();
+        image->SetColor({c.r, c.g, c.b, alpha});
+    }
     Platform::TextLabel* price[Places] = {v.Chest0Price, v.Chest1Price, v.Chest2Price, v.Chest3Price};
-    if (price[place] != nullptr) PaintPriceCaption(*price[place], grey);
+    if (price[place] == nullptr) return;
+    PaintPriceCaption(*price[place], grey);
+    Platform::Color c = price[place]->GetColor();
+    price[place]->SetColor({c.r, c.g, c.b, alpha});
 }
 
 void ContinuousBoxesPanelPresenter::PlayUnLockAnim(int place)

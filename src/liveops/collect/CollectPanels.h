@@ -202,6 +202,8 @@ public:
     // The lock of a place: shown or not, and its skeleton (none before the place was filled).
     bool LockShown(int place) const;
     Platform::SkeletonAnimation* LockSkeleton(int place) const;
+    // The chain waits on a chest nothing can buy here: the next one is paid and no store sells it.
+    bool Stalled() const;
     // A purchase result (the product key; 0 paid, 1 failed, 2 cancelled, other unknown).
     void BuyOver(int32_t productKey, int code);
 

@@ -258,6 +258,42 @@ TEST_F(ChestPanelTest, APaidChestNotSoldHereIsGreyAndItsLockAndCloseKeepClear)
     GetPlayerSeams().sellsHere = nullptr;
 }
 
+// A chain whose next chest is paid and not sold here never moves on: the line under the timer
+// says why and its locked chests fade back into their rows. A store, or a free next chest, keeps
+// the slogan and the locked chests' grey buttons whole.
+TEST_F(ChestPanelTest, AChainStalledOnAChestNotSoldHereSaysWhyAndItsLockedChestsFade)
+{
+    struct Case
+    {
+        bool sold;
+        int paidOrder;
+        bool stalled;
+    };
+    for (const Case c : {Case{false, 1, true}, Case{true, 1, false}, Case{false, 2, false}})
+    {
+        SCOPED_TRACE(testing::Message() << "sold " << c.sold << ", paid chest " << c.paidOrder);
+        GetPlayerSeams().sellsHere = [sold = c.sold] { return sold; };
+        Chain(5, 0, c.paidOrder);
+        Run(1.0f);
+        auto& v = *View();
+        EXPECT_EQ(panel->Stalled(), c.stalled);
+        EXPECT_EQ(v.Des->Text(), HudPanels::Localized(c.stalled ? "Event_Notice_0003_10" : "Event_Notice_0003_1"));
+        const auto alpha = [](Platform::Button* b)
+        { return b->Object()->GetComponent<Platform::SpriteRenderer>()->GetColor().a; };
+        EXPECT_EQ(alpha(v.Chest0BuyBtn), 1.0f) << "the next chest";
+        EXPECT_EQ(v.Chest0Price->GetColor().a, 1.0f);
+        for (auto [button, price] :
+             {std::pair{v.Chest1BuyBtn, v.Chest1Price}, std::pair{v.Chest2BuyBtn, v.Chest2Price}})
+        {
+            EXPECT_EQ(alpha(button) < 1.0f, c.stalled) << "a locked chest";
+            EXPECT_EQ(price->GetColor().a < 1.0f, c.stalled);
+        }
+        Framework::UGUI().CloseUI(UIName::ContinuousBoxesPanel);
+        Settle();
+    }
+    GetPlayerSeams().sellsHere = nullptr;
+}
+
 TEST_F(ChestPanelTest, ALockStandsStillUntilTheChestBeforeItIsTaken)
 {
     Chain(5, 0);

@@ -12,7 +12,7 @@ namespace Orvik::Level::RewardPills
 {
 namespace
 {
-struct Parts
+struct PillRects
 {
     Platform::RectTransform* pill;
     Platform::RectTransform* icon;
@@ -38,7 +38,7 @@ void PlaceAcross(Platform::RectTransform& element, float worldX)
     element.SetAnchoredPosition({at.x + shift, at.y});
 }
 
-float FigureWidth(const Parts& p)
+float FigureWidth(const PillRects& p)
 {
     return std::ceil(p.label->PreferredSize().x);
 }
@@ -46,26 +46,26 @@ float FigureWidth(const Parts& p)
 
 void Fit(const std::vector<RewardPill>& row)
 {
-    std::vector<Parts> parts;
+    std::vector<PillRects> rects;
     for (const RewardPill& r : row)
     {
-        Parts p{Rect(r.pill), Rect(r.icon), Rect(r.figure),
-                r.figure != nullptr ? r.figure->GetComponent<Platform::TextLabel>() : nullptr};
+        PillRects p{Rect(r.pill), Rect(r.icon), Rect(r.figure),
+                    r.figure != nullptr ? r.figure->GetComponent<Platform::TextLabel>() : nullptr};
         if (p.pill == nullptr || p.icon == nullptr || p.figure == nullptr || p.label == nullptr)
         {
             Platform::Log::Warning("won panel: a reward pill lacks its pill, icon or figure; it stays as laid out");
             continue;
         }
-        parts.push_back(p);
+        rects.push_back(p);
     }
-    if (parts.empty()) return;
+    if (rects.empty()) return;
     float width = 0.0f;
-    for (const Parts& p : parts)
+    for (const PillRects& p : rects)
         width = std::max(width, p.icon->Size().x + Spacing + FigureWidth(p) + 2 * Margin);
-    const float span = static_cast<float>(parts.size()) * width + static_cast<float>(parts.size() - 1) * RowGap;
-    for (size_t i = 0; i < parts.size(); ++i)
+    const float span = static_cast<float>(rects.size()) * width + static_cast<float>(rects.size() - 1) * RowGap;
+    for (size_t i = 0; i < rects.size(); ++i)
     {
-        const Parts& p = parts[i];
+        const PillRects& p = rects[i];
         const float height = p.pill->SizeDelta().y;
         p.pill->SetSizeDelta({width, height});
         p.pill->SetAnchoredPosition(

@@ -235,14 +235,14 @@ void MatchPassMainUIPresenter::ShowClaim(MatchSmallPrefab& r, bool free, bool on
     ShowNode(claim, on);
     if (claim == nullptr || tile == nullptr) return;
     Platform::SceneObject* side = tile->Object();
-    const std::vector<Platform::Component*> parts =
+    const std::vector<Platform::Component*> nodes =
         free ? std::vector<Platform::Component*>{r.iconl, r.numl, r.timel, r.Clockl}
              : std::vector<Platform::Component*>{r.iconr, r.numr, r.timer, r.Clockr};
-    // The holders of the parts, the tile's own children; each back where the layout put it.
+    // The holders of the nodes, the tile's own children; each back where the layout put it.
     std::vector<Platform::RectTransform*> holders;
-    for (Platform::Component* part : parts)
+    for (Platform::Component* node : nodes)
     {
-        Platform::SceneObject* o = part != nullptr ? part->Object() : nullptr;
+        Platform::SceneObject* o = node != nullptr ? node->Object() : nullptr;
         while (o != nullptr && o->Parent() != side)
             o = o->Parent();
         auto* rect = o != nullptr ? o->GetComponent<Platform::RectTransform>() : nullptr;
@@ -253,12 +253,12 @@ void MatchPassMainUIPresenter::ShowClaim(MatchSmallPrefab& r, bool free, bool on
         o->SetLocalScale(at->second.second);
     }
     if (!on) return;
-    // The band the shown parts cover, in the tile's space.
+    // The band the shown nodes cover, in the tile's space.
     float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
-    for (Platform::Component* part : parts)
+    for (Platform::Component* node : nodes)
     {
-        if (part == nullptr || !part->Object()->ActiveInHierarchy()) continue;
-        const auto* rect = part->Object()->GetComponent<Platform::RectTransform>();
+        if (node == nullptr || !node->Object()->ActiveInHierarchy()) continue;
+        const auto* rect = node->Object()->GetComponent<Platform::RectTransform>();
         if (rect == nullptr) continue;
         for (const Platform::Vector3& corner : rect->WorldCorners())
         {

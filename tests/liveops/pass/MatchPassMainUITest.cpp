@@ -200,7 +200,7 @@ TEST_F(MatchPassMainUITest, AClaimHasAButtonsRoomUnderItsReward)
         Platform::Component* tile;
         Platform::Component* claim;
         Platform::TextLabel* label;
-        std::vector<Platform::Component*> parts;
+        std::vector<Platform::Component*> nodes;
     };
     for (int o : {3, 4, 5})
     {
@@ -218,12 +218,12 @@ TEST_F(MatchPassMainUITest, AClaimHasAButtonsRoomUnderItsReward)
             const bool claim = o < 5;
             ASSERT_EQ(Active(side.claim), claim);
             float lowest = 1e9f;
-            for (Platform::Component* part : side.parts)
+            for (Platform::Component* node : side.nodes)
             {
-                if (part == nullptr || !part->Object()->ActiveInHierarchy()) continue;
-                const auto b = box(part);
+                if (node == nullptr || !node->Object()->ActiveInHierarchy()) continue;
+                const auto b = box(node);
                 EXPECT_TRUE(b[0] >= tile[0] && b[2] <= tile[2] && b[1] >= tile[1] && b[3] <= tile[3])
-                    << part->Object()->Name() << " leaves its tile";
+                    << node->Object()->Name() << " leaves its tile";
                 lowest = std::min(lowest, b[1]);
             }
             if (!claim)

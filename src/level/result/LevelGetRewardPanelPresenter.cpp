@@ -2,6 +2,7 @@
 
 #include "level/result/RewardListLayout.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Tween.h"
@@ -25,6 +26,7 @@ void LevelGetRewardPanelPresenter::Init(const std::any& data)
 {
     PresenterBase::Init(data);
     InitData();
+    ListenForTap();
     // InitUI closes a panel with nothing to show, which ends this presenter: nothing after it.
     if (uiView != nullptr) StartWonMotion(uiView->UIObj);
     InitUI();
@@ -39,6 +41,22 @@ void LevelGetRewardPanelPresenter::OnClose()
 {
     m_Lifetime.Reset();
     PresenterBase::OnClose();
+}
+
+// As the other reward panels without buttons: "Tap to continue" under the rewards, and a tap
+// anywhere, a moment after the panel came, closes it before its own time.
+void LevelGetRewardPanelPresenter::ListenForTap()
+{
+    if (uiView == nullptr || uiView->Mask == nullptr) return;
+    Platform::Engine* engine = &uiView->Mask->Object()->GetEngine();
+    m_OpenedAt = engine->Clock().Time();
+    auto alive = m_Lifetime.Token();
+    uiView->Mask->RemoveAllListeners();
+    uiView->Mask->AddListener(
+        [this, alive, engine]
+        {
+            if (!alive.expired() && engine->Clock().Time() - m_OpenedAt >= TapGuard) Close();
+        });
 }
 
 void LevelGetRewardPanelPresenter::InitData()

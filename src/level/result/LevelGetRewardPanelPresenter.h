@@ -1,7 +1,8 @@
 #pragma once
 // The reward list shown after the pack beside the add-moves offer was bought: the cells pop
 // up one after another in a triangle stack, hold, rise and fade, and the panel closes itself
-// when the first cell is done. No rewards (or no data): it closes at once.
+// when the first cell is done, or at a tap once TapGuard has passed. No rewards (or no data): it
+// closes at once.
 
 #include "config/datatable/SingleArrayItemRef.h"
 #include "platform/core/Lifetime.h"
@@ -31,7 +32,10 @@ public:
     void SetMaskType(Defines::UIMaskType type) override;
     void OnClose() override;
 
+    static constexpr float TapGuard = 1.0f / 6.0f; // seconds before a tap closes the panel
+
 private:
+    void ListenForTap();
     void InitData();
     void InitUI();
     void FitStack(int rewardCount);
@@ -39,6 +43,7 @@ private:
     GameMain::UGUI::LevelGetRewardPanel* uiView = nullptr;
     std::vector<SingleArrayItemInfoRef> _singleArrayItemInfoRefs;
     Platform::Lifetime m_Lifetime;
+    double m_OpenedAt = 0; // the engine's clock as the panel opened
     // The stack's root, the ribbon and the title as laid out: a reopened panel starts from them.
     struct Placed
     {

@@ -7,6 +7,7 @@
 #include "level/panels/hud/BuyPropModel.h"
 #include "level/panels/hud/GameViewBoardEvents.h"
 #include "level/result/PassLevelExit.h"
+#include "level/result/RewardPills.h"
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
@@ -66,6 +67,9 @@ void MaxPassLevelPanelPresenter::InitView()
     const std::string cupKey = PassLevelRules::LeagueCupKey(difficulty);
     const std::string cups = cupKey.empty() || !SEAM(S(), basicValue).Ready() ? std::string() : S().basicValue(cupKey);
     SetText(uiView->CupNum, PassLevelRules::CupText(cups, SEAM(S(), leagueDouble).Or(false)));
+    RewardPills::Fit(
+        {RewardPills::PillOf(uiView->UIObj, "_Panel/_ExitBtn/CoinPngPill", uiView->CoinPng, uiView->Num),
+         RewardPills::PillOf(uiView->UIObj, "_Panel/_ExitBtn/FishPngPill", uiView->FishPng, uiView->CupNum)});
     PlaceWinner(m_Girl, uiView->Star != nullptr ? uiView->Star->Object() : nullptr,
                 {"MaxPassLevel", "2", "appear_cake", "idle_cake"}, PanelOrder(uiView->GetObject()));
     m_Show.Play(uiView->GetObject(), {}, {}, [] { LevelPanels::PlaySound(68); });

@@ -8,6 +8,7 @@
 #include "level/panels/hud/BuyPropModel.h"
 #include "level/panels/hud/GameViewBoardEvents.h"
 #include "level/result/PassLevelExit.h"
+#include "level/result/RewardPills.h"
 #include "match/view/ViewAssets.h"
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
@@ -98,6 +99,7 @@ void PassLevelPanelPresenter::InitView()
     SetCounter(uiView->TaskNum, PassLevelRules::GoldStart(taskCoin, bonusTask));
     SetText(uiView->task, std::to_string(bonusTask));
     SetText(uiView->Num, std::to_string(bonusCoin));
+    FitPills();
     const PassLevelRules::Dress dress = PassLevelRules::DressFor(SEAM(S(), levelDifficulty).Or(std::nullopt));
     // The counter runs from the wallet before the win up to the balance once the coins land.
     SetCounter(uiView->GoldNum, PassLevelRules::GoldStart(coins, bonusCoin));
@@ -110,6 +112,14 @@ void PassLevelPanelPresenter::InitView()
         [](int64_t v) { return CoinCounter(v).text; }, [] { LevelPanels::PlaySound(68); });
     // The appear animation has no clip yet, so the exit is live at once.
     SetExitInteractable(true);
+}
+
+void PassLevelPanelPresenter::FitPills() const
+{
+    if (uiView == nullptr) return;
+    RewardPills::Fit(
+        {RewardPills::PillOf(uiView->UIObj, "_Panel/_ExitBtn/CoinPngPill", uiView->CoinPng, uiView->Num),
+         RewardPills::PillOf(uiView->UIObj, "_Panel/_ExitBtn/FishPngPill", uiView->FishPng, uiView->task)});
 }
 
 void PassLevelPanelPresenter::ExitGameScene()
@@ -160,7 +170,9 @@ void PassLevelPanelPresenter::PlayVideo()
         services.Credit = [](int coins) { SEAM(GetLevelScreenServices(), creditCoins)(coins); };
         services.ShowNum = [this](int shown)
         {
-            if (uiView != nullptr) SetText(uiView->Num, std::to_string(shown));
+            if (uiView == nullptr) return;
+            SetText(uiView->Num, std::to_string(shown));
+            FitPills();
         };
         services.SetExitInteractable = [this](bool on)
         {

@@ -41,6 +41,8 @@ protected:
 private:
     bool checkAdvertisementOpen();
     void InitView();
+    // Fits the reward pills round their figures (again once the doubled coins show).
+    void FitPills() const;
 
     GameMain::UGUI::PassLevelPanel* uiView = nullptr;
     std::unique_ptr<PassLevelRules::CoinDoubling> m_Doubling;

@@ -6,6 +6,7 @@
 #include "level/panels/LevelScreenServices.h"
 #include "level/panels/hud/BuyPropModel.h"
 #include "level/panels/hud/GameViewBoardEvents.h"
+#include "level/result/RewardPills.h"
 #include "platform/core/Log.h"
 #include "platform/core/SeamAudit.h"
 #include "platform/engine/Button.h"
@@ -67,6 +68,7 @@ void PassMiniGamePresenter::InitUI()
     if (uiView == nullptr) return;
     SetText(uiView->GoldNum, CoinCounter(Coins() - r).text);
     SetText(uiView->Num, std::to_string(r));
+    RewardPills::Fit({RewardPills::PillOf(uiView->UIObj, "_Panel/_ExitBtn/CoinPngPill", uiView->CoinPng, uiView->Num)});
     m_Show.Play(
         uiView->GetObject(), {{uiView->GoldNum, Coins() - r, Coins()}}, [](int64_t v) { return CoinCounter(v).text; },
         [] { LevelPanels::PlaySound(68); });

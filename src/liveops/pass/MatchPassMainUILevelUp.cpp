@@ -281,10 +281,10 @@ void MatchPassMainUIPresenter::BarAni(int lastProgress, int curProgress, bool is
                                     for (int o = lastProgress; o < curProgress; ++o)
                                         if (MatchSmallPrefab* reached = rowAt(o))
                                         {
-                                            Show(reached->claiml, running && model.CanReceiveReward(o, true));
+                                            ShowClaim(*reached, true, running && model.CanReceiveReward(o, true));
                                             if (model.GetBattlePassIsVIP())
-                                                Show(reached->claimr,
-                                                     running && o > 0 && model.CanReceiveReward(o, false));
+                                                ShowClaim(*reached, false,
+                                                          running && o > 0 && model.CanReceiveReward(o, false));
                                         }
                                 });
         },

@@ -18,7 +18,9 @@
 #include "platform/framework/EventComponent.h"
 #include "ui/core/PresenterBase.h"
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Platform
@@ -156,6 +158,12 @@ private:
         Platform::Component* mark = nullptr;
     };
     static constexpr float NameWidth = 140.0f;
+    // Shows or hides a side's Claim. A side with its Claim shows its reward (picture, figure and
+    // clock line) in the band over the button, shrunk where it is taller than the band, so the
+    // button has its full height under it; without, the reward stands where the layout put it.
+    void ShowClaim(GameMain::UGUI::MatchSmallPrefab& row, bool free, bool on);
+    static constexpr float ClaimGap = 4.0f;  // between the reward and its Claim
+    static constexpr float TileInset = 4.0f; // between the reward and its tile's top
     void ResetItem(GameMain::UGUI::MatchSmallPrefab& row);
     // A side's first reward (or the level's own picture) on its icon, count or duration.
     void FillSide(const RewardNodes& nodes, const LocalServer::ItemCells& reward, const std::string& picture);
@@ -182,6 +190,9 @@ private:
     std::vector<Platform::Tween> m_CoinTweens; // outlive the chain's end; stopped at close
     std::vector<Platform::SceneObjectId> m_Coins;
     std::vector<Platform::SceneObjectId> m_Gifts;
+    // Where the layout puts each holder of a side's reward (by name: every row is one template's
+    // copy), read from the first row bound, to which a side without its Claim goes back.
+    std::map<std::string, std::pair<Platform::Vector2, Platform::Vector3>> m_RewardPlaces;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 

@@ -210,9 +210,9 @@ void MatchPassMainUIPresenter::BindRow(MatchSmallPrefab& r, int o)
                                           static_cast<float>(std::max(m.GetBattleLevelNum(o, 0), 1))
                                     : 0.0f);
     const bool running = !acrossCycle;
-    Show(r.claiml, running && reached && row.free.claimable);
+    ShowClaim(r, true, running && reached && row.free.claimable);
     Show(r.Checkl, running && reached && !m.CanReceiveReward(o, true));
-    Show(r.claimr, running && reached && o > 0 && row.vip.claimable);
+    ShowClaim(r, false, running && reached && o > 0 && row.vip.claimable);
     Show(r.Checkr, running && reached && o > 0 && vip && !m.CanReceiveReward(o, false));
     Show(r.NumBg1, !reached);
     if (r.NumBtn != nullptr) r.NumBtn->SetInteractable(!reached);
@@ -226,6 +226,65 @@ void MatchPassMainUIPresenter::BindRow(MatchSmallPrefab& r, int o)
     OnClick(r.Left, [this, &r, o] { TapFree(r, o); });
     OnClick(r.NumBtn, [this, &r, o] { TapNumber(r, o); });
     OnClick(r.Right, [this, &r, o] { TapVip(r, o); });
+}
+
+void MatchPassMainUIPresenter::ShowClaim(MatchSmallPrefab& r, bool free, bool on)
+{
+    Platform::Component* claim = free ? static_cast<Platform::Component*>(r.claiml) : r.claimr;
+    Platform::Component* tile = free ? static_cast<Platform::Component*>(r.Left) : r.Right;
+    ShowNode(claim, on);
+    if (claim == nullptr || tile == nullptr) return;
+    Platform::SceneObject* side = tile->Object();
+    const std::vector<Platform::Component*> nodes =
+        free ? std::vector<Platform::Component*>{r.iconl, r.numl, r.timel, r.Clockl}
+             : std::vector<Platform::Component*>{r.iconr, r.numr, r.timer, r.Clockr};
+    // The holders of the nodes, the tile's own children; each back where the layout put it.
+    std::vector<Platform::RectTransform*> holders;
+    for (Platform::Component* node : nodes)
+    {
+        Platform::SceneObject* o = node != nullptr ? node->Object() : nullptr;
+        while (o != nullptr && o->Parent() != side)
+            o = o->Parent();
+        auto* rect = o != nullptr ? o->GetComponent<Platform::RectTransform>() : nullptr;
+        if (rect == nullptr || std::find(holders.begin(), holders.end(), rect) != holders.end()) continue;
+        holders.push_back(rect);
+        const auto at = m_RewardPlaces.try_emplace(o->Name(), rect->AnchoredPosition(), o->LocalScale()).first;
+        rect->SetAnchoredPosition(at->second.first);
+        o->SetLocalScale(at->second.second);
+    }
+    if (!on) return;
+    // The band the shown nodes cover, in the tile's space.
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    for (Platform::Component* node : nodes)
+    {
+        if (node == nullptr || !node->Object()->ActiveInHierarchy()) continue;
+        const auto* rect = node->Object()->GetComponent<Platform::RectTransform>();
+        if (rect == nullptr) continue;
+        for (const Platform::Vector3& corner : rect->WorldCorners())
+        {
+            const Platform::Vector3 p = side->InverseTransformPoint(corner);
+            left = std::min(left, p.x), right = std::max(right, p.x);
+            bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+        }
+    }
+    const auto* tileRect = side->GetComponent<Platform::RectTransform>();
+    const auto* claimRect = claim->Object()->GetComponent<Platform::RectTransform>();
+    if (top <= bottom || tileRect == nullptr || claimRect == nullptr) return;
+    const float roomBottom = side->InverseTransformPoint(claimRect->WorldCorners()[1]).y + ClaimGap;
+    const float roomTop = tileRect->GetRect().y + tileRect->GetRect().height - TileInset;
+    if (roomTop <= roomBottom) return;
+    const float scale = std::min(1.0f, (roomTop - roomBottom) / (top - bottom));
+    const float middleX = (left + right) / 2, middleY = (bottom + top) / 2, toY = (roomBottom + roomTop) / 2;
+    for (Platform::RectTransform* holder : holders)
+    {
+        Platform::SceneObject* o = holder->Object();
+        const Platform::Vector3 at = o->LocalPosition();
+        const Platform::Vector2 want{middleX + scale * (at.x - middleX), toY + scale * (at.y - middleY)};
+        const Platform::Vector2 anchored = holder->AnchoredPosition();
+        holder->SetAnchoredPosition({anchored.x + want.x - at.x, anchored.y + want.y - at.y});
+        const Platform::Vector3 s = o->LocalScale();
+        o->SetLocalScale({s.x * scale, s.y * scale, s.z});
+    }
 }
 
 void MatchPassMainUIPresenter::ResetItem(MatchSmallPrefab& r)
@@ -412,7 +471,7 @@ void MatchPassMainUIPresenter::RefreshVipState()
         Platform::SceneObject* cell = LaidOutCell(o + 1);
         auto* r = cell != nullptr ? cell->GetComponent<MatchSmallPrefab>() : nullptr;
         if (r == nullptr) continue;
-        if (o < seen && !m.AcrossCycle()) Show(r->claimr, o > 0 && m.CanReceiveReward(o, false));
+        if (o < seen && !m.AcrossCycle()) ShowClaim(*r, false, o > 0 && m.CanReceiveReward(o, false));
         if (o > 0 && r->Lock != nullptr && r->Lock->Object() != nullptr && r->Lock->Object()->ActiveSelf())
             PlayLock(r->Lock, "open");
     }

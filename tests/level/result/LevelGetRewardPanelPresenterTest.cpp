@@ -1,7 +1,9 @@
 #include "level/result/LevelGetRewardPanelPresenter.h"
 
 #include "level/result/FailPanelSeams.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/UIFixture.h"
 #include "ui/generated/UIViews.h"
@@ -209,6 +211,39 @@ TEST_F(LevelGetRewardPanelPresenterTest, EveryRowOfRewardsRestsUnderTheRibbonOnT
         }
         EXPECT_NEAR((bottom + top) / 2, (rays[0].y + rays[2].y) / 2, (rays[2].y - rays[0].y) * 0.02f);
         UI().CloseUI(UIName::LevelGetRewardPanel);
+        Settle();
+    }
+}
+
+// The panel says how to go on, as the other reward panels without buttons do: one "Tap to
+// continue" under every reward, and a tap, once the panel has stood a moment, closes it.
+TEST_F(LevelGetRewardPanelPresenterTest, TapToContinueStandsUnderTheRewardsAndATapClosesThePanel)
+{
+    for (const int n : {1, 3, 9})
+    {
+        SCOPED_TRACE(std::to_string(n) + " rewards");
+        Open(UIName::LevelGetRewardPanel, UIConfig::UILayer::Panel, {}, Rewards(n));
+        auto* presenter = UI().GetUIPresenter<LevelGetRewardPanelPresenter>(UIName::LevelGetRewardPanel);
+        ASSERT_NE(presenter, nullptr);
+        auto* view = dynamic_cast<GameMain::UGUI::LevelGetRewardPanel*>(presenter->GetView());
+        ASSERT_TRUE(view->ExitText != nullptr && view->Mask != nullptr);
+        EXPECT_TRUE(view->ExitText->Object()->ActiveInHierarchy());
+        EXPECT_EQ(view->ExitText->Text(), "General.Tip.Tap_to_Continue");
+        view->Mask->Press(); // the tap that may have closed what came before
+        Engine().RunFrames(1);
+        EXPECT_TRUE(UI().IsOpenView(UIName::LevelGetRewardPanel)) << "a tap at once";
+        // every cell popped out, none risen yet
+        const double start = Engine().Clock().Time();
+        while (Engine().Clock().Time() - start < 0.1 * (n - 1) + 0.5833)
+            Engine().RunFrames(1);
+        const float cue = view->ExitText->Object()->GetComponent<Platform::RectTransform>()->WorldCorners()[2].y;
+        Platform::SceneObject* fly = view->FlyRoot->Object();
+        for (int i = 0; i < fly->ChildCount(); ++i)
+            EXPECT_GT(fly->Child(i)->GetComponent<Platform::RectTransform>()->WorldCorners()[0].y, cue)
+                << "cell " << fly->Child(i)->Name() << " over the cue";
+        view->Mask->Press();
+        Engine().RunFrames(2);
+        EXPECT_FALSE(UI().IsOpenView(UIName::LevelGetRewardPanel)) << "a tap after a moment";
         Settle();
     }
 }

@@ -174,6 +174,74 @@ TEST_F(MatchPassMainUITest, TheTrackOpensOnTheRowLastSeenWithTheBarsOnIt)
     EXPECT_NEAR(fill[2].x - fill[0].x, (trackWidth - 10.0f) / 2, 2.0f);
 }
 
+// A reached row's Claim is a button of its own height under the reward: the reward's picture,
+// figure and clock line stand in the tile over it, clear of it, and a row without its Claim
+// shows its reward where the layout put it.
+TEST_F(MatchPassMainUITest, AClaimHasAButtonsRoomUnderItsReward)
+{
+    std::vector<LocalServer::IslandpassRow> rows;
+    for (int32_t level = 1; level <= 81; ++level)
+        rows.push_back({0,
+                        level,
+                        {SingleArrayItemInfoRef(std::string_view(level % 2 == 0 ? "2001,1,3600" : "1001,50"))},
+                        {SingleArrayItemInfoRef(std::string_view("3002,1"))},
+                        10});
+    model->SetIslandpassRows(rows);
+    Record(45, 45, true); // level 5: rows 0 to 3 reached and claimable on both sides
+    MatchPassMainUIPresenter& panel = OpenPanel();
+    const auto box = [](Platform::Component* c)
+    {
+        const auto corners = c->Object()->GetComponent<Platform::RectTransform>()->WorldCorners();
+        return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    struct Side
+    {
+        const char* name;
+        Platform::Component* tile;
+        Platform::Component* claim;
+        Platform::TextLabel* label;
+        std::vector<Platform::Component*> nodes;
+    };
+    for (int o : {3, 4, 5})
+    {
+        SCOPED_TRACE("row " + std::to_string(o));
+        MatchSmallPrefab* r = Row(panel, o);
+        ASSERT_NE(r, nullptr);
+        for (const Side& side :
+             {Side{"free", r->Left, r->claiml, r->claimlTex, {r->iconl, r->numl, r->timel, r->Clockl}},
+              Side{"vip", r->Right, r->claimr, r->claimrTex, {r->iconr, r->numr, r->timer, r->Clockr}}})
+        {
+            SCOPED_TRACE(side.name);
+            const auto tile = box(side.tile);
+            const float scale =
+                (tile[2] - tile[0]) / side.tile->Object()->GetComponent<Platform::RectTransform>()->Size().x;
+            const bool claim = o < 5;
+            ASSERT_EQ(Active(side.claim), claim);
+            float lowest = 1e9f;
+            for (Platform::Component* node : side.nodes)
+            {
+                if (node == nullptr || !node->Object()->ActiveInHierarchy()) continue;
+                const auto b = box(node);
+                EXPECT_TRUE(b[0] >= tile[0] && b[2] <= tile[2] && b[1] >= tile[1] && b[3] <= tile[3])
+                    << node->Object()->Name() << " leaves its tile";
+                lowest = std::min(lowest, b[1]);
+            }
+            if (!claim)
+            {
+                EXPECT_FLOAT_EQ(
+                    r->iconl->Object()->Parent()->GetComponent<Platform::RectTransform>()->AnchoredPosition().y, 12.0f)
+                    << "the layout's place";
+                continue;
+            }
+            const auto button = box(side.claim);
+            EXPECT_GE((button[3] - button[1]) / scale, 44.0f) << "a button's height";
+            EXPECT_GE((button[2] - button[0]) / scale, 160.0f);
+            EXPECT_GE(side.label->FontSize(), 32) << "the type scale's button step";
+            EXPECT_GE(lowest, button[3]) << "the reward stands clear over its Claim";
+        }
+    }
+}
+
 TEST_F(MatchPassMainUITest, ALevelUpFlashesTheBadgeMovesTheBarsWithTheListAndShowsTheNewClaims)
 {
     Record(28, 43); // level 3 with 8 of 10 to level 5 with 3 of 10: three fills

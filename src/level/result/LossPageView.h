@@ -40,6 +40,16 @@ inline void PulseFill(Platform::SpriteRenderer* fill)
         .SetTarget(object->Id());
 }
 
+// A count the level has collected, with the word that says so: a bare number beside
+// an icon reads as a goal.
+inline std::string CollectedCount(int count)
+{
+    std::string text = Localized("Level.Loss_Collected");
+    const auto at = text.find("{0}");
+    if (at == std::string::npos) return std::to_string(count);
+    return text.replace(at, 3, std::to_string(count));
+}
+
 template <class View> void FillLossPage(View& view, const LossPage& page, const LossFigures& figures)
 {
     if (view.Tip != nullptr) view.Tip->SetText(Localized(page.TipKey));
@@ -59,7 +69,7 @@ template <class View> void FillLossPage(View& view, const LossPage& page, const 
     if (page.ShowsPushOff)
     {
         if (view.LossGold != nullptr && !figures.PushOffIcon.empty()) view.LossGold->SetSprite(figures.PushOffIcon);
-        if (view.lossGoldText != nullptr) view.lossGoldText->SetText(std::to_string(figures.PushOffCount));
+        if (view.lossGoldText != nullptr) view.lossGoldText->SetText(CollectedCount(figures.PushOffCount));
     }
     if (page.ShowsShip)
     {
@@ -69,7 +79,7 @@ template <class View> void FillLossPage(View& view, const LossPage& page, const 
     if (page.ShowsChef)
     {
         if (view.LossGoldTwo != nullptr) view.LossGoldTwo->SetSprite("Assets/GameMain/Sprites/Item/icon24.png");
-        if (view.lossGoldTextTwo != nullptr) view.lossGoldTextTwo->SetText(std::to_string(figures.ChefCount));
+        if (view.lossGoldTextTwo != nullptr) view.lossGoldTextTwo->SetText(CollectedCount(figures.ChefCount));
     }
 }
 

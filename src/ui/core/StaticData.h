@@ -52,9 +52,9 @@ struct StaticData
     static constexpr std::array<const char*, 4> GameViewArt = {
         ORVIK_UI "GamePlay/Hammer.png", ORVIK_UI "GamePlay/Dart.png", ORVIK_UI "GamePlay/Boxing_Glove.png",
         ORVIK_UI "GamePlay/Refresh.png"};
-    static constexpr std::array<const char*, 3> OutOfMoveBg = {ORVIK_UI "CommonFrames/SysFrame28.png",
-                                                               ORVIK_UI "CommonFrames/SysFrame29.png",
-                                                               ORVIK_UI "CommonFrames/SysFrame30.png"};
+    static constexpr std::array<const char*, 3> OutOfMoveBg = {ORVIK_UI "Level/OutOfMovesRibbon0.png",
+                                                               ORVIK_UI "Level/OutOfMovesRibbon1.png",
+                                                               ORVIK_UI "Level/OutOfMovesRibbon2.png"};
     static constexpr std::array<const char*, 13> OutLineItems = {
         ORVIK_SP "EndlessTreasureItem/icon1.png",  ORVIK_SP "EndlessTreasureItem/icon5.png",
         ORVIK_SP "EndlessTreasureItem/icon6.png",  ORVIK_SP "EndlessTreasureItem/icon7.png",

@@ -1,4 +1,5 @@
 #include "platform/engine/Engine.h"
+#include "platform/engine/LineBreak.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
@@ -20,6 +21,24 @@ namespace Orvik
 {
 namespace
 {
+using Dictionary = std::map<std::string, std::pair<std::string, std::string>>; // key -> English, Chinese
+
+Dictionary ShippedDictionary()
+{
+    Dictionary dictionary;
+    std::ifstream keys(std::filesystem::path(ORVIK_CONTENT_DIR) / "i18n" / "keys.tsv");
+    for (std::string line; std::getline(keys, line);)
+    {
+        std::istringstream cells(line);
+        std::string key, english, chinese;
+        std::getline(cells, key, '\t');
+        std::getline(cells, english, '\t');
+        std::getline(cells, chinese, '\t');
+        dictionary[key] = {english, chinese};
+    }
+    return dictionary;
+}
+
 class UILayoutBuildTest : public Testing::UIFixture
 {
 protected:
@@ -328,7 +347,7 @@ TEST_F(UILayoutBuildTest, TheTaskTabsCaptionsStandAboveTheirUnderlines)
 }
 
 // The race's lanes use the width of the screen: the names stand clear of the left edge, the
-// finish line in the right part, and the leader's trophy between the line and the right edge.
+// finish line on the right side, and the leader's trophy at the line, short of the right edge.
 TEST_P(UILayoutCanvasTest, TheRaceLanesSpanTheScreen)
 {
     const float width = static_cast<float>(GetParam().x);
@@ -354,11 +373,48 @@ TEST_P(UILayoutCanvasTest, TheRaceLanesSpanTheScreen)
     // a lane stands in the panel's content, centred as the panel lays its rows
     row->SetParent(panel->FindDeep("_Content"), false);
     const auto finish = pixels(line);
-    EXPECT_GE(finish.first, width * 0.7f) << "the finish line in the right part of the screen";
+    // right of the line, the trophy and its prize card
+    EXPECT_GE(finish.first, width * 0.65f) << "the finish line on the screen's right side";
     EXPECT_GE(pixels(row->FindDeep("_nameBg")).first, 16.0f);
     const auto trophy = pixels(row->FindDeep("_First"));
     EXPECT_GE(trophy.first, finish.second) << "the trophy beyond the finish line";
+    EXPECT_LE(trophy.first - finish.second, 16.0f * scale) << "the trophy stands at the line, not apart from it";
     EXPECT_LE(trophy.second, width - 4.0f);
+}
+
+// The race's subtitle wraps in balance in both languages: on one line, or on two whose last
+// holds a third of the first's width at least (no word left alone under the rest).
+TEST_P(UILayoutCanvasTest, TheRaceSubtitleWrapsWithoutALoneWord)
+{
+    const UILayout* layout =
+        UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/CompetitiveStreak/SailingRacePanel.prefab");
+    ASSERT_NE(layout, nullptr);
+    Platform::SceneObject* panel = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
+    ASSERT_NE(panel, nullptr);
+    Platform::SceneObject* subtitle = panel->FindDeep("_TextMatchTip");
+    ASSERT_NE(subtitle, nullptr);
+    const float scale = panel->GetComponent<Platform::Canvas>()->ScaleFactor();
+    const auto* label = subtitle->GetComponent<Platform::TextLabel>();
+    const float width = subtitle->GetComponent<Platform::RectTransform>()->Size().x * scale;
+    const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(label->FontSize()) * scale)));
+    const auto measure = [size](const std::string& line) { return Platform::MeasureTextLayout(line, size).x; };
+    const Dictionary dictionary = ShippedDictionary();
+    // the running race's line and the two of a race that is over
+    for (const char* key : {"Sailing.Race.Tip", "Sailing.Race.Tip_5_1", "Sailing.Race.Tip_5_2"})
+    {
+        const auto found = dictionary.find(key);
+        ASSERT_NE(found, dictionary.end()) << key;
+        for (const std::string& text : {found->second.first, found->second.second})
+        {
+            std::vector<std::string> lines;
+            std::istringstream broken(Platform::BreakLines(text, width, measure));
+            for (std::string line; std::getline(broken, line);)
+                lines.push_back(line);
+            ASSERT_FALSE(lines.empty()) << text;
+            EXPECT_LE(lines.size(), 2u) << text;
+            if (lines.size() > 1) EXPECT_GE(measure(lines.back()) * 3.0f, measure(lines.front())) << text;
+        }
+    }
 }
 
 // A text stands on its plate with clear space round it: its box keeps 8 pixels inside the plate
@@ -366,17 +422,7 @@ TEST_P(UILayoutCanvasTest, TheRaceLanesSpanTheScreen)
 // to the plate's edge.
 TEST_P(UILayoutCanvasTest, TextsKeepClearOfTheirPlatesEdges)
 {
-    std::map<std::string, std::pair<std::string, std::string>> dictionary; // key -> English, Chinese
-    std::ifstream keys(std::filesystem::path(ORVIK_CONTENT_DIR) / "i18n" / "keys.tsv");
-    for (std::string line; std::getline(keys, line);)
-    {
-        std::istringstream cells(line);
-        std::string key, english, chinese;
-        std::getline(cells, key, '\t');
-        std::getline(cells, english, '\t');
-        std::getline(cells, chinese, '\t');
-        dictionary[key] = {english, chinese};
-    }
+    const Dictionary dictionary = ShippedDictionary();
     const struct
     {
         const char* panel;

@@ -1,6 +1,7 @@
 #include "cutscene/ui/DramaPreviewUIPresenter.h"
 
 #include "config/datatable/DataTableUtility.h"
+#include "config/datatable/rows/DRChapter.h"
 #include "config/datatable/rows/DRFurnituregroup.h"
 #include "config/datatable/rows/DRMapskin.h"
 #include "config/datatable/rows/DRStory.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/framework/DataTableComponent.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/PresenterRegistry.h"
 #include "ui/generated/UIBinders.h"
@@ -81,21 +83,37 @@ void Place(Platform::SceneObject* o, Platform::Vector2 at)
         o->SetLocalPosition({at.x, at.y, 0.0f});
 }
 
-// A story file's title: the name of the task that plays it (the story table's ResID is the file's
-// stem), in the player's language; empty for a file no task plays (a developer's own script).
-std::string StoryTitle(const std::string& file)
+std::string InPlayersLanguage(const std::string& key)
+{
+    return Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(key) : key;
+}
+
+// The name of a chapter as its task panel shows it, from its first row; empty for none.
+std::string ChapterName(int chapter)
+{
+    Platform::DataTableComponent* store = Framework::HasDataTable();
+    const auto* table = store != nullptr ? store->GetDataTable<DRChapter>() : nullptr;
+    if (table != nullptr)
+        for (const DRChapter* row : table->GetAllDataRows())
+            if (row->Chapter() == chapter && !row->NameKey().empty()) return InPlayersLanguage(row->NameKey());
+    return {};
+}
+
+// A story file as a player knows it: the name of the task that plays it (the story table's
+// ResID is the file's stem) and the chapter that task belongs to, in the player's language;
+// empty for a file no task plays (a developer's own script).
+DramaPreviewUIPresenter::StoryLabel LabelOf(const std::string& file)
 {
     const std::string stem = std::filesystem::path(file).stem().string();
     for (const DRTask* task : DataTableUtility::GetAllTaskData())
         if (const DRStory* story = task != nullptr ? DataTableUtility::GetDRStoryById(task->StoryID()) : nullptr)
             if (story->ResID() == stem && !task->Name().empty())
-                return Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(task->Name())
-                                                               : task->Name();
+                return {InPlayersLanguage(task->Name()), ChapterName(task->ChapterID())};
     return {};
 }
 
-// How far a story row's title stands over the row's middle, its file's name under it (the
-// row's layout lays it there; a row with no title centres the file's name).
+// How far a story row's title stands over the row's middle, its chapter under it (the row's
+// layout lays it there; a row with no second line centres its title).
 constexpr float TitleRise = 12.0f;
 
 // The buttons' "off" grey.
@@ -179,9 +197,9 @@ void DramaPreviewUIPresenter::ShowListBtnClick()
 {
     _currentSelect = -1;
     _fileList = CurrentPreviewFiles() != nullptr ? CurrentPreviewFiles()->List() : std::vector<std::string>{};
-    m_Titles.clear();
+    m_Labels.clear();
     for (const std::string& file : _fileList)
-        m_Titles.push_back(StoryTitle(file));
+        m_Labels.push_back(LabelOf(file));
     if (m_List != nullptr) m_List->ShowList(static_cast<int>(_fileList.size()));
     SetPlayable(false);
     m_StoriesBehind = false;
@@ -207,19 +225,20 @@ void DramaPreviewUIPresenter::LoopScroll(Platform::SceneObject* cell, int positi
     auto* row = cell != nullptr ? cell->GetComponent<GameMain::UGUI::DramaPreviewItemPrefab>() : nullptr;
     const int index = position - 1;
     if (row == nullptr || index < 0 || index >= static_cast<int>(_fileList.size())) return;
-    // The story's title over its file's name; a file no task plays shows its name alone, centred.
-    const std::string& file = _fileList[static_cast<size_t>(index)];
-    const std::string title = static_cast<size_t>(index) < m_Titles.size() ? m_Titles[static_cast<size_t>(index)] : "";
+    // The story's title over its chapter; a file no task plays shows its name alone, centred.
+    const size_t at = static_cast<size_t>(index);
+    const StoryLabel label = at < m_Labels.size() ? m_Labels[at] : StoryLabel{};
+    const std::string under = label.title.empty() ? std::string() : label.chapter;
     if (row->Name != nullptr)
     {
-        row->Name->SetText(title.empty() ? file : title);
+        row->Name->SetText(label.title.empty() ? _fileList[at] : label.title);
         if (auto* rect = row->Name->Object()->GetComponent<Platform::RectTransform>())
-            rect->SetAnchoredPosition({rect->AnchoredPosition().x, title.empty() ? 0.0f : TitleRise});
+            rect->SetAnchoredPosition({rect->AnchoredPosition().x, under.empty() ? 0.0f : TitleRise});
     }
-    if (row->File != nullptr)
+    if (row->Chapter != nullptr)
     {
-        row->File->SetText(title.empty() ? std::string() : file);
-        row->File->Object()->SetActive(!title.empty());
+        row->Chapter->SetText(under);
+        row->Chapter->Object()->SetActive(!under.empty());
     }
     if (row->Check != nullptr && row->Check->Object() != nullptr)
         row->Check->Object()->SetActive(index == _currentSelect);

@@ -44,6 +44,14 @@ public:
     // What a furniture row shows: that icon, or where the art has none the town's picture of it.
     static std::string FurnitureRowPicture(int groupId);
 
+    // What a story row names: the task that plays the story and that task's chapter (empty
+    // for a file no task plays).
+    struct StoryLabel
+    {
+        std::string title;
+        std::string chapter;
+    };
+
     // The data folder and whether this is a developer run (set at start-up).
     static void SetFolder(std::filesystem::path dataFolder, bool developerMode);
     static void Register();
@@ -95,7 +103,7 @@ private:
     GameMain::UGUI::DramaPreviewUI* _view = nullptr;
     int _currentSelect = -1;
     std::vector<std::string> _fileList;
-    std::vector<std::string> m_Titles; // each file's story title (empty: none)
+    std::vector<StoryLabel> m_Labels; // each file's, by index
     UILoopScrollView* m_List = nullptr;
 
     ShowType _showType = ShowType::Normal;

@@ -122,6 +122,9 @@ void TipPanelUIPresenter::ShowTips(Platform::SceneObject* firstCell)
     else
         setSpacing(row0, _propsData.ItemSpace);
     Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*view->TipList);
+    // The second row is sized to its own cells too: the box's width is measured on both.
+    if (_propsData.IsGrid && view->TipList1 != nullptr)
+        Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*view->TipList1);
 
     Platform::SceneObject* box = view->Tip->Object();
     auto place = [&](const Platform::Vector3& offset)

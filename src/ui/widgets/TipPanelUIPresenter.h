@@ -89,10 +89,11 @@ public:
     void Update();
     const std::vector<Platform::SceneObject*>& Cells() const { return m_Cells; }
 
-private:
     static constexpr float ScreenMargin = 10.0f; // canvas units kept free at each side
     static constexpr float PointerInset = 34.0f; // the box's corner and half the pointer's width
-    static constexpr float TargetGap = 30.0f;    // from the box's edge to a target, the pointer between
+
+private:
+    static constexpr float TargetGap = 30.0f; // from the box's edge to a target, the pointer between
     void KeepOnScreen(GameMain::UGUI::TipPanelUI& view, Platform::RectTransform& rect);
     void KeepRowsInSight(GameMain::UGUI::TipPanelUI& view, Platform::RectTransform& rect);
     struct Span // a rectangle in the tip's canvas units

@@ -2,9 +2,14 @@
 // listed, plays the chosen one from its bytes, does nothing without a choice, and refuses an
 // oversized file with the list open.
 
+#include "config/datatable/DataRowRegistry.h"
 #include "cutscene/ui/PanelFixture.h"
+#include "frame/core/Framework.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Folders.h"
 #include "platform/engine/Render.h"
+#include "platform/framework/DataTableComponent.h"
+#include "platform/framework/LocalizationComponent.h"
 #include "support/LogCapture.h"
 #include "support/TempPath.h"
 #include "ui/core/TemplateRegistry.h"
@@ -142,7 +147,7 @@ TEST_F(DramaPreviewUITest, AChosenRowAloneWearsTheCheckMark)
     EXPECT_FALSE(second->FindDeep("_Check")->ActiveSelf());
 }
 
-// A row shows its story's title over the file's name; a file no task plays (a developer's own
+// A row shows its story's title over its chapter; a file no task plays (a developer's own
 // script) shows its name alone, in the title's place.
 TEST_F(DramaPreviewUITest, AFileNoTaskPlaysShowsItsNameAlone)
 {
@@ -152,11 +157,48 @@ TEST_F(DramaPreviewUITest, AFileNoTaskPlaysShowsItsNameAlone)
     Platform::SceneObject* first = view->PreviewScroll->Object()->Find("Content/0");
     ASSERT_NE(first, nullptr);
     Platform::SceneObject* name = first->FindDeep("_Name");
-    Platform::SceneObject* file = first->FindDeep("_File");
+    Platform::SceneObject* chapter = first->FindDeep("_Chapter");
     ASSERT_NE(name, nullptr);
-    ASSERT_NE(file, nullptr);
+    ASSERT_NE(chapter, nullptr);
     EXPECT_EQ(name->GetComponent<Platform::TextLabel>()->Text(), "a_story.bytes");
-    EXPECT_FALSE(file->ActiveSelf());
+    EXPECT_FALSE(chapter->ActiveSelf());
+}
+
+// A story a task plays is named as the player knows it: the task, and under it its chapter, not
+// the file.
+TEST_F(DramaPreviewUITest, AStoryATaskPlaysShowsItsTaskOverItsChapter)
+{
+    Orvik::RegisterDataRowClasses();
+    for (const std::string name : {"Task", "Story", "Chapter"})
+    {
+        std::string text;
+        ASSERT_TRUE(Platform::ReadWholeFile(fs::path(ORVIK_CONTENT_DIR) / "tables" / (name + ".txt"), text));
+        auto* table = Root().DataTable().CreateDataTable("Orvik.DR" + name);
+        ASSERT_NE(table, nullptr);
+        std::string error;
+        ASSERT_TRUE(Root().DataTable().ParseData(table, name + ".txt", text, error)) << error;
+    }
+    panel->ShowListBtnClick();
+    auto* view = dynamic_cast<Orvik::GameMain::UGUI::DramaPreviewUI*>(panel->GetView());
+    ASSERT_NE(view, nullptr);
+    Pump(5);
+    ASSERT_GE(panel->Files().size(), 3u);
+    ASSERT_EQ(panel->Files()[2], "Story_101.bytes");
+    Platform::SceneObject* row = view->PreviewScroll->Object()->Find("Content/2");
+    ASSERT_NE(row, nullptr);
+    Platform::SceneObject* name = row->FindDeep("_Name");
+    Platform::SceneObject* chapter = row->FindDeep("_Chapter");
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(chapter, nullptr);
+    // the tables' keys, in the player's language where one is loaded
+    const auto shown = [](const char* key)
+    {
+        return Orvik::Framework::HasLocalization() != nullptr ? Orvik::Framework::Localization().GetString(key)
+                                                              : std::string(key);
+    };
+    EXPECT_EQ(name->GetComponent<Platform::TextLabel>()->Text(), shown("Task.Name.101"));
+    EXPECT_TRUE(chapter->ActiveSelf());
+    EXPECT_EQ(chapter->GetComponent<Platform::TextLabel>()->Text(), shown("Chapter.Name.1"));
 }
 
 TEST_F(DramaPreviewUITest, OutsideDeveloperModeNothingIsListed)

@@ -122,6 +122,10 @@ int32_t ItemIdOf(const std::optional<std::string>& text)
     return ec == std::errc() && end == text->data() + text->size() ? value : 0;
 }
 
+// The prize tip opens by itself once the boats have sailed, and closes a few seconds later.
+constexpr float TipOpensAfter = SailingRaceLaneAnim::SailDelay + SailingRaceLaneAnim::SailSeconds + 0.1f;
+constexpr float TipShownFor = 3.0f;
+
 // Gives a node a drawing order of its own: as a canvas of its own (ui) over the panel's, or as
 // the sorting order of the renderers under it.
 void SetDepth(Platform::Component* node, int order, bool ui)
@@ -360,7 +364,8 @@ void SailingRacePanelPresenter::Init(const std::any& data)
             },
             1.0f, -1, true, true);
     InitList();
-    // The prize tip shows by itself once per race level, cycle and player.
+    // The prize tip shows by itself once per race level, cycle and player, placed once the boats
+    // stand where they stay.
     if (PlayerSettingComponent* s = Framework::HasPlayerSetting())
     {
         const std::string key = "SailingMatchShowTip_" + std::to_string(cur.Level) + "_" +
@@ -372,14 +377,14 @@ void SailingRacePanelPresenter::Init(const std::any& data)
             s->Save();
             if (UIHelp)
             {
-                UIHelp->SetTimeOut([this] { ShowTip(); }, 0.2f);
+                UIHelp->SetTimeOut([this] { ShowTip(); }, TipOpensAfter);
                 _timeOut = UIHelp->SetTimeOut(
                     [this]
                     {
                         _timeOut = 0;
                         CloseTip();
                     },
-                    3.2f);
+                    TipOpensAfter + TipShownFor);
             }
         }
     }
@@ -604,13 +609,52 @@ void SailingRacePanelPresenter::ShowTip()
         if (uiView->Box != nullptr) props.KeepClear.push_back(uiView->Box->Object()->Id());
     }
     props.Content = "Sailing.Race.Tip_3";
-    props.Offset = {0, grid ? -150.0f : -110.0f, 0};
-    props.BottomOffset = {0, grid ? 220.0f : 180.0f, 0};
-    props.Width = 300;
-    props.PinOffset = -40;
-    const int m = grid ? n / 2 : n;
-    props.ItemSpace = m < 4 ? 20.0f : 10.0f;
+    props.PinOffset = 0;
+    props.ItemSpace = 10.0f;
+    if (!PlaceTipBesideTheLine(props))
+    {
+        const int m = grid ? n / 2 : n;
+        props.Offset = {0, grid ? -150.0f : -110.0f, 0};
+        props.BottomOffset = {0, grid ? 220.0f : 180.0f, 0};
+        props.Width = 300;
+        props.PinOffset = -40;
+        props.ItemSpace = m < 4 ? 20.0f : 10.0f;
+    }
     if (UGUIComponent* ui = Framework::HasUGUI()) ui->OpenUI(UIName::TipPanelUI, UIConfig::UILayer::Tips, {}, props);
+}
+
+// The card hangs from the trophy into the room between the finish line and the screen's right
+// edge, its rewards one over another: the lanes, their ends and the line stay in sight. Both
+// canvases scale alike, so the race's canvas units are the card's. False where the layout gives
+// no line or no room (the card then stands by the trophy as any tip does).
+bool SailingRacePanelPresenter::PlaceTipBesideTheLine(PropsData& props) const
+{
+    if (uiView == nullptr || uiView->UpObj == nullptr || m_Leader < 0) return false;
+    const SailingRaceItemPrefab* leader = m_Lanes[static_cast<size_t>(m_Leader)].item;
+    Platform::SceneObject* up = uiView->UpObj->Object();
+    Platform::SceneObject* line = up->Find("destination");
+    const auto* lineRect = line != nullptr ? line->GetComponent<Platform::RectTransform>() : nullptr;
+    if (leader == nullptr || leader->First == nullptr || lineRect == nullptr)
+    {
+        Platform::Log::Error("SailingRacePanel: no finish line or trophy to hang the prize tip by");
+        return false;
+    }
+    const float lineRight = up->InverseTransformPoint(lineRect->WorldCorners()[2]).x;
+    const float trophy = up->InverseTransformPoint(leader->First->Object()->Position()).x;
+    const float screenRight = uiView->UpObj->Size().x * (1.0f - uiView->UpObj->Pivot().x);
+    const float left = lineRight + TipLineGap;
+    const float width = screenRight - TipPanelUIPresenter::ScreenMargin - left;
+    // The pointer keeps clear of the card's corners: the trophy must stand that far inside.
+    if (width < TipMinWidth || trophy < left + TipPanelUIPresenter::PointerInset ||
+        trophy > left + width - TipPanelUIPresenter::PointerInset)
+        return false;
+    const float shift = left + width - trophy; // the card is anchored by its right edge
+    props.Width = width;
+    props.IsGrid = props.PropsItems.size() > 1;
+    props.ItemSize = TipItemSize;
+    props.Offset = {shift, -TipDrop, 0};
+    props.BottomOffset = {shift, TipDrop, 0};
+    return true;
 }
 
 void SailingRacePanelPresenter::CloseTip()

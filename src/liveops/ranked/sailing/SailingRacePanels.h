@@ -14,6 +14,7 @@
 
 namespace Orvik
 {
+struct PropsData;
 namespace GameMain::UGUI
 {
 class SailingRacePreparePanel;
@@ -87,6 +88,12 @@ public:
     // The prize tip's own close is pending (it shows by itself once per level and cycle).
     bool TipClosePending() const { return _timeOut != 0; }
     static constexpr float NameWidth = 100.0f; // of a lane's name-style widget
+    // The prize tip beside the finish line: its gap to the line, its least width, the size of its
+    // rewards and how far the card's middle hangs under (or over) the trophy, in canvas units.
+    static constexpr float TipLineGap = 4.0f;
+    static constexpr float TipMinWidth = 100.0f;
+    static constexpr float TipItemSize = 0.8f;
+    static constexpr float TipDrop = 170.0f;
     static constexpr const char* DefaultPrizePicture = "Assets/GameMain/Sprites/Item/goldBox.png";
     const std::string& PrizePicture() const { return m_PrizePicture; }
     const std::string& PrizeSkin() const { return m_PrizeSkin; }
@@ -101,6 +108,7 @@ private:
     void Reward(bool ok);
     void SendEnd();
     void ShowTip();
+    bool PlaceTipBesideTheLine(PropsData& props) const;
     bool Fresh() const;
 
     GameMain::UGUI::SailingRacePanel* uiView = nullptr;

@@ -333,7 +333,9 @@ TEST_F(SailingRacePanelTest, ThePrizeTipShowsOnceAndAnEarlierCloseCancelsItsOwnC
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->TipClosePending());
     EXPECT_FALSE(UI().IsOpenView(UIName::TipPanelUI));
-    Pump(14); // 0.2 s
+    Pump(60); // 1 s: the boats still sail
+    EXPECT_FALSE(UI().IsOpenView(UIName::TipPanelUI));
+    Pump(30); // they stand
     Settle();
     EXPECT_TRUE(UI().IsOpenView(UIName::TipPanelUI));
     // The player closes it; a tip opened again from the leader's marker is not cut short.

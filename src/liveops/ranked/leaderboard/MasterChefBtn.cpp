@@ -43,6 +43,9 @@ void Track(const nlohmann::json& properties)
     }
 }
 
+// The short word: the countdown's pill holds one line of caption type.
+constexpr const char* EndedText = "General.Event.Ended";
+
 int TopLevel()
 {
     return UserInfoModel::HasInstance() ? UserInfoModel::Instance().TopLevel : 0;
@@ -93,7 +96,7 @@ void MasterChefBtn::CheckMasterChef()
     m_Red = m->MarkRuleMet(id);
     if (m->MasterChefHasFinished())
     {
-        m_Time = Localized("General.Event.Finish");
+        m_Time = Localized(EndedText);
         m_Rank = "50";
         StopCountdown();
     }
@@ -137,7 +140,7 @@ void MasterChefBtn::SetMasterChefTime()
         m->SetMainFlag(id, true);
         finished = true;
     }
-    m_Time = Localized("General.Event.Finish");
+    m_Time = Localized(EndedText);
     m_Red = MasterChefModel::PastThreshold(TopLevel()); // the result waits to be claimed
     Draw();
 }

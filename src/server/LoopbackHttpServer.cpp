@@ -101,6 +101,12 @@ public:
     bool is_writable() const override { return WaitFor(m_Fd, POLLOUT, static_cast<int>(m_Limits.readPause.count())); }
     ssize_t read(char* ptr, size_t size) override
     {
+        // the library reads a request's line and headers a byte a call
+        if (size == 1 && m_Read < m_Size)
+        {
+            *ptr = m_Buffer[m_Read++];
+            return 1;
+        }
         if (m_Read == m_Size)
         {
             if (!Flush()) return -1; // what the peer may be waiting for before it sends more

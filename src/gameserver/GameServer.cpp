@@ -432,14 +432,14 @@ HttpReply GameServer::Protocol(const std::map<std::string, std::string>& query, 
     }
     read.reset();
     const std::optional<std::string> bytes = ProtocolEnvelope::EncodeResponse(response, &error);
-    const std::optional<std::string> encrypted = bytes ? CommunicationConvertor::EncryptResponse(*bytes) : std::nullopt;
+    std::optional<std::string> encrypted = bytes ? CommunicationConvertor::EncryptResponse(*bytes) : std::nullopt;
     if (!encrypted)
     {
         Platform::Log::Error("Game server: the answer could not be written: {0}", Platform::LogText(error, 200));
         return Status(500);
     }
     HttpReply reply;
-    reply.body = *encrypted;
+    reply.body = std::move(*encrypted);
     reply.contentType = "application/octet-stream";
     return reply;
 }

@@ -44,6 +44,17 @@ void BindText(sqlite3_stmt* statement, int index, const std::string& text)
     Sqlite()->bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+// Bound without SQLite's copy: for a text that outlives the statement's `Use`, which resets
+// it and clears its bindings (a player's state or an answer, a few KiB, at every request).
+void BindBorrowed(sqlite3_stmt* statement, int index, std::string_view bytes, bool blob = false)
+{
+    const int size = static_cast<int>(bytes.size());
+    if (blob)
+        Sqlite()->bind_blob(statement, index, bytes.data(), size, SQLITE_STATIC);
+    else
+        Sqlite()->bind_text(statement, index, bytes.data(), size, SQLITE_STATIC);
+}
+
 std::string ColumnText(sqlite3_stmt* statement, int column)
 {
     const auto* text = reinterpret_cast<const char*>(Sqlite()->column_blob(statement, column));
@@ -1096,7 +1107,7 @@ bool GameServerStore::SaveState(int64_t playerId, const std::string& state)
     if (statement)
     {
         Sqlite()->bind_int64(statement.get(), 1, playerId);
-        BindText(statement.get(), 2, state);
+        BindBorrowed(statement.get(), 2, state);
     }
     return Wrote(statement, "store a player's state");
 }
@@ -1233,8 +1244,7 @@ bool GameServerStore::SaveAnswer(int64_t playerId, int32_t sequence, const Store
         Sqlite()->bind_int(statement.get(), 2, sequence);
         BindText(statement.get(), 3, answer.method);
         Sqlite()->bind_int(statement.get(), 4, answer.code);
-        Sqlite()->bind_blob(statement.get(), 5, answer.data.data(), static_cast<int>(answer.data.size()),
-                            SQLITE_TRANSIENT);
+        BindBorrowed(statement.get(), 5, answer.data, true);
     }
     return Wrote(statement, "store an answer");
 }

@@ -101,6 +101,12 @@ public:
     bool is_writable() const override { return WaitFor(m_Fd, POLLOUT, static_cast<int>(m_Limits.readPause.count())); }
     ssize_t read(char* ptr, size_t size) override
     {
+        // the library reads a request's line and headers a byte a call
+        if (size == 1 && m_Read < m_Size)
+        {
+            *ptr = m_Buffer[m_Read++];
+            return 1;
+        }
         if (m_Read == m_Size)
         {
             if (!Flush()) return -1; // what the peer may be waiting for before it sends more
@@ -568,10 +574,15 @@ LoopbackHttpServer::LoopbackHttpServer(GameServer::GameServer& server, HttpLimit
         exchange.post = post;
         exchange.target = req.target;
         exchange.body = req.body;
-        exchange.origin = "http://127.0.0.1:" + std::to_string(m_Port);
-        const GameServer::HttpReply reply = m_Server.Handle(exchange); // it keeps each player's batches in order
+        exchange.origin = m_Origin;
+        GameServer::HttpReply reply = m_Server.Handle(exchange); // it keeps each player's batches in order
         res.status = reply.status;
-        if (!reply.body.empty() || reply.status == 200) res.set_content(reply.body, reply.contentType);
+        // the answer's bytes moved, not copied (the library's setter copies them)
+        if (!reply.body.empty() || reply.status == 200)
+        {
+            res.body = std::move(reply.body);
+            res.set_header("Content-Type", reply.contentType);
+        }
     };
     m_Http->Get(".*", handle);
     m_Http->Post(".*", handle);
@@ -628,6 +639,7 @@ bool LoopbackHttpServer::Bind(int port)
     else
         m_Port = m_Http->bind_to_port("127.0.0.1", port) ? port : -1;
     if (m_Port > 0) static_cast<GuardedServer&>(*m_Http).WidenBacklog();
+    m_Origin = "http://127.0.0.1:" + std::to_string(m_Port);
     return m_Port > 0;
 }
 

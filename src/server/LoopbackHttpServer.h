@@ -75,5 +75,6 @@ private:
     std::map<std::string, Bucket> m_Buckets;
     std::thread m_Thread;
     int m_Port = 0;
+    std::string m_Origin; // "http://127.0.0.1:<port>", once bound
 };
 } // namespace Orvik::Server

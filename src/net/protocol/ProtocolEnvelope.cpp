@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 namespace Orvik::ProtocolEnvelope
@@ -16,9 +17,19 @@ msgpack::unpack_limit Limit(size_t size)
     return msgpack::unpack_limit(n, n, n, n, n, MaxDepth);
 }
 
+// The library's buffers start at 8 KiB: for the few hundred bytes of a batch or an answer
+// each was an allocation past the allocator's per-thread caches, which first merged its freed
+// small blocks. These start within them (a block with its header under 1 KiB) and grow as
+// the library grows them.
+constexpr size_t SmallBlock = 1000;
+constexpr size_t SmallInput = 256; // its objects fit one such block or a few
+
 msgpack::object_handle Unpack(std::string_view bytes)
 {
-    return msgpack::unpack(bytes.data(), bytes.size(), nullptr, nullptr, Limit(bytes.size()));
+    auto zone = std::make_unique<msgpack::zone>(bytes.size() <= SmallInput ? SmallBlock : MSGPACK_ZONE_CHUNK_SIZE);
+    const msgpack::object root =
+        msgpack::unpack(*zone, bytes.data(), bytes.size(), nullptr, nullptr, Limit(bytes.size()));
+    return msgpack::object_handle(root, std::move(zone));
 }
 
 void SetError(std::string* error, std::string text)
@@ -222,7 +233,7 @@ std::optional<std::string> EncodeRequest(const ProtocolRequest& request, std::st
     return Guard(error,
                  [&]() -> std::optional<std::string>
                  {
-                     msgpack::sbuffer buffer;
+                     msgpack::sbuffer buffer(SmallBlock);
                      Packer packer(buffer);
                      packer.pack_array(2);
                      packer.pack(request.Head);
@@ -236,7 +247,7 @@ std::optional<std::string> EncodeResponse(const ProtocolResponse& response, std:
     return Guard(error,
                  [&]() -> std::optional<std::string>
                  {
-                     msgpack::sbuffer buffer;
+                     msgpack::sbuffer buffer(SmallBlock);
                      Packer packer(buffer);
                      packer.pack_array(2);
                      packer.pack(response.Head);
@@ -284,7 +295,7 @@ std::optional<std::string> EncodeRequestData(std::string_view method, const Type
                  {
                      const ProtocolTypeHelpers& helpers = HelpersOf(body.Method);
                      if (data.data && data.type != helpers.requestType) return std::nullopt;
-                     msgpack::sbuffer buffer;
+                     msgpack::sbuffer buffer(SmallBlock);
                      Packer packer(buffer);
                      helpers.packRequest(packer, data.data.get());
                      return std::string(buffer.data(), buffer.size());
@@ -309,7 +320,7 @@ std::optional<std::string> EncodeResponseData(std::string_view method, const Typ
                  {
                      const ProtocolTypeHelpers& helpers = HelpersOf(std::string(method));
                      if (data.data && data.type != helpers.responseType) return std::nullopt;
-                     msgpack::sbuffer buffer;
+                     msgpack::sbuffer buffer(SmallBlock);
                      Packer packer(buffer);
                      helpers.packResponse(packer, data.data.get());
                      return std::string(buffer.data(), buffer.size());

@@ -63,3 +63,22 @@ TEST(CommunicationConvertorTest, AnyCipherFailureGivesNone)
     }
     EXPECT_FALSE(CommunicationConvertor::AESEncrypt("hello", "too short"));
 }
+
+// A thread keeps its keyed contexts from call to call: each call gives what a first call
+// would, whatever the calls before it did or how they failed.
+TEST(CommunicationConvertorTest, EachCallStartsAfreshOnTheSameThread)
+{
+    const std::string key = Orvik::ProtocolKeys::AES_DECRYPT_KEY;
+    const std::string text = "a text longer than one block, so its end is held across the update";
+    const auto first = CommunicationConvertor::AESEncrypt(text, key);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(CommunicationConvertor::AESDecrypt(std::string(16, '\x01'), key)); // bad padding
+    EXPECT_TRUE(CommunicationConvertor::AESEncrypt(std::string(100, 'x'), key));
+    const auto request = CommunicationConvertor::EncryptConvert(text); // the other key, each way
+    ASSERT_TRUE(request);
+    EXPECT_EQ(CommunicationConvertor::DecryptRequest(*request), text);
+    EXPECT_TRUE(CommunicationConvertor::AESEncrypt(text, std::string(24, 'k'))); // a fifth key and way
+    EXPECT_EQ(CommunicationConvertor::AESEncrypt(text, key), first);
+    EXPECT_EQ(CommunicationConvertor::AESDecrypt(*first, key), text);
+    EXPECT_EQ(CommunicationConvertor::AESDecrypt(*first, key), text);
+}

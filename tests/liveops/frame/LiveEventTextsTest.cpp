@@ -101,3 +101,23 @@ TEST(LiveEventTextsTest, RankRowNamesReadInBothLanguages)
     }
 }
 } // namespace
+
+// A countdown of whole days shows the days text with the count alone ("1 days" read wrong on
+// the town's buttons): it carries no plural a count of one would break, and stays as short as
+// the days-and-hours form beside it.
+TEST(LiveEventTextsTest, WholeDaysReadRightForOneDayAndFitBesideDaysAndHours)
+{
+    const std::map<std::string, Texts> texts = ShippedTexts();
+    const auto days = texts.find("System.Time.Days"), d = texts.find("System.Time.D");
+    ASSERT_NE(days, texts.end());
+    ASSERT_NE(d, texts.end());
+    for (const std::string* text : {&days->second.english, &days->second.chinese})
+    {
+        SCOPED_TRACE(*text);
+        const size_t at = text->find("{0}");
+        ASSERT_NE(at, std::string::npos);
+        const std::string one = text->substr(0, at) + "1" + text->substr(at + 3);
+        EXPECT_EQ(one.find("days"), std::string::npos);
+        EXPECT_LE(text->size(), d->second.english.size() + 2);
+    }
+}

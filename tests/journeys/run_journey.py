@@ -282,7 +282,9 @@ another (a restart is a second run), and the checks read the last run's dump and
      {"race_lanes": "_UpObj/destination", "target": 3, "rank": "_SailingRaceBtn/_Btn"},  in the
                                           last dump of the race's lanes: each boat whose streak mark
                                           (none: 0) is short of the target stands clear of the finish
-                                          line (the picture, path suffix) and each at it right of it;
+                                          line (the picture, path suffix) and each at it has crossed
+                                          it (its bow past the line's far side); every boat lies
+                                          whole on the screen;
                                           each lane's rope ends on the line and carries a buoy; a
                                           longer streak stands further on, an equal one level; one
                                           leader marker, on the lane placed first (the best streak,
@@ -1217,7 +1219,7 @@ def figure_still(lines, check):
         name, animation, check["parts"], check.get("turn"), check.get("shift"), "; ".join(seen[:6]))]
 
 
-def misplaced_boats(lines, check):
+def misplaced_boats(lines, check, width, height):
     """What is wrong with the race lanes of the last dump that shows them (see race_lanes)."""
     boats = [l for l in lines if l.get("event") == "picture" and l["path"].endswith("_RaceItem(Clone)/_Move/_boat")]
     if not boats:
@@ -1228,7 +1230,6 @@ def misplaced_boats(lines, check):
     if not finish:
         return ["frame {0} shows race lanes without the finish line {1}".format(frame, check["race_lanes"])]
     fx, _, fw, _ = finish[-1]["rect"]
-    line = fx + fw / 2.0
     tips = [l for l in dumped_nodes(here, "_Move/_Tip/_TipNum") if l.get("text", "").strip().isdigit()]
     lanes = []
     for b in (l for l in boats if l["frame"] == frame):
@@ -1246,9 +1247,12 @@ def misplaced_boats(lines, check):
         if l["score"] < target and l["right"] > fx:
             failures.append("frame {0}: a boat at streak {1} of {2} reaches x {3:g}, onto the finish line at {4:g}".format(
                 frame, l["score"], target, l["right"], fx))
-        if l["score"] >= target and l["x"] < line:
-            failures.append("frame {0}: a boat at the goal of {1} stands at x {2:g}, short of the finish line at {3:g}".format(
-                frame, target, l["x"], line))
+        if l["score"] >= target and l["right"] <= fx + fw:
+            failures.append("frame {0}: a boat at the goal of {1} reaches x {2:g}, short of crossing the finish line at {3:g}".format(
+                frame, target, l["right"], fx + fw))
+    if width is not None:
+        for b in (l for l in boats if l["frame"] == frame):
+            failures.extend(off_screen("frame {0}: a boat".format(frame), b["rect"], 0, width, height))
     # each lane's rope runs from its start buoy to the finish line, and no further
     ropes = dumped_pictures(here, "_RaceItem(Clone)/rope")
     buoys = dumped_pictures(here, "_RaceItem(Clone)/buoy")
@@ -2626,7 +2630,7 @@ def main():
                     if text in state:
                         failures.append("the team server's state holds \"{0}\"".format(text))
         elif "race_lanes" in check:
-            failures.extend(misplaced_boats(lines, check))
+            failures.extend(misplaced_boats(lines, check, *screen_size(picture, check["race_lanes"], failures)))
         elif "ranking_rows" in check:
             failures.extend(misranked_rows(lines, check["ranking_rows"]))
         elif "tip_clear_of_row" in check:

@@ -42,9 +42,9 @@ Platform::Tween Sail(GameMain::UGUI::SailingRaceItemPrefab& lane, const Course& 
     WithController(lane.Object(), LaneController)->SetEnabled(false);
     Bob(move);
     SetLocalX(lane.Move, course.fromX);
+    SetLocalX(lane.GreenBtn, course.claimX);
+    SetLocalX(lane.YellowBtn, course.claimX);
     if (!course.moved) return {};
-    SetLocalX(lane.GreenBtn, course.parkX);
-    SetLocalX(lane.YellowBtn, course.parkX);
     // Objects are named by id: the lane may be gone when a callback runs.
     const Platform::SceneObjectId moveId = move->Id();
     const Platform::SceneObjectId laneId = lane.Object()->Id();

@@ -30,13 +30,13 @@ struct Course
     float fromX = 0.0f;    // local x the panel last showed
     float toX = 0.0f;      // local x of the current streak
     float endX = 0.0f;     // local x of the finish line
-    float parkX = 0.0f;    // where a finished boat stands; the claim groups wait there
+    float claimX = 0.0f;   // where the claim groups wait, beside a finished boat
     bool moved = false;    // the streak differs from the last showing
     bool finishes = false; // the current streak reaches the target
 };
 
-// Places the boat at fromX, bobbing at a slightly random speed, and gives the lane its
-// (disabled) finish animator; when the streak moved, starts and returns the sail (an invalid
+// Places the boat at fromX, bobbing at a slightly random speed, the claim groups at claimX, and
+// gives the lane its (disabled) finish animator; when the streak moved, starts and returns the sail (an invalid
 // handle otherwise).
 Platform::Tween Sail(GameMain::UGUI::SailingRaceItemPrefab& lane, const Course& course);
 } // namespace SailingRaceLaneAnim

@@ -487,21 +487,23 @@ void SailingRacePanelPresenter::SetItemView(Lane& lane, const std::string& prize
     SetText(item->TextInfo, Localized("General.Botton.Claim"));
     const float startX = LocalX(item->StartPosition);
     const float endX = LocalX(item->EndPosition);
-    lane.fromX = SailingLineup::BoatX(startX, endX, target, lane.beforeScore);
-    lane.toX = SailingLineup::BoatX(startX, endX, target, lane.nowScore);
+    const Finish finish = FinishOf(*item, endX);
+    auto place = [&](int score)
+    { return target > 0 && score >= target ? finish.boatX : SailingLineup::BoatX(startX, endX, target, score); };
+    lane.fromX = place(lane.beforeScore);
+    lane.toX = place(lane.nowScore);
     SailingRaceLaneAnim::Course course;
     course.fromX = lane.fromX;
     course.toX = lane.toX;
     course.endX = endX;
-    course.parkX = SailingLineup::BoatX(startX, endX, target, target);
+    course.claimX = finish.claimX;
     course.moved = lane.beforeScore != lane.nowScore;
     course.finishes = target > 0 && lane.nowScore >= target;
     lane.sail = SailingRaceLaneAnim::Sail(*item, course);
     SetDepth(item->IdleWater, _order + 1, false);
     SetDepth(item->WaterFlow, _order + 1, false);
     SetDepth(item->boat, _order + 4, false);
-    // The boat is a picture drawn above the lane: a finished boat parks on the claim button,
-    // which must still take the tap.
+    // The boat is a picture drawn above the lane; it lets taps through to what lies under it.
     if (item->boat != nullptr) item->boat->SetRaycastTarget(false);
     ShowRacer(*item, lane);
     if (UIHelp)
@@ -519,6 +521,30 @@ void SailingRacePanelPresenter::SetItemView(Lane& lane, const std::string& prize
     if (lane.mine) OnClick(item->ClickBtn, [this] { GetReward(); });
     Show(item->Tip, lane.nowScore != 0);
     SetText(item->TipNum, std::to_string(lane.nowScore));
+}
+
+// A finished boat stops with its bow just over the finish line, short of the trophy beyond it
+// and of the prize tip's card, so it stands whole on the screen; its claim waits in the lane
+// just behind it. Both in the lane's own units. Without a line in the layout the boat stops
+// at the course's end.
+SailingRacePanelPresenter::Finish SailingRacePanelPresenter::FinishOf(const SailingRaceItemPrefab& item,
+                                                                      float endX) const
+{
+    const auto width = [](const Platform::RectTransform* r) { return r != nullptr ? r->Size().x : 0.0f; };
+    const float boat = width(item.Move);
+    Platform::SceneObject* line =
+        uiView != nullptr && uiView->UpObj != nullptr ? uiView->UpObj->Object()->Find("destination") : nullptr;
+    const auto* lineRect = line != nullptr ? line->GetComponent<Platform::RectTransform>() : nullptr;
+    Finish finish;
+    if (lineRect != nullptr && item.Object() != nullptr)
+        finish.boatX = item.Object()->InverseTransformPoint(lineRect->WorldCorners()[2]).x + FinishBow - boat / 2;
+    else
+    {
+        Platform::Log::Error("SailingRacePanel: no finish line; a finished boat stops at the course's end");
+        finish.boatX = endX;
+    }
+    finish.claimX = finish.boatX - boat / 2 - ClaimGap - width(item.GreenBtn) / 2;
+    return finish;
 }
 
 // Who sails the lane: head picture, name, and the name style and head frame of the racer.

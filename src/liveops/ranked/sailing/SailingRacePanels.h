@@ -94,6 +94,11 @@ public:
     static constexpr float TipMinWidth = 100.0f;
     static constexpr float TipItemSize = 0.8f;
     static constexpr float TipDrop = 170.0f;
+    // A finished boat's bow past the finish line's far side, and the room between the boat's
+    // stern and its claim button, in canvas units: the bow keeps clear of the prize tip's card.
+    static constexpr float FinishBow = 2.0f;
+    static constexpr float ClaimGap = 8.0f;
+    static_assert(FinishBow < TipLineGap);
     static constexpr const char* DefaultPrizePicture = "Assets/GameMain/Sprites/Item/goldBox.png";
     const std::string& PrizePicture() const { return m_PrizePicture; }
     const std::string& PrizeSkin() const { return m_PrizeSkin; }
@@ -104,6 +109,12 @@ private:
     void CloseTip();
     void CloseUI(Platform::EventSender sender, const Platform::EventArgsBase& e);
     void SetItemView(Lane& lane, const std::string& prizePicture);
+    struct Finish
+    {
+        float boatX = 0; // where a finished boat stands
+        float claimX = 0;
+    };
+    Finish FinishOf(const GameMain::UGUI::SailingRaceItemPrefab& item, float endX) const;
     void ShowRacer(GameMain::UGUI::SailingRaceItemPrefab& item, const Lane& lane);
     void Reward(bool ok);
     void SendEnd();

@@ -157,7 +157,7 @@ TEST_F(SailingRacePanelTest, BoatsSailFromTheLastShowingToTheirPlacesOnTheFrameC
     auto finish = [&](size_t i) { return lanes[i].item->Object()->GetComponent<Platform::Animator>(); };
     auto wake = [&](size_t i) { return lanes[i].item->WaterFlow->Object()->ActiveSelf(); };
     const float endX = lanes[1].item->EndPosition->Object()->LocalPosition().x;
-    EXPECT_FLOAT_EQ(lanes[1].toX, endX + 200.0f) << "a finished boat parks past the line";
+    EXPECT_GT(lanes[1].toX, endX) << "a finished boat stops past the course's end";
     for (size_t i = 0; i < lanes.size(); ++i)
     {
         SCOPED_TRACE(i);
@@ -170,9 +170,13 @@ TEST_F(SailingRacePanelTest, BoatsSailFromTheLastShowingToTheirPlacesOnTheFrameC
         EXPECT_FALSE(finish(i)->Enabled());
         EXPECT_FALSE(wake(i));
     }
-    // A lane that moved has its claim groups waiting where finished boats park.
-    EXPECT_FLOAT_EQ(lanes[0].item->GreenBtn->Object()->LocalPosition().x, endX + 200.0f);
-    EXPECT_FLOAT_EQ(lanes[1].item->YellowBtn->Object()->LocalPosition().x, endX + 200.0f);
+    // Every lane has its claim groups waiting just behind where finished boats stop.
+    for (const auto& lane : lanes)
+    {
+        EXPECT_LT(lane.item->GreenBtn->Object()->LocalPosition().x, lanes[1].toX);
+        EXPECT_FLOAT_EQ(lane.item->YellowBtn->Object()->LocalPosition().x,
+                        lane.item->GreenBtn->Object()->LocalPosition().x);
+    }
 
     Engine().RunFrames(6); // still inside the wait
     EXPECT_FLOAT_EQ(x(0), lanes[0].fromX);
@@ -372,19 +376,68 @@ TEST_F(SailingRacePanelTest, TheLeadingPlayerClaimsOnlyWithFreshStandings)
     EXPECT_EQ(race->GetWinStreakData().Reward, 0);
 }
 
-// The finished boat parks where the claim button waits; a tap there reaches the button.
-TEST_F(SailingRacePanelTest, ATapOnTheClaimButtonUnderTheFinishedBoatReachesIt)
+// A player who wins sees the finished boats whole on every screen shape the layouts serve:
+// each just over the finish line, clear of the trophy and of the prize tip hanging from it, and
+// the claim button whole beside the player's boat, where a tap reaches it.
+class SailingRaceFinishTest : public SailingRacePanelTest, public testing::WithParamInterface<Platform::Vector2Int>
 {
-    Race({Racer(Me, 3, 9), Racer(7, 1, 5), Racer(8, 0)}, 1);
+protected:
+    void SetUp() override
+    {
+        screenSize = GetParam();
+        SailingRacePanelTest::SetUp();
+    }
+};
+
+TEST_P(SailingRaceFinishTest, FinishedBoatsAndTheClaimStandWholeOnTheScreen)
+{
+    using Platform::Rect;
+    const Platform::Vector2Int screen = GetParam();
+    auto inside = [&](const Rect& r)
+    { return r.x >= 0 && r.y >= 0 && r.x + r.width <= screen.x && r.y + r.height <= screen.y; };
+    auto overlap = [](const Rect& a, const Rect& b)
+    { return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height; };
+    // Another racer reached the goal first: its boat stands in a lane the tip hangs over.
+    Race({Racer(Me, 3, 9), Racer(7, 3, 5), Racer(8, 0)}, 1);
     Open(UIName::SailingRacePanel, UIConfig::UILayer::Panel, {}, true);
     SailingRacePanelPresenter* panel = Panel();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->ClaimShown());
     Engine().RunFrames(90); // the boats have sailed
+    Pump(90);               // and the prize tip opened
+    Settle();
+    ASSERT_TRUE(UI().IsOpenView(UIName::TipPanelUI));
+    const std::optional<Platform::UiNode> tip =
+        Platform::UiInspect::FindShown(Engine(), "TipPanelUI/Panel/TipPanel/_Tip");
+    const std::optional<Platform::UiNode> trophy =
+        Platform::UiInspect::FindTappable(Engine(), "_RaceItem(Clone)/_First");
     const std::optional<Platform::UiNode> claim = Platform::UiInspect::FindTappable(Engine(), "_GreenBtn/_ClickBtn");
-    ASSERT_TRUE(claim.has_value());
+    ASSERT_TRUE(tip && trophy && claim);
+    std::optional<Rect> line;
+    std::vector<Rect> finished;
+    for (const Platform::UiPicture& p : Platform::UiInspect::ShownPictures(Engine()))
+        if (Platform::UiInspect::PathMatches(p.path, "_UpObj/destination")) line = p.screen;
+    ASSERT_TRUE(line.has_value());
+    for (const Platform::UiPicture& p : Platform::UiInspect::ShownPictures(Engine()))
+        if (Platform::UiInspect::PathMatches(p.path, "_RaceItem(Clone)/_Move/_boat") &&
+            p.screen.x + p.screen.width > line->x + line->width)
+            finished.push_back(p.screen);
+    ASSERT_EQ(finished.size(), 2u) << "both boats at the goal have crossed the line";
+    for (const Rect& boat : finished)
+    {
+        EXPECT_TRUE(inside(boat)) << boat.x << "," << boat.y << " " << boat.width << "x" << boat.height;
+        EXPECT_FALSE(overlap(boat, trophy->screen)) << "the trophy stands clear beyond the boat";
+        EXPECT_FALSE(overlap(boat, tip->screen)) << "the prize tip hangs clear of the boat";
+        EXPECT_FALSE(overlap(boat, claim->screen)) << "the claim stands beside the boat";
+    }
+    EXPECT_TRUE(inside(claim->screen)) << claim->screen.x << " " << claim->screen.width;
+    EXPECT_FALSE(overlap(claim->screen, trophy->screen));
     EXPECT_TRUE(claim->Reachable()) << "a tap there reaches " << (claim->hit ? claim->hit->Path() : "nothing");
 }
+
+INSTANTIATE_TEST_SUITE_P(ScreenShapes, SailingRaceFinishTest,
+                         testing::Values(Platform::Vector2Int{768, 1024}, Platform::Vector2Int{640, 1136},
+                                         Platform::Vector2Int{540, 960}, Platform::Vector2Int{1080, 2340}));
 
 TEST_F(SailingRacePanelTest, NobodyAboveZeroLeavesTheMarkerWithThePlayer)
 {

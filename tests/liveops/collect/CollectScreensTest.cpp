@@ -1043,7 +1043,7 @@ TEST_F(WheelPanelTest, AtTheDaysEndTheTownButtonShowsTheFinishedViewThenCountsDo
     // The end arrives: the finished line, nothing else, and the wheel leaves the pop-up queue.
     world.now = end;
     Run(1.05f);
-    EXPECT_EQ(prefab->SpinTime->Text(), HudPanels::Localized("General.Event.Finish"));
+    EXPECT_EQ(prefab->SpinTime->Text(), HudPanels::Localized("General.Event.Ended"));
     EXPECT_TRUE(prefab->SpinTimes->Object()->ActiveSelf());
     EXPECT_FALSE(prefab->SpinBtn->Object()->ActiveSelf());
     EXPECT_FALSE(prefab->SpinRed->Object()->ActiveSelf());

@@ -119,7 +119,7 @@ TEST_F(MatchPassBtnTest, ShowsTheCountTheCountdownAndFollowsThePassEvents)
     EXPECT_TRUE(button.GreenPointShown());
     EXPECT_EQ(button.CountText(), "2");
     EXPECT_FALSE(button.RedPointShown());
-    EXPECT_NE(button.TimeText(), HudPanels::Localized("General.Event.Finish"));
+    EXPECT_NE(button.TimeText(), HudPanels::Localized("General.Event.Ended"));
     EXPECT_FLOAT_EQ(button.SliderValue(), 0.5f); // the last shown: 15 keys, 5 into level 2
 
     BattlePassRef claimed = Record(25, 3);
@@ -132,7 +132,7 @@ TEST_F(MatchPassBtnTest, ShowsTheCountTheCountdownAndFollowsThePassEvents)
 
     now = Start + 85 * 1000; // past the show end, inside the cycle
     button.SetMatchPassTime();
-    EXPECT_EQ(button.TimeText(), HudPanels::Localized("General.Event.Finish"));
+    EXPECT_EQ(button.TimeText(), HudPanels::Localized("General.Event.Ended"));
 
     Root().Event().FireNow(nullptr, ResetMatchPassStateEventArgs::Create(false));
     EXPECT_FALSE(button.IsShown());

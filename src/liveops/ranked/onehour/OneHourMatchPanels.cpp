@@ -44,6 +44,12 @@ using Communication::OneHourDataRef;
 namespace
 {
 
+// The button's pill holds one line of caption type: the short word once the match is over.
+std::string PillText(const std::string& text)
+{
+    return text == Localized("General.Event.Finish") ? Localized("General.Event.Ended") : text;
+}
+
 OneHourMatchModel* Match()
 {
     return ActivityMgr::Instance().GetActivityModelByType<OneHourMatchModel>(ActivityEnum::OneHourMatch);
@@ -465,7 +471,7 @@ void OneHourMatchBtn::Tick()
         m_Countdown = 0;
         Show(m_View, false);
     }
-    SetText(m_View->OneHourMatchTime, text);
+    SetText(m_View->OneHourMatchTime, PillText(text));
 }
 
 void OneHourMatchBtn::ShowRank()

@@ -17,6 +17,15 @@ namespace Orvik
 {
 using namespace HudPanels;
 
+namespace
+{
+// The countdown's pill holds one line of caption type: the short word once the race is over.
+std::string PillText(const std::string& text)
+{
+    return text == Localized("General.Event.Finish") ? Localized("General.Event.Ended") : text;
+}
+} // namespace
+
 SailingRaceBtn::~SailingRaceBtn()
 {
     Release();
@@ -130,7 +139,7 @@ void SailingRaceBtn::Tick()
         m_Countdown = 0;
         Show(m_View, false);
     }
-    SetText(m_View->SailingMatchTimeTxt, text);
+    SetText(m_View->SailingMatchTimeTxt, PillText(text));
 }
 
 void SailingRaceBtn::RefreshSailingRaceBtnState(Platform::EventSender, const Platform::EventArgsBase&)
@@ -181,7 +190,7 @@ void SailingRaceBtn::ShowSailingRank()
             UGUIComponent* ui = Framework::HasUGUI();
             if (alive.expired() || ui == nullptr || m_View == nullptr) return;
             const bool finished = m_View->SailingMatchTimeTxt != nullptr &&
-                                  m_View->SailingMatchTimeTxt->Text() == Localized("General.Event.Finish");
+                                  m_View->SailingMatchTimeTxt->Text() == Localized("General.Event.Ended");
             if (finished)
                 ui->OpenQueuePanel(
                     UIName::SailingRacePreparePanel, UIConfig::UILayer::Panel,

@@ -236,7 +236,11 @@ TEST_F(MatchPassMainUITest, AClaimHasAButtonsRoomUnderItsReward)
             const auto button = box(side.claim);
             EXPECT_GE((button[3] - button[1]) / scale, 44.0f) << "a button's height";
             EXPECT_GE((button[2] - button[0]) / scale, 160.0f);
-            EXPECT_GE(side.label->FontSize(), 32) << "the type scale's button step";
+            EXPECT_GE(side.label->FontSize(), 22) << "the type scale's button step, fitted down no lower than caption";
+            const auto label = box(side.label);
+            EXPECT_GE((button[3] - label[3]) / scale, 5.0f) << "the label keeps a button's padding";
+            EXPECT_GE((label[1] - button[1]) / scale, 5.0f) << "the label keeps a button's padding";
+            EXPECT_GE((button[1] - tile[1]) / scale, 8.0f) << "the button keeps a margin inside its tile";
             EXPECT_GE(lowest, button[3]) << "the reward stands clear over its Claim";
         }
     }

@@ -7,6 +7,7 @@
 #include "frame/core/Framework.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Folders.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/LocalizationComponent.h"
@@ -199,6 +200,23 @@ TEST_F(DramaPreviewUITest, AStoryATaskPlaysShowsItsTaskOverItsChapter)
     EXPECT_EQ(name->GetComponent<Platform::TextLabel>()->Text(), shown("Task.Name.101"));
     EXPECT_TRUE(chapter->ActiveSelf());
     EXPECT_EQ(chapter->GetComponent<Platform::TextLabel>()->Text(), shown("Chapter.Name.1"));
+    // Both lines stand padded inside the row's card, each tall enough for its type.
+    Platform::SceneObject* card = row->FindDeep("_Btn");
+    ASSERT_NE(card, nullptr);
+    const auto box = [](Platform::SceneObject* o)
+    { return o->GetComponent<Platform::RectTransform>()->WorldCorners(); };
+    const auto edges = box(card);
+    const float scale = (edges[2].y - edges[0].y) / card->GetComponent<Platform::RectTransform>()->Size().y;
+    for (Platform::SceneObject* line : {name, chapter})
+    {
+        SCOPED_TRACE(line->Name());
+        const auto at = box(line);
+        EXPECT_GE((at[0].x - edges[0].x) / scale, 10.0f);
+        EXPECT_GE((at[0].y - edges[0].y) / scale, 10.0f);
+        EXPECT_GE((edges[2].y - at[2].y) / scale, 10.0f);
+        EXPECT_LE(line->GetComponent<Platform::TextLabel>()->PreferredSize().y, (at[2].y - at[0].y) / scale + 0.5f);
+    }
+    EXPECT_GE(box(name)[0].y + 0.5f, box(chapter)[2].y) << "the lines keep apart";
 }
 
 TEST_F(DramaPreviewUITest, OutsideDeveloperModeNothingIsListed)

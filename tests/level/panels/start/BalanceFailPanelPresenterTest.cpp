@@ -2,6 +2,7 @@
 
 #include "level/panels/LevelScreenFixture.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/EventComponent.h"
@@ -93,6 +94,26 @@ TEST_F(BalanceFailPanelPresenterTest, LivesAndCountdownByTheLivesHeld)
         UI().CloseUI(UIName::BalanceFailPanel);
         Pump();
     }
+}
+
+TEST_F(BalanceFailPanelPresenterTest, TheBagsNoteKeepsThePanelsMarginAboveItsBottom)
+{
+    BalanceFailPanelPresenter* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* v = dynamic_cast<GameMain::UGUI::BalanceFailPanel*>(panel->GetView());
+    ASSERT_NE(v, nullptr);
+    Platform::SceneObject* frame = v->UIObj->Find("Panel/_MainFrame");
+    Platform::SceneObject* note = v->UIObj->Find("Panel/_MainFrame/_LifeBag/_NoFreeLifes/Why");
+    Platform::SceneObject* content = v->UIObj->Find("Panel/_MainFrame/ContentIma");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(note, nullptr);
+    ASSERT_NE(content, nullptr);
+    const auto corners = [](Platform::SceneObject* o)
+    { return o->GetComponent<Platform::RectTransform>()->WorldCorners(); };
+    const auto edges = corners(frame);
+    // the margin the panel keeps round its content card
+    const float margin = corners(content)[0].x - edges[0].x;
+    EXPECT_GE(corners(note)[0].y - edges[0].y + 0.5f, margin);
 }
 
 TEST_F(BalanceFailPanelPresenterTest, TheRefillReportsItsResultFromTheAnswer)

@@ -234,6 +234,11 @@ TEST_F(ChestPanelTest, APaidChestNotSoldHereIsGreyAndItsLockAndCloseKeepClear)
     EXPECT_LE(lock[2].x, price[0].x) << "the padlock runs into the price";
     // The pill's rim and shadow are drawn past its rectangle: the close keeps a gap beyond it.
     EXPECT_GE(corners(v.CloseBtn)[0].x, corners(v.Title)[2].x + 12.0f) << "the close runs into the title pill";
+    // The card's rim is drawn inside its rectangle: a row's button keeps a margin clear of it.
+    const float scale = (corners(v.Chest1)[2].x - corners(v.Chest1)[0].x) /
+                        v.Chest1->Object()->GetComponent<Platform::RectTransform>()->Size().x;
+    EXPECT_GE((corners(v.Chest1)[2].x - corners(v.Chest1BuyBtn)[2].x) / scale, 24.0f)
+        << "the button runs into the card's rim";
     EXPECT_EQ(v.Chest1Price->Text(), "$1.99");
     EXPECT_FALSE(v.Chest1BuyBtn->Interactable());
     const auto grey = [](Platform::Button* b)

@@ -21,6 +21,17 @@ inline std::string Localized(const std::string& key)
     return Framework::HasLocalization() != nullptr ? Framework::Localization().GetString(key) : key;
 }
 
+// A town button's countdown pill holds one line of caption type: once its event is over it
+// reads the short word; the long one stays for the roomy panels.
+inline std::string EndedText()
+{
+    return Localized("General.Event.Ended");
+}
+inline std::string PillText(const std::string& countdown)
+{
+    return countdown == Localized("General.Event.Finish") ? EndedText() : countdown;
+}
+
 inline void PlaySound(int id)
 {
     if (Platform::SoundComponent* sound = Framework::HasSound()) SoundExtension::PlaySound(*sound, id);

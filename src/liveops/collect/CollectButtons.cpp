@@ -38,8 +38,6 @@ using namespace HudPanels;
 
 namespace
 {
-// The buttons' countdown pills hold one line of caption type: the short word once over.
-constexpr const char* EndedText = "General.Event.Ended";
 
 void Open(UIName name)
 {
@@ -94,7 +92,7 @@ protected:
                     events->FireNow(this, ResetActivityBtnEventArgs::Create());
                 return;
             }
-            SetText(label, s == 0 ? Localized(EndedText) : ViewHelp::GetTimeTextByTimestamp(s));
+            SetText(label, s == 0 ? EndedText() : ViewHelp::GetTimeTextByTimestamp(s));
         };
         tick();
         if (*m_Alive) m_Clock = TimerMgr::CallInterval(tick, 1.0f, 0, true);
@@ -408,7 +406,7 @@ private:
     // The day is over: only the finished line shows, and the wheel no longer pops up by itself.
     void ResetTurnPlateView()
     {
-        SetText(m_Prefab->SpinTime, Localized(EndedText));
+        SetText(m_Prefab->SpinTime, EndedText());
         Show(m_Prefab->SpinTimes, true);
         Show(m_Prefab->SpinPassTrack, false);
         Show(m_Prefab->AvIcon, false);

@@ -230,7 +230,7 @@ void MatchPassBtn::SetMatchPassTime()
         TimerMgr::Stop(m_Countdown);
         m_Countdown = 0;
     }
-    SetText(b->MatchPassTimeTxt, Localized("General.Event.Ended")); // one line in the pill
+    SetText(b->MatchPassTimeTxt, EndedText());
 }
 
 void MatchPassBtn::RefreshUnClaimed()

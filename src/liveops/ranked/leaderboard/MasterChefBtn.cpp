@@ -43,9 +43,6 @@ void Track(const nlohmann::json& properties)
     }
 }
 
-// The short word: the countdown's pill holds one line of caption type.
-constexpr const char* EndedText = "General.Event.Ended";
-
 int TopLevel()
 {
     return UserInfoModel::HasInstance() ? UserInfoModel::Instance().TopLevel : 0;
@@ -96,7 +93,7 @@ void MasterChefBtn::CheckMasterChef()
     m_Red = m->MarkRuleMet(id);
     if (m->MasterChefHasFinished())
     {
-        m_Time = Localized(EndedText);
+        m_Time = EndedText();
         m_Rank = "50";
         StopCountdown();
     }
@@ -140,7 +137,7 @@ void MasterChefBtn::SetMasterChefTime()
         m->SetMainFlag(id, true);
         finished = true;
     }
-    m_Time = Localized(EndedText);
+    m_Time = EndedText();
     m_Red = MasterChefModel::PastThreshold(TopLevel()); // the result waits to be claimed
     Draw();
 }

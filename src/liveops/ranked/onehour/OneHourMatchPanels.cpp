@@ -44,12 +44,6 @@ using Communication::OneHourDataRef;
 namespace
 {
 
-// The button's pill holds one line of caption type: the short word once the match is over.
-std::string PillText(const std::string& text)
-{
-    return text == Localized("General.Event.Finish") ? Localized("General.Event.Ended") : text;
-}
-
 OneHourMatchModel* Match()
 {
     return ActivityMgr::Instance().GetActivityModelByType<OneHourMatchModel>(ActivityEnum::OneHourMatch);

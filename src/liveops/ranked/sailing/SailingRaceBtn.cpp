@@ -17,15 +17,6 @@ namespace Orvik
 {
 using namespace HudPanels;
 
-namespace
-{
-// The countdown's pill holds one line of caption type: the short word once the race is over.
-std::string PillText(const std::string& text)
-{
-    return text == Localized("General.Event.Finish") ? Localized("General.Event.Ended") : text;
-}
-} // namespace
-
 SailingRaceBtn::~SailingRaceBtn()
 {
     Release();
@@ -189,8 +180,8 @@ void SailingRaceBtn::ShowSailingRank()
         {
             UGUIComponent* ui = Framework::HasUGUI();
             if (alive.expired() || ui == nullptr || m_View == nullptr) return;
-            const bool finished = m_View->SailingMatchTimeTxt != nullptr &&
-                                  m_View->SailingMatchTimeTxt->Text() == Localized("General.Event.Ended");
+            const bool finished =
+                m_View->SailingMatchTimeTxt != nullptr && m_View->SailingMatchTimeTxt->Text() == EndedText();
             if (finished)
                 ui->OpenQueuePanel(
                     UIName::SailingRacePreparePanel, UIConfig::UILayer::Panel,

@@ -523,6 +523,16 @@ void SailingRacePanelPresenter::SetItemView(Lane& lane, const std::string& prize
     SetText(item->TipNum, std::to_string(lane.nowScore));
 }
 
+// The finish line's far edge, in the space of `in`; none when the layout has no line.
+std::optional<float> SailingRacePanelPresenter::LineRightIn(const Platform::SceneObject& in) const
+{
+    Platform::SceneObject* line =
+        uiView != nullptr && uiView->UpObj != nullptr ? uiView->UpObj->Object()->Find("destination") : nullptr;
+    const auto* rect = line != nullptr ? line->GetComponent<Platform::RectTransform>() : nullptr;
+    if (rect == nullptr) return std::nullopt;
+    return in.InverseTransformPoint(rect->WorldCorners()[2]).x;
+}
+
 // A finished boat stops with its bow just over the finish line, short of the trophy beyond it
 // and of the prize tip's card, so it stands whole on the screen; its claim waits in the lane
 // just behind it. Both in the lane's own units. Without a line in the layout the boat stops
@@ -532,12 +542,10 @@ SailingRacePanelPresenter::Finish SailingRacePanelPresenter::FinishOf(const Sail
 {
     const auto width = [](const Platform::RectTransform* r) { return r != nullptr ? r->Size().x : 0.0f; };
     const float boat = width(item.Move);
-    Platform::SceneObject* line =
-        uiView != nullptr && uiView->UpObj != nullptr ? uiView->UpObj->Object()->Find("destination") : nullptr;
-    const auto* lineRect = line != nullptr ? line->GetComponent<Platform::RectTransform>() : nullptr;
+    const std::optional<float> lineRight = item.Object() != nullptr ? LineRightIn(*item.Object()) : std::nullopt;
     Finish finish;
-    if (lineRect != nullptr && item.Object() != nullptr)
-        finish.boatX = item.Object()->InverseTransformPoint(lineRect->WorldCorners()[2]).x + FinishBow - boat / 2;
+    if (lineRight)
+        finish.boatX = *lineRight + FinishBow - boat / 2;
     else
     {
         Platform::Log::Error("SailingRacePanel: no finish line; a finished boat stops at the course's end");
@@ -658,17 +666,15 @@ bool SailingRacePanelPresenter::PlaceTipBesideTheLine(PropsData& props) const
     if (uiView == nullptr || uiView->UpObj == nullptr || m_Leader < 0) return false;
     const SailingRaceItemPrefab* leader = m_Lanes[static_cast<size_t>(m_Leader)].item;
     Platform::SceneObject* up = uiView->UpObj->Object();
-    Platform::SceneObject* line = up->Find("destination");
-    const auto* lineRect = line != nullptr ? line->GetComponent<Platform::RectTransform>() : nullptr;
-    if (leader == nullptr || leader->First == nullptr || lineRect == nullptr)
+    const std::optional<float> lineRight = LineRightIn(*up);
+    if (leader == nullptr || leader->First == nullptr || !lineRight)
     {
         Platform::Log::Error("SailingRacePanel: no finish line or trophy to hang the prize tip by");
         return false;
     }
-    const float lineRight = up->InverseTransformPoint(lineRect->WorldCorners()[2]).x;
     const float trophy = up->InverseTransformPoint(leader->First->Object()->Position()).x;
     const float screenRight = uiView->UpObj->Size().x * (1.0f - uiView->UpObj->Pivot().x);
-    const float left = lineRight + TipLineGap;
+    const float left = *lineRight + TipLineGap;
     const float width = screenRight - TipPanelUIPresenter::ScreenMargin - left;
     // The pointer keeps clear of the card's corners: the trophy must stand that far inside.
     if (width < TipMinWidth || trophy < left + TipPanelUIPresenter::PointerInset ||

@@ -9,6 +9,7 @@
 #include "ui/core/PresenterBase.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,7 @@ private:
         float claimX = 0;
     };
     Finish FinishOf(const GameMain::UGUI::SailingRaceItemPrefab& item, float endX) const;
+    std::optional<float> LineRightIn(const Platform::SceneObject& in) const;
     void ShowRacer(GameMain::UGUI::SailingRaceItemPrefab& item, const Lane& lane);
     void Reward(bool ok);
     void SendEnd();

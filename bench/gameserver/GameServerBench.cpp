@@ -4,7 +4,8 @@
 // - over loopback HTTP as orvik-server runs it, one connection, and 4, 16 and 64 connections of
 //   as many players at once (every answer decoded and checked, p50 and p99 of the round trips),
 //   beside a plain cpp-httplib server answering the same bytes with a fixed answer of the same
-//   size; each connection makes its own player's batches, so the clients share no lock.
+//   size; each connection makes its own player's batches, so the clients share no lock. The
+//   clients are libcurl's, as the game's own requests are.
 // Goals: at least 5,000 requests a second in-process and with four connections, a p99 of 5 ms
 // there, more requests a second with 16 connections than with 4, at 64 at least the rate of
 // 16 with a p99 within three times the plain server's, and at most 100 µs of the server's CPU
@@ -34,6 +35,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <curl/curl.h>
 #include <fstream>
 #include <httplib.h>
 #include <pthread.h>
@@ -294,6 +296,61 @@ bool Succeeded(const std::string& body)
            response->BodyList->front()->ReturnCode == 0;
 }
 
+// A player's connection: libcurl, through which the game's own requests go, one easy handle
+// kept for its connection and bound to the player's own loopback address. libcurl writes a
+// request's head and a small body at once; cpp-httplib's client writes them apart, and the
+// server's kernel then acknowledges the head in a packet of its own.
+class GameClient
+{
+public:
+    GameClient(int port, const std::string& path, const std::string& address)
+        : m_Url("http://127.0.0.1:" + std::to_string(port) + path), m_Address(address)
+    {
+        m_Headers = curl_slist_append(m_Headers, "Content-Type: application/octet-stream");
+        curl_easy_setopt(m_Easy, CURLOPT_URL, m_Url.c_str());
+        curl_easy_setopt(m_Easy, CURLOPT_INTERFACE, m_Address.c_str());
+        curl_easy_setopt(m_Easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(m_Easy, CURLOPT_TCP_NODELAY, 1L);
+        curl_easy_setopt(m_Easy, CURLOPT_TIMEOUT_MS, 10000L);
+        curl_easy_setopt(m_Easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(m_Easy, CURLOPT_HTTPHEADER, m_Headers);
+        curl_easy_setopt(m_Easy, CURLOPT_WRITEFUNCTION, &GameClient::Take);
+        curl_easy_setopt(m_Easy, CURLOPT_WRITEDATA, &m_Answer);
+    }
+    ~GameClient()
+    {
+        curl_easy_cleanup(m_Easy);
+        curl_slist_free_all(m_Headers);
+    }
+    GameClient(const GameClient&) = delete;
+    GameClient& operator=(const GameClient&) = delete;
+
+    // The answer's body of a 200; none otherwise.
+    std::optional<std::string> Post(const std::string& body)
+    {
+        m_Answer.clear();
+        curl_easy_setopt(m_Easy, CURLOPT_POSTFIELDS, body.data());
+        curl_easy_setopt(m_Easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        long status = 0;
+        if (curl_easy_perform(m_Easy) != CURLE_OK ||
+            curl_easy_getinfo(m_Easy, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK || status != 200)
+            return std::nullopt;
+        return std::move(m_Answer);
+    }
+
+private:
+    static size_t Take(char* data, size_t size, size_t count, void* into)
+    {
+        static_cast<std::string*>(into)->append(data, size * count);
+        return size * count;
+    }
+    std::string m_Url;
+    std::string m_Address;
+    CURL* m_Easy = curl_easy_init();
+    curl_slist* m_Headers = nullptr;
+    std::string m_Answer;
+};
+
 // Keep-alive connections (one a path) posting at once, each from a loopback address of its own
 // as players on other machines would be; the round trips in microseconds, or none when an
 // answer did not come or did not pass `check`.
@@ -301,6 +358,8 @@ template <class Body, class Check>
 std::optional<Trips> Connections(const Placement& placement, int port, const std::vector<std::string>& paths, Body body,
                                  Check check)
 {
+    static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; // before any thread's handle
+    if (!curlReady) return std::nullopt;
     const size_t connections = paths.size();
     std::vector<std::vector<double>> times(connections);
     std::vector<double> cpu(connections, 0.0);
@@ -312,19 +371,15 @@ std::optional<Trips> Connections(const Placement& placement, int port, const std
             {
                 placement.Client();
                 const double cpuStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-                httplib::Client client("127.0.0.1", port);
-                client.set_interface(Testing::PeerAddress(c));
-                client.set_keep_alive(true);
-                client.set_tcp_nodelay(true);
+                GameClient client(port, paths[c], Testing::PeerAddress(c));
                 for (int i = 0; i < RequestsPerConnection && !failed; ++i)
                 {
                     const std::string sent = body(static_cast<int>(c));
                     const auto start = Clock::now();
-                    auto reply = client.Post(paths[static_cast<size_t>(c)], sent, "application/octet-stream");
+                    const std::optional<std::string> reply = client.Post(sent);
                     times[c].push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-                    if (!reply || reply->status != 200 || !check(reply->body)) failed = true;
+                    if (!reply || !check(*reply)) failed = true;
                 }
-                client.stop();
                 cpu[c] = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart;
             });
     for (auto& thread : threads)

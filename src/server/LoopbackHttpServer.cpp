@@ -548,6 +548,10 @@ LoopbackHttpServer::LoopbackHttpServer(GameServer::GameServer& server, HttpLimit
 {
     m_Http->set_payload_max_length(std::min(m_Limits.maxBodyBytes, GameServer::GameServer::MaxBodyBytes));
     m_Http->set_tcp_nodelay(true); // small answers go out at once, not after the peer's delayed ack
+    // The library only writes these into each answer's Keep-Alive header: it tells the peer
+    // this server's own limits, not the library's defaults.
+    m_Http->set_keep_alive_max_count(m_Limits.keepAliveRequests);
+    m_Http->set_keep_alive_timeout(static_cast<time_t>(m_Limits.keepAliveIdle.count()));
     auto handle = [this](const httplib::Request& req, httplib::Response& res)
     {
         const bool post = req.method == "POST";

@@ -429,10 +429,12 @@ TEST(ServerAttackTest, IdleKeptAliveConnectionsHoldNoWorker)
         EXPECT_TRUE(client->Get("/config/constant"));
 }
 
-TEST(ServerAttackTest, AnIdleKeptAliveConnectionIsClosedAfterTheIdleLimit)
+// The answer tells the peer the server's own limits, not the library's defaults.
+TEST(ServerAttackTest, AnIdleKeptAliveConnectionIsClosedAfterTheIdleLimitItsAnswerNamed)
 {
     HttpLimits limits;
     limits.keepAliveIdle = std::chrono::seconds(1);
+    limits.keepAliveRequests = 7;
     Rig rig(limits);
     ASSERT_TRUE(rig.bound);
     RawConnection connection("127.0.0.9", rig.http->Port());
@@ -441,19 +443,5 @@ TEST(ServerAttackTest, AnIdleKeptAliveConnectionIsClosedAfterTheIdleLimit)
     const auto reply = connection.ReadToClose(std::chrono::seconds(5));
     ASSERT_TRUE(reply) << "an idle connection was kept past its limit";
     EXPECT_EQ(StatusOf(*reply), 304);
-}
-
-TEST(ServerAttackTest, AKeptAliveAnswerNamesTheServersOwnLimits)
-{
-    HttpLimits limits;
-    limits.keepAliveIdle = std::chrono::seconds(1);
-    limits.keepAliveRequests = 7;
-    Rig rig(limits);
-    ASSERT_TRUE(rig.bound);
-    RawConnection connection("127.0.0.10", rig.http->Port());
-    ASSERT_TRUE(connection.Ok());
-    connection.Send("GET /config/constant HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-    const auto reply = connection.ReadToClose(std::chrono::seconds(5));
-    ASSERT_TRUE(reply);
     EXPECT_NE(reply->find("Keep-Alive: timeout=1, max=7\r\n"), std::string::npos) << *reply;
 }

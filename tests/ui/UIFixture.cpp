@@ -25,12 +25,12 @@ namespace
 class SizedBackend final : public Platform::IBackend
 {
 public:
-    explicit SizedBackend(Platform::Vector2Int size) : m_Size(size) {}
+    SizedBackend(Platform::Vector2Int size, Platform::IRenderer* renderer) : m_Size(size), m_Renderer(renderer) {}
     bool Initialize(const Platform::BackendSetup&) override { return true; }
     void Shutdown() override {}
     Platform::Vector2Int ScreenSize() const override { return m_Size; }
     void PollEvents(Platform::Input&, bool&) override {}
-    Platform::IRenderer* Renderer() override { return nullptr; }
+    Platform::IRenderer* Renderer() override { return m_Renderer; }
     Platform::IAudio& Audio() override { return m_Audio; }
     bool DrawsEveryFrame() const override { return false; }
     void Present() override {}
@@ -38,6 +38,7 @@ public:
 
 private:
     Platform::Vector2Int m_Size;
+    Platform::IRenderer* m_Renderer;
     Platform::NullAudio m_Audio;
 };
 
@@ -107,7 +108,7 @@ void UIFixture::SetUp()
     FrameworkFixture::SetUp();
     Platform::EngineConfig config;
     config.headless = true;
-    m_Engine = std::make_unique<Platform::Engine>(config, std::make_unique<SizedBackend>(screenSize));
+    m_Engine = std::make_unique<Platform::Engine>(config, std::make_unique<SizedBackend>(screenSize, renderer));
     ASSERT_TRUE(m_Engine->Initialize());
     Orvik::UILayoutLibrary::Instance().SetReader(
         [](const std::string& path) -> std::optional<std::string>

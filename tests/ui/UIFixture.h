@@ -40,6 +40,9 @@ protected:
     static void ExpectEffectFits(Platform::ParticleSystem& effect, Platform::Vector2 decorated);
     // The headless screen is 640x1136; a fixture may ask for another size before SetUp.
     Platform::Vector2Int screenSize = Platform::HeadlessBackend::ScreenPixels;
+    // The drawing asked for fonts' measures; none (the estimate per character) unless a fixture
+    // gives one before SetUp. It outlives the fixture's engine.
+    Platform::IRenderer* renderer = nullptr;
 
 private:
     std::unique_ptr<Platform::Engine> m_Engine;

@@ -1,6 +1,7 @@
 #include "level/result/RewardPills.h"
 
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
@@ -38,9 +39,19 @@ void PlaceAcross(Platform::RectTransform& element, float worldX)
     element.SetAnchoredPosition({at.x + shift, at.y});
 }
 
+// The figure's width as it is drawn: in the drawing's own font at the size the screen draws it
+// (its canvas units times the canvas's scale, rounded), back in canvas units. A box from the
+// estimate per character is narrower than a wide digit ("3"), and the drawing would shrink the
+// figure into it, a size below its neighbour's.
 float FigureWidth(const PillRects& p)
 {
-    return std::ceil(p.label->PreferredSize().x);
+    const Platform::TextLabel& label = *p.label;
+    Platform::IRenderer* drawing = label.GetEngine().Renderer();
+    if (drawing == nullptr || label.Text().empty()) return std::ceil(label.PreferredSize().x);
+    const auto* canvas = label.Object()->GetComponentInParent<Platform::Canvas>();
+    const float scale = canvas != nullptr && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
+    const int drawn = std::max(1, static_cast<int>(std::lround(static_cast<float>(label.FontSize()) * scale)));
+    return std::ceil(drawing->MeasureText(label.Text(), label.Font(), drawn).x / scale);
 }
 } // namespace
 

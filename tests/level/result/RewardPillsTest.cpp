@@ -4,8 +4,10 @@
 
 #include "level/panels/LevelScreenFixture.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -121,6 +123,76 @@ TEST_F(RewardPillsTest, EachPillHugsItsIconAndFigureAndTheRowStandsOnTheMiddle)
         Pump();
     }
 }
+
+// Measures every character wider than the estimate per character does, as the drawn font's
+// round digits ("3") are.
+class WideDigitsRenderer final : public Platform::IRenderer
+{
+public:
+    static constexpr float Advance = 0.7f; // of the size, per character
+    std::optional<Platform::Vector2> ImageSize(const std::string&) override { return std::nullopt; }
+    Platform::Vector2 MeasureText(const std::string& text, const std::string&, int size) override
+    {
+        return {Advance * static_cast<float>(text.size() * size), 1.2f * static_cast<float>(size)};
+    }
+    std::vector<float> CharacterAdvances(const std::string& text, const std::string&, int size) override
+    {
+        return std::vector<float>(text.size(), Advance * static_cast<float>(size));
+    }
+    void BeginFrame(Platform::Vector2Int, Platform::Color) override {}
+    void Draw(const Platform::DrawItem&) override {}
+    void EndFrame() override {}
+    bool SaveScreenshot(const std::string&) override { return false; }
+};
+
+class RewardPillsDrawnTest : public Testing::LevelScreenFixture,
+                             public ::testing::WithParamInterface<Platform::Vector2Int>
+{
+protected:
+    void SetUp() override
+    {
+        screenSize = GetParam();
+        renderer = &wide;
+        LevelScreenFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        UI().CloseAllUI(UIConfig::UILayer::Panel);
+        Pump();
+        LevelScreenFixture::TearDown();
+    }
+    WideDigitsRenderer wide;
+};
+
+// The drawing shrinks a line into its box when the box is narrower than the font draws it: the
+// coins' and the cups' figures each get a box as wide as their drawn text, so both stand at the
+// layout's one size.
+TEST_P(RewardPillsDrawnTest, BothFiguresKeepTheirSize)
+{
+    Screens().bonusCoin = [] { return 175; };
+    Screens().leagueLevel = [] { return 7; };
+    Screens().leagueLevelDifficulty = [](int) { return std::optional<int>(1); };
+    Screens().basicValue = [](const std::string& key)
+    { return key == "islandleague_normal" ? std::string("3") : std::string(); };
+    Open(UIName::MaxPassLevelPanel);
+    const Platform::SceneObject* root = UI().GetUIPresenter(UIName::MaxPassLevelPanel)->GetView()->GetObject();
+    ASSERT_NE(root, nullptr);
+    const float scale = root->Find("_Panel")->GetComponentInParent<Platform::Canvas>()->ScaleFactor();
+    for (const char* path : {"_Panel/Bottom/_CoinPng/_Num", "_Panel/Bottom/_FishPng/_CupNum"})
+    {
+        const Platform::SceneObject* figure = root->Find(path);
+        ASSERT_NE(figure, nullptr) << path;
+        const auto* label = figure->GetComponent<Platform::TextLabel>();
+        ASSERT_FALSE(label->Text().empty()) << path;
+        const int size = static_cast<int>(std::lround(static_cast<float>(label->FontSize()) * scale));
+        const Edges box = EdgesOf(figure);
+        EXPECT_GE((box.right - box.left) * scale, wide.MeasureText(label->Text(), label->Font(), size).x)
+            << path << " \"" << label->Text() << "\" would be drawn shrunk";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RewardPillsDrawnTest,
+                         ::testing::Values(Platform::Vector2Int{540, 960}, Platform::Vector2Int{640, 1136}));
 
 } // namespace
 } // namespace Orvik::Level

@@ -214,11 +214,11 @@ void FullLevelBtn::SetFullLevelTime()
     if (!Model().IsFinish())
     {
         RefreshFullLevelState();
-        m_TimeText = text;
+        m_TimeText = PillText(text);
     }
     else
     {
-        m_TimeText = Localized("General.Event.Finish");
+        m_TimeText = EndedText();
         RefreshFullLevelState();
         if (Model().CurrentState() == LevelType::Finish) StopTimer();
     }
@@ -262,7 +262,7 @@ void FullLevelBtn::Draw()
                 rich->SetEnableWordWrapping(!m_TimeShown);
         }
     Show(prefab->FullLevelRewardBtn, m_ClaimShown);
-    SetText(prefab->FullLevelRewardText, Localized("General.Event.Finish"));
+    SetText(prefab->FullLevelRewardText, EndedText());
 }
 
 void FullLevelBtn::Release()

@@ -189,8 +189,8 @@ TEST_F(FullLevelBtnTest, FacesFollowTheLeagueState)
         EXPECT_EQ(button.TimeShown(), c.timeShown);
         EXPECT_EQ(button.ClaimShown(), c.claimShown);
         EXPECT_EQ(button.TimerRunning(), c.timerRunning);
-        if (c.timeShown) EXPECT_NE(button.TimeText(), "General.Event.Finish");
-        if (c.claimShown) EXPECT_EQ(button.TimeText(), "General.Event.Finish");
+        if (c.timeShown) EXPECT_NE(button.TimeText(), "General.Event.Ended");
+        if (c.claimShown) EXPECT_EQ(button.TimeText(), "General.Event.Ended");
         // A re-check (the town screen opening again) keeps one timer, never adds one.
         button.CheckFullLevelBtn();
         EXPECT_EQ(button.TimerRunning(), c.timerRunning);

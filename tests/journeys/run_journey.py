@@ -279,12 +279,12 @@ another (a restart is a second run), and the checks read the last run's dump and
                                           rectangle shows the hue (degrees): the button is seen, not
                                           drawn over; a name no node line has is looked up among the
                                           pictures
-     {"race_lanes": "_UpObj/destination", "target": 3, "rank": "_SailingRaceBtn/_Btn"},  in the
+     {"race_lanes": "_Water/destination", "target": 3, "rank": "_SailingRaceBtn/_Btn"},  in the
                                           last dump of the race's lanes: each boat whose streak mark
                                           (none: 0) is short of the target stands clear of the finish
                                           line (the picture, path suffix) and each at it has crossed
-                                          it (its bow past the line's far side); every boat lies
-                                          whole on the screen;
+                                          it (its bow past the line's far side), drawn over it where
+                                          the dump ranks both; every boat lies whole on the screen;
                                           each lane's rope ends on the line and carries a buoy; a
                                           longer streak stands further on, an equal one level; one
                                           leader marker, on the lane placed first (the best streak,
@@ -1239,7 +1239,7 @@ def misplaced_boats(lines, check, width, height):
         mark = [int(t["text"]) for t in tips if abs(t["rect"][0] + t["rect"][2] / 2.0 - cx) <= 2 and
                 0 < cy - (t["rect"][1] + t["rect"][3] / 2.0) < 80]
         lanes.append({"x": x, "right": x + w, "cx": cx, "cy": cy, "score": mark[0] if mark else 0,
-                      "mine": "Red" not in b.get("sprite", "")})
+                      "mine": "Red" not in b.get("sprite", ""), "drawn": b.get("drawn")})
     lanes.sort(key=lambda l: l["cy"])
     failures = []
     target = check["target"]
@@ -1250,6 +1250,9 @@ def misplaced_boats(lines, check, width, height):
         if l["score"] >= target and l["right"] <= fx + fw:
             failures.append("frame {0}: a boat at the goal of {1} reaches x {2:g}, short of crossing the finish line at {3:g}".format(
                 frame, target, l["right"], fx + fw))
+        line_drawn = finish[-1].get("drawn")
+        if l["score"] >= target and None not in (l["drawn"], line_drawn) and l["drawn"] < line_drawn:
+            failures.append("frame {0}: a boat at the goal of {1} is drawn under the finish line".format(frame, target))
     if width is not None:
         for b in (l for l in boats if l["frame"] == frame):
             failures.extend(off_screen("frame {0}: a boat".format(frame), b["rect"], 0, width, height))

@@ -627,7 +627,7 @@ void PushOffAnimPanelPresenter::PlayGetTargetAnim()
         pop.Append(tweens.Scale(icon, 0.9f, 0.1f));
         pop.Append(tweens.Scale(icon, 1.05f, 0.1f));
         pop.Append(tweens.Scale(icon, 1.0f, 2.0f / 15.0f));
-        if (uiView->Mask != nullptr) tweens.Fade(uiView->Mask, 0.7f, 2.0f / 15.0f).SetDelay(1.0f / 30.0f);
+        Veil(true, 2.0f / 15.0f, 1.0f / 30.0f);
     }
     if (!doubled)
     {
@@ -646,6 +646,12 @@ void PushOffAnimPanelPresenter::PlayGetTargetAnim()
               SetText(uiView->TargetNum, "");
           });
     After(0.5f + 52.0f / 45.0f, [this] { TargetFlyTo(); });
+}
+
+void PushOffAnimPanelPresenter::Veil(bool on, float seconds, float delay)
+{
+    if (uiView == nullptr || uiView->Mask == nullptr) return;
+    uiView->Mask->Object()->GetEngine().Tweens().Fade(uiView->Mask, on ? VeilAlpha : 0.0f, seconds).SetDelay(delay);
 }
 
 void PushOffAnimPanelPresenter::PlayDoubleEffect()
@@ -684,7 +690,7 @@ void PushOffAnimPanelPresenter::TargetFlyTo()
         Platform::TweenManager& tweens = icon->GetEngine().Tweens();
         tweens.Move(icon, _data.TargetItemPosition, 0.6f).SetEase(Platform::Ease::InBack);
         tweens.Scale(icon, 0.42f, 0.6f);
-        if (uiView->Mask != nullptr) tweens.Fade(uiView->Mask, 0.0f, 1.0f / 6.0f).SetDelay(1.0f / 30.0f);
+        Veil(false, 1.0f / 6.0f, 1.0f / 30.0f);
         if (uiView->TargetEffect != nullptr) tweens.Scale(uiView->TargetEffect->Object(), 0.0f, 0.4f);
     }
     After(0.6f, [this] { Burst(_data.TargetItemPosition, LandedBurstSize); });
@@ -790,6 +796,7 @@ void PushOffAnimPanelPresenter::ReflushLevelPushOffView()
 void PushOffAnimPanelPresenter::PlayGetGiftItem()
 {
     m_Stage = Stage::SingleGift;
+    Veil(true, 2.0f / 15.0f);
     Show(uiView->PushOffItem, true);
     Show(uiView->Effect, true);
     if (uiView->PushOffItem != nullptr && uiView->CenterPos != nullptr)
@@ -812,6 +819,7 @@ void PushOffAnimPanelPresenter::PlayGetGiftItem()
               m_OnTap = [this]
               {
                   Show(uiView->Tip, false);
+                  Veil(false, 0.2f);
                   if (uiView->PushOffItem != nullptr)
                   {
                       // Off to the counter its first reward feeds.
@@ -894,6 +902,7 @@ void PushOffAnimPanelPresenter::GiftReset()
 void PushOffAnimPanelPresenter::OpenGiftBoxRewardPanel()
 {
     m_Stage = Stage::Box;
+    Veil(true, 2.0f / 15.0f);
     m_awardList = _curReward->Reward; // a box lists its entries as they are
     const size_t n = m_awardList.size();
     if (n < 2 || n > 8)
@@ -948,6 +957,7 @@ void PushOffAnimPanelPresenter::OpenGiftBoxRewardPanel()
 void PushOffAnimPanelPresenter::OpenRewardPanel(const std::vector<const LevelTargetTier*>& tiers)
 {
     m_Stage = Stage::Several;
+    Veil(true, 2.0f / 15.0f);
     m_awardList = PushOffModel::MergeRewards(tiers);
     After(0.2f,
           [this]
@@ -1082,7 +1092,7 @@ void PushOffAnimPanelPresenter::ShowRewards(float baseDelay)
                   if (Platform::SceneObject* gift = m_Gift ? uiView->UIObj->GetEngine().Resolve(m_Gift) : nullptr)
                       for (const char* part : {"Back", "EffectPos", "Front"})
                           if (Platform::SceneObject* o = gift->Find(part)) o->SetActive(false);
-                  if (uiView->Mask != nullptr) uiView->UIObj->GetEngine().Tweens().Fade(uiView->Mask, 0.0f, 0.2f);
+                  Veil(false, 0.2f);
                   // One after another, each reward flies to the counter it feeds.
                   const size_t count = m_RewardItems.size();
                   for (size_t i = 0; i < count; ++i)

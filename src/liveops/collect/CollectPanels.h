@@ -119,6 +119,8 @@ public:
         Closing
     };
     void SetView(ViewBase* view) override;
+    // The panel's own veil is the one dim over the town; the panels' black one is left off.
+    void SetMaskType(Defines::UIMaskType) override { UIMaskType = Defines::UIMaskType::Lucency; }
     void Init(const std::any& data) override;
     void OnClose() override;
     void MaskBtnClick();
@@ -158,6 +160,10 @@ private:
     static constexpr int LandedBurstSize = 8;
     static constexpr int RewardBurstSize = 15;
     void Burst(Platform::Vector3 at, int size, int above = 1);
+    // The town is veiled as under the reward panels while the middle of the screen shows the
+    // collected count or a tier's prize, and clear while they land on its buttons.
+    static constexpr float VeilAlpha = 0.6f;
+    void Veil(bool on, float seconds, float delay = 0.0f);
     void PlayDoubleEffect();
     Platform::SceneObject* TargetIcon() const;
     void Commit();

@@ -17,6 +17,7 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Skeleton.h"
+#include "platform/engine/UiDump.h"
 #include "ui/ViewHelp.h"
 #include "ui/core/TemplateRegistry.h"
 #include "ui/core/UGUIComponent.h"
@@ -449,6 +450,65 @@ TEST_F(PushOffPanelsTest, AGiftLeavesTheTownButtonAndLandsOnTheCounterOfItsFirst
         Play(0.5f);
         EXPECT_FALSE(Framework::UGUI().IsOpenView(UIName::PushOffAnimPanel));
     }
+}
+
+// The town under the collection stays readable: veiled no darker than under the level's reward
+// panel, as dark as that while the collected count and the gift stand in the middle.
+TEST_F(PushOffPanelsTest, TheTownUnderTheFlightIsVeiledAsUnderTheRewardPanel)
+{
+    const UILayout* reward =
+        UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Level/LevelGetRewardPanel.prefab");
+    ASSERT_NE(reward, nullptr);
+    Platform::SceneObject* built = UILayoutLibrary::Instance().Build(Engine(), *reward, nullptr);
+    ASSERT_NE(built, nullptr);
+    const float veiled = 1.0f - built->FindDeep("_Mask")->GetComponent<Platform::SpriteRenderer>()->GetColor().a;
+    Engine().DestroyImmediate(built);
+    ASSERT_LT(veiled, 1.0f);
+    // The light the panel's pictures over the whole screen (its veils) leave of the town.
+    const Platform::Vector2Int screen = Engine().ScreenSize();
+    auto light = [&]
+    {
+        float left = 1.0f;
+        for (const Platform::UiPicture& p : Platform::UiInspect::ShownPictures(Engine()))
+            if (p.path.find("/PushOffAnimPanel/") != std::string::npos && p.screen.x <= 0 && p.screen.y <= 0 &&
+                p.screen.x + p.screen.width >= screen.x && p.screen.y + p.screen.height >= screen.y)
+                left *= 1.0f - p.alpha;
+        return left;
+    };
+    Town();
+    model->SetRows({{.Id = 1,
+                     .Activity_id = 1,
+                     .Level = 1,
+                     .Reward = {Cell("1001,50")},
+                     .Reward_type = 2,
+                     .Item_type = 4,
+                     .Active_condition = 3},
+                    {.Id = 2,
+                     .Activity_id = 1,
+                     .Level = 2,
+                     .Reward = {Cell("1001,20")},
+                     .Reward_type = 1,
+                     .Item_type = 4,
+                     .Active_condition = 5}});
+    model->Initial(nullptr);
+    Paid(0, 4, 0);
+    Open(UIName::PushOffAnimPanel, UIConfig::UILayer::Panel, {}, false);
+    ASSERT_NE(AnimView(), nullptr);
+    float darkest = 1.0f, flyIn = 1.0f;
+    auto watch = [&]
+    {
+        if (AnimView() == nullptr) return;
+        darkest = std::min(darkest, light());
+        if (Anim()->CurrentStage() == Stage::FlyIn) flyIn = std::min(flyIn, light());
+    };
+    Play(2.5f, watch);
+    ASSERT_TRUE(Anim()->AwaitingTap()) << "the gift waits in the middle";
+    EXPECT_NEAR(flyIn, veiled, 0.01f) << "veiled under the collected count";
+    EXPECT_NEAR(light(), veiled, 0.01f) << "veiled under the gift and its words";
+    Anim()->MaskBtnClick();
+    Play(3.0f, watch);
+    EXPECT_FALSE(Framework::UGUI().IsOpenView(UIName::PushOffAnimPanel));
+    EXPECT_GE(darkest, veiled - 0.01f) << "never darker than under the reward panel";
 }
 
 TEST(PushOffRewardPlaces, RowsOfUpToFourCentredOnTheList)

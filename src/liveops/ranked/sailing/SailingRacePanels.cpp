@@ -344,6 +344,9 @@ void SailingRacePanelPresenter::Init(const std::any& data)
         // The water (with the lanes) above the panel's backdrop, the upper layer above both.
         SetDepth(uiView->Water, _order + 1, true);
         SetDepth(uiView->UpObj, _order + 2, true);
+        // The finish line's band lies on the water: over the lanes' ropes and wake, under a boat
+        // that crosses it.
+        UIDepth::GiveOwnOrder(FinishLine(), _order + 2, false);
     }
     const Communication::WinStreakDataRef& cur = _model->GetWinStreakData();
     InitPrizeBox();
@@ -521,13 +524,20 @@ void SailingRacePanelPresenter::SetItemView(Lane& lane, const std::string& prize
     if (lane.mine) OnClick(item->ClickBtn, [this] { GetReward(); });
     Show(item->Tip, lane.nowScore != 0);
     SetText(item->TipNum, std::to_string(lane.nowScore));
+    // The streak mark over the finish line's band, as its boat is; under the boat. Once shown,
+    // so its picture and number take the order.
+    SetDepth(item->Tip, _order + 3, false);
+}
+
+Platform::SceneObject* SailingRacePanelPresenter::FinishLine() const
+{
+    return uiView != nullptr && uiView->Water != nullptr ? uiView->Water->Object()->Find("destination") : nullptr;
 }
 
 // The finish line's far edge, in the space of `in`; none when the layout has no line.
 std::optional<float> SailingRacePanelPresenter::LineRightIn(const Platform::SceneObject& in) const
 {
-    Platform::SceneObject* line =
-        uiView != nullptr && uiView->UpObj != nullptr ? uiView->UpObj->Object()->Find("destination") : nullptr;
+    Platform::SceneObject* line = FinishLine();
     const auto* rect = line != nullptr ? line->GetComponent<Platform::RectTransform>() : nullptr;
     if (rect == nullptr) return std::nullopt;
     return in.InverseTransformPoint(rect->WorldCorners()[2]).x;

@@ -116,6 +116,8 @@ private:
         float claimX = 0;
     };
     Finish FinishOf(const GameMain::UGUI::SailingRaceItemPrefab& item, float endX) const;
+    // The finish line's band, on the water; none when the layout has no line.
+    Platform::SceneObject* FinishLine() const;
     std::optional<float> LineRightIn(const Platform::SceneObject& in) const;
     void ShowRacer(GameMain::UGUI::SailingRaceItemPrefab& item, const Lane& lane);
     void Reward(bool ok);

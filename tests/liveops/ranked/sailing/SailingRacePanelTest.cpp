@@ -47,6 +47,25 @@ RankUserDataRef Racer(int64_t id, int score, int64_t time = 0)
     return r;
 }
 
+// Takes a frame's pictures and keeps none: the engine's drawing order is what a test reads.
+class OrderOnlyRenderer final : public Platform::IRenderer
+{
+public:
+    std::optional<Platform::Vector2> ImageSize(const std::string&) override { return Platform::Vector2{100, 100}; }
+    Platform::Vector2 MeasureText(const std::string& text, const std::string&, int size) override
+    {
+        return {static_cast<float>(text.size() * size), static_cast<float>(size)};
+    }
+    std::vector<float> CharacterAdvances(const std::string& text, const std::string&, int size) override
+    {
+        return Platform::EstimatedAdvances(text, size);
+    }
+    void BeginFrame(Platform::Vector2Int, Platform::Color) override {}
+    void Draw(const Platform::DrawItem&) override {}
+    void EndFrame() override {}
+    bool SaveScreenshot(const std::string&) override { return false; }
+};
+
 class SailingRacePanelTest : public Testing::UIFixture
 {
 protected:
@@ -310,7 +329,8 @@ TEST_F(SailingRacePanelTest, LanesShowEachRacersHeadNameStyleAndFrameAndKeepThei
         EXPECT_FALSE(item->Name->Object()->ActiveSelf());
         ASSERT_NE(dynamic_cast<GameMain::UGUI::CommonHeadFrame*>(item->CommonHeadFrame), nullptr);
     }
-    // Drawing orders over the panel's own: water 1, upper layer 2, boats 4, a framed name 6 and 7.
+    // Drawing orders over the panel's own: water 1, upper layer 2; in the water the finish
+    // line 2, under a streak mark 3 and a boat 4, a framed name 6 and 7.
     auto* view = dynamic_cast<GameMain::UGUI::SailingRacePanel*>(panel->BaseView);
     ASSERT_NE(view, nullptr);
     const int order = view->GetObject()->GetComponent<UIDepth>()->order;
@@ -321,6 +341,9 @@ TEST_F(SailingRacePanelTest, LanesShowEachRacersHeadNameStyleAndFrameAndKeepThei
     };
     EXPECT_EQ(canvasOrder(view->Water), order + 1);
     EXPECT_EQ(canvasOrder(view->UpObj), order + 2);
+    EXPECT_EQ(view->Water->Object()->Find("destination")->GetComponent<Platform::SpriteRenderer>()->SortingOrder(),
+              order + 2);
+    EXPECT_EQ(lanes[0].item->Tip->SortingOrder(), order + 3);
     EXPECT_EQ(lanes[0].item->boat->SortingOrder(), order + 4);
     EXPECT_EQ(lanes[0].item->IdleWater->Object()->GetComponent<UIDepth>()->order, order + 1);
     EXPECT_EQ(lanes[1].item->nameBg->SortingOrder(), order + 6);
@@ -413,15 +436,28 @@ TEST_P(SailingRaceFinishTest, FinishedBoatsAndTheClaimStandWholeOnTheScreen)
         Platform::UiInspect::FindTappable(Engine(), "_RaceItem(Clone)/_First");
     const std::optional<Platform::UiNode> claim = Platform::UiInspect::FindTappable(Engine(), "_GreenBtn/_ClickBtn");
     ASSERT_TRUE(tip && trophy && claim);
+    OrderOnlyRenderer order;
+    Engine().DrawFrameTo(order);
     std::optional<Rect> line;
+    std::optional<size_t> lineDrawn;
     std::vector<Rect> finished;
-    for (const Platform::UiPicture& p : Platform::UiInspect::ShownPictures(Engine()))
-        if (Platform::UiInspect::PathMatches(p.path, "_UpObj/destination")) line = p.screen;
-    ASSERT_TRUE(line.has_value());
-    for (const Platform::UiPicture& p : Platform::UiInspect::ShownPictures(Engine()))
+    const std::vector<Platform::UiPicture> pictures = Platform::UiInspect::ShownPictures(Engine());
+    for (const Platform::UiPicture& p : pictures)
+        if (Platform::UiInspect::PathMatches(p.path, "_Water/destination"))
+        {
+            line = p.screen;
+            lineDrawn = p.drawn;
+        }
+    ASSERT_TRUE(line.has_value() && lineDrawn.has_value());
+    for (const Platform::UiPicture& p : pictures)
+    {
         if (Platform::UiInspect::PathMatches(p.path, "_RaceItem(Clone)/_Move/_boat") &&
             p.screen.x + p.screen.width > line->x + line->width)
             finished.push_back(p.screen);
+        // What sails over the line (a boat, its streak mark) is drawn on the band, not under it.
+        if (p.path.find("_RaceItem(Clone)/_Move/") != std::string::npos && overlap(p.screen, *line))
+            EXPECT_GT(p.drawn.value_or(0), *lineDrawn) << p.path << " at x " << p.screen.x;
+    }
     ASSERT_EQ(finished.size(), 2u) << "both boats at the goal have crossed the line";
     for (const Rect& boat : finished)
     {

@@ -114,7 +114,7 @@ DramaPreviewUIPresenter::StoryLabel LabelOf(const std::string& file)
 
 // How far a story row's title stands over the row's middle, its chapter under it (the row's
 // layout lays it there; a row with no second line centres its title).
-constexpr float TitleRise = 14.0f;
+constexpr float TitleRise = 16.0f;
 
 // The buttons' "off" grey.
 constexpr Platform::Color OffButton{0.541f, 0.565f, 0.608f, 1.0f};

@@ -200,7 +200,8 @@ TEST_F(DramaPreviewUITest, AStoryATaskPlaysShowsItsTaskOverItsChapter)
     EXPECT_EQ(name->GetComponent<Platform::TextLabel>()->Text(), shown("Task.Name.101"));
     EXPECT_TRUE(chapter->ActiveSelf());
     EXPECT_EQ(chapter->GetComponent<Platform::TextLabel>()->Text(), shown("Chapter.Name.1"));
-    // Both lines stand padded inside the row's card, each tall enough for its type.
+    // Both lines stand padded inside the row's card, each taller than its type's line by half a
+    // pixel at least, so a canvas scaled down still draws the line inside its box.
     Platform::SceneObject* card = row->FindDeep("_Btn");
     ASSERT_NE(card, nullptr);
     const auto box = [](Platform::SceneObject* o)
@@ -214,7 +215,7 @@ TEST_F(DramaPreviewUITest, AStoryATaskPlaysShowsItsTaskOverItsChapter)
         EXPECT_GE((at[0].x - edges[0].x) / scale, 10.0f);
         EXPECT_GE((at[0].y - edges[0].y) / scale, 10.0f);
         EXPECT_GE((edges[2].y - at[2].y) / scale, 10.0f);
-        EXPECT_LE(line->GetComponent<Platform::TextLabel>()->PreferredSize().y, (at[2].y - at[0].y) / scale + 0.5f);
+        EXPECT_LE(line->GetComponent<Platform::TextLabel>()->PreferredSize().y + 0.5f, (at[2].y - at[0].y) / scale);
     }
     EXPECT_GE(box(name)[0].y + 0.5f, box(chapter)[2].y) << "the lines keep apart";
 }

@@ -321,6 +321,8 @@ void BalanceFailPanelPresenter::InitView(int before)
     SetText(uiView->CostTxt, std::to_string(Price()));
     SetText(uiView->CostTxt1, std::to_string(Price()));
     Show(uiView->Info, m_Draw.infoShown);
+    // The full lives' note stands in the countdown caption's line: lives below the cap take it back.
+    if (m_Draw.infoShown) Show(uiView->Tips, false);
     ShowRefillOff(uiView->RefillBtn, m_Draw.refillOff);
     ShowRefillOff(uiView->RefillBtn1, m_Draw.refillOff);
     SetText(uiView->Time, m_Draw.countdown ? m_Draw.time : LevelPanels::Localized(m_Draw.time));

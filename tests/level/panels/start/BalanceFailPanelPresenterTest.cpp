@@ -6,6 +6,7 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/EventComponent.h"
+#include "player/PlayerEvents.h"
 #include "player/PurchaseEvents.h"
 #include "ui/core/UIEvents.h"
 #include "ui/generated/UIBinders.h"
@@ -114,6 +115,78 @@ TEST_F(BalanceFailPanelPresenterTest, TheBagsNoteKeepsThePanelsMarginAboveItsBot
     // the margin the panel keeps round its content card
     const float margin = corners(content)[0].x - edges[0].x;
     EXPECT_GE(corners(note)[0].y - edges[0].y + 0.5f, margin);
+}
+
+// The note a refill pressed with full lives gives stands in the content card, in the line the
+// countdown's caption leaves empty, clear of everything else the panel shows in that state.
+TEST_F(BalanceFailPanelPresenterTest, TheFullLivesNoteStandsInTheCardClearOfTheRest)
+{
+    struct Case
+    {
+        int energy;
+        std::optional<bool> team; // the team lives switch: none, off or on
+        int bag;
+        bool offer; // the lives pack's condition
+    } cases[] = {
+        {.energy = 5, .team = true, .bag = 0, .offer = false},
+        {.energy = 5, .team = true, .bag = 2, .offer = true},
+        {.energy = 5, .team = std::nullopt, .bag = 0, .offer = false},
+        {.energy = 3, .team = true, .bag = 0, .offer = false},
+        {.energy = 0, .team = true, .bag = 0, .offer = true},
+        {.energy = 0, .team = false, .bag = 2, .offer = true},
+    };
+    Screens().lifePackRows = [] { return std::vector<LifePackRow>{{1, 501, 40, 1}}; };
+    Screens().lifePackShop = [](int shopId)
+    {
+        LevelScreenServices::LifePackShop shop;
+        shop.id = shopId + 1000;
+        shop.shopId = shopId;
+        shop.description = "Pack";
+        shop.price = "$1.99";
+        shop.rewards = {{1001, 300}};
+        return std::optional<LevelScreenServices::LifePackShop>(shop);
+    };
+    const auto box = [](Platform::SceneObject* o)
+    {
+        const auto corners = o->GetComponent<Platform::RectTransform>()->WorldCorners();
+        return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    const auto overlap = [](const std::array<float, 4>& a, const std::array<float, 4>& b)
+    { return a[0] < b[2] - 0.5f && b[0] < a[2] - 0.5f && a[1] < b[3] - 0.5f && b[1] < a[3] - 0.5f; };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.energy << " lives, bag " << c.bag);
+        seams.energy = c.energy;
+        Screens().teamLivesSwitch = [team = c.team] { return team; };
+        Screens().lifeBagCount = [bag = c.bag] { return bag; };
+        Screens().checkTableCondition = [offer = c.offer](int id) { return offer && id == 37; };
+        BalanceFailPanelPresenter* panel = OpenPanel();
+        ASSERT_NE(panel, nullptr);
+        auto* v = dynamic_cast<GameMain::UGUI::BalanceFailPanel*>(panel->GetView());
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(Shown(v->LifeGift), c.offer && c.energy == 0);
+        panel->EnergyClick();
+        ASSERT_EQ(Shown(v->Tips), c.energy == 5);
+        const auto tips = box(v->Tips->Object());
+        const auto card = box(v->UIObj->Find("Panel/_MainFrame/ContentIma"));
+        EXPECT_TRUE(tips[0] >= card[0] && tips[1] >= card[1] && tips[2] <= card[2] && tips[3] <= card[3]);
+        // the offer and the bag's note, shown or not, and whatever else this state shows
+        EXPECT_FALSE(overlap(tips, box(v->LifeGift->Object())));
+        EXPECT_FALSE(overlap(tips, box(v->UIObj->Find("Panel/_MainFrame/_LifeBag/_NoFreeLifes/Why"))));
+        for (const char* other : {"_Info", "_TargetContent/_Icon", "GameObject", "_RefillBtn", "_LifeBag/_RefillBtn1",
+                                  "_LifeBag/_NoFreeLifes", "_LifeBag/_HasFreeLifes"})
+        {
+            Platform::SceneObject* o = v->UIObj->Find(std::string("Panel/_MainFrame/") + other);
+            ASSERT_NE(o, nullptr) << other;
+            if (Shown(v->Tips) && o->ActiveInHierarchy()) EXPECT_FALSE(overlap(tips, box(o))) << other;
+        }
+        // A life spent while the note shows: the countdown's caption takes its line back.
+        seams.energy = c.energy == 5 ? 4 : c.energy;
+        Root().Event().FireNow(nullptr, ChangeEnergyEventArgs::Create(std::nullopt, c.energy));
+        EXPECT_FALSE(Shown(v->Tips) && Shown(v->Info));
+        UI().CloseUI(UIName::BalanceFailPanel);
+        Pump();
+    }
 }
 
 TEST_F(BalanceFailPanelPresenterTest, TheRefillReportsItsResultFromTheAnswer)

@@ -1972,6 +1972,8 @@ def set_language(data, language):
     except (OSError, ValueError):
         settings = {"version": 1, "values": {}}
     settings.setdefault("values", {})["Setting.Language"] = language
+    # a journey's first run may set its language before the game has made the folder
+    os.makedirs(data, exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
         json.dump(settings, f)
 

@@ -251,16 +251,31 @@ void FullLevelBtn::Draw()
     if (prefab == nullptr) return;
     Show(prefab->FullLevelTimeBg, m_TimeShown);
     SetText(prefab->FullLevelTimeTxt, m_TimeText);
-    // Without its timer the title fills the space beside the cup, centred, on two lines if it
-    // must, at its own size rather than shrunk onto the timer's empty row.
-    if (Platform::TextLabel* title = prefab->FullLevelBtnText)
-        if (auto* rect = title->Object()->GetComponent<Platform::RectTransform>())
+    // Over a pill (the countdown or the claim) the title takes the top row across the button, on
+    // one line at its own size, the cup and the pill side by side under it; with neither, the
+    // title fills the space beside a larger cup, centred, on two lines if it must.
+    struct Face
+    {
+        Platform::Vector2 titleAt, titleSize, cupAt, cupSize;
+        bool titleWraps;
+    };
+    static constexpr Face OverPill{{0, 27}, {196, 30}, {-68, -16}, {50, 50}, false};
+    static constexpr Face Alone{{36, 0}, {132, 84}, {-70, 2}, {64, 64}, true};
+    const Face& face = m_TimeShown || m_ClaimShown ? OverPill : Alone;
+    auto place = [](auto* part, Platform::Vector2 at, Platform::Vector2 size)
+    {
+        if (part == nullptr) return;
+        if (auto* rect = part->Object()->template GetComponent<Platform::RectTransform>())
         {
-            rect->SetAnchoredPosition({rect->AnchoredPosition().x, m_TimeShown ? 18.0f : 0.0f});
-            rect->SetSizeDelta({rect->SizeDelta().x, m_TimeShown ? 34.0f : 84.0f});
-            if (auto* rich = title->Object()->GetComponent<Platform::RichText>())
-                rich->SetEnableWordWrapping(!m_TimeShown);
+            rect->SetAnchoredPosition(at);
+            rect->SetSizeDelta(size);
         }
+    };
+    place(prefab->FullLevelBtnText, face.titleAt, face.titleSize);
+    place(prefab->FullLevelIcon, face.cupAt, face.cupSize);
+    if (prefab->FullLevelBtnText != nullptr)
+        if (auto* rich = prefab->FullLevelBtnText->Object()->GetComponent<Platform::RichText>())
+            rich->SetEnableWordWrapping(face.titleWraps);
     Show(prefab->FullLevelRewardBtn, m_ClaimShown);
     SetText(prefab->FullLevelRewardText, EndedText());
 }

@@ -8,11 +8,16 @@
 #include "hud/town/TownMainUIPresenter.h"
 #include "liveops/ranked/league/FullLevelModel.h"
 #include "liveops/ranked/league/FullLevelScreens.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/RichText.h"
 #include "player/UserInfoModel.h"
+#include "ui/core/TemplateRegistry.h"
 #include "ui/core/UGUIComponent.h"
+#include "ui/generated/UIBinders.h"
 #include "ui/generated/UIViews.h"
+#include "ui/layout/UILayoutLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -260,6 +265,70 @@ TEST_F(FullLevelBtnTest, LandedCupsBounceTheButtonBackToItsSize)
     Frames(60);
     EXPECT_NEAR(node->LocalScale().x, 1.0f, 1e-4f);
     button.Release();
+}
+
+// Each shown face keeps the title's letters whole inside the button, on one line over a pill, and
+// clear of the cup and of the pill.
+TEST_F(FullLevelBtnTest, TheTitleStandsClearOfTheCupAndThePillInEachFace)
+{
+    struct Case
+    {
+        const char* name;
+        int leagueId, endDays;
+        int64_t now;
+        LevelType state;
+    };
+    const Case cases[] = {
+        {"open", -1, 0, Start + Day, LevelType::Open},
+        {"gaming", 1, 28, Start + Day, LevelType::Gaming},
+        {"reward", 1, 28, Start + 29 * Day, LevelType::Reward},
+    };
+    Framework::Setting().SetBool(FullLevelModel::_IslandLeagueStart, true);
+    const UILayout* layout = UILayoutLibrary::Instance().Get("Assets/GameMain/UI/UguiGen/Town/FullLevelBtn.prefab");
+    ASSERT_NE(layout, nullptr);
+    Platform::SceneObject* node = UILayoutLibrary::Instance().Build(Engine(), *layout, nullptr);
+    auto* prefab =
+        dynamic_cast<GameMain::UGUI::FullLevelBtnPrefab*>(TemplateRegistry::Instance().Attach(*node, "FullLevelBtn"));
+    ASSERT_TRUE(prefab != nullptr && prefab->FullLevelBtnText != nullptr);
+    // A part's rectangle in the button's own space (every part hangs off its middle).
+    struct Box
+    {
+        float l, b, r, t;
+        bool Meets(const Box& o) const { return l < o.r && o.l < r && b < o.t && o.b < t; }
+        bool Within(const Box& o) const { return l >= o.l && b >= o.b && r <= o.r && t <= o.t; }
+    };
+    auto rectOf = [](const auto* part)
+    {
+        const auto* rect = part->Object()->template GetComponent<Platform::RectTransform>();
+        const Platform::Vector2 at = rect->AnchoredPosition(), half = rect->SizeDelta() * 0.5f;
+        return Box{at.x - half.x, at.y - half.y, at.x + half.x, at.y + half.y};
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        FullLevelModel::DestroyInstance();
+        now = c.now;
+        Login(c.leagueId, c.endDays, 0);
+        ASSERT_EQ(FullLevelModel::Instance().CurrentState(), c.state);
+        FullLevelBtn button;
+        button.Init(node);
+        ASSERT_TRUE(button.Shown());
+        auto* title = prefab->FullLevelBtnText->Object()->GetComponent<Platform::RichText>();
+        ASSERT_NE(title, nullptr);
+        title->SetText("Island League"); // the longer of the title's words, whatever the fixture's language
+        title->ForceMeshUpdate();
+        const Platform::Vector2 middle =
+            prefab->FullLevelBtnText->Object()->GetComponent<Platform::RectTransform>()->AnchoredPosition();
+        const Box letters{middle.x + title->BoundsMin().x, middle.y + title->BoundsMin().y,
+                          middle.x + title->BoundsMax().x, middle.y + title->BoundsMax().y};
+        EXPECT_TRUE(letters.Within(rectOf(prefab->FullLevelBtnBg)));
+        EXPECT_FALSE(letters.Meets(rectOf(prefab->FullLevelIcon)));
+        if (button.TimeShown() || button.ClaimShown()) EXPECT_EQ(title->LineCount(), 1);
+        if (button.TimeShown()) EXPECT_FALSE(letters.Meets(rectOf(prefab->FullLevelTimeBg)));
+        if (button.ClaimShown()) EXPECT_FALSE(letters.Meets(rectOf(prefab->FullLevelRewardBtn)));
+        button.Release();
+    }
+    Engine().Destroy(node);
 }
 
 TEST_F(FullLevelBtnTest, TheTownsPlayRestyleLeavesAShownLeagueButtonInPlace)

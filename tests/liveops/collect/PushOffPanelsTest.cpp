@@ -97,6 +97,26 @@ protected:
                          .Active_condition = 10}});
         model->Initial(nullptr);
     }
+    // A gift tier holding `first` paid out, a coin tier after it.
+    void GiftPaid(const char* first)
+    {
+        model->SetRows({{.Id = 1,
+                         .Activity_id = 1,
+                         .Level = 1,
+                         .Reward = {Cell(first)},
+                         .Reward_type = 2,
+                         .Item_type = 4,
+                         .Active_condition = 3},
+                        {.Id = 2,
+                         .Activity_id = 1,
+                         .Level = 2,
+                         .Reward = {Cell("1001,20")},
+                         .Reward_type = 1,
+                         .Item_type = 4,
+                         .Active_condition = 5}});
+        model->Initial(nullptr);
+        Paid(0, 4, 0);
+    }
     // A refresh paid the tiers from `paid` up to `cur`; the model holds `held` coins back.
     void Paid(int paid, int cur, int held)
     {
@@ -411,22 +431,7 @@ TEST_F(PushOffPanelsTest, AGiftLeavesTheTownButtonAndLandsOnTheCounterOfItsFirst
     {
         SCOPED_TRACE(c.first);
         Town();
-        model->SetRows({{.Id = 1,
-                         .Activity_id = 1,
-                         .Level = 1,
-                         .Reward = {Cell(c.first)},
-                         .Reward_type = 2,
-                         .Item_type = 4,
-                         .Active_condition = 3},
-                        {.Id = 2,
-                         .Activity_id = 1,
-                         .Level = 2,
-                         .Reward = {Cell("1001,20")},
-                         .Reward_type = 1,
-                         .Item_type = 4,
-                         .Active_condition = 5}});
-        model->Initial(nullptr);
-        Paid(0, 4, 0);
+        GiftPaid(c.first);
         Open(UIName::PushOffAnimPanel, UIConfig::UILayer::Panel, {}, true);
         ASSERT_NE(AnimView(), nullptr);
         Platform::SceneObject* item = AnimView()->PushOffItem->Object();
@@ -476,22 +481,7 @@ TEST_F(PushOffPanelsTest, TheTownUnderTheFlightIsVeiledAsUnderTheRewardPanel)
         return left;
     };
     Town();
-    model->SetRows({{.Id = 1,
-                     .Activity_id = 1,
-                     .Level = 1,
-                     .Reward = {Cell("1001,50")},
-                     .Reward_type = 2,
-                     .Item_type = 4,
-                     .Active_condition = 3},
-                    {.Id = 2,
-                     .Activity_id = 1,
-                     .Level = 2,
-                     .Reward = {Cell("1001,20")},
-                     .Reward_type = 1,
-                     .Item_type = 4,
-                     .Active_condition = 5}});
-    model->Initial(nullptr);
-    Paid(0, 4, 0);
+    GiftPaid("1001,50");
     Open(UIName::PushOffAnimPanel, UIConfig::UILayer::Panel, {}, false);
     ASSERT_NE(AnimView(), nullptr);
     float darkest = 1.0f, flyIn = 1.0f;

@@ -49,6 +49,21 @@ protected:
         return UI().GetUIPresenter<BalanceFailPanelPresenter>(UIName::BalanceFailPanel);
     }
 
+    // Every life pack sells at one price for these rewards.
+    void SellPacks(std::vector<std::pair<int, int>> rewards)
+    {
+        Screens().lifePackShop = [rewards](int shopId)
+        {
+            LevelScreenServices::LifePackShop shop;
+            shop.id = shopId + 1000;
+            shop.shopId = shopId;
+            shop.description = "Pack";
+            shop.price = "$1.99";
+            shop.rewards = rewards;
+            return std::optional<LevelScreenServices::LifePackShop>(shop);
+        };
+    }
+
     int64_t remainingMs = 1739400; // shows 28:59, the part second dropped
     std::function<void()> refillOk;
     std::function<void(int)> refillFailed;
@@ -136,16 +151,7 @@ TEST_F(BalanceFailPanelPresenterTest, TheFullLivesNoteStandsInTheCardClearOfTheR
         {.energy = 0, .team = false, .bag = 2, .offer = true},
     };
     Screens().lifePackRows = [] { return std::vector<LifePackRow>{{1, 501, 40, 1}}; };
-    Screens().lifePackShop = [](int shopId)
-    {
-        LevelScreenServices::LifePackShop shop;
-        shop.id = shopId + 1000;
-        shop.shopId = shopId;
-        shop.description = "Pack";
-        shop.price = "$1.99";
-        shop.rewards = {{1001, 300}};
-        return std::optional<LevelScreenServices::LifePackShop>(shop);
-    };
+    SellPacks({{1001, 300}});
     const auto box = [](Platform::SceneObject* o)
     {
         const auto corners = o->GetComponent<Platform::RectTransform>()->WorldCorners();
@@ -232,16 +238,7 @@ TEST_F(BalanceFailPanelPresenterTest, ALivesPackCountsOnlyItsOwnResultAndWaitsFo
     Screens().checkTableCondition = [](int id) { return id == 37; };
     Screens().lifePackRows = [] { return std::vector<LifePackRow>{{1, 501, 40, 2}, {2, 502, 70, 1}}; };
     Screens().isShopBought = [](int shopId) { return shopId == 502; };
-    Screens().lifePackShop = [](int shopId)
-    {
-        LevelScreenServices::LifePackShop shop;
-        shop.id = shopId + 1000;
-        shop.shopId = shopId;
-        shop.description = "Pack";
-        shop.price = "$1.99";
-        shop.rewards = {{1001, 300}, {3004, 2}};
-        return std::optional<LevelScreenServices::LifePackShop>(shop);
-    };
+    SellPacks({{1001, 300}, {3004, 2}});
     bool accepted = false;
     Screens().sendBuyRequestById = [this, &accepted](int id, int shopId)
     {
